@@ -1,5 +1,6 @@
 #include "tools/cook/kind.h"
 #include "tools/cook/lua.h"
+#include "tools/cook/picture.h"
 
 namespace Cook {
 namespace {
@@ -13,6 +14,7 @@ void CookScript(Job& job) {
     Json assets = EvaluateLua(job, job.source());
     if (assets == Json::array()) return;
     if (!assets.is_object()) throw Error(job.source(), 0, "must return a table of assets by address");
+    GatherAtlases(assets);
     for (auto& [address, asset] : assets.items()) job.EmitAsset(address, std::move(asset));
 }
 
