@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+/// What differs between a window and no window. Only the platform layer uses this.
+class Backend {
+public:
+    static Backend& current();
+
+    virtual ~Backend() = default;
+
+    /// Passes the system's events on to `InputFeed` and `Platform`.
+    virtual void PumpEvents() {}
+    virtual void MakeCurrent() = 0;
+    virtual Vec2Int drawableSize() const = 0;
+    virtual void Present() {}
+    virtual void StartTextInput(Rect /*field*/) {}
+    virtual void StopTextInput() {}
+    virtual void SetKeepAwake(bool /*keepAwake*/) {}
+    virtual bool OpenUrl(const std::string& /*url*/) { return true; }
+    virtual std::string clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+};
+
+std::unique_ptr<Backend> MakeHeadlessBackend();
+std::unique_ptr<Backend> MakeDesktopBackend(const std::string& title, bool fullscreen);
+
+}  // namespace Engine

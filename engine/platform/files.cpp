@@ -1,0 +1,139 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace Engine::Files {
+namespace {
+
+Path s_UserFolder;
+std::function<bool(Step, const Path&)> s_ShouldFail;
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return m_Number >= 0; }
+    bool Sync() const { return fsync(m_Number) == 0; }
+    bool Close() { return isOpen() && close(std::exchange(m_Number, -1)) == 0; }
+
+    bool ReadAll(std::string& bytes) const {
+        std::array<char, 1 << 16> buffer;
+        while (true) {
+            const ssize_t count = read(m_Number, buffer.data(), buffer.size());
+            if (count == 0) return true;
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.append(buffer.data(), size_t(count));
+        }
+    }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(m_Number, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.remove_prefix(size_t(count));
+        }
+        return true;
+    }
+
+private:
+    int m_Number = -1;
+};
+
+bool MayGoAhead(Step step, const Path& path) {
+    if (!s_ShouldFail || !s_ShouldFail(step, path)) return true;
+    errno = EIO;
+    return false;
+}
+
+bool WriteSynced(const Path& temporary, const Path& path, std::string_view bytes) {
+    if (!MayGoAhead(Step::Create, path)) return false;
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    return file.isOpen() && MayGoAhead(Step::Write, path) && file.WriteAll(bytes) && MayGoAhead(Step::Sync, path) &&
+           file.Sync() && file.Close();
+}
+
+}  // namespace
+
+Path DefaultUserFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && Path(data).is_absolute())
+        return Path(data) / "kelvaro";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("no user folder: neither XDG_DATA_HOME nor HOME is set");
+    return Path(home) / ".local/share/kelvaro";
+}
+
+void SetUserFolder(const Path& folder) {
+    try {
+        const Path probe = std::filesystem::absolute(folder) / ".writable";
+        Replace(probe, "yes");
+        Remove(probe);
+        s_UserFolder = probe.parent_path();
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
+    }
+}
+
+const Path& userFolder() {
+    if (!s_UserFolder.empty()) return s_UserFolder;
+    static const TempFolder fallback;
+    return fallback.path();
+}
+
+ReadResult Read(const Path& path) {
+    using enum ReadResult::Status;
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen()) return {errno == ENOENT ? Missing : Unreadable};
+    ReadResult result{Ok};
+    if (!MayGoAhead(Step::Read, path) || !file.ReadAll(result.bytes)) return {Unreadable};
+    return result;
+}
+
+void Replace(const Path& path, std::string_view bytes) {
+    const Path folder = std::filesystem::absolute(path).parent_path();
+    std::filesystem::create_directories(folder);
+    const Path temporary = path.string() + ".tmp";
+    if (!WriteSynced(temporary, path, bytes) || !MayGoAhead(Step::Rename, path) ||
+        rename(temporary.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        unlink(temporary.c_str());
+        throw std::system_error(reason, std::generic_category(), "cannot write " + path.string());
+    }
+    // Makes the new name last. Some file systems cannot sync a folder, and say so with EINVAL.
+    if (!Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync() && errno != EINVAL) {
+        throw std::system_error(errno, std::generic_category(), "cannot sync " + folder.string());
+    }
+}
+
+void Remove(const Path& path) {
+    std::filesystem::remove(path);
+}
+
+void InjectFailure(std::function<bool(Step, const Path&)> shouldFail) {
+    s_ShouldFail = std::move(shouldFail);
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "kelvaro-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+    m_Path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+Path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace Engine::Files

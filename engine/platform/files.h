@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Files of the player. What fails throws a `std::system_error` that names the file, unless a result says otherwise.
+namespace Engine::Files {
+
+using Path = std::filesystem::path;
+
+/// `$XDG_DATA_HOME/kelvaro`.
+Path DefaultUserFolder();
+/// Makes the folder if need be, and throws unless files can be written there.
+void SetUserFolder(const Path& folder);
+/// Where saves and preferences live. A temporary folder until one is set, so that no test touches a real save.
+const Path& userFolder();
+
+struct ReadResult {
+    enum class Status { Ok, Missing, Unreadable };
+    Status status = Status::Missing;
+    std::string bytes = {};
+
+    explicit operator bool() const { return status == Status::Ok; }
+};
+ReadResult Read(const Path& path);
+
+/// Writes a temporary file, syncs it and renames it over `path`, whose folder is made if need be.
+/// Whatever fails, and whenever the power goes, the file is either the old one or the new one.
+void Replace(const Path& path, std::string_view bytes);
+/// A file that is not there is no error.
+void Remove(const Path& path);
+
+enum class Step { Read, Create, Write, Sync, Rename };
+/// For tests: a step fails, as on a bad disk, whenever `shouldFail` says so. An empty function ends that.
+void InjectFailure(std::function<bool(Step, const Path&)> shouldFail);
+
+/// A new empty folder that is removed with this object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const Path& path() const { return m_Path; }
+
+private:
+    Path m_Path;
+};
+
+/// The folder of the running program.
+Path ProgramFolder();
+
+}  // namespace Engine::Files

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger in this tick, in logical pixels from the bottom-left corner.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    /// Since the last tick.
+    Vec2 delta{0};
+
+    bool isLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+/// One thing typed. Pasting arrives as `Text`.
+struct TextEdit {
+    enum class Kind { Text, Backspace, Delete, Left, Right, Home, End, Submit };
+    Kind kind = Kind::Text;
+    /// UTF-8.
+    std::string text = {};
+};
+
+/// This tick's input. A finger changes phase at most once a tick; a quicker click is spread over two.
+namespace Input {
+
+/// In the order in which they went down.
+const std::vector<Touch>& touches();
+/// True for one tick for each press of the back key (Escape).
+bool backPressed();
+
+/// While off, a finger that goes down beside another is ignored.
+bool multiTouchEnabled();
+void SetMultiTouchEnabled(bool enabled);
+
+/// Shows the keyboard or input method beside `field`, in logical pixels. Text is reported only until `StopTextInput`.
+void StartTextInput(Rect field);
+void StopTextInput();
+bool isTextInputActive();
+const std::vector<TextEdit>& textEdits();
+/// What the input method is composing: shown at the caret, and not yet part of the text.
+const std::string& composition();
+
+}  // namespace Input
+
+/// Where input comes from: the window, or a test. What is fed here is seen from the next tick on.
+namespace InputFeed {
+
+/// Puts a finger down, or moves it if it is down.
+void Press(int fingerId, Vec2 position);
+void Release(int fingerId);
+/// Lifts a finger so that it clicks nothing.
+void Cancel(int fingerId);
+void CancelAll();
+void PressBack();
+void Type(TextEdit edit);
+void Compose(std::string text);
+
+/// Turns what was fed into this tick's input.
+void Advance();
+void Reset();
+
+}  // namespace InputFeed
+
+}  // namespace Engine

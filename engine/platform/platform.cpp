@@ -1,0 +1,151 @@
+#include "engine/platform/platform.h"
+
+#include "engine/platform/backend.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+
+namespace Engine {
+namespace {
+
+struct PlatformState {
+    Event<bool> onPause;
+    bool inBackground = false;
+    bool quitting = false;
+    Platform::Flavor flavor = Platform::Flavor::Release;
+    std::vector<std::string> openedUrls;
+    Rect safeArea{0, 0, Screen::WIDTH, Screen::HEIGHT};
+    int targetFrameRate = 60;
+};
+
+PlatformState& State() {
+    static PlatformState state;
+    return state;
+}
+
+bool s_HasWindow = false;
+
+/// Never destroyed: static objects that hold textures may need the context until the very end.
+std::unique_ptr<Backend>& BackendSlot() {
+    static auto* const slot = new std::unique_ptr<Backend>(MakeHeadlessBackend());
+    return *slot;
+}
+
+}  // namespace
+
+Backend& Backend::current() {
+    return *BackendSlot();
+}
+
+void Platform::OpenWindow(const std::string& title, bool fullscreen) {
+    BackendSlot() = MakeDesktopBackend(title, fullscreen);
+    s_HasWindow = true;
+}
+
+bool Platform::isHeadless() {
+    return !s_HasWindow;
+}
+
+void Platform::Poll() {
+    Backend::current().PumpEvents();
+    if (!isInBackground()) InputFeed::Advance();
+}
+
+Event<bool>& Platform::onPause() {
+    return State().onPause;
+}
+
+bool Platform::isInBackground() {
+    return State().inBackground;
+}
+
+void Platform::SetInBackground(bool inBackground) {
+    if (State().inBackground == inBackground) return;
+    State().inBackground = inBackground;
+    if (inBackground) InputFeed::CancelAll();
+    State().onPause(inBackground);
+}
+
+void Platform::Quit() {
+    State().quitting = true;
+}
+
+bool Platform::isQuitting() {
+    return State().quitting;
+}
+
+bool Platform::isDevelopment() {
+    return State().flavor == Flavor::Development;
+}
+
+bool Platform::isReleasePlus() {
+    return State().flavor == Flavor::ReleasePlus;
+}
+
+void Platform::SetFlavor(Flavor flavor) {
+    State().flavor = flavor;
+}
+
+bool Platform::OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) return false;
+    State().openedUrls.push_back(url);
+    return Backend::current().OpenUrl(url);
+}
+
+const std::vector<std::string>& Platform::openedUrls() {
+    return State().openedUrls;
+}
+
+std::string Platform::clipboard() {
+    return Backend::current().clipboard();
+}
+
+void Platform::SetClipboard(const std::string& text) {
+    Backend::current().SetClipboard(text);
+}
+
+void Platform::Reset() {
+    State() = {};
+    InputFeed::Reset();
+}
+
+Rect Screen::safeArea() {
+    return State().safeArea;
+}
+
+void Screen::SetSafeArea(Rect area) {
+    State().safeArea = area;
+}
+
+int Screen::targetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+
+void Screen::SetKeepAwake(bool keepAwake) {
+    Backend::current().SetKeepAwake(keepAwake);
+}
+
+void Display::MakeCurrent() {
+    Backend::current().MakeCurrent();
+}
+
+Vec2Int Display::size() {
+    return Backend::current().drawableSize();
+}
+
+Display::Viewport Display::Letterbox(Vec2Int size) {
+    const Vec2 screen(Screen::WIDTH, Screen::HEIGHT);
+    const float scale = std::min(float(size.x) / screen.x, float(size.y) / screen.y);
+    const int width = std::max(1, RoundToInt(screen.x * scale));
+    const int height = std::max(1, RoundToInt(screen.y * scale));
+    return {(size.x - width) / 2, (size.y - height) / 2, width, height};
+}
+
+void Display::Present() {
+    Backend::current().Present();
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
+
+/// The application's place in the system. It is headless until a window is opened.
+namespace Engine::Platform {
+
+/// Opens a resizable window with OpenGL ES 3. Throws a one-line message when there is no display or no such driver.
+void OpenWindow(const std::string& title, bool fullscreen);
+bool isHeadless();
+
+/// Takes this tick's touches, keys and changes of state: the first step of a tick.
+void Poll();
+
+/// Raised with true on going to the background, which also precedes quitting, and with false on returning.
+Event<bool>& onPause();
+/// No ticks run while the window is in the background.
+bool isInBackground();
+void SetInBackground(bool inBackground);
+
+/// Ends the main loop after this tick.
+void Quit();
+bool isQuitting();
+
+/// Whether this is a development build, with debug menus.
+bool isDevelopment();
+/// A development program that behaves as a release but for the few tools that a release may be given.
+bool isReleasePlus();
+enum class Flavor { Release, ReleasePlus, Development };
+void SetFlavor(Flavor flavor);
+
+/// Hands an http, https or mailto address to the system; false for any other, or when that fails.
+bool OpenUrl(const std::string& url);
+/// The addresses opened so far, which is all that happens to them when headless.
+const std::vector<std::string>& openedUrls();
+
+std::string clipboard();
+void SetClipboard(const std::string& text);
+
+/// Forgets touches, keys, listeners and state, as between two tests.
+void Reset();
+
+}  // namespace Engine::Platform

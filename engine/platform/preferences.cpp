@@ -1,0 +1,88 @@
+#include "engine/platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/files.h"
+
+namespace Engine::Preferences {
+namespace {
+
+struct Store {
+    Files::Path folder;
+    nlohmann::json values;
+    bool changed = false;
+
+    Files::Path file() const { return folder / "preferences.json"; }
+};
+
+Store s_Store;
+
+Store& Loaded() {
+    if (s_Store.folder == Files::userFolder()) return s_Store;
+    s_Store = {Files::userFolder()};
+    s_Store.values = nlohmann::json::parse(Files::Read(s_Store.file()).bytes, nullptr, false);
+    if (!s_Store.values.is_object()) s_Store.values = nlohmann::json::object();
+    return s_Store;
+}
+
+nlohmann::json Get(const std::string& key) {
+    return Loaded().values.value(key, nlohmann::json());
+}
+
+nlohmann::json& Changing() {
+    Loaded().changed = true;
+    return s_Store.values;
+}
+
+}  // namespace
+
+bool HasKey(const std::string& key) {
+    return Loaded().values.contains(key);
+}
+
+int GetInt(const std::string& key, int fallback) {
+    const nlohmann::json value = Get(key);
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    const nlohmann::json value = Get(key);
+    return value.is_number() ? value.get<float>() : fallback;
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    const nlohmann::json value = Get(key);
+    return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+void SetInt(const std::string& key, int value) {
+    Changing()[key] = value;
+}
+
+void SetFloat(const std::string& key, float value) {
+    Changing()[key] = value;
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    Changing()[key] = value;
+}
+
+void DeleteKey(const std::string& key) {
+    Changing().erase(key);
+}
+
+void DeleteAll() {
+    Changing().clear();
+}
+
+void Save() {
+    if (!Loaded().changed) return;
+    Files::Replace(s_Store.file(), s_Store.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    s_Store.changed = false;
+}
+
+void Reload() {
+    s_Store = {};
+}
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+/// Small settings by key, in one file of the user folder. A key that is absent, or holds another type, reads as the
+/// fallback. Changes reach the file on `Save`, and when the application goes to the background.
+namespace Engine::Preferences {
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Writes the file if anything changed. Throws when that fails.
+void Save();
+/// Drops unsaved changes; the file is read again on the next use.
+void Reload();
+
+}  // namespace Engine::Preferences
