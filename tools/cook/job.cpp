@@ -43,6 +43,11 @@ void Job::Emit(const std::string& address, const std::string& type, const std::s
     AddOutput({address, type, file, {}});
 }
 
+void Job::EmitFile(const std::string& path, const std::string& type, std::string_view bytes) {
+    WriteFile(m_Kitchen.outputFolder / path, bytes);
+    AddOutput({path, type, path, {}});
+}
+
 void Job::EmitAsset(const std::string& address, Json asset) {
     if (!asset.is_object() || !asset["type"].is_string()) {
         throw std::runtime_error(fmt::format("\"{}\" is not a table with a type", address));

@@ -56,6 +56,8 @@ public:
     /// are.
     void Emit(const std::string& address, const std::string& type, const std::string& extension,
               std::string_view bytes);
+    /// Writes a file that the game looks for by name: `path`, below the output folder, is its address too.
+    void EmitFile(const std::string& path, const std::string& type, std::string_view bytes);
     /// Takes a table as a Lua source yields it: an asset's fields, an alias, or a recipe for a converter.
     void EmitAsset(const std::string& address, Json asset);
     void EmitAlias(const std::string& address, const std::string& target);
