@@ -1,0 +1,154 @@
+-- Turns a figure into a template: its bones, one skinned mesh, a blob shadow and the trigger that events look for.
+local faces = require "cast._faces"
+local rig = require "lib.rig"
+local shapes = require "lib.shapes"
+
+local model = {}
+
+local function segments_for(radius) return radius > 20 and 18 or radius > 9 and 12 or radius > 3 and 8 or 6 end
+
+local solids = {}
+
+function solids.ball(piece)
+  local segments = piece.fine and 22 or segments_for(math.max(table.unpack(piece.radii)))
+  return shapes.sphere{ radius = 1, segments = segments }:scale(piece.radii)
+end
+
+--- A `ring` is round only as seen from above, to go round a rounded box.
+function solids.box(piece)
+  local size, round = piece.size, piece.round
+  if not piece.ring then return shapes.box{ size = size, round = round, steps = round > 4 and 2 or 1 } end
+  local outline = { depth = size[2] }
+  for step = 0, 19 do
+    local corner = step // 5
+    local angle = math.rad(corner * 90 + step % 5 * 22.5)
+    local x, z = (corner == 0 or corner == 3) and 1 or -1, corner < 2 and 1 or -1
+    outline[step + 1] = { x * (size[1] / 2 - round) + round * math.cos(angle), z * (size[3] / 2 - round) + round * math.sin(angle) }
+  end
+  return shapes.extrude(outline):rotate(90, 0, 0)
+end
+
+function solids.lathe(piece)
+  local points = piece.smooth and shapes.curve{ steps = 2, table.unpack(piece.profile) } or piece.profile
+  local profile, widest = { { 0, points[1][2] } }, 0
+  for _, point in ipairs(points) do profile[#profile + 1], widest = point, math.max(widest, point[1]) end
+  if points[#points][1] > 0.01 then profile[#profile + 1] = { 0, points[#points][2] } end
+  profile.segments = segments_for(widest)
+  return shapes.lathe(profile):scale(1, 1, piece.depth)
+end
+
+function solids.tube(piece)
+  local first, last = piece.radius[1], piece.radius[2]
+  local path = { steps = 3, sides = math.max(first, last) > 3 and 8 or 5, table.unpack(piece.points) }
+  path.radius = function(along) return first + (last - first) * along end
+  return shapes.sweep(piece.smooth and shapes.curve(path) or path)
+end
+
+function solids.disc(piece)
+  local round = piece.thickness > 8 and piece.radius > 10 and 3 or nil
+  return shapes.cylinder{ radius = piece.radius, height = piece.thickness, round = round,
+    segments = segments_for(piece.radius) * 4 // 3 }:rotate(90, 0, 0)
+end
+
+function solids.plate(piece) return shapes.extrude{ depth = piece.thickness, table.unpack(piece.outline) } end
+
+--- A list of pieces as one shape, in centimetres.
+function model.shape(pieces)
+  local list = {}
+  for i, piece in ipairs(pieces) do
+    local shape = solids[piece.kind](piece):rotate(0, 0, piece.roll or 0):move(piece.at):color(piece.color)
+    if piece.plain then shape = shape:outline(0) end
+    list[i] = piece.glows and shape:unshaded() or shape
+  end
+  return shapes.merge(list)
+end
+
+--- Face marks laid on the front of the head, measured from its middle.
+local function painted(marks, face)
+  local function surface(x, y)
+    if face.front then return face.front end
+    return face.radii[3] * math.sqrt(math.max(0, 1 - (x / face.radii[1]) ^ 2 - (y / face.radii[2]) ^ 2))
+  end
+  local list = {}
+  for i, mark in ipairs(marks) do
+    local shape
+    if mark.points then
+      local path = { radius = mark.radius, sides = 4 }
+      for k, point in ipairs(mark.points) do path[k] = { point[1], point[2], 0.3 } end
+      shape = shapes.sweep(path)
+    else
+      shape = shapes.disc{ radius = 1, segments = mark.width > 2 and 12 or 6 }:rotate(0, 180, 0)
+          :scale(mark.width, mark.height, 1):move(mark.x, mark.y, 0.6 + mark.layer * 0.4)
+    end
+    shape = shape:deform(function(x, y, z) return x, y, z + surface(x, y) end):color(mark.color):outline(0)
+    list[i] = marks == faces.CHEEKS and shape or shape:unshaded()
+  end
+  return shapes.merge(list):scale(face.scale)
+end
+
+local function body(figure)
+  local skeleton, list, used = figure.skeleton, {}, {}
+  local function bind(shape, bone, origin)
+    list[#list + 1], used[bone] = shape:move(skeleton[origin or bone].position):bone(bone), true
+  end
+  for _, group in ipairs(figure.groups) do
+    bind(model.shape(group.pieces):rotate(group.tilt or 0, 0, 0):scale(group.scale):move(group.at), group.bone)
+  end
+  bind(painted(faces.CHEEKS, figure.face), "Face")
+  for _, name in ipairs(faces.PART_NAMES) do bind(painted(faces.PARTS[name], figure.face), name, "Face") end
+
+  local bones, scale = {}, figure.scale
+  for _, bone in ipairs(skeleton) do
+    local at = bone.position
+    if used[bone.name] then bones[#bones + 1] = { name = bone.name, position = { at[1] * scale, at[2] * scale, at[3] * scale } } end
+  end
+  return shapes.merge(list):scale(scale):mesh{ bones = bones }
+end
+
+local function bone_nodes(figure)
+  local nodes = {}
+  for _, bone in ipairs(figure.skeleton) do
+    local node = rig.node(bone, figure.scale)
+    nodes[bone.name] = node
+    if faces.PARTS[bone.name] and not faces.EXPRESSIONS.Normal[bone.name] then
+      node.scale = { faces.HIDDEN, faces.HIDDEN, faces.HIDDEN }
+    end
+    if bone.parent then
+      local parent = nodes[bone.parent.name]
+      parent.children = parent.children or {}
+      table.insert(parent.children, node)
+    end
+  end
+  return nodes
+end
+
+local function capsule(height)
+  return { name = "Capsule", components = {
+    { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.025, m_Height = height, m_Center = { 0, height / 2, 0 } },
+    { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
+  } }
+end
+
+--- The template of a figure. It adds the bones of the face's parts to the figure's skeleton.
+function model.template(figure, name, material, controller)
+  for _, part in ipairs(faces.PART_NAMES) do figure.skeleton:add(part, "Face", { 0, faces.EYE_LEVEL * figure.face.scale, 0 }) end
+  local nodes = bone_nodes(figure)
+  nodes.Key.components = { { type = "ClipPlayer", m_Clip = "Motions/KeyTurn" } }
+  local shadow = figure.scale / rig.CENTIMETRE * (figure.build.girth or 1) ^ 0.5
+  table.insert(nodes.bone_root.children, { name = "chr_circleshadow", template = "Prefabs/Characters/chr_circleshadow",
+    position = { 0, 0.002, 0 }, scale = { shadow, shadow, shadow } })
+  return { type = "Template", root = {
+    name = name,
+    components = {
+      { type = "Animator", m_Controller = controller, m_MotionScale = figure.scale / rig.CENTIMETRE * (figure.build.legs or 1) },
+      { type = "CharacterShadow", m_Shadow = "chr_circleshadow" },
+    },
+    children = {
+      nodes.bone_root,
+      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = body(figure), m_Material = material } } },
+      capsule(figure.member.height),
+    },
+  } }
+end
+
+return model
