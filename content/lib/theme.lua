@@ -25,8 +25,8 @@ theme.text = {
   heading = { size = 34, face = "heavy" },
   number = { size = 48, face = "heavy" },
   hud = { size = 34, face = "heavy", color = "paper", outline = 5 },
-  title = { size = 52, face = "heavy", color = "saffron", outline = 7 },
-  banner = { size = 84, face = "heavy", color = "saffron", outline = 10 },
+  title = { size = 52, face = "display", color = "saffron", outline = 7 },
+  banner = { size = 84, face = "display", color = "saffron", outline = 10 },
 }
 theme.smallest_text = 16 -- how far a long translation may shrink
 
