@@ -1,0 +1,32 @@
+# Language, warnings, optimisation, the linker and the compiler cache.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+                    -gline-tables-only -fdebug-compilation-dir=.)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+
+# The engine's loops are worth -O2; game logic is not, and compiles faster without.
+if(KELVARO_SANITIZE)
+    add_compile_options(-O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+    set(KELVARO_HOT_CODE_OPTIONS "")
+else()
+    add_compile_options(-O1)
+    set(KELVARO_HOT_CODE_OPTIONS -O2)
+endif()
+
+# Paths are hashed relative to the checkout, and the precompiled header by the headers that went into it,
+# so that checkouts in different folders share their objects.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

@@ -1,0 +1,1 @@
+// Keeps a room valid while its folder holds headers only.

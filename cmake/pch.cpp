@@ -1,0 +1,2 @@
+// The precompiled header that every room shares.
+#include "framework/prelude.h"
