@@ -1,0 +1,174 @@
+#include "engine/core/asset.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/codec.h"
+#include "engine/core/fault.h"
+#include "engine/core/tick.h"
+
+namespace Engine {
+
+REGISTER(Asset);
+REGISTER(DataAsset);
+REGISTER(TextAsset);
+
+void Asset::Load(const Value& document, ReadContext& context) {
+    ReadFields(*this, document, context);
+    OnLoaded();
+}
+
+void Asset::LoadBytes(std::string) {
+    throw DataError(fmt::format("a {} is made from a document", classInfo().name()));
+}
+
+/// The catalog, and the shared assets in memory.
+class AssetStore {
+public:
+    static AssetStore& instance() {
+        static auto& store = *new AssetStore;
+        return store;
+    }
+
+    void Mount(const std::string& contentFolder) {
+        folder = contentFolder;
+        catalog.clear();
+        loaded.clear();
+        try {
+            const Value entries = Value::ParseCbor(ReadFile(CATALOG_FILE));
+            for (size_t i = 0; i < entries.keys().size(); ++i) {
+                const Value& entry = entries.values()[i];
+                const std::string& address = entries.keys()[i];
+                catalog[address] = {address, entry["type"].AsString(), entry["file"].AsString(),
+                                    entry["source"].IsNull() ? "" : entry["source"].AsString()};
+            }
+        } catch (const DataError& error) {
+            throw DataError(fmt::format("{}/{}: {}", folder, CATALOG_FILE, error.what()));
+        }
+    }
+
+    void Provide(const std::string& address, std::shared_ptr<Asset> asset) {
+        asset->m_Address = address;
+        catalog[address] = {address, std::string(asset->classInfo().name())};
+        provided[address] = std::move(asset);
+    }
+
+    std::shared_ptr<Asset> Require(std::string_view address) {
+        const Assets::Entry* entry = Assets::Find(address);
+        if (!entry) throw DataError(fmt::format("there is no asset \"{}\"", address));
+        if (entry->file.empty()) return provided.at(entry->address);
+        if (const auto found = loaded.find(entry->file); found != loaded.end()) return found->second;
+
+        if (!m_Loading.insert(entry->file).second) throw DataError(fmt::format("\"{}\" refers to itself", address));
+        try {
+            std::shared_ptr<Asset> asset = Read(*entry);
+            m_Loading.erase(entry->file);
+            if (!dynamic_cast<DataAsset*>(asset.get())) loaded[entry->file] = asset;
+            return asset;
+        } catch (const std::exception& error) {
+            m_Loading.erase(entry->file);
+            throw DataError(fmt::format("\"{}\" ({}, from {}): {}", address, entry->file, entry->source, error.what()));
+        }
+    }
+
+    std::string folder;
+    std::map<std::string, Assets::Entry, std::less<>> catalog;
+    std::map<std::string, std::shared_ptr<Asset>> provided;
+    /// By file, so that aliases share.
+    std::map<std::string, std::shared_ptr<Asset>> loaded;
+
+private:
+    static constexpr const char* CATALOG_FILE = "catalog.cbor";
+
+    struct StrictContext : ReadContext {
+        bool RejectsUnknownMembers() const override { return true; }
+    };
+
+    std::string ReadFile(const std::string& file) const {
+        std::ifstream stream(folder + '/' + file, std::ios::binary);
+        if (!stream) throw DataError("the file cannot be read");
+        std::ostringstream bytes;
+        bytes << stream.rdbuf();
+        return std::move(bytes).str();
+    }
+
+    std::shared_ptr<Asset> Read(const Assets::Entry& entry) const {
+        std::shared_ptr<Asset> asset = ClassInfo::Get(entry.type).Create<Asset>();
+        asset->m_Address = entry.address;
+        if (entry.file.ends_with(".cbor")) {
+            StrictContext context;
+            asset->Load(Value::ParseCbor(ReadFile(entry.file)), context);
+        } else {
+            asset->LoadBytes(ReadFile(entry.file));
+            asset->OnLoaded();
+        }
+        return asset;
+    }
+
+    std::set<std::string> m_Loading;
+};
+
+namespace Assets {
+
+void Mount(const std::string& folder) {
+    AssetStore::instance().Mount(folder);
+}
+
+const std::string& folder() {
+    return AssetStore::instance().folder;
+}
+
+std::vector<Entry> Catalog() {
+    std::vector<Entry> entries;
+    for (const auto& [address, entry] : AssetStore::instance().catalog) entries.push_back(entry);
+    return entries;
+}
+
+const Entry* Find(std::string_view address) {
+    const auto& catalog = AssetStore::instance().catalog;
+    const auto found = catalog.find(address);
+    return found == catalog.end() ? nullptr : &found->second;
+}
+
+void Provide(std::string address, std::shared_ptr<Asset> asset) {
+    AssetStore::instance().Provide(address, std::move(asset));
+}
+
+std::shared_ptr<Asset> Require(std::string_view address) {
+    return AssetStore::instance().Require(address);
+}
+
+std::shared_ptr<Asset> LoadChecked(std::string_view address, bool (*fits)(Asset&), const std::type_info& wanted) {
+    try {
+        std::shared_ptr<Asset> asset = Require(address);
+        if (fits(*asset)) return asset;
+        ReportFault("\"{}\" is a {}, not a {}", address, asset->classInfo().name(), TypeName(wanted));
+    } catch (const DataError& error) {
+        Faults::Report(error.what());
+    }
+    return nullptr;
+}
+
+void LoadAsync(std::string address, Callback<std::shared_ptr<Asset>> onLoaded) {
+    Tick::Defer(Unowned([address = std::move(address), onLoaded] {
+        if (!onLoaded.orphaned()) onLoaded(Load(address));
+    }));
+}
+
+void UnloadUnused() {
+    // Freeing a material can leave its textures unused in turn.
+    const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    while (std::erase_if(AssetStore::instance().loaded, unused) > 0) {
+    }
+}
+
+std::vector<std::shared_ptr<Asset>> Loaded() {
+    std::vector<std::shared_ptr<Asset>> assets;
+    for (const auto& [file, asset] : AssetStore::instance().loaded) assets.push_back(asset);
+    return assets;
+}
+
+}  // namespace Assets
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/reflect.h"
+
+namespace Engine {
+
+/// Something that is loaded by address. Everyone who loads one address shares one object.
+class Asset : public Reflected {
+    REFLECT(Asset, Reflected)
+
+public:
+    /// Empty for an asset that was written inline or made in code.
+    const std::string& address() const { return m_Address; }
+    /// The last part of the address.
+    std::string_view addressName() const { return std::string_view(m_Address).substr(m_Address.rfind('/') + 1); }
+
+    /// Fills the reflected fields from a document and calls `OnLoaded`.
+    virtual void Load(const Value& document, ReadContext& context);
+
+protected:
+    /// For a cooked file that is not a document. Throws DataError when it is damaged.
+    virtual void LoadBytes(std::string bytes);
+    /// May check the fields, and throw DataError.
+    virtual void OnLoaded() {}
+
+private:
+    friend class AssetStore;
+    std::string m_Address;
+};
+
+/// An asset of which each load gives the caller a copy of its own.
+class DataAsset : public Asset {
+    REFLECT(DataAsset, Asset)
+};
+
+/// A shipped file as it is: JSON, a script, a page, a table.
+class TextAsset : public Asset {
+    REFLECT(TextAsset, Asset, FIELDS(text))
+
+public:
+    std::string text;
+
+private:
+    void LoadBytes(std::string bytes) override { text = std::move(bytes); }
+};
+
+/// The cooked content.
+namespace Assets {
+
+struct Entry {
+    std::string address;
+    /// The asset's class.
+    std::string type;
+    /// Relative to the content folder; aliases share one.
+    std::string file;
+    /// The authored file, for error messages.
+    std::string source;
+};
+
+/// Reads the catalog of a content folder. Throws DataError, naming the file, when it is missing or damaged.
+void Mount(const std::string& folder);
+const std::string& folder();
+/// Every asset, by address.
+std::vector<Entry> Catalog();
+const Entry* Find(std::string_view address);
+inline bool Exists(std::string_view address) {
+    return Find(address) != nullptr;
+}
+/// Gives an address to an asset made in code, in front of the catalog.
+void Provide(std::string address, std::shared_ptr<Asset> asset);
+
+/// Throws DataError, naming the address, when the asset is missing or damaged.
+std::shared_ptr<Asset> Require(std::string_view address);
+/// Reports a fault and gives null when the asset is missing, damaged or not a `T`.
+template <class T = Asset>
+std::shared_ptr<T> Load(std::string_view address);
+/// Loads in the next tick, never inside the call; not at all when the callback's owner has died by then.
+void LoadAsync(std::string address, Callback<std::shared_ptr<Asset>> onLoaded);
+
+/// Frees the shared assets that nothing refers to any more.
+void UnloadUnused();
+/// The shared assets that are in memory.
+std::vector<std::shared_ptr<Asset>> Loaded();
+
+std::shared_ptr<Asset> LoadChecked(std::string_view address, bool (*fits)(Asset&), const std::type_info& wanted);
+
+template <class T>
+std::shared_ptr<T> Load(std::string_view address) {
+    const auto fits = [](Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; };
+    return std::static_pointer_cast<T>(LoadChecked(address, fits, typeid(T)));
+}
+
+}  // namespace Assets
+}  // namespace Engine

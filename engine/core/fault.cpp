@@ -1,0 +1,34 @@
+#include "engine/core/fault.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace Engine::Faults {
+namespace {
+
+/// A hook that fails on every tick must not fill the memory of a game that nobody asks for its faults.
+constexpr size_t MAX_KEPT = 1000;
+
+std::vector<std::string>& Kept() {
+    static auto& kept = *new std::vector<std::string>;
+    return kept;
+}
+
+}  // namespace
+
+void Report(std::string message) {
+    if (!Kept().empty() && Kept().back() == message) return;
+    std::fprintf(stderr, "fault: %s\n", message.c_str());
+    if (Kept().size() == MAX_KEPT) Kept().pop_back();
+    Kept().push_back(std::move(message));
+}
+
+std::vector<std::string> Take() {
+    return std::exchange(Kept(), {});
+}
+
+bool Any() {
+    return !Kept().empty();
+}
+
+}  // namespace Engine::Faults

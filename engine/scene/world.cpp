@@ -1,0 +1,153 @@
+#include "engine/scene/world.h"
+
+#include "engine/core/tick.h"
+#include "engine/core/time.h"
+
+namespace Engine {
+namespace {
+
+const TickHook s_Start(TickStep::Start, [] { World::instance().RunStarts(); });
+const TickHook s_FixedUpdate(TickStep::FixedUpdate, [] { World::instance().RunFrameHook(World::FIXED_UPDATE); });
+const TickHook s_Update(TickStep::Update, [] { World::instance().RunFrameHook(World::UPDATE); });
+const TickHook s_LateUpdate(TickStep::LateUpdate, [] { World::instance().RunFrameHook(World::LATE_UPDATE); });
+const TickHook s_Destruction(TickStep::Destruction, [] { World::instance().RunDestruction(); });
+
+/// Objects go first, while the modules that their destroy hooks call are still whole.
+constexpr int BEFORE_THE_MODULES = -1000;
+const ResetHook s_Reset([] { World::instance().Clear(); }, BEFORE_THE_MODULES);
+
+}  // namespace
+
+World& World::instance() {
+    static auto& world = *new World;
+    return world;
+}
+
+void World::RunStarts() {
+    while (!m_Unstarted.empty()) {
+        std::vector<Updated> batch;
+        for (const Ref<Component>& component : std::exchange(m_Unstarted, {})) {
+            if (component) batch.push_back({component->updatePriority(), component->m_Serial, component.get()});
+        }
+        std::ranges::sort(batch);
+        for (const Updated& entry : batch) {
+            Component& component = *entry.component;
+            if (!component.m_Live || std::exchange(component.m_Started, true)) continue;
+            for (auto& list : m_Updated) list.insert(std::ranges::upper_bound(list, entry), entry);
+            RunGuarded(&component, [&] { component.OnStart(); });
+        }
+    }
+}
+
+void World::CallFrameHook(Component& component, FrameHook hook) {
+    try {
+        switch (hook) {
+            case FIXED_UPDATE: return component.OnFixedUpdate();
+            case UPDATE: return component.OnUpdate();
+            default: return component.OnLateUpdate();
+        }
+    } catch (const std::exception& error) {
+        ReportException(&component, error);
+    }
+}
+
+void World::RunFrameHook(FrameHook hook) {
+    RunStarts();
+    // Only RunStarts adds to the lists, and destroyed components stay in memory, so hooks cannot disturb this loop.
+    std::vector<Updated>& list = m_Updated[hook];
+    size_t kept = 0;
+    for (const Updated entry : list) {
+        if (entry.component->m_Live) CallFrameHook(*entry.component, hook);
+        if (!(entry.component->m_UnusedHooks >> hook & 1)) list[kept++] = entry;
+    }
+    list.resize(kept);
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    for (const Ref<Component>& component : GameObject::FindComponents<Component>()) {
+        if (component) RunGuarded(component.get(), [&] { component->OnApplicationPause(paused); });
+    }
+}
+
+void World::Doom(Ref<Trackable> victim, float delaySeconds) {
+    if (victim) m_Doomed.push_back({victim, Time::preciseTime() + delaySeconds - 1e-5});
+}
+
+void World::RunDestroyHooks(Component& component) {
+    if (std::exchange(component.m_Destroying, true)) return;
+    component.RefreshLive();
+    if (component.m_Serial != 0) RunGuarded(&component, [&] { component.OnDestroy(); });
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.m_Destroying) return;
+    GameObject& object = *component.m_Object;
+    if (&component == object.m_Transform) throw std::logic_error("a transform is destroyed with its object");
+    RunDestroyHooks(component);
+    component.EndLifetime();
+    const auto owner = std::ranges::find(object.m_Components, &component, &std::unique_ptr<Component>::get);
+    m_Dead.push_back(std::move(*owner));
+    object.m_Components.erase(owner);
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (std::exchange(object.m_Destroying, true)) return;
+    // Hooks may add to the tree, or move things out of it: go on until all that is left in it has had its hooks.
+    for (bool again = true; again && object.lifetime().alive();) {
+        again = false;
+        for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Inactive::Include)) {
+            if (!component || component->m_Destroying || !component->transform()->IsChildOf(*object.m_Transform))
+                continue;
+            RunDestroyHooks(*component);
+            again = true;
+        }
+    }
+    // A hook may have destroyed an ancestor, and this tree with it.
+    if (!object.lifetime().alive()) return;
+    Transform* parent = object.m_Transform->m_Parent;
+    object.m_Transform->Unlink();
+    Bury(object);
+    if (parent) parent->OnChildrenChanged();
+}
+
+void World::Bury(GameObject& object) {
+    for (Transform* child : std::exchange(object.m_Transform->m_Children, {})) Bury(*child->m_Object);
+    for (const auto& component : object.m_Components) component->EndLifetime();
+    object.m_ActiveInHierarchy = false;
+    object.EndLifetime();
+    m_Dead.emplace_back(&object);
+    --objectCount;
+}
+
+void World::RunDestruction() {
+    // Destroy hooks may doom more.
+    for (size_t i = 0; i < m_Doomed.size(); ++i) {
+        if (m_Doomed[i].time > Time::preciseTime()) continue;
+        const Ref<Trackable> victim = std::exchange(m_Doomed[i].victim, nullptr);
+        RunGuarded(victim.get(), [victim] {
+            DestroyImmediate(victim.As<GameObject>());
+            DestroyImmediate(victim.As<Component>());
+        });
+    }
+    std::erase_if(m_Doomed, [](const Doomed& doomed) { return !doomed.victim; });
+    FreeTheDead();
+}
+
+void World::FreeTheDead() {
+    // Destructors may destroy more.
+    while (!m_Dead.empty()) {
+        for (auto& list : m_Updated)
+            std::erase_if(list, [](const Updated& entry) { return entry.component->m_Destroying; });
+        std::exchange(m_Dead, {}).clear();
+    }
+}
+
+void World::Clear() {
+    while (!roots.empty()) DestroyNow(*roots.back()->m_Object);
+    m_Doomed.clear();
+    m_Unstarted.clear();
+    FreeTheDead();
+    scenes.clear();
+}
+
+}  // namespace Engine

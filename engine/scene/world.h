@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+
+/// The scene module's own state: who is alive, who is updated, who is about to go. Not for other modules.
+class World {
+public:
+    enum FrameHook { FIXED_UPDATE, UPDATE, LATE_UPDATE, FRAME_HOOK_COUNT };
+
+    static World& instance();
+
+    uint64_t NextSerial() { return ++m_LastSerial; }
+    void QueueStart(Component& component) { m_Unstarted.emplace_back(&component); }
+    void RunStarts();
+    void RunFrameHook(FrameHook hook);
+    void NotifyApplicationPause(bool paused);
+    static void MoveToScene(GameObject& root, Ref<Scene> scene) { root.m_Scene = scene; }
+
+    void Doom(Ref<Trackable> victim, float delaySeconds);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    /// Destroys what is due, and frees the memory of everything destroyed in this tick.
+    void RunDestruction();
+    void Clear();
+
+    /// Each root owns its tree, until the tree is destroyed.
+    std::vector<Transform*> roots;
+    size_t objectCount = 0;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Ref<Scene> activeScene;
+
+private:
+    struct Updated {
+        int priority = 0;
+        uint64_t serial = 0;
+        Component* component = nullptr;
+        auto operator<=>(const Updated&) const = default;
+    };
+    struct Doomed {
+        Ref<Trackable> victim;
+        double time = 0;
+    };
+
+    static void RunDestroyHooks(Component& component);
+    static void CallFrameHook(Component& component, FrameHook hook);
+    void Bury(GameObject& object);
+    void FreeTheDead();
+
+    uint64_t m_LastSerial = 0;
+    std::vector<Ref<Component>> m_Unstarted;
+    std::array<std::vector<Updated>, FRAME_HOOK_COUNT> m_Updated;
+    std::vector<Doomed> m_Doomed;
+    std::vector<std::unique_ptr<Trackable>> m_Dead;
+};
+
+}  // namespace Engine

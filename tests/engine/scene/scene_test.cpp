@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/prelude.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> s_Log;
+
+class SceneProbe : public Component {
+    REFLECT(SceneProbe, Component, FIELDS(other, onPress, number), METHODS(SetNumber, Vanish))
+
+public:
+    void SetNumber(int value) { number = value; }
+    void Vanish() {
+        DestroyImmediate(gameObject());
+        Note("gone");
+    }
+
+    Ref<SceneProbe> other;
+    Callback<> onPress;
+    int number = 0;
+    int priority = 0;
+
+private:
+    void Note(std::string_view what) { s_Log.push_back(fmt::format("{} {}", what, name())); }
+    void OnCreate() override { Note("create"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDestroy() override { Note("destroy"); }
+    int updatePriority() const override { return priority; }
+};
+
+REGISTER(SceneProbe);
+
+class SceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Provide("Test/Pair", R"({"name": "Top", "components": [{"type": "SceneProbe", "other": "Hidden"}], "children": [
+            {"name": "Hidden", "active": false, "position": [1, 0, 0], "components": [{"type": "SceneProbe",
+             "other": "Top", "onPress": {"target": "Top", "method": "SetNumber", "argument": 5}}]}]})");
+        s_Log.clear();
+    }
+    void TearDown() override {
+        Tick::Reset();
+        EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    }
+    static void Provide(std::string address, std::string_view rootJson) {
+        auto source = std::make_shared<Template>();
+        source->root = Value::ParseJson(rootJson);
+        Assets::Provide(std::move(address), source);
+    }
+};
+
+TEST_F(SceneTest, LoadCreatesChildrenFirstThenCallsBackThenStarts) {
+    InstantiateAsync("Test/Pair", {}, [](Ref<GameObject>) { s_Log.push_back("loaded"); });
+    EXPECT_TRUE(s_Log.empty());
+    Tick::Run();
+    EXPECT_THAT(s_Log, ElementsAre("create Hidden", "create Top", "loaded", "start Top", "update Top"));
+}
+
+TEST_F(SceneTest, LoadMakesNothingOnceItsRequesterOrParentIsGone) {
+    const Ref<GameObject> requester = GameObject::Create();
+    InstantiateAsync("Test/Pair", {}, Bind(requester, [](Ref<GameObject>) { FAIL(); }));
+    InstantiateAsync("Test/Pair", requester->transform(), [](Ref<GameObject> made) { EXPECT_FALSE(made); });
+    DestroyImmediate(requester);
+    Tick::Run();
+    EXPECT_EQ(Scenes::objectCount(), 0u);
+}
+
+TEST_F(SceneTest, UpdatesGoByPriorityThenCreation) {
+    for (const char* name : {"a", "b", "c"}) GameObject::Create(name)->AddComponent<SceneProbe>();
+    GameObject::Find("a")->GetComponent<SceneProbe>()->priority = PRIORITY_CAMERA;
+    Tick::Run();
+    s_Log.clear();
+    Tick::Run();
+    EXPECT_THAT(s_Log, ElementsAre("update b", "update c", "update a"));
+}
+
+TEST_F(SceneTest, CloneRemapsInnerReferencesAndHandlersOnly) {
+    const Ref<SceneProbe> top = Instantiate("Test/Pair")->GetComponent<SceneProbe>();
+    const Ref<SceneProbe> copy = top->gameObject()->Clone()->GetComponent<SceneProbe>();
+    EXPECT_NE(copy->other, top->other);
+    EXPECT_EQ(copy->other->other, copy);
+    copy->other->onPress();
+    EXPECT_EQ(copy->number, 5);
+    EXPECT_EQ(top->number, 0);
+    EXPECT_EQ(top->other->gameObject()->Clone()->GetComponent<SceneProbe>()->other, top);
+}
+
+TEST_F(SceneTest, ComponentMayDestroyItselfFromItsOwnCallback) {
+    const Ref<SceneProbe> top = Instantiate("Test/Pair")->GetComponent<SceneProbe>();
+    Tick::Run();
+    s_Log.clear();
+    top->onPress = Bind(top, &SceneProbe::Vanish);
+    Destroy(top->gameObject());
+    top->onPress();
+    EXPECT_FALSE(top);
+    Tick::Run();
+    EXPECT_THAT(s_Log, ElementsAre("destroy Top", "destroy Hidden", "gone Top"));
+}
+
+TEST_F(SceneTest, NestedTemplateIsOverlaidAndKeepsItsOwnReferences) {
+    Provide("Test/Outer", R"({"children": [{"template": "Test/Pair"},
+        {"template": "Test/Pair", "name": "Top", "scale": 2, "components": [{"type": "SceneProbe", "number": 3}]}]})");
+    const Ref<SceneProbe> second = Instantiate("Test/Outer")->transform()->GetChild(1)->GetComponent<SceneProbe>();
+    EXPECT_EQ(second->number, 3);
+    EXPECT_EQ(second->other->other, second);
+    EXPECT_EQ(second->other->transform()->position(), Vec3(2, 0, 0));
+}
+
+TEST_F(SceneTest, ContentMistakesAreReportedByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"components": [{"type": "Nonesuch"}]})", "unknown class \"Nonesuch\""},
+        {R"({"components": [{"type": "SceneProbe", "m_Typo": 1}]})", "unknown field \"m_Typo\""},
+        {R"({"components": [{"type": "SceneProbe", "other": "Lost"}]})", "no node \"Lost\""},
+        {R"({"components": [{"type": "SceneProbe", "onPress": "OnTypo"}]})", "unknown handler \"OnTypo\""},
+        {R"({"children": [{"template": "Test/Bad"}]})", "contains itself"},
+    };
+    for (const auto& [json, message] : cases) {
+        Provide("Test/Bad", json);
+        Instantiate("Test/Bad");
+        EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(SceneTest, ReparentingKeepsThePoseAskedFor) {
+    const Ref<Transform> parent = GameObject::Create()->transform(), child = GameObject::Create()->transform();
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale(Vec3(2));
+    child->SetPosition({0, 0, 1});
+    child->SetParent(parent, Keep::LocalPose);
+    EXPECT_LT(Distance(child->position(), Vec3(2, 0, 0)), 1e-5f);
+    child->SetParent({}, Keep::WorldPose);
+    EXPECT_LT(Distance(child->position(), Vec3(2, 0, 0)), 1e-5f);
+    EXPECT_EQ(child->localScale(), Vec3(2));
+}
+
+TEST_F(SceneTest, ParentlessObjectsDieWithTheSceneThatWasActive) {
+    const Ref<Scene> first = Scenes::Load("Test/Pair"), second = Scenes::Load("Test/Pair");
+    const Ref<GameObject> early = GameObject::Create();
+    Scenes::SetActive(second);
+    const Ref<GameObject> late = GameObject::Create();
+    Scenes::Unload(second);
+    EXPECT_TRUE(early);
+    EXPECT_FALSE(late);
+    EXPECT_EQ(Scenes::active(), first);
+}
+
+}  // namespace
+}  // namespace Engine
