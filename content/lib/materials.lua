@@ -2,13 +2,15 @@
 --
 -- Every constructor takes: `color`, `texture` (an address), `blend` ("Opaque", "Cutout", "Alpha", "Additive"),
 -- `two_sided`, `on_top` (ignores depth), `queue` (higher draws later), `fog = false`, `scroll = { u, v }` a second,
--- `wave = { size, speed }` (moves vertices given a `sway`), and any shader value under its own name ("_RimOn").
+-- `wave = { size, speed }` (moves vertices given a `sway`), `source` (a global texture's name, in place of `texture`),
+-- `vertex` and `fragment` (GLSL statements), and any shader value under its own name ("_RimOn").
 local materials = {}
 
 local function material(shader, o, floats)
   local asset = {
     type = "Material", shader = shader, blend = o.blend, twoSided = o.two_sided, queue = o.queue,
-    depthTest = not o.on_top, fog = o.fog, floats = floats, colors = { _Color = o.color or "#FFFFFF" },
+    depthTest = not o.on_top, fog = o.fog, globalTexture = o.source, vertexCode = o.vertex, fragmentCode = o.fragment,
+    floats = floats, colors = { _Color = o.color or "#FFFFFF" },
   }
   if o.texture then asset.textures = { _MainTex = o.texture } end
   if o.scroll then asset.colors._Scroll = { o.scroll[1], o.scroll[2], 0, 0 } end
@@ -49,7 +51,7 @@ end
 --- Shows the picture in the global texture named `source`, graded by "_Saturation", "_GammaValue" and "_color".
 function materials.post(o)
   local asset = material("Post", o, { _Saturation = o._Saturation or 1, _GammaValue = o._GammaValue or 0 })
-  asset.globalTexture, asset.twoSided, asset.depthTest = o.source, true, false
+  asset.twoSided, asset.depthTest = true, false
   return asset
 end
 

@@ -72,7 +72,7 @@ Shape.__add = function(a, b) return shapes.merge{ a, b } end
 function Shape:each(edit)
   local edited = setmetatable({}, Shape)
   for i, part in ipairs(self) do
-    edited[i] = { vertices = part.vertices, triangles = part.triangles, steps = { edit, part.steps } }
+    edited[i] = { vertices = part.vertices, triangles = part.triangles, steps = { edit, part.steps }, look = part.look }
   end
   return edited
 end
@@ -581,6 +581,37 @@ function Shape:node(o)
     table.unpack(o.components or {}),
   }
   return node
+end
+
+--- Says how `scenery` draws these parts: { material = address, shadow = false }. Parts that have a look keep it.
+function Shape:look(look)
+  local tagged = setmetatable({}, Shape)
+  for i, part in ipairs(self) do
+    tagged[i] = { vertices = part.vertices, triangles = part.triangles, steps = part.steps, look = part.look or look }
+  end
+  return tagged
+end
+
+--- A template node that draws a large shape in few draws: one mesh for each look in each square of `cell` units,
+--- so that what is out of view costs nothing. `material` is for the parts without a look.
+function Shape:scenery(o)
+  local groups, order, cell = {}, {}, o.cell or 4
+  for _, part in ipairs(self) do
+    local look = part.look or {}
+    local material = look.material or o.material or "Materials/Scenery"
+    local first = finished_vertices{ vertices = { part.vertices[1] }, steps = part.steps }[1]
+    local key = ("%s %s %.0f %.0f"):format(material, look.shadow, first[1] // cell, first[3] // cell)
+    if not groups[key] then
+      groups[key] = { shape = shapes.merge{}, material = material, shadow = look.shadow }
+      order[#order + 1] = groups[key]
+    end
+    table.insert(groups[key].shape, part)
+  end
+  local children = {}
+  for i, group in ipairs(order) do
+    children[i] = group.shape:node{ name = o.name .. i, material = group.material, shadow = group.shadow, layer = o.layer }
+  end
+  return { name = o.name, layer = o.layer, tag = o.tag, position = o.position, rotation = o.rotation, children = children }
 end
 
 return shapes

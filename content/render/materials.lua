@@ -1,11 +1,56 @@
--- The materials that everything shares.
+-- The materials that everything shares, and the lists that compile their shaders ahead of use.
 local materials = require "lib.materials"
 
-return {
+local crowd = materials.unlit{ two_sided = true, wave = { size = 0.011, speed = 1.5 }, vertex = [[
+  vec3 toViewer = normalize(vec3(-uForward.x, 0.0, -uForward.z) * mat3(uModel) + 1e-6);
+  position += vec3(-toViewer.z, 0.0, toViewer.x) * uv.x + toViewer * uv.y;
+]] }
+
+--- Lays a stored picture over the new one, as strongly as "_RateRatio" says.
+local function echo(strength)
+  return materials.post{ blend = "Alpha", color = { 1, 1, 1, strength }, _RateRatio = 0 }
+end
+
+local assets = {
   ["Materials/Toon"] = materials.toon(),
   ["Materials/Tin"] = materials.toon{ gloss = 0.5 },
   ["Materials/Unlit"] = materials.unlit(),
   ["Materials/Translucent"] = materials.unlit{ blend = "Alpha", two_sided = true },
   ["Materials/Particle"] = materials.particle(),
   ["Materials/Glow"] = materials.particle{ blend = "Additive" },
+  ["Materials/Scenery"] = materials.toon{ outline = 0.004 },
+  ["Materials/Town"] = materials.toon{ outline = 0.012 },
+  ["Materials/Cloth"] = materials.unlit{ wave = { size = 0.018, speed = 0.9 } },
+  ["Materials/Crowd"] = crowd,
+  ["Materials/Cloud"] = materials.unlit{ fog = false },
+  ["Materials/Sea"] = materials.water{ color = "#45B5DF", ripple = 3 },
+  ["Materials/Water"] = materials.water{ color = "#45B5DF", ripple = 0.25 },
+  ["Materials/BigScreen"] = materials.unlit{ source = "_GrabTexBigScreen" },
+  ["Materials/Blur"] = echo(0.6),
+  ["Materials/CrossFade"] = echo(1),
 }
+
+local function shader_list(...)
+  local collections = {}
+  for i, names in ipairs{ ... } do
+    collections[i] = { type = "ShaderVariantCollection", m_Materials = {} }
+    for k, name in ipairs(names) do collections[i].m_Materials[k] = "Materials/" .. name end
+  end
+  return { type = "ShaderVariantCollectionList", m_ShaderVariantCollections = collections }
+end
+
+-- A collection compiles what the quality in force needs, so the three levels share a list; so do the events, whose
+-- grounds are built from one kit.
+local LIST = "Shader/BundleShaderCacheList"
+assets["Shader/Common"] = shader_list({ "Toon", "Tin" }, { "Unlit", "Translucent" }, { "Particle", "Glow" })
+assets["Shader/Venue"] = shader_list{ "Scenery", "Cloth", "Crowd", "Cloud", "Sea" }
+for _, level in ipairs{ "Low", "Mid", "High" } do
+  assets[LIST .. "Common" .. level] = { type = "Alias", target = "Shader/Common" }
+  for _, event in ipairs{ "", "Ath10n", "Athhun", "Athljn", "Athjan", "Athdin", "Arcinn", "Shotrn", "Aqudvn", "Gymtrn",
+    "Cycbmn", "Spocln", "Badsin", "Tabsin", "Fenein", "Karinn", "QuestLineDefense01", "QuestLineDefense02",
+    "QuestJumpHopper01", "QuestJumpHopper02", "QuestCraneGame01" } do
+    assets[LIST .. event .. level] = { type = "Alias", target = "Shader/Venue" }
+  end
+end
+
+return assets

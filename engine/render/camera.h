@@ -84,7 +84,7 @@ private:
     float m_NearClip = 0.09f;
     float m_FarClip = 1000.0f;
     float m_Depth = 0.0f;
-    LayerMask m_CullingMask = ALL_LAYERS;
+    LayerMask m_CullingMask = LayerMask::All();
     Rect m_Viewport{0, 0, 1, 1};
     ClearMode m_ClearMode = ClearMode::Sky;
     Color m_BackgroundColor = Color::Hex(0x1B2140);

@@ -59,6 +59,8 @@ struct DrawItem {
     bool receivesShadows = false;
     Bounds bounds;
     DrawPlacement placement;
+    /// Set by the list, to keep equals in the order they were added.
+    size_t arrival = 0;
 };
 
 /// Everything that one camera, or the overlay, draws in one frame.

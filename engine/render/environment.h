@@ -38,7 +38,7 @@ private:
 
 /// The sky's gradient and the haze toward the horizon.
 struct Atmosphere {
-    REFLECT_RECORD(Atmosphere, FIELDS(zenith, horizon, height, sunDirection, sunSize, fogColor, fogStart, fogEnd))
+    REFLECT_RECORD(FIELDS(zenith, horizon, height, sunDirection, sunSize, fogColor, fogStart, fogEnd))
 
     Color zenith = Color::Hex(0x4DBBF0);
     Color horizon = Color::Hex(0xCDEEFB);

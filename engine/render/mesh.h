@@ -43,7 +43,7 @@ static_assert(sizeof(Vertex) == 44);
 
 /// A bone of a skinned mesh and the pose it was modelled in, in the mesh's space.
 struct MeshBone {
-    REFLECT_RECORD(MeshBone, FIELDS(name, position, rotation))
+    REFLECT_RECORD(FIELDS(name, position, rotation))
 
     std::string name;
     Vec3 position{0};

@@ -12,7 +12,7 @@ enum class EmitterShape { Sphere, Circle, Cone, Box };
 enum class ParticleFacing { Camera, Velocity, Ground, Emitter, Tumble };
 
 struct ParticleBurst {
-    REFLECT_RECORD(ParticleBurst, FIELDS(time, count))
+    REFLECT_RECORD(FIELDS(time, count))
 
     float time = 0.0f;
     int count = 1;

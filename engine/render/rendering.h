@@ -4,7 +4,7 @@
 
 #include "engine/render/draw_list.h"
 
-/// The drawing step of a tick. Whatever draws here needs the platform's graphics context to be current.
+/// The drawing step of a tick. The graphics device is started by the first frame.
 namespace Engine::Rendering {
 
 /// Figures of the frame drawn last, with shadow, outline and post passes counted.
@@ -29,10 +29,6 @@ uint64_t frameNumber();
 
 /// Raised for each camera and then for the overlay, for things that are not renderers to add their batches.
 Event<DrawList&>& onCollect();
-
-/// Asks that this tick be drawn even if the frame rate would skip it, because its picture is to be captured.
-void RequestDraw();
-bool isDrawRequested();
 
 /// For Camera::onAfterRender: stretches `source` over all of `target`, through a Post material if one is given.
 void Blit(const Texture& source, RenderTexture& target, const Material* material = nullptr);

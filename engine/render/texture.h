@@ -40,7 +40,7 @@ protected:
 private:
     friend class GpuTexture;
 
-    void LoadBytes(Bytes bytes) override;
+    void LoadBytes(std::string bytes) override;
     void OnLoaded() override;
 
     Bytes m_Png;

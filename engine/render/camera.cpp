@@ -1,0 +1,107 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include "engine/platform/screen.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Camera*> s_Enabled;
+
+}  // namespace
+
+REGISTER(Camera);
+
+Ref<Camera> Camera::Main() {
+    for (Camera* camera : s_Enabled) {
+        if (camera->gameObject()->tag() == "MainCamera") return camera;
+    }
+    return {};
+}
+
+std::vector<Ref<Camera>> Camera::All() {
+    std::vector<Ref<Camera>> cameras;
+    const auto depthOf = [](const Ref<Camera>& camera) { return camera->depth(); };
+    for (Camera* camera : s_Enabled)
+        cameras.insert(std::ranges::upper_bound(cameras, camera->depth(), {}, depthOf), camera);
+    return cameras;
+}
+
+void Camera::OnEnable() {
+    s_Enabled.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(s_Enabled, this);
+}
+
+float Camera::aspect() const {
+    const Vec2 target = m_TargetTexture ? Vec2(m_TargetTexture->width(), m_TargetTexture->height())
+                                        : Vec2(Screen::WIDTH, Screen::HEIGHT);
+    const Vec2 size = target * m_Viewport.size();
+    return size.y > 0 ? size.x / size.y : 1.0f;
+}
+
+Rect Camera::pixelRect() const {
+    return {m_Viewport.x * Screen::WIDTH, m_Viewport.y * Screen::HEIGHT, m_Viewport.width * Screen::WIDTH,
+            m_Viewport.height * Screen::HEIGHT};
+}
+
+Mat4 Camera::viewMatrix() const {
+    const Quat back = Inverse(transform()->rotation());
+    return ComposeMatrix(back * -transform()->position(), back, VEC3_ONE);
+}
+
+Mat4 Camera::projectionMatrix() const {
+    const Vec2 half = HalfSizeAt(m_NearClip);
+    return m_Orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_NearClip, m_FarClip)
+                          : glm::perspectiveLH_NO(m_FieldOfView * DEG_TO_RAD, aspect(), m_NearClip, m_FarClip);
+}
+
+Vec2 Camera::HalfSizeAt(float distance) const {
+    const float height = m_Orthographic ? m_OrthographicSize : distance * std::tan(m_FieldOfView * DEG_TO_RAD / 2);
+    return {height * aspect(), height};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    const Vec3 local = Inverse(transform()->rotation()) * (point - transform()->position());
+    const Vec2 half = HalfSizeAt(local.z);
+    return {half.y == 0 ? Vec2(0.5f) : Vec2(local) / half * 0.5f + 0.5f, local.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+    const Vec3 local((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
+    return transform()->position() + transform()->rotation() * local;
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
+    const Rect rect = pixelRect();
+    return {rect.min() + Vec2(point) * rect.size(), point.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+    const Rect rect = pixelRect();
+    return {(Vec2(point) - rect.min()) / rect.size(), point.z};
+}
+
+Ray Camera::ViewportPointToRay(Vec2 point) const {
+    const Vec3 direction = m_Orthographic ? VEC3_FORWARD : Vec3((point * 2.0f - 1.0f) * HalfSizeAt(1), 1);
+    return {ViewportToWorldPoint({point, m_NearClip}), transform()->rotation() * Normalized(direction)};
+}
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        m_Planes[axis * 2] = rows[3] + rows[axis];
+        m_Planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Touches(const Bounds& bounds) const {
+    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        return Dot(normal, bounds.center) + Dot(glm::abs(normal), bounds.extents) + plane.w >= 0;
+    });
+}
+
+}  // namespace Engine
