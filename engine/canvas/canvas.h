@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/canvas/rect_transform.h"
+
+namespace Engine {
+
+class Camera;
+
+/// The root of a UI. It fills the screen: in front of its camera, or without one as an overlay whose world units are
+/// logical pixels. Inside another canvas it only gives its subtree a drawing order of its own.
+class Canvas : public UIComponent {
+    REFLECT(Canvas, UIComponent,
+            FIELDS(m_SortingOrder, m_Camera, m_PlaneDistance, m_ReferenceResolution, m_MatchWidthOrHeight))
+
+public:
+    /// The enabled canvases that lie in no other, oldest first.
+    static std::vector<Ref<Canvas>> Roots();
+    /// The outermost canvas on or above a node.
+    static Ref<Canvas> RootOf(const Transform& node);
+
+    int sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    Ref<Camera> camera() const { return m_Camera; }
+    void SetCamera(Ref<Camera> camera);
+    float planeDistance() const { return m_PlaneDistance; }
+    void SetPlaneDistance(float distance);
+    Vec2 referenceResolution() const { return m_ReferenceResolution; }
+    /// 0 fits the reference width to the screen, 1 the reference height.
+    float matchWidthOrHeight() const { return m_MatchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float match);
+
+    /// Logical pixels per canvas unit.
+    float scaleFactor() const;
+    /// The screen, in canvas units.
+    Vec2 size() const;
+    Mat4 canvasToScreenMatrix() const;
+
+    /// Gives a root canvas the screen's size and its place in the world.
+    void FitToScreen();
+
+private:
+    void OnCreate() override { FitToScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int m_SortingOrder = 0;
+    Ref<Camera> m_Camera;
+    float m_PlaneDistance = 1;
+    Vec2 m_ReferenceResolution{640, 1136};
+    float m_MatchWidthOrHeight = 0;
+};
+
+/// Fades, disables or lets touches through a node and all below it.
+class CanvasGroup : public UIComponent {
+    REFLECT(CanvasGroup, UIComponent, FIELDS(m_Alpha, m_Interactable, m_BlocksRaycasts))
+
+public:
+    /// Whether every group on or above a node lets its controls work.
+    static bool AllowsInteraction(const Transform& node);
+
+    float alpha() const { return m_Alpha; }
+    void SetAlpha(float alpha) { m_Alpha = alpha; }
+    bool interactable() const { return m_Interactable; }
+    void SetInteractable(bool interactable);
+    bool blocksRaycasts() const { return m_BlocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
+
+private:
+    float m_Alpha = 1;
+    bool m_Interactable = true;
+    bool m_BlocksRaycasts = true;
+};
+
+/// Confines the drawing and the touches of a node, and of all below it, to the upright box around its rectangle.
+class RectClip : public UIComponent {
+    REFLECT(RectClip, UIComponent)
+};
+
+}  // namespace Engine

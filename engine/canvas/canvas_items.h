@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/canvas/canvas.h"
+
+namespace Engine {
+
+/// An active node under a canvas, with what it inherits from above. It is valid until the scene next changes.
+struct CanvasItem {
+    struct Order {
+        float cameraDepth = 0;
+        int sortingOrder = 0;
+        size_t sequence = 0;
+
+        auto operator<=>(const Order&) const = default;
+    };
+
+    Transform* node = nullptr;
+    /// Null for a plain transform.
+    RectTransform* rectTransform = nullptr;
+    Rect rect;
+    /// From the node's space to logical screen pixels.
+    Mat4 matrix{1};
+    std::optional<Rect> clip;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    Canvas* root = nullptr;
+    Order order;
+
+    /// Null unless the node has an enabled one.
+    Graphic* graphic() const;
+};
+
+enum class CanvasPose { AsDrawn, AsTouched };
+
+/// The nodes of all enabled canvases, back to front.
+std::vector<CanvasItem> CollectCanvasItems(CanvasPose pose);
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace Engine {
+
+/// A label or a control that a player can see.
+struct UIEntry {
+    Ref<GameObject> object;
+    /// Without tags. A control has the text of its first label.
+    std::string text;
+    /// In logical screen pixels.
+    Rect box;
+    /// A touch at its centre would work it, or for a label the control that it is on.
+    bool clickable = false;
+    /// Its text does not fit its rectangle.
+    bool overflow = false;
+};
+
+/// What is on the screen, back to front: for tests that play the game.
+std::vector<UIEntry> ListVisibleUI();
+
+/// Where on the screen the UI nodes that can be seen are, back to front.
+std::vector<std::pair<Ref<GameObject>, Rect>> ListVisibleNodes();
+
+}  // namespace Engine
