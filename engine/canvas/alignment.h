@@ -5,7 +5,17 @@
 namespace Engine {
 
 /// Where something sits inside a rectangle.
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// From (0, 0) for the lower left to (1, 1) for the upper right. A value outside the enumeration gives (0, 0).
 inline Vec2 PivotOf(Alignment alignment) {

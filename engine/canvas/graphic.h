@@ -6,7 +6,6 @@
 
 namespace Engine {
 
-
 /// What a UI node shows; a node has one at most. By itself it is a plain rectangle.
 /// It is drawn in its colour × its tint × the alpha of its groups, and none of the three costs a rebuild.
 class Graphic : public UIComponent {

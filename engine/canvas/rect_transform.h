@@ -46,7 +46,9 @@ public:
     static const RectTransform* Of(const Transform* node) {
         return node && &node->classInfo() == &s_Class ? static_cast<const RectTransform*>(node) : nullptr;
     }
-    static RectTransform* Of(Transform* node) { return const_cast<RectTransform*>(Of(static_cast<const Transform*>(node))); }
+    static RectTransform* Of(Transform* node) {
+        return const_cast<RectTransform*>(Of(static_cast<const Transform*>(node)));
+    }
 
     Vec2 anchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, m_AnchorMax); }

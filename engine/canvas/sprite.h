@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-
-
 /// A rectangle of a texture, with nine-slice borders.
 class Sprite : public Asset {
     REFLECT(Sprite, Asset, FIELDS(m_Texture, m_Rect, m_Border, m_PixelsPerUnit))

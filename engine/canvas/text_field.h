@@ -7,7 +7,8 @@ namespace Engine {
 
 struct TextEdit;
 
-/// One line of typed text. A tap starts the edit; Enter, or a press anywhere else, ends it before that press is delivered.
+/// One line of typed text. A tap starts the edit; Enter, or a press anywhere else, ends it before that press is
+/// delivered.
 class TextField : public Selectable {
     REFLECT(TextField, Selectable,
             FIELDS(m_Label, m_Placeholder, m_Text, m_CharacterLimit, m_ContentType, m_OnValueChanged, m_OnEndEdit))

@@ -11,4 +11,4 @@ namespace Engine {
 /// For each pixel of an anti-aliased shape, its distance in pixels to the shape's edge: positive inside.
 std::vector<float> SignedDistances(std::span<const uint8_t> coverage, glm::ivec2 size);
 
-} // namespace Engine
+}  // namespace Engine

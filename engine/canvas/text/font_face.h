@@ -16,7 +16,7 @@ class FontFace {
 public:
     struct Glyph {
         uint32_t id = 0;
-        uint32_t character = 0; ///< Index of the first character that it stands for.
+        uint32_t character = 0;  ///< Index of the first character that it stands for.
         float advance = 0;
         glm::vec2 offset{0};
     };
@@ -50,4 +50,4 @@ private:
     std::unique_ptr<Opened> m_Opened;
 };
 
-} // namespace Engine
+}  // namespace Engine

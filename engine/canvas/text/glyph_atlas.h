@@ -24,8 +24,8 @@ public:
     static constexpr glm::vec2 SOLID_UV{2.0f / SIZE};
 
     struct Cell {
-        FontFace::Bounds ink; ///< Empty for a glyph that draws nothing.
-        glm::vec2 origin{0};  ///< The cell's bottom-left corner, in em.
+        FontFace::Bounds ink;  ///< Empty for a glyph that draws nothing.
+        glm::vec2 origin{0};   ///< The cell's bottom-left corner, in em.
         glm::ivec2 position{0};
         glm::ivec2 size{0};
         float pixelsPerEm = 0;
@@ -75,4 +75,4 @@ private:
     int m_Generation = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,10 +13,10 @@ enum class LineBreak : uint8_t { Never, Allowed, Required };
 
 /// A glyph with all that does not depend on the font size or the room. Measures are in em.
 struct ShapedGlyph : FontFace::Glyph {
-    FontFace* face = nullptr; ///< None for a control character.
+    FontFace* face = nullptr;  ///< None for a control character.
     TextStyle style;
     LineBreak breakAfter = LineBreak::Never;
-    bool blank = false; ///< White space, which may hang over the end of a line.
+    bool blank = false;  ///< White space, which may hang over the end of a line.
 };
 
 /// A face, and the highest character that it is to draw.
@@ -31,4 +31,4 @@ inline constexpr float BOLD_GROWTH = 0.018f;
 /// Each character is drawn by the first of `faces` that has it; one that none has becomes a question mark.
 std::vector<ShapedGlyph> ShapeText(const StyledText& text, std::span<const FaceChoice> faces);
 
-} // namespace Engine
+}  // namespace Engine

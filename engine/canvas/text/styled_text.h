@@ -11,7 +11,7 @@ namespace Engine {
 /// What the tags around a character ask for.
 struct TextStyle {
     std::optional<uint32_t> rgba;
-    float size = 0; ///< 0: the label's own.
+    float size = 0;  ///< 0: the label's own.
     bool bold = false;
     bool italic = false;
 
@@ -27,4 +27,4 @@ struct StyledText {
     static StyledText Parse(std::string_view text, bool readTags);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -14,11 +14,11 @@ struct TextBox {
 
     glm::vec2 size{UNLIMITED};
     float fontSize = 28;
-    float minFontSize = UNLIMITED; ///< Below `fontSize`, the text shrinks that far to fit.
+    float minFontSize = UNLIMITED;  ///< Below `fontSize`, the text shrinks that far to fit.
     float lineSpacing = 1;
     float letterSpacing = 0;
     bool wrap = true;
-    bool truncate = false; ///< Drops the lines that do not fit, but never the first.
+    bool truncate = false;  ///< Drops the lines that do not fit, but never the first.
 };
 
 /// A shaped text broken into lines.
@@ -30,10 +30,10 @@ struct TextLayout {
     static constexpr float OUT_OF_SIGHT_SPACING = 100;
 
     struct Line {
-        size_t first = 0; ///< Index of its first glyph.
+        size_t first = 0;  ///< Index of its first glyph.
         size_t end = 0;
-        float width = 0;    ///< Without trailing white space.
-        float baseline = 0; ///< Down from the top of the text.
+        float width = 0;     ///< Without trailing white space.
+        float baseline = 0;  ///< Down from the top of the text.
     };
 
     static TextLayout Fit(std::span<const ShapedGlyph> glyphs, const TextBox& box);
@@ -44,10 +44,10 @@ struct TextLayout {
     std::vector<Line> lines;
     glm::vec2 size{0};
     float fontSize = 0;
-    float shrink = 1; ///< What best fit has made of every size.
+    float shrink = 1;  ///< What best fit has made of every size.
     float letterSpacing = 0;
     bool overflows = false;
     bool splitsWord = false;
 };
 
-} // namespace Engine
+}  // namespace Engine
