@@ -1,0 +1,36 @@
+#include "framework/core/time_manager.h"
+
+#include "engine/platform/screen.h"
+
+namespace Fwk {
+
+REGISTER(TimeManager);
+
+void TimeManager::Pause() {
+    if (m_IsPause || m_DisablePause) {
+        return;
+    }
+    m_PausePushTimeScale = scale();
+    SetScale(0.0f);
+    m_IsPause = true;
+}
+
+void TimeManager::PauseBreak() {
+    if (m_IsPause) {
+        SetScale(m_PausePushTimeScale);
+    }
+    m_IsPause = false;
+}
+
+void TimeManager::ChangeTargetFrameRate(int targetFrameRate) {
+    Screen::SetTargetFrameRate(targetFrameRate);
+    m_LastRealTime = Time::preciseRealTime();
+}
+
+void TimeManager::OnUpdate() {
+    const double now = Time::preciseRealTime();
+    m_Real = static_cast<float>(now - std::exchange(m_LastRealTime, now));
+    m_ServerTime += static_cast<int64_t>(m_Real * 1000.0f);
+}
+
+}  // namespace Fwk
