@@ -1,0 +1,79 @@
+#include "engine/animation/animation_clip.h"
+
+namespace Engine {
+namespace {
+
+void CheckKeys(const AnimationTrack& track) {
+    const size_t keys = track.m_Times.size(), numbers = track.m_Values.size();
+    if (keys == 0 || numbers == 0 || numbers % keys != 0 || numbers > keys * 4 ||
+        !std::ranges::is_sorted(track.m_Times)) {
+        throw DataError(
+            fmt::format("the track of \"{}\" needs keys in order, of one to four numbers each", track.m_Path));
+    }
+}
+
+}  // namespace
+
+REGISTER(AnimationClip);
+
+Vec4 AnimationTrack::Sample(float seconds) const {
+    const size_t width = m_Values.size() / m_Times.size();
+    const size_t passed = std::ranges::upper_bound(m_Times, seconds) - m_Times.begin();
+    const size_t before = passed == 0 ? 0 : passed - 1;
+    const size_t after = std::min(passed, m_Times.size() - 1);
+    const float t = m_Channel == TrackChannel::Active ? 0.0f : InverseLerp(m_Times[before], m_Times[after], seconds);
+    Vec4 value{0};
+    for (size_t i = 0; i < width; ++i) {
+        value[int(i)] = LerpUnclamped(m_Values[before * width + i], m_Values[after * width + i], t);
+    }
+    return value;
+}
+
+RootTravel RootTravel::Then(const RootTravel& next) const {
+    return {offset + Euler(0, yaw, 0) * next.offset, yaw + next.yaw};
+}
+
+RootTravel RootTravel::Reversed() const {
+    return {Euler(0, -yaw, 0) * -offset, -yaw};
+}
+
+void AnimationClip::OnLoaded() {
+    if (!(m_Length > 0.0f)) throw DataError("a clip needs a length");
+    std::ranges::for_each(m_Tracks, CheckKeys);
+    if (m_RootMotion) CheckKeys(*m_RootMotion);
+    if (!std::ranges::is_sorted(m_Events, {}, &AnimationEvent::time))
+        throw DataError("events must be in order of time");
+}
+
+float AnimationClip::SecondsAt(double normalizedTime) const {
+    return float(m_Loop ? normalizedTime - std::floor(normalizedTime) : Clamp(normalizedTime, 0.0, 1.0)) * m_Length;
+}
+
+RootTravel AnimationClip::TravelAt(float seconds) const {
+    const Vec4 key = m_RootMotion->Sample(seconds);
+    return {Vec3(key), key.w};
+}
+
+RootTravel AnimationClip::TravelBetween(double from, double to) const {
+    if (!m_RootMotion) return {};
+    if (to < from) return TravelBetween(to, from).Reversed();
+    RootTravel travel = TravelAt(SecondsAt(from)).Reversed();
+    for (int laps = m_Loop ? int(std::floor(to) - std::floor(from)) : 0; laps > 0; --laps) {
+        travel = travel.Then(TravelAt(m_Length)).Then(TravelAt(0).Reversed());
+    }
+    return travel.Then(TravelAt(SecondsAt(to)));
+}
+
+void AnimationClip::CollectEvents(double from, double to, std::vector<AnimationEvent>& due) const {
+    if (m_Events.empty() || !(to > from)) return;
+    const double lastLap = m_Loop ? std::floor(to) : 0;
+    for (double lap = m_Loop ? std::floor(from) : 0; lap <= lastLap; ++lap) {
+        for (const AnimationEvent& event : m_Events) {
+            // In single precision, as a caller that jumps to an event computes its time.
+            const float moment = float(lap) + Clamp01(event.time / m_Length);
+            if ((moment > float(from) || (moment == 0 && from == 0)) && moment <= float(to)) due.push_back(event);
+        }
+    }
+}
+
+}  // namespace Engine

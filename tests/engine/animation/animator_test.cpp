@@ -1,0 +1,238 @@
+#include "engine/animation/animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/codec.h"
+
+namespace Engine {
+
+class ChimeListener : public Component {
+    REFLECT(ChimeListener, Component, FIELDS(glow), METHODS(OnChime))
+
+public:
+    void OnChime(int note) { notes.push_back(note); }
+    void OnLateUpdate() override { timeInLateUpdate = GetComponent<Animator>()->GetCurrentState().normalizedTime; }
+
+    float glow = 0.0f;
+    float timeInLateUpdate = 0.0f;
+    std::vector<int> notes;
+};
+REGISTER(ChimeListener);
+
+namespace {
+
+/// A second-long clip that slides a node from one x to another.
+std::string Slide(float from, float to, std::string_view more = "", std::string_view node = "Arm") {
+    return fmt::format(R"({{ "m_Tracks": [{{ "m_Path": "{}", "m_Times": [0, 1], "m_Values": [{}, {}] }}] {} }})", node,
+                       from, to, more);
+}
+
+std::string State(std::string_view name, std::string_view clip, std::string_view more = "") {
+    return fmt::format(R"({{ "m_Name": "{}", "m_SpeedParameter": "Speed", "m_Motions": [{{ "m_Clip": {} }}] {} }})",
+                       name, clip, more);
+}
+
+std::string Layer(std::initializer_list<std::string> states, std::string_view more = "") {
+    return fmt::format(R"({{ "m_DefaultState": "A", "m_States": [{}] {} }})", fmt::join(states, ","), more);
+}
+
+template <class T>
+std::shared_ptr<T> Parse(std::string_view json) {
+    auto asset = std::make_shared<T>();
+    ReadContext context;
+    asset->Load(Value::ParseJson(json), context);
+    return asset;
+}
+
+std::shared_ptr<AnimatorController> Controller(std::initializer_list<std::string> layers) {
+    return Parse<AnimatorController>(fmt::format(
+        R"({{ "m_Floats": [{{ "m_Name": "Speed", "m_Value": 1 }}], "m_Layers": [{}] }})", fmt::join(layers, ",")));
+}
+
+class AnimatorTest : public testing::Test {
+protected:
+    void TearDown() override {
+        Tick::Reset();
+        EXPECT_EQ(Faults::Take(), std::vector<std::string>());
+    }
+    void Run(int ticks) {
+        while (ticks-- > 0) Tick::Run();
+    }
+    /// Runs the tick in which the default state shows its first pose.
+    void Start(std::initializer_list<std::string> layers) {
+        animator->SetController(Controller(layers));
+        Run(1);
+    }
+    float armX() const { return arm->localPosition().x; }
+
+    Ref<GameObject> figure = GameObject::Create("Figure");
+    Ref<Transform> arm = GameObject::Create("Arm", figure->transform())->transform();
+    Ref<Transform> leg = GameObject::Create("Leg", figure->transform())->transform();
+    Ref<Animator> animator = figure->AddComponent<Animator>();
+    Ref<ChimeListener> listener = figure->AddComponent<ChimeListener>();
+};
+
+TEST_F(AnimatorTest, TimeGrowsPastOneLoopingOrNot) {
+    Start({Layer({State("A", Slide(0, 1)), State("B", Slide(0, 1, R"(, "m_Loop": true)"))})});
+    for (const auto& [state, x] : {std::pair("A", 1.0f), {"B", 0.5f}}) {
+        animator->Play(state, 0.25f);
+        Run(1);
+        EXPECT_EQ(listener->timeInLateUpdate, 0.25f);
+        Run(135);
+        EXPECT_NEAR(animator->GetCurrentState().normalizedTime, 2.5f, 1e-5f);
+        EXPECT_NEAR(armX(), x, 1e-5f);
+    }
+}
+
+TEST_F(AnimatorTest, TheSourceStaysCurrentDuringAFade) {
+    Start({Layer({State("A", Slide(0, 0)), State("B", Slide(4, 4)), State("C", Slide(10, 10))})});
+    animator->CrossFade("B", 0.5f, 0.25f);
+    Run(15);
+    EXPECT_EQ(animator->GetCurrentState().name, "A");
+    EXPECT_EQ(animator->GetNextState().hash, StateHash("B"));
+    EXPECT_NEAR(animator->GetNextState().normalizedTime, 0.5f, 1e-5f);
+    EXPECT_NEAR(armX(), 2, 1e-4f);
+
+    animator->CrossFadeNormalized("C", 0.5f);
+    Run(15);
+    EXPECT_NEAR(armX(), 6, 1e-4f) << "an interrupted fade goes on from the pose it had reached";
+    Run(15);
+    EXPECT_EQ(animator->GetCurrentState().name, "C");
+    EXPECT_FALSE(animator->IsInTransition());
+
+    animator->CrossFade("C", 0.1f);
+    Run(6);
+    EXPECT_NEAR(animator->GetCurrentState().normalizedTime, 0.1f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, ZeroSpeedHoldsTimeButStillWritesThePose) {
+    Start({Layer({State("A", Slide(0, 1))})});
+    animator->SetSpeed(2);
+    Run(15);
+    animator->SetFloat("Speed", 0);
+    arm->SetLocalPosition({9, 9, 9});
+    Run(10);
+    EXPECT_NEAR(armX(), 0.5f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, ExitTimesAndTriggersLeadOn) {
+    Start({Layer({State("A", Slide(0, 1), R"(, "m_Transitions": [{ "m_Target": "B" }])"), State("B", Slide(0, 1))},
+                 R"(, "m_AnyStateTransitions": [{ "m_Target": "A", "m_Trigger": "Again" }])")});
+    Run(60);
+    EXPECT_EQ(animator->GetCurrentState().name, "A");
+    EXPECT_GE(animator->GetCurrentState().normalizedTime, 1.0f);
+    Run(1);
+    EXPECT_EQ(animator->GetCurrentState().name, "B");
+    animator->SetTrigger("Again");
+    Run(31);
+    EXPECT_EQ(animator->GetCurrentState().name, "A");
+    EXPECT_NEAR(armX(), 0.5f, 1e-5f) << "a trigger is taken once";
+}
+
+TEST_F(AnimatorTest, RootMotionCarriesOnThroughLoopsInTheObjectsOwnAxes) {
+    Start({Layer(
+        {State("A", R"({ "m_Loop": true, "m_RootMotion": { "m_Times": [0, 1], "m_Values": [0,0,0,0, 0,0,2,0] } })"),
+         State("Turn", R"({ "m_RootMotion": { "m_Times": [0, 1], "m_Values": [0,0,0,0, 0,0,1,90] } })")})});
+    figure->transform()->SetEulerAngles({0, 90, 0});
+    Run(30);
+    EXPECT_EQ(figure->transform()->position(), VEC3_ZERO);
+    animator->SetApplyRootMotion(true);
+    Run(150);
+    EXPECT_LT(Distance(figure->transform()->position(), {5, 0, 0}), 1e-3f);
+    animator->Play("Turn");
+    Run(100);
+    EXPECT_LT(Distance(figure->transform()->position(), {6, 0, 0}), 1e-3f);
+    EXPECT_NEAR(figure->transform()->eulerAngles().y, 180, 0.01f);
+}
+
+TEST_F(AnimatorTest, AMaskedLayerIsWeightedOverTheBase) {
+    const std::string both = R"({ "m_Tracks": [{ "m_Path": "Arm", "m_Times": [0], "m_Values": [6] },
+                                               { "m_Path": "Leg", "m_Times": [0], "m_Values": [6] }] })";
+    Start({Layer({State("A", Slide(2, 2))}),
+           Layer({State("A", both)}, R"(, "m_Name": "Hand", "m_Weight": 0, "m_Mask": ["Arm"])")});
+    EXPECT_EQ(armX(), 2);
+    animator->SetLayerWeight(animator->GetLayerIndex("Hand"), 0.25f);
+    animator->Advance(0);
+    EXPECT_EQ(armX(), 3);
+    EXPECT_EQ(leg->localPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, BlendsFollowTheirFloats) {
+    const auto at = [](float x, float y, float value) {
+        return fmt::format(R"({{ "m_Position": [{}, {}], "m_Clip": {} }})", x, y, Slide(value, value));
+    };
+    const auto blend = [](std::string_view name, std::string_view floats, std::initializer_list<std::string> motions) {
+        return fmt::format(R"({{ "m_Name": "{}", "m_BlendParameters": [{}], "m_Motions": [{}] }})", name, floats,
+                           fmt::join(motions, ","));
+    };
+    Start({Layer({blend("A", R"("X")", {at(-1, 0, 10), at(0, 0, 20), at(1, 0, 40)}),
+                  blend("B", R"("X", "Y")", {at(1, 0, 1), at(0, 1, 3), at(-1, 0, 50), at(0, -1, 70)})})});
+    const struct {
+        const char* state;
+        float x, y, expected;
+    } cases[] = {{"A", -3, 0, 10}, {"A", 0.25f, 0, 25}, {"B", 0, 1, 3}, {"B", 1, 1, 2}};
+    for (const auto& each : cases) {
+        animator->Play(each.state);
+        animator->SetFloat("X", each.x);
+        animator->SetFloat("Y", each.y);
+        animator->Advance(0);
+        EXPECT_NEAR(armX(), each.expected, 1e-4f) << each.state << " at " << each.x;
+    }
+}
+
+TEST_F(AnimatorTest, EventsFireOnceAsTheyArePassedAndNotOnAJump) {
+    Start({Layer({State("A", Slide(0, 1, R"(, "m_Events": [{ "time": 0, "method": "OnChime", "argument": 1 },
+        { "time": 0.3, "method": "OnChime", "argument": 2 }, { "time": 1, "method": "OnChime", "argument": 3 }])"))})});
+    Run(90);
+    EXPECT_EQ(listener->notes, std::vector({1, 2, 3}));
+    animator->Play("A", 0.3f);
+    Run(20);
+    EXPECT_EQ(listener->notes.size(), 3u);
+}
+
+TEST_F(AnimatorTest, FieldsAndActiveFlagsAreAnimatedAndReturnToRest) {
+    Start({Layer({State("A", R"({ "m_Tracks": [
+        { "m_Channel": "Field", "m_Component": "ChimeListener", "m_Field": "glow", "m_Times": [0, 1], "m_Values": [0, 8] },
+        { "m_Channel": "Active", "m_Path": "Leg", "m_Times": [0, 0.4], "m_Values": [1, 0] }] })"),
+                  State("B", Slide(0, 1))})});
+    Run(30);
+    EXPECT_NEAR(listener->glow, 4, 1e-4f);
+    EXPECT_FALSE(leg->gameObject()->activeSelf());
+    animator->Play("B");
+    Run(1);
+    EXPECT_TRUE(leg->gameObject()->activeSelf());
+}
+
+TEST_F(AnimatorTest, WhatIsMissingIsNamed) {
+    Start({Layer({State("A", Slide(0, 1))})});
+    animator->Play("Pirouette");
+    const auto faults = Faults::Take();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("Pirouette"), std::string::npos);
+    EXPECT_EQ(animator->GetCurrentState().name, "A");
+    EXPECT_THROW(Controller({Layer({State("A", "null")})}), DataError);
+}
+
+TEST_F(AnimatorTest, AnOverrideKeepsTheStatesAndSwapsAClip) {
+    Assets::Provide("Test/Base", Controller({Layer({State("A", Slide(1, 1)), State("B", Slide(2, 2))})}));
+    animator->SetController(Parse<AnimatorController>(fmt::format(
+        R"({{ "m_Base": "Test/Base", "m_Overrides": [{{ "m_State": "A", "m_Clip": {} }}] }})", Slide(7, 7))));
+    animator->Advance(0);
+    EXPECT_EQ(armX(), 7);
+    EXPECT_TRUE(animator->HasState("B"));
+}
+
+TEST_F(AnimatorTest, AClipPlayerStopsOnItsLastPoseAndCanBeRewound) {
+    const auto player = figure->AddComponent<ClipPlayer>();
+    player->SetClip(Parse<AnimationClip>(Slide(1, 3)));
+    player->Play();
+    Run(70);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(armX(), 3);
+    player->Sample();
+    EXPECT_EQ(armX(), 1);
+}
+
+}  // namespace
+}  // namespace Engine
