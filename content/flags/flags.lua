@@ -1,4 +1,4 @@
--- A 160 x 120 sprite of each country's flag, from the iso-flags-svg package or, where that has none, from this folder.
+-- A 160 x 120 sprite of each country's flag, from the iso-flags-svg package unless this folder has it.
 local assets = {}
 for _, flag in ipairs(require "lib.flags") do
   local file = "flags/" .. flag.iso .. ".svg"

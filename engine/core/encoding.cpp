@@ -125,6 +125,14 @@ std::string DecodeUrl(std::string_view text) {
     return decoded;
 }
 
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 bool IsValidUtf8(std::string_view text) {
     while (!text.empty()) {
         if (!TakeUtf8(text)) return false;

@@ -23,6 +23,9 @@ std::string EncodeUrl(std::string_view text);
 /// Leaves a "+" and a malformed escape as they are.
 std::string DecodeUrl(std::string_view text);
 
+/// Changes the ASCII letters only.
+std::string ToLower(std::string_view text);
+
 bool IsValidUtf8(std::string_view text);
 /// These turn what is malformed into the replacement character.
 std::u32string ToUtf32(std::string_view text);
