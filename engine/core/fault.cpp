@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/fault_printing.h"
+
 namespace Engine::Faults {
 namespace {
 
 /// A hook that fails on every tick must not fill the memory of a game that nobody asks for its faults.
 constexpr size_t MAX_KEPT = 1000;
+
+bool s_Printed = true;
 
 std::vector<std::string>& Kept() {
     static auto& kept = *new std::vector<std::string>;
@@ -18,13 +22,17 @@ std::vector<std::string>& Kept() {
 
 void Report(std::string message) {
     if (!Kept().empty() && Kept().back() == message) return;
-    std::fprintf(stderr, "fault: %s\n", message.c_str());
+    if (s_Printed) std::fprintf(stderr, "fault: %s\n", message.c_str());
     if (Kept().size() == MAX_KEPT) Kept().pop_back();
     Kept().push_back(std::move(message));
 }
 
 std::vector<std::string> Take() {
     return std::exchange(Kept(), {});
+}
+
+void SetPrinted(bool printed) {
+    s_Printed = printed;
 }
 
 bool Any() {

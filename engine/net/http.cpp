@@ -10,6 +10,7 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
+#include "engine/core/tick.h"
 
 namespace Engine {
 namespace {
@@ -19,6 +20,8 @@ constexpr long MAX_REDIRECTS = 8;
 constexpr long RECEIVE_BUFFER_BYTES = 256 << 10;
 
 int s_OpenTransfers = 0;
+
+const TickHook s_PollHook(TickStep::Network, &HttpTransfer::PollAll);
 
 CURLM* Multi() {
     static CURLM* const multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());

@@ -19,11 +19,10 @@ const Vec2 SCREEN_SIZE(Screen::WIDTH, Screen::HEIGHT);
 void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    // With no display SDL falls back on a driver that shows nothing, which is wanted only when it is asked for.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no display (is DISPLAY or WAYLAND_DISPLAY set?): ") + SDL_GetError());
     }
 }
 

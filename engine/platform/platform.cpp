@@ -1,8 +1,11 @@
 #include "engine/platform/platform.h"
 
+#include "engine/core/tick.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +26,9 @@ PlatformState& State() {
 }
 
 bool s_HasWindow = false;
+
+const TickHook s_PollHook(TickStep::Input, &Platform::Poll, -1);
+const ResetHook s_ResetHook(&Platform::Reset);
 
 /// Never destroyed: static objects that hold textures may need the context until the very end.
 std::unique_ptr<Backend>& BackendSlot() {
@@ -47,7 +53,11 @@ bool Platform::isHeadless() {
 
 void Platform::Poll() {
     Backend::current().PumpEvents();
-    if (!isInBackground()) InputFeed::Advance();
+    InputFeed::Advance();
+}
+
+void Platform::PollInBackground() {
+    Backend::current().PumpEvents();
 }
 
 Event<bool>& Platform::onPause() {
@@ -62,7 +72,9 @@ void Platform::SetInBackground(bool inBackground) {
     if (State().inBackground == inBackground) return;
     State().inBackground = inBackground;
     if (inBackground) InputFeed::CancelAll();
-    State().onPause(inBackground);
+    Scenes::NotifyApplicationPause(inBackground);
+    RunGuarded(nullptr, [=] { State().onPause(inBackground); });
+    if (inBackground) RunGuarded(nullptr, Preferences::Save);
 }
 
 void Platform::Quit() {

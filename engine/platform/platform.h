@@ -14,6 +14,8 @@ bool isHeadless();
 
 /// Takes this tick's touches, keys and changes of state: the first step of a tick.
 void Poll();
+/// Listens for the return to the foreground while no ticks run.
+void PollInBackground();
 
 /// Raised with true on going to the background, which also precedes quitting, and with false on returning.
 Event<bool>& onPause();

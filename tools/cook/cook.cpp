@@ -134,7 +134,10 @@ Json MakeCatalog(const Records& records, std::vector<std::string>& errors) {
     Json catalog = Json::object();
     for (const auto& [address, listing] : listings) {
         if (const Output* asset = Resolve(listings, &listing.output)) {
-            catalog[address] = {{"type", asset->type}, {"file", asset->file}, {"source", listing.source}};
+            catalog[address] = {{"type", asset->type},
+                                {"file", asset->file},
+                                {"source", listing.source},
+                                {"checksum", asset->checksum}};
         } else if (!sourcesMissing) {
             errors.push_back(fmt::format("{}: the alias \"{}\" names \"{}\", which is no asset", listing.source,
                                          address, listing.output.target));

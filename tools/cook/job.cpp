@@ -1,6 +1,7 @@
 #include "tools/cook/job.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include "tools/cook/kind.h"
 
@@ -38,14 +39,18 @@ void Job::Emit(const std::string& address, const std::string& type, const std::s
         throw std::runtime_error(fmt::format("\"{}\" cannot be an address", address));
     }
     const std::filesystem::path path = fmt::format("{}/{}.{}", m_Source, address, extension);
-    const std::string file = path.lexically_normal();
+    WriteOutput(address, type, path.lexically_normal(), bytes);
+}
+
+void Job::WriteOutput(const std::string& address, const std::string& type, const std::string& file,
+                      std::string_view bytes) {
     WriteFile(m_Kitchen.outputFolder / file, bytes);
-    AddOutput({address, type, file, {}});
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    AddOutput({address, type, file, {}, static_cast<uint32_t>(checksum)});
 }
 
 void Job::EmitFile(const std::string& path, const std::string& type, std::string_view bytes) {
-    WriteFile(m_Kitchen.outputFolder / path, bytes);
-    AddOutput({path, type, path, {}});
+    WriteOutput(path, type, path, bytes);
 }
 
 void Job::EmitAsset(const std::string& address, Json asset) {

@@ -21,8 +21,10 @@ struct Output {
     std::string type;
     std::string file;
     std::string target;
+    /// The file's CRC-32, by which the game tells that it is whole.
+    uint32_t checksum = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Output, address, type, file, target)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Output, address, type, file, target, checksum)
 
 /// What the jobs of one run share.
 struct Kitchen {
@@ -74,6 +76,8 @@ public:
     const std::vector<std::string>& errors() const { return m_Errors; }
 
 private:
+    void WriteOutput(const std::string& address, const std::string& type, const std::string& file,
+                     std::string_view bytes);
     void AddOutput(Output output);
     void AddError(const Error& error);
 

@@ -1,0 +1,253 @@
+#include "engine/physics/internal/solver.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include <map>
+#include <utility>
+
+#include "engine/physics/internal/bullet.h"
+#include "engine/physics/internal/solver_body.h"
+
+namespace Engine::Physics {
+namespace {
+
+constexpr btScalar SECONDS_TO_FALL_ASLEEP = 0.5;
+constexpr int SOLVER_ITERATIONS = 16;
+/// In metres a second: slower than this along a surface, static friction holds.
+constexpr btScalar SLIDING_SPEED = 0.05;
+/// As shares of a solid's inner radius: how deep it may enter a surface in one step before it is stopped there, and
+/// how deep it is then left, so that the next step finds the contact.
+constexpr float DEEPEST_ENTRY = 0.5f;
+constexpr float DEPTH_WHEN_STOPPED = 0.02f;
+
+/// Where two triangles meet, the nearest point of the next is on its edge, which would trip whatever slides over it.
+void UseFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper& piece) {
+    constexpr btScalar LEAST_AGREEMENT = 0.7;
+    if (piece.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return;
+    btVector3 face;
+    static_cast<const btTriangleShape*>(piece.getCollisionShape())->calcNormal(face);
+    face = piece.getWorldTransform().getBasis() * face;
+    const btScalar agreement = face.dot(point.m_normalWorldOnB);
+    if (std::abs(agreement) > LEAST_AGREEMENT) point.m_normalWorldOnB = agreement > 0 ? face : -face;
+}
+
+bool AdjustContact(btManifoldPoint& point, const btCollisionObjectWrapper* pieceA, int, int,
+                   const btCollisionObjectWrapper* pieceB, int, int) {
+    UseFaceNormal(point, *pieceA);
+    UseFaceNormal(point, *pieceB);
+    return true;
+}
+
+struct LayerFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return SolverBody::Of(*static_cast<btCollisionObject*>(a->m_clientObject))
+            .MayTouch(SolverBody::Of(*static_cast<btCollisionObject*>(b->m_clientObject)));
+    }
+};
+
+struct Touching {
+    const Solid& a;
+    const Solid& b;
+    /// Of `b` as seen from `a`, in metres.
+    btVector3 relativeVelocity;
+
+    bool isAllowed() const { return a.layerMask >> b.layer & 1; }
+};
+
+Touching Describe(const btPersistentManifold& manifold, const btManifoldPoint& point) {
+    const SolverBody& a = SolverBody::Of(*manifold.getBody0());
+    const SolverBody& b = SolverBody::Of(*manifold.getBody1());
+    const btVector3& place = point.getPositionWorldOnB();
+    return {a.SolidAt(point.m_index0), b.SolidAt(point.m_index1), b.VelocityAt(place) - a.VelocityAt(place)};
+}
+
+void ApplySurfaces(btPersistentManifold& manifold) {
+    for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        const Touching touching = Describe(manifold, point);
+        if (!touching.isAllowed()) {
+            manifold.removeContactPoint(i);
+            continue;
+        }
+        const bool slides = touching.relativeVelocity.cross(point.m_normalWorldOnB).length() > SLIDING_SPEED;
+        const auto friction = slides ? &Solid::dynamicFriction : &Solid::staticFriction;
+        point.m_combinedFriction = (touching.a.*friction).CombineWith(touching.b.*friction);
+        point.m_combinedRestitution = touching.a.bounciness.CombineWith(touching.b.bounciness);
+    }
+}
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    /// Obstacles are given their velocities.
+    void saveKinematicState(btScalar) override {}
+
+    void solveConstraints(btContactSolverInfo& info) override {
+        for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
+            ApplySurfaces(*getDispatcher()->getManifoldByIndexInternal(i));
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+};
+
+/// A solid at the end of the step, and the way that it came.
+struct Travel {
+    const Solid& solid;
+    Volume end;
+    Vec3 motion{0};
+};
+
+/// How far back `mover` has to go to have only just entered `target`; zero when it has not gone too deep.
+Vec3 Overshoot(const Travel& mover, const Volume& target, Vec3 targetMotion) {
+    const Vec3 motion = mover.motion - targetMotion;
+    const float distance = Length(motion), radius = mover.end.shape().innerRadius();
+    if (distance <= radius * DEEPEST_ENTRY || !Swept(mover.end.bounds(), -motion).Intersects(target.bounds()))
+        return {};
+    const Vec3 direction = motion / distance;
+    const std::optional<Impact> impact =
+        target.Sweep(mover.end.Shifted(-motion), direction, distance, radius * DEEPEST_ENTRY);
+    if (!impact) return {};
+    const float entry = radius * DEPTH_WHEN_STOPPED / -Dot(direction, impact->normal);
+    return direction * (distance - impact->distance - entry);
+}
+
+}  // namespace
+
+class Solver::World {
+public:
+    World() {
+        gContactAddedCallback = AdjustContact;
+        gDeactivationTime = SECONDS_TO_FALL_ASLEEP;
+        m_Broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&m_Filter);
+        m_Dynamics.setGravity({0, 0, 0});
+        m_Dynamics.setForceUpdateAllAabbs(false);
+        btContactSolverInfo& info = m_Dynamics.getSolverInfo();
+        info.m_numIterations = SOLVER_ITERATIONS;
+        // Pushing things apart adds no speed, however shallow the overlap.
+        info.m_splitImpulsePenetrationThreshold = 0;
+    }
+
+    std::vector<SolverContact> Step(std::span<const Obstacle> obstacles, std::span<Body> bodies,
+                                    const SolverSettings& settings) {
+        Entries earlier = std::exchange(m_Entries, {});
+        for (const Obstacle& obstacle : obstacles)
+            Take(obstacle.solid.id, obstacle, earlier).BeginStep(obstacle, settings);
+        for (const Body& body : bodies) Take(body.id, body, earlier).BeginStep(body, settings);
+        WakeWhatRestedOn(earlier);
+        earlier.clear();
+
+        m_Dynamics.getSolverInfo().m_restitutionVelocityThreshold = settings.bounceSpeed * METRES_PER_UNIT;
+        m_Dynamics.stepSimulation(settings.seconds, 0);
+        std::vector<SolverContact> contacts = ListContacts(settings);
+        FinishBodies(obstacles, bodies);
+        return contacts;
+    }
+
+private:
+    using Entries = std::map<uint64_t, SolverBody>;
+
+    template <class Thing>
+    SolverBody& Take(uint64_t id, const Thing& thing, Entries& earlier) {
+        const auto known = earlier.find(id);
+        if (known != earlier.end() && known->second.Fits(thing))
+            return m_Entries.insert(earlier.extract(known)).position->second;
+        return m_Entries.try_emplace(id, m_Dynamics, thing).first->second;
+    }
+
+    void WakeWhatRestedOn(const Entries& leaving) {
+        for (const auto& [id, entry] : leaving) {
+            for (int i = 0; i < m_Dispatcher.getNumManifolds(); ++i) {
+                const btPersistentManifold& manifold = *m_Dispatcher.getManifoldByIndexInternal(i);
+                if (manifold.getNumContacts() == 0) continue;
+                if (&SolverBody::Of(*manifold.getBody0()) == &entry) manifold.getBody1()->activate();
+                if (&SolverBody::Of(*manifold.getBody1()) == &entry) manifold.getBody0()->activate();
+            }
+        }
+    }
+
+    std::vector<SolverContact> ListContacts(const SolverSettings& settings) {
+        std::vector<SolverContact> contacts;
+        for (int i = 0; i < m_Dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *m_Dispatcher.getManifoldByIndexInternal(i);
+            for (int j = 0; j < manifold.getNumContacts(); ++j) {
+                const btManifoldPoint& point = manifold.getContactPoint(j);
+                const auto separation = float(point.getDistance() / METRES_PER_UNIT);
+                if (separation > settings.contactOffset && point.getAppliedImpulse() <= 0) continue;
+                const Touching touching = Describe(manifold, point);
+                const btVector3& normal = point.m_normalWorldOnB;
+                contacts.push_back({touching.a.id, touching.b.id, FromMetres(point.getPositionWorldOnB()),
+                                    FromBullet(normal), separation, FromMetres(normal * point.getAppliedImpulse()),
+                                    FromMetres(touching.relativeVelocity)});
+            }
+        }
+        return contacts;
+    }
+
+    void FinishBodies(std::span<const Obstacle> obstacles, std::span<Body> bodies) {
+        std::vector<std::vector<Travel>> travels;
+        for (Body& body : bodies) {
+            const Pose from = body.pose;
+            m_Entries.at(body.id).ReadBack(body);
+            std::vector<Travel>& ways = travels.emplace_back();
+            for (const Solid& solid : body.solids) {
+                const Pose& start = solid.volume.pose();
+                const Pose end{body.pose.ToWorld(from.ToLocal(start.position)),
+                               body.pose.rotation * Inverse(from.rotation) * start.rotation};
+                ways.push_back({solid, {solid.volume.shape(), end}, end.position - start.position});
+            }
+        }
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            if (bodies[i].isAsleep) continue;
+            const Vec3 back =
+                -GreatestOvershoot(i, travels, obstacles, bodies[i].isContinuous) * bodies[i].linearFreedom;
+            bodies[i].pose.position += back;
+            m_Entries.at(bodies[i].id).Shift(back);
+            for (Travel& travel : travels[i]) {
+                travel.end = travel.end.Shifted(back);
+                travel.motion += back;
+            }
+        }
+    }
+
+    /// Bullet's own continuous collision sweeps only a sphere, and takes the bounce out of what it stops.
+    static Vec3 GreatestOvershoot(size_t body, const std::vector<std::vector<Travel>>& travels,
+                                  std::span<const Obstacle> obstacles, bool againstBodies) {
+        Vec3 greatest{0};
+        for (const Travel& mover : travels[body]) {
+            const auto consider = [&](const Solid& solid, const Volume& target, Vec3 targetMotion) {
+                if (!(mover.solid.layerMask >> solid.layer & 1)) return;
+                const Vec3 overshoot = Overshoot(mover, target, targetMotion);
+                if (LengthSquared(overshoot) > LengthSquared(greatest)) greatest = overshoot;
+            };
+            for (const auto& [solid, from] : obstacles)
+                consider(solid, solid.volume, solid.volume.pose().position - from.position);
+            for (size_t other = 0; againstBodies && other < travels.size(); ++other) {
+                if (other == body) continue;
+                for (const Travel& target : travels[other]) consider(target.solid, target.end, target.motion);
+            }
+        }
+        return greatest;
+    }
+
+    btDefaultCollisionConfiguration m_Configuration;
+    btCollisionDispatcher m_Dispatcher{&m_Configuration};
+    LayerFilter m_Filter;
+    btDbvtBroadphase m_Broadphase;
+    btSequentialImpulseConstraintSolver m_ConstraintSolver;
+    DynamicsWorld m_Dynamics{&m_Dispatcher, &m_Broadphase, &m_ConstraintSolver, &m_Configuration};
+    Entries m_Entries;
+};
+
+Solver::Solver() : m_World(std::make_unique<World>()) {}
+
+Solver::~Solver() = default;
+
+std::vector<SolverContact> Solver::Step(std::span<const Obstacle> obstacles, std::span<Body> bodies,
+                                        const SolverSettings& settings) {
+    return m_World->Step(obstacles, bodies, settings);
+}
+
+}  // namespace Engine::Physics

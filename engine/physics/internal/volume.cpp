@@ -1,0 +1,236 @@
+#include "engine/physics/internal/volume.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+#include <functional>
+
+#include "engine/physics/internal/bullet.h"
+
+namespace Engine::Physics {
+namespace {
+
+constexpr float LEAST_SIZE = 1e-5f;
+constexpr btScalar MOST_BOX_MARGIN = 0.005;
+constexpr btScalar TOUCHING_METRES = 1e-5;
+constexpr int MOST_SWEEP_STEPS = 32;
+
+using ConvexVisitor = std::function<void(const btConvexShape&, const btTransform&)>;
+
+/// Bullet's mesh shape only points at its triangles.
+struct OwnedMesh {
+    btTriangleMesh triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+struct TriangleVisitor : btTriangleCallback {
+    TriangleVisitor(const ConvexVisitor& visitor, const btTransform& placement)
+        : visit(visitor), transform(placement) {}
+
+    void processTriangle(btVector3* corners, int, int) override {
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(0);
+        visit(triangle, transform);
+    }
+
+    const ConvexVisitor& visit;
+    const btTransform& transform;
+};
+
+const btConvexShape& AsConvex(const Shape& shape) {
+    return static_cast<const btConvexShape&>(shape.bullet());
+}
+
+/// Visits a convex volume itself, or those triangles of a mesh that lie near `region`.
+void ForEachConvex(const Volume& volume, const Bounds& region, const ConvexVisitor& visit) {
+    const btTransform transform = ToMetres(volume.pose());
+    if (!volume.shape().isMesh()) return visit(AsConvex(volume.shape()), transform);
+    btVector3 min, max;
+    btTransformAabb(ToMetres(region.min()), ToMetres(region.max()), 0, transform.inverse(), min, max);
+    TriangleVisitor visitor(visit, transform);
+    static_cast<const btConcaveShape&>(volume.shape().bullet()).processAllTriangles(&visitor, min, max);
+}
+
+/// The gap between two shapes, negative when they overlap, with the nearest point of the second and its normal there.
+btPointCollector Measure(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
+                         const btTransform& atB) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = atA;
+    input.m_transformB = atB;
+    btPointCollector gap;
+    btGjkPairDetector(&a, &b, &simplex, &depth).getClosestPoints(input, gap, nullptr);
+    if (!gap.m_hasResult) gap.addContactPoint({0, 1, 0}, atA.getOrigin(), -TOUCHING_METRES);
+    return gap;
+}
+
+/// Moves on to the plane that separates the two, again and again, until they touch or draw apart.
+std::optional<Impact> Advance(const btConvexShape& mover, btTransform at, const btVector3& direction, float maxDistance,
+                              const btConvexShape& target, const btTransform& atTarget) {
+    btPointCollector gap = Measure(mover, at, target, atTarget);
+    if (gap.m_distance < 0) return std::nullopt;
+    btScalar travelled = 0;
+    for (int step = 0; step < MOST_SWEEP_STEPS; ++step) {
+        const btScalar closing = -direction.dot(gap.m_normalOnBInWorld);
+        if (closing <= SIMD_EPSILON) return std::nullopt;
+        // Stopping just short keeps the shapes apart, which is where the measure is exact.
+        const btScalar stride = std::max<btScalar>(gap.m_distance - TOUCHING_METRES / 2, 0) / closing;
+        travelled += stride;
+        if (travelled > maxDistance * METRES_PER_UNIT) return std::nullopt;
+        if (gap.m_distance <= TOUCHING_METRES) break;
+        at.getOrigin() += direction * stride;
+        const btPointCollector next = Measure(mover, at, target, atTarget);
+        if (next.m_distance < 0) break;
+        gap = next;
+    }
+    return Impact{float(travelled / METRES_PER_UNIT), FromMetres(gap.m_pointInWorld),
+                  FromBullet(gap.m_normalOnBInWorld)};
+}
+
+/// The distance beyond which nothing that leaves `from` can still meet `to`.
+float Reach(const Bounds& from, const Bounds& to) {
+    return Distance(from.center, to.center) + Length(from.extents + to.extents) + LEAST_SIZE;
+}
+
+const Shape& PointShape() {
+    static const Shape point = Shape::Sphere(0);
+    return point;
+}
+
+}  // namespace
+
+bool Pose::IsNear(const Pose& other) const {
+    constexpr float TOLERANCE = 1e-6f;
+    const Quat aligned = glm::dot(rotation, other.rotation) < 0 ? -other.rotation : other.rotation;
+    return Distance(position, other.position) <= TOLERANCE * std::max(1.0f, Length(position)) &&
+           glm::length(rotation - aligned) <= TOLERANCE;
+}
+
+Shape Shape::Box(Vec3 halfExtents) {
+    halfExtents = glm::max(glm::abs(halfExtents), LEAST_SIZE);
+    auto box = std::make_shared<btBoxShape>(ToMetres(halfExtents));
+    box->setMargin(std::min(box->getMargin(), MOST_BOX_MARGIN));
+    return {box, std::min({halfExtents.x, halfExtents.y, halfExtents.z})};
+}
+
+Shape Shape::Sphere(float radius) {
+    radius = std::abs(radius);
+    return {std::make_shared<btSphereShape>(radius * METRES_PER_UNIT), radius};
+}
+
+Shape Shape::Capsule(float radius, float halfLength, int axis) {
+    if (halfLength <= 0) return Sphere(radius);
+    radius = std::max(std::abs(radius), LEAST_SIZE);
+    const btScalar metres = radius * METRES_PER_UNIT, length = 2 * halfLength * METRES_PER_UNIT;
+    if (axis == 0) return {std::make_shared<btCapsuleShapeX>(metres, length), radius};
+    if (axis == 2) return {std::make_shared<btCapsuleShapeZ>(metres, length), radius};
+    return {std::make_shared<btCapsuleShape>(metres, length), radius};
+}
+
+Shape Shape::Triangles(std::span<const Vec3> corners) {
+    const auto mesh = std::make_shared<OwnedMesh>();
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        mesh->triangles.addTriangle(ToMetres(corners[i]), ToMetres(corners[i + 1]), ToMetres(corners[i + 2]));
+    }
+    mesh->shape.emplace(&mesh->triangles, true);
+    return {{mesh, &*mesh->shape}, 0};
+}
+
+bool Shape::isMesh() const {
+    return m_Shape->isConcave();
+}
+
+Volume::Volume(Shape shape, const Pose& pose) : m_Shape(std::move(shape)), m_Pose(pose) {
+    btVector3 min, max;
+    m_Shape.bullet().getAabb(ToMetres(pose), min, max);
+    m_Bounds = Bounds::FromMinMax(FromMetres(min), FromMetres(max));
+}
+
+bool Volume::Overlaps(const Volume& other) const {
+    if (!m_Bounds.Intersects(other.m_Bounds)) return false;
+    if (other.m_Shape.isMesh()) return !m_Shape.isMesh() && other.Overlaps(*this);
+    const btTransform atOther = ToMetres(other.m_Pose);
+    bool overlaps = false;
+    ForEachConvex(*this, other.m_Bounds, [&](const btConvexShape& piece, const btTransform& at) {
+        overlaps = overlaps || Measure(AsConvex(other.m_Shape), atOther, piece, at).m_distance <= 0;
+    });
+    return overlaps;
+}
+
+Vec3 Volume::ClosestPoint(Vec3 point) const {
+    if (m_Shape.bullet().getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const Vec3 half = FromMetres(static_cast<const btBoxShape&>(m_Shape.bullet()).getHalfExtentsWithMargin());
+        const Vec3 local = m_Pose.ToLocal(point), nearest = glm::clamp(local, -half, half);
+        return nearest == local ? point : m_Pose.ToWorld(nearest);
+    }
+    btPointCollector nearest;
+    ForEachConvex(*this, m_Bounds, [&](const btConvexShape& piece, const btTransform& at) {
+        const btPointCollector gap = Measure(AsConvex(PointShape()), ToMetres(Pose{point}), piece, at);
+        nearest.addContactPoint(gap.m_normalOnBInWorld, gap.m_pointInWorld, gap.m_distance);
+    });
+    return nearest.m_hasResult && nearest.m_distance > 0 ? FromMetres(nearest.m_pointInWorld) : point;
+}
+
+std::optional<Impact> Volume::Raycast(const Ray& ray, float maxDistance) const {
+    const Bounds start{ray.origin, Vec3(LEAST_SIZE)};
+    maxDistance = std::min(maxDistance, Reach(start, m_Bounds));
+    if (!Swept(start, ray.direction * maxDistance).Intersects(m_Bounds)) return std::nullopt;
+    if (m_Shape.isMesh()) return RaycastMesh(ray, maxDistance);
+    if (m_Shape.bullet().getShapeType() == BOX_SHAPE_PROXYTYPE) return RaycastBox(ray, maxDistance);
+    return Sweep({PointShape(), {ray.origin}}, ray.direction, maxDistance);
+}
+
+// Exact, where Bullet's box has rounded edges.
+std::optional<Impact> Volume::RaycastBox(const Ray& ray, float maxDistance) const {
+    const Vec3 half = FromMetres(static_cast<const btBoxShape&>(m_Shape.bullet()).getHalfExtentsWithMargin());
+    const Vec3 origin = m_Pose.ToLocal(ray.origin), direction = Inverse(m_Pose.rotation) * ray.direction;
+    float enter = -1, leave = maxDistance;
+    Vec3 normal{0};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (std::abs(origin[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        const float side = Sign(direction[axis]);
+        leave = std::min(leave, (side * half[axis] - origin[axis]) / direction[axis]);
+        if (const float near = (-side * half[axis] - origin[axis]) / direction[axis]; near > enter) {
+            enter = near;
+            normal = VEC3_ZERO;
+            normal[axis] = -side;
+        }
+    }
+    if (enter < 0 || enter > leave) return std::nullopt;
+    return Impact{enter, ray.GetPoint(enter), m_Pose.rotation * normal};
+}
+
+std::optional<Impact> Volume::RaycastMesh(const Ray& ray, float maxDistance) const {
+    const btTransform from = ToMetres(Pose{ray.origin}), to = ToMetres(Pose{ray.GetPoint(maxDistance)});
+    btCollisionWorld::ClosestRayResultCallback hit(from.getOrigin(), to.getOrigin());
+    btCollisionObject object;
+    btCollisionWorld::rayTestSingle(from, to, &object, &m_Shape.bullet(), ToMetres(m_Pose), hit);
+    if (!hit.hasHit()) return std::nullopt;
+    return Impact{float(hit.m_closestHitFraction) * maxDistance, FromMetres(hit.m_hitPointWorld),
+                  FromBullet(hit.m_hitNormalWorld)};
+}
+
+std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float maxDistance, float minDepth) const {
+    const float distance = std::min(maxDistance, Reach(mover.m_Bounds, m_Bounds));
+    const Bounds region = Swept(mover.m_Bounds, direction * distance);
+    if (mover.m_Shape.isMesh() || !region.Intersects(m_Bounds)) return std::nullopt;
+
+    std::optional<Impact> first;
+    ForEachConvex(*this, region, [&](const btConvexShape& piece, const btTransform& at) {
+        const std::optional<Impact> impact =
+            Advance(AsConvex(mover.m_Shape), ToMetres(mover.m_Pose), ToBullet(direction),
+                    first ? first->distance : distance, piece, at);
+        if (!impact) return;
+        const float depth = (maxDistance - impact->distance) * -Dot(direction, impact->normal);
+        if (depth >= minDepth) first = impact;
+    });
+    return first;
+}
+
+}  // namespace Engine::Physics

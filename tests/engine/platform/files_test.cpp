@@ -1,0 +1,52 @@
+#include "engine/platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/preferences.h"
+
+namespace Engine {
+namespace {
+
+using Files::Step;
+
+TEST(Files, AReplacementThatFailsAtAnyStepThrowsAndLeavesTheOldFileAlone) {
+    const Files::TempFolder folder;
+    const Files::Path file = folder.path() / "saves/record";
+    Files::Replace(file, "old");
+    for (const Step failing : {Step::Create, Step::Write, Step::Sync, Step::Rename}) {
+        Files::InjectFailure([failing](Step step, const Files::Path&) { return step == failing; });
+        EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+        EXPECT_EQ(Files::Read(file).bytes, "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+    }
+    Files::InjectFailure({});
+    Files::Replace(file, "new");
+    EXPECT_EQ(Files::Read(file).bytes, "new");
+}
+
+TEST(Files, MissingAndUnreadableAreDifferentAnswers) {
+    const Files::TempFolder folder;
+    EXPECT_EQ(Files::Read(folder.path() / "absent").status, Files::ReadResult::Status::Missing);
+    EXPECT_EQ(Files::Read(folder.path()).status, Files::ReadResult::Status::Unreadable);
+}
+
+TEST(Preferences, KeepWhatWasSavedAndSurviveADamagedFile) {
+    const Files::TempFolder folder;
+    Files::SetUserFolder(folder.path());
+    Preferences::SetInt("quality", 2);
+    Preferences::SetFloat("volume", 0.7f);
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("quality"), 2);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.7f);
+    EXPECT_EQ(Preferences::GetString("quality", "fallback"), "fallback");
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+
+    Files::Replace(folder.path() / "preferences.json", "{\"quality\": ");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("quality", -1), -1);
+}
+
+}  // namespace
+}  // namespace Engine

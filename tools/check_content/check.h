@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+// Checks are added by area, each area in a file of its own:
+//
+//     void CheckLabels(GameObject& root) { ... Complain(*label, "no such text"); }
+//     const bool ADDED = AddTemplateCheck(CheckLabels);
+//
+// A complaint, a fault or an exception fails the run, and is printed with the source file and address being checked.
+namespace CheckContent {
+
+/// Sees the root of every template, with all fields filled and no hook run.
+bool AddTemplateCheck(void (*check)(Engine::GameObject& root));
+/// Sees every asset once, templates too.
+bool AddAssetCheck(void (*check)(Engine::Asset& asset));
+/// Runs once, for what concerns the content as a whole.
+bool AddContentCheck(void (*check)());
+
+void Complain(const std::string& problem);
+void Complain(const Engine::Trackable& culprit, const std::string& problem);
+
+/// Checks the assets whose address or source starts with `prefix`, and with no prefix the whole too.
+/// Gives one line for each problem.
+std::vector<std::string> RunChecks(const std::string& prefix);
+
+}  // namespace CheckContent

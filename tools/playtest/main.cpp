@@ -1,0 +1,107 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
+#include "tools/playtest/script.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+struct Launch {
+    Runtime::Options runtime{.seed = 1};
+    DeviceFacts device;
+    bool development = false;
+    bool releasePlus = false;
+    bool empty = false;
+    std::string script;
+    std::vector<std::string> arguments;
+};
+
+void DescribeOptions(CLI::App& commandLine, Launch& launch) {
+    commandLine.add_option("--user-dir", launch.runtime.userFolder, "Where saves are kept (a new temporary folder)")
+        ->type_name("DIR");
+    commandLine.add_option("--content", launch.runtime.contentFolder, "The cooked content")->type_name("DIR");
+    commandLine.add_option("--seed", launch.runtime.seed, "Seeds the game and math.random (1)")->type_name("N");
+    commandLine.add_option("--locale", launch.device.locale, "The device's locale (en_US)")->type_name("ll_CC");
+    commandLine.add_flag("--development", launch.development, "Runs as kelvaro-dev does");
+    commandLine.add_flag("--release-plus", launch.releasePlus, "Runs as kelvaro-dev --release-plus does");
+    commandLine.add_flag("--empty", launch.empty, "Starts with an empty world in place of the first scene");
+}
+
+/// The options on a line "-- playtest: ..." of the script, which is how a test case asks for any.
+std::string OptionsOfScript(const std::string& path) {
+    constexpr std::string_view MARK = "\n-- playtest:";
+    const Files::ReadResult file = Files::Read(path);
+    if (!file) throw std::runtime_error("cannot read the script " + path);
+    const std::string source = "\n" + file.bytes;
+    const size_t mark = source.find(MARK);
+    if (mark == std::string::npos) return {};
+    const size_t start = mark + MARK.size();
+    return source.substr(start, source.find('\n', start) - start);
+}
+
+/// Empty when the script passed.
+std::string FindFailure(Script& script) {
+    try {
+        script.Run();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    const std::vector<std::string> faults = Faults::Take();
+    return faults.empty() ? "" : fmt::format("{} fault(s), the first: {}", faults.size(), faults.front());
+}
+
+bool Play(Launch launch) {
+    const Files::TempFolder temporary;
+    if (launch.runtime.userFolder.empty()) launch.runtime.userFolder = temporary.path();
+    Runtime::Start(launch.runtime);
+    Device::SetFacts(launch.device);
+    if (launch.development) Platform::SetFlavor(Platform::Flavor::Development);
+    if (launch.releasePlus) Platform::SetFlavor(Platform::Flavor::ReleasePlus);
+    if (!launch.empty) Runtime::LoadFirstScene();
+
+    Script script(launch.script, launch.arguments, *launch.runtime.seed);
+    const std::string failure = FindFailure(script);
+    if (failure.empty()) return true;
+    std::fflush(stdout);
+    fmt::print(stderr, "playtest: {}\nscreen: {}, tick: {}\n", failure, script.CurrentScreen(), Time::tick());
+    return false;
+}
+
+int Main(int argc, char** argv) {
+    CLI::App commandLine("Plays the game headless, stepped by a Lua script: see docs/testing.md.", "playtest");
+    try {
+        Launch launch;
+        DescribeOptions(commandLine, launch);
+        commandLine.add_option("SCRIPT", launch.script, "The Lua script")->required();
+        commandLine.add_option("ARG", launch.arguments, "Given to the script as arg[1] and on");
+        commandLine.positionals_at_end();
+        commandLine.parse(argc, argv);
+        // What the command line says holds over what the script says.
+        CLI::App scriptOptions;
+        DescribeOptions(scriptOptions, launch);
+        scriptOptions.parse(OptionsOfScript(launch.script));
+        commandLine.parse(argc, argv);
+        return Play(launch) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace Playtest
+
+int main(int argc, char** argv) {
+    const int status = Playtest::Main(argc, argv);
+    // The game ends as if it were killed: no hook runs, so nothing is saved that had not been.
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

@@ -1,0 +1,60 @@
+#include "engine/platform/device.h"
+#include "engine/platform/platform.h"
+#include "engine/render/rendering.h"
+#include "engine/runtime/runtime.h"
+#include "tools/playtest/script.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+bool s_Drawing = false;
+
+/// While the application is in the background the time passes and no tick runs, as on a device.
+void Step(const Arguments& arguments) {
+    const int64_t ticks = arguments[0].IsNull() ? 1 : arguments[0].AsInteger();
+    for (int64_t i = 0; i < ticks && !Platform::isInBackground(); ++i) Runtime::RunHeadlessTick(s_Drawing);
+}
+
+void Drawing(const Arguments& arguments) {
+    s_Drawing = arguments[0].AsBool();
+}
+
+Value TakeFaults(const Arguments&) {
+    return ToValue(Faults::Take());
+}
+
+Value Stats(const Arguments&) {
+    double logicMilliseconds = 0;
+    for (int step = 0; step < TICK_STEP_COUNT; ++step) {
+        if (TickStep(step) != TickStep::Draw) logicMilliseconds += Tick::StepMilliseconds(TickStep(step));
+    }
+    return Table({{"tick", Time::tick()},
+                  {"tick_ms", logicMilliseconds},
+                  {"draw_ms", Tick::StepMilliseconds(TickStep::Draw)},
+                  {"draws", Rendering::stats().draws},
+                  {"triangles", Rendering::stats().triangles},
+                  {"objects", Scenes::objectCount()},
+                  {"rss_mb", Device::ResidentMegabytes()}});
+}
+
+const bool DEFINED =
+    Define({{"step", Step}, {"drawing", Drawing}, {"faults", TakeFaults}, {"stats", Stats}}) && DefineInLua(R"lua(
+local function ticks(seconds) return math.ceil(seconds * 60 - 1e-6) end
+
+function wait(seconds) step(ticks(seconds)) end
+
+function wait_for(condition, seconds, what)
+  seconds = seconds or 30
+  for _ = 1, ticks(seconds) do
+    local result = condition()
+    if result then return result end
+    step()
+  end
+  return condition() or error(("waited %g s in vain for %s"):format(seconds, what or "a condition"), 2)
+end
+)lua");
+
+}  // namespace
+}  // namespace Playtest

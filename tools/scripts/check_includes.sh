@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Holds every #include below the current folder to the rules of docs/architecture.md.
+set -euo pipefail
+
+{ grep -rnE '^\s*#\s*include' --include='*.h' --include='*.cpp' app debug engine framework tools || true; } | awk -F: '
+function room(path) {
+    if (match(path, /^(debug\/kit|debug\/tools|app\/main|tools\/cook)\//)) return substr(path, 1, RLENGTH - 1)
+    return substr(path, 1, index(path, "/") - 1)
+}
+# The folder of one sports event or one kind of quest; empty for anything that they share.
+function module(path) {
+    if (!match(path, /^app\/(sports|quest)\/[^\/]+\//)) return ""
+    path = substr(path, 1, RLENGTH - 1)
+    return path ~ /\/(common|global)$/ ? "" : path
+}
+function reject(why) {
+    print $1 ":" $2 ": " why
+    failed = 1
+}
+BEGIN {
+    count = split("engine framework debug/kit app debug/tools app/main tools tests", rooms, " ")
+    for (i = 1; i <= count; i++) height[rooms[i]] = i
+    height["schema"] = height["framework"]
+    height["tools/cook"] = height["tools"]
+    libraries = "^(SDL|GLES|EGL/|bt[A-Z]|Bullet|LinearMath/|bullet/|AL/|ft2build|freetype/|hb[-.]|curl/|openssl/|nlohmann/)"
+}
+match($3, /[<"][^>"]+/) {
+    target = substr($3, RSTART + 1, RLENGTH - 1)
+    isOurs = substr($3, RSTART, 1) == "\""
+    from = room($1)
+    to = room(target)
+    if (target ~ libraries) {
+        if ($1 !~ /^tools\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/)
+            reject(target " belongs in tools/, or in the .cpp files and internal/ headers of engine/")
+    } else if (!isOurs) {
+        next
+    } else if (!(to in height) || target ~ /\.\.\//) {
+        reject("name " target " from the root of the repository")
+    } else if (height[to] > height[from]) {
+        reject(from " may not include " to)
+    } else if (from == "tools/cook" && to != from && to != "schema") {
+        reject("the cook may not include the game")
+    } else if (target ~ /\/internal\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/) {
+        reject(target " is internal to the engine")
+    } else if (module($1) != "" && module(target) != "" && module($1) != module(target)) {
+        reject(module($1) " may not include " module(target) "; move what they share to common")
+    }
+}
+END { exit failed }' >&2
