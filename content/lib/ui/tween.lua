@@ -7,9 +7,7 @@ local tween = {}
 
 local LOOP_LAYER = 15
 
-local function curve(slope_from, slope_to)
-  return { keys = { { time = 0, value = 0, outTangent = slope_from }, { time = 1, value = 1, inTangent = slope_to } } }
-end
+local function curve(slope_from, slope_to) return { { 0, 0, slope_from, slope_from }, { 1, 1, slope_to, slope_to } } end
 
 local EASES = { linear = curve(1, 1), ["in"] = curve(0, 2), out = curve(2, 0), smooth = curve(0, 0), snap = curve(3, 0) }
 
