@@ -8,8 +8,6 @@
 namespace App::Network::NetworkConfig {
 namespace {
 
-namespace AppSaveDataUtility = Data::AppSaveDataUtility;
-
 Server s_Server = Server::Production;
 
 std::string& ServerUrl(Server server) {

@@ -54,7 +54,10 @@ private:
         int tipsLimitTimer = 3;
     };
 
-    static const Values& values();
+    static const Values& values() {
+        static const Values values;
+        return values;
+    }
 
     static std::shared_ptr<Implement> m_Implement;
 };

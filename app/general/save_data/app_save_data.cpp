@@ -1,0 +1,193 @@
+#include "app/general/save_data/app_save_data.h"
+
+#include "app/data/master_data_manager.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "app/sports/common/sports_constants.h"
+#include "framework/save_data/save_data_file.h"
+
+namespace App {
+namespace {
+
+/// The grade at which nothing of the game is held back.
+constexpr int OFFLINE_ACCOUNT_GRADE = 2;
+
+bool HasOpenStage() {
+    return std::ranges::count(AppSaveData::home().stageAndQuestOpen, true) > 0;
+}
+
+void SelectDefaultBgm() {
+    for (int sport = 0; sport < SaveRecords::SPORTS_SLOTS; ++sport) {
+        AppSaveData::app().selectedBgmId[sport] = SportsConstants::GetSportsDefaultBgmId(SportsAlias::Id{sport});
+    }
+}
+
+}  // namespace
+
+REGISTER(AppSaveData);
+
+AppSaveData::AppSaveData() = default;
+AppSaveData::~AppSaveData() = default;
+
+template <class Record>
+void AppSaveData::AddRecord() {
+    const auto make = []() -> std::unique_ptr<Fwk::SaveDataFile> {
+        return std::make_unique<Fwk::SaveDataFileOf<Record>>(DIR_NAME, Record::KEY);
+    };
+    Entry& entry = m_SaveDataDictionary.emplace_back(Entry{Record::KEY, make});
+    Open(entry);
+    entry.file->Load();
+}
+
+template <class Record>
+Record& AppSaveData::RecordOf() {
+    return static_cast<Fwk::SaveDataFileOf<Record>&>(*instance().Find(Record::KEY)->file).record;
+}
+
+void AppSaveData::OnCreateSingleton() {
+    AddRecord<SaveRecords::UserInfo>();
+    AddRecord<SaveRecords::ServerInfo>();
+    AddRecord<SaveRecords::AccountDetail>();
+    AddRecord<SaveRecords::App>();
+    AddRecord<SaveRecords::Item>();
+    AddRecord<SaveRecords::Home>();
+    AddRecord<SaveRecords::AliasInfo>();
+    AddRecord<SaveRecords::BgmInfo>();
+}
+
+SaveRecords::UserInfo& AppSaveData::userInfo() {
+    return RecordOf<SaveRecords::UserInfo>();
+}
+SaveRecords::ServerInfo& AppSaveData::serverInfo() {
+    return RecordOf<SaveRecords::ServerInfo>();
+}
+SaveRecords::AccountDetail& AppSaveData::accountDetail() {
+    return RecordOf<SaveRecords::AccountDetail>();
+}
+SaveRecords::App& AppSaveData::app() {
+    return RecordOf<SaveRecords::App>();
+}
+SaveRecords::Item& AppSaveData::item() {
+    return RecordOf<SaveRecords::Item>();
+}
+SaveRecords::Home& AppSaveData::home() {
+    return RecordOf<SaveRecords::Home>();
+}
+SaveRecords::AliasInfo& AppSaveData::aliasInfo() {
+    return RecordOf<SaveRecords::AliasInfo>();
+}
+SaveRecords::BgmInfo& AppSaveData::bgmInfo() {
+    return RecordOf<SaveRecords::BgmInfo>();
+}
+
+Event<>& AppSaveData::onRecreated() {
+    static Event<> event;
+    return event;
+}
+
+Event<>& AppSaveData::onSaveFailed() {
+    static Event<> event;
+    return event;
+}
+
+AppSaveData::Entry* AppSaveData::Find(std::string_view key) {
+    const auto found = std::ranges::find(m_SaveDataDictionary, key, &Entry::key);
+    return found == m_SaveDataDictionary.end() ? nullptr : &*found;
+}
+
+void AppSaveData::Open(Entry& entry) {
+    entry.file = entry.make();
+    entry.file->onSaveFailed = Bind(this, &AppSaveData::OnSaveFailed);
+}
+
+void AppSaveData::OnSaveFailed() {
+    // Deferred, because the first saves happen while the first scene is still being made.
+    if (!std::exchange(m_HasSaveFailed, true)) Tick::Defer([] { onSaveFailed()(); });
+}
+
+Task AppSaveData::LoadAll() {
+    AppSaveData& self = instance();
+    self.m_IsLoadCrash = self.m_IsLoadLost = false;
+    for (const Entry& entry : self.m_SaveDataDictionary) {
+        entry.file->Load();
+        self.m_IsLoadCrash |= !entry.file->IsLoadSucess();
+        self.m_IsLoadLost |= entry.file->TakeWasLost();
+    }
+    if (app().version == SaveRecords::App::NEVER_PREPARED) AdoptNewAppRecord();
+    co_return;
+}
+
+void AppSaveData::AdoptNewAppRecord() {
+    SaveRecords::App& record = app();
+    record.version = m_NowSaveDataVersion;
+    if (HasOpenStage()) {
+        // Not a new installation: only this record was lost, and the others are prepared and played already.
+        record.initialize = record.isInitializeFirstOffline = record.startupSequenceEnd = true;
+        SelectDefaultBgm();
+    }
+    SaveSingle(record.KEY);
+    onRecreated()();
+}
+
+void AppSaveData::SaveAll() {
+    for (const Entry& entry : instance().m_SaveDataDictionary) entry.file->Save();
+}
+
+void AppSaveData::SaveSingle(std::string_view key) {
+    if (const Entry* entry = instance().Find(key)) entry->file->Save();
+}
+
+void AppSaveData::CreateNewSaveData() {
+    for (const Entry& entry : instance().m_SaveDataDictionary) CreateNewSaveData(entry.key);
+    onRecreated()();
+}
+
+void AppSaveData::CreateNewSaveData(std::string_view key) {
+    Entry* entry = instance().Find(key);
+    if (!entry) return;
+    entry->file->Delete();
+    instance().Open(*entry);
+    if (key == SaveRecords::App::KEY) app().version = m_NowSaveDataVersion;
+    entry->file->Save();
+}
+
+void AppSaveData::SetupByMasterData() {
+    if (!app().initialize) {
+        PrepareFirst();
+    } else if (!HasOpenStage()) {
+        AppSaveDataUtility::SetupHomeParameterByMasterData();
+        app().isInitializeFirstOffline = false;
+    }
+    AppSaveDataUtility::SetupBgmList();
+    if (!app().isInitializeFirstOffline) PrepareOffline();
+    if (accountDetail().accountGrade == 0) AppSaveDataUtility::SetAccountGrade(OFFLINE_ACCOUNT_GRADE);
+}
+
+void AppSaveData::PrepareFirst() {
+    app().initialize = true;
+    AppSaveDataUtility::SetupHomeParameterByMasterData();
+    SelectDefaultBgm();
+    AppSaveDataUtility::InitializeCommonDefine();
+    SaveAll();
+}
+
+void AppSaveData::PrepareOffline() {
+    const int now = home().nowStageAndQuestId;
+    const SaveRecords::Home::Releases next = home().nextStageAndQuestId, navi = home().touchNaviStageAndQuestId;
+    AppSaveDataUtility::InitializeFirstOffline();
+    home().nowStageAndQuestId = now;
+    home().nextStageAndQuestId = next;
+    home().touchNaviStageAndQuestId = navi;
+    SaveSingle(SaveRecords::Home::KEY);
+
+    app().isInitializeFirstOffline = true;
+    app().version = m_NowSaveDataVersion;
+    SaveSingle(SaveRecords::App::KEY);
+}
+
+bool AppSaveData::IsExistNextStageAndQuestId() {
+    return std::ranges::any_of(home().nextStageAndQuestId, [](int id) {
+        return id == 0 || MasterDataManager::instance().stageAndQuest().Contains(id);
+    });
+}
+
+}  // namespace App

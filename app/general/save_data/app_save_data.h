@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/general/save_data/save_records.h"
+#include "framework/core/singleton.h"
+
+namespace Fwk {
+class SaveDataFile;
+}
+
+namespace App {
+
+/// Owns the save records. The game reads and writes them through AppSaveDataUtility; a record must be fetched anew
+/// after `CreateNewSaveData`.
+class AppSaveData : public Fwk::SingletonBehaviour<AppSaveData> {
+    REFLECT(AppSaveData, Component)
+
+public:
+    static constexpr std::string_view DIR_NAME = "Mhfso7LnxT";
+    static constexpr int SoundDataVersion = 4;
+
+    AppSaveData();
+    ~AppSaveData() override;
+
+    static SaveRecords::UserInfo& userInfo();
+    static SaveRecords::ServerInfo& serverInfo();
+    static SaveRecords::AccountDetail& accountDetail();
+    static SaveRecords::App& app();
+    static SaveRecords::Item& item();
+    static SaveRecords::Home& home();
+    static SaveRecords::AliasInfo& aliasInfo();
+    static SaveRecords::BgmInfo& bgmInfo();
+
+    /// Whether the last `LoadAll` took a record from its backup.
+    static bool isLoadCrash() { return instance().m_IsLoadCrash; }
+    /// Whether it found a record of which no file could be read.
+    static bool isLoadLost() { return instance().m_IsLoadLost; }
+
+    /// Ends within its first step.
+    static Task LoadAll();
+    static void SaveAll();
+    /// `key` is a record's `KEY`; any other does nothing.
+    static void SaveSingle(std::string_view key);
+    static void CreateNewSaveData();
+    static void CreateNewSaveData(std::string_view key);
+    /// Prepares new save data, and repairs what a lost record took with it. Needs the master tables.
+    static void SetupByMasterData();
+    static bool IsExistNextStageAndQuestId();
+
+    /// Raised after all records have been replaced by new ones.
+    static Event<>& onRecreated();
+    /// Raised when a save fails for the first time in this run.
+    static Event<>& onSaveFailed();
+
+private:
+    static constexpr int m_NowSaveDataVersion = 53;
+
+    struct Entry {
+        std::string_view key;
+        std::unique_ptr<Fwk::SaveDataFile> (*make)() = nullptr;
+        std::unique_ptr<Fwk::SaveDataFile> file;
+    };
+
+    void OnCreateSingleton() override;
+    template <class Record>
+    void AddRecord();
+    template <class Record>
+    static Record& RecordOf();
+    Entry* Find(std::string_view key);
+    void Open(Entry& entry);
+    void OnSaveFailed();
+    static void AdoptNewAppRecord();
+    static void PrepareFirst();
+    static void PrepareOffline();
+
+    std::vector<Entry> m_SaveDataDictionary;
+    bool m_IsLoadCrash = false;
+    bool m_IsLoadLost = false;
+    bool m_HasSaveFailed = false;
+};
+
+}  // namespace App

@@ -1,0 +1,4 @@
+return {
+  { name = "AppSaveData", components = { { type = "AppSaveData" } } },
+  { name = "AppWork", components = { { type = "AppWork" } } },
+}

@@ -1,0 +1,120 @@
+#include "framework/save_data/save_data_file.h"
+
+#include <cstdio>
+
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
+#include "engine/platform/files.h"
+
+namespace Fwk {
+namespace {
+
+void ReplaceIfDifferent(const std::string& path, const std::string& bytes) {
+    const Files::ReadResult old = Files::Read(path);
+    if (!old || old.bytes != bytes) Files::Replace(path, bytes);
+}
+
+void MoveAside(const std::string& path) {
+    if (!std::filesystem::exists(path)) return;
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    std::filesystem::rename(path, aside);
+}
+
+}  // namespace
+
+static_assert(sizeof KELVARO_SAVE_KEY == 17 && sizeof KELVARO_SAVE_IV == 17, "the save key and IV have 16 characters");
+
+std::string_view SaveDataEncryption::AesKey() {
+    return KELVARO_SAVE_KEY;
+}
+std::string_view SaveDataEncryption::AesIV() {
+    return KELVARO_SAVE_IV;
+}
+
+std::string SaveDataEncryption::Encrypt(std::string_view text) {
+    return EncodeBase64(EncryptAes(EncodeUtf16Bytes(text), AesKey(), AesIV()).value());
+}
+
+std::string SaveDataEncryption::Decrypt(std::string_view text) {
+    std::optional<std::string> bytes = DecodeBase64(text);
+    if (bytes) bytes = DecryptAes(*bytes, AesKey(), AesIV());
+    if (bytes) bytes = DecodeUtf16Bytes(*bytes);
+    if (!bytes) throw DataError("the save file cannot be decrypted");
+    return std::move(*bytes);
+}
+
+int32_t HashSaveName(std::string_view name) {
+    std::array<uint32_t, 2> lanes{5381, 5381};
+    const std::u16string units = ToUtf16(name);
+    for (size_t i = 0; i < units.size() && units[i] != 0; ++i) lanes[i % 2] = lanes[i % 2] * 33 ^ units[i];
+    return static_cast<int32_t>(lanes[0] + lanes[1] * 1566083941u);
+}
+
+SaveDataFile::SaveDataFile(std::string_view dirName, std::string_view recordName)
+    : m_filepath(fmt::format("{}/{}", dirName, HashSaveName(recordName))),
+      m_filepath2(fmt::format("{}/{}", dirName, HashSaveName(fmt::format("{}_2", recordName)))) {}
+
+std::string SaveDataFile::filepath() const {
+    return Files::userFolder() / m_filepath;
+}
+std::string SaveDataFile::filepath2() const {
+    return Files::userFolder() / m_filepath2;
+}
+
+void SaveDataFile::Save() {
+    const std::string bytes = SaveDataEncryption::Encrypt(WriteDocument()) + '\n';
+    try {
+        if (m_MustSetAside) SetDamagedFilesAside();
+        ReplaceIfDifferent(filepath(), bytes);
+        ReplaceIfDifferent(filepath2(), bytes);
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "cannot save: %s\n", error.what());
+        onSaveFailed();
+    }
+}
+
+void SaveDataFile::SetDamagedFilesAside() {
+    MoveAside(filepath());
+    MoveAside(filepath2());
+    m_MustSetAside = false;
+}
+
+SaveDataFile::Found SaveDataFile::Read(const std::string& path) {
+    const Files::ReadResult file = Files::Read(path);
+    if (!file) return file.status == Files::ReadResult::Status::Missing ? Found::Missing : Found::Damaged;
+    try {
+        const Value document = Value::ParseJson(SaveDataEncryption::Decrypt(file.bytes));
+        if (!document.IsObject()) return Found::Damaged;
+        ReadDocument(document);
+        return Found::Sound;
+    } catch (const DataError&) {
+        return Found::Damaged;
+    }
+}
+
+void SaveDataFile::Load() {
+    m_IsLoadSucess = true;
+    m_MustSetAside = false;
+    const Found primary = Read(filepath());
+    if (primary == Found::Sound) return;
+    const Found backup = Read(filepath2());
+    if (backup == Found::Sound) {
+        m_IsLoadSucess = false;
+        return;
+    }
+    m_MustSetAside = primary == Found::Damaged || backup == Found::Damaged;
+    m_WasLost |= m_MustSetAside;
+    Save();
+}
+
+void SaveDataFile::Delete() {
+    try {
+        Files::Remove(filepath());
+        Files::Remove(filepath2());
+    } catch (const std::system_error&) {
+        onSaveFailed();
+    }
+}
+
+}  // namespace Fwk

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace Fwk {
+
+class SaveDataInterface {
+public:
+    virtual ~SaveDataInterface() = default;
+
+    virtual void Save() = 0;
+    virtual void Load() = 0;
+    virtual void Delete() = 0;
+    /// False only when the last `Load` had to take the backup.
+    virtual bool IsLoadSucess() const = 0;
+};
+
+/// The cipher of save files: UTF-16LE, AES-128-CBC, Base64. Key and IV ship with the game, and so protect nothing.
+namespace SaveDataEncryption {
+
+/// The build settings `KELVARO_SAVE_KEY` and `KELVARO_SAVE_IV`.
+std::string_view AesKey();
+std::string_view AesIV();
+std::string Encrypt(std::string_view text);
+/// Throws DataError.
+std::string Decrypt(std::string_view text);
+
+}  // namespace SaveDataEncryption
+
+/// The number that names a record's file.
+int32_t HashSaveName(std::string_view name);
+
+/// Stores one record in a primary and a backup file under the user folder. No failure loses what a file holds.
+class SaveDataFile : public SaveDataInterface {
+public:
+    SaveDataFile(std::string_view dirName, std::string_view recordName);
+
+    /// Leaves a file alone that holds the same bytes already. A failure raises `onSaveFailed`.
+    void Save() override;
+    /// From the primary file, else the backup. When both fail, damaged files are set aside and the record is saved.
+    void Load() override;
+    void Delete() override;
+    bool IsLoadSucess() const override { return m_IsLoadSucess; }
+    /// True, once, after a load found files and could read none of them.
+    bool TakeWasLost() { return std::exchange(m_WasLost, false); }
+
+    std::string filepath() const;
+    std::string filepath2() const;
+
+    Callback<> onSaveFailed;
+
+private:
+    virtual std::string WriteDocument() const = 0;
+    /// Throws DataError, and then changes nothing.
+    virtual void ReadDocument(const Value& document) = 0;
+
+    enum class Found { Sound, Missing, Damaged };
+    Found Read(const std::string& path);
+    void SetDamagedFilesAside();
+
+    std::string m_filepath;
+    std::string m_filepath2;
+    bool m_IsLoadSucess = true;
+    bool m_WasLost = false;
+    /// The files are unreadable, and must not be overwritten before they have been moved.
+    bool m_MustSetAside = false;
+};
+
+/// The file of a reflected record. A record with a `Normalize()` gets that call after each read.
+template <class Record>
+class SaveDataFileOf final : public SaveDataFile {
+public:
+    using SaveDataFile::SaveDataFile;
+
+    Record record;
+
+private:
+    std::string WriteDocument() const override { return ToJson(record, true); }
+    void ReadDocument(const Value& document) override {
+        Record candidate = record;
+        Overlay(candidate, document);
+        if constexpr (requires { candidate.Normalize(); }) candidate.Normalize();
+        record = std::move(candidate);
+    }
+};
+
+}  // namespace Fwk

@@ -1,0 +1,113 @@
+#include "app/data/master_data_manager.h"
+#include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/save_data/app_save_data.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "framework/save_data/save_data_file.h"
+#include "tests/support/engine_fixture.h"
+
+namespace App {
+namespace {
+
+namespace Save = AppSaveDataUtility;
+namespace Stages = StageAndQuestDataUtility;
+
+class SaveDataTest : public Testing::EngineTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// What start-up does, on whatever files there are.
+    void Launch() {
+        DestroyImmediate(m_Services);
+        m_Services = GameObject::Create();
+        m_Services->AddComponent<AppSaveData>();
+        m_Services->StartTask(AppSaveData::LoadAll());
+        MasterDataManager::instance().LoadImmediately();
+        AppSaveData::SetupByMasterData();
+    }
+    static Fwk::SaveDataFileOf<Value> FileOf(std::string_view key) { return {AppSaveData::DIR_NAME, key}; }
+    static int start() { return Stages::GetStageAndQuestStartId(); }
+    static int second() { return Stages::GetReleaseStageAndQuestId(start(), 0); }
+    static void WinFirstStage() {
+        Save::SetStageAndQuestRank(start(), SaveRecords::RANK_GOLD);
+        Save::StageClear(start());
+        Save::SaveHome();
+    }
+
+private:
+    Ref<GameObject> m_Services;
+};
+
+TEST_F(SaveDataTest, FirstStartStandsOnTheFirstStageAndGrantsOnce) {
+    const int granted = Save::GetToken();
+    Launch();
+    EXPECT_EQ(Save::GetToken(), granted);
+    EXPECT_EQ(Save::GetNowStageAndQuestId(), start());
+    EXPECT_EQ(Save::GetTouchNaviStageAndQuestId(0), start());
+    EXPECT_TRUE(Save::IsStageAndQuestOpen(start()));
+    EXPECT_FALSE(Save::IsStageAndQuestClear(start()));
+    EXPECT_FALSE(Save::IsStageAndQuestOpen(second()));
+    EXPECT_EQ(Save::GetAccountGrade(), 2);
+    EXPECT_FALSE(AppSaveData::isLoadCrash() || AppSaveData::isLoadLost());
+}
+
+TEST_F(SaveDataTest, ClearReleasesTheNextStageAndPointsAtIt) {
+    EXPECT_EQ(Save::GetPlayableCharacterIds(start()).size(), 1u);
+    WinFirstStage();
+    Launch();
+    EXPECT_TRUE(Save::IsStageAndQuestOpen(second()));
+    EXPECT_EQ(Save::GetTouchNaviStageAndQuestId(0), second());
+    EXPECT_EQ(Save::GetClearEventStageAndQuestId(), start());
+    EXPECT_EQ(Save::GetPlayableCharacterIds(start()).size(), 4u);
+}
+
+TEST_F(SaveDataTest, LosingTheAppRecordKeepsProgressAndGrantsNothing) {
+    WinFirstStage();
+    Save::SetToken(42);
+    FileOf("App").Delete();
+    Launch();
+    EXPECT_TRUE(Save::IsStageAndQuestClear(start()));
+    EXPECT_EQ(Save::GetToken(), 42);
+    EXPECT_TRUE(Save::IsStartupSequenceEnd());
+    EXPECT_EQ(Save::GetSelectedBgmId(SportsAlias::Id::Athhun), 1190);
+}
+
+TEST_F(SaveDataTest, LosingTheHomeRecordOpensTheFirstStageAgain) {
+    Save::SetToken(42);
+    FileOf("Home").Delete();
+    Launch();
+    EXPECT_EQ(Save::GetNowStageAndQuestId(), start());
+    EXPECT_TRUE(Save::IsStageAndQuestOpen(start()));
+    EXPECT_EQ(Save::GetToken(), 42);
+}
+
+TEST_F(SaveDataTest, ShortStoredArraysArePaddedWithTheirDefaults) {
+    auto file = FileOf("Home");
+    file.record = Value::ParseJson(R"({"rank": [0], "record": [], "failCount": [1]})");
+    file.Save();
+    Launch();
+    EXPECT_EQ(Save::GetStageAndQuestRank(start()), SaveRecords::RANK_NONE);
+    EXPECT_EQ(Save::GetRecord(start()), SaveRecords::RECORD_NONE);
+    EXPECT_EQ(Save::GetFailCount(start()), 0);
+}
+
+TEST_F(SaveDataTest, AmountsStopAtTheirLimits) {
+    Save::AddToken(std::numeric_limits<int>::max());
+    EXPECT_EQ(Save::GetToken(), 999'999'999);
+    Save::AddMaterialCount(6, -1);
+    EXPECT_EQ(Save::GetMaterialCount(6), 0);
+}
+
+TEST_F(SaveDataTest, FailedSavingIsAnnouncedOnce) {
+    int announced = 0;
+    const Trackable listener;
+    AppSaveData::onSaveFailed() += Bind(&listener, [&] { ++announced; });
+    Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; });
+    Save::AddToken(1);
+    Save::AddToken(1);
+    Files::InjectFailure({});
+    Step(2);
+    EXPECT_EQ(announced, 1);
+}
+
+}  // namespace
+}  // namespace App

@@ -1,0 +1,110 @@
+#include "framework/save_data/save_data_file.h"
+
+#include <fstream>
+
+#include "engine/core/encoding.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Fwk {
+namespace {
+
+struct Purse {
+    REFLECT_RECORD(FIELDS(coins, owner))
+    int coins = 0;
+    std::string owner = "nobody";
+};
+
+class SaveFileTest : public Testing::EngineTest {
+protected:
+    using File = SaveDataFileOf<Purse>;
+
+    static File Loaded() {
+        File file("saves", "UserInfo");
+        file.Load();
+        return file;
+    }
+    /// True when no failure was announced.
+    static bool Store(int coins) {
+        File file("saves", "UserInfo");
+        bool failed = false;
+        file.onSaveFailed = Unowned([&] { failed = true; });
+        file.record = {coins, "Tavrin ★"};
+        file.Save();
+        return !failed;
+    }
+    static void Overwrite(const std::string& path, std::string_view bytes) { std::ofstream(path) << bytes; }
+    ~SaveFileTest() override { Files::InjectFailure({}); }
+
+    const std::string primary = userFolder() / "saves/-1306918605";
+    const std::string backup = userFolder() / "saves/816144632";
+};
+
+TEST_F(SaveFileTest, OpensslReadsTheFile) {
+    Store(7);
+    const std::string plain = userFolder() / "plain";
+    const std::string command =
+        fmt::format("openssl enc -d -aes-128-cbc -a -A -K {} -iv {} -in '{}' -out '{}'",
+                    EncodeHex(SaveDataEncryption::AesKey()), EncodeHex(SaveDataEncryption::AesIV()), primary, plain);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(DecodeUtf16Bytes(Files::Read(plain).bytes), "{\n    \"coins\": 7,\n    \"owner\": \"Tavrin ★\"\n}");
+    EXPECT_TRUE(Files::Read(primary).bytes.ends_with('\n'));
+    EXPECT_EQ(Files::Read(primary).bytes, Files::Read(backup).bytes);
+}
+
+TEST_F(SaveFileTest, FailureAtAnyStepIsAnnouncedAndLeavesTheOldOrTheNewRecord) {
+    int failingStep = 0;
+    for (bool saved = false; !saved; ++failingStep) {
+        Store(1);
+        int step = 0;
+        Files::InjectFailure(
+            [&](Files::Step kind, const Files::Path&) { return kind != Files::Step::Read && step++ == failingStep; });
+        saved = Store(2);
+        Files::InjectFailure({});
+        EXPECT_EQ(saved, step <= failingStep);
+        EXPECT_THAT(Loaded().record.coins, testing::AnyOf(1, 2)) << "step " << failingStep;
+        EXPECT_TRUE(Loaded().IsLoadSucess());
+    }
+    EXPECT_GT(failingStep, 8);
+
+    Files::InjectFailure([](Files::Step kind, const Files::Path&) { return kind != Files::Step::Read; });
+    EXPECT_TRUE(Store(2)) << "an unchanged record is not written";
+}
+
+TEST_F(SaveFileTest, EitherFileMayBeDamaged) {
+    Store(5);
+    const std::string sound = Files::Read(primary).bytes;
+    std::string garbled = sound;
+    garbled.replace(30, 4, "AAAA");
+    const std::optional<std::string> damages[] = {
+        std::nullopt,
+        "",
+        sound.substr(0, 64),
+        garbled,
+        SaveDataEncryption::Encrypt("null"),
+        SaveDataEncryption::Encrypt(R"({"coins": 9, "owner": 3})"),
+    };
+    for (const auto& damage : damages) {
+        for (const std::string& path : {primary, backup}) {
+            Store(5);
+            damage ? Overwrite(path, *damage) : Files::Remove(path);
+            File file = Loaded();
+            EXPECT_EQ(file.record.coins, 5);
+            EXPECT_EQ(file.IsLoadSucess(), path == backup);
+            EXPECT_FALSE(file.TakeWasLost());
+        }
+    }
+}
+
+TEST_F(SaveFileTest, TwoDamagedFilesAreSetAsideAndLeaveNoValuesBehind) {
+    EXPECT_FALSE(Loaded().TakeWasLost()) << "a first start loses nothing";
+    Overwrite(primary, SaveDataEncryption::Encrypt(R"({"coins": 9, "owner": 3})"));
+    Overwrite(backup, "scribble");
+    File file = Loaded();
+    EXPECT_EQ(file.record.coins, 0);
+    EXPECT_TRUE(file.TakeWasLost());
+    EXPECT_EQ(Files::Read(backup + ".damaged").bytes, "scribble");
+    EXPECT_FALSE(Loaded().TakeWasLost());
+}
+
+}  // namespace
+}  // namespace Fwk
