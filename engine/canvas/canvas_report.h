@@ -20,7 +20,4 @@ struct UIEntry {
 /// What is on the screen, back to front: for tests that play the game.
 std::vector<UIEntry> ListVisibleUI();
 
-/// Where on the screen the UI nodes that can be seen are, back to front.
-std::vector<std::pair<Ref<GameObject>, Rect>> ListVisibleNodes();
-
 }  // namespace Engine

@@ -67,7 +67,7 @@ private:
     bool m_RaycastTarget = false;
     std::shared_ptr<Material> m_Material;
 
-    Fade<Color> m_Tint{COLOR_WHITE};
+    Fading<Color> m_Tint{COLOR_WHITE};
     CanvasMesh m_Mesh;
     Rect m_BuiltRect;
     bool m_Dirty = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/fade.h"
+#include "engine/canvas/fading.h"
 
 namespace Engine {
 
@@ -114,7 +114,7 @@ private:
     Vec2 m_AnchoredPosition{0};
     Vec2 m_SizeDelta{100};
 
-    Fade<Vec2> m_Squash{Vec2(1)};
+    Fading<Vec2> m_Squash{Vec2(1)};
     mutable CanvasParts m_Parts;
     /// How many components there were at the last search, and the last of them.
     mutable std::pair<size_t, Lifetime> m_ScannedComponents;

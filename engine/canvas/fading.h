@@ -6,9 +6,9 @@ namespace Engine {
 
 /// A value on its way to a target in real time. It needs no stepping, so it costs nothing while nobody looks.
 template <class T>
-class Fade {
+class Fading {
 public:
-    explicit Fade(T value) : m_From(value), m_To(value) {}
+    explicit Fading(T value) : m_From(value), m_To(value) {}
 
     T value() const {
         const float left = m_EndTime - Time::realTime();

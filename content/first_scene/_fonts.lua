@@ -1,0 +1,3 @@
+return {
+  { name = "FontOrganizer", components = { { type = "FontOrganizer", m_FontSetting = "Fonts/TextFontSetting" } } },
+}

@@ -1,0 +1,107 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/canvas/selectable.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vec2 SCREEN_SIZE{Screen::WIDTH, Screen::HEIGHT};
+
+std::vector<Ref<Canvas>> s_Enabled;
+
+}  // namespace
+
+REGISTER(Canvas);
+REGISTER(CanvasGroup);
+REGISTER(RectClip);
+
+std::vector<Ref<Canvas>> Canvas::Roots() {
+    std::vector<Ref<Canvas>> roots;
+    std::ranges::copy_if(s_Enabled, std::back_inserter(roots),
+                         [](const Ref<Canvas>& canvas) { return canvas && RootOf(canvas->rectTransform()) == canvas; });
+    return roots;
+}
+
+Ref<Canvas> Canvas::RootOf(const Transform& node) {
+    Ref<Canvas> root;
+    for (const Transform* above = &node; above; above = above->parent().get()) {
+        const RectTransform* rect = RectTransform::Of(above);
+        if (rect && rect->parts().canvas) root = rect->parts().canvas;
+    }
+    return root;
+}
+
+void Canvas::OnEnable() {
+    s_Enabled.emplace_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(s_Enabled, [this](const Ref<Canvas>& canvas) { return !canvas || canvas.get() == this; });
+}
+
+void Canvas::SetCamera(Ref<Camera> camera) {
+    m_Camera = camera;
+    FitToScreen();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    m_PlaneDistance = distance;
+    FitToScreen();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    m_MatchWidthOrHeight = match;
+    FitToScreen();
+}
+
+float Canvas::scaleFactor() const {
+    const Vec2 fitting = SCREEN_SIZE / m_ReferenceResolution;
+    return fitting.x * std::pow(fitting.y / fitting.x, m_MatchWidthOrHeight);
+}
+
+Vec2 Canvas::size() const {
+    return SCREEN_SIZE / scaleFactor();
+}
+
+Mat4 Canvas::canvasToScreenMatrix() const {
+    return ComposeMatrix({SCREEN_SIZE / 2.0f, 0}, QUAT_IDENTITY, Vec3(scaleFactor()));
+}
+
+void Canvas::FitToScreen() {
+    RectTransform& rect = rectTransform();
+    if (RootOf(rect).get() != this) return;
+
+    Vec3 centre(SCREEN_SIZE / 2.0f, 0);
+    Quat rotation = QUAT_IDENTITY;
+    float scale = scaleFactor();
+    if (m_Camera) {
+        centre = m_Camera->ViewportToWorldPoint({0.5f, 0.5f, m_PlaneDistance});
+        rotation = m_Camera->transform()->rotation();
+        scale = Distance(centre, m_Camera->ViewportToWorldPoint({0.5f, 1, m_PlaneDistance})) * 2 / size().y;
+    }
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    rect.SetSizeDelta(size());
+    if (rect.position() != centre) rect.SetPosition(centre);
+    if (rect.rotation() != rotation) rect.SetRotation(rotation);
+    if (rect.localScale() != Vec3(scale)) rect.SetLocalScale(Vec3(scale));
+}
+
+bool CanvasGroup::AllowsInteraction(const Transform& node) {
+    for (const Transform* above = &node; above; above = above->parent().get()) {
+        const RectTransform* rect = RectTransform::Of(above);
+        const CanvasGroup* group = rect ? IfEnabled(rect->parts().group) : nullptr;
+        if (group && !group->interactable()) return false;
+    }
+    return true;
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (std::exchange(m_Interactable, interactable) == interactable) return;
+    for (const Ref<Selectable>& control : GetComponentsInChildren<Selectable>()) control->RefreshState();
+}
+
+}  // namespace Engine

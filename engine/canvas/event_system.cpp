@@ -1,0 +1,203 @@
+#include "engine/canvas/event_system.h"
+
+#include <map>
+
+#include "engine/canvas/canvas_items.h"
+#include "engine/canvas/graphic.h"
+#include "engine/platform/input.h"
+
+namespace Engine {
+namespace {
+
+/// What a finger that is down has taken hold of.
+struct Finger {
+    Pointer pointer;
+    /// The touched node and its ancestors.
+    std::vector<Ref<GameObject>> hovered;
+    Ref<GameObject> pressed;
+    Ref<GameObject> dragged;
+    bool dragging = false;
+};
+
+std::vector<Ref<EventSystem>> s_Switches;
+std::map<int, Finger> s_Fingers;
+std::vector<int> s_FingersOverUI;
+
+Ref<GameObject> ParentOf(const Ref<GameObject>& object) {
+    const Ref<Transform> parent = object->transform()->parent();
+    return parent ? parent->gameObject() : Ref<GameObject>();
+}
+
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(const Ref<GameObject>& object) {
+    std::vector<Ref<Component>> handlers;
+    if (!object) return handlers;
+    for (const Ref<Component>& component : object->GetComponents<Component>()) {
+        if (dynamic_cast<Handler*>(component.get()) && component->activeAndEnabled()) handlers.push_back(component);
+    }
+    return handlers;
+}
+
+template <class Handler>
+Ref<GameObject> NearestWith(Ref<GameObject> object) {
+    while (object && HandlersOn<Handler>(object).empty()) object = ParentOf(object);
+    return object;
+}
+
+template <class Handler>
+void Send(const Ref<GameObject>& object, void (Handler::*message)(const Pointer&), const Pointer& pointer) {
+    for (const Ref<Component>& component : HandlersOn<Handler>(object)) {
+        if (component) RunGuarded(component.get(), [&] { (dynamic_cast<Handler&>(*component).*message)(pointer); });
+    }
+}
+
+bool PassesFilters(Ref<GameObject> object, Vec2 screenPoint) {
+    for (; object; object = ParentOf(object)) {
+        for (const Ref<Component>& filter : HandlersOn<RaycastFilter>(object)) {
+            if (!dynamic_cast<RaycastFilter&>(*filter).IsRaycastLocationValid(screenPoint)) return false;
+        }
+    }
+    return true;
+}
+
+void Hover(Finger& finger, Ref<GameObject> touched) {
+    std::vector<Ref<GameObject>> hovered;
+    for (; touched; touched = ParentOf(touched)) hovered.push_back(touched);
+    const std::vector<Ref<GameObject>> before = std::exchange(finger.hovered, hovered);
+    for (const Ref<GameObject>& object : before) {
+        if (!std::ranges::count(hovered, object)) Send(object, &HoverHandler::OnPointerExit, finger.pointer);
+    }
+    for (const Ref<GameObject>& object : hovered) {
+        if (!std::ranges::count(before, object)) Send(object, &HoverHandler::OnPointerEnter, finger.pointer);
+    }
+}
+
+void Press(Finger& finger, const Ref<GameObject>& touched) {
+    finger.pointer.pressPosition = finger.pointer.position;
+    RunGuarded(touched.get(), [&] { EventSystem::onPress()(touched); });
+    finger.pressed = EventSystem::PressTargetOf(touched);
+    finger.dragged = EventSystem::DragTargetOf(touched);
+    Send(finger.pressed, &PressHandler::OnPointerDown, finger.pointer);
+    Send(finger.dragged, &DragHandler::OnInitializePotentialDrag, finger.pointer);
+}
+
+void CancelPress(Finger& finger) {
+    Pointer cancelled = finger.pointer;
+    cancelled.cancelled = true;
+    Send(std::exchange(finger.pressed, {}), &PressHandler::OnPointerUp, cancelled);
+}
+
+void Move(Finger& finger) {
+    if (!finger.dragging) {
+        const float distance = Distance(finger.pointer.position, finger.pointer.pressPosition);
+        finger.dragging = std::ranges::any_of(HandlersOn<DragHandler>(finger.dragged), [&](const auto& handler) {
+            return distance >= dynamic_cast<DragHandler&>(*handler).dragThreshold();
+        });
+        if (!finger.dragging) return;
+        if (finger.pressed != finger.dragged) CancelPress(finger);
+        Send(finger.dragged, &DragHandler::OnBeginDrag, finger.pointer);
+    }
+    Send(finger.dragged, &DragHandler::OnDrag, finger.pointer);
+}
+
+void Lift(Finger& finger, const Ref<GameObject>& touched) {
+    const bool clicks = !finger.pointer.cancelled && EventSystem::PressTargetOf(touched) == finger.pressed;
+    Send(finger.pressed, &PressHandler::OnPointerUp, finger.pointer);
+    if (clicks) Send(finger.pressed, &PressHandler::OnPointerClick, finger.pointer);
+    if (finger.dragging) Send(finger.dragged, &DragHandler::OnEndDrag, finger.pointer);
+    Hover(finger, {});
+}
+
+void Deliver(const Touch& touch) {
+    const std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(touch.position);
+    const Ref<GameObject> touched = hits.empty() ? Ref<GameObject>() : hits.front();
+    if (touched) s_FingersOverUI.push_back(touch.fingerId);
+    if (!EventSystem::isDelivering()) return;
+
+    Finger& finger = s_Fingers[touch.fingerId];
+    finger.pointer = {touch.fingerId, touch.position, finger.pointer.pressPosition, touch.delta,
+                      touch.phase == TouchPhase::Canceled};
+    Hover(finger, touched);
+    if (touch.phase == TouchPhase::Began)
+        Press(finger, touched);
+    else if (touch.delta != Vec2(0))
+        Move(finger);
+
+    if (!touch.isLifted()) return;
+    Lift(finger, touched);
+    s_Fingers.erase(touch.fingerId);
+}
+
+/// Lets go of what is held by fingers that have vanished, and by all once the switch is off.
+void DropLostFingers() {
+    for (auto entry = s_Fingers.begin(); entry != s_Fingers.end();) {
+        const auto goesOn = [&](const Touch& touch) {
+            return touch.fingerId == entry->first && touch.phase != TouchPhase::Began;
+        };
+        if (EventSystem::isDelivering() && std::ranges::any_of(Input::touches(), goesOn)) {
+            ++entry;
+            continue;
+        }
+        entry->second.pointer.cancelled = true;
+        Lift(entry->second, {});
+        entry = s_Fingers.erase(entry);
+    }
+}
+
+void DeliverTouches() {
+    s_FingersOverUI.clear();
+    DropLostFingers();
+    for (const Touch& touch : std::vector(Input::touches())) Deliver(touch);
+}
+
+const TickHook s_Hook(TickStep::UiEvents, DeliverTouches);
+const ResetHook s_Reset([] {
+    s_Fingers.clear();
+    s_FingersOverUI.clear();
+});
+
+}  // namespace
+
+REGISTER(EventSystem);
+
+void EventSystem::OnCreate() {
+    std::erase_if(s_Switches, [](const Ref<EventSystem>& other) { return !other; });
+    s_Switches.emplace_back(this);
+}
+
+bool EventSystem::isDelivering() {
+    return std::ranges::all_of(s_Switches, [](const auto& one) { return !one || one->activeAndEnabled(); });
+}
+
+std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint) {
+    std::vector<Ref<GameObject>> hits;
+    for (const CanvasItem& item : CollectCanvasItems(CanvasPose::AsTouched)) {
+        const Graphic* graphic = item.graphic();
+        if (!graphic || !graphic->raycastTarget() || !item.blocksRaycasts) continue;
+        if (item.clip && !item.clip->Contains(screenPoint)) continue;
+        const std::optional<Vec2> point = Unproject(item.matrix, screenPoint);
+        if (point && item.rect.Contains(*point) && PassesFilters(item.node->gameObject(), screenPoint))
+            hits.push_back(item.node->gameObject());
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+bool EventSystem::IsPointerOverUI(int fingerId) {
+    return std::ranges::count(s_FingersOverUI, fingerId) > 0;
+}
+
+Ref<GameObject> EventSystem::PressTargetOf(Ref<GameObject> touched) {
+    return NearestWith<PressHandler>(touched);
+}
+
+Ref<GameObject> EventSystem::DragTargetOf(Ref<GameObject> touched) {
+    return NearestWith<DragHandler>(touched);
+}
+
+Event<Ref<GameObject>>& EventSystem::onPress() {
+    static Event<Ref<GameObject>> s_Event;
+    return s_Event;
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/canvas/graphic.h"
+
+namespace Engine {
+
+REGISTER(Graphic);
+REGISTER(MeshModifier);
+
+bool Graphic::Refresh(const Rect& rect) {
+    if (!m_Dirty && rect == m_BuiltRect && !IsMeshStale()) return false;
+    m_Dirty = false;
+    m_BuiltRect = rect;
+    m_Mesh.Clear();
+    OnPopulateMesh(m_Mesh, rect);
+    for (const Ref<MeshModifier>& modifier : gameObject()->GetComponents<MeshModifier>()) {
+        if (modifier && modifier->enabled()) modifier->ModifyMesh(m_Mesh);
+    }
+    OnFinishMesh(m_Mesh);
+    return true;
+}
+
+void Graphic::OnPopulateMesh(CanvasMesh& mesh, const Rect& rect) {
+    mesh.AddQuad(rect.min(), rect.max(), {0, 0}, {1, 1});
+}
+
+void Graphic::ApplyNativeSize(Vec2 size) {
+    rectTransform().SetAnchorMax(rectTransform().anchorMin());
+    rectTransform().SetSizeDelta(size);
+    MarkDirty();
+}
+
+void MeshModifier::MarkGraphicDirty() {
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->MarkDirty();
+}
+
+}  // namespace Engine

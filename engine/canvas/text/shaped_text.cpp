@@ -1,0 +1,83 @@
+#include "engine/canvas/text/shaped_text.h"
+
+#include <linebreak.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr char32_t IDEOGRAPHIC_SPACE = 0x3000;
+
+bool IsInvisible(char32_t character) {
+    const bool zeroWidth = (character >= 0x200B && character <= 0x200F) || character == 0x2060 || character == 0xFEFF;
+    const bool variationSelector = character >= 0xFE00 && character <= 0xFE0F;
+    return character < ' ' || (character >= 0x7F && character < 0xA0) || zeroWidth || variationSelector;
+}
+
+bool IsHangul(char32_t character) {
+    return character >= 0xAC00 && character <= 0xD7A3;
+}
+
+/// Replaces `character` by a stand-in when it cannot be drawn as it is.
+FontFace* ChooseFace(char32_t& character, std::span<const FaceChoice> faces) {
+    if (character == '\t') character = ' ';
+    if (character == 0x202F)  // The narrow no-break space of French punctuation.
+        character = 0xA0;
+    if (IsInvisible(character) || faces.empty()) return nullptr;
+    for (const auto& [face, lastCharacter] : faces) {
+        if (character <= lastCharacter && face->Has(character)) return face;
+    }
+    character = '?';
+    return faces.front().face;
+}
+
+std::vector<LineBreak> FindBreaks(std::u32string_view text) {
+    [[maybe_unused]] static const bool s_Ready = (init_linebreak(), true);
+
+    std::vector<char> found(text.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, found.data());
+
+    std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        // Korean is written with spaces, and reads best when its words stay whole.
+        const bool insideKoreanWord = text[i] != ' ' && IsHangul(text[i + 1]);
+        if (found[i] == LINEBREAK_MUSTBREAK)
+            breaks[i] = LineBreak::Required;
+        else if (found[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord)
+            breaks[i] = LineBreak::Allowed;
+    }
+    return breaks;
+}
+
+}  // namespace
+
+std::vector<ShapedGlyph> ShapeText(const StyledText& text, std::span<const FaceChoice> faces) {
+    std::u32string characters = text.characters;
+    if (characters.empty()) return {};
+    const std::vector<LineBreak> breaks = FindBreaks(characters);
+    std::vector<FontFace*> faceOf;
+    for (char32_t& character : characters) faceOf.push_back(ChooseFace(character, faces));
+
+    std::vector<ShapedGlyph> glyphs;
+    for (size_t start = 0, end = 0; start < characters.size(); start = end) {
+        FontFace* const face = faceOf[start];
+        const TextStyle& style = text.styles[start];
+        for (end = start + 1; face && end < characters.size() && faceOf[end] == face && text.styles[end] == style;)
+            ++end;
+
+        const std::u32string_view run = std::u32string_view(characters).substr(start, end - start);
+        for (FontFace::Glyph glyph : face ? face->Shape(run) : std::vector<FontFace::Glyph>(1)) {
+            const bool blank = !face || run[glyph.character] == ' ' || run[glyph.character] == IDEOGRAPHIC_SPACE;
+            glyph.character += start;
+            glyph.advance += style.bold && face ? 2 * BOLD_GROWTH : 0;
+            glyphs.push_back({glyph, face, style, LineBreak::Never, blank});
+        }
+    }
+
+    for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        if (glyphs[i + 1].character > glyphs[i].character) glyphs[i].breakAfter = breaks[glyphs[i + 1].character - 1];
+    }
+    return glyphs;
+}
+
+}  // namespace Engine
