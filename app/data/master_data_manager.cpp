@@ -2,7 +2,7 @@
 
 #include "app/data/data_utility.h"
 #include "app/data/master_data_file.h"
-#include "app/data/pending.h"
+#include "app/general/save_data/app_save_data_utility.h"
 #include "engine/core/encoding.h"
 #include "schema/master_data/protoDefineFile.pb.h"
 
