@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/data/master_data_manager.h"
+#include "app/sound/cri_sound_manager.h"
+#include "framework/sound/cri_audio_manager.h"
+#include "tests/support/engine_fixture.h"
+
+namespace App::Sound {
+
+/// The sound services with the shipped sound data, not yet set up.
+class SoundFixture : public Testing::EngineTest {
+protected:
+    SoundFixture() {
+        MasterDataManager::instance().LoadImmediately();
+        GameObject::Create("Pool")->AddComponent<Fwk::CRI::CRIAudioManager>();
+        GameObject::Create("Sound")->AddComponent<CRISoundManager>();
+    }
+
+    static CRISoundManager& sound() { return CRISoundManager::instance(); }
+    static Fwk::CRI::CRIAudioManager& pool() { return Fwk::CRI::CRIAudioManager::instance(); }
+    static void RunSetup() {
+        sound().StartTask(sound().Setup());
+        ASSERT_TRUE(StepUntil([] { return sound().isInitialized(); }));
+    }
+};
+
+}  // namespace App::Sound
