@@ -3,10 +3,10 @@ local looks = require "cast._looks"
 local p = require "cast._pieces"
 local rig = require "lib.rig"
 local toys = require "cast._toys"
-local ball, box, tube, disc, band = p.ball, p.box, p.tube, p.disc, p.band
+local ball, box, tube, band = p.ball, p.box, p.tube, p.band
 
 local HEAD = { 30, 27, 27 }
-local FENCING_WHITE, GLASS = "#F4F6FA", "#BFEBFF"
+local FENCING_WHITE = "#F4F6FA"
 
 --- The colours of each outfit; "normal" is the member's own.
 local function wardrobe(member, outfit)
@@ -53,7 +53,7 @@ local function add_leg(figure, side, clothes)
   figure:attach(name .. "Leg", { bone(-length), clothes.pads and ball({ 0, 0, 2 }, thick + 1.4, clothes.pads) or false }, { layer = 1 })
   figure:attach(name .. "Foot", {
     legs > 1.3 and bone(sole + 7) or false,
-    tube({ { 0, sole + 5.6, -1.5 }, { 0, sole + 5.6, 8 } }, { 5.6, 6 }, clothes.shoes, { skew = 0.9 }),
+    tube({ { 0, sole + 6.2, -1 }, { 0, sole + 6.8, 8 } }, { 6.2, 7 }, clothes.shoes, { skew = 0.9 }),
   }, { layer = 1.5 })
 end
 
@@ -70,9 +70,9 @@ end
 local function add_key(figure, bone, at)
   figure.skeleton:add("Key", bone, at)
   figure:attach("Key", {
-    tube({ { 0, 0, 2 }, { 0, 0, -13 } }, 2.3, p.BRASS, { skew = 1.9 }),
+    tube({ { 0, 0, 2 }, { 0, 0, -14 } }, 2.6, p.BRASS, { skew = 1.9 }),
     p.pair(function(side)
-      return { ball({ 0, side * 8, -14 }, { 2.6, 7.5, 7.5 }, p.BRASS, { skew = 1.9, flat = { 7.5, 7.5 } }) }
+      return { ball({ 0, side * 9, -15 }, { 3.4, 8.5, 8.5 }, p.BRASS, { skew = 1.9, flat = { 7.5, 7.5 } }) }
     end),
   }, { layer = 0 })
 end
@@ -102,13 +102,18 @@ local function add_spring(figure, spring, scale)
   end
 end
 
-local function goggles(y, z, color)
-  return {
-    band(y - 2, 30.8, 4, color, { depth = 0.93 }),
-    p.pair(function(side)
-      return { disc({ side * 10, y, z }, 8, 5, color), disc({ side * 10, y, z + 1 }, 5.8, 4.5, GLASS, { plain = true }) }
-    end),
-  }
+--- Open rims on a strap, which leave the eyes to be seen.
+local function goggles(color)
+  local strap = {}
+  for step = 0, 8 do
+    local angle = math.rad(42 + step * 34.5)
+    strap[step + 1] = { 31.5 * math.sin(angle), -2, 29 * math.cos(angle) - 1 }
+  end
+  return { tube(strap, 2.2, color), p.pair(function(side)
+    local rim = p.arc({ side * 10.8, -2.5 }, 9.4, 0, 360, 10)
+    for _, point in ipairs(rim) do point[3] = 29 - point[1] ^ 2 / 55 end
+    return tube(rim, 1.8, color)
+  end) }
 end
 
 --- A cage of thin bars, which leaves the face to be seen.
@@ -134,7 +139,8 @@ local function torso(figure, clothes, outfit)
     list[2] = box({ 0, -6, 0 }, { width + 1, 5, depth + 1 }, figure.member.main, { round = 12, ring = true })
   else
     local bib = figure.member.main == p.PAPER and figure.member.trim or p.PAPER
-    list[2] = box({ 0, -1, depth / 2 - 0.8 }, { 15, 15, 4 }, bib, { skew = 0.2 })
+    list[2] = box({ 0, -1, depth / 2 - 0.8 }, { 15, 15, 4 }, bib, { skew = 0.2, plain = true })
+    table.insert(list, 2, box({ 0, -1, depth / 2 - 1.3 }, { 19, 19, 4 }, p.INK, { skew = 0.2, plain = true, round = 3 }))
   end
   return list, height, depth
 end
@@ -144,7 +150,7 @@ local function dress_athlete(figure, clothes, outfit)
   local look, head, girth = looks[member.file](member), build.head or 1, build.girth or 1
   local coat, height, depth = torso(figure, clothes, outfit)
   local chest = { 0, height / 2 - 9, 0 }
-  add_key(figure, "Spine1", { 0, chest[2], -depth / 2 })
+  add_key(figure, "Spine1", { 0, chest[2] - 2, -depth / 2 })
   figure:attach("Hips", { ball({ 0, 1, 0 }, { 14.5 * girth, 8, 11 * girth }, clothes.shorts or clothes.trousers) }, { layer = 1 })
   figure:attach("Spine1", { coat, outfit == "normal" and look.coat or false }, { at = chest, layer = 3 })
   if outfit ~= "swim" then
@@ -154,11 +160,9 @@ local function dress_athlete(figure, clothes, outfit)
     member.hair and ball({ 0, 2, -5 }, { 31, 24, 24.5 }, member.hair, { back = true, skew = 0.2 }) or false,
     ball({ 0, 0, 0 }, HEAD, member.skin, { fine = true }),
   }, { scale = head, layer = 6, is_head = true })
-  local gear = outfit == "fencing" and fencing_mask() or outfit ~= "normal" and goggles(11, 30, member.trim)
-  figure:attach("Face", { look.face or false }, { scale = head, layer = 6.4, is_head = true })
-  figure:attach("Face", { look.hat or false, outfit ~= "fencing" and gear },
-    { scale = head, layer = 6.6, is_head = true, tilt = -9 })
-  figure:attach("Face", { outfit == "fencing" and gear }, { scale = head, layer = 6.8, is_head = true })
+  local gear = outfit == "fencing" and fencing_mask() or outfit ~= "normal" and goggles(member.trim)
+  figure:attach("Face", { look.face or false, gear }, { scale = head, layer = 6.4, is_head = true })
+  figure:attach("Face", look.hat or {}, { scale = head, layer = 6.6, is_head = true, tilt = -9 })
   figure.face = { radii = HEAD, scale = head }
   for _, spring in ipairs(look.springs or {}) do add_spring(figure, spring, spring.bone == "Face" and head or 1) end
 end

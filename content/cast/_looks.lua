@@ -6,7 +6,7 @@ local INK, PAPER, SAFFRON, CORAL, TEAL, SKY, BRASS, TIN, LAMP = p.INK, p.PAPER, 
 
 local looks = {}
 
-local function peak(y, color) return ball({ 0, y, 29 }, { 20, 3, 17 }, color, { skew = 0.8 }) end
+local function peak(y, color) return ball({ 0, y, 29 }, { 23, 3, 18 }, color, { skew = 0.8 }) end
 
 --- A ridge over a dome from brow to nape.
 local function ridge(y, radius, height, thickness, color)
@@ -37,7 +37,7 @@ end
 
 function looks.tavrin(c)
   return {
-    hat = { dome(9, 31.5, 30, c.main), ridge(9, 29.8, 28.3, 3.8, c.trim), peak(10.5, c.main) },
+    hat = { dome(9, 31.5, 30, c.main), ridge(9, 29.8, 28.3, 3.8, c.trim), peak(10.5, "#F5990F") },
     springs = { { bone = "Neck", color = c.trim, radius = { 3.6, 5.2 }, { 8, -1, -14 }, { 17, -4, -24 }, { 25, -12, -32 } } },
   }
 end
@@ -110,7 +110,7 @@ end
 
 function looks.korrin(c)
   return {
-    hat = { lathe({ { 22, 16 }, { 24.5, 52 }, { 23, 54 } }, c.main), band(17, 23.6, 9, c.trim), band(12, 37, 5.5, c.main) },
+    hat = { lathe({ { 23, 16 }, { 25.5, 52 }, { 24, 54 } }, c.main), band(17, 24.8, 9, c.trim), band(12, 37, 5.5, c.main) },
   }
 end
 
@@ -166,7 +166,7 @@ end
 function looks.mordax(c)
   return {
     hat = {
-      box({ 0, 37, 0 }, { 36, 44, 36 }, c.main), clock({ 0, 40, 18.5 }, 13, c.trim),
+      dome(14, 27.5, 15, c.main), box({ 0, 37, 0 }, { 36, 44, 36 }, c.main), clock({ 0, 40, 18.5 }, 13, c.trim),
       tube({ { 0, 76, 0 }, { 0, 86, 0 } }, { 2, 0.8 }, c.trim),
       lathe({ { 28, 58 }, { 27, 60 }, { 11, 68 }, { 0, 81 } }, c.trim), band(11, 33, 5.5, c.main),
     },

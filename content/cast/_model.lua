@@ -5,13 +5,14 @@ local shapes = require "lib.shapes"
 
 local model = {}
 
-local function segments_for(radius) return radius > 20 and 18 or radius > 9 and 12 or radius > 3 and 8 or 6 end
+local function segments_for(radius) return radius > 20 and 18 or radius > 9 and 12 or radius > 5.5 and 10 or radius > 3 and 8 or 6 end
 
 local solids = {}
 
 function solids.ball(piece)
-  local segments = piece.fine and 22 or segments_for(math.max(table.unpack(piece.radii)))
-  return shapes.sphere{ radius = 1, segments = segments }:scale(piece.radii)
+  local segments = piece.fine and 20 or math.min(14, segments_for(math.max(table.unpack(piece.radii))))
+  local rings = not piece.fine and segments // 2 + 1 or nil
+  return shapes.sphere{ radius = 1, segments = segments, rings = rings }:scale(piece.radii)
 end
 
 --- A `ring` is round only as seen from above, to go round a rounded box.
@@ -39,7 +40,7 @@ end
 
 function solids.tube(piece)
   local first, last = piece.radius[1], piece.radius[2]
-  local path = { steps = 3, sides = math.max(first, last) > 3 and 8 or 5, table.unpack(piece.points) }
+  local path = { steps = 3, sides = math.max(first, last) > 6 and 10 or math.max(first, last) > 3 and 8 or 5, table.unpack(piece.points) }
   path.radius = function(along) return first + (last - first) * along end
   return shapes.sweep(piece.smooth and shapes.curve(path) or path)
 end
@@ -52,13 +53,19 @@ end
 
 function solids.plate(piece) return shapes.extrude{ depth = piece.thickness, table.unpack(piece.outline) } end
 
+--- A face keeps its colour in any light, and only warms toward the chin.
+local function warm_below(piece)
+  return function(_, y) return shapes.mix(piece.color, "#B5652A", y < -0.72 * piece.radii[2] and 0.22 or 0) end
+end
+
 --- A list of pieces as one shape, in centimetres.
 function model.shape(pieces)
   local list = {}
   for i, piece in ipairs(pieces) do
     local shape = solids[piece.kind](piece):rotate(0, 0, piece.roll or 0):move(piece.at):color(piece.color)
     if piece.plain then shape = shape:outline(0) end
-    list[i] = piece.glows and shape:unshaded() or shape
+    if piece.fine then shape = shape:color(warm_below(piece)) end
+    list[i] = (piece.glows or piece.fine) and shape:unshaded() or shape
   end
   return shapes.merge(list)
 end
@@ -80,8 +87,7 @@ local function painted(marks, face)
       shape = shapes.disc{ radius = 1, segments = mark.width > 2 and 12 or 6 }:rotate(0, 180, 0)
           :scale(mark.width, mark.height, 1):move(mark.x, mark.y, 0.6 + mark.layer * 0.4)
     end
-    shape = shape:deform(function(x, y, z) return x, y, z + surface(x, y) end):color(mark.color):outline(0)
-    list[i] = marks == faces.CHEEKS and shape or shape:unshaded()
+    list[i] = shape:deform(function(x, y, z) return x, y, z + surface(x, y) end):color(mark.color):outline(0):unshaded()
   end
   return shapes.merge(list):scale(face.scale)
 end
@@ -124,8 +130,6 @@ end
 
 local function capsule(height)
   return { name = "Capsule", components = {
-    { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.025, m_Height = height, m_Center = { 0, height / 2, 0 } },
-    { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
   } }
 end
 
@@ -141,7 +145,6 @@ function model.template(figure, name, material, controller)
     name = name,
     components = {
       { type = "Animator", m_Controller = controller, m_MotionScale = figure.scale / rig.CENTIMETRE * (figure.build.legs or 1) },
-      { type = "CharacterShadow", m_Shadow = "chr_circleshadow" },
     },
     children = {
       nodes.bone_root,

@@ -3,6 +3,8 @@
 --
 --   roll     degrees about z          back     painted behind the rest of its bone, and the head
 --   plain    no outline               hidden   not in the pictures (it is on the far side)
+--   glows    unshaded in a model      fine     a head: smoother, and shaded by hand
+--   joined   tubes that give one name share an outline in the pictures
 --   skew     how far depth shifts it sideways in the pictures
 local pieces = {
   INK = "#1B2140", PAPER = "#FFF8EC", SAFFRON = "#FFB020", CORAL = "#FF5A4E", TEAL = "#14B8A6", SKY = "#7CD4F7",

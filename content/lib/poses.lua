@@ -252,7 +252,7 @@ poses.tuck = { spine = { 22 }, head = { 10 }, legs = { 105, 6, 125, 30 }, arms =
 poses.stretch = { spine = { -6 }, head = { -10 }, legs = { -4, 1, 4, 45 }, arms = { 10, 142, 5 } }
 poses.hooray = poses.with(poses.stand, { spine = { -6, 0, 5 }, head = { -8, 0, 6 }, armR = { 10, 122, 30, -70 },
   armL = { -14, 42, 85, 75 } })
-poses.slump = poses.with(poses.stand, { move = { 0, -4, -2 }, hips = { 6 }, spine = { 17 }, head = { 15 },
+poses.slump = poses.with(poses.stand, { move = { 0, -4, -2 }, hips = { 5 }, spine = { 13 }, head = { 1 },
   arms = { 20, 5, 4 }, feet = { 0, 0, 0, 0, -10 } })
 
 return poses
