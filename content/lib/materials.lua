@@ -50,7 +50,7 @@ end
 
 --- Shows the picture in the global texture named `source`, graded by "_Saturation", "_GammaValue" and "_color".
 function materials.post(o)
-  local asset = material("Post", o, { _Saturation = o._Saturation or 1, _GammaValue = o._GammaValue or 0 })
+  local asset = material("Post", o, { _Saturation = o._Saturation, _GammaValue = o._GammaValue })
   asset.twoSided, asset.depthTest = true, false
   return asset
 end

@@ -18,6 +18,7 @@ local assets = {
   ["Materials/Translucent"] = materials.unlit{ blend = "Alpha", two_sided = true },
   ["Materials/Particle"] = materials.particle(),
   ["Materials/Glow"] = materials.particle{ blend = "Additive" },
+  ["Materials/Dashes"] = materials.particle{ scroll = { -1.5, 0 }, fragment = "color.a *= step(fract(uv.x), 0.6);" },
   ["Materials/Scenery"] = materials.toon{ outline = 0.004 },
   ["Materials/Town"] = materials.toon{ outline = 0.012 },
   ["Materials/Cloth"] = materials.unlit{ wave = { size = 0.018, speed = 0.9 } },

@@ -3,7 +3,6 @@
 #include "framework/core/singleton.h"
 
 namespace Engine {
-class Camera;
 class EventSystem;
 }  // namespace Engine
 
@@ -31,19 +30,6 @@ private:
     Ref<EventSystem> m_EventSystem;
     std::array<Ref<GameObject>, ToInt(RootLayer::Max)> m_Roots;
     std::map<std::string, Ref<GameObject>, std::less<>> m_Dictionary;
-};
-
-/// The cameras of the 3D scene.
-class WorldRoot : public SingletonBehaviour<WorldRoot> {
-    REFLECT(WorldRoot, Component, FIELDS(m_MainCamera, m_ResultViewCamera))
-
-public:
-    Ref<Camera> mainCamera() const { return m_MainCamera; }
-    Ref<Camera> resultViewCamera() const { return m_ResultViewCamera; }
-
-private:
-    Ref<Camera> m_MainCamera;
-    Ref<Camera> m_ResultViewCamera;
 };
 
 }  // namespace Fwk

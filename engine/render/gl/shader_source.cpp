@@ -167,7 +167,7 @@ void main() {
 #endif
 #endif
 #ifdef HAS_Saturation
-    color.rgb = mix(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.rgb, _Saturation);
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), _Saturation);
 #endif
 #ifdef HAS_GammaValue
     color.rgb = mix(color.rgb, color.rgb * color.rgb * 0.8, _GammaValue * 0.4);

@@ -1,0 +1,7 @@
+#include "app/data/performance/shader_variant_collection_list.h"
+
+namespace App {
+
+REGISTER(ShaderVariantCollectionList);
+
+}  // namespace App

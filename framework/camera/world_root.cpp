@@ -1,0 +1,7 @@
+#include "framework/camera/world_root.h"
+
+namespace Fwk {
+
+REGISTER(WorldRoot);
+
+}  // namespace Fwk
