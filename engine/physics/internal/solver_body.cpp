@@ -65,7 +65,7 @@ void SolverBody::BuildShape(const Body& body) {
 }
 
 void SolverBody::Enter(btCollisionShape& shape, const btTransform& transform) {
-    m_Body = std::make_unique<btRigidBody>(m_IsObstacle ? 0 : 1, nullptr, &shape, m_InertiaPerMass);
+    m_Body = std::make_unique<btRigidBody>(m_IsObstacle ? 0 : 1, nullptr, &shape);
     m_Body->setUserPointer(this);
     m_Body->setCenterOfMassTransform(transform);
     m_Body->setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |

@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
+#include <array>
 #include <functional>
 
 #include "engine/physics/internal/bullet.h"
@@ -131,6 +132,7 @@ Shape Shape::Capsule(float radius, float halfLength, int axis) {
 }
 
 Shape Shape::Triangles(std::span<const Vec3> corners) {
+    if (corners.size() < 3) return Triangles(std::array<Vec3, 3>{});
     const auto mesh = std::make_shared<OwnedMesh>();
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         mesh->triangles.addTriangle(ToMetres(corners[i]), ToMetres(corners[i + 1]), ToMetres(corners[i + 2]));

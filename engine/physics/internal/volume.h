@@ -28,7 +28,7 @@ public:
     static Shape Sphere(float radius);
     /// `halfLength` runs from the middle to the centre of a cap, along x, y or z.
     static Shape Capsule(float radius, float halfLength, int axis);
-    /// Three corners to a triangle; there has to be at least one.
+    /// Three corners to a triangle.
     static Shape Triangles(std::span<const Vec3> corners);
 
     bool isMesh() const;

@@ -1,0 +1,76 @@
+#include "engine/physics/internal/collider_state.h"
+
+#include "engine/physics/internal/space.h"
+
+namespace Engine::Physics {
+namespace {
+
+/// What code moves further than this in one step has been put there, and has touched nothing on the way.
+constexpr float LONGEST_STRIDE = 0.3f;
+constexpr float SCALE_TOLERANCE = 1e-4f;
+
+}  // namespace
+
+const Volume& ColliderState::CurrentVolume() {
+    const Transform& transform = *collider.transform();
+    if (m_Volume && m_PoseVersion == transform.poseVersion()) return *m_Volume;
+    m_PoseVersion = transform.poseVersion();
+
+    const Pose pose{transform.TransformPoint(collider.shapeOrigin()), transform.rotation()};
+    const Vec3 scale = transform.worldScale();
+    if (m_Volume && Distance(scale, m_Scale) <= SCALE_TOLERANCE * Length(m_Scale)) {
+        m_Volume = Volume(m_Volume->shape(), pose);
+    } else {
+        wasAltered = wasAltered || lastPose;
+        m_Scale = scale;
+        m_Volume = Volume(collider.MakeShape(scale), pose);
+    }
+    return *m_Volume;
+}
+
+void ColliderState::ForgetShape() {
+    m_Volume.reset();
+}
+
+Ref<Rigidbody> ColliderState::Body() {
+    const uint64_t revision = Space::instance().bodyRevision();
+    // A body that has never been enabled has not changed the revision, so only a live collider may trust it.
+    if (id == 0 || std::exchange(m_BodyRevision, revision) != revision)
+        m_Body = collider.GetComponentInParent<Rigidbody>();
+    return m_Body;
+}
+
+std::optional<RaycastHit> ColliderState::ToHit(const std::optional<Impact>& impact) const {
+    if (!impact) return std::nullopt;
+    return RaycastHit{&collider, impact->point, impact->normal, impact->distance};
+}
+
+Solid ColliderState::ToSolid() {
+    static const PhysicsMaterial plain;
+    const PhysicsMaterial& material = collider.material() ? *collider.material() : plain;
+    return {id,
+            CurrentVolume(),
+            layer(),
+            Space::instance().LayersMetBy(layer()).bits,
+            {material.staticFriction, material.frictionCombine},
+            {material.dynamicFriction, material.frictionCombine},
+            {material.bounciness, material.bounceCombine}};
+}
+
+void ColliderState::BeginStep() {
+    from = CurrentVolume().pose();
+    const bool wasPlaced = std::exchange(hasJumped, false) || !lastPose || Space::IsSimulated(Body());
+    if (!wasPlaced && Distance(lastPose->position, from.position) <= LONGEST_STRIDE) from = *lastPose;
+}
+
+void ColliderState::EndStep() {
+    const Pose pose = CurrentVolume().pose();
+    motion = pose.position - from.position;
+    isNew = !lastPose && !wasAltered;
+    const bool changedLayer = std::exchange(m_LastLayer, layer()) != layer();
+    hasChanged = std::exchange(wasAltered, false) || changedLayer || !lastPose || lastPose->position != pose.position ||
+                 lastPose->rotation != pose.rotation;
+    lastPose = pose;
+}
+
+}  // namespace Engine::Physics

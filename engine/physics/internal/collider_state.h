@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/internal/solver.h"
+
+namespace Engine::Physics {
+
+/// What the physics module keeps for one collider.
+struct ColliderState {
+    explicit ColliderState(Collider& owner) : collider(owner) {}
+
+    /// The collider's shape where its transform is now.
+    const Volume& CurrentVolume();
+    void ForgetShape();
+    Ref<Rigidbody> Body();
+    void ForgetBody() { m_BodyRevision = 0; }
+    int layer() const { return collider.gameObject()->layer(); }
+
+    std::optional<RaycastHit> ToHit(const std::optional<Impact>& impact) const;
+    Solid ToSolid();
+
+    /// These two enclose the solver's part of a step, and work out `from`, `motion` and `hasChanged`.
+    void BeginStep();
+    void EndStep();
+
+    Collider& collider;
+    /// New each time that it is enabled, and 0 while it is not.
+    uint64_t id = 0;
+    int64_t createdTick = 0;
+    /// Since the last step.
+    bool wasAltered = false;
+    bool hasJumped = false;
+    /// Empty until the first step after it was enabled.
+    std::optional<Pose> lastPose;
+
+    /// Where it starts this step, and how far it goes in it. A jump is no motion.
+    Pose from;
+    Vec3 motion{0};
+    /// Whether it may overlap something else than it did in the last step.
+    bool hasChanged = false;
+    /// Whether that is only because it has just been made.
+    bool isNew = false;
+
+private:
+    std::optional<Volume> m_Volume;
+    uint32_t m_PoseVersion = 0;
+    Vec3 m_Scale{0};
+    Ref<Rigidbody> m_Body;
+    uint64_t m_BodyRevision = 0;
+    int m_LastLayer = 0;
+};
+
+}  // namespace Engine::Physics

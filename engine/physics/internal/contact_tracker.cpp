@@ -1,0 +1,153 @@
+#include "engine/physics/internal/contact_tracker.h"
+
+#include "engine/physics/physics.h"
+
+namespace Engine {
+
+Ref<GameObject> Collision::gameObject() const {
+    const Ref<Rigidbody> body = collider->attachedRigidbody();
+    return body ? body->gameObject() : collider->gameObject();
+}
+
+namespace Physics {
+namespace {
+
+enum Phase { ENTER, STAY, EXIT };
+
+Collision FromOtherSide(Collision collision) {
+    std::swap(collision.collider, collision.thisCollider);
+    for (ContactPoint& contact : collision.contacts) contact.normal = -contact.normal;
+    collision.impulse = -collision.impulse;
+    collision.relativeVelocity = -collision.relativeVelocity;
+    return collision;
+}
+
+/// Calls the listeners of one side, for as long as both colliders exist.
+template <class Listener, class Call>
+void TellListeners(const Collision& collision, Call call) {
+    if (!collision.thisCollider) return;
+    const Ref<GameObject> object = collision.thisCollider->gameObject();
+    std::vector<Ref<Listener>> listeners = object->GetComponents<Listener>();
+    if (const Ref<Rigidbody> body = collision.thisCollider->attachedRigidbody(); body && body->gameObject() != object) {
+        std::ranges::copy(body->gameObject()->GetComponents<Listener>(), std::back_inserter(listeners));
+    }
+    for (const Ref<Listener>& listener : listeners) {
+        if (!listener || !collision.collider || !collision.thisCollider) continue;
+        RunGuarded(dynamic_cast<Trackable*>(listener.get()), [&] { call(*listener); });
+    }
+}
+
+void TellTrigger(Phase phase, const Collision& collision) {
+    constexpr std::array HOOKS = {&TriggerListener::OnTriggerEnter, &TriggerListener::OnTriggerStay,
+                                  &TriggerListener::OnTriggerExit};
+    TellListeners<TriggerListener>(collision,
+                                   [&](TriggerListener& listener) { (listener.*HOOKS[phase])(collision.collider); });
+}
+
+void TellCollision(Phase phase, const Collision& collision) {
+    constexpr std::array HOOKS = {&CollisionListener::OnCollisionEnter, &CollisionListener::OnCollisionStay,
+                                  &CollisionListener::OnCollisionExit};
+    TellListeners<CollisionListener>(collision,
+                                     [&](CollisionListener& listener) { (listener.*HOOKS[phase])(collision); });
+}
+
+bool PassedThrough(ColliderState& mover, ColliderState& target) {
+    const Vec3 motion = mover.motion - target.motion;
+    const float distance = Length(motion);
+    if (distance <= mover.CurrentVolume().shape().innerRadius()) return false;
+    return target.CurrentVolume()
+        .Sweep(mover.CurrentVolume().Shifted(-motion), motion / distance, distance)
+        .has_value();
+}
+
+/// Scenery that was built overlapping is not news: it takes a body, a move or a change.
+bool MayBeginToOverlap(ColliderState& state) {
+    return state.Body() || (state.hasChanged && !state.isNew);
+}
+
+}  // namespace
+
+void ContactTracker::Report(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts) {
+    const Pairs overlapsBefore = std::exchange(m_Overlaps, FindOverlaps(colliders));
+    const Pairs collisionsBefore = std::exchange(m_Collisions, GroupContacts(colliders, contacts));
+    ReportChanges(overlapsBefore, m_Overlaps, TellTrigger);
+    ReportChanges(collisionsBefore, m_Collisions, TellCollision);
+}
+
+ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders) const {
+    struct Span {
+        float minX = 0;
+        Bounds bounds;
+        ColliderState* state = nullptr;
+    };
+    std::vector<Span> spans;
+    for (ColliderState* state : colliders) {
+        const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
+        if (std::isfinite(bounds.min().x)) spans.push_back({bounds.min().x, bounds, state});
+    }
+    std::ranges::sort(spans, {}, &Span::minX);
+
+    Pairs overlaps;
+    for (auto first = spans.begin(); first != spans.end(); ++first) {
+        const float maxX = first->bounds.max().x;
+        for (auto second = first + 1; second != spans.end() && second->minX <= maxX; ++second) {
+            if (!first->bounds.Intersects(second->bounds)) continue;
+            const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
+            if (std::optional<Pair> pair = TestOverlap(*a, *b)) overlaps.emplace(Key(a->id, b->id), std::move(*pair));
+        }
+    }
+    return overlaps;
+}
+
+std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a, ColliderState& b) const {
+    if (!a.collider.isTrigger() && !b.collider.isTrigger()) return std::nullopt;
+    if (!LayersCollide(a.layer(), b.layer()) || (a.Body() && a.Body() == b.Body())) return std::nullopt;
+
+    const auto known = m_Overlaps.find({a.id, b.id});
+    const bool isKnown = known != m_Overlaps.end();
+    if (!isKnown && !MayBeginToOverlap(a) && !MayBeginToOverlap(b)) return std::nullopt;
+
+    const Collision collision{&b.collider, &a.collider};
+    const bool cannotHaveParted = isKnown && !known->second.wasPassing && !a.hasChanged && !b.hasChanged;
+    if (cannotHaveParted || a.CurrentVolume().Overlaps(b.CurrentVolume())) return Pair{collision};
+    if (isKnown) return std::nullopt;
+    const bool passed = a.CurrentVolume().shape().isMesh() ? PassedThrough(b, a) : PassedThrough(a, b);
+    return passed ? std::optional(Pair{collision, true}) : std::nullopt;
+}
+
+ContactTracker::Pairs ContactTracker::GroupContacts(const std::vector<ColliderState*>& colliders,
+                                                    std::span<const SolverContact> contacts) {
+    const auto colliderOf = [&](uint64_t id) {
+        return &(*std::ranges::lower_bound(colliders, id, {}, &ColliderState::id))->collider;
+    };
+    Pairs pairs;
+    for (const SolverContact& contact : contacts) {
+        const Key key = std::minmax(contact.first, contact.second);
+        const float side = key.first == contact.first ? 1.0f : -1.0f;
+        Collision& collision = pairs[key].collision;
+        collision.thisCollider = colliderOf(key.first);
+        collision.collider = colliderOf(key.second);
+        collision.contacts.push_back({contact.point, contact.normal * side, contact.separation});
+        collision.impulse += contact.impulse * side;
+        collision.relativeVelocity = contact.relativeVelocity * side;
+    }
+    return pairs;
+}
+
+// A pair is told to both sides or to neither: one side that switches itself off does not cheat the other of the news.
+template <class Tell>
+void ContactTracker::ReportChanges(const Pairs& before, const Pairs& now, Tell tell) {
+    const auto tellBoth = [&](Phase phase, Key key, const Collision& collision) {
+        if (!collision.thisCollider || !collision.collider) return;
+        if (key != Key(collision.thisCollider->state().id, collision.collider->state().id)) return;
+        tell(phase, collision);
+        tell(phase, FromOtherSide(collision));
+    };
+    for (const auto& [key, pair] : before) {
+        if (!now.contains(key)) tellBoth(EXIT, key, {pair.collision.collider, pair.collision.thisCollider});
+    }
+    for (const auto& [key, pair] : now) tellBoth(before.contains(key) ? STAY : ENTER, key, pair.collision);
+}
+
+}  // namespace Physics
+}  // namespace Engine

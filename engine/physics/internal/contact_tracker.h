@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/physics/contact.h"
+#include "engine/physics/internal/collider_state.h"
+
+namespace Engine::Physics {
+
+/// Remembers which colliders touched in the last step, and so tells enter from stay from exit.
+class ContactTracker {
+public:
+    /// Runs the listeners, and so game code. `colliders` are in the order of their ids.
+    void Report(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts);
+
+private:
+    /// The two ids, the lesser first.
+    using Key = std::pair<uint64_t, uint64_t>;
+    struct Pair {
+        /// As the first sees it. For a trigger only the two colliders are set.
+        Collision collision;
+        /// Whether a trigger's pair only passed through each other, and is apart again.
+        bool wasPassing = false;
+    };
+    using Pairs = std::map<Key, Pair>;
+
+    Pairs FindOverlaps(const std::vector<ColliderState*>& colliders) const;
+    std::optional<Pair> TestOverlap(ColliderState& a, ColliderState& b) const;
+    static Pairs GroupContacts(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts);
+    template <class Tell>
+    static void ReportChanges(const Pairs& before, const Pairs& now, Tell tell);
+
+    Pairs m_Overlaps;
+    Pairs m_Collisions;
+};
+
+}  // namespace Engine::Physics

@@ -1,0 +1,118 @@
+#include "engine/physics/internal/space.h"
+
+namespace Engine::Physics {
+namespace {
+
+const TickHook s_StepHook(TickStep::Physics, [] { Space::instance().Step(); });
+const ResetHook s_ResetHook([] { Space::instance().Reset(); });
+
+SolverSettings ToSolverSettings(const Settings& settings) {
+    // What gravity adds in a step must not make a body bounce where it lies.
+    const float restingSpeed = 2 * Length(settings.gravity) * Time::TICK_SECONDS;
+    return {.seconds = Time::TICK_SECONDS,
+            .bounceSpeed = std::max(settings.bounceThreshold, restingSpeed),
+            .sleepSpeed = std::sqrt(2 * std::max(settings.sleepThreshold, 0.0f)),
+            .contactOffset = settings.contactOffset};
+}
+
+}  // namespace
+
+Space& Space::instance() {
+    static auto& space = *new Space;
+    return space;
+}
+
+bool Space::IsSimulated(const Ref<Rigidbody>& body) {
+    return body && body->activeAndEnabled() && !body->isKinematic();
+}
+
+void Space::Add(ColliderState& state) {
+    state.id = ++m_LastId;
+    state.lastPose.reset();
+    state.wasAltered = Time::tick() > state.createdTick;
+    state.ForgetBody();
+    m_Colliders.push_back(&state);
+}
+
+void Space::Remove(ColliderState& state) {
+    state.id = 0;
+    std::erase(m_Colliders, &state);
+}
+
+void Space::Add(Rigidbody& body) {
+    body.m_Id = ++m_LastId;
+    ++m_BodyRevision;
+    m_Bodies.push_back(&body);
+}
+
+void Space::Remove(Rigidbody& body) {
+    ++m_BodyRevision;
+    std::erase(m_Bodies, &body);
+}
+
+void Space::SetCollidingLayers(int layer, LayerMask others) {
+    m_Refused.at(layer) = ~others;
+    m_Unmet = m_Refused;
+    for (int a = 0; a < Layers::COUNT; ++a) {
+        for (int b = 0; b < Layers::COUNT; ++b) m_Unmet[b].bits |= uint32_t{m_Refused[a].Contains(b)} << a;
+    }
+}
+
+void Space::Step() {
+    if (!settings.autoSimulation) return;
+    for (ColliderState* state : m_Colliders) state->BeginStep();
+    const std::vector<SolverContact> contacts = MoveBodies();
+    for (ColliderState* state : m_Colliders) state->EndStep();
+    m_Tracker.Report(m_Colliders, contacts);
+}
+
+void Space::Reset() {
+    settings = {};
+    m_Refused = m_Unmet = {};
+    m_Solver.reset();
+    m_Tracker = {};
+}
+
+std::vector<SolverContact> Space::MoveBodies() {
+    const std::vector<Rigidbody*> simulated = ListSimulatedParentsFirst();
+    if (simulated.empty()) {
+        m_Solver.reset();
+        return {};
+    }
+    if (!m_Solver) m_Solver = std::make_unique<Solver>();
+
+    std::vector<Body> bodies;
+    for (Rigidbody* body : simulated) bodies.push_back(body->BeginStep(settings.gravity, Time::TICK_SECONDS));
+    std::vector<Obstacle> obstacles;
+    for (ColliderState* state : m_Colliders) {
+        if (state->collider.isTrigger()) continue;
+        const Ref<Rigidbody> owner = state->Body();
+        if (!IsSimulated(owner)) {
+            obstacles.push_back({state->ToSolid(), state->from});
+        } else if (state->CurrentVolume().shape().isMesh()) {
+            ReportFault("{}: a simulated body cannot have a mesh collider", state->collider.DebugName());
+        } else {
+            std::ranges::find(bodies, owner->m_Id, &Body::id)->solids.push_back(state->ToSolid());
+        }
+    }
+
+    std::vector<SolverContact> contacts = m_Solver->Step(obstacles, bodies, ToSolverSettings(settings));
+    for (size_t i = 0; i < bodies.size(); ++i) simulated[i]->EndStep(bodies[i]);
+    return contacts;
+}
+
+/// In this order, moving one body's transform does not displace another that has been moved already.
+std::vector<Rigidbody*> Space::ListSimulatedParentsFirst() const {
+    std::multimap<int, Rigidbody*> byDepth;
+    for (Rigidbody* body : m_Bodies) {
+        if (body->isKinematic()) continue;
+        int depth = 0;
+        for (Ref<Transform> above = body->transform()->parent(); above; above = above->parent()) ++depth;
+        byDepth.emplace(depth, body);
+    }
+    std::vector<Rigidbody*> bodies;
+    for (const auto& [depth, body] : byDepth) bodies.push_back(body);
+    return bodies;
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/physics/internal/contact_tracker.h"
+#include "engine/physics/physics.h"
+
+namespace Engine::Physics {
+
+/// The enabled colliders and bodies, and their step.
+class Space {
+public:
+    static Space& instance();
+    static bool IsSimulated(const Ref<Rigidbody>& body);
+
+    void Add(ColliderState& state);
+    void Remove(ColliderState& state);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    /// In the order of their ids.
+    const std::vector<ColliderState*>& colliders() const { return m_Colliders; }
+    /// Changes whenever a body comes or goes.
+    uint64_t bodyRevision() const { return m_BodyRevision; }
+
+    void SetCollidingLayers(int layer, LayerMask others);
+    LayerMask LayersMetBy(int layer) const { return ~m_Unmet.at(layer); }
+
+    void Step();
+    /// Back to the default settings and layers.
+    void Reset();
+
+    Settings settings;
+
+private:
+    std::vector<SolverContact> MoveBodies();
+    std::vector<Rigidbody*> ListSimulatedParentsFirst() const;
+
+    uint64_t m_LastId = 0;
+    uint64_t m_BodyRevision = 1;
+    std::vector<ColliderState*> m_Colliders;
+    std::vector<Rigidbody*> m_Bodies;
+    /// For each layer: those that it has refused, and those that it does not meet because either has refused the other.
+    std::array<LayerMask, Layers::COUNT> m_Refused, m_Unmet;
+    /// Only while there are simulated bodies.
+    std::unique_ptr<Solver> m_Solver;
+    ContactTracker m_Tracker;
+};
+
+}  // namespace Engine::Physics

@@ -1,0 +1,314 @@
+#include "engine/physics/physics.h"
+
+#include "engine/render/mesh.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Engine {
+namespace {
+
+using Physics::Probe;
+
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+    return Distance(arg, Vec3(expected)) <= tolerance;
+}
+
+/// Writes "<" for an enter, "=" for a stay and ">" for an exit.
+class Witness : public Component, public TriggerListener, public CollisionListener {
+public:
+    void OnTriggerEnter(Ref<Collider>) override {
+        triggers += '<';
+        onEnter();
+    }
+    void OnTriggerStay(Ref<Collider>) override { triggers += '='; }
+    void OnTriggerExit(Ref<Collider>) override { triggers += '>'; }
+    void OnCollisionEnter(const Collision& collision) override {
+        collisions += '<';
+        hits.push_back(collision);
+    }
+    void OnCollisionStay(const Collision&) override { collisions += '='; }
+    void OnCollisionExit(const Collision&) override { collisions += '>'; }
+
+    std::string triggers, collisions;
+    std::vector<Collision> hits;
+    Callback<> onEnter;
+};
+
+class PhysicsTest : public Testing::EngineTest {
+protected:
+    template <class T>
+    static Ref<T> Add(Vec3 position, Ref<Transform> parent = {}) {
+        const Ref<GameObject> object = GameObject::Create("Thing", parent);
+        object->transform()->SetPosition(position);
+        object->AddComponent<Witness>();
+        return object->AddComponent<T>();
+    }
+
+    static Ref<BoxCollider> Box(Vec3 position, Vec3 size, bool isTrigger = false) {
+        const Ref<BoxCollider> box = Add<BoxCollider>(position);
+        box->SetSize(size);
+        box->SetIsTrigger(isTrigger);
+        return box;
+    }
+
+    static Ref<SphereCollider> Ball(Vec3 position, float radius) {
+        const Ref<SphereCollider> ball = Add<SphereCollider>(position);
+        ball->SetRadius(radius);
+        return ball;
+    }
+
+    /// Its top is at height 0.
+    static Ref<BoxCollider> Floor() { return Box({0, -0.01f, 0}, {10, 0.02f, 10}); }
+
+    /// A strip along +x at height 0, of many narrow triangles.
+    static Ref<MeshCollider> Road() {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        for (uint32_t i = 0; i <= 200; ++i) {
+            for (const float z : {-0.5f, 0.5f}) vertices.push_back({.position = {float(i) * 0.03f - 0.5f, 0, z}});
+            if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i, 2 * i - 1, 2 * i + 1});
+        }
+        const Ref<MeshCollider> road = Add<MeshCollider>(VEC3_ZERO);
+        road->SetMesh(std::make_shared<Mesh>(vertices, indices));
+        return road;
+    }
+
+    static Ref<Rigidbody> BodyOf(Ref<Component> collider, bool isKinematic = false) {
+        const Ref<Rigidbody> body = collider->gameObject()->AddComponent<Rigidbody>();
+        body->SetIsKinematic(isKinematic);
+        return body;
+    }
+
+    static std::shared_ptr<PhysicsMaterial> Slippery(float bounciness) {
+        const auto material = std::make_shared<PhysicsMaterial>();
+        material->staticFriction = material->dynamicFriction = 0;
+        material->frictionCombine = CombineRule::Minimum;
+        material->bounciness = bounciness;
+        material->bounceCombine = CombineRule::Maximum;
+        return material;
+    }
+
+    static void Move(Ref<Component> thing, Vec3 stride, int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            thing->transform()->SetPosition(thing->transform()->position() + stride);
+            Step();
+        }
+    }
+
+    static Witness& Seen(Ref<Component> thing) { return *thing->GetComponent<Witness>(); }
+};
+
+TEST_F(PhysicsTest, AStrideThroughAThinTriggerIsReportedToBothButAJumpIsNot) {
+    const auto gate = Box({0.25f, 0, 0}, {0.001f, 1, 1}, true);
+    const auto runner = Ball(VEC3_ZERO, 0.01f);
+    runner->SetIsTrigger(true);
+    BodyOf(runner, true);
+    Step();
+    Move(runner, {0.1f, 0, 0}, 6);
+    EXPECT_EQ(Seen(gate).triggers, "<>");
+    EXPECT_EQ(Seen(runner).triggers, "<>");
+
+    Move(runner, {-0.4f, 0, 0}, 1);
+    runner->ForgetMotion();
+    Move(runner, {0.1f, 0, 0}, 1);
+    EXPECT_EQ(Seen(gate).triggers, "<>");
+}
+
+TEST_F(PhysicsTest, EnablingAnOverlappingVolumeRaisesAFreshEnter) {
+    const auto volume = Box(VEC3_ZERO, VEC3_ONE, true);
+    const auto fighter = Ball(VEC3_ZERO, 0.1f);
+    BodyOf(fighter, true);
+    Step(2);
+    volume->SetEnabled(false);
+    volume->SetEnabled(true);
+    Step(2);
+    Move(fighter, {2, 0, 0}, 1);
+    EXPECT_EQ(Seen(fighter).triggers, "<=<=>");
+}
+
+TEST_F(PhysicsTest, SceneryWithoutBodiesIsSilentUntilItMovesAndLayersThatDoNotMeetAlways) {
+    const auto floor = Floor();
+    const auto ring = Box(VEC3_ZERO, VEC3_ONE, true);
+    const auto ghost = Ball(VEC3_ZERO, 0.1f);
+    ghost->gameObject()->SetLayer(Layers::Index("Ghost"));
+    Physics::SetCollidingLayers(Layers::Index("Ghost"), LayerMask::Of({"Ghost"}));
+    BodyOf(ghost);
+    StepSeconds(1);
+    EXPECT_EQ(Seen(ring).triggers, "");
+    EXPECT_LT(ghost->transform()->position().y, -0.4f);
+    Move(ring, {0.01f, 0, 0}, 1);
+    EXPECT_EQ(Seen(floor).triggers, "<");
+}
+
+TEST_F(PhysicsTest, AListenerMayDestroyWhatItMeets) {
+    const auto trap = Box(VEC3_ZERO, VEC3_ONE, true);
+    const auto first = Ball({0.1f, 0, 0}, 0.01f), second = Ball({-0.1f, 0, 0}, 0.01f);
+    BodyOf(first);
+    BodyOf(second);
+    Seen(trap).onEnter = Unowned([=] {
+        DestroyImmediate(first->gameObject());
+        DestroyImmediate(second->gameObject());
+    });
+    Step(3);
+    EXPECT_EQ(Seen(trap).triggers, "<");
+}
+
+TEST_F(PhysicsTest, PushesAndDragFollowTheirFormulasAndFrozenAxesHold) {
+    const auto body = BodyOf(Ball(VEC3_ZERO, 0.01f));
+    body->SetMass(2);
+    body->SetDrag(6);
+    body->SetConstraints({Freeze::PositionY});
+    body->AddForce({120, 0, 0});
+    body->AddForce({60, 0, 0}, ForceMode::Acceleration);
+    body->AddForce({0, 0, 2.2f}, ForceMode::Impulse);
+    body->AddForce({0, 5, 1.1f}, ForceMode::VelocityChange);
+    Step();
+    EXPECT_THAT(body->velocity(), IsNear(Vec3(2 / 1.1f, 0, 2), 1e-5f));
+    EXPECT_THAT(body->position(), IsNear(body->velocity() / 60.0f, 1e-6f));
+}
+
+TEST_F(PhysicsTest, AFastSmallBallBouncesOffAThinTableWithItsMaterial) {
+    const auto table = Box(VEC3_ZERO, {2, 0.002f, 2});
+    const auto ball = Ball({0, 0.23f, 0}, 0.004f);
+    ball->SetMaterial(Slippery(0.8f));
+    const auto body = BodyOf(ball);
+    body->SetUseGravity(false);
+    body->SetVelocity({1, -6, 0});
+    Step(8);
+    EXPECT_THAT(body->velocity(), IsNear(Vec3(1, 4.8f, 0), 0.01f));
+    ASSERT_EQ(Seen(ball).collisions, "<>");
+    const Collision& hit = Seen(ball).hits[0];
+    EXPECT_EQ(hit.collider, table);
+    EXPECT_THAT(hit.contacts.at(0).normal, IsNear(VEC3_UP, 1e-3f));
+    EXPECT_NEAR(hit.contacts.at(0).point.y, 0.001f, 2e-4f);
+    EXPECT_THAT(hit.relativeVelocity, IsNear(Vec3(-1, 6, 0), 0.01f));
+    EXPECT_THAT(hit.impulse, IsNear(Vec3(0, 10.8f, 0), 0.02f));
+    EXPECT_THAT(Seen(table).hits.at(0).impulse, IsNear(-hit.impulse, 1e-6f));
+}
+
+TEST_F(PhysicsTest, AnArrowStopsWithItsTipInAThinTargetEvenOneThatIsSimulated) {
+    for (const bool targetIsSimulated : {false, true}) {
+        Tick::Reset();
+        const auto target = Box({0, 0, 1}, {0.2f, 0.2f, 0.002f});
+        if (targetIsSimulated) BodyOf(target)->SetConstraints(FREEZE_ALL);
+        const auto arrow = Add<CapsuleCollider>(VEC3_ZERO);
+        arrow->SetDirection(CapsuleCollider::Direction::Z);
+        arrow->SetRadius(0.001f);
+        arrow->SetHeight(0.06f);
+        const auto body = BodyOf(arrow);
+        body->SetUseGravity(false);
+        body->SetIsContinuous(true);
+        body->SetVelocity({0, 0, 9});
+        ASSERT_TRUE(StepUntil([&] { return !Seen(arrow).hits.empty(); }, 1));
+        EXPECT_NEAR(body->position().z + 0.03f, 0.999f, 5e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, ABodyRestsSleepsAndIsWokenAndCarriedByAKinematicMover) {
+    const auto lift = Box({0, -0.01f, 0}, {0.4f, 0.02f, 0.4f});
+    BodyOf(lift, true);
+    const auto prize = BodyOf(Box({0, 0.03f, 0}, Vec3(0.04f)));
+    ASSERT_TRUE(StepUntil([&] { return prize->isSleeping(); }, 3));
+    EXPECT_THAT(prize->position(), IsNear(Vec3(0, 0.02f, 0), 5e-4f));
+
+    Move(lift, {0, 0.001f, 0}, 100);
+    EXPECT_THAT(prize->position(), IsNear(Vec3(0, 0.12f, 0), 5e-4f));
+    Move(lift, {0.0005f, 0, 0}, 200);
+    EXPECT_THAT(prize->position(), IsNear(Vec3(0.1f, 0.12f, 0), 0.01f));
+
+    ASSERT_TRUE(StepUntil([&] { return prize->isSleeping(); }, 3));
+    lift->SetEnabled(false);
+    StepSeconds(1);
+    EXPECT_LT(prize->position().y, 0);
+}
+
+TEST_F(PhysicsTest, ABodyPutToSleepHangsUntilItsTransformIsMoved) {
+    const auto body = BodyOf(Ball({0, 1, 0}, 0.01f));
+    body->Sleep();
+    Step(10);
+    EXPECT_EQ(body->position().y, 1);
+    body->transform()->SetPosition({5, 2, 0});
+    StepSeconds(1);
+    EXPECT_THAT(body->position(), IsNear(Vec3(5, 2 - 0.4987f, 0), 1e-3f));
+}
+
+TEST_F(PhysicsTest, ABodyIsMadeOfTheCollidersBelowItAndHearsTheirContacts) {
+    Floor();
+    const auto bench = Add<Rigidbody>({0, 0.1f, 0});
+    for (const float x : {-0.05f, 0.05f}) Add<BoxCollider>({x, 0.05f, 0}, bench->transform())->SetSize(Vec3(0.02f));
+    ASSERT_TRUE(StepUntil([&] { return bench->isSleeping(); }, 3));
+    EXPECT_THAT(bench->position(), IsNear(Vec3(0, 0.06f, 0), 1e-3f));
+    ASSERT_EQ(Seen(bench).hits.size(), 2u);
+    EXPECT_NE(Seen(bench).hits[0].thisCollider, Seen(bench).hits[1].thisCollider);
+}
+
+TEST_F(PhysicsTest, ACapsuleDrivenOverAMeshDoesNotTripOnItsSeams) {
+    Road();
+    const auto rider = Add<CapsuleCollider>({0, 0.075f, 0});
+    rider->SetRadius(0.025f);
+    rider->SetHeight(0.15f);
+    rider->SetMaterial(Slippery(0));
+    const auto body = BodyOf(rider);
+    body->SetConstraints(FREEZE_ROTATION);
+    body->SetDrag(10);
+    for (int tick = 0; tick < 120; ++tick) {
+        body->AddForce({20, 0, 0});
+        Step();
+        ASSERT_NEAR(body->position().y, 0.075f, 5e-4f) << tick;
+    }
+    EXPECT_THAT(body->velocity(), IsNear(Vec3(2, 0, 0), 0.02f));
+    EXPECT_EQ(Seen(rider).hits.size(), 1u);
+}
+
+TEST_F(PhysicsTest, QueriesSeeWhatHasJustBeenMovedScaledOrShown) {
+    const auto road = Road();
+    const auto ball = Ball({9, 9, 9}, 0.1f);
+    const auto cloud = Box({0, 2, 0}, Vec3(0.2f), true);
+    cloud->gameObject()->SetLayer(Layers::Index("Sky"));
+    Step();
+    ball->transform()->SetPosition({0, 1, 0});
+    ball->transform()->SetLocalScale({2, 1, 1});
+
+    const Ray down{{0, 3, 0}, {0, -5, 0}};
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(down);
+    ASSERT_EQ(hits.size(), 3u);
+    const float heights[] = {2.1f, 1.2f, 0};
+    for (size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_THAT(hits[i].point, IsNear(Vec3(0, heights[i], 0), 1e-4f));
+        EXPECT_THAT(hits[i].normal, IsNear(VEC3_UP, 1e-4f));
+        EXPECT_NEAR(hits[i].distance, 3 - heights[i], 1e-4f);
+    }
+    EXPECT_FALSE(Physics::Raycast(down, 0.8f));
+    EXPECT_EQ(Physics::Raycast(down, 9, LayerMask::Of({"Default"}))->collider, ball);
+    EXPECT_EQ(Physics::Raycast(down, 9, {LayerMask::All(), Physics::Triggers::Ignore})->collider, ball);
+    EXPECT_EQ(Physics::Raycast({{0, 1, 0}, -VEC3_UP})->collider, road);
+    ball->gameObject()->SetActive(false);
+    EXPECT_EQ(Physics::Raycast({{0, 1.5f, 0}, -VEC3_UP})->collider, road);
+}
+
+TEST_F(PhysicsTest, ProbesCastAndOverlap) {
+    const auto road = Road();
+    const auto wall = Box({2, 1, 0}, {0.2f, 1, 1});
+    const std::pair<Probe, Vec2> probesAndReach[] = {
+        {Probe::Sphere({0, 1, 0}, 0.1f), {0.1f, 0.1f}},
+        {Probe::Capsule({0, 0.8f, 0}, {0, 1.2f, 0}, 0.1f), {0.1f, 0.3f}},
+        {Probe::Box({0, 1, 0}, {0.1f, 0.2f, 0.3f}, Euler(0, 90, 0)), {0.3f, 0.2f}},
+    };
+    for (auto [probe, reach] : probesAndReach) {
+        EXPECT_NEAR(Physics::Cast(probe, VEC3_RIGHT).value().distance, 1.9f - reach.x, 1e-4f);
+        EXPECT_NEAR(Physics::Cast(probe, -VEC3_UP).value().distance, 1 - reach.y, 1e-4f);
+        EXPECT_THAT(Physics::Overlap(probe), testing::IsEmpty());
+        probe.center.y = reach.y - 0.001f;
+        EXPECT_THAT(Physics::Overlap(probe), testing::ElementsAre(road));
+        probe.center = {2, 1, 0};
+        EXPECT_FALSE(Physics::Cast(probe, VEC3_RIGHT));
+        EXPECT_EQ(Physics::CastAll(probe, VEC3_RIGHT).at(0).collider, wall);
+    }
+    EXPECT_THAT(wall->ClosestPoint({0, 5, 0}), IsNear(Vec3(1.9f, 1.5f, 0), 1e-5f));
+    EXPECT_EQ(wall->ClosestPoint({2, 1, 0.1f}), Vec3(2, 1, 0.1f));
+    EXPECT_THAT(Ball({0, 5, 0}, 1)->ClosestPoint({3, 5, 0}), IsNear(Vec3(1, 5, 0), 1e-5f));
+    EXPECT_THAT(wall->bounds().size(), IsNear(Vec3(0.2f, 1, 1), 1e-5f));
+}
+
+}  // namespace
+}  // namespace Engine
