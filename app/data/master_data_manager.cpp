@@ -66,7 +66,7 @@ Task MasterDataManager::SetupText() {
 }
 
 void MasterDataManager::LoadImmediately() {
-    for (const Entry& entry : m_PbfList) BuildOrFallBack(entry, ReadCached(entry.fileName));
+    for (const Entry& entry : m_PbfList) BuildOrFallBack(entry, std::nullopt);
     m_IsLoaded = true;
 }
 

@@ -91,7 +91,9 @@ local function drum_bar(bar, drums, steps)
       for name, pattern in pairs(drums) do struck[name] = pattern:sub(step, step) == "x" end
       if bar.closes and drums.snare and step > steps - 4 then struck.snare = true end
     end
-    if step == 1 and bar.opens and bar.role ~= "statement" and drums.kick then struck.crash, struck.kick = true, true end
+    if step == 1 and bar.opens and bar.role ~= "statement" and drums.kick then
+      struck.crash, struck.kick = true, true
+    end
     local keys = {}
     for name, on in pairs(struck) do keys[#keys + 1] = on and DRUM_KEYS[name] or nil end
     notes[step] = together(keys)
@@ -117,7 +119,8 @@ local function seating(band, tune, transpose, is_full)
   local function backing(part, when, velocity, pan, floor, last)
     assert(#part[2] == steps, "the band does not play in " .. tune.meter)
     return { instrument = part[1], roles = roles(when), velocity = velocity, pan = pan, write = function(bar)
-      return pattern_bar(bar, bar.role == "ending" and held(last, steps // 2) .. ("."):rep(steps // 2) or part[2], floor)
+      return pattern_bar(bar, bar.role == "ending" and held(last, steps // 2) .. ("."):rep(steps // 2) or part[2],
+                         floor)
     end }
   end
   return {

@@ -28,55 +28,70 @@ bands.gallop = { lead = trumpet, second = xylophone, pad = horn,
   drums = { kick = "x...x...x...x...", snare = "..x...xx..x...xx", block = "x.......x......." } }
 
 bands.stroll = { lead = marimba, second = clarinet, pad = horn,
-  bass = { upright, "1-----..5-----5." }, chords = { guitar, "....c-.c....c-.." }, figure = { pizzicato, "1...5...3...5..." },
+  bass = { upright, "1-----..5-----5." }, chords = { guitar, "....c-.c....c-.." },
+  figure = { pizzicato, "1...5...3...5..." },
   drums = { kick = "x.......x.......", rim = "....x.......x...", shaker = "x.x.x.x.x.x.x.x." } }
 
 bands.shuffle = { lead = muted_trumpet, second = marimba, pad = trombone,
-  bass = { upright, "1---3---5---3---" }, chords = { guitar, "c-....c-....c..." }, figure = { vibraphone, "......5-....8---" },
+  bass = { upright, "1---3---5---3---" }, chords = { guitar, "c-....c-....c..." },
+  figure = { vibraphone, "......5-....8---" },
   drums = { kick = "x.....x.x.......", rim = "....x.......x...", hat = "x.x.x.x.x.x.x.xx" } }
 
 bands.anthem = { lead = horn, second = trumpet, pad = trombone,
-  bass = { tuba, "1-----1.5-----5." }, chords = { pizzicato, "c...c...c...c.c." }, figure = { harp, "1.3.5.8.5.3.5.8." },
+  bass = { tuba, "1-----1.5-----5." }, chords = { pizzicato, "c...c...c...c.c." },
+  figure = { harp, "1.3.5.8.5.3.5.8." },
   drums = { kick = "x.......x.......", snare = "....x.xx....x..." } }
 
 bands.parlour = { lead = marimba, second = flute, pad = clarinet,
-  bass = { upright, "1-------5-------" }, chords = { pizzicato, "....c.......c..." }, figure = { guitar, "1-5-8-5-3-5-8-5-" },
+  bass = { upright, "1-------5-------" }, chords = { pizzicato, "....c.......c..." },
+  figure = { guitar, "1-5-8-5-3-5-8-5-" },
   drums = { block = "....x.......x...", shaker = "x...x.x.x...x.x." } }
 
 bands.prowl = { lead = pizzicato, second = muted_trumpet, pad = horn,
-  bass = { upright, "1.1...1.1...5..." }, chords = { marimba, "....c.......c..." }, figure = { vibraphone, "8-------5-------" },
+  bass = { upright, "1.1...1.1...5..." }, chords = { marimba, "....c.......c..." },
+  figure = { vibraphone, "8-------5-------" },
   drums = { block = "x.......x.......", low_block = "....x.......x...", kick = "x.....x........." } }
 
 bands.toybox = { lead = xylophone, second = clarinet, pad = accordion,
-  bass = { tuba, "1-......5-....5." }, chords = { pizzicato, "..c...c...c...c." }, figure = { marimba, "8.5.3.5.8.5.3.5." },
-  drums = { kick = "x.......x.......", block = "....x.......x.x.", low_block = "......x.........", shaker = "x.x.x.x.x.x.x.x." } }
+  bass = { tuba, "1-......5-....5." }, chords = { pizzicato, "..c...c...c...c." },
+  figure = { marimba, "8.5.3.5.8.5.3.5." },
+  drums = { kick = "x.......x.......", block = "....x.......x.x.", low_block = "......x.........",
+            shaker = "x.x.x.x.x.x.x.x." } }
 
 bands.showdown = { lead = brass, second = trumpet, pad = trombone,
-  bass = { upright, "1.1.1.8.1.1.5.8." }, chords = { banjo, "c-....c-....c-.." }, figure = { marimba, "1.5.8.5.1.5.8.53" },
+  bass = { upright, "1.1.1.8.1.1.5.8." }, chords = { banjo, "c-....c-....c-.." },
+  figure = { marimba, "1.5.8.5.1.5.8.53" },
   drums = { kick = "x.....x.x.......", snare = "....x.......x..x", hat = "x.x.x.x.x.x.x.x." } }
 
 bands.still = { lead = flute, second = vibraphone, pad = horn,
-  bass = { upright, "1-----------5---" }, chords = { harp, "c-------........" }, figure = { guitar, "1-5-8-3-5-8-5-3-" },
+  bass = { upright, "1-----------5---" }, chords = { harp, "c-------........" },
+  figure = { guitar, "1-5-8-3-5-8-5-3-" },
   drums = { low_block = "............x...", shaker = "....x.......x..." } }
 
 bands.hoedown = { lead = banjo, second = trumpet, pad = accordion,
-  bass = { upright, "1--.5--.1--.5--." }, chords = { guitar, "..c...c...c...c." }, figure = { marimba, "1..5..8.1..5..8." },
+  bass = { upright, "1--.5--.1--.5--." }, chords = { guitar, "..c...c...c...c." },
+  figure = { marimba, "1..5..8.1..5..8." },
   drums = { kick = "x...x...x...x...", block = "..x...x...x...x.", tambourine = "....x.......x..." } }
 
 bands.calypso = { lead = steel_pan, second = flute, pad = horn,
-  bass = { upright, "1-----3-----5---" }, chords = { guitar, "..c.c...c.c...c." }, figure = { marimba, "1..3..5.8..5..3." },
-  drums = { kick = "x.......x.......", rim = "x.....x.....x...", conga = "....x.x.......xx", shaker = "x.xxx.xxx.xxx.xx" } }
+  bass = { upright, "1-----3-----5---" }, chords = { guitar, "..c.c...c.c...c." },
+  figure = { marimba, "1..3..5.8..5..3." },
+  drums = { kick = "x.......x.......", rim = "x.....x.....x...", conga = "....x.x.......xx",
+            shaker = "x.xxx.xxx.xxx.xx" } }
 
 bands.tango = { lead = accordion, second = trumpet, pad = horn,
-  bass = { upright, "1-----5.8--.5--." }, chords = { pizzicato, "c.....c.c...c..." }, figure = { guitar, "1-3-5-8-....5-3-" },
+  bass = { upright, "1-----5.8--.5--." }, chords = { pizzicato, "c.....c.c...c..." },
+  figure = { guitar, "1-3-5-8-....5-3-" },
   drums = { kick = "x.......x.......", snare = "......x.....x.xx", block = "..xx....x......." } }
 
 bands.dojo = { lead = koto, second = flute, pad = trombone,
-  bass = { upright, "1--...1.1--.5--." }, chords = { pizzicato, "c.....c.....c..." }, figure = { marimba, "1.5.8.5.1.5.8.5." },
+  bass = { upright, "1--...1.1--.5--." }, chords = { pizzicato, "c.....c.....c..." },
+  figure = { marimba, "1.5.8.5.1.5.8.5." },
   drums = { tom = "x.....x.x...x.x.", kick = "x.......x.......", block = "....x.......x..." } }
 
 bands.clapping = { lead = marimba, second = marimba, pad = horn,
-  bass = { tuba, "1--.....1--....." }, chords = { pizzicato, "....c.......c..." }, figure = { marimba, "1.......5......." },
+  bass = { tuba, "1--.....1--....." }, chords = { pizzicato, "....c.......c..." },
+  figure = { marimba, "1.......5......." },
   drums = { kick = "x...x...x...x...", clap = "....x.......x...", tambourine = "..x...x...x...x." } }
 
 -- Three beats to the bar

@@ -45,13 +45,15 @@ local function struck(partials, click)
 end
 
 foley.wood = struck({ { 1, 1, 1 }, { 2.57, 0.45, 0.5 }, { 4.2, 0.2, 0.3 }, length = 0.13 }, 0.5)
-foley.tin = struck({ { 1, 1, 1 }, { 1.47, 0.7, 0.8 }, { 2.09, 0.6, 0.7 }, { 2.95, 0.4, 0.5 }, { 4.3, 0.3, 0.3 }, length = 0.4 }, 0.7)
+foley.tin = struck({ { 1, 1, 1 }, { 1.47, 0.7, 0.8 }, { 2.09, 0.6, 0.7 }, { 2.95, 0.4, 0.5 }, { 4.3, 0.3, 0.3 },
+                     length = 0.4 }, 0.7)
 foley.bell = struck({ { 1, 1, 1 }, { 2, 0.35, 0.7 }, { 2.76, 0.25, 0.45 }, { 5.4, 0.1, 0.2 }, length = 0.9 }, 0.1)
 foley.marimba = struck({ { 1, 1, 1 }, { 4, 0.3, 0.3 }, { 9.2, 0.06, 0.1 }, length = 0.45 }, 0.15)
 
 function foley.horn(hz, length)
   local function reed(detune)
-    return { wave = "saw", hz = { hz * detune * 0.98, hz * detune, hz * detune, hz * detune }, formant = math.min(hz * 2.5, 1800),
+    return { wave = "saw", hz = { hz * detune * 0.98, hz * detune, hz * detune, hz * detune },
+             formant = math.min(hz * 2.5, 1800),
              q = 0.9, attack = 0.02, hold = 0.7, length = length or 0.2, vibrato = { 6, 0.12 } }
   end
   return { reed(1), reed(1.006) }
@@ -81,12 +83,14 @@ end
 function foley.burst(length, ...) return { { wave = "noise", hz = { ... }, q = 0.7, length = length } } end
 
 function foley.whistle(length)
-  return { { hz = { 2350 }, length = length, attack = 0.015, hold = 0.85, vibrato = { 34, 0.9 }, tremolo = { 34, 0.5 }, gain = 0.6 },
+  return { { hz = { 2350 }, length = length, attack = 0.015, hold = 0.85, vibrato = { 34, 0.9 }, tremolo = { 34, 0.5 },
+             gain = 0.6 },
            { wave = "noise", hz = { 2400 }, q = 6, length = length, attack = 0.015, hold = 0.85, gain = 0.2 } }
 end
 
 function foley.buzz(hz, length)
-  return { { wave = "square", hz = { hz, hz * 0.94 }, formant = 700, q = 1, length = length, attack = 0.008, hold = 0.8 } }
+  return { { wave = "square", hz = { hz, hz * 0.94 }, formant = 700, q = 1, length = length, attack = 0.008,
+             hold = 0.8 } }
 end
 
 --- A key being wound: `count` clicks in `seconds`, rising by `rise` semitones in all.
@@ -104,12 +108,17 @@ function foley.phrase(instrument, every, notes, last)
   return sound
 end
 
-function foley.sparkle(seconds) return louder(0.25, strewn(math.ceil(seconds * 18), seconds, 7, { { hz = { 3100 }, length = 0.25 } })) end
-function foley.clatter(seconds) return louder(0.5, strewn(math.ceil(seconds * 16), seconds, 8, foley.tin(900, 0.18))) end
+function foley.sparkle(seconds)
+  return louder(0.25, strewn(math.ceil(seconds * 18), seconds, 7, { { hz = { 3100 }, length = 0.25 } }))
+end
+function foley.clatter(seconds)
+  return louder(0.5, strewn(math.ceil(seconds * 16), seconds, 8, foley.tin(900, 0.18)))
+end
 
 function foley.splash(size)
   return mix(foley.burst(0.35 + size * 0.35, 2600, 1500 - size * 200), louder(size * 0.3, foley.thump(110)),
-             after(0.08, strewn(5 + size * 7, 0.25 + size * 0.2, 9, { { hz = { 600, 1400 }, length = 0.07, gain = 0.3 } })))
+             after(0.08, strewn(5 + size * 7, 0.25 + size * 0.2, 9,
+                                { { hz = { 600, 1400 }, length = 0.07, gain = 0.3 } })))
 end
 
 --- A bed of noise that lasts through a loop of `seconds`.
@@ -131,7 +140,8 @@ function foley.voices(count, seconds, length, formant, contour)
   local function section(pitch, resonance, gain)
     local hz = {}
     for i, factor in ipairs(contour) do hz[i] = pitch * factor end
-    return strewn(count // 3, seconds, 5, { { wave = "saw", hz = hz, formant = resonance, q = 3, length = length, swell = true,
+    return strewn(count // 3, seconds, 5,
+                  { { wave = "saw", hz = hz, formant = resonance, q = 3, length = length, swell = true,
                                              vibrato = { 5.5, 0.5 }, gain = gain } })
   end
   return mix(section(190, formant, 0.5), section(310, formant * 1.15, 0.45), section(400, formant * 1.9, 0.3))

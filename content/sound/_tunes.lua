@@ -53,8 +53,10 @@ tunes.stopped_hands = { meter = "4/4", key = "Em", tempo = 104, band = "prowl",
          "C"e4 g2 e2 | "Am"c4 e2 c2 | "B7"B2 c2 B2 A2 | "B7"F2 z2 ^D2 z2 ]] }
 
 tunes.bunting = { meter = "6/8", key = "D", tempo = 168, band = "jig",
-  A = [[ "D"A2 d f2 d | "G"gfe d2 B | "D"A2 d fed | "A"e3 A3 | "D"A2 d f2 a | "G"b2 g efg | "D"f2 d "A7"ecA | "D"d3 z3 ]],
-  B = [[ "Bm"f2 f fed | "F#m"c2 c cBA | "G"Bcd g2 B | "D"A3 F3 | "Em"GAB e2 g | "D"f2 d A2 f | "E7"ed B ^G2 B | "A7"A3 G3 ]] }
+  A = [[ "D"A2 d f2 d | "G"gfe d2 B | "D"A2 d fed | "A"e3 A3 |
+         "D"A2 d f2 a | "G"b2 g efg | "D"f2 d "A7"ecA | "D"d3 z3 ]],
+  B = [[ "Bm"f2 f fed | "F#m"c2 c cBA | "G"Bcd g2 B | "D"A3 F3 |
+         "Em"GAB e2 g | "D"f2 d A2 f | "E7"ed B ^G2 B | "A7"A3 G3 ]] }
 
 tunes.closing_day = { meter = "4/4", key = "Bb", tempo = 96, band = "anthem",
   A = [[ "Bb"F2 B2 d3 c | "F"c2 A2 F4 | "Gm"G2 B2 g3 f | "Dm"f4 d4 |
@@ -93,7 +95,8 @@ tunes.tower_keeper = { meter = "4/4", key = "Gm", tempo = 138, band = "showdown"
          "Eb"B2 e2 g2 b2 | "Cm"a2 g2 e2 c2 | "A7"^c2 =e2 g2 e2 | "D7"d2 c2 A2 ^F2 ]] }
 
 tunes.squall = { meter = "6/8", key = "Dm", tempo = 198, band = "jig",
-  A = [[ "Dm"D2 A A2 G | "Dm"FGA d3 | "C"c2 G E2 G | "C"cde g2 e | "Dm"f2 d A2 d | "Bb"fed B2 d | "Gm"g2 f "A7"e2 ^c | "Dm"d3 z3 ]],
+  A = [[ "Dm"D2 A A2 G | "Dm"FGA d3 | "C"c2 G E2 G | "C"cde g2 e |
+         "Dm"f2 d A2 d | "Bb"fed B2 d | "Gm"g2 f "A7"e2 ^c | "Dm"d3 z3 ]],
   B = [[ "F"a3 f2 c | "C"g3 e2 c | "Bb"def b2 f | "F"a3 f3 | "Gm"gfg d2 B | "Dm"fef d2 A | "Bb"Bcd fed | "A7"^c3 A3 ]] }
 
 -- The events
@@ -123,8 +126,10 @@ tunes.javelin = { meter = "4/4", key = "Eb", tempo = 124, band = "anthem",
          "Fm"F2 Ac f2 c2 | "Cm"e2 ce g4 | "F7"=A2 cf e2 c2 | "Bb7"d2 f2 B4 ]] }
 
 tunes.hammer = { meter = "3/4", key = "Gm", tempo = 176, band = "oompah",
-  A = [[ "Gm"G2 B2 d2 | "Gm"g3 d B2 | "Cm"c2 e2 g2 | "Gm"d4 B2 | "Eb"G2 B2 e2 | "Cm"g3 e c2 | "D7"A2 d2 ^F2 | "Gm"G4 z2 ]],
-  B = [[ "Bb"Bc d2 f2 | "F"cd c2 A2 | "Eb"GA B2 e2 | "Bb"d4 f2 | "Cm"ef g2 e2 | "Gm"de d2 B2 | "A7"A2 ^c2 =e2 | "D7"d2 c2 A2 ]] }
+  A = [[ "Gm"G2 B2 d2 | "Gm"g3 d B2 | "Cm"c2 e2 g2 | "Gm"d4 B2 |
+         "Eb"G2 B2 e2 | "Cm"g3 e c2 | "D7"A2 d2 ^F2 | "Gm"G4 z2 ]],
+  B = [[ "Bb"Bc d2 f2 | "F"cd c2 A2 | "Eb"GA B2 e2 | "Bb"d4 f2 |
+         "Cm"ef g2 e2 | "Gm"de d2 B2 | "A7"A2 ^c2 =e2 | "D7"d2 c2 A2 ]] }
 
 tunes.archery = { meter = "4/4", key = "Am", tempo = 90, band = "still",
   A = [[ "Am"A4 e3 d | "G"B4 G4 | "F"A2 c2 f3 e | "C"e6 z2 |
@@ -145,7 +150,8 @@ tunes.diving = { meter = "4/4", key = "F", tempo = 112, band = "calypso",
          "Gm"zG AB d g2 f | "Dm"f3 d a4 | "G7"g2 fd =B d2 f | "C7"e2 g2 z4 ]] }
 
 tunes.trampoline = { meter = "6/8", key = "C", tempo = 180, band = "circus",
-  A = [[ "C"C2 c G2 g | "C"e^de c3 | "G7"D2 d B2 g | "G7"fef d3 | "C"E2 e c2 g | "F"a^ga f2 c | "C"e2 g "G7"d2 B | "C"c3 z3 ]],
+  A = [[ "C"C2 c G2 g | "C"e^de c3 | "G7"D2 d B2 g | "G7"fef d3 |
+         "C"E2 e c2 g | "F"a^ga f2 c | "C"e2 g "G7"d2 B | "C"c3 z3 ]],
   B = [[ "F"A3 f3 | "C"G3 e3 | "G7"FGA Bcd | "C"e2 c G3 | "F"A3 a3 | "C"g2 e c3 | "D7"d^fa c2 A | "G7"BAG FED ]] }
 
 tunes.cobbles = { meter = "4/4", key = "Em", tempo = 168, band = "showdown",
@@ -161,8 +167,10 @@ tunes.climbing = { meter = "4/4", key = "A", tempo = 144, band = "toybox",
          "F#m"a3 f c2 a2 | "D"b3 a f2 d2 | "Bm"B2 d2 f2 d2 | "E7"e2 d2 B2 G2 ]] }
 
 tunes.badminton = { meter = "3/4", key = "G", tempo = 184, band = "waltz",
-  A = [[ "G"d2 g2 z2 | "G"BA G2 z2 | "C"e2 a2 z2 | "Am"cB A2 z2 | "D7"FA df a2 | "G"g2 d2 B2 | "D7"c2 A2 F2 | "G"G4 z2 ]],
-  B = [[ "Em"B2 ef g2 | "B7"f2 ^d2 B2 | "C"c2 ef g2 | "G"d4 B2 | "Am"A2 cd e2 | "G"d2 g2 b2 | "A7"a2 e2 ^c2 | "D7"d2 c2 A2 ]] }
+  A = [[ "G"d2 g2 z2 | "G"BA G2 z2 | "C"e2 a2 z2 | "Am"cB A2 z2 |
+         "D7"FA df a2 | "G"g2 d2 B2 | "D7"c2 A2 F2 | "G"G4 z2 ]],
+  B = [[ "Em"B2 ef g2 | "B7"f2 ^d2 B2 | "C"c2 ef g2 | "G"d4 B2 |
+         "Am"A2 cd e2 | "G"d2 g2 b2 | "A7"a2 e2 ^c2 | "D7"d2 c2 A2 ]] }
 
 tunes.table_tennis = { meter = "4/4", key = "Bb", tempo = 150, band = "shuffle",
   A = [[ "Bb"fz Bz fz Bd | "Eb"gz Bz g2 fe | "Bb"dz Fz dz FB | "F7"cz Az F2 z2 |

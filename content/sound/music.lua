@@ -19,7 +19,8 @@ local function long_jump_in_blocks()
   local function crossfade(from, to) return { name = "Crossfade", curve = { { 0, from }, { 0.5, 0.7 }, { 1, to } } } end
   local clapping, bar_seconds = arrange(tunes.long_jump, CLAPPING)
   return { blocks = {
-    { name = "BGM_ATHLJN_CLAPPING", exitEvery = bar_seconds / 4, layers = { { wave = clapping, controls = { volume } } } },
+    { name = "BGM_ATHLJN_CLAPPING", exitEvery = bar_seconds / 4,
+      layers = { { wave = clapping, controls = { volume } } } },
     { name = "ATHLJN_MAIN", exitEvery = bar_seconds, layers = {
       { wave = arrange(tunes.long_jump), controls = { volume, crossfade(1, 0) } },
       { wave = arrange(tunes.long_jump, FULL_BAND), controls = { volume, crossfade(0, 1) } },
@@ -52,8 +53,10 @@ sheets.bgm_download = {
   HOME_SEASIDE = piece("ferry_waltz", { form = "AABAB" }),
   HOME_FINALE = piece("seventh_clock"),
   QUEST1 = piece("odd_jobs"),
-  ATH20N_MAIN = piece("sprint", { band = "hoedown", tempo = 156, transpose = -2 }), ATH20N_READY = ready, ATH20N_GOAL = goal,
-  ATH40N_MAIN = piece("sprint", { band = "march", tempo = 148, transpose = -4 }), ATH40N_READY = ready, ATH40N_GOAL = goal,
+  ATH20N_MAIN = piece("sprint", { band = "hoedown", tempo = 156, transpose = -2 }), ATH20N_READY = ready,
+  ATH20N_GOAL = goal,
+  ATH40N_MAIN = piece("sprint", { band = "march", tempo = 148, transpose = -4 }), ATH40N_READY = ready,
+  ATH40N_GOAL = goal,
   ATHHUN_MAIN = piece("hurdles"), ATHHUN_READY = ready, ATHHUN_GOAL = goal,
   ATH3SN = cover("long_jump", "toybox", 144),
   ATHDIN = piece("hammer", { form = "AABAB" }),

@@ -34,7 +34,8 @@ local SPEAKERS = {
   { "14_ste", "m4", 5.5, 220, 0.55, wordless = true }, { "15_harlo", "f1", 1.5, 190, 0.2 },
   { "16_tes", "f3", 3.5, 160, 0.45 }, { "17_taz", "f5", 6, 205, 0.15 }, { "18_gli", "m2", 8, 200, 0.6 },
   { "19_squ", "m6", 9, 148, 0.5 }, { "20_wen", "f2", 7.5, 152, 0.55 },
-  { "21_nib", "f4", 10.5, 215, 0.25, wordless = true }, { "22_tov", "f1", 8.5, 175, 0.1 }, { "23_odd", "f3", 6.5, 138, 0.35 },
+  { "21_nib", "f4", 10.5, 215, 0.25, wordless = true }, { "22_tov", "f1", 8.5, 175, 0.1 },
+  { "23_odd", "f3", 6.5, 138, 0.35 },
 }
 
 local assets = {}
@@ -44,7 +45,8 @@ local function sheet(speaker, suffix, language, column)
   local cues = {}
   for _, line in ipairs(LINES) do
     local excitement = line[5]
-    local wave = { speech = line[column], voice = language .. "+" .. variant, pace = math.floor(pace * (1 + excitement * 0.1)),
+    local wave = { speech = line[column], voice = language .. "+" .. variant,
+                   pace = math.floor(pace * (1 + excitement * 0.1)),
                    pitch = math.floor(55 + excitement * 20), shift = semitones, tin = tin, level = -16 }
     cues[("VOICE_%s_%s"):format(name:sub(4):upper(), line[1])] =
       { categories = { "voice_chara" }, blocks = { { layers = { { wave = wave } } } } }

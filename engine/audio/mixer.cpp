@@ -207,8 +207,9 @@ private:
         std::shared_ptr<Buffer>& buffer = m_Decoded[wave];
         if (buffer) return buffer;
         WaveReader reader(*wave);
-        buffer = std::make_shared<Buffer>(reader.Read(wave->frames, false), reader.channels(), wave->rate);
-        const ALint loop[] = {wave->loopStart.value_or(0), wave->frames};
+        const int seam = wave->loopStart ? WaveReader::SEAM_FRAMES : 0;
+        buffer = std::make_shared<Buffer>(reader.Read(wave->frames + seam, seam > 0), reader.channels(), wave->rate);
+        const ALint loop[] = {wave->loopStart.value_or(0) + seam, wave->frames + seam};
         alBufferiv(buffer->name(), AL_LOOP_POINTS_SOFT, loop);
         return buffer;
     }

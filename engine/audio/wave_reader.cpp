@@ -4,6 +4,7 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Engine::Audio {
@@ -31,19 +32,39 @@ void WaveReader::Seek(int frame) {
 }
 
 std::vector<int16_t> WaveReader::Read(int frames, bool loop) {
-    std::vector<int16_t> samples(frames * m_Channels);
-    int done = 0;
-    while (done < frames) {
-        if (m_Frame >= m_End && loop) Seek(m_LoopStart);
-        const int wanted = std::min(frames - done, m_End - m_Frame);
-        const int got = stb_vorbis_get_samples_short_interleaved(m_Decoder.get(), m_Channels,
-                                                                 &samples[done * m_Channels], wanted * m_Channels);
-        if (got <= 0) break;
-        done += got;
-        m_Frame += got;
+    std::vector<int16_t> samples;
+    while (std::ssize(samples) < frames * m_Channels) {
+        const int missing = frames - static_cast<int>(samples.size()) / m_Channels;
+        if (loop && m_Frame >= m_End) {
+            CrossSeam(samples);
+            if (m_Frame == m_LoopStart) break;
+        } else if (Decode(std::min(missing, m_End - m_Frame), samples) == 0) {
+            break;
+        }
     }
-    samples.resize(done * m_Channels);
     return samples;
+}
+
+int WaveReader::Decode(int frames, std::vector<int16_t>& samples) {
+    const size_t first = samples.size();
+    samples.resize(first + frames * m_Channels);
+    const int decoded = stb_vorbis_get_samples_short_interleaved(m_Decoder.get(), m_Channels, samples.data() + first,
+                                                                 frames * m_Channels);
+    samples.resize(first + decoded * m_Channels);
+    m_Frame += decoded;
+    return decoded;
+}
+
+void WaveReader::CrossSeam(std::vector<int16_t>& samples) {
+    std::vector<int16_t> overhang;
+    Decode(SEAM_FRAMES, overhang);
+    Seek(m_LoopStart);
+    const size_t first = samples.size();
+    Decode(std::min(SEAM_FRAMES, m_End - m_LoopStart), samples);
+    for (size_t i = 0; i < std::min(overhang.size(), samples.size() - first); ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(overhang.size());
+        samples[first + i] = static_cast<int16_t>(std::lerp(overhang[i], samples[first + i], share));
+    }
 }
 
 }  // namespace Engine::Audio

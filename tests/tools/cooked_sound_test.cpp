@@ -18,7 +18,7 @@ void ExpectSeamless(const std::vector<int16_t>& samples, size_t seam, size_t cha
         int& worst = at >= seam && at < seam + 2 * channels ? atSeam : around;
         worst = std::max(worst, Kink(samples, at, channels));
     }
-    EXPECT_LE(atSeam, std::max(around * 3 / 2, INT16_MAX / 100));
+    EXPECT_LE(atSeam, std::max(around * 3 / 2, INT16_MAX / 500));
 }
 
 void ExpectClean(const Wave& wave) {

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "app/general/save_data/record_access.h"
+#include "app/sound/cri_sound_manager.h"
 #include "framework/core/time_manager.h"
 
 namespace App::AppSaveDataUtility {
@@ -91,6 +92,13 @@ void SetSelectedBgmId(SportsAlias::Id sportsId, int bgmId) {
 int GetSoundVersion() {
     return AppSaveData::app().soundVersion;
 }
+void SetupSoundVolume() {
+    CRISoundManager& sound = CRISoundManager::instance();
+    sound.SetVolume(VolumeCategory::BGM, GetBgmVolume());
+    sound.SetVolume(VolumeCategory::SE, GetSeVolume());
+    sound.SetVolume(VolumeCategory::VOICE, GetVoiceVolume());
+}
+
 bool NeedToUpdateSoundVersion() {
     return GetSoundVersion() != AppSaveData::SoundDataVersion;
 }

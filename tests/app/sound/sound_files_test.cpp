@@ -58,7 +58,12 @@ TEST_F(SoundPackTest, APackIsDownloadedBoundOnceAndCleared) {
     EXPECT_EQ(sound().binder()->bindInfoList().size(), 1u);
     EXPECT_EQ(sound().binder()->criFsBinder().Find("a.acb").Read(), "xyz");
 
-    EXPECT_TRUE(Run([](Callback<> done) { sound().ClearInstalledSoundData(done); }));
+    for (const int version : {AppSaveData::SoundDataVersion, 3}) {
+        EXPECT_TRUE(sound().ExistSoundData("extra"));
+        AppSaveData::app().soundVersion = version;
+        EXPECT_TRUE(Run([](Callback<> done) { sound().DeleteDiffVersionSound(done); }));
+    }
+    EXPECT_FALSE(AppSaveDataUtility::NeedToUpdateSoundVersion());
     EXPECT_FALSE(sound().ExistSoundData("extra"));
     EXPECT_TRUE(sound().binder()->bindInfoList().empty());
 }

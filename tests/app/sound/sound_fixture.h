@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/data/master_data_manager.h"
+#include "app/general/save_data/app_save_data.h"
+#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "framework/sound/cri_audio_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -11,6 +13,7 @@ namespace App::Sound {
 class SoundFixture : public Testing::EngineTest {
 protected:
     SoundFixture() {
+        GameObject::Create("Save")->AddComponent<AppSaveData>()->StartTask(AppSaveData::LoadAll());
         MasterDataManager::instance().LoadImmediately();
         GameObject::Create("Pool")->AddComponent<Fwk::CRI::CRIAudioManager>();
         GameObject::Create("Sound")->AddComponent<CRISoundManager>();

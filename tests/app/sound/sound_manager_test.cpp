@@ -1,7 +1,6 @@
 #include "app/sound/aisac_controller.h"
 #include "app/sound/sound_bgm.h"
 #include "app/sound/sound_voice.h"
-#include "engine/platform/platform.h"
 #include "tests/app/sound/sound_fixture.h"
 
 namespace App::Sound {
@@ -99,10 +98,10 @@ TEST_F(SoundManagerTest, ReturningFromTheBackgroundResumesOnlyWhatTheGameHadNotP
     const AudioHandlePtr crowd = PlaySe(CROWD), music = sound().PlayBGM(Bgm::BGM_TITLE);
     Step();
     sound().PauseBGM(true);
-    Platform::onPause()(true);
+    Scenes::NotifyApplicationPause(true);
     Step(30);
     EXPECT_EQ(crowd->playBack().time(), 0);
-    Platform::onPause()(false);
+    Scenes::NotifyApplicationPause(false);
     Step(30);
     EXPECT_EQ(crowd->playBack().time(), 500);
     EXPECT_EQ(music->playBack().time(), 0);
@@ -149,13 +148,14 @@ TEST_F(SoundManagerTest, AControllerRampsHoldsAndStopsItsSound) {
 TEST_F(SoundManagerTest, NamesVoicesAndMusic) {
     using Character = CharacterAlias::Id;
     EXPECT_EQ(SoundVoice::GetSheetName(Character::Tavrin), "voice_01_tav_e");
-    EXPECT_EQ(SoundVoiceCue::GetCueSheet(Character::Lisse, 0), "voice_04_lisse_j");
     EXPECT_EQ(SoundVoiceCue::GetCueSheet(Character::Nibbit, 0), "voice_21_nib");
     EXPECT_EQ(SoundVoice::GetCueName(VoiceAlias::Id::OK, Character::Dastro), "VOICE_DAS_OK");
     EXPECT_EQ(SoundVoice::GetSheetName(Character::Max), "");
     EXPECT_EQ(SoundVoice::GetCueName(VoiceAlias::Id::Max, Character::Dastro), "");
     EXPECT_EQ(SoundBgm::GetTextName(Bgm::BGM_TITLE), "Wind the Key");
     EXPECT_EQ(SoundBgm::GetTextName(Bgm::None), std::nullopt);
+    AppSaveDataUtility::SetLanguageId(1);
+    EXPECT_EQ(SoundVoice::GetSheetName(Character::Lisse), "voice_04_lisse_j");
 }
 
 /// Listens to the game through the loopback output.
