@@ -222,6 +222,37 @@ TEST_F(PhysicsTest, ABodyRestsSleepsAndIsWokenAndCarriedByAKinematicMover) {
     EXPECT_LT(prize->position().y, 0);
 }
 
+TEST_F(PhysicsTest, SwingingKinematicArmsScoopUpABallCarryItAndDropIt) {
+    Floor();
+    const auto prize = BodyOf(Ball({0, 0.03f, 0}, 0.03f));
+    const Ref<Transform> claw = GameObject::Create("Claw")->transform();
+    claw->SetPosition({0, 0.11f, 0});
+    const auto addArm = [&](float yaw) {
+        const Ref<Transform> pivot = Add<Rigidbody>(claw->position(), claw)->transform();
+        pivot->GetComponent<Rigidbody>()->SetIsKinematic(true);
+        const auto finger = Add<BoxCollider>(claw->position() + Vec3(0.03f, -0.09f, 0), pivot);
+        finger->SetSize({0.04f, 0.004f, 0.02f});
+        finger->transform()->SetLocalEulerAngles({0, 0, 40});
+        pivot->SetLocalEulerAngles({0, yaw, 40});
+        return pivot;
+    };
+    const std::array arms = {addArm(0), addArm(120), addArm(240)};
+    const auto swing = [&](float degreesPerTick) {
+        for (int tick = 0; tick < 40; ++tick) {
+            for (const Ref<Transform>& arm : arms) arm->Rotate({0, 0, degreesPerTick});
+            Step();
+        }
+    };
+    swing(-1);
+    Move(claw, {0, 0.002f, 0}, 100);
+    Move(claw, {0.001f, 0, 0}, 100);
+    EXPECT_THAT(prize->position(), IsNear(Vec3(0.1f, 0.235f, 0), 0.02f));
+    EXPECT_THAT(Seen(arms[0]).collisions, testing::HasSubstr("<==="));
+    swing(1);
+    StepSeconds(1);
+    EXPECT_NEAR(prize->position().y, 0.03f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ABodyPutToSleepHangsUntilItsTransformIsMoved) {
     const auto body = BodyOf(Ball({0, 1, 0}, 0.01f));
     body->Sleep();

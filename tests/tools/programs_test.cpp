@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "tests/support/program.h"
+
+namespace {
+
+namespace Files = Engine::Files;
+using testing::HasSubstr;
+using Testing::ProgramResult;
+using Testing::RunProgram;
+
+/// The programs, on a small content folder of the test's own.
+class ProgramsTest : public testing::Test {
+protected:
+    ProgramsTest() {
+        Cook("first.lua", R"(return { ["Scenes/First"] = { type = "Template", root = { name = "First" } } })");
+    }
+
+    std::string In(const std::string& path) const { return m_Folder.path() / path; }
+
+    void Cook(const std::string& source, const std::string& text) const {
+        Files::Replace(In("sources/" + source), text);
+        const ProgramResult result = RunProgram("cook", {In("sources"), In("cooked"), "--cache", In("cache")});
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+    }
+
+    ProgramResult Play(const std::string& script, std::vector<std::string> options = {}) const {
+        Files::Replace(In("script.lua"), script);
+        options.insert(options.end(), {"--content", In("cooked"), In("script.lua"), "--for-the-script"});
+        return RunProgram("playtest", options);
+    }
+
+    static void ExpectOneLineFailure(const ProgramResult& result, const std::string& naming) {
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_THAT(result.output, HasSubstr(naming));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+
+    Files::TempFolder m_Folder;
+};
+
+TEST_F(ProgramsTest, TheGameAnswersBadInputWithOneLineThatNamesIt) {
+    const auto start = [&](const std::string& content, const std::string& user,
+                           const std::string& video = "-uSDL_VIDEODRIVER") {
+        return RunProgram("kelvaro", {"--content", In(content), "--user-dir", In(user)},
+                          {"-uDISPLAY", "-uWAYLAND_DISPLAY", video});
+    };
+    ExpectOneLineFailure(RunProgram("kelvaro", {"--fast"}), "--fast");
+    ExpectOneLineFailure(RunProgram("kelvaro", {"--seed", "many"}), "--seed");
+    ExpectOneLineFailure(start("absent", "user"), In("absent"));
+    ExpectOneLineFailure(start("cooked", "sources/first.lua/user"), "user folder " + In("sources/first.lua/user"));
+    ExpectOneLineFailure(start("cooked", "user"), "no display");
+    ExpectOneLineFailure(start("cooked", "user", "SDL_VIDEODRIVER=dummy"), "OpenGL ES 3");
+
+    for (const char* file : {"cooked/first.lua/Scenes/First.cbor", "cooked/catalog.cbor"}) {
+        const std::string bytes = Files::Read(In(file)).bytes;
+        Files::Replace(In(file), bytes.substr(0, bytes.size() / 2));
+        ExpectOneLineFailure(start("cooked", "user"), In(file));
+    }
+}
+
+TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {
+    const std::string fault = "instantiate { components = { { type = 'Nonesuch' } } }\n";
+    const std::pair<std::string, std::string> failures[] = {
+        {"step(3)\nerror 'lost'", "script.lua:2: lost"},
+        {"wait_for(function() end, 0.05, 'the bus')", "in vain for the bus"},
+        {"step(3)\n" + fault, "Nonesuch"},
+        {"step(3) background() wait(1) call('First', 'Fly')", "First has no method Fly"},
+    };
+    for (const auto& [script, why] : failures) {
+        const ProgramResult result = Play(script);
+        EXPECT_EQ(result.exitCode, 1) << script;
+        EXPECT_THAT(result.output, testing::AllOf(HasSubstr(why), HasSubstr("screen: none, tick: 3")));
+    }
+    EXPECT_EQ(Play(fault + "assert(#faults() == 1 and arg[1] == '--for-the-script' and node 'First')").exitCode, 0);
+    EXPECT_EQ(Play("-- playtest: --empty\nassert(not node 'First')").exitCode, 0);
+}
+
+TEST_F(ProgramsTest, OneSeedGivesOneRun) {
+    const std::string script = R"(
+        instantiate { components = { { type = "BoxCollider", m_Size = { 9, 0.1, 9 } } } }
+        for i = 1, 12 do
+          instantiate { name = "Die" .. i, position = { math.random() / 9, i / 9, 0 }, rotation = { i * 20, i * 50, 0 },
+                        components = { { type = "BoxCollider", m_Size = { 0.1, 0.1, 0.1 } }, { type = "Rigidbody" } } }
+        end
+        wait(3)
+        for i = 1, 12 do print(node("Die" .. i).position.x) end)";
+    const ProgramResult first = Play(script, {"--seed", "7"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(Play(script, {"--seed", "7"}).output, first.output);
+    EXPECT_NE(Play(script, {"--seed", "8"}).output, first.output);
+}
+
+TEST_F(ProgramsTest, CheckContentNamesTheSourceOfEachMistakeOnce) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"{ type = 'Nonesuch' }", "Nonesuch"},
+        {"{ type = 'Rigidbody', m_Weight = 1 }", "m_Weight"},
+        {"{ type = 'BoxCollider', m_Material = 'Lost/Material' }", "Lost/Material"},
+    };
+    for (const auto& [component, naming] : mistakes) {
+        Cook("props.lua", "return { Prop = { type = 'Template', root = { components = { " + component +
+                              " } } }, Other = { type = 'Alias', target = 'Prop' } }");
+        const ProgramResult result = RunProgram("check_content", {"--content", In("cooked"), "props"});
+        ExpectOneLineFailure(result, naming);
+        EXPECT_THAT(result.output, testing::StartsWith("props.lua: Prop: "));
+    }
+}
+
+}  // namespace
