@@ -130,6 +130,8 @@ end
 
 local function capsule(height)
   return { name = "Capsule", components = {
+    { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.025, m_Height = height, m_Center = { 0, height / 2, 0 } },
+    { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
   } }
 end
 
@@ -145,6 +147,7 @@ function model.template(figure, name, material, controller)
     name = name,
     components = {
       { type = "Animator", m_Controller = controller, m_MotionScale = figure.scale / rig.CENTIMETRE * (figure.build.legs or 1) },
+      { type = "CharacterShadow", m_Shadow = "chr_circleshadow" },
     },
     children = {
       nodes.bone_root,

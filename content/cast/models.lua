@@ -15,7 +15,9 @@ local SPORTS = { "Ath10n", "Ath20n", "Ath40n", "Athhun", "Athljn", "Athjan", "At
 
 local assets = {
   [MATERIAL] = materials.toon{ outline = 0.002 },
-  [DIRT_MATERIAL] = materials.toon{ outline = 0.002, _DirtLevel = 0 },
+  [DIRT_MATERIAL] = materials.toon{ outline = 0.002, _DirtLevel = 0, fragment = [[
+    float splash = sin(uv.x * 12.57 + sin(uv.y * 9.0)) * sin(uv.y * 6.0 + sin(uv.x * 18.85) * 0.6);
+    if (splash > 1.001 - 0.65 * _DirtLevel) color.rgb = vec3(0.45, 0.29, 0.17);]] },
   ["Prefabs/Characters/chr_tavrin_l_spform"] = spinning_top(MATERIAL),
   ["Prefabs/Characters/chr_tavrin_l_s"] = { type = "Alias", target = "Prefabs/Characters/chr_tavrin_l_spform" },
   ["Prefabs/Characters/chr_circleshadow"] = { type = "Template",
