@@ -9,5 +9,6 @@ return {
   service "ResourceLoader",
   service "GameObjectOrganizer",
   service "SequenceManager",
+  service "InputOrganizer",
   service "LuaOrganizer",
 }

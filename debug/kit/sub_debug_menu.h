@@ -54,10 +54,7 @@ private:
         int tipsLimitTimer = 3;
     };
 
-    static const Values& values() {
-        static const Values values;
-        return values;
-    }
+    static const Values& values();
 
     static std::shared_ptr<Implement> m_Implement;
 };

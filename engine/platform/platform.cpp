@@ -14,6 +14,7 @@ struct PlatformState {
     Event<bool> onPause;
     bool inBackground = false;
     bool quitting = false;
+    std::string quitError;
     Platform::Flavor flavor = Platform::Flavor::Release;
     std::vector<std::string> openedUrls;
     Rect safeArea{0, 0, Screen::WIDTH, Screen::HEIGHT};
@@ -79,6 +80,15 @@ void Platform::SetInBackground(bool inBackground) {
 
 void Platform::Quit() {
     State().quitting = true;
+}
+
+void Platform::QuitWithError(const std::string& message) {
+    if (State().quitError.empty()) State().quitError = message;
+    Quit();
+}
+
+const std::string& Platform::quitError() {
+    return State().quitError;
 }
 
 bool Platform::isQuitting() {

@@ -25,7 +25,10 @@ void SetInBackground(bool inBackground);
 
 /// Ends the main loop after this tick.
 void Quit();
+/// The same, after which the program fails with the first such message.
+void QuitWithError(const std::string& message);
 bool isQuitting();
+const std::string& quitError();
 
 /// Whether this is a development build, with debug menus.
 bool isDevelopment();

@@ -78,6 +78,7 @@ void RunUntilQuit() {
         Tick::Run(pacer.BeginTick(Time::WallSeconds(), Screen::targetFrameRate()));
     }
     Platform::SetInBackground(true);
+    if (!Platform::quitError().empty()) throw std::runtime_error(Platform::quitError());
 }
 
 void RunHeadlessTick(bool draw) {

@@ -1,6 +1,7 @@
 #include "framework/core/time_manager.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/material.h"
 
 namespace Fwk {
 
@@ -25,6 +26,10 @@ void TimeManager::PauseBreak() {
 void TimeManager::ChangeTargetFrameRate(int targetFrameRate) {
     Screen::SetTargetFrameRate(targetFrameRate);
     m_LastRealTime = Time::preciseRealTime();
+}
+
+void TimeManager::ChangeGameSpeedOfShader(float speed) {
+    ShaderValues::Globals().SetFloat("_Global_GameSpeed", speed);
 }
 
 void TimeManager::OnUpdate() {

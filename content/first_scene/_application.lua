@@ -1,0 +1,5 @@
+return {
+  { name = "Application", components = { { type = "LoadFailureGuard" } } },
+  { name = "Toast", components = { { type = "Toast" } } },
+  { name = "AutoSportsOrganizer", components = { { type = "AutoSportsOrganizer" } } },
+}
