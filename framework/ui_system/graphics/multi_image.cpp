@@ -9,6 +9,7 @@ REGISTER(MultiImageInputField);
 void ButtonTransition::OnCreate() {
     Selectable::OnCreate();
     if (targetGraphic()) targetGraphic()->SetRaycastTarget(false);
+    SetEnabled(false);  // Presses pass it by, on their way up to the control.
 }
 
 void ButtonTransition::Relay(State state, bool instant, bool interactable) {

@@ -1,0 +1,175 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_report.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text_field.h"
+#include "engine/canvas/toggle.h"
+#include "tests/support/canvas_fixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char BUTTON[] = R"({"type": "Image"}, {"type": "Button"})";
+
+class ControlsTest : public Testing::CanvasTest {
+protected:
+    void Watch(const std::string& name) {
+        Find<Button>(name).onClick += Unowned([this, name] { m_Log.push_back(name); });
+    }
+    void AddButton(const std::string& name, const std::string& box) {
+        Show(Node(name, box, BUTTON));
+        Watch(name);
+    }
+    std::vector<std::string> TakeLog() { return std::exchange(m_Log, {}); }
+
+    static bool IsClickable(std::string_view name) {
+        return std::ranges::any_of(ListVisibleUI(),
+                                   [&](auto& entry) { return entry.object->name() == name && entry.clickable; });
+    }
+
+    /// 1000 high in a view of 200, with the button "Row" at its top and "Hidden" below the view.
+    ScrollView& AddList() {
+        const std::string top = R"("m_AnchorMin": [0.5, 1], "m_AnchorMax": [0.5, 1], "m_Pivot": [0.5, 1],)";
+        Show(Node(
+            "List", Box(200, 200),
+            R"({"type": "Image", "m_RaycastTarget": true}, {"type": "RectClip"}, {"type": "ScrollView", "m_Content": "Content"})",
+            Node("Content", top + Box(200, 1000), "",
+                 Node("Row", top + Box(200, 100), BUTTON) + "," +
+                     Node("Hidden", top + Box(200, 100, 0, -250), BUTTON))));
+        Watch("Row");
+        Watch("Hidden");
+        return Find<ScrollView>("List");
+    }
+
+    std::vector<std::string> m_Log;
+};
+
+TEST_F(ControlsTest, AClickNeedsDownAndUpOnOneButtonAndEachFingerHasItsOwn) {
+    AddButton("Left", Box(100, 100, -100));
+    AddButton("Right", Box(100, 100, 100));
+    Hold({-100, 0});
+    Hold({100, 0});
+    EXPECT_EQ(Find<Button>("Left").state(), Selectable::State::Normal);
+    Lift();
+    Hold({-100, 0});
+    InputFeed::Cancel(0);
+    Step();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    Hold({-100, 0}, 0);
+    Hold({100, 0}, 1);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI(1));
+    Lift(1);
+    Lift(0);
+    EXPECT_THAT(TakeLog(), ElementsAre("Right", "Left"));
+}
+
+TEST_F(ControlsTest, TheReportCallsClickableExactlyWhatATapReaches) {
+    Show(Node("Group", "", R"({"type": "CanvasGroup"}, {"type": "EventSystem"})", Node("Button", "", BUTTON)));
+    Watch("Button");
+    Show(Node("Cover", "", R"({"type": "Image"}, {"type": "Canvas"})"));
+    const std::pair<bool, std::function<void()>> steps[] = {
+        {true, [] {}},
+        {false, [] { Find<Image>("Cover").SetRaycastTarget(true); }},
+        {true, [] { Find<Canvas>("Cover").SetSortingOrder(-1); }},
+        {false, [] { Find<CanvasGroup>("Group").SetBlocksRaycasts(false); }},
+        {true, [] { Find<CanvasGroup>("Group").SetBlocksRaycasts(true); }},
+        {false, [] { Find<CanvasGroup>("Group").SetInteractable(false); }},
+        {true, [] { Find<CanvasGroup>("Group").SetInteractable(true); }},
+        {false, [] { Find<EventSystem>("Group").SetEnabled(false); }},
+        {true, [] { Find<EventSystem>("Group").SetEnabled(true); }},
+        {false, [] { Find("Group").SetLocalScale(Vec3(0)); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        step.second();
+        EXPECT_EQ(IsClickable("Button"), step.first);
+        Click({0, 0});
+        EXPECT_EQ(TakeLog().size(), step.first ? 1u : 0u);
+    }
+}
+
+TEST_F(ControlsTest, AButtonMayDestroyItselfOrThrow) {
+    AddButton("Faulty", Box(100, 100));
+    AddButton("Doomed", Box(100, 100));
+    Find<Button>("Doomed").onClick += [] { DestroyImmediate(GameObject::Find("Doomed")); };
+    Find<Button>("Faulty").onClick += [] { throw std::runtime_error("broken"); };
+    for (int i = 0; i < 3; ++i) Click({0, 0});
+    EXPECT_THAT(TakeLog(), ElementsAre("Doomed", "Faulty", "Faulty"));
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("Faulty")));
+}
+
+TEST_F(ControlsTest, ADragScrollsInsteadOfClickingAndGlidesToRestInsideInAPauseToo) {
+    ScrollView& list = AddList();
+    Time::SetTimeScale(0);
+    EXPECT_EQ(list.verticalNormalizedPosition(), 1);
+    Click({0, 50});
+    Click({0, -200});
+    EXPECT_THAT(TakeLog(), ElementsAre("Row"));
+
+    for (float y = 5; y < 95; y += 20) Hold({0, y});
+    Lift();
+    const float released = list.verticalNormalizedPosition();
+    Step(10);
+    EXPECT_LT(list.verticalNormalizedPosition(), released - 0.05f);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    list.SetVerticalNormalizedPosition(1);
+    for (float y = 90; y > -90; y -= 30) Hold({0, y});
+    EXPECT_GT(list.verticalNormalizedPosition(), 1);
+    Lift();
+    StepSeconds(2);
+    EXPECT_EQ(list.verticalNormalizedPosition(), 1);
+}
+
+TEST_F(ControlsTest, AGroupKeepsOneToggleOnAndValuesReportOnlyChanges) {
+    const std::string toggle = R"({"type": "Image"}, {"type": "Toggle", "m_Group": "Tabs"})";
+    Show(Node("Tabs", "", R"({"type": "ToggleGroup"})",
+              Node("A", Box(90, 90, -50), toggle) + "," + Node("B", Box(90, 90, 50), toggle)));
+    Show(Node("Slider", Box(100, 20, 0, 200),
+              R"({"type": "Image"}, {"type": "Slider", "m_MaxValue": 10, "m_WholeNumbers": true})"));
+    for (const char* name : {"A", "B"})
+        Find<Toggle>(name).onValueChanged +=
+            Unowned([=, this](bool on) { m_Log.push_back(fmt::format("{} {}", name, on)); });
+    Find<Slider>("Slider").onValueChanged +=
+        Unowned([this](float value) { m_Log.push_back(fmt::format("{}", value)); });
+
+    Find<Toggle>("A").SetIsOn(true);
+    Find<Toggle>("A").SetIsOn(true);
+    Click({50, 0});
+    Click({50, 0});
+    Hold({-18, 200});
+    Hold({500, 0});
+    Find<Slider>("Slider").SetValue(12);
+    EXPECT_THAT(TakeLog(), ElementsAre("A true", "A false", "B true", "3", "10"));
+}
+
+TEST_F(ControlsTest, AFieldFiltersTypingAndEndsItsEditBeforeAClickElsewhere) {
+    AddButton("Decide", Box(100, 100, 0, -200));
+    Show(Node("Field", "", R"({"type": "Image"}, {"type": "TextField", "m_Label": "Text", "m_CharacterLimit": 4})",
+              Node("Text", Box(60, 40), R"({"type": "Label"})")));
+    TextField& field = Find<TextField>("Field");
+    field.onValidateInput = [](const std::string&, int, char32_t character) {
+        return character == '!' ? U'\0' : character;
+    };
+    field.onEndEdit += Unowned([this](std::string text) { m_Log.push_back(text); });
+
+    Click({0, 0});
+    InputFeed::Compose("か");
+    Step();
+    EXPECT_EQ(field.label()->text(), "か");
+    InputFeed::Compose("");
+    using enum TextEdit::Kind;
+    for (const TextEdit& edit : {TextEdit{Text, "あ!\n\xFFいうえお"}, {Left}, {Backspace}, {Text, "<"}})
+        InputFeed::Type(edit);
+    Step();
+    EXPECT_FALSE(field.label()->overflows());
+    Click({0, -200});
+    EXPECT_THAT(TakeLog(), ElementsAre("あい<え", "Decide"));
+    EXPECT_FALSE(Input::isTextInputActive());
+}
+
+}  // namespace
+}  // namespace Engine

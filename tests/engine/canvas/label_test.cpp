@@ -1,0 +1,118 @@
+#include "engine/canvas/label.h"
+
+#include "engine/canvas/text/glyph_atlas.h"
+#include "engine/canvas/text/text_layout.h"
+#include "engine/core/encoding.h"
+#include "tests/support/canvas_fixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class LabelTest : public Testing::CanvasTest {
+protected:
+    /// The lines of a text in a room of that many font sizes.
+    static std::vector<std::string> Wrap(std::string_view text, float width) {
+        const std::vector<ShapedGlyph> glyphs = Font::Default()->Shape(text, false);
+        const std::u32string characters = ToUtf32(text);
+        std::vector<std::string> lines;
+        for (const auto& line : TextLayout::Fit(glyphs, {.size = {width * 10, 1000}, .fontSize = 10}).lines)
+            lines.push_back(ToUtf8(characters.substr(glyphs[line.first].character, line.end - line.first)));
+        return lines;
+    }
+
+    Label& m_Label = *Show(Node("Label", Box(200, 40), R"({"type": "Label"})"))->GetComponent<Label>();
+};
+
+TEST_F(LabelTest, LinesBreakWhereEachScriptAllows) {
+    EXPECT_THAT(Wrap("wind the key\nnow", 5), ElementsAre("wind the ", "key\n", "now"));
+    EXPECT_THAT(Wrap("あいう。えお", 3), ElementsAre("あい", "う。え", "お"));
+    EXPECT_THAT(Wrap("일곱 구역의", 4.5f), ElementsAre("일곱 ", "구역의"));
+    EXPECT_THAT(Wrap("MMMMM", 2), ElementsAre("MM", "MM", "M"));
+}
+
+TEST_F(LabelTest, EveryFontDrawsEveryLanguage) {
+    for (const Assets::Entry& entry : Assets::Catalog()) {
+        if (entry.type != "Font") continue;
+        const auto font = Assets::Load<Font>(entry.address);
+        const ShapedGlyph standIn = font->Shape("?", false).front();
+        for (const ShapedGlyph& glyph : font->Shape("★☆▽×（）【】「」●…«»¡¿€œßãЁёЖя港ぜンー欢这歡鐘환", false)) {
+            EXPECT_NE(glyph.id, 0u);
+            EXPECT_FALSE(glyph.face == standIn.face && glyph.id == standIn.id)
+                << entry.address << " " << glyph.character;
+        }
+    }
+}
+
+TEST_F(LabelTest, TagsStyleTheTextAndWhatIsNoTagStays) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a</b><i>b</i><size=40>c</size>", "abc"},
+        {"<color=#FF0000>unclosed", "unclosed"},
+        {"stray</color>", "stray"},
+        {"1 < 2 <wind> <size=big> <b", "1 < 2 <wind> <size=big> <b"},
+        {"bad\xFF<b>\xE3\x81", "bad\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, plain] : cases) {
+        m_Label.SetText(text);
+        EXPECT_THAT(m_Label.plainText(), testing::StartsWith(plain));
+    }
+    m_Label.SetText("a <color=#FF0000>b</color>");
+    Step();
+    ASSERT_EQ(m_Label.mesh().quadCount(), 2u);
+    EXPECT_EQ(m_Label.mesh().vertices.back().color, COLOR_RED);
+    EXPECT_EQ(m_Label.Measure("a<size=80>b").y, 100);
+}
+
+TEST_F(LabelTest, ItIsMeasuredBeforeLayoutAndFitsExactlyThatSize) {
+    m_Label.gameObject()->SetActive(false);
+    m_Label.SetText("Seven district clocks");
+    const float width = m_Label.preferredWidth();
+    EXPECT_EQ(m_Label.preferredHeight(), 70);
+    EXPECT_TRUE(m_Label.overflows());
+    m_Label.rectTransform().SetSizeDelta({width, 35});
+    EXPECT_EQ(m_Label.lineCount(), 1);
+    EXPECT_FALSE(m_Label.overflows());
+}
+
+TEST_F(LabelTest, BestFitShrinksRatherThanBreakAWord) {
+    m_Label.rectTransform().SetSizeDelta({200, 200});
+    m_Label.SetText("Stadtteiluhrwerk");
+    EXPECT_EQ(m_Label.lineCount(), 2);
+    m_Label.SetBestFit(true);
+    EXPECT_EQ(m_Label.lineCount(), 1);
+    m_Label.SetText(std::string(2000, 'W'));
+    EXPECT_TRUE(m_Label.overflows());
+}
+
+TEST_F(LabelTest, BadInputIsDrawnAsWellAsItCanBe) {
+    m_Label.SetOutlineWidth(50);
+    for (const std::string& text : {std::string(), std::string("\xC0\x80\xED\xA0\x80\xF5"), std::string("\n\n\0\t", 4),
+                                    std::string("<size=0>a<size=99999>\u0301😀"), std::string(3000, 'W')}) {
+        for (const Vec2& size : {Vec2(0, 0), Vec2(-5, 1), Vec2(1, 1000)}) {
+            m_Label.SetText(text);
+            m_Label.SetBestFit(!m_Label.bestFit());
+            m_Label.rectTransform().SetSizeDelta(size);
+            Step();
+            for (const CanvasVertex& vertex : m_Label.mesh().vertices)
+                ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y + vertex.uv.x + vertex.edge));
+        }
+    }
+}
+
+TEST_F(LabelTest, ItsGlyphsComeBackWhenTheAtlasHasStartedAfresh) {
+    m_Label.SetText("A");
+    Step();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    const ShapedGlyph letter = Font::Default()->Shape("A", false).front();
+    uint32_t glyph = 1000;
+    for (const int generation = atlas.generation(); atlas.generation() == generation;)
+        atlas.Find(*letter.face, ++glyph, true);
+    Step();
+    const CanvasVertex& corner = m_Label.mesh().vertices.front();
+    const GlyphAtlas::Cell cell = atlas.Find(*letter.face, letter.id, false);
+    EXPECT_LT(Distance(corner.uv, cell.UvAt(cell.ink.min)) * GlyphAtlas::SIZE, 5);
+}
+
+}  // namespace
+}  // namespace Engine
