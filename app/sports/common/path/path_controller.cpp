@@ -1,0 +1,112 @@
+#include "app/sports/common/path/path_controller.h"
+
+#include "engine/render/renderer.h"
+
+namespace App::Sports {
+namespace {
+
+constexpr float SLOWEST_VELOCITY = 0.0001f;
+
+}  // namespace
+
+void PathController::SetPlot(std::vector<PathDataPoint> points) {
+    m_Plot = std::move(points);
+    m_Length = m_Length2D = 0;
+    for (int i = 0; i < lastIndex(); ++i) {
+        m_Length += SegmentLength(i);
+        m_Length2D += Length(ProjectOnPlane(m_Plot[i + 1].position - m_Plot[i].position, VEC3_UP));
+    }
+}
+
+PathDataParam PathController::GetParam(float t, bool isReverse) const {
+    const float place = static_cast<float>(lastIndex()) * Clamp01(isReverse ? 1 - t : t);
+    const int index = std::min(FloorToInt(place), lastIndex() - 1);
+    const PathDataPoint &from = m_Plot.at(index), &to = m_Plot.at(index + 1);
+    const float share = place - static_cast<float>(index);
+    return {t, 0, Lerp(from.position, to.position, share), Lerp(from.rotation, to.rotation, share)};
+}
+
+PathDataPoint PathController::UpdateAnimation(float time, bool isReverse) const {
+    const PathDataParam sample = GetParam(time, isReverse);
+    return {time, sample.Position, sample.Rotate};
+}
+
+PathDataParam PathController::GetPathDataParam(float currentTime, float velocity, bool isLoop, float timeStep,
+                                               bool isReverse) const {
+    float laps = std::trunc(currentTime);
+    float time = currentTime - laps;
+    const auto arriveAt = [&](float t, float distance) {
+        const PathDataParam sample = GetParam(t, isReverse);
+        return PathDataParam{laps + t, distance, sample.Position, sample.Rotate};
+    };
+    // Besides standing still, these are the walks that would never end.
+    if (!(velocity >= SLOWEST_VELOCITY) || !(1 + timeStep > 1) || m_Length == 0 || !std::isfinite(velocity + time)) {
+        return arriveAt(time, 0);
+    }
+
+    Vec3 previous = GetParam(time, isReverse).Position;
+    for (float covered = 0;;) {
+        const float next = time + timeStep;
+        const Vec3 position = GetParam(next, isReverse).Position;
+        const float reached = covered + Distance(position, previous);
+        if (reached >= velocity) {
+            // The last step is cut by the share of the whole walk, not of that step; events are tuned to this.
+            const float end = time + (next - time) * velocity / reached;
+            return arriveAt(end, covered + Distance(GetParam(end, isReverse).Position, previous));
+        }
+        previous = position;
+        covered = reached;
+        time = next;
+        if (next < 1) continue;
+        if (!isLoop) return arriveAt(1, reached);
+        time -= 1;
+        laps += 1;
+    }
+}
+
+void PathController::CreateCache(int cacheCount) {
+    m_CachedPoints.clear();
+    const int step = cacheCount < 1 ? 0 : static_cast<int>(m_Plot.size()) / cacheCount;
+    if (step < 1) return;
+    float length = 0;
+    for (int i = 1; i <= lastIndex(); ++i) {
+        length += SegmentLength(i - 1);
+        if (i % step == 0) m_CachedPoints.push_back({i, length});
+    }
+    m_CachedPoints.resize(cacheCount);
+}
+
+Vec3 PathController::GetClosestPoint(Vec3 point, float& normalizedTime) const {
+    IClosestHint::CheckRange range{0, lastIndex(), 0};
+    if (m_ClosestHint && !m_CachedPoints.empty())
+        range = m_ClosestHint->TryGetCheckRange(point, m_Plot, m_CachedPoints).value_or(range);
+
+    const auto gapTo = [&](int index) { return LengthSquared(m_Plot.at(index).position - point); };
+    int nearest = range.startPlotIndex;
+    float lengthToNearest = range.startPlotLength;
+    float length = range.startPlotLength;
+    for (int i = range.startPlotIndex + 1; i <= range.endPlotIndex; ++i) {
+        length += SegmentLength(i - 1);
+        if (gapTo(i) >= gapTo(nearest)) continue;
+        nearest = i;
+        lengthToNearest = length;
+    }
+
+    const bool onwards = nearest == 0 || (nearest < lastIndex() && gapTo(nearest + 1) < gapTo(nearest - 1));
+    const int first = onwards ? nearest : nearest - 1;
+    const Vec3 from = m_Plot.at(first).position;
+    const Vec3 direction = Normalized(m_Plot.at(first + 1).position - from);
+    const float along = Dot(point - from, direction);
+    normalizedTime = InverseLerp(0, m_Length, lengthToNearest - (onwards ? 0 : SegmentLength(first)) + along);
+    return from + direction * along;
+}
+
+REGISTER(TrackLaneController);
+
+void TrackLaneController::OnCreate() {
+    for (const Ref<GameObject>& marker : m_TrackLanes) {
+        if (const Ref<Renderer> renderer = marker->GetComponent<Renderer>()) renderer->SetEnabled(false);
+    }
+}
+
+}  // namespace App::Sports

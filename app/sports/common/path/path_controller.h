@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/sports/common/path/path_data.h"
+
+namespace App::Sports {
+
+/// A place on a path.
+struct PathDataParam {
+    /// The whole part counts laps.
+    float NormalizedTime = 0;
+    /// How far an advance went; 0 for a plain sample.
+    float Distance = 0;
+    Vec3 Position{0};
+    Quat Rotate{1, 0, 0, 0};
+};
+
+/// A point of a path, with the length of the path up to it.
+struct CachePathDataPoint {
+    int index = 0;
+    float length = 0;
+};
+
+/// Narrows the search for a closest point to the stretch where an event knows it to be.
+class IClosestHint {
+public:
+    struct CheckRange {
+        int startPlotIndex = 0;
+        int endPlotIndex = 0;
+        float startPlotLength = 0;
+    };
+
+    virtual ~IClosestHint() = default;
+    /// Nothing to have the whole path searched.
+    virtual std::optional<CheckRange> TryGetCheckRange(Vec3 point, std::span<const PathDataPoint> plots,
+                                                       std::span<const CachePathDataPoint> cachedPoints) = 0;
+};
+
+/// Answers lookups on a polyline. Time runs from 0 to 1, evenly over the points.
+class PathController {
+public:
+    /// A path needs two points; with fewer the controller is not valid, and its lookups throw.
+    void SetPlot(std::vector<PathDataPoint> points);
+    bool isValid() const { return m_Plot.size() >= 2; }
+    float length() const { return m_Length; }
+    /// Seen from above.
+    float length2D() const { return m_Length2D; }
+
+    /// `t` is clamped. `isReverse` samples at 1 - t, and still reports t.
+    PathDataParam GetParam(float t, bool isReverse = false) const;
+    PathDataPoint UpdateAnimation(float time, bool isReverse = false) const;
+    /// Goes `velocity` units on from `currentTime`, in steps of `timeStep`. A path that does not loop stops at its end.
+    PathDataParam GetPathDataParam(float currentTime, float velocity, bool isLoop, float timeStep,
+                                   bool isReverse = false) const;
+
+    /// Remembers the length up to `cacheCount` evenly spread points, for the hint, which is not asked without them.
+    void CreateCache(int cacheCount);
+    void SetClosestHint(Ref<IClosestHint> hint) { m_ClosestHint = hint; }
+    /// On the line of the nearest segment, which may be beyond the path's ends. `normalizedTime` goes by length.
+    Vec3 GetClosestPoint(Vec3 point, float& normalizedTime) const;
+
+private:
+    float SegmentLength(int from) const {
+        return Engine::Distance(m_Plot.at(from).position, m_Plot.at(from + 1).position);
+    }
+    int lastIndex() const { return static_cast<int>(m_Plot.size()) - 1; }
+
+    std::vector<PathDataPoint> m_Plot;
+    std::vector<CachePathDataPoint> m_CachedPoints;
+    Ref<IClosestHint> m_ClosestHint;
+    float m_Length = 0;
+    float m_Length2D = 0;
+};
+
+/// The paths of a track, by lane.
+class TrackLaneController : public Component {
+    REFLECT(TrackLaneController, Component, FIELDS(m_TrackLanes))
+
+public:
+    void SetPathControllers(std::vector<PathController> controllers) { m_PathControllers = std::move(controllers); }
+    const PathController& path(int lane) const { return m_PathControllers.at(lane); }
+
+    PathDataParam GetParam(int lane, float t) const { return path(lane).GetParam(t); }
+    PathDataParam GetPathDataParam(int lane, float currentTime, float velocity, bool isLoop, float timeStep,
+                                   bool isReverse = false) const {
+        return path(lane).GetPathDataParam(currentTime, velocity, isLoop, timeStep, isReverse);
+    }
+    Vec3 GetClosestPoint(int lane, Vec3 point, float& normalizedTime) const {
+        return path(lane).GetClosestPoint(point, normalizedTime);
+    }
+    float GetLength(int lane) const { return path(lane).length(); }
+    float GetLength2D(int lane) const { return path(lane).length2D(); }
+
+private:
+    void OnCreate() override;
+
+    /// Markers for authoring, which are never drawn.
+    std::vector<Ref<GameObject>> m_TrackLanes;
+    std::vector<PathController> m_PathControllers;
+};
+
+}  // namespace App::Sports
