@@ -4,7 +4,10 @@
 add_library(pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_compile_options(pch PRIVATE -x c++-header -fpch-instantiate-templates)
 set_target_properties(pch PROPERTIES CXX_COMPILER_LAUNCHER "")
-set(KELVARO_PCH ${PROJECT_BINARY_DIR}/CMakeFiles/pch.dir/cmake/pch.cpp.o)
+set(KELVARO_PCH_OBJECT ${PROJECT_BINARY_DIR}/CMakeFiles/pch.dir/cmake/pch.cpp.o)
+# ccache knows a precompiled header by its extension, and then hashes the .sum file in its place.
+set(KELVARO_PCH ${PROJECT_BINARY_DIR}/prelude.pch)
+file(CREATE_LINK ${KELVARO_PCH_OBJECT} ${KELVARO_PCH} SYMBOLIC)
 file(CONFIGURE OUTPUT ${KELVARO_PCH}.sum CONTENT "The cache hashes the headers themselves.\n")
 
 # Adds every .cpp below `folder` (but those matching EXCLUDE) to `target`, with the precompiled header.
@@ -18,7 +21,7 @@ function(kelvaro_add_sources target folder)
     list(TRANSFORM sources PREPEND ${folder}/)
     target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     set_source_files_properties(${sources} PROPERTIES
-        COMPILE_OPTIONS "-include-pch;${KELVARO_PCH}" OBJECT_DEPENDS ${KELVARO_PCH})
+        COMPILE_OPTIONS "-include-pch;${KELVARO_PCH}" OBJECT_DEPENDS ${KELVARO_PCH_OBJECT})
     add_dependencies(${target} pch)
 endfunction()
 
