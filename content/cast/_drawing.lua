@@ -11,8 +11,9 @@ local drawing = {}
 
 local INK, LINE, SKEW, FACE_SHIFT, FACE_LAYER = "#1B2140", 2.3, 0.3, 3.6, 6.2
 
-local function shaded(color)
-  local mixed = shapes.mix(color, "#A8622E", 0.16)
+--- The code of the colour a fraction `t` of the way between two others.
+function drawing.mix(from, to, t)
+  local mixed = shapes.mix(from, to, t)
   return ("#%02X%02X%02X"):format(mixed[1] * 255 // 1, mixed[2] * 255 // 1, mixed[3] * 255 // 1)
 end
 
@@ -22,7 +23,8 @@ local function posed(figure, pose)
   for _, bone in ipairs(figure.skeleton) do
     local above = bone.parent and placed[bone.parent.name] or { position = { 0, 0, 0 }, turn = rotation.IDENTITY }
     local place = solved.places[bone.name]
-    local offset = rotation.apply(above.turn, place and { place[1] * legs, place[2] * legs, place[3] * legs } or bone.offset)
+    local offset = rotation.apply(above.turn, place and { place[1] * legs, place[2] * legs, place[3] * legs }
+      or bone.offset)
     placed[bone.name] = {
       position = { above.position[1] + offset[1], above.position[2] + offset[2], above.position[3] + offset[3] },
       turn = rotation.multiply(above.turn, solved.turns[bone.name] or rotation.IDENTITY),
@@ -44,9 +46,11 @@ local function style(piece) return piece.plain and svg.FLAT or { width = LINE } 
 function brushes.ball(piece, view)
   local radii = piece.flat or piece.radii
   local rx, ry = radii[1] * view.scale, radii[2] * view.scale
-  if not piece.fine then return about_centre(piece, view, svg.ellipse(0, 0, rx, ry, view.paint(piece.color), style(piece))) end
+  if not piece.fine then
+    return about_centre(piece, view, svg.ellipse(0, 0, rx, ry, view.paint(piece.color), style(piece)))
+  end
   return about_centre(piece, view, {
-    svg.ellipse(0, 0, rx, ry, view.paint(shaded(piece.color)), svg.FLAT),
+    svg.ellipse(0, 0, rx, ry, view.paint(drawing.mix(piece.color, "#A8622E", 0.16)), svg.FLAT),
     svg.ellipse(rx * 0.06, -ry * 0.08, rx * 0.91, ry * 0.89, view.paint(piece.color), svg.FLAT),
     svg.ellipse(0, 0, rx, ry, "none", style(piece)),
   })
@@ -64,7 +68,9 @@ end
 
 local function outline(piece, view, points)
   local flat = {}
-  for _, point in ipairs(points) do table.move({ -point[1] * view.scale, -point[2] * view.scale }, 1, 2, #flat + 1, flat) end
+  for _, point in ipairs(points) do
+    table.move({ -point[1] * view.scale, -point[2] * view.scale }, 1, 2, #flat + 1, flat)
+  end
   return about_centre(piece, view, svg.polygon(flat, view.paint(piece.color), style(piece)))
 end
 
@@ -87,7 +93,9 @@ function brushes.tube(piece, view)
     local a, b = points[i - 1], points[i]
     local slices = first == last and 1 or math.max(1, 12 // (#points - 1))
     for slice = 1, slices do
-      local function at(t) return view.project{ a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t } end
+      local function at(t)
+        return view.project{ a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t }
+      end
       local x1, y1 = at((slice - 1) / slices)
       local d = ("M%.2f %.2fL%.2f %.2f"):format(x1, y1, at(slice / slices))
       local width = 2 * view.scale * (first + (last - first) * (i - 2 + (slice - 0.5) / slices) / (#points - 1))

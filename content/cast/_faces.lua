@@ -21,10 +21,12 @@ end
 faces.CHEEKS = both(function(s) return { dot(s * 18.5, -11, 4.4, 3.6, "#FF9C8A", -0.4) } end)
 
 faces.PARTS = {
-  EyesOpen = both(function(s) return { dot(s * 10.5, EYE, 3.5, 4.5), dot(s * 10.5 - 1.1, EYE + 1.7, 1.15, 1.15, "#FFFFFF", 1) } end),
+  EyesOpen = both(function(s) return { dot(s * 10.5, EYE, 3.5, 4.5),
+    dot(s * 10.5 - 1.1, EYE + 1.7, 1.15, 1.15, "#FFFFFF", 1) } end),
   EyesHappy = both(function(s) return { stroke(p.arc({ s * 10.5, EYE - 2 }, 4.2, 15, 165, 4), 1.3) } end),
   EyesShut = both(function(s)
-    return { stroke({ { s * 14, EYE + 3.5 }, { s * 7.5, EYE } }, 1.3), stroke({ { s * 14, EYE - 3.5 }, { s * 7.5, EYE } }, 1.3) }
+    return { stroke({ { s * 14, EYE + 3.5 }, { s * 7.5, EYE } }, 1.3),
+      stroke({ { s * 14, EYE - 3.5 }, { s * 7.5, EYE } }, 1.3) }
   end),
   BrowsCross = both(function(s) return { stroke({ { s * 15.5, 5 }, { s * 6, 1.9 } }, 1.3) } end),
   BrowsSad = both(function(s) return { stroke({ { s * 15.5, 2.4 }, { s * 7, 5.4 } }) } end),

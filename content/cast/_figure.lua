@@ -15,9 +15,11 @@ local function wardrobe(member, outfit)
   if member.toy then
     clothes.sleeves, clothes.hands, clothes.shoes = member.trousers, p.PAPER, member.trim
   elseif outfit == "swim" then
-    clothes.sleeves, clothes.trousers, clothes.shoes, clothes.shorts = member.skin, member.skin, member.skin, member.main
+    clothes.sleeves, clothes.trousers, clothes.shoes, clothes.shorts = member.skin, member.skin, member.skin,
+      member.main
   elseif outfit == "fencing" then
-    clothes.coat, clothes.sleeves, clothes.trousers, clothes.hands = FENCING_WHITE, FENCING_WHITE, FENCING_WHITE, member.main
+    clothes.coat, clothes.sleeves, clothes.trousers, clothes.hands = FENCING_WHITE, FENCING_WHITE, FENCING_WHITE,
+      member.main
   elseif outfit == "dirt" then
     clothes.hands, clothes.pads = member.trim, member.trim
   end
@@ -29,7 +31,8 @@ Figure.__index = Figure
 
 --- Hangs pieces on a bone. `o.scale` enlarges them and `o.at` shifts them; `o.layer` orders them in the pictures.
 function Figure:attach(bone, list, o)
-  self.groups[#self.groups + 1] = { bone = bone, pieces = p.flatten(list), scale = o.scale or 1, at = o.at or { 0, 0, 0 },
+  self.groups[#self.groups + 1] = { bone = bone, pieces = p.flatten(list), scale = o.scale or 1,
+    at = o.at or { 0, 0, 0 },
     layer = o.layer, is_head = o.is_head, tilt = o.tilt }
 end
 
@@ -37,20 +40,27 @@ local function add_arm(figure, side, clothes)
   local name, thick = side.name, figure.member.toy and 3.2 or 4.5 * (figure.build.girth or 1) ^ 0.5
   local length = -figure.skeleton[name .. "ForeArm"].offset[2]
   local layer = figure.member.toy and 2 or 4
-  local function bone() return tube({ { 0, 0, 0 }, { 0, -length, 0 } }, thick, clothes.sleeves, { joined = name .. "Arm" }) end
+  local function bone()
+    return tube({ { 0, 0, 0 }, { 0, -length, 0 } }, thick, clothes.sleeves, { joined = name .. "Arm" })
+  end
   figure:attach(name .. "Arm", { bone() }, { layer = layer })
-  figure:attach(name .. "ForeArm", { bone(), clothes.pads and ball({ 0, 0, -1.5 }, thick + 1.4, clothes.pads) or false },
+  figure:attach(name .. "ForeArm", { bone(), clothes.pads and ball({ 0, 0, -1.5 }, thick + 1.4, clothes.pads)
+    or false },
     { layer = layer })
-  figure:attach(name .. "Hand", { ball({ 0, 0, 0 }, figure.member.toy and 6.5 or thick + 1.7, clothes.hands) }, { layer = 7 })
+  figure:attach(name .. "Hand", { ball({ 0, 0, 0 }, figure.member.toy and 6.5 or thick + 1.7, clothes.hands) },
+    { layer = 7 })
 end
 
 local function add_leg(figure, side, clothes)
   local name, legs = side.name, figure.build.legs or 1
   local thick = (legs > 2 or figure.member.toy) and 3.6 or 5 * (figure.build.girth or 1) ^ 0.5
   local length, sole = rig.THIGH * legs, -rig.ANKLE * legs
-  local function bone(bottom) return tube({ { 0, 0, 0 }, { 0, bottom, 0 } }, thick, clothes.trousers, { joined = name .. "Leg" }) end
+  local function bone(bottom)
+    return tube({ { 0, 0, 0 }, { 0, bottom, 0 } }, thick, clothes.trousers, { joined = name .. "Leg" })
+  end
   figure:attach(name .. "UpLeg", { bone(-length) }, { layer = 1 })
-  figure:attach(name .. "Leg", { bone(-length), clothes.pads and ball({ 0, 0, 2 }, thick + 1.4, clothes.pads) or false }, { layer = 1 })
+  figure:attach(name .. "Leg", { bone(-length),
+    clothes.pads and ball({ 0, 0, 2 }, thick + 1.4, clothes.pads) or false }, { layer = 1 })
   figure:attach(name .. "Foot", {
     legs > 1.3 and bone(sole + 7) or false,
     tube({ { 0, sole + 6.2, -1 }, { 0, sole + 6.8, 8 } }, { 6.2, 7 }, clothes.shoes, { skew = 0.9 }),
@@ -62,7 +72,8 @@ local function add_wheels(figure)
   figure:attach("RotCenter", {
     tube({ { 0, 6, 0 }, { 0, drop, 0 } }, 4, p.BRASS), tube({ { -18, drop, 0 }, { 18, drop, 0 } }, 2.5, p.BRASS),
     p.pair(function(side)
-      return { ball({ side * 18, drop, 0 }, { 6, 13, 13 }, figure.member.trim), ball({ side * 23, drop, 0 }, { 3, 5, 5 }, p.CORAL) }
+      return { ball({ side * 18, drop, 0 }, { 6, 13, 13 }, figure.member.trim),
+        ball({ side * 23, drop, 0 }, { 3, 5, 5 }, p.CORAL) }
     end),
   }, { layer = 1 })
 end
@@ -121,7 +132,8 @@ local function fencing_mask()
   local bars = { tube(p.arc({ 0, -5, 15 }, 27, 150, 390, 10), 2.8, FENCING_WHITE) }
   for _, x in ipairs{ -17, -5.5, 5.5, 17 } do
     local bulge = 34 - x * x / 55
-    bars[#bars + 1] = tube({ { x, 11, bulge - 5 }, { x, -6, bulge }, { x * 0.9, -21, bulge - 5 }, { x * 0.8, -29 + x * x / 70, 16 } },
+    bars[#bars + 1] = tube({ { x, 11, bulge - 5 }, { x, -6, bulge }, { x * 0.9, -21, bulge - 5 },
+      { x * 0.8, -29 + x * x / 70, 16 } },
       0.55, "#8794AB", { plain = true, smooth = true })
   end
   return bars
@@ -133,14 +145,16 @@ local function torso(figure, clothes, outfit)
   local list = { box({ 0, 0, 0 }, { width, height, depth }, clothes.coat, { round = 12 }) }
   if outfit == "swim" then
     for step = -1, 1 do
-      list[#list + 1] = box({ 0, step * 8, 0 }, { width + 0.8, 3.6, depth + 0.8 }, figure.member.trim, { round = 12, plain = true, ring = true })
+      list[#list + 1] = box({ 0, step * 8, 0 }, { width + 0.8, 3.6, depth + 0.8 }, figure.member.trim,
+        { round = 12, plain = true, ring = true })
     end
   elseif outfit == "fencing" then
     list[2] = box({ 0, -6, 0 }, { width + 1, 5, depth + 1 }, figure.member.main, { round = 12, ring = true })
   else
     local bib = figure.member.main == p.PAPER and figure.member.trim or p.PAPER
     list[2] = box({ 0, -1, depth / 2 - 0.8 }, { 15, 15, 4 }, bib, { skew = 0.2, plain = true })
-    table.insert(list, 2, box({ 0, -1, depth / 2 - 1.3 }, { 19, 19, 4 }, p.INK, { skew = 0.2, plain = true, round = 3 }))
+    table.insert(list, 2, box({ 0, -1, depth / 2 - 1.3 }, { 19, 19, 4 }, p.INK,
+      { skew = 0.2, plain = true, round = 3 }))
   end
   return list, height, depth
 end
@@ -151,7 +165,8 @@ local function dress_athlete(figure, clothes, outfit)
   local coat, height, depth = torso(figure, clothes, outfit)
   local chest = { 0, height / 2 - 9, 0 }
   add_key(figure, "Spine1", { 0, chest[2] - 2, -depth / 2 })
-  figure:attach("Hips", { ball({ 0, 1, 0 }, { 14.5 * girth, 8, 11 * girth }, clothes.shorts or clothes.trousers) }, { layer = 1 })
+  figure:attach("Hips", { ball({ 0, 1, 0 }, { 14.5 * girth, 8, 11 * girth }, clothes.shorts or clothes.trousers) },
+    { layer = 1 })
   figure:attach("Spine1", { coat, outfit == "normal" and look.coat or false }, { at = chest, layer = 3 })
   if outfit ~= "swim" then
     figure:attach("Neck", { band(-5, 17 * girth ^ 0.6, 8, clothes.collar, { depth = 0.92 }) }, { layer = 5 })
@@ -199,7 +214,8 @@ return function(member, outfit)
   local toy = member.toy and toys[member.file](member)
   local build = toy and { legs = member.build.legs, arms = 0.8, girth = 1.4, neck = 0, face = toy.below - 15,
     shoulder = { toy.side, toy.below - 17, 0 } } or member.build
-  local figure = setmetatable({ member = member, build = build, skeleton = rig.skeleton(build), groups = {}, springs = {} }, Figure)
+  local figure = setmetatable({ member = member, build = build, skeleton = rig.skeleton(build), groups = {},
+    springs = {} }, Figure)
   local clothes = wardrobe(member, outfit)
   for _, side in ipairs(rig.SIDES) do
     if not member.wheels then add_leg(figure, side, clothes) end

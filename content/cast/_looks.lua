@@ -1,8 +1,10 @@
 -- What sets each athlete apart. `hat` and `face` are measured from the middle of the head (radii 30, 27, 27), `coat`
 -- from the middle of the chest. Each of `springs` is three points that swing from a bone.
 local p = require "cast._pieces"
-local ball, box, lathe, tube, disc, plate, band, dome, pair = p.ball, p.box, p.lathe, p.tube, p.disc, p.plate, p.band, p.dome, p.pair
-local INK, PAPER, SAFFRON, CORAL, TEAL, SKY, BRASS, TIN, LAMP = p.INK, p.PAPER, p.SAFFRON, p.CORAL, p.TEAL, p.SKY, p.BRASS, p.TIN, p.LAMP
+local ball, box, lathe, tube, disc, plate = p.ball, p.box, p.lathe, p.tube, p.disc, p.plate
+local band, dome, pair = p.band, p.dome, p.pair
+local INK, PAPER, SAFFRON, CORAL = p.INK, p.PAPER, p.SAFFRON, p.CORAL
+local SKY, BRASS, TIN, LAMP = p.SKY, p.BRASS, p.TIN, p.LAMP
 
 local looks = {}
 
@@ -19,7 +21,9 @@ local function ridge(y, radius, height, thickness, color)
 end
 
 local function moustache(color, droop)
-  return pair(function(side) return ball({ side * 6.5, -9.5, 25 }, { 7.5, 3.2, 3 }, color, { roll = -side * droop, skew = 0.14 }) end)
+  return pair(function(side)
+    return ball({ side * 6.5, -9.5, 25 }, { 7.5, 3.2, 3 }, color, { roll = -side * droop, skew = 0.14 })
+  end)
 end
 
 local function bunches(y, radii, color)
@@ -38,7 +42,8 @@ end
 function looks.tavrin(c)
   return {
     hat = { dome(9, 31.5, 30, c.main), ridge(9, 29.8, 28.3, 3.8, c.trim), peak(10.5, "#F5990F") },
-    springs = { { bone = "Neck", color = c.trim, radius = { 3.6, 5.2 }, { 8, -1, -14 }, { 17, -4, -24 }, { 25, -12, -32 } } },
+    springs = { { bone = "Neck", color = c.trim, radius = { 3.6, 5.2 }, { 8, -1, -14 }, { 17, -4, -24 },
+      { 25, -12, -32 } } },
   }
 end
 
@@ -49,11 +54,15 @@ function looks.corvy(c)
       tube({ { 0, 52, 11.2 }, { 0, 28, 11.2 } }, 0.7, "#D5CBB8", { plain = true, skew = 0 }),
       lathe({ { 29, 9 }, { 35, 25 }, { 31, 25 } }, c.trim, { depth = 0.92 }),
       pair(function(side)
-        return plate({ 0, 0, 0 }, { { side * 25, 10 }, { side * 48, 33 }, { side * 25, 25 } }, 14, c.trim, { back = true })
+        return plate({ 0, 0, 0 }, { { side * 25, 10 }, { side * 48, 33 }, { side * 25, 25 } }, 14, c.trim,
+          { back = true })
       end),
     },
-    face = pair(function(side) return ball({ side * 15, -8.5, 22.2 }, { 0.9, 0.9, 0.9 }, "#B5652A", { plain = true, skew = 0.14 }) end),
-    springs = { { bone = "Face", color = SAFFRON, radius = { 1.4, 3.4 }, { 40, 26, -3 }, { 45, 14, -8 }, { 44, 0, -12 } } },
+    face = pair(function(side)
+      return ball({ side * 15, -8.5, 22.2 }, { 0.9, 0.9, 0.9 }, "#B5652A", { plain = true, skew = 0.14 })
+    end),
+    springs = { { bone = "Face", color = SAFFRON, radius = { 1.4, 3.4 }, { 40, 26, -3 }, { 45, 14, -8 },
+      { 44, 0, -12 } } },
   }
 end
 
@@ -75,7 +84,8 @@ function looks.lisse(c)
       lathe({ { 28, 17 }, { 37, 28 }, { 37, 31 }, { 26, 36 }, { 0, 38 } }, PAPER),
       band(9, 30, 10, c.main), peak(10, INK), disc({ 0, 23, 32 }, 5.5, 3, BRASS, { skew = 0.14 }),
     },
-    springs = { { bone = "Face", color = c.hair, radius = { 8, 3.5 }, { 14, 0, -26 }, { 28, -10, -32 }, { 33, -27, -32 } } },
+    springs = { { bone = "Face", color = c.hair, radius = { 8, 3.5 }, { 14, 0, -26 }, { 28, -10, -32 },
+      { 33, -27, -32 } } },
   }
 end
 
@@ -92,7 +102,8 @@ function looks.jexon(c)
       dome(15, 27, 24, straw), band(15, 27.8, 7, c.main),
       lathe({ { 50, 9 }, { 51, 11 }, { 27, 17 } }, straw),
       tube({ { -12, 34, 6 }, { -15, 46, 6 } }, 1.4, c.main),
-      ball({ -22, 48, 6 }, { 7, 3.6, 2 }, c.main, { roll = -25 }), ball({ -10, 50, 6 }, { 6, 3.2, 2 }, c.main, { roll = 35 }),
+      ball({ -22, 48, 6 }, { 7, 3.6, 2 }, c.main, { roll = -25 }),
+        ball({ -10, 50, 6 }, { 6, 3.2, 2 }, c.main, { roll = 35 }),
     },
   }
 end
@@ -110,7 +121,8 @@ end
 
 function looks.korrin(c)
   return {
-    hat = { lathe({ { 23, 16 }, { 25.5, 52 }, { 24, 54 } }, c.main), band(17, 24.8, 9, c.trim), band(12, 37, 5.5, c.main) },
+    hat = { lathe({ { 23, 16 }, { 25.5, 52 }, { 24, 54 } }, c.main), band(17, 24.8, 9, c.trim),
+      band(12, 37, 5.5, c.main) },
   }
 end
 
@@ -120,7 +132,9 @@ function looks.vorlune(c)
       lathe({ { 17, 24 }, { 19, 36 }, { 17, 48 } }, LAMP, { glows = true }),
       { tube({ { -13, 26, 13 }, { -13, 47, 13 } }, 1.3, INK, { plain = true, skew = 0.3 }),
         tube({ { 13, 26, 13 }, { 13, 47, 13 } }, 1.3, INK, { plain = true, skew = 0.3 }) },
-      pair(function(side) return tube({ { side * 13, 26, -13 }, { side * 13, 47, -13 } }, 1.3, INK, { plain = true, hidden = true }) end),
+      pair(function(side)
+        return tube({ { side * 13, 26, -13 }, { side * 13, 47, -13 } }, 1.3, INK, { plain = true, hidden = true })
+      end),
       lathe({ { 29, 11 }, { 24, 22 }, { 28, 23 }, { 28, 27 } }, c.trim),
       ball({ 0, 64, 0 }, 4, BRASS), lathe({ { 25, 47 }, { 25, 49 }, { 3, 62 } }, CORAL),
     },
@@ -138,7 +152,8 @@ function looks.quenth(c)
       ball({ 0, 1, -9 }, { 38, 37, 31 }, c.main, { back = true, skew = 0 }),
       tube(p.arc({ 0, -3, 15 }, 28.5, 0, 360, 18), 4.8, "#B98D35", { skew = 0.05 }), bolts,
     },
-    springs = { { bone = "Face", color = c.trim, radius = { 3.2, 3.2 }, { 8, 30, -28 }, { 28, 34, -40 }, { 42, 16, -44 } } },
+    springs = { { bone = "Face", color = c.trim, radius = { 3.2, 3.2 }, { 8, 30, -28 }, { 28, 34, -40 },
+      { 42, 16, -44 } } },
   }
 end
 
@@ -158,7 +173,8 @@ function looks.yselle(c)
   return {
     hat = { bunches(-8, { 9, 14, 12 }, c.hair), ball({ 2, 23, 0 }, { 36, 13, 33 }, c.trim, { roll = -10 }),
       band(10, 29.5, 6, BRASS), ball({ 15, 23, 27 }, 4, BRASS, { skew = 0.14 }) },
-    coat = { lathe({ { 1.8, -20 }, { 1.8, 8 }, { 4, 16 }, { 10, 22 } }, BRASS, { at = { -21, 6, -19 }, roll = 32, back = true }) },
+    coat = { lathe({ { 1.8, -20 }, { 1.8, 8 }, { 4, 16 }, { 10, 22 } }, BRASS,
+      { at = { -21, 6, -19 }, roll = 32, back = true }) },
     springs = { { bone = "Face", color = PAPER, radius = { 3, 8 }, { 15, 28, 12 }, { 22, 48, 0 }, { 37, 54, -12 } } },
   }
 end
@@ -185,7 +201,8 @@ function looks.stelvix(c)
       lathe({ { 39, 6 }, { 39.5, 8.5 }, { 30, 14 } }, c.trim, { at = { 0, 0, -3 }, depth = 1.08, skew = 0 }),
       plate({ 0, 23, 28 }, { { 0, -8 }, { 7, -2 }, { 7, 7 }, { -7, 7 }, { -7, -2 } }, 5, BRASS, { skew = 0.14 }),
     },
-    springs = { { bone = "Face", color = CORAL, radius = { 6, 2.5 }, { 0, 44, -20 }, { 14, 42, -37 }, { 28, 26, -45 } } },
+    springs = { { bone = "Face", color = CORAL, radius = { 6, 2.5 }, { 0, 44, -20 }, { 14, 42, -37 },
+      { 28, 26, -45 } } },
   }
 end
 
@@ -208,8 +225,10 @@ function looks.tessaly(c)
       band(7, 38.5, 4.5, BRASS), band(25, 26.6, 4, c.trim),
     },
     springs = {
-      { bone = "Face", color = c.hair, radius = { 5.5, 3.5 }, bobble = c.trim, { 27, 0, -10 }, { 35, -14, -11 }, { 37, -29, -11 } },
-      { bone = "Face", color = c.hair, radius = { 5.5, 3.5 }, bobble = c.trim, { -27, 0, -10 }, { -35, -14, -11 }, { -37, -29, -11 } },
+      { bone = "Face", color = c.hair, radius = { 5.5, 3.5 }, bobble = c.trim, { 27, 0, -10 }, { 35, -14, -11 },
+        { 37, -29, -11 } },
+      { bone = "Face", color = c.hair, radius = { 5.5, 3.5 }, bobble = c.trim, { -27, 0, -10 }, { -35, -14, -11 },
+        { -37, -29, -11 } },
     },
   }
 end
@@ -228,18 +247,21 @@ function looks.tazzle(c)
       tube({ { 16, 30, -8 }, { 36, 54, -8 } }, { 1.2, 1.9 }, PAPER),
       lathe({ { 28.5, 14 }, { 22.5, 42 }, { 18, 48 }, { 9, 51 }, { 0, 51.5 } }, TIN), dimples, band(9, 31, 7, c.trim),
     },
-    springs = { { bone = "Face", color = CORAL, radius = { 1.1, 1.1 }, { 36, 53, -8 }, { 44, 42, -10 }, { 42, 26, -12 } } },
+    springs = { { bone = "Face", color = CORAL, radius = { 1.1, 1.1 }, { 36, 53, -8 }, { 44, 42, -10 },
+      { 42, 26, -12 } } },
   }
 end
 
 function looks.ostrel(c)
   local rays = {}
   for step = -2, 2 do
-    rays[#rays + 1] = plate({ 0, 8, 0 }, { { -8, 20 }, { 8, 20 }, { 0, 46 - math.abs(step) * 1.5 } }, 12, c.main, { roll = step * 29 })
+    rays[#rays + 1] = plate({ 0, 8, 0 }, { { -8, 20 }, { 8, 20 }, { 0, 46 - math.abs(step) * 1.5 } }, 12, c.main,
+      { roll = step * 29 })
   end
   return {
     hat = { rays, dome(11, 30, 19, c.hair), band(9, 31.5, 7, c.main),
-      ball({ 17, 18, 21 }, { 10, 5, 7 }, c.trim, { roll = -20, skew = 0.1 }), ball({ 25, 12, 17 }, 5, c.trim, { skew = 0.1 }) },
+      ball({ 17, 18, 21 }, { 10, 5, 7 }, c.trim, { roll = -20, skew = 0.1 }),
+        ball({ 25, 12, 17 }, 5, c.trim, { skew = 0.1 }) },
     coat = { ball({ -15, 16, 2 }, { 9, 5, 11 }, c.trim) },
   }
 end

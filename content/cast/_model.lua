@@ -5,7 +5,9 @@ local shapes = require "lib.shapes"
 
 local model = {}
 
-local function segments_for(radius) return radius > 20 and 18 or radius > 9 and 12 or radius > 5.5 and 10 or radius > 3 and 8 or 6 end
+local function segments_for(radius)
+  return radius > 20 and 18 or radius > 9 and 12 or radius > 5.5 and 10 or radius > 3 and 8 or 6
+end
 
 local solids = {}
 
@@ -24,7 +26,8 @@ function solids.box(piece)
     local corner = step // 5
     local angle = math.rad(corner * 90 + step % 5 * 22.5)
     local x, z = (corner == 0 or corner == 3) and 1 or -1, corner < 2 and 1 or -1
-    outline[step + 1] = { x * (size[1] / 2 - round) + round * math.cos(angle), z * (size[3] / 2 - round) + round * math.sin(angle) }
+    outline[step + 1] = { x * (size[1] / 2 - round) + round * math.cos(angle),
+      z * (size[3] / 2 - round) + round * math.sin(angle) }
   end
   return shapes.extrude(outline):rotate(90, 0, 0)
 end
@@ -40,7 +43,8 @@ end
 
 function solids.tube(piece)
   local first, last = piece.radius[1], piece.radius[2]
-  local path = { steps = 3, sides = math.max(first, last) > 6 and 10 or math.max(first, last) > 3 and 8 or 5, table.unpack(piece.points) }
+  local path = { steps = 3, sides = math.max(first, last) > 6 and 10 or math.max(first, last) > 3 and 8 or 5,
+    table.unpack(piece.points) }
   path.radius = function(along) return first + (last - first) * along end
   return shapes.sweep(piece.smooth and shapes.curve(path) or path)
 end
@@ -106,7 +110,9 @@ local function body(figure)
   local bones, scale = {}, figure.scale
   for _, bone in ipairs(skeleton) do
     local at = bone.position
-    if used[bone.name] then bones[#bones + 1] = { name = bone.name, position = { at[1] * scale, at[2] * scale, at[3] * scale } } end
+    if used[bone.name] then
+      bones[#bones + 1] = { name = bone.name, position = { at[1] * scale, at[2] * scale, at[3] * scale } }
+    end
   end
   return shapes.merge(list):scale(scale):mesh{ bones = bones }
 end
@@ -130,14 +136,17 @@ end
 
 local function capsule(height)
   return { name = "Capsule", components = {
-    { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.025, m_Height = height, m_Center = { 0, height / 2, 0 } },
+    { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.025, m_Height = height,
+      m_Center = { 0, height / 2, 0 } },
     { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
   } }
 end
 
 --- The template of a figure. It adds the bones of the face's parts to the figure's skeleton.
 function model.template(figure, name, material, controller)
-  for _, part in ipairs(faces.PART_NAMES) do figure.skeleton:add(part, "Face", { 0, faces.EYE_LEVEL * figure.face.scale, 0 }) end
+  for _, part in ipairs(faces.PART_NAMES) do
+    figure.skeleton:add(part, "Face", { 0, faces.EYE_LEVEL * figure.face.scale, 0 })
+  end
   local nodes = bone_nodes(figure)
   nodes.Key.components = { { type = "ClipPlayer", m_Clip = "Motions/KeyTurn" } }
   local shadow = figure.scale / rig.CENTIMETRE * (figure.build.girth or 1) ^ 0.5
@@ -146,12 +155,14 @@ function model.template(figure, name, material, controller)
   return { type = "Template", root = {
     name = name,
     components = {
-      { type = "Animator", m_Controller = controller, m_MotionScale = figure.scale / rig.CENTIMETRE * (figure.build.legs or 1) },
+      { type = "Animator", m_Controller = controller,
+        m_MotionScale = figure.scale / rig.CENTIMETRE * (figure.build.legs or 1) },
       { type = "CharacterShadow", m_Shadow = "chr_circleshadow" },
     },
     children = {
       nodes.bone_root,
-      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = body(figure), m_Material = material } } },
+      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = body(figure),
+        m_Material = material } } },
       capsule(figure.member.height),
     },
   } }

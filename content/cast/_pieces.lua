@@ -19,7 +19,8 @@ end
 
 --- `radii` is one number or three.
 function pieces.ball(at, radii, color, options)
-  return piece("ball", color, { at = at, radii = type(radii) == "number" and { radii, radii, radii } or radii }, options)
+  return piece("ball", color, { at = at, radii = type(radii) == "number" and { radii, radii, radii } or radii },
+    options)
 end
 
 --- Option `round` is the corner radius.
@@ -35,7 +36,8 @@ end
 --- A rounded line through points; `radius` is a number or { first, last }. Options: `smooth`, and `front`, how
 --- many of the points the pictures show.
 function pieces.tube(points, radius, color, options)
-  return piece("tube", color, { points = points, radius = type(radius) == "number" and { radius, radius } or radius }, options)
+  return piece("tube", color, { points = points, radius = type(radius) == "number" and { radius, radius } or radius },
+    options)
 end
 
 --- A coin facing forward.
@@ -51,7 +53,8 @@ end
 --- A short cylinder with soft rims, from `y` up.
 function pieces.band(y, radius, height, color, options)
   local soft = math.min(height * 0.3, 2)
-  return pieces.lathe({ { radius - soft, y }, { radius, y + soft }, { radius, y + height - soft }, { radius - soft, y + height } },
+  return pieces.lathe({ { radius - soft, y }, { radius, y + soft }, { radius, y + height - soft },
+    { radius - soft, y + height } },
     color, options)
 end
 

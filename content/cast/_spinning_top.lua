@@ -13,7 +13,8 @@ local function top()
   local lead = cast.tavrin
   local cone = {}
   for wedge = 0, 5 do
-    cone[wedge + 1] = shapes.lathe{ { 5, 12 }, { 20, 27 }, { 40, 43 }, { 50, 58 }, from = wedge * 60, to = wedge * 60 + 60, segments = 3 }
+    cone[wedge + 1] = shapes.lathe{ { 5, 12 }, { 20, 27 }, { 40, 43 }, { 50, 58 }, from = wedge * 60,
+      to = wedge * 60 + 60, segments = 3 }
         :color(wedge % 2 == 0 and lead.main or p.PAPER)
   end
   local scarf = {}

@@ -42,7 +42,10 @@ function toys.wendle(c)
     body = {
       tube(p.arc({ 0, 46, 0 }, 15, -10, 190), 1.9, c.trim),
       lathe({ { 23, -25 }, { 26.6, -14 }, { 28, 0 }, { 26.6, 14 }, { 23, 25 } }, LAMP, { glows = true }),
-      pair(function(side) return tube({ { side * 27, -24, 0 }, { side * 31, 0, 0 }, { side * 27, 24, 0 } }, 2.2, c.main, { smooth = true }) end),
+      pair(function(side)
+        return tube({ { side * 27, -24, 0 }, { side * 31, 0, 0 }, { side * 27, 24, 0 } }, 2.2, c.main,
+          { smooth = true })
+      end),
       band(-33, 31, 10, c.main), band(37, 11, 9, c.trim), lathe({ { 35, 21 }, { 35, 24 }, { 12, 39 } }, c.main),
     },
   }
@@ -55,7 +58,8 @@ function toys.nibbit(c)
       disc({ 0, 0, -10 }, 34, 14, c.main, { skew = 0.6 }), disc({ 0, 0, 0 }, 22, 10, c.trim, { hidden = true }),
       disc({ 0, 0, 9 }, 34, 14, c.main, CENTRED), disc({ 0, 0, 10 }, 26.5, 14, c.trim, { skew = 0.25 }),
     },
-    springs = { { bone = "Face", color = c.trim, radius = { 1.6, 1.6 }, bobble = BRASS, { 0, 28, 0 }, { 4, 43, 0 }, { 16, 49, 0 } } },
+    springs = { { bone = "Face", color = c.trim, radius = { 1.6, 1.6 }, bobble = BRASS, { 0, 28, 0 }, { 4, 43, 0 },
+      { 16, 49, 0 } } },
   }
 end
 
@@ -64,8 +68,10 @@ function toys.tovvit(c)
   for i, y in ipairs{ -21, 15, 20 } do turns[i] = band(y, 27.5, 1.2, "#4FB0DE", { plain = true }) end
   return {
     radii = { 27, 200, 27 }, below = 33, side = 28, back = 27,
-    body = { lathe({ { 27, -26 }, { 27, 26 } }, c.main), turns, band(31, 9, 5, c.trim), band(-33, 35, 8, WOOD), band(25, 35, 8, WOOD) },
-    springs = { { bone = "Face", color = c.main, radius = { 1.5, 1.5 }, { 24, 20, -10 }, { 40, 22, -14 }, { 48, 8, -16 } } },
+    body = { lathe({ { 27, -26 }, { 27, 26 } }, c.main), turns, band(31, 9, 5, c.trim), band(-33, 35, 8, WOOD),
+      band(25, 35, 8, WOOD) },
+    springs = { { bone = "Face", color = c.main, radius = { 1.5, 1.5 }, { 24, 20, -10 }, { 40, 22, -14 },
+      { 48, 8, -16 } } },
   }
 end
 
@@ -73,10 +79,12 @@ function toys.oddrin(c)
   return {
     front = 23.2, below = 26, side = 34, back = 22,
     body = {
-      box({ 0, 42, -21 }, { 64, 36, 5 }, c.main, { skew = 0.1 }), box({ 0, 42, -19 }, { 52, 25, 3 }, p.SKY, { skew = 0.1 }),
+      box({ 0, 42, -21 }, { 64, 36, 5 }, c.main, { skew = 0.1 }),
+        box({ 0, 42, -19 }, { 52, 25, 3 }, p.SKY, { skew = 0.1 }),
       lathe({ { 2, 26 }, { 2, 32 }, { 11, 33 }, { 3, 40 }, { 3, 45 } }, CORAL), ball({ 0, 49, 0 }, 5, PAPER),
       tube({ { 33, 12, -8 }, { 43, 12, -8 }, { 43, 24, -8 }, { 51, 24, -8 } }, 1.9, c.trim),
-      box({ 0, 0, 0 }, { 66, 50, 44 }, c.main, { round = 5 }), box({ 0, -3, 21 }, { 54, 33, 4 }, PAPER, { skew = 0.14 }),
+      box({ 0, 0, 0 }, { 66, 50, 44 }, c.main, { round = 5 }),
+        box({ 0, -3, 21 }, { 54, 33, 4 }, PAPER, { skew = 0.14 }),
       box({ 0, 24, 0 }, { 70, 5, 48 }, c.trim), box({ 0, -24, 0 }, { 70, 5, 48 }, c.trim),
     },
   }

@@ -25,13 +25,16 @@ local assets = {
 }
 
 local function add_models(member)
-  local function name(size, outfit) return "chr_" .. member.file .. "_" .. size .. (outfit == "normal" and "" or "_" .. outfit) end
+  local function name(size, outfit)
+    return "chr_" .. member.file .. "_" .. size .. (outfit == "normal" and "" or "_" .. outfit)
+  end
   local controller = "Prefabs/Characters/Animators/Npc/npc_" .. member.short .. "_animation"
   for _, outfit in ipairs(OUTFITS) do
     local worn = member.toy and "normal" or outfit
     for _, size in ipairs(SIZES) do
       assets["Prefabs/Characters/" .. name(size, outfit)] = size == "l" and worn == outfit
-          and model.template(make_figure(member, outfit), name(size, outfit), outfit == "dirt" and DIRT_MATERIAL or MATERIAL, controller)
+          and model.template(make_figure(member, outfit), name(size, outfit),
+            outfit == "dirt" and DIRT_MATERIAL or MATERIAL, controller)
           or { type = "Alias", target = "Prefabs/Characters/" .. name("l", worn) }
     end
   end
@@ -49,7 +52,8 @@ local function spring_setting(figure)
       springForce = { 0, -0.6 * length * figure.scale, 0 }, depthIndex = spring.depth, siblingIndex = i,
     }
   end
-  return { type = "CharacterSpringBoneSetting", parameters = parameters, managerParameter = { velocityAttenuationRate = 4 } }
+  return { type = "CharacterSpringBoneSetting", parameters = parameters,
+    managerParameter = { velocityAttenuationRate = 4 } }
 end
 
 local function add_spring_settings(member)
@@ -58,7 +62,8 @@ local function add_spring_settings(member)
   assets[shared] = spring_setting(figure)
   for _, sport in ipairs(member.toy and {} or SPORTS) do
     for _, size in ipairs(SIZES) do
-      assets[("ScriptableObjects/SpringBone/%s_chr_%s_%s_springbone"):format(sport, member.file, size)] = { type = "Alias", target = shared }
+      assets[("ScriptableObjects/SpringBone/%s_chr_%s_%s_springbone")
+        :format(sport, member.file, size)] = { type = "Alias", target = shared }
     end
   end
 end
@@ -72,10 +77,12 @@ for name, color in pairs{ red = p.CORAL, white = p.PAPER } do
   local outward = name == "red" and -1 or 1
   local flag = model.shape{
     p.tube({ { 0, -6, 0 }, { 0, 42, 0 } }, 1.2, p.WOOD), p.ball({ 0, 43, 0 }, 2.4, p.BRASS),
-    p.plate({ 0, 0, 0 }, { { 0, 19 }, { outward * 28, 18 }, { outward * 24, 29 }, { outward * 28, 40 }, { 0, 40 } }, 1.2, color),
+    p.plate({ 0, 0, 0 }, { { 0, 19 }, { outward * 28, 18 }, { outward * 24, 29 }, { outward * 28, 40 }, { 0, 40 } },
+      1.2, color),
   }
   assets["Prefabs/Items/itm_glimbo_flag_" .. name] =
-      { type = "Template", root = flag:scale(rig.CENTIMETRE):node{ name = "itm_glimbo_flag_" .. name, material = MATERIAL } }
+      { type = "Template", root = flag:scale(rig.CENTIMETRE)
+        :node{ name = "itm_glimbo_flag_" .. name, material = MATERIAL } }
 end
 
 return assets

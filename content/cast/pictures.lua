@@ -3,13 +3,14 @@ local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local make_figure = require "cast._figure"
 local poses = require "lib.poses"
-local shapes = require "lib.shapes"
 local svg = require "lib.svg"
 
-local SHADOW = "#39406B"
+local SHADOW, PAPER = "#39406B", "#FFF8EC"
 local WAVE = poses.with(poses.stand, { head = { 0, 0, -3 }, armL = { 0, 88, 62, -90 }, armR = { 0, 24, 10 } })
-local LEAP = poses.with(poses.stand, { lift = { 0, 3 }, head = { 0, 0, 5 }, arms = { 0, 105, 35, -90 }, legL = { 50, 22, 85, 20 } })
-local DASH = { lift = { 0, 3 }, hips = { 7 }, spine = { 5 }, head = { -6 }, legR = { -35, 0, 55, 30 }, legL = { 65, 0, 70, 0 },
+local LEAP = poses.with(poses.stand, { lift = { 0, 3 }, head = { 0, 0, 5 }, arms = { 0, 105, 35, -90 },
+  legL = { 50, 22, 85, 20 } })
+local DASH = { lift = { 0, 3 }, hips = { 7 }, spine = { 5 }, head = { -6 }, legR = { -35, 0, 55, 30 },
+  legL = { 65, 0, 70, 0 },
   armR = { -65, 25, 70 }, armL = { 45, 25, 75 } }
 local PORTRAITS = {
   default = { expression = "Normal" },
@@ -19,11 +20,6 @@ local PORTRAITS = {
   surprise = { expression = "Surprise", pose = poses.with(poses.stand, { arms = { 0, 55, 85, -90 } }) },
   silhouette = { solid = SHADOW },
 }
-
-local function tint(color)
-  local mixed = shapes.mix(color, "#FFF8EC", 0.5)
-  return ("#%02X%02X%02X"):format(mixed[1] * 255 // 1, mixed[2] * 255 // 1, mixed[3] * 255 // 1)
-end
 
 --- The figure as large as fits a picture, from its top down to `below` centimetres under the middle of its face.
 local function framed(figure, width, height, below, options)
@@ -39,26 +35,29 @@ local function head(figure, size, solid)
 end
 
 local function medallion(figure, size)
-  local middle = size / 2
+  local middle, trim = size / 2, figure.member.trim
   local painted, x, y = drawing.paint(figure, {})
   local scale = size / (figure.member.toy and 116 or 100)
   return {
     svg.clip("disc", svg.circle(middle, middle, middle - 4, "white")),
-    svg.circle(middle, middle, middle - 4, tint(figure.member.trim == "#FFF8EC" and "#7CD4F7" or figure.member.trim), svg.FLAT),
-    svg.group{ clip = "disc", svg.group{ x = middle - x * scale, y = size * 0.58 - y * scale, scale = scale, painted } },
+    svg.circle(middle, middle, middle - 4, drawing.mix(trim == PAPER and "#7CD4F7" or trim, PAPER, 0.5), svg.FLAT),
+    svg.group{ clip = "disc", svg.group{ x = middle - x * scale, y = size * 0.58 - y * scale, scale = scale,
+      painted } },
     svg.circle(middle, middle, middle - 4, "none", { width = 5 }),
   }
 end
 
 local function standing(figure, options)
   local scale = math.min(490 / (figure.top + 8), 2.8)
-  return svg.sprite(384, 512, svg.group{ x = 192, y = 502, scale = scale, (drawing.paint(figure, options)) }, { density = 1.25 })
+  return svg.sprite(384, 512, svg.group{ x = 192, y = 502, scale = scale, (drawing.paint(figure, options)) },
+    { density = 1.25 })
 end
 
 local function flag(figure)
   local member = figure.member
   return svg.texture(384, 256, {
-    svg.rect(0, 0, 384, 256, 0, member.main, svg.FLAT), svg.polygon({ 0, 256, 384, 0, 384, 256 }, member.trim, svg.FLAT),
+    svg.rect(0, 0, 384, 256, 0, member.main, svg.FLAT),
+      svg.polygon({ 0, 256, 384, 0, 384, 256 }, member.trim, svg.FLAT),
     svg.circle(192, 128, 112, "paper"), svg.group{ x = 102, y = 34, head(figure, 180) },
   })
 end
@@ -76,7 +75,8 @@ for _, member in ipairs(cast) do
   assets[folder .. "figure_cheer"] = standing(figure, { pose = LEAP, expression = "Laugh" })
   assets[folder .. "figure_silhouette"] = standing(figure, { pose = WAVE, solid = SHADOW })
   for name, options in pairs(PORTRAITS) do
-    assets[folder .. "portrait_" .. name] = svg.sprite(320, 320, svg.group{ x = 24, framed(figure, 272, 320, 64, options) })
+    assets[folder .. "portrait_" .. name] = svg.sprite(320, 320,
+      svg.group{ x = 24, framed(figure, 272, 320, 64, options) })
   end
   assets["Textures/FlagImages/icon_flag_" .. member.file] = flag(figure)
 end

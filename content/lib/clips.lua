@@ -34,7 +34,9 @@ local function is_straight(samples, first, last, tolerance)
   for i = first + 1, last - 1 do
     local t = (i - first) / (last - first)
     for k, value in ipairs(samples[i]) do
-      if math.abs(samples[first][k] + (samples[last][k] - samples[first][k]) * t - value) > tolerance then return false end
+      if math.abs(samples[first][k] + (samples[last][k] - samples[first][k]) * t - value) > tolerance then
+        return false
+      end
     end
   end
   return true
@@ -142,8 +144,12 @@ local function rig_clip(o, seconds, solve)
   end
   for _, bone in ipairs(rig.STANDARD) do
     local name = bone.name
-    if solved[1].turns[name] then add(name, "Rotation", function(s) return rig.local_rotation(bone, s.turns[name]) end) end
-    if solved[1].places[name] then add(name, "Position", function(s) return in_units(s.places[name]) end).m_Scaled = true end
+    if solved[1].turns[name] then
+      add(name, "Rotation", function(s) return rig.local_rotation(bone, s.turns[name]) end)
+    end
+    if solved[1].places[name] then
+      add(name, "Position", function(s) return in_units(s.places[name]) end).m_Scaled = true
+    end
   end
   local clip = finish(o, frames, seconds, tracks)
   if travels(solved) then

@@ -70,7 +70,8 @@ local function state(name, o, layer, floats)
     result.m_BlendParameters = type(o.blend) == "string" and { o.blend } or o.blend
     for _, parameter in ipairs(result.m_BlendParameters) do floats[parameter] = floats[parameter] or 0 end
     for i, motion in ipairs(o) do
-      result.m_Motions[i] = { m_Position = type(motion[1]) == "number" and { motion[1], 0 } or motion[1], m_Clip = motion[2] }
+      result.m_Motions[i] = { m_Position = type(motion[1]) == "number" and { motion[1], 0 } or motion[1],
+        m_Clip = motion[2] }
     end
   end
   local transitions = trigger_transitions(o.on, o.fade)

@@ -164,7 +164,8 @@ end
 
 local function solve_side(turns, side, from, to, t, body)
   local name = side.name
-  turns[name .. "UpLeg"], turns[name .. "Leg"], turns[name .. "Foot"] = table.unpack(solve_limb(LEG, side, from, to, t, body))
+  turns[name .. "UpLeg"], turns[name .. "Leg"],
+    turns[name .. "Foot"] = table.unpack(solve_limb(LEG, side, from, to, t, body))
   local upper, lower = table.unpack(solve_limb(ARM, side, from, to, t, body))
   local wrist = euler(mix(from["wrist" .. side.letter] or NONE, to["wrist" .. side.letter] or NONE, t))
   turns[name .. "Arm"], turns[name .. "ForeArm"], turns[name .. "Hand"] = upper, lower, wrist
@@ -193,7 +194,8 @@ function poses.solve(from, to, t)
 
   local function centre(pose) return add(rig.STANDARD.RotCenter.offset, vector(pose.lift)) end
   local function marker(pose) return pose.marker and vector(pose.marker) or add(centre(pose), vector(pose.move)) end
-  local places = { Hips = body.move, RotCenter = mix(centre(from), centre(to), t), PosCenter = mix(marker(from), marker(to), t) }
+  local places = { Hips = body.move, RotCenter = mix(centre(from), centre(to), t),
+    PosCenter = mix(marker(from), marker(to), t) }
   return { turns = turns, places = places, travel = field "travel" }
 end
 

@@ -3,12 +3,16 @@
 -- checks that planted feet do not slide.
 local folder = arg[1] or "cast"
 
-local CAST = { "tavrin", "corvy", "brugo", "lisse", "gravon", "jexon", "dastro", "korrin", "vorlune", "quenth", "pimbo",
-  "mordax", "yselle", "stelvix", "harlo", "tessaly", "tazzle", "ostrel", "glimbo", "squonk", "wendle", "nibbit", "tovvit", "oddrin" }
+local CAST = { "tavrin", "corvy", "brugo", "lisse", "jexon", "dastro", "korrin", "yselle", "stelvix", "harlo",
+  "tessaly",
+  "tazzle", "ostrel", "gravon", "glimbo", "squonk", "wendle", "nibbit", "tovvit", "oddrin", "vorlune", "quenth",
+    "pimbo",
+  "mordax" }
 local FACES = { "tav_nml1_khn_loop_face", "tav_fit1_khn_loop_face", "tav_lau1_khn_loop_face", "tav_ang1_khn_loop_face",
   "tav_sad1_khn_loop_face", "tav_tir2_khn_loop_face", "tav_dmg2_st_face" }
 local MOTIONS = {
-  gaits = { "wlk_00_00_loop", "run_00_00_loop", "run_01_00_loop", "jmp_00_00", "jmp_00_01_loop", "lnd_00_00", "dmg_00_00" },
+  gaits = { "wlk_00_00_loop", "run_00_00_loop", "run_01_00_loop", "jmp_00_00", "jmp_00_01_loop", "lnd_00_00",
+    "dmg_00_00" },
   feelings = { "khn_00_00_loop", "win_00_00", "win_00_01_loop", "los_00_00", "los_00_01_loop", "wav_00_00_loop" },
 }
 local REFEREE = { "gli_allcmn_khn_01_00_loop", "gli_jdgcmn_khn_upRflag_00", "gli_jdgcmn_khn_upLflag_00" }
@@ -25,7 +29,8 @@ local function set_stage(width)
   if stage then destroy(stage) end
   step()
   stage, placed = instantiate{ name = "Stage", position = { 5, 0, 0 }, rotation = { 0, 90, 0 } }, 0
-  place(camera, { position = { 5 - 2.5 * math.cos(math.rad(PITCH)), 0.07 + 2.5 * math.sin(math.rad(PITCH)), 0 }, rotation = { PITCH, 90, 0 } })
+  place(camera, { position = { 5 - 2.5 * math.cos(math.rad(PITCH)), 0.07 + 2.5 * math.sin(math.rad(PITCH)), 0 },
+    rotation = { PITCH, 90, 0 } })
   set_fields(camera, "Camera", { m_OrthographicSize = width * 1334 / 750 / 2 })
 end
 
@@ -40,7 +45,8 @@ local function sheet(name, columns, rows, width, fill)
   set_stage(width)
   local depth = width * 1334 / 750 / (rows + 0.2) / math.sin(math.rad(PITCH))
   for index = 1, columns * rows do
-    fill(index, ((index - 1) % columns - (columns - 1) / 2) * width / columns, ((rows - 1) / 2 - (index - 1) // columns) * depth)
+    fill(index, ((index - 1) % columns - (columns - 1) / 2) * width / columns,
+      ((rows - 1) / 2 - (index - 1) // columns) * depth)
   end
   step(2)
   screenshot(folder .. "/" .. name .. ".png")
@@ -51,13 +57,16 @@ for name, yaw in pairs{ cast = HALF_TURNED, cast_from_behind = AWAY } do
 end
 
 local function hand_flag(referee, side, color)
-  local hand = ("%s/bone_root/RotCenter/Hips/Spine/Spine1/?Arm/?ForeArm/?Hand/?HandItem"):format(referee):gsub("%?", side)
+  local hand = ("%s/bone_root/RotCenter/Hips/Spine/Spine1/?Arm/?ForeArm/?Hand/?HandItem"):format(referee)
+    :gsub("%?", side)
   instantiate("Prefabs/Items/itm_glimbo_flag_" .. color, { parent = hand })
 end
 
 sheet("outfits", 4, 4, 0.48, function(index, x, z)
   local outfit = ({ "_l_swim", "_l_fencing", "_l_dirt" })[(index + 3) // 4]
-  if outfit then return put(({ "tavrin", "brugo", "lisse", "dastro" })[(index - 1) % 4 + 1] .. outfit, x, z, HALF_TURNED) end
+  if outfit then
+    return put(({ "tavrin", "brugo", "lisse", "dastro" })[(index - 1) % 4 + 1] .. outfit, x, z, HALF_TURNED)
+  end
   if index == 13 then return put("tavrin_l_spform", x, z, FACING) end
   local referee = put("glimbo_l", x, z, FACING)
   hand_flag(referee, "Left", "red")
@@ -81,7 +90,8 @@ set_fields(camera, "Camera", { m_Orthographic = false, m_FieldOfView = 42 })
 place(camera, { position = { 5.55, 0.24, -0.62 }, rotation = { 9, -40, 0 } })
 for lane, name in ipairs{ "korrin", "brugo", "tavrin", "dastro" } do
   local figure = put(name .. "_m", lane * 0.125 - 0.31, ({ -0.05, -0.12, 0.1, 0.08 })[lane], 0)
-  animate(figure, { state = lane == 3 and "tav_allcmn_run_01_00_loop" or "tav_allcmn_run_00_00_loop", time = lane * 0.4 })
+  animate(figure, { state = lane == 3 and "tav_allcmn_run_01_00_loop" or "tav_allcmn_run_00_00_loop",
+    time = lane * 0.4 })
   animate(figure, { state = FACES[2], layer = 1 })
 end
 step(10)

@@ -9,7 +9,7 @@ namespace {
 constexpr int FACE_LAYER = 1;
 constexpr std::string_view FACIAL_SPEED = "FacialSpeed";
 constexpr float SPEED_CHANGE_SECONDS = 1.0f;
-constexpr std::array<std::string_view, 8> STATE_TABLE = {
+constexpr std::array<std::string_view, 8> m_Table = {
     "tav_nml1_khn_loop_face", "tav_nml1_khn_loop_face", "tav_fit1_khn_loop_face", "tav_lau1_khn_loop_face",
     "tav_ang1_khn_loop_face", "tav_sad1_khn_loop_face", "tav_tir2_khn_loop_face", "tav_dmg2_st_face"};
 
@@ -41,7 +41,7 @@ void CharacterFacialController::FreezeFacial(FacialType type, float normalizeTim
 
 void CharacterFacialController::Play(FacialType type, float normalizeTime) {
     m_CurrentFacialType = type;
-    if (m_Animator) m_Animator->Play(STATE_TABLE.at(size_t(type)), normalizeTime, FACE_LAYER);
+    if (m_Animator) m_Animator->Play(m_Table.at(size_t(type)), normalizeTime, FACE_LAYER);
 }
 
 }  // namespace App::Sports
