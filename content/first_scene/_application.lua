@@ -1,5 +1,5 @@
 return {
-  { name = "Application", components = { { type = "LoadFailureGuard" } } },
+  { name = "Application", components = { { type = "ApplicationRoot" }, { type = "AppManager" }, { type = "LoadFailureGuard" } } },
   { name = "Toast", components = { { type = "Toast" } } },
   { name = "AutoSportsOrganizer", components = { { type = "AutoSportsOrganizer" } } },
 }
