@@ -40,7 +40,8 @@ local SHAPES = {
   glow = fading(shapes.disc{ radius = 0.5 }, function(x, y) return x * x + y * y < 0.01 and 0.8 or 0 end),
   streak = shapes.polygon{ { -0.5, 0 }, { 0.3, -0.045 }, { 0.5, 0 }, { 0.3, 0.045 } },
   drop = inked(shapes.polygon{ { -0.6, 0 }, { 0.05, -0.3 }, { 0.27, -0.26 }, { 0.4, -0.1 }, { 0.4, 0.1 }, { 0.27, 0.26 }, { 0.05, 0.3 } }, 0.78),
-  flame = shapes.polygon{ { 0, 0.7 }, { -0.22, -0.05 }, { -0.17, -0.25 }, { 0, -0.33 }, { 0.17, -0.25 }, { 0.22, -0.05 } },
+  flame = fading(shapes.polygon{ { 0.04, 0.9 }, { -0.1, 0.3 }, { -0.22, 0.5 }, { -0.25, -0.1 }, { 0, -0.6 }, { 0.25, -0.1 },
+    { 0.25, 0.32 }, { 0.14, 0.17 } }, function(_, y) return y + 0.7 end),
   paper = shapes.quad{ size = { 0.62, 1 } },
   chip = inked(shapes.polygon{ { -0.5, -0.3 }, { 0.45, -0.4 }, { 0.3, 0.35 }, { -0.15, 0.5 } }, 0.72),
   cog = inked(radial(24, function(i) return i % 4 < 2 and 0.5 or 0.37 end), 0.82) + circle(0.13):color(C.ink),
@@ -130,7 +131,7 @@ base("dust", C.paper, function(color) return {
 
 -- Flames that lick up round a figure.
 base("aura", C.sky, function(color) return {
-  { "flame", rate = 36, life = { 0.35, 0.55 }, size = { 0.03, 0.05 }, color = color, from = "Circle", radius = 0.05,
+  { "flame", rate = 36, life = { 0.35, 0.55 }, size = { 0.045, 0.07 }, color = color, from = "Circle", radius = 0.052,
     gravity = -1, sizes = POP, colors = FLASH, position = { 0, 0.015, 0 } },
   { "ring", rate = 2.5, life = 0.6, size = 0.2, color = color, facing = "Ground", sizes = GROW, colors = FADE, position = JUST_ABOVE },
   { "twinkle", rate = 9, life = 0.5, size = { 0.014, 0.026 }, radius = 0.065, gravity = -0.4, sizes = POP, position = WAIST },
@@ -202,7 +203,7 @@ base("sparks", { C.saffron, C.cream }, function(color) return {
 
 -- Water thrown up, and the ripples after it.
 base("splash", { C.sky, C.paper }, function(color) return {
-  { "ring", rate = 9, duration = 0.35, count = 1, once = true, life = 0.8, size = 0.3, color = C.paper, facing = "Ground",
+  { "ring", rate = 4, duration = 0.55, count = 1, once = true, life = 0.7, size = 0.26, color = C.paper, facing = "Ground",
     sizes = GROW, colors = FADE, position = JUST_ABOVE },
   { "puff", count = 10, life = { 0.35, 0.5 }, size = { 0.028, 0.045 }, speed = { 0.2, 0.55 }, from = "Cone", radius = 0.02,
     angle = 18, gravity = 1.7, sizes = POP },

@@ -50,14 +50,14 @@ local GLYPHS = {
   [" "] = { 1 },
 }
 
-local WEIGHT, GAP, ARC_STEP = 1.35, 0.75, 30
+local WEIGHT, GAP = 1.45, 0.7
 
-local function points_of(stroke)
+local function points_of(stroke, arc_step)
   local points, i = {}, 1
   while stroke[i] do
     if type(stroke[i]) == "table" then
       local x, y, rx, ry, from, to = table.unpack(stroke[i])
-      local steps = math.ceil(math.abs(to - from) / ARC_STEP)
+      local steps = math.ceil(math.abs(to - from) / arc_step)
       for step = 0, steps do
         local angle = math.rad(from + (to - from) * step / steps)
         points[#points + 1] = { x + rx * math.cos(angle), y + ry * math.sin(angle) }
@@ -71,9 +71,9 @@ local function points_of(stroke)
   return points
 end
 
---- A flat band of `width` along 2D points, with blunt round ends.
-function lettering.stroke(points, width)
-  local vertices, triangles = {}, {}
+--- A flat band of `width` along 2D points, with blunt round ends, or `square` ones.
+function lettering.stroke(points, width, square)
+  local vertices, triangles, reach = {}, {}, square and 0.7 or 0.3
   local function rung(p, dx, dy, ahead, across)
     local x, y = p[1] + dx * ahead * width / 2, p[2] + dy * ahead * width / 2
     for side = -1, 1, 2 do
@@ -90,20 +90,22 @@ function lettering.stroke(points, width)
     local ax, ay = heading(points[math.max(i - 1, 1)], points[math.max(i, 2)])
     local bx, by = heading(points[math.min(i, #points - 1)], points[math.min(i + 1, #points)])
     local dx, dy = heading({ 0, 0 }, { ax + bx, ay + by })
-    if i == 1 then rung(p, dx, dy, -0.92, 0.5) end
-    rung(p, dx, dy, i == 1 and -0.3 or i == #points and 0.3 or 0, 1 / math.max(dx * ax + dy * ay, 0.5))
-    if i == #points then rung(p, dx, dy, 0.92, 0.5) end
+    if i == 1 and not square then rung(p, dx, dy, -0.92, 0.5) end
+    rung(p, dx, dy, i == 1 and -reach or i == #points and reach or 0, 1 / math.max(dx * ax + dy * ay, 0.5))
+    if i == #points and not square then rung(p, dx, dy, 0.92, 0.5) end
   end
   return shapes.raw(vertices, triangles):outline(0)
 end
 
 --- Text centred on the origin, facing -z: `lettering.text{ "MIRENZA", height = 0.04, width = 0.3 }`.
---- `width` is the most it may take; longer text is drawn smaller.
+--- `width` is the most it may take; longer text is drawn smaller. `coarse` saves triangles on text seen from afar.
 function lettering.text(o)
   local strokes, x = {}, 0
   for character in o[1]:upper():gmatch "." do
     local glyph = assert(GLYPHS[character], "no glyph for " .. character)
-    for i = 2, #glyph do strokes[#strokes + 1] = lettering.stroke(points_of(glyph[i]), WEIGHT):move(x, 0, 0) end
+    for i = 2, #glyph do
+      strokes[#strokes + 1] = lettering.stroke(points_of(glyph[i], o.coarse and 60 or 24), WEIGHT, o.coarse):move(x, 0, 0)
+    end
     x = x + glyph[1] + WEIGHT + GAP
   end
   local scale = math.min(o.height / (6 + WEIGHT), (o.width or math.huge) / (x - GAP))

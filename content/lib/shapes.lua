@@ -68,13 +68,18 @@ end
 
 Shape.__add = function(a, b) return shapes.merge{ a, b } end
 
+local function with_parts(shape, change)
+  local copy = setmetatable({}, Shape)
+  for i, part in ipairs(shape) do
+    copy[i] = { vertices = part.vertices, triangles = part.triangles, steps = part.steps, look = part.look, seen = part.seen }
+    change(copy[i])
+  end
+  return copy
+end
+
 --- Runs `edit(vertex)` on a private copy of every vertex when the mesh is built.
 function Shape:each(edit)
-  local edited = setmetatable({}, Shape)
-  for i, part in ipairs(self) do
-    edited[i] = { vertices = part.vertices, triangles = part.triangles, steps = { edit, part.steps }, look = part.look }
-  end
-  return edited
+  return with_parts(self, function(part) part.steps = { edit, part.steps } end)
 end
 
 function Shape:move(x, y, z)
@@ -547,19 +552,21 @@ local function pack_triangles(part, vertices, base, outlined, plain)
 end
 
 --- The Mesh asset. A skinned one takes `bones = { { name, position, rotation }, ... }`: the pose the shape was
---- modelled in, in the mesh's own space (not relative to each bone's parent).
+--- modelled in, in the mesh's own space (not relative to each bone's parent). `far = true` builds it without its detail.
 function Shape:mesh(options)
   local bones, bone_numbers = options and options.bones, nil
   if bones then
     bone_numbers = {}
     for i, bone in ipairs(bones) do bone_numbers[bone.name] = i - 1 end
   end
-  local packed, outlined, plain = {}, {}, {}
+  local packed, outlined, plain, from = {}, {}, {}, options and options.far and "far" or "near"
   for _, part in ipairs(self) do
-    local vertices = finished_vertices(part)
-    add_outline_directions(vertices)
-    pack_triangles(part, vertices, #packed, outlined, plain)
-    for _, v in ipairs(vertices) do packed[#packed + 1] = pack_vertex(v, bone_numbers) end
+    if (part.seen or from) == from then
+      local vertices = finished_vertices(part)
+      add_outline_directions(vertices)
+      pack_triangles(part, vertices, #packed, outlined, plain)
+      for _, v in ipairs(vertices) do packed[#packed + 1] = pack_vertex(v, bone_numbers) end
+    end
   end
   return {
     type = "Mesh",
@@ -576,8 +583,11 @@ function Shape:node(o)
   local node = {}
   for key, value in pairs(o) do node[key] = value end
   node.material, node.shadow = nil, nil
+  local has_detail = false
+  for _, part in ipairs(self) do has_detail = has_detail or part.seen ~= nil end
   node.components = {
-    { type = "MeshRenderer", m_Mesh = self:mesh(), m_Material = o.material or "Materials/Toon", m_CastShadows = o.shadow },
+    { type = "MeshRenderer", m_Mesh = self:mesh(), m_FarMesh = has_detail and self:mesh{ far = true } or nil,
+      m_Material = o.material or "Materials/Toon", m_CastShadows = o.shadow },
     table.unpack(o.components or {}),
   }
   return node
@@ -585,11 +595,13 @@ end
 
 --- Says how `scenery` draws these parts: { material = address, shadow = false }. Parts that have a look keep it.
 function Shape:look(look)
-  local tagged = setmetatable({}, Shape)
-  for i, part in ipairs(self) do
-    tagged[i] = { vertices = part.vertices, triangles = part.triangles, steps = part.steps, look = part.look or look }
-  end
-  return tagged
+  return with_parts(self, function(part) part.look = part.look or look end)
+end
+
+--- Marks the shape as fine detail: from afar, a node draws `simpler` in its place, or nothing.
+function Shape:detail(simpler)
+  local function seen(shape, from) return with_parts(shape, function(part) part.seen = from end) end
+  return seen(self, "near") + seen(simpler or {}, "far")
 end
 
 --- A template node that draws a large shape in few draws: one mesh for each look in each square of `cell` units,

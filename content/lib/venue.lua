@@ -96,7 +96,8 @@ function venue.boards(o)
   local count = math.max(1, math.floor(o.length / (height * 3.8)))
   local width, texts = o.length / count, {}
   for i, word in ipairs(words) do
-    texts[i] = lettering.text{ word, height = height * 0.46, width = width * 0.84 }:move(0, height / 2, -0.009)
+    local function text(coarse) return lettering.text{ word, height = height * 0.46, width = width * 0.84, coarse = coarse } end
+    texts[i] = text(false):detail(text(true)):move(0, height / 2, -0.009)
   end
   local parts = { shapes.box{ size = { o.length, height, 0.012 } }:move(0, height / 2, 0):color(C.ink):outline(0) }
   for i = 0, count - 1 do
@@ -120,9 +121,10 @@ local function circle(radius, y, sides)
 end
 
 local FAN = {
-  body = cut_out(shapes.polygon{ { -0.02, -0.012 }, { 0.02, -0.012 }, { 0.02, 0.024 }, { 0.01, 0.037 }, { -0.01, 0.037 }, { -0.02, 0.024 } }, 0),
-  head = cut_out(circle(0.0165, 0.05, 10), 1),
-  eyes = cut_out(shapes.quad{ size = { 0.0032, 0.005 } }:move(0.006, 0.05, 0):mirrored(), 2):color(C.ink),
+  body = cut_out(shapes.polygon{ { -0.02, -0.012 }, { 0.02, -0.012 }, { 0.02, 0.024 }, { 0.01, 0.037 }, { -0.01, 0.037 }, { -0.02, 0.024 } }
+    :detail(shapes.polygon{ { -0.023, -0.012 }, { 0.023, -0.012 }, { 0.016, 0.036 }, { -0.016, 0.036 } }), 0),
+  head = cut_out(circle(0.0165, 0.05, 10):detail(circle(0.0175, 0.05, 6)), 1),
+  eyes = cut_out(shapes.quad{ size = { 0.0032, 0.005 } }:move(0.006, 0.05, 0):mirrored(), 2):color(C.ink):detail(),
   hats = {
     cut_out(shapes.polygon{ { -0.017, 0.058 }, { 0.017, 0.058 }, { 0, 0.08 } }, 2),
     cut_out(shapes.polygon{ { -0.018, 0.057 }, { 0.018, 0.057 }, { 0.01, 0.07 }, { -0.01, 0.07 } }, 2),
@@ -135,7 +137,7 @@ function venue.crowd(o)
   local count = math.max(1, math.floor(o.length / 0.062))
   for i = 1, count do
     fans[i] = roll() < 0.93 and shapes.merge{
-      FAN.body:color(roll(SHIRTS)), FAN.head:color(roll(SKINS)), FAN.eyes, roll() < 0.3 and roll(FAN.hats):color(roll(SHIRTS)),
+      FAN.body:color(roll(SHIRTS)), FAN.head:color(roll(SKINS)), FAN.eyes, roll() < 0.3 and roll(FAN.hats):color(roll(SHIRTS)):detail(),
     }:move((i - roll(0.35, 0.65)) * o.length / count - o.length / 2, 0, 0):sway{ 0, roll{ 0.2, 0.35, 0.5, 1 }, 0, roll() }
   end
   return shapes.merge(fans):look{ material = "Materials/Crowd", shadow = false }
@@ -156,7 +158,7 @@ function venue.bunting(o)
   for i = 1, count do
     local x = (i - 0.5) * length / count
     local face = pennant(size * 0.055, -0.001):color(FESTIVE[i % #FESTIVE + 1])
-    parts[i] = shapes.merge{ pennant(0, 0):color(C.ink):two_sided(), face, face:scale(1, 1, -1) }:unshaded()
+    parts[i] = shapes.merge{ pennant(0, 0):color(C.ink):two_sided():detail(), face, face:scale(1, 1, -1) }:unshaded()
         :sway(function(_, y) return { y / size * 0.3, 0, y / size, i * 0.17 } end)
         :rotate(0, 0, math.deg(math.atan(height(x + 0.01) - height(x), 0.01))):move(x, height(x), 0)
   end
@@ -178,7 +180,7 @@ function venue.flag(o)
   local height, width = o.height or 0.5, o.width or 0.18
   local parts = {
     shapes.cylinder{ radius = 0.006, height = height, segments = 5 }:move(0, height / 2, 0):color(C.paper):outline(0.6),
-    shapes.sphere{ radius = 0.013, segments = 6, rings = 4 }:move(0, height, 0):color(C.brass):outline(0.6),
+    shapes.sphere{ radius = 0.013, segments = 6, rings = 4 }:move(0, height, 0):color(C.brass):outline(0.6):detail(),
   }
   for i, color in ipairs(o.color and { o.color, C.paper, o.color } or {}) do
     parts[#parts + 1] = venue.flag_cloth(o):scale(1, 1 / 3, 1):move(0.006, height - 0.02 - (i - 1) * width * 2 / 9, 0)
@@ -218,10 +220,20 @@ function venue.stand(o)
       parts[#parts + 1] = venue.crowd{ length = width - AISLE, seed = seed * 1000 + bay * 20 + row }
           :move(left + width / 2, y + 0.004, z + TREAD * 0.45)
       parts[#parts + 1] = bay > 0 and shapes.box{ size = { AISLE * 0.8, RISE / 2, TREAD / 2 } }
-          :move(left, y + RISE / 4, z + TREAD * 0.75):color "#6A73B0":outline(0)
+          :move(left, y + RISE / 4, z + TREAD * 0.75):color "#6A73B0":outline(0):detail()
     end
   end
   return (structure + shapes.merge(parts)):look(NO_SHADOW)
+end
+
+--- The big screen on its legs, showing what the performance preset feeds it: { width, height (of its lower edge) }.
+function venue.big_screen(o)
+  local width, above = o.width or 1, o.height or 0.8
+  local middle = above + width * 0.375
+  local frame = shapes.box{ size = { width * 1.08, width * 0.83, 0.06 }, round = 0.03 }:move(0, middle, 0.031):color(C.saffron)
+  local legs = shapes.box{ size = { 0.05, above, 0.05 } }:move(width * 0.35, above / 2, 0.04):mirrored():color(TERRACE)
+  local picture = shapes.quad{ size = { width, width * 0.75 } }:move(0, middle, -0.002)
+  return (frame + legs):look(NO_SHADOW) + picture:look{ material = "Materials/BigScreen", shadow = false }
 end
 
 -- Whole places -----------------------------------------------------------------------------------------------------
@@ -229,7 +241,7 @@ end
 --- The node with the sun and the sky. { sun = Euler degrees, light, shade, atmosphere = { zenith, horizon, ... } }
 function venue.sky(o)
   o = o or {}
-  return { name = "Sky", rotation = o.sun or { 58, 35, 0 }, components = {
+  return { name = "Sky", rotation = o.sun or { 64, 35, 0 }, components = {
     { type = "Light", m_Color = o.light, m_ShadeColor = o.shade },
     { type = "Sky", atmosphere = o.atmosphere },
   } }
@@ -262,7 +274,7 @@ function venue.arena(o)
   local shore = shapes.disc{ radius = math.max(x, z) * 0.71 + 10, inner = math.min(x, z) / 2, segments = 32 }
       :flat():move(0, -0.05, 0):color "#8CCB7A"
   return { name = o.name or "Arena", position = o.position, children = {
-    shapes.merge(near):scenery{ name = "Ground", cell = 3 },
+    shapes.merge(near):scenery{ name = "Ground", cell = 2.5 },
     shapes.merge(far):look{ material = "Materials/Town", shadow = false }:scenery{ name = "Town", cell = 6 },
     shapes.merge{ town.horizon{ radius = radius, seed = seed, sea = { 75, 135 } }, shore:look(NO_SHADOW),
       sea:look{ material = "Materials/Sea", shadow = false } }:scenery{ name = "Horizon", cell = 2000 },

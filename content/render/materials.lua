@@ -26,7 +26,7 @@ local assets = {
   ["Materials/Cloud"] = materials.unlit{ fog = false },
   ["Materials/Sea"] = materials.water{ color = "#45B5DF", ripple = 3 },
   ["Materials/Water"] = materials.water{ color = "#45B5DF", ripple = 0.25 },
-  ["Materials/BigScreen"] = materials.unlit{ source = "_GrabTexBigScreen" },
+  ["Materials/BigScreen"] = materials.unlit{ source = "_GrabTexBigScreen", texture = "Textures/BigScreen" },
   ["Materials/Blur"] = echo(0.6),
   ["Materials/CrossFade"] = echo(1),
 }

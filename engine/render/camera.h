@@ -52,6 +52,8 @@ public:
     void SetKeepsDepth(bool keep) { m_KeepsDepth = keep; }
 
     float aspect() const;
+    /// Half the width and height of the view at a distance.
+    Vec2 HalfSizeAt(float distance) const;
     /// The viewport on the logical screen.
     Rect pixelRect() const;
     Mat4 viewMatrix() const;
@@ -75,8 +77,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Half the width and height of the view at a distance.
-    Vec2 HalfSizeAt(float distance) const;
 
     float m_FieldOfView = 30.0f;
     bool m_Orthographic = false;

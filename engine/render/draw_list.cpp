@@ -41,7 +41,7 @@ void DrawList::Add(const Batch& batch) {
 
 void DrawList::Add(DrawItem item) {
     item.arrival = m_Opaque.size() + m_Blended.size();
-    const bool isSolid = item.mesh && !item.material->isBlended();
+    const bool isSolid = item.mesh && !item.material->isBlended() && item.material->depthTest;
     if (m_HostPlacement) {
         item.placement = *m_HostPlacement;
         item.placement.depthTest |= isSolid;

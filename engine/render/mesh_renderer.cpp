@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/rendering.h"
 
@@ -57,7 +58,15 @@ std::optional<Bounds> MeshRenderer::GetBounds() {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (m_Mesh) SubmitMesh(list, *this, *m_Mesh, receiveShadows());
+    if (m_Mesh) SubmitMesh(list, *this, IsFar(list) ? *m_FarMesh : *m_Mesh, receiveShadows());
+}
+
+bool MeshRenderer::IsFar(const DrawList& list) {
+    if (!m_FarMesh || !list.camera()) return false;
+    const Bounds bounds = *GetBounds();
+    const Vec3 eye = list.viewPosition();
+    return 2 * list.camera()->HalfSizeAt(Distance(eye, glm::clamp(eye, bounds.min(), bounds.max()))).y >
+           m_FarViewHeight;
 }
 
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {

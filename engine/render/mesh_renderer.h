@@ -6,7 +6,7 @@ namespace Engine {
 
 /// Draws a mesh at its object's pose.
 class MeshRenderer : public Renderer {
-    REFLECT(MeshRenderer, Renderer, FIELDS(m_Mesh))
+    REFLECT(MeshRenderer, Renderer, FIELDS(m_Mesh, m_FarMesh, m_FarViewHeight))
 
 public:
     const std::shared_ptr<Mesh>& mesh() const { return m_Mesh; }
@@ -16,7 +16,12 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    bool IsFar(const DrawList& list);
+
     std::shared_ptr<Mesh> m_Mesh;
+    /// A simpler mesh, drawn when the view is more than m_FarViewHeight high where it first meets the object.
+    std::shared_ptr<Mesh> m_FarMesh;
+    float m_FarViewHeight = 2.2f;
 };
 
 /// Draws a mesh bent by its bones, which it finds by name at or below `m_RootBone`, or else below its own parent.

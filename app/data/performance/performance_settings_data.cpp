@@ -3,6 +3,7 @@
 #include "app/sports/common/camera/big_screen_camera.h"
 #include "app/sports/common/camera/grab_object_camera.h"
 #include "app/sports/common/camera/post_effect.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "framework/camera/world_root.h"
 #include "framework/core/screen_manager.h"
@@ -122,6 +123,7 @@ void PerformanceSettingsData::ApplySettingsCommon(bool usePostApply) {
     Fwk::ResultViewCamera::SetResultTexture(mainCamera.renderTarget());
     ApplyRendererQuality();
     SwitchDynamicLightVisiblity(GetPixcelLightCount() > 0);
+    Physics::settings().autoSimulation = AllowPhysics();
     PostEffectOrganizer::instance().ChangeBlurVisiblity(AllowBlur());
     mainCamera.SwitchLensFlare(AllowLensFlare());
     mainCamera.EnableRenderingDepthTexture(AllowSoftParticle());

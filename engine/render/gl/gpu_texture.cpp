@@ -107,7 +107,9 @@ void GpuTexture::SendChanges(const Texture& texture) {
 }
 
 GpuTarget::~GpuTarget() {
-    Release();
+    for (const GLuint name : {m_Names.resolved, m_Names.multisampled}) glDeleteFramebuffers(1, &name);
+    for (const GLuint name : {m_Names.samples, m_Names.depth}) glDeleteRenderbuffers(1, &name);
+    glDeleteTextures(1, &m_Names.color);
 }
 
 void GpuTarget::SetPixelScale(Vec2 scale) {
@@ -117,49 +119,52 @@ void GpuTarget::SetPixelScale(Vec2 scale) {
 GpuTarget& GpuTarget::Of(const RenderTexture& texture) {
     auto& target = GpuTexture::SlotOf(texture).Get<GpuTarget>();
     const Vec2Int size = glm::max(Vec2Int(glm::round(Vec2(texture.width(), texture.height()) * s_PixelScale)), 1);
-    if (size != target.m_Size) target.Create(texture, size);
+    if (size != target.m_Size) target.Resize(texture, size);
     return target;
 }
 
-void GpuTarget::Create(const RenderTexture& texture, Vec2Int size) {
+void GpuTarget::Resize(const RenderTexture& texture, Vec2Int size) {
     GLint boundBefore = 0;
-    GLint maxSamples = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundBefore);
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const int samples = texture.antiAliasing() > 1 ? std::min(texture.antiAliasing(), maxSamples) : 0;
-
-    Release();
-    m_Size = size;
-    m_Color = MakeTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
-    const std::vector<uint8_t> blank(size_t(size.x) * size.y * 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
-    m_Resolved = MakeFramebuffer();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Color, 0);
-    if (samples > 0) {
-        m_Multisampled = MakeFramebuffer();
-        m_Samples = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, size);
+    GpuTarget old;
+    old.m_Size = m_Size;
+    std::swap(old.m_Names, m_Names);
+    Create(texture, size);
+    if (old.m_Names.resolved) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Names.resolved);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, old.m_Names.resolved);
+        glBlitFramebuffer(0, 0, old.m_Size.x, old.m_Size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
-    if (texture.depthBits() > 0) m_Depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
     glBindFramebuffer(GL_FRAMEBUFFER, boundBefore);
 }
 
-void GpuTarget::Release() {
-    const GLuint framebuffers[] = {std::exchange(m_Resolved, 0), std::exchange(m_Multisampled, 0)};
-    const GLuint renderbuffers[] = {std::exchange(m_Samples, 0), std::exchange(m_Depth, 0)};
-    const GLuint color = std::exchange(m_Color, 0);
-    glDeleteFramebuffers(2, framebuffers);
-    glDeleteRenderbuffers(2, renderbuffers);
-    glDeleteTextures(1, &color);
+void GpuTarget::Create(const RenderTexture& texture, Vec2Int size) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int samples = texture.antiAliasing() > 1 ? std::min(texture.antiAliasing(), maxSamples) : 0;
+
+    m_Size = size;
+    m_Names.color = MakeTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    const std::vector<uint8_t> blank(size_t(size.x) * size.y * 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+    m_Names.resolved = MakeFramebuffer();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Names.color, 0);
+    if (samples > 0) {
+        m_Names.multisampled = MakeFramebuffer();
+        m_Names.samples = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, size);
+    }
+    if (texture.depthBits() > 0)
+        m_Names.depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
 }
 
 void GpuTarget::Resolve(bool keepDepth) const {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer());
-    if (m_Depth && !keepDepth) {
+    if (m_Names.depth && !keepDepth) {
         const GLenum depth = GL_DEPTH_ATTACHMENT;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
     }
-    if (!m_Multisampled) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Resolved);
+    if (!m_Names.multisampled) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Names.resolved);
     glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -34,25 +34,30 @@ public:
     static GpuTarget& Of(const RenderTexture& texture);
 
     Vec2Int size() const { return m_Size; }
-    unsigned colorTexture() const { return m_Color; }
+    unsigned colorTexture() const { return m_Names.color; }
     /// Where a camera draws: multisampled if the texture is.
-    unsigned sceneFramebuffer() const { return m_Multisampled ? m_Multisampled : m_Resolved; }
+    unsigned sceneFramebuffer() const { return m_Names.multisampled ? m_Names.multisampled : m_Names.resolved; }
     /// The finished picture.
-    unsigned framebuffer() const { return m_Resolved; }
+    unsigned framebuffer() const { return m_Names.resolved; }
 
     /// Ends a camera's drawing: the picture becomes readable.
     void Resolve(bool keepDepth) const;
 
 private:
+    struct Names {
+        unsigned color = 0;
+        unsigned samples = 0;
+        unsigned depth = 0;
+        unsigned resolved = 0;
+        unsigned multisampled = 0;
+    };
+
+    /// Keeps the picture, stretched to the new size.
+    void Resize(const RenderTexture& texture, Vec2Int size);
     void Create(const RenderTexture& texture, Vec2Int size);
-    void Release();
 
     Vec2Int m_Size{0};
-    unsigned m_Color = 0;
-    unsigned m_Samples = 0;
-    unsigned m_Depth = 0;
-    unsigned m_Resolved = 0;
-    unsigned m_Multisampled = 0;
+    Names m_Names;
 };
 
 /// The depth of the scene as the sun sees it.

@@ -112,7 +112,10 @@ void Painter::DrawShadows(const DrawList& casters, const ShadowView& shadows) {
         // Casting from the far side keeps a lit face from shading itself.
         item.material->twoSided ? glDisable(GL_CULL_FACE) : Cull(GL_FRONT, item.matrix);
         const bool isCutOut = item.material->blend == BlendMode::Cutout && MainTextureOf(item);
-        Draw(item, FEATURE_DEPTH_PASS | (isCutOut ? FEATURE_TEXTURE : 0u), item.indexCount);
+        // What has no outline on a figure is painted on it, and adds nothing to its shadow.
+        const bool isFigure = !item.mesh->bones.empty() && item.mesh->outlinedTriangles > 0;
+        Draw(item, FEATURE_DEPTH_PASS | (isCutOut ? FEATURE_TEXTURE : 0u),
+             isFigure ? item.mesh->outlinedTriangles * 3 : item.indexCount);
     }
 }
 

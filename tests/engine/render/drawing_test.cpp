@@ -1,0 +1,122 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/rendering.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Engine {
+namespace {
+
+/// A camera at the origin that looks along +z at a blue background.
+class Drawing : public Testing::EngineTest {
+protected:
+    Drawing() {
+        m_Camera->SetClearMode(ClearMode::Color);
+        m_Camera->SetBackgroundColor(COLOR_BLUE);
+        QualitySettings::Current() = {.antiAliasing = 0};
+    }
+
+    static std::shared_ptr<Mesh> Square(float half) {
+        return Mesh::Quad({Vec3(-half, -half, 0), Vec3(-half, half, 0), Vec3(half, half, 0), Vec3(half, -half, 0)});
+    }
+
+    static Ref<MeshRenderer> AddSquare(Vec3 position, float half, Color color,
+                                       Material material = Material(Shader::Unlit)) {
+        const auto renderer = GameObject::Create()->AddComponent<MeshRenderer>();
+        renderer->transform()->SetPosition(position);
+        renderer->SetMesh(Square(half));
+        material.SetColor("_Color", color);
+        renderer->SetSharedMaterial(material.Clone());
+        return renderer;
+    }
+
+    void Draw() { m_Pixels = Texture::FromImage(Rendering::CaptureScreenshot())->GetPixels(); }
+
+    testing::AssertionResult Shows(Vec3 worldPoint, Color expected) const {
+        const Vec2Int at(m_Camera->WorldToScreenPoint(worldPoint));
+        const uint8_t* pixel = &m_Pixels.at((at.y * 750 + at.x) * 4);
+        const Vec3 seen = Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+        return testing::AssertionResult(Distance(seen, {expected.r, expected.g, expected.b}) < 0.03f)
+               << "it shows " << seen.x << " " << seen.y << " " << seen.z;
+    }
+
+    Ref<Camera> m_Camera = GameObject::Create()->AddComponent<Camera>();
+    std::vector<uint8_t> m_Pixels;
+};
+
+TEST_F(Drawing, ConversionsAgreeWithTheProjectionAndWithEachOther) {
+    m_Camera->transform()->SetPosition({1, 2, 3});
+    m_Camera->transform()->SetEulerAngles({20, 70, 5});
+    m_Camera->SetViewport({0.25f, 0, 0.5f, 0.8f});
+    const Vec3 point = m_Camera->transform()->TransformPoint({0.1f, -0.2f, 2});
+    for (const bool orthographic : {false, true}) {
+        m_Camera->SetOrthographic(orthographic);
+        const Vec4 clip = m_Camera->projectionMatrix() * m_Camera->viewMatrix() * Vec4(point, 1);
+        const Vec3 screen = m_Camera->WorldToScreenPoint(point);
+        const Ray ray = m_Camera->ScreenPointToRay(screen);
+        EXPECT_LT(Distance(m_Camera->WorldToViewportPoint(point), Vec3(Vec2(clip) / clip.w * 0.5f + 0.5f, 2)), 1e-4f);
+        EXPECT_LT(Distance(m_Camera->ScreenToWorldPoint(screen), point), 1e-4f);
+        EXPECT_LT(Length(Cross(point - ray.origin, ray.direction)), 1e-4f);
+    }
+}
+
+TEST_F(Drawing, DepthBlendingOverridesAndCulling) {
+    AddSquare({0, 0, 1}, 0.04f, COLOR_GREEN.WithAlpha(0.5f), Material(Shader::Unlit, BlendMode::Alpha));
+    AddSquare({0, 0, 2}, 0.2f, COLOR_WHITE)->overrides().SetColor("_Color", COLOR_RED);
+    AddSquare({0, 0, 3}, 0.4f, COLOR_YELLOW);
+    AddSquare({0, 0, -2}, 1, COLOR_WHITE);
+    AddSquare({0, 0, 0.5f}, 1, COLOR_WHITE)->gameObject()->SetLayer(Layers::Index("UI"));
+    m_Camera->SetCullingMask(~LayerMask::Of({"UI"}));
+    Draw();
+    EXPECT_TRUE(Shows({0, 0, 1}, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(Shows({0.15f, 0, 2}, COLOR_RED));
+    EXPECT_TRUE(Shows({0, 0.35f, 3}, COLOR_YELLOW));
+    EXPECT_TRUE(Shows({0, 0.6f, 3}, COLOR_BLUE));
+    EXPECT_EQ(Rendering::stats().draws, 3);
+}
+
+TEST_F(Drawing, ShadowsFallAwayFromTheSunUnlessSwitchedOff) {
+    Build(R"({"rotation": [45, 0, 0], "components": [{"type": "Light", "m_ShadeColor": [0.5, 0.5, 0.5]}]})");
+    Material card(Shader::Toon);
+    card.twoSided = true;
+    AddSquare({0, 0, 1.5f}, 1, COLOR_WHITE, Material(Shader::Toon));
+    AddSquare({0, 0.1f, 1.3f}, 0.05f, COLOR_RED, card);
+    Draw();
+    EXPECT_TRUE(Shows({0, -0.1f, 1.5f}, COLOR_GRAY));
+    EXPECT_TRUE(Shows({0, 0.3f, 1.5f}, COLOR_WHITE));
+    QualitySettings::Current().shadows = ShadowQuality::Off;
+    Draw();
+    EXPECT_TRUE(Shows({0, -0.1f, 1.5f}, COLOR_WHITE));
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileIsOneFaultAndDrawsNothing) {
+    Material broken(Shader::Unlit);
+    broken.fragmentCode = "color = nonsense;";
+    AddSquare({0, 0, 1}, 1, COLOR_RED, broken);
+    Draw();
+    Draw();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("nonsense")));
+    EXPECT_TRUE(Shows({0, 0, 1}, COLOR_BLUE));
+}
+
+TEST_F(Drawing, SkinFollowsItsBonesByWeightAndIsCulledWhereTheyAre) {
+    const auto figure = Build(R"({"children": [{"name": "Hip", "children": [{"name": "Knee", "position": [0, 1, 0]}]},
+                                               {"components": [{"type": "SkinnedMeshRenderer"}]}]})");
+    const auto mesh = Square(1);
+    mesh->bones = {{"Hip"}, {"Knee", {0, 1, 0}}};
+    mesh->EditVertices()[1].bones = {1};
+    mesh->EditVertices()[2].bones = {0, 1};
+    mesh->EditVertices()[2].weights = {204, 51};
+    const auto skin = figure->GetComponentInChildren<SkinnedMeshRenderer>();
+    skin->SetMesh(mesh);
+    figure->transform()->FindDescendant("Knee")->SetLocalPosition({0, 1, 10});
+
+    const std::span<const Vertex> posed = skin->Pose().vertexList();
+    EXPECT_FLOAT_EQ(posed[0].position.z, 0);
+    EXPECT_FLOAT_EQ(posed[1].position.z, 10);
+    EXPECT_FLOAT_EQ(posed[2].position.z, 2);
+    EXPECT_TRUE(skin->GetBounds()->Contains(posed[1].position));
+}
+
+}  // namespace
+}  // namespace Engine
