@@ -1,4 +1,5 @@
 -- Every widget, and a paragraph in each language, for tests/play/canvas_gallery.lua and for looking at.
+local cast = require "lib.cast"
 local ui = require "lib.ui"
 
 local PARAGRAPHS = {
@@ -33,12 +34,24 @@ for index, sprite in ipairs { "medal_gold", "trophy", "star", "cog", "key", "sto
   cells[index] = ui.icon { sprite = sprite }
 end
 
+--- Buttons show that they were pressed by moving the slider.
+local function sets_volume(value) return { target = "Volume", method = "SetValue", argument = value } end
+
+local rows = {}
+for index = 1, 50 do
+  rows[index] = ui.card { height = 84, ui.icon { sprite = "medal_gold" },
+    ui.image { sprite = ("Cast/%s/icon"):format(cast[index % #cast + 1].file), size = 56 },
+    ui.label { text = "Runner " .. index, style = "strong", align = "left" }, ui.chip { text = ("%.3f"):format(9 + index / 7), width = 140 } }
+end
+
 local function page(name, content)
   return ui.node { name, components = { { type = "Canvas" } }, ui.image { color = "sky", fill = true }, content }
 end
 
 return ui.templates("Gallery", {
   page("Languages", ui.panel { fill = 16, ui.scroll { "Paragraphs", gap = 22, paragraphs, ui.label { "End", text = "Конец 끝 終", style = "title" } } }),
+
+  page("Crowd", ui.scroll { fill = 16, gap = 6, rows }),
 
   page("Widgets", ui.column { fill = 20, gap = 12,
     ui.label { text = "CLEAR!", style = "banner" },
@@ -53,9 +66,9 @@ return ui.templates("Gallery", {
       ui.row { ui.gauge { value = 0.6 }, ui.image { sprite = "ring", color = "coral", radial = true, value = 0.7, size = 64 } },
       ui.well { ui.grid { cell = { 56, 56 }, gap = 10, cells } },
     },
-    ui.row { ui.tile { "Tile", text = "Collection", icon = "chest", ui.mark {} }, ui.card { ui.label { text = "A card", style = "caption" } },
-      ui.round_button { "Pause", icon = "pause" } },
-    ui.row { ui.button { "Locked", text = "Locked", enabled = false }, ui.button { "Again", text = "Again" },
-      ui.button { "Next", text = "Next", style = "primary" } },
+    ui.row { ui.tile { "Tile", text = "Collection", icon = "chest", onClick = sets_volume(3), ui.mark {} }, ui.card { ui.label { text = "A card", style = "caption" } },
+      ui.round_button { "Pause", icon = "pause", onClick = sets_volume(4) } },
+    ui.row { ui.button { "Locked", text = "Locked", enabled = false, onClick = sets_volume(0) }, ui.button { "Again", text = "Again", onClick = sets_volume(5) },
+      ui.button { "Next", text = "Next", style = "primary", onClick = sets_volume(6) } },
   }),
 })

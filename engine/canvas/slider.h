@@ -6,7 +6,7 @@ namespace Engine {
 
 /// A control whose handle follows the finger along a track: the handle's parent.
 class TrackControl : public Selectable, public DragHandler {
-    REFLECT(TrackControl, Selectable, FIELDS(m_HandleRect, m_Direction, m_Value, m_OnValueChanged))
+    REFLECT(TrackControl, Selectable, FIELDS(m_HandleRect, m_Direction, m_Value, m_OnValueChanged), METHODS(SetValue))
 
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
