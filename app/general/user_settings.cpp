@@ -25,7 +25,7 @@ bool IsLowSpec(const DeviceFacts& device) {
 bool HasSlowChip(const DeviceFacts& device) {
     const std::string& chip = device.graphicsName;
     const bool isSlowAdreno = Contains(chip, "Adreno") && (Contains(chip, "330") || Contains(chip, "420"));
-    return isSlowAdreno || Contains(chip, "T830") || Contains(chip, "T880");
+    return device.drawsInSoftware || isSlowAdreno || Contains(chip, "T830") || Contains(chip, "T880");
 }
 
 bool IsHighSpec(const DeviceFacts& device) {
