@@ -44,7 +44,7 @@ public:
     Task DataSetup();
     /// Rebuilds the text table for the saved language.
     Task SetupText();
-    /// `LoadAll` and `DataSetup` within the call, for tools and tests.
+    /// Reads and builds the shipped set within the call, for tools and tests. Needs no save data.
     void LoadImmediately();
 
     Task LoadPbfDictionary_Local(std::string filepath, Callback<std::string> onLoaded);

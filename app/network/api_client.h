@@ -129,16 +129,16 @@ const Returns& Require(const Returns* returns) {
 
 }  // namespace App::Network
 
-#define API_CLIENT(Name, success, failure, flags)                                                              \
-    namespace Api {                                                                                            \
-    class Name##_Request_Params;                                                                               \
-    class Name##_Response_Returns;                                                                             \
-    class Name##_Response_Body;                                                                                \
-    }                                                                                                          \
-    namespace App::Network {                                                                                   \
-    namespace Endpoints {                                                                                      \
-    inline constexpr Endpoint Name{#Name, Endpoint::Success::success, Endpoint::Failure::failure, flags};      \
-    }                                                                                                          \
-    using Api##Name = ApiClient<Endpoints::Name, ::Api::Name##_Request_Params, ::Api::Name##_Response_Returns, \
-                                ::Api::Name##_Response_Body>;                                                  \
+#define API_CLIENT(Client, Name, success, failure, flags)                                                   \
+    namespace Api {                                                                                         \
+    class Name##_Request_Params;                                                                            \
+    class Name##_Response_Returns;                                                                          \
+    class Name##_Response_Body;                                                                             \
+    }                                                                                                       \
+    namespace App::Network {                                                                                \
+    namespace Endpoints {                                                                                   \
+    inline constexpr Endpoint Name{#Name, Endpoint::Success::success, Endpoint::Failure::failure, flags};   \
+    }                                                                                                       \
+    using Client = ApiClient<Endpoints::Name, ::Api::Name##_Request_Params, ::Api::Name##_Response_Returns, \
+                             ::Api::Name##_Response_Body>;                                                  \
     }

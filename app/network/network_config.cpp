@@ -105,7 +105,7 @@ std::string URL_Inquiry() {
 }
 
 std::string URL_Store() {
-    return Settings::STORE_PAGE;
+    return Utility::GetCompanyName() == Utility::DravikJapan ? Settings::STORE_PAGE_JAPAN : Settings::STORE_PAGE;
 }
 
 }  // namespace App::Network::NetworkConfig

@@ -11,4 +11,5 @@ return {
   service "SequenceManager",
   service "InputOrganizer",
   service "LuaOrganizer",
+  service "ConnectionManager",
 }

@@ -82,6 +82,8 @@ void Connector::Dispose() {
     m_IsFinishing = false;
     m_WebRequest.reset();
     m_Download.reset();
+    // The callbacks may be all that keeps their sender alive.
+    m_Request = {.method = method()};
 }
 
 }  // namespace Fwk::Network

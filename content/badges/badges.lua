@@ -1,0 +1,4 @@
+-- The pictures that the rows of the profileIcon table name.
+return {
+  ["Textures/BadgeImages/badge_tavrin"] = { type = "Alias", target = "Cast/tavrin/icon" },
+}
