@@ -198,6 +198,7 @@ local function terraces(length, rows)
     local y = PARAPET + row * RISE
     parts[#parts + 1] = shapes.box{ size = { length, y, TREAD } }:move(0, y / 2, (row + 0.5) * TREAD):outline(0):color(TERRACE)
     parts[#parts + 1] = shapes.quad{ size = { length, TREAD } }:flat():move(0, y + 0.001, (row + 0.5) * TREAD):color(TERRACE_STEP)
+    parts[#parts + 1] = shapes.quad{ size = { length, 0.009 } }:move(0, y - 0.0045, row * TREAD - 0.001):color(TERRACE_STEP):unshaded()
   end
   parts[#parts + 1] = shapes.box{ size = { length, 0.016, 0.045 } }:move(0, top, back + 0.015):color(C.saffron)
   return shapes.merge(parts), top, back

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -26,6 +27,8 @@ public:
     bool Close() { return isOpen() && close(std::exchange(m_Number, -1)) == 0; }
 
     bool ReadAll(std::string& bytes) const {
+        struct stat status{};
+        if (fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode)) bytes.reserve(size_t(status.st_size));
         std::array<char, 1 << 16> buffer;
         while (true) {
             const ssize_t count = read(m_Number, buffer.data(), buffer.size());

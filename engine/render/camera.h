@@ -51,6 +51,10 @@ public:
     bool keepsDepth() const { return m_KeepsDepth; }
     void SetKeepsDepth(bool keep) { m_KeepsDepth = keep; }
 
+    /// Whether it paints over all that its target held.
+    bool fillsTarget() const {
+        return m_Viewport == Rect{0, 0, 1, 1} && (m_ClearMode == ClearMode::Sky || m_ClearMode == ClearMode::Color);
+    }
     float aspect() const;
     /// Half the width and height of the view at a distance.
     Vec2 HalfSizeAt(float distance) const;

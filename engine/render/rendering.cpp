@@ -63,16 +63,13 @@ private:
         CollectView(camera);
         const std::optional<ShadowView> shadows = DrawShadows(camera);
         m_Painter.DrawView(m_List, camera, target, shadows ? &*shadows : nullptr);
-        target.Resolve(camera.keepsDepth() || &texture == &m_Screen);
         camera.onAfterRender(texture);
         if (&texture == m_SmoothScreen.get()) Blit(texture, m_Screen);
     }
 
     /// The screen itself is not multisampled, since the UI has no need of it.
     static bool NeedsSmoothing(const Camera& camera) {
-        const bool fillsScreen = camera.viewport() == Rect{0, 0, 1, 1} &&
-                                 (camera.clearMode() == ClearMode::Sky || camera.clearMode() == ClearMode::Color);
-        return fillsScreen && !camera.orthographic() && QualitySettings::Current().antiAliasing > 1;
+        return camera.fillsTarget() && !camera.orthographic() && QualitySettings::Current().antiAliasing > 1;
     }
 
     RenderTexture& SmoothScreen() {

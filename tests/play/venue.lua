@@ -61,3 +61,15 @@ for _, moment in ipairs{ "early", "late" } do
   step(moment == "early" and 9 or 16)
   screenshot(("%s/effects_%s.png"):format(folder, moment))
 end
+
+local ribbons = instantiate{ name = "Ribbons", position = { 7.6, 0, 0 }, children = {
+  { name = "Guide", components = { { type = "LineRenderer", m_Material = "Materials/Dashes", m_TileLength = 0.05, m_WorldSpace = false,
+    m_Positions = { { 0, 0, 0.2 }, { 0.1, 0.16, 0.1 }, { 0.3, 0.22, 0 }, { 0.6, 0.16, -0.1 }, { 0.9, 0, -0.2 } } } } },
+  { name = "Comet", components = { { type = "TrailRenderer", m_Time = 0.4, m_StartWidth = 0.03, m_EndWidth = 0, m_StartColor = "#FFB020" } } },
+} }
+for tick = 1, 24 do
+  place(ribbons .. "/Comet", { position = { 0, 0.12 + 0.1 * math.sin(tick / 5), 0.1 * math.cos(tick / 5) } })
+  step()
+end
+look({ 6.8, 0.3, 0 }, { 8, 90, 0 }, 40)
+screenshot(folder .. "/ribbons.png")

@@ -157,13 +157,15 @@ void GpuTarget::Create(const RenderTexture& texture, Vec2Int size) {
         m_Names.depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
 }
 
-void GpuTarget::Resolve(bool keepDepth) const {
+void GpuTarget::DiscardDepth() const {
+    const GLenum depth = GL_DEPTH_ATTACHMENT;
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer());
-    if (m_Names.depth && !keepDepth) {
-        const GLenum depth = GL_DEPTH_ATTACHMENT;
-        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
-    }
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+}
+
+void GpuTarget::Resolve() const {
     if (!m_Names.multisampled) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Names.multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Names.resolved);
     glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -41,7 +41,9 @@ public:
     unsigned framebuffer() const { return m_Names.resolved; }
 
     /// Ends a camera's drawing: the picture becomes readable.
-    void Resolve(bool keepDepth) const;
+    void Resolve() const;
+    /// Saves a tiled device from storing the depth.
+    void DiscardDepth() const;
 
 private:
     struct Names {

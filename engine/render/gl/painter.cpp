@@ -121,7 +121,9 @@ void Painter::DrawShadows(const DrawList& casters, const ShadowView& shadows) {
 
 void Painter::DrawView(const DrawList& list, const Camera& camera, const GpuTarget& target, const ShadowView* shadows) {
     const Atmosphere atmosphere = Sky::Current();
-    BeginView(target.sceneFramebuffer(), target.size(), camera.viewport());
+    // A bare sky, as behind a menu, has no edges to smooth.
+    const bool isBare = list.opaque().empty() && list.blended().empty() && camera.fillsTarget();
+    BeginView(isBare ? target.framebuffer() : target.sceneFramebuffer(), target.size(), camera.viewport());
     ClearView(camera);
     SendView(DescribeView(list, camera, atmosphere, shadows));
     m_HasFog = QualitySettings::Current().fog && !camera.orthographic();
@@ -132,6 +134,8 @@ void Painter::DrawView(const DrawList& list, const Camera& camera, const GpuTarg
     DrawItems(list.opaque());
     if (camera.clearMode() == ClearMode::Sky) DrawSky(camera, atmosphere);
     DrawItems(list.blended());
+    if (!isBare) target.Resolve();
+    if (camera.targetTexture() && !camera.keepsDepth()) target.DiscardDepth();
 }
 
 void Painter::DrawOverlay(const DrawList& list, const GpuTarget& target) {

@@ -20,7 +20,7 @@ public:
 
     /// Fills the shadow map, for the next view that is begun with `shadows`.
     void DrawShadows(const DrawList& casters, const ShadowView& shadows);
-    /// Clears as the camera asks, and draws the sorted list in its viewport.
+    /// Clears as the camera asks, draws the sorted list in its viewport, and leaves the picture readable.
     void DrawView(const DrawList& list, const Camera& camera, const GpuTarget& target, const ShadowView* shadows);
     void DrawOverlay(const DrawList& list, const GpuTarget& target);
     /// Stretches a texture over all of a target.

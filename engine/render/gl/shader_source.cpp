@@ -22,8 +22,8 @@ float ramp(float from, float to, float x) { return clamp((x - from) / (to - from
 VARYING vec4 vColor;
 VARYING vec2 vUv;
 VARYING vec3 vWorld;
-VARYING vec3 vShadow;
-VARYING float vFog, vEdge, vSun, vRim, vGloss;
+VARYING vec3 vShadow, vGloss;
+VARYING float vFog, vEdge, vSun, vRim;
 )";
 
 constexpr std::string_view SURFACE_VERTEX = R"(
@@ -79,7 +79,7 @@ void main() {
     vec3 toEye = normalize(uEye.xyz - world);
     vSun = mix(dot(normal, uSun.xyz) * 22.0 + 1.5, 100.0, aNormal.w);
     vRim = 1.0 - dot(normal, toEye);
-    vGloss = dot(normal, normalize(uSun.xyz + toEye)) - aNormal.w;
+    vGloss = normal - normalize(uSun.xyz + toEye) + aNormal.w;
 #ifdef SHADOWED
     vShadow = (uWorldToShadow * vec4(world + normal * uShade.w, 1.0)).xyz;
 #endif
@@ -184,7 +184,7 @@ void main() {
 #endif
     color.rgb *= mix(uShade.rgb, uLight.rgb, sun);
 #if defined(HAS_Gloss) && defined(HIGHLIGHT)
-    color.rgb = mix(color.rgb, vec3(1.0), _Gloss * ramp(0.955, 0.962, vGloss) * sun);
+    color.rgb = mix(color.rgb, vec3(1.0), _Gloss * ramp(0.27, 0.25, length(vGloss)) * sun);
 #endif
 #ifdef HAS_RimOn
 #ifdef HAS_GlowColor
