@@ -11,7 +11,6 @@ namespace Engine {
 namespace {
 
 struct PlatformState {
-    Event<bool> onPause;
     bool inBackground = false;
     bool quitting = false;
     std::string quitError;
@@ -61,10 +60,6 @@ void Platform::PollInBackground() {
     Backend::current().PumpEvents();
 }
 
-Event<bool>& Platform::onPause() {
-    return State().onPause;
-}
-
 bool Platform::isInBackground() {
     return State().inBackground;
 }
@@ -74,7 +69,6 @@ void Platform::SetInBackground(bool inBackground) {
     State().inBackground = inBackground;
     if (inBackground) InputFeed::CancelAll();
     Scenes::NotifyApplicationPause(inBackground);
-    RunGuarded(nullptr, [=] { State().onPause(inBackground); });
     if (inBackground) RunGuarded(nullptr, Preferences::Save);
 }
 

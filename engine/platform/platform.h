@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback.h"
-
 /// The application's place in the system. It is headless until a window is opened.
 namespace Engine::Platform {
 
@@ -17,9 +15,8 @@ void Poll();
 /// Listens for the return to the foreground while no ticks run.
 void PollInBackground();
 
-/// Raised with true on going to the background, which also precedes quitting, and with false on returning.
-Event<bool>& onPause();
-/// No ticks run while the window is in the background.
+/// No ticks run while the window is in the background, which also precedes quitting. Components hear of the change
+/// through `OnApplicationPause`.
 bool isInBackground();
 void SetInBackground(bool inBackground);
 
@@ -45,7 +42,7 @@ const std::vector<std::string>& openedUrls();
 std::string clipboard();
 void SetClipboard(const std::string& text);
 
-/// Forgets touches, keys, listeners and state, as between two tests.
+/// Forgets touches, keys and state, as between two tests.
 void Reset();
 
 }  // namespace Engine::Platform

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
 #include <lua.hpp>
 #include <regex>
+#include <thread>
 
 namespace Cook {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr char VERSION[] = "lua 1";
 constexpr char BYTES_METATABLE[] = "cook.bytes";
 constexpr int MAX_DEPTH = 200;
+constexpr std::chrono::minutes TIME_LIMIT{3};
 
 // Takes away whatever could make two runs differ, and routes all reading through the cook.
 constexpr char PRELUDE[] = R"lua(
@@ -92,6 +95,18 @@ return function(path)
 end
 )lua";
 
+/// Stops a script that is still running after the time limit. Lua allows a hook to be set from another thread.
+std::jthread Watch(lua_State* lua) {
+    return std::jthread([lua](std::stop_token finished) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, finished, TIME_LIMIT, [] { return false; });
+        if (finished.stop_requested()) return;
+        const lua_Hook stop = [](lua_State* running, lua_Debug*) { luaL_error(running, "never seems to end"); };
+        lua_sethook(lua, stop, LUA_MASKCOUNT, 1);
+    });
+}
+
 /// One run of one source, in an interpreter of its own.
 class Evaluation {
 public:
@@ -100,6 +115,7 @@ public:
     Json Run(const std::string& path) {
         m_Path = path;
         lua_State* lua = m_Lua.get();
+        const std::jthread watchdog = Watch(lua);
         OpenLibraries();
         lua_pushcfunction(lua, AddCallers);
         luaL_loadbuffer(lua, PRELUDE, sizeof PRELUDE - 1, "=cook");
@@ -125,8 +141,9 @@ private:
     static int Read(lua_State* lua) {
         const char* path = luaL_checkstring(lua, 1);
         Evaluation& self = Self(lua);
-        self.m_Inputs[path] = self.m_Sources.Digest(path);
         const std::optional<std::string> bytes = TryReadFile(self.m_Sources.Locate(path));
+        // Of what was really read, or a file edited while the cook runs would put a wrong result into the cache.
+        self.m_Inputs[path] = bytes ? Hash({*bytes}) : "";
         bytes ? void(lua_pushlstring(lua, bytes->data(), bytes->size())) : lua_pushnil(lua);
         return 1;
     }

@@ -32,7 +32,7 @@ match($3, /[<"][^>"]+/) {
     if (target ~ libraries) {
         if ($1 !~ /^tools\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/)
             reject(target " belongs in tools/, or in the .cpp files and internal/ headers of engine/")
-    } else if (!isOurs) {
+    } else if (!isOurs || target ~ /^[a-z_]+_settings\.h$/) {  # CMake writes the headers of build settings.
         next
     } else if (!(to in height) || target ~ /\.\.\//) {
         reject("name " target " from the root of the repository")
