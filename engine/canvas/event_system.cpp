@@ -22,6 +22,8 @@ struct Finger {
 std::vector<Ref<EventSystem>> s_Switches;
 std::map<int, Finger> s_Fingers;
 std::vector<int> s_FingersOverUI;
+std::optional<int> s_FingerLimit;
+std::optional<int64_t> s_SkippedTick;
 
 Ref<GameObject> ParentOf(const Ref<GameObject>& object) {
     const Ref<Transform> parent = object->transform()->parent();
@@ -112,7 +114,8 @@ void Deliver(const Touch& touch) {
     const std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(touch.position);
     const Ref<GameObject> touched = hits.empty() ? Ref<GameObject>() : hits.front();
     if (touched) s_FingersOverUI.push_back(touch.fingerId);
-    if (!EventSystem::isDelivering()) return;
+    if (!EventSystem::isDelivering() || s_SkippedTick == Time::tick()) return;
+    if (s_FingerLimit && touch.fingerId >= *s_FingerLimit) return;
 
     Finger& finger = s_Fingers[touch.fingerId];
     finger.pointer = {touch.fingerId, touch.position, finger.pointer.pressPosition, touch.delta,
@@ -153,6 +156,8 @@ void DeliverTouches() {
 const TickHook s_Hook(TickStep::UiEvents, DeliverTouches);
 const ResetHook s_Reset([] {
     s_Fingers.clear();
+    s_FingerLimit.reset();
+    s_SkippedTick.reset();
     s_FingersOverUI.clear();
 });
 
@@ -163,6 +168,14 @@ REGISTER(EventSystem);
 void EventSystem::OnCreate() {
     std::erase_if(s_Switches, [](const Ref<EventSystem>& other) { return !other; });
     s_Switches.emplace_back(this);
+}
+
+void EventSystem::SetFingerLimit(int limit) {
+    s_FingerLimit = limit;
+}
+
+void EventSystem::SkipTouchesOfThisTick() {
+    s_SkippedTick = Time::tick();
 }
 
 bool EventSystem::isDelivering() {

@@ -80,6 +80,11 @@ public:
     static Ref<GameObject> PressTargetOf(Ref<GameObject> touched);
     static Ref<GameObject> DragTargetOf(Ref<GameObject> touched);
 
+    /// Fingers from this id up are not delivered.
+    static void SetFingerLimit(int limit);
+    /// For something that has acted in this tick ahead of the touches, which are then not delivered.
+    static void SkipTouchesOfThisTick();
+
     /// Raised with the touched node, or none, before a press is delivered.
     static Event<Ref<GameObject>>& onPress();
 

@@ -45,25 +45,25 @@ protected:
 };
 
 /// The base of a controller that has a model and a view on its object. Without the view it neither opens nor closes.
-template <class Model, class View>
-class UIController : public UIBase {
+template <class Model, class View, class Base = UIBase>
+class UIController : public Base {
 public:
     void Open(Callback<> onOpened = {}) override {
-        if (m_View) UIBase::Open(std::move(onOpened));
+        if (m_View) Base::Open(std::move(onOpened));
     }
     void Close(Callback<> onClosed = {}) override {
-        if (m_View) UIBase::Close(std::move(onClosed));
+        if (m_View) Base::Close(std::move(onClosed));
     }
 
 protected:
     void OnCreate() override {
-        UIBase::OnCreate();
+        Base::OnCreate();
         ConnectModelAndView();
     }
 
     void ConnectModelAndView() {
-        m_Model = GetComponent<Model>();
-        m_View = GetComponent<View>();
+        m_Model = this->template GetComponent<Model>();
+        m_View = this->template GetComponent<View>();
         if (m_View) m_View->Setup(m_Model);
     }
 

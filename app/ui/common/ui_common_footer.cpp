@@ -1,0 +1,59 @@
+#include "app/ui/common/ui_common_footer.h"
+
+#include "app/general/notification/notification_organizer.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "engine/canvas/button.h"
+#include "framework/ui_system/back_key.h"
+
+namespace App::UI::Common {
+
+REGISTER_UI(UICommonFooter);
+
+void UICommonFooterView::OnSetup() {
+    for (int i = 0; i < ToInt(ButtonType::Max); ++i)
+        m_Buttons[static_cast<ButtonType>(i)] = m_ButtonRoots[i]->GetComponent<Button>();
+    m_Model->onChangeEnableButtonHome = Bind(this, &UICommonFooterView::OnUpdateEnableButtonHome);
+    m_Model->onChangeButtonInteractable = Bind(this, &UICommonFooterView::OnUpdateButtonInteractable);
+    m_Model->onChangeIsNew = Bind(this, &UICommonFooterView::OnUpdateIsNew);
+}
+
+void UICommonFooterView::OnUpdateEnableButtonHome() {
+    const bool home = m_Model->isEnableButtonHome();
+    m_HomeRoot->SetActive(home);
+    m_AreaMoveRoot->SetActive(!home);
+    m_AreaProgressAttention->SetActive(m_Model->isAreaProgressAttention);
+    if (home) return;
+
+    const bool hasOtherAreas = AppSaveDataUtility::GetOpenAreaCount() > 1;
+    if (const Ref<Button> button = m_AreaMoveRoot->GetComponent<Button>()) button->SetInteractable(hasOtherAreas);
+    if (const auto backKey = m_AreaMoveRoot->GetComponent<Fwk::BackKey>()) backKey->SetEnabled(hasOtherAreas);
+}
+
+void UICommonFooterView::OnUpdateButtonInteractable() {
+    for (const auto& [type, button] : m_Buttons) button->SetInteractable(m_Model->isButtonInteractable().Test(type));
+}
+
+void UICommonFooterView::OnUpdateIsNew() {
+    for (int i = 0; i < ToInt(ButtonType::Max); ++i)
+        m_IsNewRoots[i]->SetActive(m_Model->isNew().Test(static_cast<ButtonType>(i)));
+}
+
+void UICommonFooterController::SetActiveAreaProgressAttention(bool enable) {
+    m_Model->isAreaProgressAttention = enable;
+    m_View->OnUpdateEnableButtonHome();
+}
+
+void UICommonFooterController::CheckUpdate() {
+    Flags<FooterButtonType> interactable{FooterButtonType::StageList}, isNew;
+    interactable.SetFlag(FooterButtonType::Collection, AppSaveDataUtility::IsFooterCollectionOpen());
+    isNew.SetFlag(FooterButtonType::Collection, NotificationOrganizer::instance().IsFooterCollectionNew());
+    m_Model->isButtonInteractable.SetAndNotify(interactable);
+    m_Model->isNew.SetAndNotify(isNew);
+    m_View->OnUpdateEnableButtonHome();
+}
+
+void UICommonFooterController::Click(UISound sound, const Callback<>& action) const {
+    if (!m_IsForceDisableButton) HandleClickAndRelease(sound, action);
+}
+
+}  // namespace App::UI::Common

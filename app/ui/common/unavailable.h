@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+/// The screens and events that this version does not have: a screen by its sequence name, an event by the name of its
+/// sports id.
+namespace App::Unavailable {
+
+bool Contains(std::string_view name);
+/// For a name on the list, shows the dialog that says so and answers true; the caller then changes nothing.
+bool Refuse(std::string_view name, Callback<> onClosed = {});
+
+}  // namespace App::Unavailable

@@ -1,0 +1,139 @@
+#include "app/ui/common/windows/ui_window_tutorial.h"
+
+#include "app/ui/common/windows/ui_window_dialog.h"
+#include "engine/canvas/event_system.h"
+
+namespace App::UI::Common {
+namespace {
+
+using Fwk::ResourceOrganizer;
+
+constexpr const char* WINDOW_PATH = "Prefabs/UI/Common/UIWindowTutorial";
+constexpr int TUTORIAL_LAYER = 200;
+
+void SetInputEnabled(bool enabled) {
+    if (UIRoot::isExistInstance() && UIRoot::instance().eventSystem())
+        UIRoot::instance().eventSystem()->SetEnabled(enabled);
+}
+
+}  // namespace
+
+REGISTER_UI(UIWindowTutorial);
+
+void UIWindowTutorialController::OnDestroy() {
+    if (isPlaying()) SetInputEnabled(true);
+    UIController::OnDestroy();
+}
+
+void UIWindowTutorialController::Setup(const std::string& title, const IContent& content, Vec3 windowPosition,
+                                       std::optional<float> delayToClsoe) {
+    m_TextTitle->SetText(title);
+    m_RectTransformWindow->SetAnchoredPosition(Vec2(windowPosition));
+    if (delayToClsoe) m_WaitingCloseTween->SetDelayTime(*delayToClsoe);
+    SetupLayout(content);
+}
+
+void UIWindowTutorialController::SetupLayout(const IContent& content) {
+    Fill(m_LayoutTextOnly, false);
+    Fill(m_LayoutTextWithImage, false);
+    if (const auto* plain = std::get_if<ContentTextOnly>(&content)) Fill(m_LayoutTextOnly, true, plain->message);
+    if (const auto* pictured = std::get_if<ContentTextWithImage>(&content))
+        Fill(m_LayoutTextWithImage, true, pictured->message, pictured->texture);
+}
+
+void UIWindowTutorialController::Fill(LessonLayout& layout, bool shown, const std::string& message,
+                                      std::shared_ptr<Texture> texture) {
+    layout.m_TextMessage->SetText(message);
+    if (layout.m_ImageTutorial) {
+        layout.m_ImageTutorial->SetEnabled(texture != nullptr);
+        layout.m_ImageTutorial->SetTexture(std::move(texture));
+    }
+    layout.m_WindowSizeFitter->UpdateWindowPosition(m_RectTransformWindow->anchoredPosition());
+    layout.m_NodeRoot->SetActive(shown);
+}
+
+void UIWindowTutorialController::Open(Callback<> opened) {
+    m_Decided = false;
+    if (!m_View) return;
+    if (isPlaying()) Skip();
+    SetInputEnabled(false);
+    PlaySound(UISound::WindowOpen);
+    UIBase::Open(Bind(this, [this, opened] {
+        SetInputEnabled(true);
+        StartTask(EnableClickLater());
+        opened();
+    }));
+}
+
+void UIWindowTutorialController::Close(Callback<> closed) {
+    if (!m_View) return;
+    if (isPlaying()) Skip();
+    SetInputEnabled(false);
+    UIBase::Close(Bind(this, [closed] {
+        SetInputEnabled(true);
+        closed();
+    }));
+}
+
+Task UIWindowTutorialController::EnableClickLater() {
+    co_await RealSeconds(m_WaitTimeForClick);
+    m_EnableClick = true;
+}
+
+void UIWindowTutorialController::OnClickClose() {
+    if (m_Decided || !m_EnableClick) return;
+    PlaySound(UISound::Decide);
+    m_Decided = true;
+    onClickClose();
+}
+
+TutorialWindow::Option::Option(int titleId, int messageId, std::string imageFileName, Vec3 windowPosition,
+                               std::optional<float> delayToClose)
+    : title(GetText(titleId)),
+      message(GetText(messageId)),
+      imageFileName(std::move(imageFileName)),
+      windowPosition(windowPosition),
+      delayToClose(delayToClose) {}
+
+void TutorialWindow::Open(Option option) {
+    if (!std::exchange(m_IsShowing, true)) m_Loading = StartTask(LoadAndOpen(std::move(option)));
+}
+
+void TutorialWindow::Release() {
+    if (m_Loading.running()) SetInputEnabled(true);
+    m_Loading.Stop();
+    DestroyWindow(m_Window);
+    UIOrganizer::ReleaseUI(m_ResourceHandle);
+    ResourceOrganizer::Unload(m_ImageResourceHandle);
+    m_IsShowing = false;
+}
+
+Task TutorialWindow::LoadAndOpen(Option option) {
+    SetInputEnabled(false);
+    if (!m_Window) {
+        const auto keep = [this](Ref<UIWindowTutorialController> window) { m_Window = window; };
+        m_ResourceHandle =
+            UIOrganizer::CreateUI<UIWindowTutorialController>(WINDOW_PATH, Bind(this, keep), TUTORIAL_LAYER);
+    }
+    ResourceOrganizer::Unload(m_ImageResourceHandle);
+    if (ResourceOrganizer::AddressableResourceExists<Texture>(option.imageFileName)) {
+        m_ImageResourceHandle = ResourceOrganizer::Load<Texture>(option.imageFileName);
+    }
+    co_await Until([this] { return m_Window && (!m_ImageResourceHandle || m_ImageResourceHandle->isDone()); });
+    SetInputEnabled(true);
+
+    UIWindowTutorialController::IContent content = UIWindowTutorialController::ContentTextOnly{option.message};
+    if (!option.imageFileName.empty()) {
+        content = UIWindowTutorialController::ContentTextWithImage{
+            option.message, m_ImageResourceHandle ? m_ImageResourceHandle->asset<Texture>() : nullptr};
+    }
+    m_Window->Setup(option.title, content, option.windowPosition, option.delayToClose);
+    const Callback<> onClosed = Bind(this, [this, onClosed = option.onClosed] {
+        m_IsShowing = false;
+        onClosed();
+    });
+    m_Window->onClickClose = Bind(this, [this, onClosed] { m_Window->Close(onClosed); });
+    m_Window->Open(option.onOpened);
+}
+
+}  // namespace App::UI::Common

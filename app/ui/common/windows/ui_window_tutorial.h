@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/ui/common/ui_element.h"
+#include "app/ui/common/window_size_fitter.h"
+
+namespace App::UI::Common {
+
+UI_PLAIN_PARTS(UIWindowTutorial);
+
+/// A lesson that a tap anywhere dismisses. No UI takes input while it opens or closes.
+class UIWindowTutorialController : public UIController<UIWindowTutorialModel, UIWindowTutorialView> {
+    REFLECT(UIWindowTutorialController, UIBase,
+            FIELDS(m_WaitTimeForClick, m_TextTitle, m_WaitingCloseTween, m_RectTransformWindow, m_LayoutTextOnly,
+                   m_LayoutTextWithImage, m_OpenAddtionalTweens, m_CloseAddtionalTweens),
+            METHODS(OnClickClose))
+
+public:
+    struct ContentTextOnly {
+        std::string message;
+    };
+    struct ContentTextWithImage {
+        std::string message;
+        std::shared_ptr<Texture> texture;
+    };
+    using IContent = std::variant<std::monostate, ContentTextOnly, ContentTextWithImage>;
+
+    /// The caller closes the window.
+    Callback<> onClickClose;
+
+    /// `delayToClsoe` holds the prompt back, and with it the end of the opening.
+    void Setup(const std::string& title, const IContent& content, Vec3 windowPosition,
+               std::optional<float> delayToClsoe = {});
+    void Open(Callback<> opened = {}) override;
+    void Close(Callback<> closed = {}) override;
+    Fwk::TweenGroup::CustomTweenProperties GetOpenCustomTweenProperties() override { return m_OpenAddtionalTweens; }
+    Fwk::TweenGroup::CustomTweenProperties GetCloseCustomTweenProperties() override { return m_CloseAddtionalTweens; }
+
+private:
+    struct LessonLayout {
+        REFLECT_RECORD(FIELDS(m_NodeRoot, m_TextMessage, m_ImageTutorial, m_WindowSizeFitter))
+        Ref<GameObject> m_NodeRoot;
+        Ref<Label> m_TextMessage;
+        Ref<RawImage> m_ImageTutorial;
+        Ref<WindowSizeFitter> m_WindowSizeFitter;
+    };
+
+    void OnDestroy() override;
+
+    void SetupLayout(const IContent& content);
+    void Fill(LessonLayout& layout, bool shown, const std::string& message = {}, std::shared_ptr<Texture> texture = {});
+    Task EnableClickLater();
+    void OnClickClose();
+
+    bool m_Decided = false;
+    bool m_EnableClick = false;
+    float m_WaitTimeForClick = 1;
+    Ref<Label> m_TextTitle;
+    Ref<Fwk::TweenAnimation> m_WaitingCloseTween;
+    Ref<RectTransform> m_RectTransformWindow;
+    LessonLayout m_LayoutTextOnly, m_LayoutTextWithImage;
+    Fwk::TweenGroup::CustomTweenProperties m_OpenAddtionalTweens, m_CloseAddtionalTweens;
+};
+
+/// Loads the tutorial window and a picture for it, and shows one lesson at a time.
+class TutorialWindow : public Trackable {
+public:
+    struct Option {
+        Option(int titleId, int messageId, std::string imageFileName, Vec3 windowPosition,
+               std::optional<float> delayToClose = {});
+
+        Callback<> onOpened, onClosed;
+        std::string title, message;
+        /// Empty for none.
+        std::string imageFileName;
+        Vec3 windowPosition{0};
+        std::optional<float> delayToClose;
+    };
+
+    ~TutorialWindow() override { Release(); }
+
+    /// Does nothing while a lesson is showing.
+    void Open(Option option);
+    void Release();
+    bool isShowing() const { return m_IsShowing; }
+
+private:
+    Task LoadAndOpen(Option option);
+
+    bool m_IsShowing = false;
+    TaskHandle m_Loading;
+    Ref<UIWindowTutorialController> m_Window;
+    Fwk::ResourceHandlePtr m_ResourceHandle, m_ImageResourceHandle;
+};
+
+}  // namespace App::UI::Common

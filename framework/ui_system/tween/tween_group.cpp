@@ -1,0 +1,106 @@
+#include "framework/ui_system/tween/tween_group.h"
+
+namespace Fwk {
+
+REGISTER(TweenGroup);
+
+bool TweenGroup::IsValid(const Ref<TweenAnimation>& tween, TweenGroupLayer layer) {
+    return tween && (ToInt(tween->group()) & ToInt(layer)) != 0;
+}
+
+void TweenGroup::Begin() {
+    Ref<TweenAnimation> longest;
+    float longestTime = 0;
+    for (const auto& [tween, isReverse] : SelectedTweens()) {
+        tween->Begin(isReverse);
+        const float time = tween->duration() + tween->delayTime();
+        if (time > longestTime) {
+            longest = tween;
+            longestTime = time;
+        }
+    }
+    if (!longest) return;
+
+    m_UseUnscaledTime = longest->useUnscaledTime();
+    m_IsEnablePause = longest->isEnablePause();
+    m_Duration = longestTime;
+    gameObject()->SetActive(true);
+    SetEnabled(true);
+    m_IsPlay = true;
+    m_ElapsedTime = 0;
+    m_OnBegin();
+}
+
+void TweenGroup::Stop() {
+    for (const auto& entry : SelectedTweens()) entry.target->Stop();
+    SetEnabled(false);
+    if (std::exchange(m_IsPlay, false) && m_CallFinishEventByStopFunc) ReportFinish();
+}
+
+void TweenGroup::Skip(bool includeLoopTween) {
+    bool goesOn = false;
+    for (const auto& entry : SelectedTweens()) {
+        if (!includeLoopTween && entry.target->loop()) {
+            goesOn = true;
+        } else {
+            entry.target->Skip();
+        }
+    }
+    if (goesOn) return;
+    SetEnabled(false);
+    if (std::exchange(m_IsPlay, false)) ReportFinish();
+}
+
+void TweenGroup::OnStart() {
+    if (m_IsAutoPlay && !m_IsPlay) Begin();
+}
+
+void TweenGroup::OnUpdate() {
+    if (!m_IsPlay || IsHeldByPause(m_IsEnablePause)) return;
+    m_ElapsedTime += TweenDeltaTime(m_UseUnscaledTime);
+    if (m_ElapsedTime < m_Duration) return;
+
+    const Ref<GameObject> object = gameObject();
+    m_IsPlay = false;
+    ReportFinish();
+    if (m_DeactiveThisWhemFinish && object && !m_IsPlay) object->SetActive(false);
+}
+
+TweenGroup::CustomTweenProperties TweenGroup::SelectedTweens() const {
+    CustomTweenProperties selected;
+    if (m_ControllType == ControllType::Custom) {
+        selected = m_CustomTweenProperties;
+    } else {
+        const Ref<GameObject> root = target();
+        for (const Ref<TweenAnimation>& tween : m_IsIncludeChildren
+                                                    ? root->GetComponentsInChildren<TweenAnimation>(Inactive::Include)
+                                                    : root->GetComponents<TweenAnimation>()) {
+            if (IsValid(tween, m_Group)) selected.push_back({tween, WouldReverse(*tween)});
+        }
+    }
+    std::ranges::copy(onGetAdditionalTweens(), std::back_inserter(selected));
+    std::erase_if(selected, [](const CustomTweenProperty& entry) { return !IsValid(entry); });
+    return selected;
+}
+
+bool TweenGroup::WouldReverse(const TweenAnimation& tween) const {
+    switch (m_AnimationDirection) {
+        case Direction::Forward: return false;
+        case Direction::Backward: return true;
+        case Direction::Reverse: return !tween.isReverse();
+        case Direction::Original: break;
+    }
+    return tween.isReverse();
+}
+
+void TweenGroup::SetAllEnabled(bool enabled) {
+    for (const auto& entry : SelectedTweens()) entry.target->SetEnabled(enabled);
+    SetEnabled(enabled);
+}
+
+void TweenGroup::ReportFinish() {
+    m_OnFinish();
+    onFinished();
+}
+
+}  // namespace Fwk
