@@ -1,5 +1,6 @@
 -- Every widget, and a paragraph in each language, for tests/play/canvas_gallery.lua and for looking at.
 local cast = require "lib.cast"
+local effects = require "lib.effects"
 local ui = require "lib.ui"
 
 local PARAGRAPHS = {
@@ -52,6 +53,21 @@ return ui.templates("Gallery", {
   page("Languages", ui.panel { fill = 16, ui.scroll { "Paragraphs", gap = 22, paragraphs, ui.label { "End", text = "Конец 끝 終", style = "title" } } }),
 
   page("Crowd", ui.scroll { fill = 16, gap = 6, rows }),
+
+  page("Screen", ui.screen { title = "Stages", back = true, auto = true,
+    ui.slider { "Volume", max = 10, whole = true },
+    ui.list { "Rows", item = ui.item { "Row", onClick = sets_volume(7), ui.icon { sprite = "flag" }, ui.label { text = "A row", align = "left" } } },
+    buttons = { ui.spacer {}, ui.touch_area { "Gift", size = 84, onClick = sets_volume(8), ui.icon { sprite = "gift", size = 80 } } },
+  }),
+
+  ui.element { "Dialog",
+    ui.window { title = "Wind the key?", onClose = true, auto = true, at = { 0, -120 },
+      ui.label { text = "The harbour clock has stood still since Tuesday." },
+      ui.slider { "Volume", max = 10, whole = true },
+      buttons = { ui.button { "Yes", text = "Wind it", style = "primary", onClick = sets_volume(9) } } },
+    ui.banner { text = "GOLD!", burst = "saffron", at = { 0, 280 }, auto = true },
+    ui.node { size = 0, at = { 0, 200 }, effects.confetti { ui = true, loop = true }.root },
+  },
 
   page("Widgets", ui.column { fill = 20, gap = 12,
     ui.label { text = "CLEAR!", style = "banner" },

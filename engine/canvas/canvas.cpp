@@ -90,10 +90,14 @@ void Canvas::FitToScreen() {
     if (rect.localScale() != Vec3(scale)) rect.SetLocalScale(Vec3(scale));
 }
 
+const CanvasGroup* CanvasGroup::On(const Transform& node) {
+    const RectTransform* rect = RectTransform::Of(&node);
+    return IfEnabled(rect ? rect->parts().group : node.GetComponent<CanvasGroup>());
+}
+
 bool CanvasGroup::AllowsInteraction(const Transform& node) {
     for (const Transform* above = &node; above; above = above->parent().get()) {
-        const RectTransform* rect = RectTransform::Of(above);
-        const CanvasGroup* group = rect ? IfEnabled(rect->parts().group) : nullptr;
+        const CanvasGroup* group = On(*above);
         if (group && !group->interactable()) return false;
     }
     return true;

@@ -50,11 +50,13 @@ private:
     float m_MatchWidthOrHeight = 0;
 };
 
-/// Fades, disables or lets touches through a node and all below it.
+/// Fades, disables or lets touches through a node and all below it, whole canvases included.
 class CanvasGroup : public UIComponent {
     REFLECT(CanvasGroup, UIComponent, FIELDS(m_Alpha, m_Interactable, m_BlocksRaycasts))
 
 public:
+    /// The enabled group of a node, which need not have a rectangle; null when there is none.
+    static const CanvasGroup* On(const Transform& node);
     /// Whether every group on or above a node lets its controls work.
     static bool AllowsInteraction(const Transform& node);
 

@@ -8,8 +8,16 @@
 namespace Engine {
 namespace {
 
+void InheritGroup(CanvasItem& item, const Transform& node) {
+    const CanvasGroup* group = CanvasGroup::On(node);
+    if (!group) return;
+    item.alpha *= Clamp01(group->alpha());
+    item.blocksRaycasts &= group->blocksRaycasts();
+}
+
 /// Adds `item`, whose node and matrix are set and whose other fields are still its parent's, and all below it.
 void Collect(CanvasItem item, CanvasPose pose, std::vector<CanvasItem>& items) {
+    InheritGroup(item, *item.node);
     item.rectTransform = RectTransform::Of(item.node);
     if (RectTransform* rect = item.rectTransform) {
         const CanvasParts& parts = rect->parts();
@@ -19,10 +27,6 @@ void Collect(CanvasItem item, CanvasPose pose, std::vector<CanvasItem>& items) {
         if (parts.canvas) {
             if (!parts.canvas->enabled()) return;
             item.order.sortingOrder = parts.canvas->sortingOrder();
-        }
-        if (const CanvasGroup* group = IfEnabled(parts.group)) {
-            item.alpha *= Clamp01(group->alpha());
-            item.blocksRaycasts &= group->blocksRaycasts();
         }
         if (IfEnabled(parts.clip)) {
             const Rect box = BoxAround(item.rect, item.matrix);
@@ -56,6 +60,7 @@ std::vector<CanvasItem> CollectCanvasItems(CanvasPose pose) {
         root.matrix = canvas->canvasToScreenMatrix();
         root.root = canvas.get();
         root.order.cameraDepth = canvas->camera() ? canvas->camera()->depth() : std::numeric_limits<float>::infinity();
+        for (Ref<Transform> above = root.node->parent(); above; above = above->parent()) InheritGroup(root, *above);
         Collect(root, pose, items);
     }
     std::ranges::sort(items, {}, &CanvasItem::order);

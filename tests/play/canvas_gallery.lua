@@ -49,6 +49,32 @@ show("Widgets", function()
   look "widgets"
 end)
 
+show("Screen", function()
+  set_fields("Rows/Viewport/Content", "WrapContent", { m_MaxNumberOfItems = 1000 })
+  call("Rows/Viewport/Content", "SetEnabled", true)
+  step(2)
+  local objects = stats().objects
+  swipe(375, 300, 375, 900)
+  wait(3)
+  assert(volume() == 0 and stats().objects == objects)
+  assert(inspect("ScrollBar", "Rows/Bar").m_Value < 0.99)
+  tap "Card/Label"
+  assert(volume() == 7)
+  tap "Gift"
+  assert(volume() == 8)
+  wait(0.2)
+  look "screen"
+
+  instantiate("Gallery/Dialog", { parent = "Screen" })
+  wait(0.6)
+  assert(not entry("Gift").clickable)
+  assert(entry("Close").clickable)
+  tap "Yes"
+  assert(inspect("Slider", "Window/Volume").m_Value == 9)
+  wait(0.2)
+  look "dialog"
+end)
+
 show("Languages", function()
   assert(entry "JPN" and not entry "End")
   look "languages"

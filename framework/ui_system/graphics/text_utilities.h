@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/label.h"
+#include "framework/core/number_format.h"
 #include "framework/prelude.h"
 
 namespace Fwk::Graphics::UI {
@@ -8,9 +9,11 @@ namespace Fwk::Graphics::UI {
 namespace TextUtilities {
 
 /// Writes a number into a label only when it differs from `cache`, so that a steady counter costs nothing.
+/// `format` is a pattern of FormatNumber.
 template <std::integral T>
-void SetText(const Ref<Label>& label, T& cache, std::type_identity_t<T> value, std::string_view format = "{}") {
-    if (std::exchange(cache, value) != value) label->SetText(fmt::format(fmt::runtime(format), value));
+void SetText(const Ref<Label>& label, T& cache, std::type_identity_t<T> value, std::string_view format = {}) {
+    if (std::exchange(cache, value) == value) return;
+    label->SetText(format.empty() ? std::to_string(value) : FormatNumber(static_cast<double>(value), format));
 }
 
 }  // namespace TextUtilities

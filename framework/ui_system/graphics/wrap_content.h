@@ -12,7 +12,8 @@ namespace Fwk::Graphics::UI {
 class WrapContent : public UIComponent {
     REFLECT(WrapContent, UIComponent,
             FIELDS(m_Template, m_TemplateAsset, m_Viewport, m_Direction, m_MaxNumberOfItems, m_AutoActivateItem,
-                   m_Infinity))
+                   m_Infinity),
+            METHODS(SetEnabled))
 
 public:
     enum class Direction { Horizontal, Vertical };

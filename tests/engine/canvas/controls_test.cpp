@@ -91,6 +91,14 @@ TEST_F(ControlsTest, TheReportCallsClickableExactlyWhatATapReaches) {
     }
 }
 
+TEST_F(ControlsTest, AGroupAboveACanvasLetsTouchesThroughIt) {
+    AddButton("Button", "");
+    const Ref<CanvasGroup> group = GameObject::Create()->AddComponent<CanvasGroup>();
+    Find("Canvas").SetParent(group->transform());
+    group->SetBlocksRaycasts(false);
+    EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), IsEmpty());
+}
+
 TEST_F(ControlsTest, AButtonMayDestroyItselfOrThrow) {
     AddButton("Faulty", Box(100, 100));
     AddButton("Doomed", Box(100, 100));
