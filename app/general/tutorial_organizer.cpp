@@ -1,0 +1,66 @@
+#include "app/general/tutorial_organizer.h"
+
+#include "app/data/master_data_manager.h"
+#include "app/ui/common/windows/ui_window_tutorial.h"
+#include "schema/master_data/story.pb.h"
+
+namespace App {
+
+using UI::Common::TutorialWindow;
+
+TutorialOrganizer::TutorialOrganizer(ITutorialWork& tutorialWork) : m_TutorialWork(tutorialWork) {}
+
+TutorialOrganizer::~TutorialOrganizer() = default;
+
+void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen) {
+    if (m_TutorialWork.CheckEventId(eventId) && m_CheckedIds.insert(eventId).second) {
+        m_Requests.push_back({eventId, delayToOpen});
+    }
+}
+
+void TutorialOrganizer::Update() {
+    if (m_TutorialWork.isPaused() || m_ShowingTutorialWindow) {
+        return;
+    }
+    if (m_TutorialWork.requestsClear()) {
+        m_Requests.clear();
+    } else if (!m_Requests.empty()) {
+        const Request request = m_Requests.front();
+        m_Requests.pop_front();
+        Show(request);
+    }
+}
+
+void TutorialOrganizer::Release() {
+    if (m_TutorialWindow) {
+        m_TutorialWindow->Release();
+    }
+    m_ShowingTutorialWindow = false;
+}
+
+void TutorialOrganizer::Show(Request request) {
+    const auto* record = MasterDataManager::instance().tutorial()[request.eventId];
+    if (!record) {
+        ReportFault("there is no tutorial {}", request.eventId);
+        return;
+    }
+    if (!m_TutorialWindow) {
+        m_TutorialWindow = std::make_unique<TutorialWindow>();
+    }
+    m_TutorialWork.OnTutorialWindowOpen(request.eventId);
+
+    const std::string& picture = record->resourceid();
+    const bool hasPicture = !picture.empty() && picture != "none";
+    TutorialWindow::Option option(record->headnametextid(), record->bodynametextid(),
+                                  hasPicture ? m_TutorialWork.textureDirectory() + picture : "",
+                                  m_TutorialWork.windowPosition());
+    option.delayToClose = request.delayToOpen;
+    option.onOpened = Bind(this, [this] { m_ShowingTutorialWindow = true; });
+    option.onClosed = Bind(this, [this, request] {
+        m_ShowingTutorialWindow = false;
+        m_TutorialWork.OnTutorialWindowClosed(request.eventId);
+    });
+    m_TutorialWindow->Open(option);
+}
+
+}  // namespace App

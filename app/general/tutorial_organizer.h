@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace App {
+
+namespace UI::Common {
+class TutorialWindow;
+}
+
+/// What a match or quest tells the tutorial organizer.
+class ITutorialWork {
+public:
+    virtual ~ITutorialWork() = default;
+
+    /// Whether this tutorial applies now.
+    virtual bool CheckEventId(int eventId) = 0;
+    /// The owner pauses here, and must report `isPaused` until the window has closed.
+    virtual void OnTutorialWindowOpen(int eventId) = 0;
+    virtual void OnTutorialWindowClosed(int eventId) = 0;
+    virtual bool isPaused() const = 0;
+    /// Whether the waiting tutorials are to be dropped.
+    virtual bool requestsClear() const = 0;
+    /// The folder of the pictures, with its closing slash.
+    virtual std::string textureDirectory() const = 0;
+    virtual Vec3 windowPosition() const = 0;
+};
+
+/// Shows the explanations of a match or quest one after another, each at most once.
+class TutorialOrganizer : public Trackable {
+public:
+    /// `tutorialWork` must outlive the organizer.
+    explicit TutorialOrganizer(ITutorialWork& tutorialWork);
+    ~TutorialOrganizer() override;
+
+    void Initialize() { m_ShowingTutorialWindow = false; }
+    /// Offers a row of the tutorial table. `delayToOpen` is the seconds before its window can be closed.
+    void CheckEvent(int eventId, std::optional<float> delayToOpen = std::nullopt);
+    /// To be called each frame.
+    void Update();
+    void Release();
+
+    bool showingTutorialWindow() const { return m_ShowingTutorialWindow; }
+
+private:
+    struct Request {
+        int eventId = 0;
+        std::optional<float> delayToOpen;
+    };
+
+    void Show(Request request);
+
+    ITutorialWork& m_TutorialWork;
+    std::deque<Request> m_Requests;
+    std::set<int> m_CheckedIds;
+    std::unique_ptr<UI::Common::TutorialWindow> m_TutorialWindow;
+    bool m_ShowingTutorialWindow = false;
+};
+
+}  // namespace App

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "app/data/master_data_manager.h"
+#include "app/general/notification/notification_window.h"
+#include "app/general/save_data/app_save_data.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "app/general/tutorial_organizer.h"
+#include "app/sequence/asset_download/asset_download.h"
+#include "app/ui/option/ui_asset_download.h"
+#include "app/ui/text/font_organizer.h"
+#include "engine/platform/input.h"
+#include "framework/input/virtual_controller.h"
+#include "framework/sequence/sequence_manager.h"
+#include "schema/master_data/story.pb.h"
+#include "tests/support/engine_fixture.h"
+
+namespace App {
+namespace {
+
+/// The first scene's services, with no screen running.
+class ServiceWindows : public Testing::EngineTest {
+protected:
+    ServiceWindows() {
+        Scenes::Load("Scenes/First");
+        for (const Ref<Component>& component : GameObject::FindComponents<Component>()) {
+            if (component->classInfo().name() == "Bootstrap") component->SetEnabled(false);
+        }
+        tasks.StartTask(AppSaveData::instance().LoadAll());
+        MasterDataManager::instance().LoadImmediately();
+        tasks.StartTask(FontOrganizer::instance().SetupLocalizeFont(ToInt(LanguageCodeAlias::Id::ENG)));
+        StepSeconds(0.5f);
+    }
+
+    static Vec2 CenterOf(std::string_view path) {
+        return GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center();
+    }
+    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<Label>()->text(); }
+    Callback<> Noting(const char* what) {
+        return Bind(&tasks, [=, this] { log += what; });
+    }
+
+    Trackable tasks;
+    std::string log;
+};
+
+TEST_F(ServiceWindows, ANotificationTakesOneOkAfterItHasOpened) {
+    NotificationWindow::Show({.titleMessage = "Notice",
+                              .mainMessage = "Your progress has been restored from its backup.",
+                              .onOpened = Noting("opened "),
+                              .onClickYes = Noting("ok "),
+                              .onClosed = Noting("closed")});
+    ASSERT_TRUE(StepUntil([] { return bool(GameObject::Find("Main/Layer_50")) && GameObject::Find("Buttons/Ok"); }));
+    const Ref<GameObject> window = GameObject::Find("UIWindowHomeYesNoPopup");
+    window->SendMessage("OnClickButtonOk");
+    StepSeconds(1);
+    EXPECT_EQ(log, "opened ");
+    Tap(CenterOf("Buttons/Ok"));
+    window->SendMessage("OnClickButtonOk");
+    StepSeconds(1);
+    EXPECT_EQ(log, "opened ok closed");
+    EXPECT_FALSE(window);
+}
+
+TEST_F(ServiceWindows, AnExplanationShowsItsPictureAndClosesWhileClicksAreOff) {
+    UIOrganizer::instance().SetIsButtonEnableGlobal(false);
+    ButtonExplainWindow::Show({{.titleMessage = "Music",
+                                .mainMessage = "Tap the note to choose the tune for this event.",
+                                .onClosed = Noting("closed")},
+                               4});
+    StepSeconds(1);
+    EXPECT_TRUE(GameObject::Find("Picture4") && !GameObject::Find("Picture0"));
+    Tap(CenterOf("Buttons/Ok"));
+    StepSeconds(1);
+    EXPECT_EQ(log, "closed");
+}
+
+TEST_F(ServiceWindows, TutorialsOpenInTurnAndOnlyOnce) {
+    struct Work : ITutorialWork {
+        bool CheckEventId(int) override { return true; }
+        void OnTutorialWindowOpen(int eventId) override { opened.push_back(eventId); }
+        void OnTutorialWindowClosed(int) override { ++closed; }
+        bool isPaused() const override { return opened.size() > closed; }
+        bool requestsClear() const override { return false; }
+        std::string textureDirectory() const override { return "Nowhere/"; }
+        Vec3 windowPosition() const override { return VEC3_ZERO; }
+        std::vector<int> opened;
+        size_t closed = 0;
+    } work;
+    constexpr int first = 7, second = 3;
+    masterData::tutorial table;
+    for (const int id : {first, second}) table.add_records()->set_id(id);
+    MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
+        table.SerializeAsString());
+    TutorialOrganizer tutorials(work);
+    for (const int id : {first, second, first}) tutorials.CheckEvent(id, 0.1f);
+
+    for (int taps = 0; taps < 200; ++taps) {
+        tutorials.Update();
+        EXPECT_LE(work.opened.size(), work.closed + 1);
+        Tap({375, 300});
+    }
+    EXPECT_THAT(work.opened, testing::ElementsAre(first, second));
+    EXPECT_EQ(work.closed, 2u);
+}
+
+TEST_F(ServiceWindows, TheDownloadScreenPassesStraightOn) {
+    const auto plain = std::make_shared<Template>();
+    plain->root = Value::ParseJson(R"({"components": [{"type": "SequenceBase"}]})");
+    Assets::Provide("Plain", plain);
+    auto& sequences = Fwk::SequenceManager::instance();
+    sequences.AddGetSequencePrefabPathEvent([](const std::string& name) {
+        return std::string(name == "AssetDownload" ? "Prefabs/Sequence/AssetDownload" : "Plain");
+    });
+    const auto leadsTo = [&](const char* from, AssetDownloadBootParameter parameter) {
+        sequences.RequestChange(from);
+        sequences.RequestChange("AssetDownload", {{AssetDownloadBootParameter::KEY, parameter}});
+        StepSeconds(1);
+        return sequences.sequenceName();
+    };
+    EXPECT_EQ(leadsTo("CheckVersion", {}), "CheckResumableMatch");
+    EXPECT_EQ(leadsTo("DebugTitle", {}), "DebugTitle");
+    EXPECT_EQ(leadsTo("DebugTitle", {.nextSequenceName = "TestLua"}), "TestLua");
+}
+
+TEST_F(ServiceWindows, ADownloadIsOfferedWhenTheServerHasNewerTables) {
+    AppSaveDataUtility::SetMasterDataVersionServer("99.0.0");
+    Build(R"({"components": [{"type": "AssetDownload", "m_FirstState": "Setup"}]})");
+    StepSeconds(1);
+    EXPECT_THAT(TextOf("Panel/Message"), testing::HasSubstr("2.45"));
+    Tap(CenterOf("BackButton"));
+    StepSeconds(1);
+    EXPECT_EQ(Fwk::SequenceManager::instance().sequenceName(), "Reset");
+}
+
+TEST_F(ServiceWindows, TheDownloadScreensShowSizeAndProgress) {
+    const std::string folder = "Prefabs/UI/Option/AssetDownload/";
+    const Ref<Transform> root = GameObject::Find("ForeGround")->transform();
+    const auto confirm =
+        Instantiate(folder + "UIConfirmAssetDownload", root)->GetComponent<UIConfirmAssetDownloadController>();
+    confirm->SetDataSize(123'456'789.0f);
+    confirm->onClickButtonDownload = Noting("download");
+    Step(2);
+    EXPECT_THAT(TextOf("Panel/Message"), testing::HasSubstr("117.74"));
+    Tap(CenterOf("Panel/Download"));
+    EXPECT_EQ(log, "download");
+
+    Instantiate(folder + "UIAssetDownload", root)->GetComponent<UIAssetDownloadController>()->SetPercent(0.999f);
+    Step(2);
+    EXPECT_EQ(TextOf("Panel/Percent"), "99%");
+}
+
+TEST_F(ServiceWindows, TheVirtualStickFollowsAFingerUpToItsReach) {
+    const auto pad = Instantiate(Fwk::VirtualController::TEMPLATE_PATH, GameObject::Find("ForeGround")->transform())
+                         ->GetComponent<Fwk::VirtualController>();
+    Step(2);
+    const Vec2 rest = CenterOf("Left/Reach/Knob");
+    for (const float offset : {0.0f, 20.0f, 300.0f}) {
+        InputFeed::Press(0, rest + Vec2(0, offset));
+        Step(2);
+    }
+    EXPECT_LT(Distance(pad->leftStick()->axis(), Vec2(0, 1)), 0.01f);
+    InputFeed::Release(0);
+    Step(2);
+    EXPECT_EQ(pad->leftStick()->axis(), Vec2(0));
+
+    pad->SetControllScalerSliderPosition(75);
+    EXPECT_FLOAT_EQ(pad->controllScale(), 5.5f);
+}
+
+}  // namespace
+}  // namespace App
