@@ -1,4 +1,4 @@
--- The pictures that the rows of the profileIcon table name.
+-- The textures that the rows of the profileIcon table name.
 return {
-  ["Textures/BadgeImages/badge_tavrin"] = { type = "Alias", target = "Cast/tavrin/icon" },
+  ["Textures/BadgeImages/badge_tavrin"] = { type = "Alias", target = "Cast/tavrin/badge" },
 }

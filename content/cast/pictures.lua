@@ -69,6 +69,7 @@ for _, member in ipairs(cast) do
   assets[folder .. "icon"] = svg.sprite(128, 128, head(figure, 128), ICON)
   assets[folder .. "silhouette"] = svg.sprite(128, 128, head(figure, 128, "#FFFFFF"), ICON)
   assets[folder .. "icon_home"] = svg.sprite(128, 128, medallion(figure, 128), ICON)
+  assets[folder .. "badge"] = svg.texture(128, 128, medallion(figure, 128), 1.5)
   assets[folder .. "icon_select"] = svg.sprite(192, 192, framed(figure, 192, 192, 54, { expression = "Fight" }))
   assets[folder .. "figure"] = standing(figure, { pose = WAVE })
   assets[folder .. "figure_run"] = standing(figure, { pose = DASH, expression = "Fight", skew = 0.8 })

@@ -28,7 +28,7 @@ local function tips(name, backdrop, size)
     controller = { type = "UICommonTipsController" }, class = "UICommonTips", model = { m_EventTrigger = "." },
     view = { m_Text = { "Heading", "Tip" } },
     backdrop,
-    ui.panel { layout = "free", size = { 560, 280 },
+    ui.panel { layout = "free", size = { 560, 280 }, at = { 0, backdrop and 150 or 0 },
       ui.image { "TitleBar", sprite = "cap_saffron", sliced = true, anchor = "top", height = 76,
         ui.icon { sprite = "bulb", size = 96, anchor = "left", at = { 14, 16 }, rotation = 12 },
         ui.label { "Heading", text = T.TIP, style = "heading", fill = { 110, 6 } } },
@@ -64,6 +64,6 @@ return ui.templates("Prefabs/UI/Common", {
   flick_guide("Up", 0, 1), flick_guide("Down", 0, -1), flick_guide("Left", -1, 0), flick_guide("Right", 1, 0),
 
   tips("UICommonTips", { ui.background { style = "town" },
-    ui.label { "Hint", text = T.TIP_HINT, style = "hud", font_size = 24, at = { 0, -176 } } }),
+    ui.label { "Hint", text = T.TIP_HINT, style = "caption", color = "navy", at = { 0, -24 } } }),
   tips("UICommonTipsPanel", nil, { 560, 280 }),
 })

@@ -16,6 +16,13 @@ void SetInputEnabled(bool enabled) {
         UIRoot::instance().eventSystem()->SetEnabled(enabled);
 }
 
+/// The middle of a picture, cut to the shape of its frame.
+Rect CoverUv(const Texture& picture, Vec2 frame) {
+    const Vec2 scale = frame / Vec2(picture.width(), picture.height());
+    const Vec2 share = scale / std::max(scale.x, scale.y);
+    return {(1 - share.x) / 2, (1 - share.y) / 2, share.x, share.y};
+}
+
 }  // namespace
 
 REGISTER_UI(UIWindowTutorial);
@@ -46,6 +53,8 @@ void UIWindowTutorialController::Fill(LessonLayout& layout, bool shown, const st
     layout.m_TextMessage->SetText(message);
     if (layout.m_ImageTutorial) {
         layout.m_ImageTutorial->SetEnabled(texture != nullptr);
+        if (texture)
+            layout.m_ImageTutorial->SetUvRect(CoverUv(*texture, layout.m_ImageTutorial->rectTransform().size()));
         layout.m_ImageTutorial->SetTexture(std::move(texture));
     }
     layout.m_WindowSizeFitter->UpdateWindowPosition(m_RectTransformWindow->anchoredPosition());

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/data/master_data_manager.h"
+#include "app/general/save_data/app_save_data.h"
+#include "app/ui/common/ui_element.h"
+#include "engine/canvas/button.h"
+#include "engine/platform/input.h"
+#include "tests/support/engine_fixture.h"
+
+namespace App {
+
+/// The long-lived services of the UI, with a new save and the tables loaded.
+class UITest : public Testing::EngineTest {
+protected:
+    UITest() {
+        Instantiate("Gallery/Services");
+        Run(AppSaveData::LoadAll());
+        MasterDataManager::instance().LoadImmediately();
+        AppSaveData::SetupByMasterData();
+        Run(UIOrganizer::Initialize());
+    }
+
+    static void Run(Task task) {
+        const TaskHandle handle = UIOrganizer::instance().StartTask(std::move(task));
+        ASSERT_TRUE(StepUntil([&] { return !handle.running(); }));
+    }
+
+    template <class T>
+    static Ref<T> Create(const std::string& path, int layerNo = UILayerOrganizer::Window) {
+        Ref<T> ui;
+        Run(UIOrganizer::CreateInto(ui, path, layerNo));
+        return ui;
+    }
+
+    /// Touches the middle of a visible node.
+    static void TapOn(std::string_view path) {
+        Tap(GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center());
+    }
+    static void PressBack() {
+        InputFeed::PressBack();
+        Step();
+    }
+    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<Label>()->text(); }
+    /// Long enough for any window to open or close.
+    static void Settle() { StepSeconds(0.5f); }
+
+    /// A callback that adds to `m_Calls`.
+    Callback<> Note(std::string call) {
+        return Unowned([this, call] { m_Calls.push_back(call); });
+    }
+
+    std::vector<std::string> m_Calls;
+};
+
+}  // namespace App

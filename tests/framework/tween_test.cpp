@@ -1,0 +1,129 @@
+#include "engine/canvas/label.h"
+#include "framework/core/number_format.h"
+#include "framework/core/time_manager.h"
+#include "framework/ui_system/tween/graphic_tweens.h"
+#include "framework/ui_system/tween/transform_tweens.h"
+#include "framework/ui_system/tween/tween_group.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Fwk {
+namespace {
+
+constexpr float ONE_TICK = 0.02f;
+
+class TweenTest : public Testing::EngineTest {
+protected:
+    /// An object with a group and a tween of its scale from 0 to 1.
+    void Make(const std::string& fields, const std::string& moreComponents = "") {
+        m_Object = Build(fmt::format(R"({{"components": [{{"type": "TweenScale", {}}}, {} {{"type": "TweenGroup"}}]}})",
+                                     fields, moreComponents));
+        m_Tween = m_Object->GetComponent<TweenScale>();
+        m_Group = m_Object->GetComponent<TweenGroup>();
+        m_Group->onFinished = Unowned([this] { ++m_Finishes; });
+    }
+    float value() const { return m_Object->transform()->localScale().x; }
+
+    Ref<GameObject> m_Object;
+    Ref<TweenScale> m_Tween;
+    Ref<TweenGroup> m_Group;
+    int m_Finishes = 0;
+};
+
+TEST_F(TweenTest, ARoundTripEndsWhereItBegan) {
+    Make(R"("m_AnimationStyle": "ROUND_TRIP", "m_AnimationTime": 2)");
+    m_Tween->Begin();
+    StepSeconds(1);
+    EXPECT_NEAR(value(), 1, ONE_TICK);
+    StepSeconds(1.1f);
+    EXPECT_EQ(value(), 0);
+    EXPECT_FALSE(m_Tween->isPlay());
+}
+
+TEST_F(TweenTest, AGroupLastsAsLongAsItsLongestTweenWithItsDelay) {
+    Make(R"("m_DelayTime": 0.5)", R"({"type": "TweenRotation", "m_AnimationTime": 0.2},)");
+    int plays = 0;
+    m_Tween->onPlay() += Unowned([&] { ++plays; });
+    m_Group->Begin();
+    StepSeconds(0.45f);
+    EXPECT_EQ(value(), 0);
+    StepSeconds(1);
+    EXPECT_EQ(m_Finishes, 0);
+    StepSeconds(1);
+    EXPECT_EQ(m_Finishes, 1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(value(), 1);
+}
+
+TEST_F(TweenTest, ReverseAlternatesAndSkipAlwaysShowsTheEnd) {
+    Make(R"("m_AnimationTime": 1)");
+    m_Group->SetAnimationDirection(TweenGroup::Direction::Reverse);
+    m_Group->Begin();
+    EXPECT_EQ(value(), 1);
+    StepSeconds(0.5f);
+    m_Group->Skip();
+    EXPECT_EQ(value(), 1);
+    m_Group->Begin();
+    StepSeconds(0.5f);
+    m_Group->Stop();
+    EXPECT_EQ(value(), 0);
+    EXPECT_EQ(m_Finishes, 1) << "a stop does not report";
+}
+
+TEST_F(TweenTest, AnEndlessTweenCanOutlastASkip) {
+    Make(R"("m_IsRepeat": true, "m_IsInfinity": true, "m_AnimationTime": 5)");
+    m_Group->Begin();
+    StepSeconds(2.5f);
+    EXPECT_NEAR(value(), 0.5f, 3 * ONE_TICK);
+    m_Group->Skip(false);
+    EXPECT_TRUE(m_Tween->isPlay() && m_Group->isPlay());
+}
+
+TEST_F(TweenTest, ANewLengthKeepsTheProgressInEitherDirection) {
+    for (const bool reverse : {false, true}) {
+        Make(R"("m_AnimationTime": 2)");
+        m_Tween->Begin(reverse);
+        StepSeconds(1);
+        m_Tween->SetAnimationTime(4);
+        StepSeconds(1);
+        EXPECT_NEAR(value(), reverse ? 0.25f : 0.75f, ONE_TICK);
+    }
+}
+
+TEST_F(TweenTest, OnlyATweenThatAsksForItStandsStillInAPause) {
+    GameObject::Create()->AddComponent<TimeManager>()->Pause();
+    for (const bool pauses : {true, false}) {
+        Make(fmt::format(R"("m_IsEnablePause": {})", pauses));
+        m_Group->Begin();
+        StepSeconds(1.1f);
+        EXPECT_EQ(value(), pauses ? 0 : 1);
+    }
+    EXPECT_EQ(m_Finishes, 1);
+}
+
+TEST_F(TweenTest, ANumberIsTruncatedAndFormatted) {
+    const auto object = Build(R"({"components": [{"type": "RectTransform"}, {"type": "Label"},
+        {"type": "TweenNumber", "m_End": 10000, "m_Format": "#,0", "m_Prefix": "+", "m_Suffix": " TP",
+         "m_AnimationCurve": [[0, 0.49999]]}]})");
+    Step();
+    EXPECT_EQ(object->GetComponent<Label>()->text(), "+4,999 TP");
+}
+
+TEST(NumberFormat, FollowsItsPattern) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {0, "#,0", "0"},
+        {1234567, "#,0", "1,234,567"},
+        {-123456, "#,0", "-123,456"},
+        {12.34, "0.0", "12.3"},
+        {99.96, "0.0", "100.0"},
+        {-0.01, "0.0", "0.0"},
+        {7, "00", "07"},
+        {7, "D3", "007"},
+        {1.5, "0.##", "1.5"},
+        {2.5, "", "3"},
+        {1234.5, "N2", "1,234.50"},
+    };
+    for (const auto& [value, format, text] : cases) EXPECT_EQ(FormatNumber(value, format), text);
+}
+
+}  // namespace
+}  // namespace Fwk
