@@ -1,4 +1,4 @@
 return {
-  { name = "AppSaveData", components = { { type = "AppSaveData" } } },
+  { name = "AppSaveData", components = { { type = "AppSaveData" }, { type = "AppSaveDataWindow" } } },
   { name = "AppWork", components = { { type = "AppWork" } } },
 }

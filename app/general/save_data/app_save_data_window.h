@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace App {
+
+/// Tells the player what went wrong with the save data.
+class AppSaveDataWindow : public Component {
+    REFLECT(AppSaveDataWindow, Component)
+
+public:
+    /// For start-up, once windows can be shown: reports a record that was restored or lost, and repairs its files.
+    static Task CheckCrash();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    static Task Tell(int textId);
+
+    /// A failure can come before there are texts and windows to tell it with.
+    bool m_CanTell = false;
+    bool m_HasSaveFailed = false;
+};
+
+}  // namespace App
