@@ -11,7 +11,7 @@ local function fact(heading, name)
   }
 end
 
-local function error_buttons(name, ...) return ui.row { name, gap = 16, padding = { select("#", ...) == 1 and 90 or 0, 0 }, active = false, ... } end
+local function error_buttons(name, ...) return ui.row { name, gap = 16, padding = { select("#", ...) == 1 and 90 or 0, 0 }, active = name == "RetryGroup", ... } end
 
 local function error_button(text, handler, style, back)
   return ui.button { handler .. "Button", text = text, style = style, onClick = "OnClickButton" .. handler, back = back }
