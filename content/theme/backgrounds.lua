@@ -74,6 +74,6 @@ for name, shapes in pairs {
   teal = wallpaper("teal", 0.16), sea = wallpaper("sea", 0.18), sand = wallpaper("cream", 0.45), night = wallpaper("navy", 0.07),
   plum = rays("plum"), coral = rays("coral"), saffron = rays("saffron"),
 } do
-  assets["Sprites/Background/" .. name] = svg.sprite(W, H, shapes, { density = 1.2 })
+  assets["Sprites/Background/" .. name] = svg.sprite(W, H, shapes, { density = 1.25 })
 end
 return assets
