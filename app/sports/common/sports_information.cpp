@@ -1,5 +1,10 @@
 #include "app/sports/common/sports_information.h"
 
+#include "app/data/sports_data_utility.h"
+#include "app/general/app_manager.h"
+#include "app/sports/common/sports_constants.h"
+#include "framework/core/time_manager.h"
+
 namespace App::Sports {
 namespace {
 
@@ -10,7 +15,45 @@ const ResetHook s_Reset(&SportsInformation::Release);
 std::optional<SportsInformation::Instance> SportsInformation::s_Instance;
 
 void SportsInformation::Create(const SportsBootParameter& bootParameter) {
-    if (!s_Instance) s_Instance.emplace().bootParameter = bootParameter;
+    if (!s_Instance) s_Instance = Instance{bootParameter};
+}
+
+SportsInformation::Instance& SportsInformation::instance() {
+    if (!s_Instance) throw std::logic_error("no match is running");
+    return *s_Instance;
+}
+
+CharacterAlias::Id SportsInformation::GetBootCharacterId(int playerIndex) {
+    return bootParameter().playerSetupParameter.at(playerIndex).characterSetupParameter.characterId;
+}
+
+void SportsInformation::SetBootCharacterId(int playerIndex, CharacterAlias::Id characterId) {
+    instance().bootParameter.playerSetupParameter.at(playerIndex).characterSetupParameter.characterId = characterId;
+}
+
+RecordTypeAlias::Id SportsInformation::recordFormat() {
+    return SportsDataUtility::GetSportsRecordType(sportsId(), IsBootStatus(SportsBootStatus::Bit::Extra));
+}
+
+bool SportsInformation::isRecordAscending() {
+    return SportsDataUtility::IsSportsRecordSortTypeAscending(sportsId(), IsBootStatus(SportsBootStatus::Bit::Extra));
+}
+
+const ClassInfo& SportsInformation::GetModuleClass(std::string_view suffix) {
+    return ClassInfo::Get(SportsConstants::GetModuleName_PascalCase(sportsId()).append(suffix));
+}
+
+void SportsInformation::Pause(bool playingBgm) {
+    AppManager::instance().Pause(AppManager::PauseOption{.targetBgm = !playingBgm});
+}
+
+void SportsInformation::Resume() {
+    AppManager::instance().Resume();
+    if (hitStop()) Fwk::TimeManager::SetScale(0.0f);
+}
+
+bool SportsInformation::isPaused() {
+    return AppManager::instance().isPaused();
 }
 
 }  // namespace App::Sports

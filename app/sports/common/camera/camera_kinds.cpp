@@ -1,0 +1,108 @@
+#include "app/sports/common/camera/camera_kinds.h"
+
+#include "app/sports/global/sports_debug_menu.h"
+#include "engine/animation/animator.h"
+#include "framework/camera/main_camera.h"
+#include "framework/camera/world_root.h"
+#include "framework/core/time_manager.h"
+
+namespace App::Sports {
+
+REGISTER(SportsSubCamera);
+REGISTER(CameraNormal);
+REGISTER(CameraFollowObject);
+REGISTER(CameraUseAnimator);
+
+void SportsSubCamera::Restart() {
+    Initialize();
+    Compute();
+}
+
+void CameraNormal::Compute() {
+    SetupParameter();
+    SetAt(m_BaseTargetPosition);
+    SetPosition(m_BasePosition);
+    SetFov(m_BaseFovy);
+    SetNearClip(m_BaseNearClip);
+    SetFarClip(m_BaseFarClip);
+}
+
+void CameraFollowObject::ShakeEnable(float timerMax, float magnitude) {
+    m_ShakeInfo.enable = true;
+    m_ShakeInfo.timerMax = timerMax;
+    m_ShakeInfo.magnitude = magnitude;
+    m_ShakeInfo.isNoRandom = false;
+    m_ShakeInfo.onceTimer = 0.0f;
+}
+
+void CameraFollowObject::NoRandomShakeEnable(float totalTimerMax, float onceTimerMax, Vec3 magnitude) {
+    m_ShakeInfo.enable = true;
+    m_ShakeInfo.timerMax = totalTimerMax;
+    m_ShakeInfo.noRandomMagnitude = magnitude;
+    m_ShakeInfo.isNoRandom = true;
+    m_ShakeInfo.onceTimerMax = std::max(onceTimerMax, Time::TICK_SECONDS);
+}
+
+void CameraFollowObject::Restart() {
+    m_ShakeInfo.Reset();
+    SportsSubCamera::Restart();
+}
+
+void CameraFollowObject::Compute() {
+    PreSetupParameter();
+    if (m_BaseTargetObject) {
+        m_BaseTargetPosition = m_BaseTargetObject->transform()->position();
+        m_BaseTargetRotation = m_BaseTargetObject->transform()->rotation();
+    }
+    const Quat ahead = m_BaseTargetRotation * Euler(m_BasePositionAngle);
+    const Quat behind = m_BaseTargetRotation * Euler(m_BasePositionAngle + Vec3(0, 180, 0));
+    SetAt(m_BaseTargetPosition + ahead * (VEC3_FORWARD * m_BaseFrontDistance + m_BaseAtOffset));
+    SetPosition(m_BaseTargetPosition +
+                behind * (VEC3_FORWARD * m_BaseBackDistance + m_BasePositionOffset * Vec3(-1, 1, -1)));
+    SetZoom(m_BaseZoomDistance);
+    SetFov(m_BaseFovy);
+    const bool isClipForced = SportsDebugMenu::forceNearFarChangeEnable();
+    SetNearClip(isClipForced ? SportsDebugMenu::forceNearClip() : m_BaseNearClip);
+    SetFarClip(isClipForced ? SportsDebugMenu::forceFarClip() : m_BaseFarClip);
+    UpdateShake();
+    PostSetupParameter();
+}
+
+void CameraFollowObject::UpdateShake() {
+    ShakeInfo& shake = m_ShakeInfo;
+    if (!shake.enable) return;
+    if (shake.timer >= shake.timerMax) return shake.Reset();
+    if (shake.isNoRandom) {
+        shake.offset = shake.noRandomMagnitude * (2.0f * shake.onceTimer / shake.onceTimerMax - 1.0f);
+        shake.onceTimer = std::fmod(shake.onceTimer + Fwk::TimeManager::unscaledDelta(), shake.onceTimerMax);
+    } else {
+        shake.offset.x += Random::looks().Range(-1.0f, 1.0f) * shake.magnitude;
+        shake.offset.y += Random::looks().Range(-1.0f, 1.0f) * shake.magnitude;
+    }
+    transform()->SetLocalPosition(transform()->localPosition() + shake.offset);
+    shake.timer += Fwk::TimeManager::unscaledDelta();
+}
+
+void CameraUseAnimator::Play(std::string_view stateName) {
+    if (!m_Controller) return;
+    m_Animator->SetController(m_Controller);
+    m_Animator->Play(stateName);
+}
+
+void CameraUseAnimator::OnCreate() {
+    m_Animator = Fwk::WorldRoot::instance().mainCamera()->gameObject()->GetOrAddComponent<Animator>();
+    m_Animator->SetEnabled(true);
+}
+
+void CameraUseAnimator::OnDestroy() {
+    if (!m_Animator) return;
+    m_Animator->SetController(nullptr);
+    m_Animator->SetEnabled(false);
+}
+
+void CameraUseAnimator::Compute() {
+    PreSetupParameter();
+    PostSetupParameter();
+}
+
+}  // namespace App::Sports

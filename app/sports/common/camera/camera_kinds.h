@@ -1,0 +1,128 @@
+#pragma once
+
+#include "framework/camera/sub_camera.h"
+
+namespace Engine {
+class Animator;
+class AnimatorController;
+}  // namespace Engine
+
+namespace App::Sports {
+
+/// A shot that works itself out when it is created, when it is shown, and in each tick after all else has moved.
+class SportsSubCamera : public Fwk::SubCamera {
+    REFLECT(SportsSubCamera, SubCamera)
+
+protected:
+    /// On creation, and each time the shot is changed to.
+    virtual void Initialize() {}
+    virtual void Restart();
+    virtual void Compute() = 0;
+
+    void OnCreate() override { Restart(); }
+    void OnEnable() override { Restart(); }
+
+private:
+    int updatePriority() const override { return PRIORITY_CAMERA - 1; }
+    void OnUpdate() override { Compute(); }
+};
+
+/// A fixed shot. A derived class writes the fields in `Initialize`, or each tick in `SetupParameter`.
+class CameraNormal : public SportsSubCamera {
+    REFLECT(CameraNormal, SportsSubCamera,
+            FIELDS(m_BaseTargetPosition, m_BasePosition, m_BaseFovy, m_BaseNearClip, m_BaseFarClip))
+
+protected:
+    virtual void SetupParameter() {}
+
+    Vec3 m_BaseTargetPosition{0};
+    Vec3 m_BasePosition{0, 0.3f, 0.3f};
+    float m_BaseFovy = 80.0f;
+    float m_BaseNearClip = 0.1f;
+    float m_BaseFarClip = 1000.0f;
+
+private:
+    void Compute() final;
+};
+
+/// A shot placed in the frame of a target. A derived class writes the fields in `PreSetupParameter`, and may adjust
+/// the outcome in `PostSetupParameter`.
+class CameraFollowObject : public SportsSubCamera {
+    REFLECT(CameraFollowObject, SportsSubCamera,
+            FIELDS(m_BaseTargetObject, m_BaseTargetPosition, m_BaseFrontDistance, m_BaseBackDistance,
+                   m_BaseZoomDistance, m_BaseAtOffset, m_BasePositionOffset, m_BasePositionAngle, m_BaseFovy,
+                   m_BaseNearClip, m_BaseFarClip))
+
+public:
+    /// A random walk, and a sawtooth with a period of `onceTimerMax`. Both run in real seconds, which count from the
+    /// start of any shake that is still running.
+    void ShakeEnable(float timerMax, float magnitude);
+    void NoRandomShakeEnable(float totalTimerMax, float onceTimerMax, Vec3 magnitude);
+
+protected:
+    virtual void PreSetupParameter() {}
+    virtual void PostSetupParameter() {}
+
+    /// When set, it gives the position and rotation below.
+    Ref<GameObject> m_BaseTargetObject;
+    Vec3 m_BaseTargetPosition{0};
+    Quat m_BaseTargetRotation{1, 0, 0, 0};
+    /// How far ahead of the target the camera looks, and how far behind it stands.
+    float m_BaseFrontDistance = 2.0f;
+    float m_BaseBackDistance = 0.55f;
+    float m_BaseZoomDistance = 0.0f;
+    Vec3 m_BaseAtOffset{0};
+    Vec3 m_BasePositionOffset{0, 0.3f, 0};
+    /// Turns the whole shot round the target, in degrees.
+    Vec3 m_BasePositionAngle{0};
+    float m_BaseFovy = 80.0f;
+    float m_BaseNearClip = 0.1f;
+    float m_BaseFarClip = 1000.0f;
+
+private:
+    struct ShakeInfo {
+        void Reset() { *this = {}; }
+
+        bool enable = false;
+        float timer = 0.0f;
+        float timerMax = 0.0f;
+        float magnitude = 0.0f;
+        Vec3 offset{0};
+        bool isNoRandom = false;
+        Vec3 noRandomMagnitude{0};
+        float onceTimer = 0.0f;
+        float onceTimerMax = 0.1f;
+    };
+
+    void Restart() final;
+    void Compute() final;
+    void UpdateShake();
+
+    ShakeInfo m_ShakeInfo;
+};
+
+/// A shot that is an animation of the main camera's own object.
+class CameraUseAnimator : public SportsSubCamera {
+    REFLECT(CameraUseAnimator, SportsSubCamera)
+
+public:
+    void SetController(std::shared_ptr<AnimatorController> controller) { m_Controller = std::move(controller); }
+    /// Does nothing without a controller.
+    void Play(std::string_view stateName);
+
+protected:
+    virtual void PreSetupParameter() {}
+    virtual void PostSetupParameter() {}
+
+    Ref<Animator> animator() const { return m_Animator; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Compute() final;
+
+    Ref<Animator> m_Animator;
+    std::shared_ptr<AnimatorController> m_Controller;
+};
+
+}  // namespace App::Sports

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/sports/common/sports_record.h"
+
+namespace App::Sports {
+
+/// Ranks the entrants by one record each. Ranks are dense and start at 0; no record comes first, and a foul last.
+class SportsRankOrganizer {
+public:
+    struct PlayerRankData {
+        int playerIndex = 0;
+        int record = 0;
+        bool finish = false;
+    };
+
+    void Initialize(int entryCount, bool sortTypeAscending);
+    /// Overwrites whoever is in place `playerIndex` since the last update. So either set every entrant between two
+    /// updates, or set only a user who has no record yet, and is therefore first.
+    void SetRankData(int playerIndex, int record, bool finish);
+    void UpdateRank();
+    /// Gives the opponents the stage's records, and updates.
+    void ReflectComScore();
+    /// Updates, and fills the match's result work.
+    void SetResult();
+
+    int GetRank(int playerIndex) const { return m_Rank.at(playerIndex); }
+    /// Before the last update.
+    int GetRankOld(int playerIndex) const { return m_RankOld.at(playerIndex); }
+    int GetRecord(int playerIndex) const;
+    PlayerRankData GetSortedPlayerRankData(int rankingIndex) const { return m_PlayerRankData.at(rankingIndex); }
+    /// By player; all zero for one who has no entry.
+    PlayerRankData GetInitializePlayerRankData(int playerIndex) const;
+
+private:
+    const PlayerRankData* Find(int playerIndex) const;
+
+    std::vector<PlayerRankData> m_PlayerRankData;
+    std::vector<int> m_Rank;
+    std::vector<int> m_RankOld;
+    bool m_SortTypeAscending = false;
+    int m_EntryCount = 0;
+};
+
+}  // namespace App::Sports

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/sports/common/character/character_constants.h"
+
+namespace App::Sports {
+
+/// The switches that the events consult. No page sets them, so each is a constant, to be changed here for a try.
+struct SportsDebugMenu {
+    /// The computer plays the user too; the computer players stand still.
+    static bool comAll() { return false; }
+    static bool comDisable() { return false; }
+    /// The play ends at once, as a win.
+    static bool forceWin() { return false; }
+    /// The result always offers to clear the stage for TP.
+    static bool debugForceHelp() { return false; }
+    /// A recording counts as too long to send.
+    static bool isDataSizeLimit() { return false; }
+    static CharacterConstants::ModelType characterModelType() { return CharacterConstants::ModelType::None; }
+    /// Follow cameras take the two planes below.
+    static bool forceNearFarChangeEnable() { return false; }
+    static float forceNearClip() { return 0.0f; }
+    static float forceFarClip() { return 1000.0f; }
+
+    static void SetComAll(bool) {}
+    static void SetIsDataSizeLimit(bool) {}
+    static void AddDebugMenu() {}
+    static void RemoveDebugMenu() {}
+    static void UpdateSportsInfo(int /*variation*/, int /*aiLevel*/) {}
+    static void ResetSportsInfo() {}
+};
+
+}  // namespace App::Sports
