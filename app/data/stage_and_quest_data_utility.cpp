@@ -4,6 +4,7 @@
 #include "app/data/sports_data_utility.h"
 #include "app/data/text.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/home/home_utility.h"
 #include "schema/master_data/quest.pb.h"
 #include "schema/master_data/stage.pb.h"
 #include "schema/master_data/stage_reward.pb.h"
@@ -17,7 +18,6 @@ using BattleRow = masterData::consecutiveBattleRecord;
 constexpr int LAST_MAIN_ROUTE_NUMBER = 999;
 constexpr int REGULAR_STORY_ROUTE = 1;
 constexpr int COM_TYPE_THOUSANDTHS = 1;
-constexpr int STAGE_OF_THE_DAY_ROW = 1;
 constexpr int GROUP_WITH_ONE_INTRODUCTION = 2;
 constexpr int RANK_SILVER = 1;
 constexpr int RANK_NO_MEDAL = 3;
@@ -142,8 +142,7 @@ int ConvertStageAndQuestId(int areaNumber, int areaId) {
     const SlotRow* slot =
         Slots().FindFirst([&](const SlotRow& row) { return row.areanumber() == areaNumber && row.areaid() == areaId; });
     if (!slot) return -1;
-    if (!IsDailyChallenge(slot->id())) return slot->id();
-    return MasterDataManager::instance().dailyChallenge().GetRecord(STAGE_OF_THE_DAY_ROW).stageid();
+    return IsDailyChallenge(slot->id()) ? HomeUtility::GetDailyChallengeStageId() : slot->id();
 }
 
 int GetStageAndQuestStartId() {

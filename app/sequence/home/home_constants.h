@@ -58,6 +58,11 @@ enum class EventGuideId {
     Max = 64,
 };
 
+/// The statuses of most guides.
+inline constexpr int GUIDE_NONE = 0;
+inline constexpr int GUIDE_DUE = 1;
+inline constexpr int GUIDE_SHOWN = 2;
+
 /// The status of a guide that has run its course.
 int GetEventGuideStatusMax(EventGuideId eventGuideId);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/sequence/home/home_constants.h"
 
 namespace App::Home::HomeUtility {
@@ -12,6 +14,28 @@ void CheckEventGuideId(int stageId);
 void DebugCheckEventGuideId(int stageId);
 /// Makes the map show the area's progress after the first area's boss.
 void ForceOpenAreaProgressWindow(int stageId);
+/// Gives a cleared stage everything that its clear would have brought about on the map, and saves.
+void RestoreFlag(int stageId);
+
+int GetHomeBgmId(int areaId);
+/// Whether the enemy holds the current area.
+bool IsOccupation();
+/// The villain of the current area. With `ignoreTessaly`, Mordax stands in for Tessaly.
+int GetOccupationCharacterId(bool ignoreTessaly);
+/// In the current area.
+int GetStageAndQuestClearCount(bool ignoreQuest);
+int GetAreaStageCount(bool ignoreQuest);
+
+int GetDailyChallengeStageId();
+/// The name of what is played at a slot. The daily slot reads as the stage of the day unless it is excluded.
+std::string GetSportsNameText(int stageAndQuestId, bool longName, bool excludeDailyChallenges);
+/// True while the slot has a TP lock that is still to be paid.
+bool IsUnlockedStage(int stageAndQuestId);
+
+/// Each plays one of a few of Tavrin's lines.
+void PlayMoveStartVoice();
+void PlayMoveEndVoice();
+void PlaySpWindowVoice();
 
 }  // namespace App::Home::HomeUtility
 

@@ -1,0 +1,22 @@
+#include "app/sequence/home/home_parameter.h"
+
+#include "app/data/alias/area_alias.h"
+
+namespace App::Home {
+
+REGISTER(HomeParameter);
+REGISTER(HomeObjectParameter);
+
+const HomeObjectParameter::Table& HomeObjectParameter::TableOf(int areaId) const {
+    switch (AreaAlias::Id{areaId}) {
+        case AreaAlias::Id::Halvessa: return m_HalvessaTbl;
+        case AreaAlias::Id::Kestwick: return m_KestwickTbl;
+        case AreaAlias::Id::Orvalle: return m_OrvalleTbl;
+        case AreaAlias::Id::Pennrath: return m_PennrathTbl;
+        case AreaAlias::Id::Corlinde: return m_CorlindeTbl;
+        case AreaAlias::Id::Umbrevale: return m_UmbrevaleTbl;
+        default: return m_DunmarrowTbl;
+    }
+}
+
+}  // namespace App::Home
