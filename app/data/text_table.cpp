@@ -39,7 +39,8 @@ void Text::CreateDictionary(std::string_view data, int firstLanguage, int lastLa
     for (const masterData::textRecord& row : table.records()) {
         const auto [entry, isNew] = texts.try_emplace(row.id());
         if (!isNew) throw DataError(fmt::format("the text table has two rows {}", row.id()));
-        for (int language = firstLanguage; language <= lastLanguage && IsLanguage(language); ++language) {
+        for (int language = FIRST_LANGUAGE; language <= LAST_LANGUAGE; ++language) {
+            if ((language < firstLanguage || language > lastLanguage) && row.id() != NOTATION_ID) continue;
             // The language columns follow the id, in the order of the language ids.
             entry->second[language] = row.GetReflection()->GetString(row, row.GetDescriptor()->field(language));
         }

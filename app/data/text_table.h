@@ -12,13 +12,15 @@ namespace App::Data::MasterPbf {
 class Text final : public IMasterDataBase {
 public:
     static constexpr std::string_view NOT_EXIST_ID = "▽▽▽▽▽";
+    /// The notice at start-up, which is shown in English or French whatever the player's language.
+    static constexpr int NOTATION_ID = 1400;
 
     /// Indexed by language id; the entries of `None` and `Max` are empty.
     using Translations = std::array<std::string, static_cast<size_t>(LanguageCodeAlias::Id::Max) + 1>;
 
     /// Keeps all twelve languages.
     void Setup(std::string_view data) override;
-    /// Keeps the saved language only.
+    /// Keeps the saved language only, but for `NOTATION_ID`.
     void SetData(std::string_view data);
 
     /// In the current language, with tags expanded; `NOT_EXIST_ID` for an unknown id.

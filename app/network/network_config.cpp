@@ -3,6 +3,7 @@
 #include "app/data/alias/language_code_alias.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
+#include "app/legal/consent_control.h"
 #include "app/network/settings.h"
 
 namespace App::Network::NetworkConfig {
@@ -25,17 +26,6 @@ std::string_view Origin(std::string_view url) {
 
 LanguageCodeAlias::Id language() {
     return static_cast<LanguageCodeAlias::Id>(AppSaveDataUtility::GetLanguageId());
-}
-
-/// The legal pages come in four languages.
-std::string_view LegalSegment() {
-    switch (language()) {
-        case LanguageCodeAlias::Id::JPN: return "jp";
-        case LanguageCodeAlias::Id::FRA: return "fr";
-        case LanguageCodeAlias::Id::ZHO:
-        case LanguageCodeAlias::Id::CHI: return "tc";
-        default: return "en";
-    }
 }
 
 /// The player's language as the official site spells it.
@@ -68,20 +58,19 @@ bool IsOwnHost(std::string_view url) {
 }
 
 std::string URL_TermOfService() {
-    return fmt::format("{}/{}/terms/", Settings::LEGAL_SITE, LegalSegment());
+    return Legal::ConsentControl::termsOfUseUrl();
 }
 
 std::string URL_PrivacyPolicy() {
-    return fmt::format("{}/{}/privacy/", Settings::LEGAL_SITE, LegalSegment());
+    return Legal::ConsentControl::privacyPolicyUrl();
 }
 
 std::string URL_SpecifiedCommercialTransactionLaw() {
-    return fmt::format("{}/jp/commercial-transactions/", Settings::LEGAL_SITE);
+    return Legal::ConsentControl::notationBasedOnActUrl();
 }
 
 std::string URL_Disclosure() {
-    return fmt::format("{}/{}/disclosure/", Settings::LEGAL_SITE,
-                       language() == LanguageCodeAlias::Id::FRA ? "fr" : "en");
+    return Legal::ConsentControl::disclosureUrl();
 }
 
 std::string URL_Copyright() {

@@ -17,6 +17,21 @@ namespace SequenceUtility {
 void RequestChangeMainSequence(bool isOverwrite = false);
 void RequestChangeDebugTitle(bool isOverwrite = false);
 
+constexpr bool IsBootToDebugTitle() {
+    return false;
+}
+
+// The start-up chain. A screen reports that it is done, and what is saved so far decides the next.
+
+void RequestChangeResetToNext(bool isNextMainSequence);
+void RequestChangeTitleToNext();
+void RequestChangePrivacyPolicyToNext();
+void RequestChangeZorCountrySelectToNext();
+void RequestChangeStartupStoryToNext();
+/// Also saves that the first run is over.
+void RequestChangeStartupSportsBootToNext();
+void RequestChangeCheckVersionToNext();
+
 }  // namespace SequenceUtility
 
 namespace BootStrapUtl {

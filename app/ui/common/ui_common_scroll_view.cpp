@@ -1,5 +1,7 @@
 #include "app/ui/common/ui_common_scroll_view.h"
 
+#include "framework/ui_system/graphics/touch_receiver.h"
+
 namespace App::UI::Common {
 namespace {
 
@@ -40,6 +42,18 @@ void UICommonScrollView::Setup(int count, bool resetPosition) {
     m_IsSetup = true;
     m_WrapContent->SetEnabled(true);
     if (resetPosition) ResetScrollPosition();
+}
+
+void UICommonScrollView::ReportRowTaps(Callback<Ref<GameObject>> onTap) {
+    using namespace Fwk::Graphics::UI;
+    onInitializeItemList = Bind(this, [this, onTap](const std::vector<Ref<RectTransform>>& rows) {
+        for (const Ref<RectTransform>& row : rows) {
+            const auto receiver = row->GetComponent<TouchReceiver>();
+            if (!receiver) continue;
+            receiver->onClick() += onTap;
+            TouchReceiverExtention::AddScrollRectEvent(receiver, m_ScrollRect);
+        }
+    });
 }
 
 void UICommonScrollView::Refresh() {

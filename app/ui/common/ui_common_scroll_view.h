@@ -27,6 +27,8 @@ public:
 
     /// The rows are made in the update after the first call.
     void Setup(int count, bool resetPosition);
+    /// As `onInitializeItemList`: rows with a `TouchReceiver` report their taps, and still drag the list.
+    void ReportRowTaps(Callback<Ref<GameObject>> onTap);
     /// Fills every row again.
     void Refresh();
     /// To normalised position 1, which is the top and the right end.

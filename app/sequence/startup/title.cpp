@@ -1,0 +1,67 @@
+#include "app/sequence/startup/title.h"
+
+#include "app/general/app_fade.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/sequence_utility.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/ui/common/windows/ui_window_dialog.h"
+#include "engine/platform/platform.h"
+#include "framework/input/input_organizer.h"
+#include "framework/ui_system/back_key.h"
+
+namespace App::Sequence {
+namespace {
+
+constexpr int TEXT_ASK_TO_QUIT = 4682;
+constexpr float TAP_LOCK_SECONDS = 0.3f;
+constexpr float MAX_TAP_PIXELS = 10;
+
+}  // namespace
+
+REGISTER(Title);
+
+Task Title::Setup() {
+    co_await CreateUI();
+    SetBackKey();
+    m_TitleController->AddPointerEventListener(Bind(this, &Title::OnPointerUp));
+    CRISoundManager::instance().PlayBGM(BgmAlias::Id::BGM_TITLE, true);
+    if (!AppSaveDataUtility::IsTitleWIndowHelpOpened()) OnClickButtonHelp();
+    m_WaitTimer.SetStartTime(TAP_LOCK_SECONDS);
+    m_Initialized = true;
+}
+
+void Title::OnDestroy() {
+    if (CRISoundManager::isExistInstance()) CRISoundManager::instance().StopBGM(0);
+}
+
+Task Title::CreateUI() {
+    constexpr int LAYER = UILayerOrganizer::Default;
+    co_await UIOrganizer::CreateInto(m_Background, "Prefabs/UI/Title/UITitleBackground", LAYER,
+                                     UIRoot::RootLayer::BackGround);
+    co_await UIOrganizer::CreateInto(m_TitleController, "Prefabs/UI/Title/UITitleMain", LAYER);
+    co_await UIOrganizer::CreateInto(m_TitleWindowHelpController, "Prefabs/UI/Title/UITitleWindowHelp", LAYER);
+    m_TitleWindowHelpController->SetActive(false);
+    m_TitleController->onClickButtonHelp = Bind(this, &Title::OnClickButtonHelp);
+}
+
+void Title::SetBackKey() {
+    Fwk::BackKeyRegister::AddSequenceEntry([] {
+        if (AppFade::IsPlaying()) return;
+        UI::Common::UIWindowDialogYesNoController::Show(
+            {.textMessage = GetText(TEXT_ASK_TO_QUIT), .onClickYes = &Platform::Quit});
+    });
+}
+
+void Title::OnClickButtonHelp() {
+    if (m_TitleWindowHelpController && AcceptClick(UISound::WindowOpen)) m_TitleWindowHelpController->Open();
+}
+
+void Title::OnPointerUp(const Pointer&) {
+    const bool isDrag = Fwk::InputOrganizer::instance().GetDistanceFromTouchStartPosition() > MAX_TAP_PIXELS;
+    if (isDrag || !m_WaitTimer.IsTimeOut() || m_Decided) return;
+    m_Decided = true;
+    PlaySe(Se::SYSTEM_RING);
+    AppFade::NoLoadingOutWithBgmFade(&SequenceUtility::RequestChangeTitleToNext);
+}
+
+}  // namespace App::Sequence

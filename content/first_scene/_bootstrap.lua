@@ -1,0 +1,3 @@
+return {
+  { name = "Bootstrap", components = { { type = "Bootstrap", m_FirstSequenceName = "Boot" } } },
+}
