@@ -1,8 +1,10 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/alias_organizer.h"
 #include "app/general/save_data/app_save_data.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "framework/save_data/save_data_file.h"
+#include "schema/master_data/account.pb.h"
 #include "tests/support/engine_fixture.h"
 
 namespace App {
@@ -88,6 +90,29 @@ TEST_F(SaveDataTest, ShortStoredArraysArePaddedWithTheirDefaults) {
     EXPECT_EQ(Save::GetStageAndQuestRank(start()), SaveRecords::RANK_NONE);
     EXPECT_EQ(Save::GetRecord(start()), SaveRecords::RECORD_NONE);
     EXPECT_EQ(Save::GetFailCount(start()), 0);
+}
+
+TEST_F(SaveDataTest, ClearingEverythingEndsTheCampaignAndEarnsItsTitles) {
+    const auto earned = [](AliasOrganizer::ConditionsType kind) {
+        return std::ranges::count(Save::GetNewAliasIds(), ToInt(kind), [](int id) {
+            return MasterDataManager::instance().alias().GetRecord(id).conditionstype();
+        });
+    };
+    using enum AliasOrganizer::ConditionsType;
+    WinFirstStage();
+    AliasOrganizer::instance().CheckResult();
+    EXPECT_EQ(earned(StageClear) + earned(AreaClear) + earned(GoldMedalRate) + earned(SpAction), 0);
+    EXPECT_GT(Save::GetNextGoldMedalCount(), 0);
+
+    Save::DebugStageAndQuestClearAll();
+    AliasOrganizer::instance().CheckResult();
+    EXPECT_EQ(Save::GetGoldMedalRate(), 100);
+    EXPECT_EQ(Save::GetTouchNaviStageAndQuestId(0), 0);
+    for (const auto kind : {StageClear, AreaClear, GoldMedalRate, SportsAth10n, SportsKarinn, SpAction}) {
+        EXPECT_EQ(earned(kind), std::ranges::count(MasterDataManager::instance().alias().records(), ToInt(kind),
+                                                   &masterData::aliasRecord::conditionstype))
+            << EnumName(kind);
+    }
 }
 
 TEST_F(SaveDataTest, AmountsStopAtTheirLimits) {

@@ -310,7 +310,7 @@ TEST_F(ApiTest, SoundAnswersAreStored) {
         {"EndChallengeLetterMatch", "returns { materials { id: 1 num: 3 } }",
          [] { return Save::GetMaterialCount(1) == 3; }},
         {"GetAliasAchievement", "returns { aliasAchievements { conditionsType: 1 progress: 7 } }",
-         [] { return AliasOrganizer::instance().aliasAchievement().at(1) == 7; }},
+         [] { return AliasOrganizer::instance().GetAliasAchievement().at(1) == 7; }},
         {"GetInteractionMarks", "returns { interactionMarks { zorCodeId: 12 } }",
          [] { return Save::GetinteractionMarksZorCode() == std::vector{12}; }},
         {"GetCollectionComponents", "returns { interactionMarksData {} }",
