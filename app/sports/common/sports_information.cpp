@@ -2,6 +2,7 @@
 
 #include "app/data/sports_data_utility.h"
 #include "app/general/app_manager.h"
+#include "app/general/tutorial_organizer.h"
 #include "app/sports/common/sports_constants.h"
 #include "framework/core/time_manager.h"
 
@@ -54,6 +55,10 @@ void SportsInformation::Resume() {
 
 bool SportsInformation::isPaused() {
     return AppManager::instance().isPaused();
+}
+
+bool SportsInformation::showingTutorialWindow() {
+    return tutorialOrganizer() && tutorialOrganizer()->showingTutorialWindow();
 }
 
 }  // namespace App::Sports

@@ -46,6 +46,7 @@ private:
     Task AdoptStadiumRoot();
     Task StartPhases();
     void ReleaseStadium();
+    Task UnloadStadiumScene();
     void ReleaseSounds();
     void ReleaseModule();
 
