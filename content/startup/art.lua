@@ -1,4 +1,4 @@
--- The logos, and the pieces of the title picture.
+-- The logos, and the pictures of the title and the prologue.
 local svg = require "lib.svg"
 local theme = require "lib.theme"
 
@@ -6,19 +6,22 @@ local W, H = table.unpack(theme.screen)
 local FLAT, THIN = svg.FLAT, { width = 3 }
 local QUAY = 742
 
-local function winding_key(color, style)
-  return { svg.rect(-7, 0, 14, 46, 4, color, style), svg.circle(-22, -10, 23, color, style), svg.circle(22, -10, 23, color, style),
-    svg.rect(-11, -24, 22, 32, 8, color, style) }
+--- A winding key, its wings about the origin; `hole` is the colour seen through them.
+local function winding_key(color, hole, style)
+  return { svg.rect(-6, 0, 12, 46, 3, color, style), svg.rect(-12, 12, 24, 9, 4, color, style),
+    svg.path("M0 -14C-10 -24 -18 -34 -30 -34C-54 -34 -54 10 -30 10C-20 10 -12 6 0 6C12 6 20 10 30 10C54 10 54 -34 30 -34C18 -34 10 -24 0 -14Z",
+      color, style),
+    svg.circle(-29, -12, 9, hole, style), svg.circle(29, -12, 9, hole, style) }
 end
 
 local function title_logo()
-  local LETTERS = { { "K", 66 }, { "E", 138 }, { "L", 201 }, { "V", 259 }, { "A", 332 }, { "R", 413 }, { "O", 496 } }
+  local LETTERS = { { "K", 58 }, { "E", 129 }, { "L", 198 }, { "V", 262 }, { "A", 337 }, { "R", 420 }, { "O", 503 } }
   local function word(dy, fill, style)
     local shapes = {}
     for i, letter in ipairs(LETTERS) do
       local across = (letter[2] - 290) / 290
       shapes[i] = svg.group { x = letter[2] + 8, y = 84 + dy + 26 * across * across, rotate = 9 * across,
-        svg.text(0, 0, 114, letter[1], fill, style) }
+        svg.text(0, 0, 110, letter[1], fill, style) }
     end
     return shapes
   end
@@ -35,8 +38,7 @@ end
 local function maker_logo(ink, ground)
   return svg.sprite(440, 320, {
     svg.cog(220, 110, 100, 82, 10, "teal", { stroke = ink, width = 6 }), svg.circle(220, 110, 62, ground, { stroke = ink, width = 6 }),
-    svg.group { x = 220, y = 102, scale = 0.95, winding_key("saffron", { stroke = ink, width = 5 }),
-      svg.circle(-24, -10, 8, ink, FLAT), svg.circle(24, -10, 8, ink, FLAT) },
+    svg.group { x = 220, y = 102, scale = 0.95, winding_key("saffron", ground, { stroke = ink, width = 5 }) },
     svg.text(220, 268, 84, "DRAVIK", ink),
   }, { density = 2 })
 end
@@ -78,15 +80,35 @@ local function track()
     svg.rect(-4, top, W + 8, H, 0, "url(#track)"), lanes }
 end
 
-local function town()
-  return svg.sprite(W, H, {
+local function waterfront()
+  return {
     svg.path("M0 610Q110 520 250 600Q420 660 640 560V760H0Z", "#9AD9B5", FLAT),
     svg.path("M0 660Q200 600 380 650Q520 680 640 630V760H0Z", "#76C897", FLAT),
     lighthouse(586), clock_tower(104),
     house(-14, 72, 132, "rose"), house(146, 74, 150, "mint", "plum"), house(224, 78, 112, "cream"), house(306, 72, 138, "paper", "teal"),
     house(382, 80, 120, "rose"), house(466, 76, 164, "cream"), house(598, 70, 96, "mint"),
-    track(),
-  }, { density = 1.5 })
+  }
+end
+
+local function ferry()
+  return { svg.rect(-6, -104, 24, 50, 3, "saffron", THIN), svg.rect(-56, -62, 104, 44, 8, "paper", THIN),
+    svg.circle(-32, -42, 8, "sky", THIN), svg.circle(-4, -42, 8, "sky", THIN), svg.circle(24, -42, 8, "sky", THIN),
+    svg.path("M-96 -22H104L76 22H-80Z", "coral", THIN), svg.line("M-86 -8H90", "paper", 5),
+    svg.line("M-120 24q20 -12 40 0t40 0t40 0t40 0t40 0t40 0", "white", 6) }
+end
+
+--- Mirenza from the sea, at dawn.
+local function harbour()
+  local ripples = {}
+  for i = 0, 17 do
+    ripples[i + 1] = svg.line(("M%d %dq12 -10 24 0t24 0"):format(i * 233 % 600, QUAY + 70 + i * 18), "white", 4, { opacity = 0.45 })
+  end
+  return svg.sprite(W, H, {
+    svg.gradient("dawn", { "#6FB7EE", "#BBD9F5", "#FFD9C4", "#FFE9B0" }), svg.rect(0, 0, W, QUAY, 0, "url(#dawn)", FLAT),
+    svg.rays(350, 560, 900, 14, "white", 0.14), svg.circle(350, 560, 84, "#FFF6D8", FLAT), waterfront(),
+    svg.gradient("sea", { "#6CCBE8", "sea", "#2E8FC4" }), svg.rect(0, QUAY, W, H - QUAY, 0, "url(#sea)", FLAT),
+    svg.rect(-4, QUAY, W + 8, 26, 0, "sand", THIN), ripples, svg.group { x = 440, y = 930, scale = 1.1, flip = true, ferry() },
+  }, { density = 1.2 })
 end
 
 local function airship()
@@ -98,14 +120,14 @@ end
 
 return {
   ["Sprites/Title/logo"] = title_logo(),
-  ["Sprites/Title/key"] = svg.sprite(104, 92, svg.group { x = 52, y = 40, winding_key("brass"), svg.circle(-24, -10, 8, "ink", FLAT),
-    svg.circle(24, -10, 8, "ink", FLAT) }),
+  ["Sprites/Title/key"] = svg.sprite(104, 92, svg.group { x = 52, y = 40, winding_key("brass", "sky") }),
   ["Sprites/Title/sky"] = svg.sprite(64, 256, { svg.gradient("sky", { "#3FB2EE", "#8FD9F9", "#E3F6FD", "#E3F6FD" }),
     svg.rect(0, 0, 64, 256, 0, "url(#sky)", FLAT) }),
   ["Sprites/Title/cloud"] = svg.sprite(144, 68, { svg.rect(2, 30, 140, 36, 18, "white", FLAT), svg.circle(52, 32, 28, "white", FLAT),
     svg.circle(92, 36, 22, "white", FLAT) }),
   ["Sprites/Title/airship"] = airship(),
-  ["Sprites/Title/town"] = town(),
+  ["Sprites/Title/town"] = svg.sprite(W, H, { waterfront(), track() }),
+  ["Sprites/Background/harbour"] = harbour(),
   ["Sprites/Dravik/light"] = maker_logo("ink", "paper"),
   ["Sprites/Dravik/dark"] = maker_logo("paper", "ink"),
 }

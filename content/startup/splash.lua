@@ -5,6 +5,8 @@ local ui = require "lib.ui"
 local function ground(color) return ui.image { "Ground", color = color, fill = true, components = { { type = "UIIgnorePanelSetting" } } } end
 
 return {
+  ["Prefabs/UI/Base/BgPrologue"] = ui.template(ui.element { "BgPrologue", controller = { type = "UIBase" }, ui.background { style = "harbour" } }),
+
   ["Prefabs/UI/ZorNotation/UIZorNotation"] = ui.template(ui.element { "UIZorNotation", controller = {}, view = { m_Text = "Notation" },
     ground "paper",
     ui.image { "Bunting", sprite = "Sprites/Background/bunting", size = { 640, 96 }, anchor = "top", at = { 0, -14 } },

@@ -54,4 +54,34 @@ function flows.choose_first_country()
   flows.press "Decide"
 end
 
+--- What a new player does on each screen that waits for one.
+local FIRST_RUN = {
+  CountrySelect = flows.choose_first_country,
+  Title = function()
+    flows.to_title()
+    tap(375, 700)
+  end,
+  PrivacyPolicyAndTermsOfService = function() flows.press "Agree" end,
+  UserNameInput = function() flows.press "Decide" end,
+  ZorCountrySelect = flows.choose_first_country,
+}
+
+--- From start-up through whatever is left of the first run, until the screen `options.to` has been reached: by default,
+--- the map. Returns the screens from the title on that asked for something, in order.
+function flows.first_run(options)
+  local to, asked, answered = (options or {}).to or "HomeSequence", {}, nil
+  while true do
+    local screen = wait_for(function()
+      local current, changing = sequence()
+      -- A screen that only passes on is never seen at rest.
+      if current == to and not (changing and FIRST_RUN[to]) then return current end
+      return FIRST_RUN[current] and current ~= answered and not changing and current
+    end, 30, "the way to " .. to)
+    if screen == to then return asked end
+    if screen ~= "CountrySelect" then asked[#asked + 1] = screen end
+    answered = screen
+    FIRST_RUN[screen]()
+  end
+end
+
 return flows
