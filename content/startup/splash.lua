@@ -20,11 +20,11 @@ return {
   }),
 
   ["Prefabs/UI/CautionForMinors/UICautionForMinors"] = ui.template(ui.screen { "UICautionForMinors", background = "sky", controller = {},
-    ui.panel { padding = 36,
+    ui.panel { padding = { 36, 40, 36, -60 },
       ui.image { "Referee", sprite = "Cast/glimbo/figure", size = { 210, 280 } },
       ui.label { text = T.MINORS_TITLE, style = "heading" },
       ui.label { text = T.MINORS },
     },
-    ui.label { text = C.TAP_TO_CONTINUE, style = "hud", tweens = { ui.tween.blink {} } },
+    ui.label { text = C.TAP_TO_CONTINUE, style = "hud", tweens = { ui.tween.pulse { to = 1.05 } } },
   }),
 }
