@@ -24,6 +24,9 @@ local views = {}
 for i, name in ipairs{ "CenterIcon", "Circle", "Bar" } do views[i] = { type = name, obj = name } end
 
 return {
+  ["Prefabs/Sequence/SportsSequence"] = { type = "Template",
+    root = { name = "SportsSequence", components = { { type = "SportsSequence" } } } },
+
   ["Prefabs/Objects/o_ghost"] = { type = "Template", root = {
     name = "o_ghost",
     components = { { type = "GhostViewController", m_ViewList = views, m_IconC_SpriteRenderer = "CenterIcon",

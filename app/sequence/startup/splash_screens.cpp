@@ -6,6 +6,7 @@
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/legal/consent_control.h"
 #include "app/sound/cri_sound_manager.h"
+#include "app/sports/global/touch_effect_organizer.h"
 #include "engine/platform/input.h"
 
 namespace App::Sequence {
@@ -29,7 +30,9 @@ REGISTER(ZorNotation);
 REGISTER(DravikLogo);
 REGISTER(CautionForMinors);
 
-void SplashScreen::SetTouchEffects(bool) {}
+void SplashScreen::SetTouchEffects(bool enable) {
+    if (TouchEffectOrganizer::isExistInstance()) TouchEffectOrganizer::instance().SetIsEnable(enable);
+}
 
 Task ZorNotation::Setup() {
     co_await UIOrganizer::CreateInto(m_ZorController, "Prefabs/UI/ZorNotation/UIZorNotation", UILayerOrganizer::Default,

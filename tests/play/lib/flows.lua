@@ -43,6 +43,9 @@ function flows.to_title()
   if flows.find "UITitleWindowHelp/Window/Buttons/Ok" then flows.press "UITitleWindowHelp/Window/Buttons/Ok" end
 end
 
+--- From anywhere after start-up: `boot_match` with these options, played at `skill`. Returns `last_result()`.
+function flows.play_match(options) return require("matches").play(options) end
+
 --- Decides on the top row of the region or team list.
 function flows.choose_first_country()
   step(2)

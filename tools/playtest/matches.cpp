@@ -1,0 +1,98 @@
+#include "app/sports/common/ghost/challenge_letter_data_organizer.h"
+#include "app/sports/common/phase/phase_control.h"
+#include "app/sports/common/phase/play_phase_base.h"
+#include "app/sports/common/play_result_work.h"
+#include "app/sports/common/sports_boot.h"
+#include "app/sports/common/sports_information.h"
+#include "tools/playtest/script.h"
+
+namespace Playtest {
+namespace {
+
+using namespace App;
+using namespace App::Sports;
+
+/// Of the last play that was finished.
+Value s_LastResult;
+int s_PlaysFinished = 0;
+std::string s_LastRecording;
+
+int IntOr(const Value& value, int fallback) {
+    return value.IsNull() ? fallback : value.AsInt();
+}
+
+bool IsSet(const Value& value) {
+    return !value.IsNull() && value.AsBool();
+}
+
+template <class E>
+E Named(const Value& name) {
+    if (const auto value = ParseEnum<E>(name.AsString())) return *value;
+    throw DataError(fmt::format("boot_match: unknown name \"{}\"", name.AsString()));
+}
+
+SportsBoot::DebugTitleBootInfo ReadBootInfo(const Value& match) {
+    SportsBoot::DebugTitleBootInfo info;
+    info.sportsId = Named<SportsAlias::Id>(match["sport"]);
+    info.variationIndex = IntOr(match["variation"], 0);
+    info.comAiLevel.fill(IntOr(match["com_level"], 50));
+    info.isExtra = IsSet(match["extra"]);
+    info.characterIndex[0] = IntOr(match["character"], 0);
+    info.characterIndex[1] = IntOr(match["opponent"], SportsBoot::RANDOM_CHARACTER);
+    if (!match["boss"].IsNull()) info.bossTypeIndex = ToInt(Named<SportsConstants::BossType>(match["boss"]));
+    info.tutorialTypeId = IntOr(match["tutorial"], 0);
+    info.isTutorial = info.tutorialTypeId != 0;
+    info.unlockSpAction = IsSet(match["special"]);
+    info.isChallengeLetter = !match["letter"].IsNull();
+    return info;
+}
+
+void BootMatch(const Arguments& arguments) {
+    const Value& match = arguments[0];
+    if (!match["stage"].IsNull()) {
+        return SportsBoot::NormalBoot({.stageId = match["stage"].AsInt()});
+    }
+    SportsBootParameter record = SportsBoot::MakeRecord(ReadBootInfo(match));
+    if (match["letter"] == Value("last")) {
+        record.challengeLetter->byteData = s_LastRecording;
+        for (PlayerSetupParameter& player : record.playerSetupParameter)
+            player.ghostSetupParameter.byteData = s_LastRecording;
+    }
+    SportsBoot::BootCore(record);
+}
+
+void KeepResult(const PlayResultWork& result) {
+    ++s_PlaysFinished;
+    s_LastResult = Value(Value::Kind::Array);
+    for (int index = 0; index < result.entryCount(); ++index) {
+        const PlayResultWork::PlayerResult& player = result.GetPlayerResult(index);
+        s_LastResult.Append(Table({{"rank", player.rank}, {"record", player.resultRecord}}));
+    }
+    s_LastRecording = SportsInformation::challengeLetterDataOrganizer()->outPutByteData();
+}
+
+Value MatchState(const Arguments&) {
+    if (!SportsInformation::isInstance()) return {};
+    const Ref<PhaseBase> phase = SportsInformation::phaseControl()->activePhase();
+    const SportsBootParameter& boot = SportsInformation::bootParameter();
+    return Table({{"sport", EnumName(boot.sportsId)},
+                  {"module", SportsConstants::GetModuleName(boot.sportsId)},
+                  {"variation", boot.variationIndex},
+                  {"extra", boot.bootStatusBit.Test(SportsBootStatus::Bit::Extra)},
+                  {"phase", phase && !phase->startupCoroutine().running() ? Value(phase->classInfo().name()) : Value()},
+                  {"playing", SportsInformation::isForcePauseMenuEnable()},
+                  {"paused", SportsInformation::isPaused()},
+                  {"tutorial", SportsInformation::showingTutorialWindow()}});
+}
+
+std::vector<Value> LastResult(const Arguments&) {
+    return {s_LastResult, s_PlaysFinished};
+}
+
+const bool DEFINED = [] {
+    PlayPhaseBase::onResult() += &KeepResult;
+    return Define({{"boot_match", BootMatch}, {"match", MatchState}, {"last_result", LastResult}});
+}();
+
+}  // namespace
+}  // namespace Playtest
