@@ -42,6 +42,8 @@ Task Title::CreateUI() {
     co_await UIOrganizer::CreateInto(m_TitleWindowHelpController, "Prefabs/UI/Title/UITitleWindowHelp", LAYER);
     m_TitleWindowHelpController->SetActive(false);
     m_TitleController->onClickButtonHelp = Bind(this, &Title::OnClickButtonHelp);
+    co_await m_OptionMenu.Create(true);
+    m_TitleController->onClickButtonSupport = Bind(&m_OptionMenu, &OptionMenuUI::Open);
 }
 
 void Title::SetBackKey() {

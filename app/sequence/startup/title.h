@@ -2,6 +2,7 @@
 
 #include "app/general/timer.h"
 #include "app/sequence/screen_base.h"
+#include "app/ui/option/option_menu_ui.h"
 #include "app/ui/startup/ui_title.h"
 
 namespace App::Sequence {
@@ -23,6 +24,7 @@ private:
     Ref<UI::Startup::UITitleBackgroundController> m_Background;
     Ref<UI::Startup::UITitleMainController> m_TitleController;
     Ref<UI::Startup::UITitleWindowHelpController> m_TitleWindowHelpController;
+    OptionMenuUI m_OptionMenu;
     /// Keeps a tap that was meant for the previous screen from starting the game.
     Timer m_WaitTimer;
 };
