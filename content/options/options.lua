@@ -4,6 +4,8 @@ local ui = require "lib.ui"
 local T = { SETTINGS = 2160, LICENSES = 2490, TERMS = 2990, PRIVACY = 2380, COPYRIGHT = 2680, CREDITS = 6660,
   PROFILE = 2470, TEAM = 2800, NAME = 940010, TITLE = 940011, USER_ID = 940013, NO_ID = 940014 }
 local SETTINGS = "Prefabs/UI/Option/GameSettings/"
+--- For a template that code puts into a column.
+local WIDE = { { type = "LayoutElement", m_FlexibleWidth = 1 } }
 
 local assets = {}
 
@@ -16,15 +18,18 @@ local function add(folder, roots)
 end
 
 add("Prefabs/UI/Option", {
-  ui.element { "UIOptionButton", size = { 240, 128 }, controller = {}, view = { m_Text = "Text", m_Button = "Tile" },
+  ui.element { "UIOptionButton", size = { 244, 134 }, controller = {}, view = { m_Text = "Text", m_Icon = "Picture", m_Button = "Tile" },
     ui.tile { fill = true, onClick = "OnClickButton",
-      ui.label { "Text", style = "strong", font_size = 27, lines = 2, fill = { 14, 16, 14, 8 } } },
+      ui.icon { "Picture", sprite = "options", size = 66, anchor = "top", at = { 0, -12 } },
+      ui.label { "Text", style = "strong", font_size = 26, fill = { 12, 14, 12, 78 } },
+    },
   },
   ui.window { "UIWindowOption", title = true, height = 800,
     controller = { m_CloseButton = "Close", m_RectTransformWindow = "Window" },
     view = { m_UICommonScrollView = "List", m_TextTitle = "Title", m_Version = "Version", m_FriendCode = "FriendCode" },
     ui.node { "Buttons", grow = 1,
-      ui.list { fill = true, item = ui.element { "Row", class = "UIOptionButtonRow", height = 142,
+      ui.image { sprite = "Cast/glimbo/figure", size = { 112, 150 }, anchor = "bottom_right", at = { -70, -6 } },
+      ui.list { fill = { 8, 0, -14, 0 }, item = ui.element { "Row", class = "UIOptionButtonRow", height = 146,
         controller = { m_ButtonTemplate = "Prefabs/UI/Option/UIOptionButton", m_Margin = 14 } } },
     },
     ui.row { height = 30,
@@ -50,17 +55,17 @@ add("Prefabs/UI/Option/GameSettings", {
   ui.element { "UIGameSettingsItemSoundButton", size = 80, controller = {},
     ui.round_button { "Sample", icon = "sound", style = "accent", size = 68, onClick = "OnClickButton" },
   },
-  ui.column { "UIGameSettingsColumn", gap = 0, controller = { m_Content = "Items", m_Margin = 8 }, view = { m_TextTitle = "Name" },
+  ui.column { "UIGameSettingsColumn", components = WIDE, gap = 4, controller = { m_Content = "Items", m_Margin = 8 }, view = { m_TextTitle = "Name" },
     ui.label { "Name", style = "caption", color = "slate", align = "left", height = 28 },
     ui.node { "Items", height = 80 },
   },
-  ui.panel { "UIGameSettingsTable", gap = 4, padding = { 24, 22, 24, 16 }, controller = { m_Content = "Columns" },
+  ui.panel { "UIGameSettingsTable", components = WIDE, gap = 4, padding = { 24, 28, 24, 16 }, controller = { m_Content = "Columns" },
     view = { m_TextTitle = "Heading", m_TextButtonReset = "Reset/Label" },
     ui.row { height = 72,
       ui.label { "Heading", style = "heading", align = "left" },
       ui.button { "Reset", text = "", style = "quiet", size = { 220, 64 }, onClick = "OnClickButtonReset" },
     },
-    ui.column { "Columns", gap = 4 },
+    ui.column { "Columns", gap = 10 },
   },
   ui.screen { "UIGameSettings", title = T.SETTINGS, back = true, controller = { m_BackButton = "BackButton" },
     view = { m_ScrollView = "Scroll", m_TableTemplate = SETTINGS .. "UIGameSettingsTable",

@@ -2,8 +2,8 @@
 local flows = require "flows"
 
 local function look(name)
-  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
   if arg[1] then screenshot(arg[1] .. "/" .. name .. ".png") end
+  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
 end
 
 local function choose(text)

@@ -28,15 +28,17 @@ constexpr int TEXT_INQUIRY = 2980;
 std::vector<ButtonData> Buttons(bool isTitleOption) {
     std::vector<ButtonData> buttons;
     if (!isTitleOption) {
-        buttons.push_back({GetText(TEXT_USER_INFO), &OptionMenuUI::GoUserInfoSequence});
-        buttons.push_back({GetText(TEXT_GAME_SETTINGS), &OptionMenuUI::GoGameSettingsSequence});
-        buttons.push_back({GetText(TEXT_TEAM), &OptionMenuUI::GoZorCountrySelectSequence});
+        buttons.push_back({GetText(TEXT_USER_INFO), "player", &OptionMenuUI::GoUserInfoSequence});
+        buttons.push_back({GetText(TEXT_GAME_SETTINGS), "options", &OptionMenuUI::GoGameSettingsSequence});
+        buttons.push_back({GetText(TEXT_TEAM), "flag", &OptionMenuUI::GoZorCountrySelectSequence});
     }
-    buttons.push_back({GetText(TEXT_LANGUAGE), &OptionMenuUI::GoLanguageSequence});
-    buttons.push_back({GetText(TEXT_LICENSES), &OptionMenuUI::GoLicenseSequence});
-    buttons.push_back(
-        {.text = GetText(TEXT_OFFICIAL_SITE), .onClick = &OptionMenuUI::OpenOfficialURL, .playSeOK = false});
-    buttons.push_back({GetText(TEXT_INQUIRY), &OptionMenuUI::OpenInquiry});
+    buttons.push_back({GetText(TEXT_LANGUAGE), "speech", &OptionMenuUI::GoLanguageSequence});
+    buttons.push_back({GetText(TEXT_LICENSES), "document", &OptionMenuUI::GoLicenseSequence});
+    buttons.push_back({.text = GetText(TEXT_OFFICIAL_SITE),
+                       .icon = "globe",
+                       .onClick = &OptionMenuUI::OpenOfficialURL,
+                       .playSeOK = false});
+    buttons.push_back({GetText(TEXT_INQUIRY), "letter", &OptionMenuUI::OpenInquiry});
     return buttons;
 }
 

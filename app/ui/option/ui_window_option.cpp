@@ -18,6 +18,10 @@ REGISTER_UI(UIOptionButton);
 REGISTER_UI(UIOptionButtonRow);
 REGISTER_UI(UIWindowOption);
 
+void UIOptionButtonView::SetIcon(const std::string& name) {
+    m_Icon->SetSprite(Assets::Load<Sprite>("Sprites/UI/" + name));
+}
+
 void UIOptionButtonView::SetInteractable(bool interactable) {
     m_Button->SetInteractable(interactable);
 }
@@ -62,6 +66,7 @@ void UIWindowOptionView::OnInitializeItem(Ref<RectTransform> row, int, int rowIn
         button->SetActive(data != nullptr);
         if (!data) continue;
         button->SetText(data->text);
+        button->SetIcon(data->icon);
         button->SetInteractable(data->interactable);
         button->onClickButton = Bind(this, [entry = *data] {
             if (entry.playSeOK) PlaySound(UISound::Decide);

@@ -15,6 +15,8 @@ namespace App::UI::Option {
 
 struct ButtonData {
     std::string text;
+    /// The name of a theme sprite.
+    std::string icon;
     Callback<> onClick;
     bool playSeOK = true;
     bool interactable = true;
@@ -29,15 +31,17 @@ public:
 };
 
 class UIOptionButtonView : public UIView<UIOptionButtonModel> {
-    REFLECT(UIOptionButtonView, Component, FIELDS(m_Text, m_Button))
+    REFLECT(UIOptionButtonView, Component, FIELDS(m_Text, m_Icon, m_Button))
 
 public:
+    void SetIcon(const std::string& name);
     void SetInteractable(bool interactable);
 
 private:
     void OnSetup() override { m_Model->onChangeButtonText = ShowTextIn(m_Text, m_Model->text); }
 
     Ref<Label> m_Text;
+    Ref<Image> m_Icon;
     Ref<Button> m_Button;
 };
 
@@ -48,6 +52,7 @@ public:
     Callback<> onClickButton;
 
     void SetText(std::string text) { m_Model->text.Set(std::move(text)); }
+    void SetIcon(const std::string& name) { m_View->SetIcon(name); }
     void SetInteractable(bool interactable) { m_View->SetInteractable(interactable); }
 
 private:
