@@ -65,9 +65,10 @@ class UIWindowHomeYesNoPopupView : public UIView<UIWindowHomeYesNoPopupModel> {
 public:
     void ShowButtons(bool isYesNo);
 
-private:
+protected:
     void OnSetup() override;
 
+private:
     Ref<Label> m_MainText, m_TitleText, m_YesText, m_NoText, m_OkText;
     Ref<GameObject> m_YesButton, m_NoButton, m_OkButton;
 };

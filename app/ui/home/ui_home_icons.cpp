@@ -1,0 +1,51 @@
+#include "app/ui/home/ui_home_icons.h"
+
+#include "app/sequence/home/home_parameter.h"
+#include "app/sports/common/character/character_voice.h"
+#include "app/ui/home/map_queries.h"
+
+namespace App::UI::Home {
+
+namespace {
+
+constexpr float VOICE_PAUSE_SECONDS = 0.3f;
+
+}  // namespace
+
+REGISTER_UI(UIHomeIconPlayer);
+REGISTER_UI(UIHomeIconDummy);
+REGISTER_UI(UIHomeIconChrSilhouette);
+REGISTER_UI(UIHomeLandMarkNameTextWindow);
+
+void UIHomeIconPlayerController::SetActive(bool active) {
+    UIBase::SetActive(active);
+    if (active) ShowTavrin();
+}
+
+void UIHomeIconPlayerController::SetScale(float x, float y, float z) {
+    transform()->SetLocalScale(Vec3(x, y, z) * m_HomeWork->parameter()->sequence.SymbolBaseScale);
+}
+
+void UIHomeIconPlayerController::PlayTavrinVoice() {
+    if (!m_Timer.IsTimeOut()) return;
+    App::Sports::CharacterUtility::PlayCharacterVoice(VoiceAlias::Id::SUCCESS01, CharacterAlias::Id::Tavrin);
+    m_Timer.SetStartTime(VOICE_PAUSE_SECONDS);
+}
+
+void UIHomeIconChrSilhouetteView::OnSetup() {
+    m_Model->onChangeCharacterIcon = Bind(this, [this] {
+        const auto [characterId, type] = m_Model->icon();
+        m_IconSetting.at(ToInt(type))->SetTexture(*m_IconImage, characterId);
+    });
+}
+
+void UIHomeLandMarkNameTextWindowController::Initialize(Ref<App::Home::HomeWork>, int stageAndQuestId) {
+    m_LandMarkNameTextWindow->SetActive(true);
+    m_LandMarkNameText->SetText(GetLandMarkName(stageAndQuestId));
+}
+
+void UIHomeLandMarkNameTextWindowController::SetActive_LandMarkNameTextWindow(bool active) {
+    m_LandMarkNameTextWindow->SetActive(active && !m_LandMarkNameText->text().empty());
+}
+
+}  // namespace App::UI::Home

@@ -1,0 +1,204 @@
+#include "app/ui/home/ui_home_symbol.h"
+
+#include "app/data/master_data_manager.h"
+#include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/home/home_parameter.h"
+#include "app/sequence/home/home_utility.h"
+#include "app/ui/home/map_queries.h"
+#include "framework/core/strings.h"
+#include "schema/master_data/stage.pb.h"
+
+namespace App::UI::Home {
+
+namespace Save = AppSaveDataUtility;
+namespace Stages = StageAndQuestDataUtility;
+
+namespace {
+
+constexpr int TEXT_STAGES_TO_BOSS = 1385;
+constexpr int LAST_STORY_PROGRESS_NUMBER = 999;
+constexpr float HINT_SECONDS = 4;
+constexpr float FIRST_SHINE_SECONDS = 0.5f;
+constexpr float SHINE_SECONDS = 2;
+
+}  // namespace
+
+REGISTER_UI(UIHomeSymbol);
+
+void UIHomeSymbolController::Initialize(Ref<App::Home::HomeWork> homeWork, int stageAndQuestId) {
+    m_HomeWork = homeWork;
+    m_StageAndQuestId =
+        Stages::IsDailyChallenge(stageAndQuestId) ? HomeUtility::GetDailyChallengeStageId() : stageAndQuestId;
+    m_BaseScale = homeWork->parameter()->sequence.SymbolBaseScale;
+    transform()->SetLocalScale({m_BaseScale, m_BaseScale, 1});
+
+    m_SportsNameTextWindow->SetActive(true);
+    m_SportsNameUpperText->SetText(Stages::GetStageAndQuestName(m_StageAndQuestId, false));
+    ReflectSportsNameText();
+    m_LandMarkNameText->SetText(GetLandMarkName(m_StageAndQuestId));
+    ShowFlag();
+}
+
+void UIHomeSymbolController::ReflectSportsNameText() {
+    m_SportsNameBottomText->SetText(HomeUtility::GetSportsNameText(m_StageAndQuestId, true, false));
+}
+
+void UIHomeSymbolController::ShowFlag() {
+    const int id = m_StageAndQuestId;
+    const Ref<GameObject> shown = Stages::IsDailyChallenge(id)      ? m_DailyFlag
+                                  : !Stages::IsStage(id)            ? m_QuestFlag
+                                  : !Save::IsStageAndQuestClear(id) ? m_QuestionFlag
+                                  : Save::IsExist1stZorCode(id)     ? m_NationalFlag
+                                                                    : m_NoRankingFlag;
+    for (const Ref<GameObject>& flag : {m_NationalFlag, m_QuestFlag, m_DailyFlag, m_QuestionFlag, m_NoRankingFlag})
+        flag->SetActive(flag == shown);
+    if (shown == m_NationalFlag) m_NationalFlagsSetting->SetSprite(*m_NationalFlagImage, Save::Get1stZorCode(id));
+}
+
+Color UIHomeSymbolController::GetSymbolColor(HomeSymbolColorSetting::ColorType colorType) const {
+    using Kind = HomeSymbolColorSetting::Kind;
+    const int id = m_StageAndQuestId;
+    const Kind kind = !Stages::IsStage(id) ? Kind::Quest : Stages::IsBoss(id) ? Kind::Boss : Kind::Normal;
+    return m_HomeSymbolColorSetting->GetColor(kind, colorType);
+}
+
+UIHomeSymbolController::Medal UIHomeSymbolController::EarnedMedal() const {
+    const int id = m_StageAndQuestId;
+    if (!Stages::IsStage(id)) return Save::GetStageAndQuestRank(id) == 0 ? QuestCleared : NoMedal;
+    if (Save::IsTokenClearedStage(id)) return ClearedWithTp;
+    const int medalId = Save::GetStageAndQuestMedalId(id);
+    return medalId >= Gold && medalId <= Bronze ? Medal(medalId) : NoMedal;
+}
+
+void UIHomeSymbolController::SetActive_Medal(bool active) {
+    const Medal medal = active ? EarnedMedal() : NoMedal;
+    m_MedalRoot->SetActive(active);
+    ShowOnly(m_MedalImage, medal);
+    m_GoldMedalEffect->SetActive(medal == Gold);
+    m_GoldMedalStatus = medal == Gold ? GoldMedalStatus::First : GoldMedalStatus::None;
+}
+
+int UIHomeSymbolController::OpponentId() const {
+    const int id = m_StageAndQuestId;
+    if (Stages::IsGuardian(id)) return ToInt(CharacterAlias::Id::Ostrel);
+    if (Stages::IsRival(id)) return MasterDataManager::instance().stage().GetRecord(id).defaultcomid();
+    return GetBossCharacterId(id);
+}
+
+void UIHomeSymbolController::SetActive_Boss(bool active) {
+    const int id = m_StageAndQuestId;
+    const bool shown =
+        active && (!Stages::IsStage(id) || Stages::IsBoss(id) || Stages::IsGuardian(id) || Stages::IsRival(id));
+    const Ref<Transform> frame = m_BossIcon->transform()->parent();
+    frame->gameObject()->SetActive(shown);
+    if (!shown) return;
+    frame->SetLocalScale({m_BaseScale, m_BaseScale, 1});
+    m_BossIcon->SetCharacterId(OpponentId(), Common::IconChrType::Home);
+}
+
+void UIHomeSymbolController::SetActive_Pictgram(bool active) {
+    const int id = m_StageAndQuestId;
+    const bool shown = active && Stages::IsStage(id) && !Stages::IsBoss(id) && !HomeUtility::IsUnlockedStage(id);
+    m_PictgramRoot->SetActive(shown);
+    if (shown) m_Pictgram->SetSportsId(GetStageSportsId(id));
+}
+
+void UIHomeSymbolController::SetActive_Material(bool active) {
+    const bool shown = active && Stages::IsStage(m_StageAndQuestId);
+    m_MaterialsWindowRoot->SetActive(shown);
+    ShowRewards(m_MaterialsRewards, shown ? GetGoldRewards(m_StageAndQuestId) : MaterialRewards{});
+}
+
+void UIHomeSymbolController::SetActive_LockIcon(bool active) {
+    m_LockIconRoot->SetActive(active);
+    m_LockIcon->SetActive(active && HomeUtility::IsUnlockedStage(m_StageAndQuestId));
+}
+
+void UIHomeSymbolController::SetActive_StageTypeIcon(bool active, bool isSelect) {
+    const bool daily = active && Stages::IsDailyChallenge(m_StageAndQuestId);
+    m_IconRoot->SetActive(active);
+    m_DailyIconSelect->SetActive(daily && isSelect);
+    m_DailyIconNoSelect->SetActive(daily && !isSelect);
+}
+
+void UIHomeSymbolController::SetActive_SelectCollider(bool active, bool isSelect) {
+    m_SelectCollider[0]->SetActive(active && isSelect);
+    m_SelectCollider[1]->SetActive(active && !isSelect);
+}
+
+void UIHomeSymbolController::SetActive_LandMarkNameTextWindow(bool active) {
+    m_LandMarkNameTextWindow->SetActive(active && !m_LandMarkNameText->text().empty());
+}
+
+void UIHomeSymbolController::SetActive_BossSilhouette(bool active) {
+    const int id = m_StageAndQuestId;
+    const bool shown = active && (!Stages::IsStage(id) || Stages::IsAreaBoss(id));
+    m_BossSilhouette->SetActive(shown);
+    m_BossSilhouetteText->SetActive(false);
+    m_SilhouetteStatus = shown ? SilhouetteStatus::Normal : SilhouetteStatus::None;
+    if (!shown) return;
+    const bool known = Save::GetEventGuideId(EventGuideId::MordaxAttack) == 2;
+    m_BossSilhouette->SetCharacterId(known ? GetBossCharacterId(id) : ToInt(CharacterAlias::Id::None),
+                                     SilhouetteType::Normal);
+}
+
+void UIHomeSymbolController::OnUpdate() {
+    UpdateGoldShine();
+    UpdateSilhouetteHint();
+}
+
+void UIHomeSymbolController::UpdateGoldShine() {
+    if (m_GoldMedalStatus == GoldMedalStatus::First) {
+        m_GoldMedalTimer.SetStartTime(FIRST_SHINE_SECONDS);
+        m_GoldMedalStatus = GoldMedalStatus::Loop;
+    } else if (m_GoldMedalStatus == GoldMedalStatus::Loop && m_GoldMedalTimer.IsTimeOut()) {
+        m_GoldMedalEffectTweenGroup->Begin();
+        m_GoldMedalTimer.SetStartTime(SHINE_SECONDS);
+    }
+    m_GoldMedalTimer.Update();
+}
+
+void UIHomeSymbolController::UpdateSilhouetteHint() {
+    if (m_SilhouetteStatus == SilhouetteStatus::Text && m_BossSilhouetteTimer.IsTimeOut()) {
+        m_BossSilhouetteText->SetActive(false);
+        m_SilhouetteStatus = SilhouetteStatus::Normal;
+    }
+    m_BossSilhouetteTimer.Update();
+}
+
+void UIHomeSymbolController::OnClickButtonFuncSymbol() {
+    if (m_HomeWork->IsEnableButtonInput(true)) changeNowSymbol(m_StageAndQuestId);
+}
+
+void UIHomeSymbolController::OnClickButtonFuncOk() {
+    if (!m_HomeWork->IsEnableButtonInput(true)) return;
+    decideSelectWindow(m_StageAndQuestId);
+    UIOrganizer::instance().ResetButtonEnable();
+}
+
+void UIHomeSymbolController::OnClickBossSilhouette() {
+    if (m_SilhouetteStatus != SilhouetteStatus::Normal) return;
+    const int stagesLeft = GetTargetProgressOffsetNumber(Save::GetTouchNaviStageAndQuestId(0), m_StageAndQuestId);
+    m_BossSilhouetteTimer.SetStartTime(HINT_SECONDS);
+    m_BossSilhouetteText->SetActive(true);
+    m_BossSilhouetteText->GetComponentInChildren<Label>()->SetText(
+        Fwk::ReplaceAll(GetText(TEXT_STAGES_TO_BOSS), "<progress_num>", std::to_string(std::max(stagesLeft, 0))));
+    m_SilhouetteStatus = SilhouetteStatus::Text;
+}
+
+int UIHomeSymbolController::GetTargetProgressNumber(int stageAndQuestId) {
+    int count = 0;
+    for (const auto& slot : MasterDataManager::instance().stageAndQuest().records()) {
+        if (slot.id() == stageAndQuestId) break;
+        if (!slot.storynavi() || slot.progressnumber() > LAST_STORY_PROGRESS_NUMBER) continue;
+        if (!(Stages::IsGuardian(slot.id()) && Save::IsStageAndQuestClear(slot.id()))) ++count;
+    }
+    return count;
+}
+
+int UIHomeSymbolController::GetTargetProgressOffsetNumber(int stageAndQuestIdNow, int stageAndQuestIdTarget) {
+    return GetTargetProgressNumber(stageAndQuestIdTarget) - GetTargetProgressNumber(stageAndQuestIdNow);
+}
+
+}  // namespace App::UI::Home
