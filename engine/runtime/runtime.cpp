@@ -49,7 +49,9 @@ void VerifyContent(const Files::Path& folder) {
 }  // namespace
 
 std::filesystem::path DefaultContentFolder() {
-    return Files::ProgramFolder().parent_path() / "content";
+    const std::filesystem::path prefix = Files::ProgramFolder().parent_path();
+    const std::filesystem::path installed = prefix / "share/kelvaro/content";
+    return std::filesystem::exists(installed) ? installed : prefix / "content";
 }
 
 void Start(const Options& options) {
