@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/sports/common/track/track_camera.h"
+
+namespace App::Sports::Ath10n {
+
+class Ath10nCameraOrganizer : public TrackCameraOrganizer {
+    REFLECT(Ath10nCameraOrganizer, TrackCameraOrganizer)
+
+private:
+    Task OnInitialize() override;
+};
+
+}  // namespace App::Sports::Ath10n

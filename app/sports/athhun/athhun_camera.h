@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/sports/common/track/track_camera.h"
+
+namespace App::Sports::Athhun {
+
+class AthhunCameraOrganizer : public TrackCameraOrganizer {
+    REFLECT(AthhunCameraOrganizer, TrackCameraOrganizer)
+
+private:
+    Task OnInitialize() override;
+};
+
+}  // namespace App::Sports::Athhun

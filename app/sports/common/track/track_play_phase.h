@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/data/alias/bgm_alias.h"
+#include "app/sports/common/effect/effect_cache_creater.h"
+#include "app/sports/common/phase/play_phase_base.h"
+#include "app/sports/common/player/player_creater.h"
+#include "app/sports/common/track/track_work.h"
+#include "framework/core/state_machine.h"
+
+namespace App::Sports {
+
+/// A race on the track: builds it, runs it from the warm-up to the finish, and passes the runners' messages on to the
+/// HUD and the cameras.
+class TrackPlayPhase : public PlayPhaseBase {
+    REFLECT(TrackPlayPhase, PlayPhaseBase)
+
+public:
+    enum class State { Warmup, Warmup2, Start, StartInput, Race, Goal, Finish };
+    enum class Status { None, GoalRequest };
+
+protected:
+    struct GoalLine {
+        Vec3 left{0};
+        Vec3 right{0};
+    };
+
+    template <class StadiumRoot>
+    static GoalLine GoalLineOf() {
+        const StadiumRoot& stadium = StadiumRoot::instance();
+        return {stadium.goalLineCommonL()->transform()->position(), stadium.goalLineCommonR()->transform()->position()};
+    }
+
+    void OnPhaseEnd() override;
+    void OnRecieveMessage(MessageData& data) override;
+
+    virtual std::vector<EffectTable::ID> GetEffectTable() const = 0;
+    virtual GoalLine GetGoalLine() const = 0;
+    /// The lanes, and whatever stands on them.
+    virtual Task CreateCourse() = 0;
+    /// Whether the stadium is dressed for the start until the user is half way.
+    virtual bool IsCheckGoalObject() const { return true; }
+    virtual std::optional<BgmAlias::Id> GetRaceBgm() const = 0;
+    virtual void StateGoalEnter();
+
+    /// Plays music unless the player's own choice is on.
+    static void PlayEventBgm(BgmAlias::Id id);
+
+    Fwk::StateMachine<State> m_State;
+    Flags<Status> m_StatusBit;
+
+private:
+    Task OnPhaseStart() final;
+    void OnPhaseUpdate() final;
+    void OnSetupResult() final;
+
+    void SetupRaceOrganizer();
+    Task InitializeStartBlock();
+    void ReleaseStartBlock();
+    void SetupSwipeParameter();
+    void BeginRace();
+    void UpdateNpcLookAt();
+    void UpdateUI();
+    bool CheckSkip();
+    void AnnounceReady();
+    void PlayReadyBgm();
+    void PlayRaceBgm();
+
+    void StateWarmupEnter();
+    void StateWarmupUpdate();
+    void StateWarmup2Enter();
+    void StateWarmup2Update();
+    void StateStartEnter();
+    void StateStartUpdate();
+    void StateStartInputEnter() { m_IsReadyShown = false; }
+    void StateStartInputUpdate();
+    void StateStartInputExit();
+    void StateRaceEnter();
+    void StateRaceUpdate();
+    void StateRaceExit() { m_StatusBit.Reset(Status::GoalRequest); }
+    void StateGoalUpdate();
+    void StateFinishEnter();
+
+    Ref<TrackWork> m_Work;
+    /// How long the present state lasts.
+    Timer m_CheckTimer;
+    PlayerCreater m_PlayerCreater;
+    EffectCacheCreater m_EffectCacheCreater;
+    bool m_IsWarmupSkip = false;
+    bool m_IsReadyShown = false;
+};
+
+}  // namespace App::Sports

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/sports/common/event_ui_organizer.h"
+#include "app/ui/sports/layout/track_layouts.h"
+#include "app/ui/sports/parts/input_guide.h"
+
+namespace App::Sports {
+
+/// The HUD of a race on the track. Its parts exist once `Create` has ended.
+class TrackUIOrganizer : public EventUIOrganizer {
+public:
+    using Layout = UI::Sports::Layout::UITrackLayout;
+    using InputNavi = UI::Sports::Parts::UISportsInputController;
+
+    Task Create();
+    void Release() override;
+    void SetActive(bool active);
+    /// The parts that show only from the marks to the finish.
+    virtual void SetActiveGauges(bool active) { speedMeter()->SetActive(active); }
+
+    Ref<Layout> layout() const { return m_Layout; }
+    Ref<InputNavi> inputNavi() const { return m_InputNavi; }
+    Ref<UI::Sports::Parts::UISportsRecordTimerController> recordTimer() const { return m_Layout->timer(); }
+    Ref<UI::Sports::Parts::UISportsRankController> rank() const { return m_Layout->rank(); }
+    Ref<UI::Common::UICommonEvaluationController> evaluation() const { return m_Layout->evaluation(); }
+    Ref<UI::Sports::UISportsSpeedMeterController> speedMeter() const { return m_Layout->speedMeter(); }
+    Ref<UI::Sports::Parts::UISportsStartDelayTimerController> startDelayTimer() const {
+        return m_Layout->startDelayTimer();
+    }
+
+protected:
+    /// Asks for the layout, and for any further templates.
+    virtual void CreateLayout() = 0;
+    /// Gives every part its starting state.
+    virtual void InitializeUI();
+
+    Ref<Layout> m_Layout;
+
+private:
+    Ref<InputNavi> m_InputNavi;
+    bool m_IsLayoutLoaded = false;
+};
+
+}  // namespace App::Sports
