@@ -605,14 +605,15 @@ function Shape:detail(simpler)
 end
 
 --- A template node that draws a large shape in few draws: one mesh for each look in each square of `cell` units,
---- so that what is out of view costs nothing. `material` is for the parts without a look.
+--- so that what is out of view costs nothing. `cell = false` does not cut it. `material` is for the parts without a look.
 function Shape:scenery(o)
   local groups, order, cell = {}, {}, o.cell or 4
   for _, part in ipairs(self) do
     local look = part.look or {}
     local material = look.material or o.material or "Materials/Scenery"
     local first = finished_vertices{ vertices = { part.vertices[1] }, steps = part.steps }[1]
-    local key = ("%s %s %.0f %.0f"):format(material, look.shadow, first[1] // cell, first[3] // cell)
+    local square = o.cell == false and "" or ("%.0f %.0f"):format(first[1] // cell, first[3] // cell)
+    local key = ("%s %s %s"):format(material, look.shadow, square)
     if not groups[key] then
       groups[key] = { shape = shapes.merge{}, material = material, shadow = look.shadow }
       order[#order + 1] = groups[key]

@@ -205,7 +205,7 @@ local function terraces(length, rows)
 end
 
 --- A grandstand with its front at z = 0: terraces, crowd, aisles, and flags and bunting along the top.
---- { length, rows, seed }
+--- { length, rows, seed, joined (another stand follows, and brings the last flag) }
 function venue.stand(o)
   local rows, seed = o.rows or 6, o.seed or 1
   local bays = math.max(1, math.floor(o.length / 1.3 + 0.5))
@@ -213,6 +213,7 @@ function venue.stand(o)
   local structure, top, back = terraces(o.length, rows)
   for bay = 0, bays do
     local left = bay * width - o.length / 2
+    if bay == bays and o.joined then break end
     parts[#parts + 1] = venue.flag{ height = 0.36, color = SHIRTS[bay % 3 + 1], phase = bay * 0.3 }:move(left, top, back)
     if bay == bays then break end
     parts[#parts + 1] = venue.bunting{ from = { left, top + 0.19, back }, to = { left + width, top + 0.19, back } }

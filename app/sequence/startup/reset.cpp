@@ -7,6 +7,7 @@
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"
+#include "app/ui/common/pause_menu_ui_organizer.h"
 #include "app/ui/common/ui_common_tips.h"
 #include "app/ui/error/error_window_organizer.h"
 #include "app/ui/text/font_organizer.h"
@@ -46,6 +47,7 @@ Task Reset::SetupUI() {
     co_await UIOrganizer::Initialize();
     co_await CommonUIOrganizer::instance().SetupTipsUI();
     CommonUIOrganizer::instance().tips()->SetupMasterdata();
+    co_await PauseMenuUIOrganizer::instance().Create();
 }
 
 }  // namespace App::Sequence

@@ -1,0 +1,224 @@
+-- The common parts of a match's HUD, as widgets for the events' layouts; docs/hud.md lists them. Each takes the
+-- options of a lib.ui widget, and is named after its class unless it is given a name.
+local T = require "sports_hud._texts"
+local node = require "lib.ui.node"
+local ui = require "lib.ui"
+
+local tween = ui.tween
+
+local hud = {}
+
+local PARTS = "Prefabs/UI/Sports/Parts/"
+local OPENING_SECONDS = 2
+
+--- An element of `class`: the caller's placement laid over the part's own options.
+local function part(class, props, own)
+  local merged = ui.with(own, { name = node.name(props) or class, class = class, controller = own.controller or {}, pauses = true })
+  for key, value in pairs(props) do
+    if type(key) == "string" then merged[key] = value end
+  end
+  return ui.element(merged)
+end
+
+--- A node that bounces whenever code begins its TweenGroup.
+local function bounce(name, props)
+  return ui.node(ui.with(props, { name = name, tweens = { tween.pop { from = 1.5, time = 0.22, pauses = true }, tween.group {} } }))
+end
+
+local function plate(props) return ui.image(ui.with({ name = "Plate", sprite = "rounded", sliced = true, color = "ink" }, props)) end
+local function digits(props) return ui.label(ui.with({ style = "number", color = "paper", text = "" }, props)) end
+local function face(props) return ui.nested(ui.with({ name = "Face", template = "UICommonIconChr" }, props)) end
+
+--- A bar that a Slider fills and no finger moves. `direction` is a Slider's.
+local function bar(name, color, thickness, direction, placement)
+  local upright = direction == "BottomToTop"
+  local inner = thickness - 8
+  return ui.node(ui.with({ name = name,
+    components = { node.chip("ink", thickness),
+      { type = "Slider", m_FillRect = "Fill", m_Direction = direction, m_Interactable = false, m_DisabledColor = "#FFFFFF" } },
+    ui.node { "Track", fill = 4, components = { node.chip("sand", inner) },
+      ui.node { "Fill", components = { node.chip(color, inner) } } },
+    [upright and "width" or "height"] = thickness,
+  }, placement))
+end
+
+local function marker(name, anchor, sprite)
+  return ui.icon { name, sprite = sprite, size = 36, anchor = anchor, at = { -22, 0 }, active = false }
+end
+
+-- Counters ---------------------------------------------------------------------------------------------------------
+
+function hud.rank(props)
+  local places, settings = {}, {}
+  for place, color in ipairs { "gold", "silver", "bronze", "paper" } do
+    settings[place] = { m_Node = "Place" .. place }
+    places[place] = ui.node { "Place" .. place, active = false,
+      ui.label { "Number", text = tostring(place), style = "banner", font_size = 84, outline = 8, color = color, anchor = "left", size = { 78, 124 } },
+      ui.label { "Unit", text = T.PLACE_UNITS[place], style = "hud", font_size = 32, anchor = "left", at = { 70, -16 }, width = 70 } }
+  end
+  return part("UISportsRank", props, { size = { 140, 100 }, view = { m_RankSettings = settings }, places })
+end
+
+function hud.combo(props)
+  return part("UISportsCombo", props, { size = { 210, 110 }, motion = "from_left", controller = { m_Effect = "Count" },
+    model = { m_TitleTextSetting = "Title", m_TitleComboTextSetting = "Word" }, view = { m_ComboCountText = "Number", m_TitleText = "Title" },
+    ui.chip { "Tag", height = 38, anchor = "top", color = "plum",
+      ui.label { "Title", text = "", style = "strong", font_size = 22, color = "paper", fill = { 12, 0 } } },
+    bounce("Count", { size = { 86, 76 }, at = { -62, -20 },
+      ui.label { "Number", text = "0", style = "title", font_size = 56, size = { 100, 88 } } }),
+    ui.label { "Word", text = T.COMBO, style = "hud", font_size = 26, anchor = "left", at = { 84, -26 }, width = 126 } })
+end
+
+function hud.rank_score(props)
+  return part("UISportsRankScore", props, { size = { 220, 48 }, view = { m_TextScore = "Chip/Label" },
+    ui.chip { icon = "trophy", text = "0", height = 48 } })
+end
+
+function hud.ring_counter(props)
+  return part("UISportsRingCounter", props, { size = { 150, 48 }, view = { m_TextRingCount = "Chip/Label" },
+    ui.chip { icon = "cog", text = "", height = 48 } })
+end
+
+function hud.turn_count(props)
+  return part("UISportsTurnCount", props, { size = { 130, 56 }, view = { m_TextTurnCount = "Chip/Label" },
+    ui.chip { text = "", height = 56, color = "plum" } })
+end
+
+function hud.acquired_score(props)
+  return part("UISportsAcquiredScore", props, { size = { 170, 90 }, motion = "pop", active = false, view = { m_TextScore = "Number" },
+    open = { tween.move { target = "Content", to = { 0, 40 }, time = 0.9 }, tween.fade { target = "Content", from = 1, to = 0, delay = 0.7 } },
+    ui.label { "Plus", text = T.PLUS, style = "title", anchor = "left", width = 56, align = "right" },
+    ui.label { "Number", text = "", style = "title", anchor = "left", at = { 52, 0 }, width = 118 } })
+end
+
+function hud.skill_notice(props)
+  return part("UISportsPlaySkillNotice", props, { size = { 280, 56 }, active = false, controller = { m_Effect = "Notice" },
+    view = { m_TextMessage = "Label" },
+    ui.node { "Notice", alpha = 1, ui.chip { text = "", height = 56, color = "saffron", font_size = 26 },
+      tweens = { tween.pop { from = 0.5, pauses = true }, tween.fade { from = 1, to = 0, delay = 1.1, pauses = true }, tween.group {} } } })
+end
+
+-- Gauges -----------------------------------------------------------------------------------------------------------
+
+--- Also takes the `color` of its bar.
+function hud.gauge(props)
+  return part("UISportsGauge", props, { size = { 240, 32 }, view = { m_Slider = "Bar" }, bar("Bar", props.color or "teal", 32) })
+end
+
+function hud.power_gauge(props)
+  return part("UISportsPowerGauge", props, { size = { 44, 320 },
+    view = { m_Slider = "Bar", m_FillImage = "Fill", m_DecideStart = "Start", m_DecideEnd = "End" },
+    bar("Bar", "saffron", 44, "BottomToTop"), marker("Start", "bottom_left", "arrow_right"), marker("End", "top_left", "arrow_right") })
+end
+
+function hud.jump_gauge(props)
+  return part("UISportsAthhunJumpGauge", props, { size = { 30, 220 },
+    controller = { m_Slider = "Bar", m_DecideStart = "Start", m_DecideEnd = "End" },
+    bar("Bar", "teal", 30, "BottomToTop"), ui.icon { "Shoe", sprite = "shoe", size = 52, anchor = "bottom", at = { 0, -46 } },
+    marker("Start", "bottom_left", "arrow_right"), marker("End", "top_left", "arrow_right") })
+end
+
+function hud.score_gauge(props)
+  return part("UISportsScoreGauge", props, { size = { 480, 32 },
+    view = { m_PlayerSettings = { { m_SliderScore = "Own" }, { m_SliderScore = "Other" } } },
+    bar("Own", "teal", 32, "LeftToRight", { anchor = "left", width = 232 }),
+    bar("Other", "coral", 32, "RightToLeft", { anchor = "right", width = 232 }) })
+end
+
+function hud.scoreboard(props)
+  local sides, settings = {}, {}
+  for index, side in ipairs { "left", "right" } do
+    local name, inward = "Side" .. index, index == 1 and 1 or -1
+    settings[index] = { m_Icon = name .. "/Face", m_TweenGroupScore = name .. "/Score", m_TextScore = name .. "/Score/Label",
+      m_NodeTurnMark = name .. "/Turn" }
+    sides[index] = ui.node { name, anchor = side, width = 170,
+      face { size = 76, anchor = side, at = { 4 * inward, 0 } },
+      bounce("Score", { size = 72, at = { 36 * inward, 0 }, digits { text = "0", fill = true } }),
+      ui.icon { "Turn", sprite = "arrow_up", size = 34, anchor = "bottom", at = { -43 * inward, -32 } } }
+  end
+  return part("UISportsScoreboard1on1", props, { size = { 340, 84 }, view = { m_PlayerSettings = settings },
+    plate {}, ui.image { "Dash", color = "saffron", size = { 16, 6 } }, sides })
+end
+
+function hud.wind(props)
+  local arrows, names = {}, {}
+  for index = 1, 8 do
+    names[index] = "Arrow" .. index
+    arrows[index] = ui.icon { names[index], sprite = "arrow_up", size = 56, rotation = -45 * (index - 1), active = false }
+  end
+  return part("UISportsWindInfo", props, { size = { 200, 72 },
+    view = { m_TextSpeed = "Speed", m_TextUnit = "Unit", m_ImageDirection = "Direction", m_ImageArrows = names },
+    plate {}, ui.node { "Vane", size = 72, anchor = "left", at = { 4, 0 }, ui.icon { "Direction", sprite = "arrow_up", size = 56 }, arrows },
+    digits { "Speed", font_size = 42, anchor = "right", at = { -66, 0 }, width = 60 },
+    digits { "Unit", font_size = 22, color = "sky", anchor = "right", at = { -8, -8 }, width = 54, align = "left" } })
+end
+
+-- Records ----------------------------------------------------------------------------------------------------------
+
+function hud.timer(props)
+  return part("UISportsRecordTimer", props, { size = { 264, 84 }, view = { m_Text = "Time" }, plate {},
+    digits { "Time", font_size = 52, fill = { 12, 0 } } })
+end
+
+local function record_chip(class, props)
+  return part(class, props, { size = { 190, 48 }, view = { m_Text = "Chip/Label" }, ui.chip { text = "---", height = 48, align = "right" } })
+end
+
+function hud.point(props) return record_chip("UISportsRecordPoint", props) end
+
+function hud.distance(props) return record_chip("UISportsRecordDistance", props) end
+
+--- `value` is the number of slots (4).
+function hud.point_list(props)
+  local count, slots, settings = props.value or 4, {}, {}
+  for index = 1, count do
+    local name = "Slot" .. index
+    settings[index] = { m_Node = name, m_Icon = name .. "/Face", m_Point = name .. "/Point" }
+    slots[index] = ui.node { name, anchor = "top", at = { 0, -58 * (index - 1) }, height = 56,
+      hud.point { "Point", anchor = "right", width = 210 }, face { size = 56, anchor = "left" } }
+  end
+  return part("UISportsRecordPointList", props, { size = { 224, 58 * count }, controller = { m_RecordPointSettings = settings }, slots })
+end
+
+function hud.record_count(props)
+  return part("UISportsRecordCount", props, { size = { 420, 100 }, motion = "fade", view = { m_TextRecord = "Record" },
+    ui.label { "Record", text = "", style = "title", font_size = 64, color = "paper", fill = true } })
+end
+
+function hud.record_decided(props)
+  local function term(name, text, width, color) return digits { name, text = text, font_size = 28, width = width, color = color } end
+  return part("UISportsRecordDecided", props, { size = { 520, 190 }, motion = "pop", active = false,
+    view = { m_TextRecord = "Record", m_RootBonus = "Bonus", m_TextBonusPoint = "Point", m_TextBonusPointRate = "Rate",
+      m_TextBonusPointTotal = "Total" },
+    ui.label { "Record", text = "", style = "banner", anchor = "top" },
+    ui.chip { "Bonus", anchor = "bottom", size = { 470, 52 }, ui.row { fill = { 14, 0 }, gap = 2,
+      term("Caption", T.BONUS, 130, "saffron"), term("Point", "", 80), term("Times", T.TIMES, 26), term("Rate", "", 60),
+      term("Equals", "=", 26), term("Total", "", 100, "saffron") } } })
+end
+
+function hud.start_delay(props)
+  return part("UISportsStartDelayTimer", props, { size = { 250, 44 }, active = false, view = { m_TextTime = "Time", m_TweenTime = "Chip" },
+    ui.chip { color = "paper", alpha = 1,
+      tweens = { tween.pop { from = 0.5, pauses = true }, tween.fade { from = 1, to = 0, delay = 2, pauses = true }, tween.group {} },
+      ui.label { "Caption", text = T.REACTION, style = "caption", align = "left", fill = { 18, 0, 106, 0 } },
+      ui.label { "Time", text = "", style = "strong", anchor = "right", at = { -16, 0 }, width = 90 } } })
+end
+
+-- Whole layouts ----------------------------------------------------------------------------------------------------
+
+--- The announcement of a kind, such as "Ready", as a hidden child of that name.
+function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISportsAnnounce" .. kind, active = false } end
+
+--- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
+--- the order of its enumeration. `top` children drop in at the end of the opening, which the opening panels last for.
+function hud.layout(props, top)
+  local announces = {}
+  for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
+  return ui.element { node.name(props), pauses = true,
+    controller = ui.with({ m_NodeAnnounces = "Announces", m_Announces = props.items, m_OpeningInfoNode = "OpeningInfo" }, props.controller),
+    open = { tween.move { target = "Top", from = { 0, 180 }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } },
+    close = { tween.move { target = "Top", to = { 0, 180 }, ease = "in" } },
+    ui.node { "Top", top }, node.children(props), ui.node { "OpeningInfo" }, ui.node { "Announces", announces } }
+end
+
+return hud

@@ -1,0 +1,3 @@
+return {
+  ["Prefabs/Stadium/StadiumSceneTable"] = { type = "Template", root = { name = "StadiumSceneTable", components = { { type = "StadiumSceneTable" } } } },
+}
