@@ -8,7 +8,7 @@ local theme = require "lib.theme"
 local painter = { WIDTH = 2176, HEIGHT = 2560 }
 
 local FLAT = svg.FLAT
-local LAMPLIGHT, GUILD = "#FFD95E", "#1F6B52"
+local LAMPLIGHT, GUILD, HAZE = "#FFE066", "#1F8A62", "#6B5BD0"
 local FREE_HOUR = 10.15
 
 local function everywhere(fill, opacity)
@@ -98,13 +98,14 @@ local function terrain(district)
     svg.group { clip = "land", patches, svg.line(land, "paper", 20, { opacity = 0.55 }), paved(roads, theme.mix(district.road, "ink", 0.4), district.road) } }
 end
 
---- The shapes with every colour but the ink's drained and tinted, and the windows lit.
+--- The shapes with every colour but the ink's seen in the district's evening light, and the windows lit.
 local function at_dusk(shapes, district)
-  local graded = { [props.GLASS] = LAMPLIGHT, ["#FFE27A"] = LAMPLIGHT, [theme.color.ink] = theme.color.ink }
+  local graded = { [props.GLASS] = LAMPLIGHT, ["#FFE27A"] = LAMPLIGHT, [theme.color.ink] = theme.color.ink,
+    [district.road] = theme.mix(district.road, district.dusk, 0.6) }
   return (svg.element("g", {}, shapes):gsub('"(#%x%x%x%x%x%x)"', function(color)
     if not graded[color] then
-      local level = (3 * tonumber(color:sub(2, 3), 16) + 6 * tonumber(color:sub(4, 5), 16) + tonumber(color:sub(6, 7), 16)) // 10
-      graded[color] = theme.mix(theme.mix(color, ("#%02X%02X%02X"):format(level, level, level), 0.12), district.dusk, district.gloom or 0.33)
+      local function channel(at) return tonumber(color:sub(at, at + 1), 16) * tonumber(district.dusk:sub(at, at + 1), 16) // 255 end
+      graded[color] = theme.mix(("#%02X%02X%02X"):format(channel(2), channel(4), channel(6)), HAZE, 0.07)
     end
     return '"' .. graded[color] .. '"'
   end))
@@ -115,8 +116,11 @@ local function guild_banner()
     svg.cog(0, -72, 12, 9, 8, "brass", FLAT), svg.circle(0, -72, 4, GUILD, FLAT), svg.circle(0, -107, 5, "brass", { width = 2 }) }
 end
 
-local function maypole()
-  return { svg.line("M-44 0V-74M44 0V-74", "ink", 4), svg.group { x = -44, svg.bunting(88, -72, 8, 5) } }
+--- Drawn large and shrunk, for a finer outline.
+local function bunting(width, count) return svg.group { scale = 0.6, svg.bunting(width / 0.6, 0, 14, count) } end
+
+local function pennants()
+  return { svg.line("M-44 0V-74M44 0V-74", "ink", 4), svg.group { x = -44, y = -72, bunting(88, 4) } }
 end
 
 local function chains()
@@ -127,7 +131,7 @@ local function chains()
 end
 
 local function festoons()
-  return { svg.group { x = -172, y = -70, rotate = -42, svg.bunting(150, 0, 10, 6) }, svg.group { x = 62, y = -170, rotate = 42, svg.bunting(150, 0, 10, 6) },
+  return { svg.group { x = -172, y = -70, rotate = -42, bunting(150, 5) }, svg.group { x = 62, y = -170, rotate = 42, bunting(150, 5) },
     svg.line("M-172 0V-72M173 0V-72", "ink", 4) }
 end
 
@@ -140,16 +144,17 @@ function painter.paint(district, scenery, held)
     if item.name == "clock" then
       shapes = svg.group { scale = district.clock.scale, look(props.clock(district.clock, held and district.clock.hour or FREE_HOUR)), held and chains() or festoons() }
     elseif not item.landmark and item.width >= 60 and item.width <= 110 and i % 7 == 0 then
-      shapes = held and guild_banner() or maypole()
+      shapes = held and guild_banner() or pennants()
     else
       shapes = look(item.shapes)
     end
+    if held and item.name == "lamp" then shapes = { svg.circle(0, -59, 30, LAMPLIGHT, { stroke = false, opacity = 0.3 }), shapes } end
     standing[i] = svg.group { x = item.x, y = item.y, shapes }
     shadows[i] = item.height > 30 and svg.ellipse(item.x + (item.afloat and 0 or 8), item.y, item.width * 0.56, 6 + item.width * 0.06,
       item.afloat and "white" or "ink", { stroke = false, opacity = item.afloat and 0.4 or 0.15 }) or ""
   end
   return svg.group { x = painter.WIDTH / 2, y = painter.HEIGHT / 2,
-    held and district.water_layer and everywhere(district.dusk, 0.38) or "", look(terrain(district)), shadows, standing }
+    held and district.water_layer and everywhere("#3A3FA8", 0.42) or "", look(terrain(district)), shadows, standing }
 end
 
 --- A small view of the district's skyline.

@@ -31,12 +31,13 @@ local function room_at(point, district)
   local room = 300
   for _, other in ipairs(district.slots) do
     if other.at then
-      local aside, apart = math.abs(point[1] - other.at[1]), math.abs(point[2] - other.at[2])
-      local hidden_by_card = aside < 230 and apart > 30 and apart < 240
-      room = math.min(room, geometry.distance(point, other.at) - (hidden_by_card and 45 or 0))
+      local aside, below = math.abs(point[1] - other.at[1]), point[2] - other.at[2]
+      local cards_overlap = aside < 235 and math.abs(below) > 45 and math.abs(below) < 245
+      room = math.min(room, geometry.distance(point, other.at) - (cards_overlap and (below > 0 and 90 or 50) or 0))
       if other.from then room = math.min(room, 60 + geometry.distance_to_segment(point, other.from.at, other.at)) end
     end
   end
+  for _, leg in ipairs(district.street_legs) do room = math.min(room, 120 + geometry.distance_to_segment(point, leg[1], leg[2])) end
   room = math.min(room, geometry.distance(point, { district.clock_at[1], district.clock_at[2] - 140 }) - 60)
   return room - (district.is_land(point[1], point[2] + 40) and district.is_land(point[1], point[2] - 40) and 0 or 50)
 end
@@ -82,7 +83,11 @@ end
 
 local all_rows = read_slots()
 for area, district in ipairs(districts) do
-  district.area, district.shores = area, {}
+  district.area, district.shores, district.street_legs = area, {}, {}
+  for _, street in ipairs(district.streets) do
+    local points = geometry.points(street)
+    for i = 2, #points do table.insert(district.street_legs, { points[i - 1], points[i] }) end
+  end
   for index, corners in ipairs(district.land) do
     district.shores[index] = geometry.rounded(geometry.points(corners), district.corner)
   end

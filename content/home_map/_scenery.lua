@@ -15,7 +15,7 @@ function Site:near_road(point)
   end
 end
 
---- Whether a prop would hide a slot, the trail to it or the clock, or stand in a street or in another prop.
+--- Whether a prop would crowd a slot or the player on it, or stand in a street or in another prop.
 function Site:is_crowded(prop, x, y)
   local half = prop.width / 2
   for _, other in ipairs(self.items) do
@@ -26,6 +26,8 @@ function Site:is_crowded(prop, x, y)
   for _, slot in ipairs(self.district.slots) do
     local nearest = { math.max(x - half, math.min(x + half, slot.at[1])), math.max(y - prop.height, math.min(y, slot.at[2])) }
     if geometry.distance(nearest, slot.at) < SYMBOL_CLEARANCE then return true end
+    local behind_player = math.abs(nearest[1] - slot.at[1]) < 44 and y < slot.at[2] and y > slot.at[2] - 150
+    if behind_player then return true end
   end
   for side = -1, 1 do
     for level = 0, 2 do
@@ -46,6 +48,8 @@ function Site:is_dry(prop, x, y)
 end
 
 function Site:is_open_water(x, y)
+  local lane = self.district.lane and geometry.points(self.district.lane)
+  if lane and geometry.distance_to_segment({ x, y - 30 }, lane[1], lane[2]) < 130 then return false end
   for degrees = 0, 315, 45 do
     if self.district.is_land(x + 70 * math.cos(math.rad(degrees)), y - self.district.drop + 90 * math.sin(math.rad(degrees))) then return false end
   end
@@ -102,13 +106,9 @@ end
 --- The props of a picture of that size, back to front: { name, x, y, width, height, shapes, afloat }. The clock has no shapes.
 function scenery.arrange(district, width, height)
   math.randomseed(district.area)
-  local site = setmetatable({ district = district, items = {}, roads = {}, reserved = {} }, Site)
+  local site = setmetatable({ district = district, items = {}, roads = { table.unpack(district.street_legs) }, reserved = {} }, Site)
   for _, slot in ipairs(district.slots) do
     if slot.from then table.insert(site.roads, { slot.from.at, slot.at }) end
-  end
-  for _, street in ipairs(district.streets) do
-    local points = geometry.points(street)
-    for i = 2, #points do table.insert(site.roads, { points[i - 1], points[i] }) end
   end
   for _, patch in ipairs(district.patches) do
     if patch.kind == "field" or patch.kind == "pond" then table.insert(site.reserved, geometry.points(patch)) end

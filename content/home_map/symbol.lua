@@ -66,12 +66,15 @@ local body = ui.node { "Body", size = 0,
 local materials, material_names = {}, {}
 for index = 1, 6 do
   material_names[index] = "Material" .. index
-  materials[index] = ui.nested { material_names[index], template = "UICommonIconMaterial", size = 38 }
+  materials[index] = ui.nested { material_names[index], template = "UICommonIconMaterial", size = 48, components = {
+    { type = "Image", m_Sprite = ui.sprite "disc_paper" },
+    { type = "HorizontalLayout", m_Padding = { 8, 8, 8, 8 }, m_ControlChildWidth = true, m_ControlChildHeight = true,
+      m_ExpandChildWidth = true, m_ExpandChildHeight = true } } }
 end
 
 local card = ui.node { "SelectWindow", size = { 420, 116 }, at = { 0, -146 },
-  ui.row { "Rewards", anchor = "bottom_left", at = { 22, -34 }, size = { 270, 40 }, gap = 2, justify = "left", materials },
   ui.card { "Card", layout = "free", fill = true, touch = true },
+  ui.row { "Rewards", anchor = "bottom_left", at = { 18, -30 }, size = { 298, 48 }, gap = 2, justify = "left", materials },
   ui.image { "Tail", sprite = "Sprites/Home/tail", size = { 40, 24 }, anchor = "top", at = { 0, 18 } },
   ui.node { "Names", fill = { 20, 14, 104, 10 },
     ui.label { "Number", style = "caption", anchor = "top_left", at = { 0, -4 }, width = 62 },

@@ -17,8 +17,9 @@ Color HomeSymbolColorSetting::GetColor(int index, ColorType colorType) const {
     }
 }
 
-void HomeSymbolColorChange::OnStart() {
-    if (!root) return;
+void HomeSymbolColorChange::OnUpdate() {
+    if (!root || root->stageAndQuestId() == 0) return;
+    SetEnabled(false);
     const Color color = root->GetSymbolColor(colorType);
     for (const Ref<Image>& image : GetComponentsInChildren<Image>(Inactive::Include)) image->SetColor(color);
 }

@@ -22,7 +22,7 @@ public:
     Color colorNormal2, colorBoss2, colorQuest2;
 };
 
-/// Paints the images on and below its object in a colour of their symbol.
+/// Paints the images on and below its object in a colour of their symbol, once that has its slot.
 class HomeSymbolColorChange : public Component {
     REFLECT(HomeSymbolColorChange, Component, FIELDS(root, colorType))
 
@@ -31,7 +31,7 @@ public:
     HomeSymbolColorSetting::ColorType colorType = HomeSymbolColorSetting::ColorType::Type1;
 
 private:
-    void OnStart() override;
+    void OnUpdate() override;
 };
 
 }  // namespace App::UI::Home

@@ -27,6 +27,8 @@ public:
     Callback<int> changeNowSymbol, decideSelectWindow;
 
     void Initialize(Ref<App::Home::HomeWork> homeWork, int stageAndQuestId);
+    /// 0 until it is initialised.
+    int stageAndQuestId() const { return m_StageAndQuestId; }
     void ReflectSportsNameText();
     /// In the layout.
     Vec3 GetSymbolPosition() const { return transform()->parent()->localPosition(); }
