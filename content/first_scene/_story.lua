@@ -1,0 +1,1 @@
+return { { name = "TalkEventManager", components = { { type = "TalkEventManager", m_TalkEventSetting = "Story/TalkEventSetting" } } } }
