@@ -1,3 +1,4 @@
+#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/phase/play_phase_base.h"
@@ -89,9 +90,19 @@ std::vector<Value> LastResult(const Arguments&) {
     return {s_LastResult, s_PlaysFinished};
 }
 
+Value SavedStage(const Arguments& arguments) {
+    const int stageId = arguments[0].AsInt();
+    return Table({{"rank", AppSaveDataUtility::GetStageAndQuestRank(stageId)},
+                  {"record", AppSaveDataUtility::GetRecord(stageId)},
+                  {"fails", AppSaveDataUtility::GetFailCount(stageId)},
+                  {"cleared", AppSaveDataUtility::IsStageAndQuestClear(stageId)},
+                  {"tp", AppSaveDataUtility::GetToken()}});
+}
+
 const bool DEFINED = [] {
     PlayPhaseBase::onResult() += &KeepResult;
-    return Define({{"boot_match", BootMatch}, {"match", MatchState}, {"last_result", LastResult}});
+    return Define(
+        {{"boot_match", BootMatch}, {"match", MatchState}, {"last_result", LastResult}, {"saved_stage", SavedStage}});
 }();
 
 }  // namespace
