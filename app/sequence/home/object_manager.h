@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sequence/home/home_work.h"
+#include "app/ui/home/ui_home_airship.h"
 #include "framework/core/game_object_organizer.h"
 
 namespace Fwk {
@@ -43,10 +44,8 @@ public:
         Airship2,
         Max,
     };
-    /// A decoration's heading.
-    enum class PatternType { Left, Right, Stop };
-    /// Which of its two pictures a decoration shows, if any.
-    enum class OccupationType { Enable0, Enable1, Disable };
+    using PatternType = UI::Home::UIHomeAirshipController::PatternType;
+    using OccupationType = UI::Home::UIHomeAirshipController::OccupationType;
 
     ObjectManager();
     ~ObjectManager() override;

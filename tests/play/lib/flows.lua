@@ -87,4 +87,9 @@ function flows.first_run(options)
   end
 end
 
+--- The roads on the home map; see docs/home.md.
+for _, name in ipairs { "to_home", "go_to", "play_stage" } do
+  flows[name] = function(...) return require("map")[name](...) end
+end
+
 return flows

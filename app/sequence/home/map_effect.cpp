@@ -1,0 +1,21 @@
+#include "app/sequence/home/map_effect.h"
+
+#include "app/sports/common/effect/app_effect_organizer.h"
+#include "framework/ui_system/ui_organizer.h"
+
+namespace App::Home {
+
+void PlayMapEffect(EffectTable::ID id, int layerNo, bool autoDestroy, Callback<Ref<Fwk::EffectComponent>> onPlaying) {
+    const auto play = [layerNo, onPlaying](Fwk::GameObjectHandlePtr handle) {
+        const auto effect = handle->gameObject()->GetComponent<Fwk::EffectComponent>();
+        effect->transform()->SetParent(Fwk::UIOrganizer::GetLayer(layerNo)->transform(), Keep::LocalPose);
+        onPlaying(effect);
+        effect->Play();
+    };
+    const auto create = [id, autoDestroy, play] {
+        AppEffectOrganizer::CreateEffectOneShot(id, Vec3(0), QUAT_IDENTITY, autoDestroy, Unowned(play));
+    };
+    Fwk::UILayerOrganizer::instance().Create(layerNo, Unowned(create));
+}
+
+}  // namespace App::Home
