@@ -57,7 +57,11 @@ void StorePosition(const Arguments& arguments) {
     Save::SetNowStageAndQuestId(arguments[0].AsInt());
 }
 
-const bool DEFINED = Define({{"home", Home}, {"slot", Slot}, {"store_clear", StoreClear}, {"store_tp", StoreTp}, {"store_position", StorePosition}});
+const bool DEFINED = Define({{"home", Home},
+                             {"slot", Slot},
+                             {"store_clear", StoreClear},
+                             {"store_tp", StoreTp},
+                             {"store_position", StorePosition}});
 
 }  // namespace
 }  // namespace Playtest

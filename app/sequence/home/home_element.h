@@ -15,11 +15,13 @@ public:
             m_Controller = controller;
             onLoaded();
         };
-        m_Handle = Fwk::UIOrganizer::CreateUI<Controller>(path, Bind(this, keep), root, layerNo, Fwk::UIOrganizer::Level::SEQUENCE);
+        m_Handle = Fwk::UIOrganizer::CreateUI<Controller>(path, Bind(this, keep), root, layerNo,
+                                                          Fwk::UIOrganizer::Level::SEQUENCE);
     }
 
     /// For a window, which stays out of sight until it is opened.
-    void CreateHidden(const std::string& path, int layerNo, Callback<> onLoaded = {}, RootLayer root = RootLayer::Main) {
+    void CreateHidden(const std::string& path, int layerNo, Callback<> onLoaded = {},
+                      RootLayer root = RootLayer::Main) {
         const auto hide = [this, onLoaded] {
             m_Controller->SetActive(false);
             onLoaded();

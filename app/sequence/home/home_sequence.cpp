@@ -28,7 +28,8 @@ void HomeSequence::OnCreate() {
     m_HomeWork.SetObjectParameter(gameObject()->AddComponent<HomeObjectParameter>());
     m_ObjectManager.Initialize(m_HomeWork);
 
-    const Vec2 canvas = UIRoot::instance().GetRoot(UIRoot::RootLayer::BackGround)->GetComponent<RectTransform>()->size();
+    const Vec2 canvas =
+        UIRoot::instance().GetRoot(UIRoot::RootLayer::BackGround)->GetComponent<RectTransform>()->size();
     m_CanvasWidth = canvas.x;
     m_CanvasHeight = canvas.y;
     m_DefaultScale = m_CurrentMapScale = tuning().DefaultMapScale;

@@ -7,11 +7,10 @@
 #include "app/sequence/home/home_texts.h"
 #include "app/sequence/home/object_manager.h"
 #include "app/sequence/home/story_manager.h"
-#include "app/ui/common/icons/icon_settings.h"
-#include "app/ui/common/windows/ui_window_web_view.h"
-#include "app/ui/home/window/ui_window_home_popups.h"
-#include "app/ui/common/ui_common_footer.h"
 #include "app/ui/collection/sp_action/ui_window_get_sp_action_popup.h"
+#include "app/ui/common/icons/icon_settings.h"
+#include "app/ui/common/ui_common_footer.h"
+#include "app/ui/common/windows/ui_window_web_view.h"
 #include "app/ui/home/ui_home_background.h"
 #include "app/ui/home/ui_home_foreground.h"
 #include "app/ui/home/ui_home_icons.h"
@@ -19,6 +18,7 @@
 #include "app/ui/home/window/ui_home_window_stage_and_quest_selector.h"
 #include "app/ui/home/window/ui_window_home_area_progress.h"
 #include "app/ui/home/window/ui_window_home_messages.h"
+#include "app/ui/home/window/ui_window_home_popups.h"
 #include "app/ui/option/option_menu_ui.h"
 #include "framework/core/state_machine.h"
 #include "framework/sequence/sequence_base.h"
@@ -37,11 +37,37 @@ public:
     static constexpr const char* NAME = "HomeSequence";
 
     enum class State {
-        Initialize, Input, ClearStageAndQuestBefore, ClearStageAndQuestMove, ClearStageAndQuestOtherArea,
-        ClearStageAndQuestAfter, ClearAreaBefore, ClearAreaBefore2, ClearAreaAfter, ChangeNowSymbol, ChangeNowArea,
-        UnlockSpAction, Story, ChangeAreaUI, PrologueCamera, FirstClear, BadgeAndAliasExplain, SpActionExplain,
-        CharacterSelectExplain, MordaxAttack, UnlockTpStage, ChallengeExplain, TpBoost0Explain, FirstFail, Comic = 25,
-        NortifyBossGet, NextStageExplain, GoldMedalMessage, Ending, AreaProgressWindow, DailyChallengeExplain,
+        Initialize,
+        Input,
+        ClearStageAndQuestBefore,
+        ClearStageAndQuestMove,
+        ClearStageAndQuestOtherArea,
+        ClearStageAndQuestAfter,
+        ClearAreaBefore,
+        ClearAreaBefore2,
+        ClearAreaAfter,
+        ChangeNowSymbol,
+        ChangeNowArea,
+        UnlockSpAction,
+        Story,
+        ChangeAreaUI,
+        PrologueCamera,
+        FirstClear,
+        BadgeAndAliasExplain,
+        SpActionExplain,
+        CharacterSelectExplain,
+        MordaxAttack,
+        UnlockTpStage,
+        ChallengeExplain,
+        TpBoost0Explain,
+        FirstFail,
+        Comic = 25,
+        NortifyBossGet,
+        NextStageExplain,
+        GoldMedalMessage,
+        Ending,
+        AreaProgressWindow,
+        DailyChallengeExplain,
     };
 
     bool IsInitialized() override { return m_Initialized; }
@@ -142,7 +168,9 @@ private:
     Vec3 CheckLimitScrollPosition(Vec3 position) const;
     void SetUIScrollPosition(Vec3 position);
     Vec3 GetScrollPosition_ByStageAndQuestId(int stageAndQuestId, bool isNoOffsetX = false) const;
-    void ScrollToStage(int stageAndQuestId) { SetUIScrollPosition(GetScrollPosition_ByStageAndQuestId(stageAndQuestId)); }
+    void ScrollToStage(int stageAndQuestId) {
+        SetUIScrollPosition(GetScrollPosition_ByStageAndQuestId(stageAndQuestId));
+    }
     /// Calls `show` every tick with the share of `distance` covered so far, and lastly with 1. At a speed
     /// of 1, the distance is seconds.
     Task Travel(float distance, float speed, Callback<float> show);

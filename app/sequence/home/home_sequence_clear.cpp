@@ -51,14 +51,17 @@ Task HomeSequence::CelebrateClear() {
 void HomeSequence::PlayStageAndQuestClearEffect(int stageAndQuestId) {
     const Vec2 symbol = Vec2(m_Layout->GetSymbolPosition(stageAndQuestId)) * m_CurrentMapScale;
     const Vec3 position = Vec3(symbol, -1) + m_NowScrollPosition;
-    const auto place = [position](Ref<Fwk::EffectComponent> effect) { effect->transform()->SetLocalPosition(position); };
+    const auto place = [position](Ref<Fwk::EffectComponent> effect) {
+        effect->transform()->SetLocalPosition(position);
+    };
     PlayMapEffect(EffectTable::ID::UI_HOME_STAGECLEAR, HomeConstants::Player, true, Bind(this, place));
 }
 
 void HomeSequence::StateClearStageAndQuestMoveEnter() {
     const int cleared = Save::GetNowStageAndQuestId();
     m_Layout->ReflectSymbol_StageAndQuestClearEvent();
-    if (cleared != Stages::ConvertStageAndQuestId(SILENT_STAGE_NUMBER, ToInt(AreaAlias::Id::Halvessa))) HomeUtility::PlayMoveStartVoice();
+    if (cleared != Stages::ConvertStageAndQuestId(SILENT_STAGE_NUMBER, ToInt(AreaAlias::Id::Halvessa)))
+        HomeUtility::PlayMoveStartVoice();
 
     if (Stages::IsDifferentNextAreaId(cleared)) return Perform(LeaveArea());
     if (ReleasedStage() != 0) return Perform(WalkToReleasedStage());
@@ -71,7 +74,8 @@ Task HomeSequence::WalkToReleasedStage() {
     const Vec3 way = GetWay(from, ReleasedStage());
     const auto walk = [this, from, way](float share) {
         m_Layout->SetDummyPlayerMovePosition(from, way * share);
-        SetUIScrollPosition(Lerp(GetScrollPosition_ByStageAndQuestId(from), GetScrollPosition_ByStageAndQuestId(ReleasedStage()), share));
+        SetUIScrollPosition(Lerp(GetScrollPosition_ByStageAndQuestId(from),
+                                 GetScrollPosition_ByStageAndQuestId(ReleasedStage()), share));
     };
     co_await Travel(Length(way), tuning().MoveSpeedPlayer_StageClear, Bind(this, walk));
     SetClearStep(ClearStep::After);

@@ -33,7 +33,8 @@ void HomeSequence::StateInitializeUpdate() {
     const State next = isClearEvent ? ChooseClearEventState(now) : ChooseArrivalState(now);
     m_State.ChangeState(next);
 
-    const bool bringsOwnFade = next == State::MordaxAttack || next == State::Comic || (isClearEvent && next == State::Story);
+    const bool bringsOwnFade =
+        next == State::MordaxAttack || next == State::Comic || (isClearEvent && next == State::Story);
     if (!bringsOwnFade && AppFade::IsOut()) AppFade::In();
 }
 
@@ -68,7 +69,8 @@ HomeSequence::State HomeSequence::ChooseArrivalState(int stageAndQuestId) {
 }
 
 bool HomeSequence::IsAreaClearEventByStageAndQuestId(int stageAndQuestId) {
-    return StageAndQuestDataUtility::IsAreaBoss(stageAndQuestId) && !Save::IsClearAreaEvent(StageAndQuestDataUtility::GetAreaId(stageAndQuestId));
+    return StageAndQuestDataUtility::IsAreaBoss(stageAndQuestId) &&
+           !Save::IsClearAreaEvent(StageAndQuestDataUtility::GetAreaId(stageAndQuestId));
 }
 
 int HomeSequence::GetSpActionIdByUnlockEvent() {

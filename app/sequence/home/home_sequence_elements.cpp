@@ -75,8 +75,11 @@ void HomeSequence::DestroyMapImageSprite() {
 }
 
 void HomeSequence::CreateWindowStageAndQuestSelectorUI() {
-    const auto connect = [this] { FindFooter()->onClickButtonStageList = Bind(this, &HomeSequence::OnClickStageAndQuestMoveButton); };
-    m_WindowStageAndQuestSelector.CreateHidden(UI::Home::UIHomeWindowStageAndQuestSelectorController::TEMPLATE_PATH, PopupWindow, Bind(this, connect));
+    const auto connect = [this] {
+        FindFooter()->onClickButtonStageList = Bind(this, &HomeSequence::OnClickStageAndQuestMoveButton);
+    };
+    m_WindowStageAndQuestSelector.CreateHidden(UI::Home::UIHomeWindowStageAndQuestSelectorController::TEMPLATE_PATH,
+                                               PopupWindow, Bind(this, connect));
 }
 
 void HomeSequence::DestroyWindowStageAndQuestSelectorUI() {
@@ -89,7 +92,8 @@ void HomeSequence::CreateWindowAreaProgressUI() {
         m_WindowAreaProgress->Setup(UI::Home::AreaProgressDataCreator::Create());
         FindFooter()->onClickButtonAreaProgress = Bind(this, &HomeSequence::OnClickAreaProgressButton);
     };
-    m_WindowAreaProgress.CreateHidden(UI::Home::UIWindowHomeAreaProgress::TEMPLATE_PATH, PopupWindow, Bind(this, connect));
+    m_WindowAreaProgress.CreateHidden(UI::Home::UIWindowHomeAreaProgress::TEMPLATE_PATH, PopupWindow,
+                                      Bind(this, connect));
 }
 
 void HomeSequence::DestroyWindowAreaProgressUI() {
@@ -178,7 +182,8 @@ void HomeSequence::ChangeMapImageFromSaveData() {
 }
 
 void HomeSequence::ChangeOccupationFlagFromSaveData() {
-    m_Foreground->SetOccupationFlagCharacterId(HomeUtility::IsOccupation() ? HomeUtility::GetOccupationCharacterId(true) : ToInt(CharacterAlias::Id::Tavrin));
+    m_Foreground->SetOccupationFlagCharacterId(HomeUtility::IsOccupation() ? HomeUtility::GetOccupationCharacterId(true)
+                                                                           : ToInt(CharacterAlias::Id::Tavrin));
 }
 
 void HomeSequence::ReflectOccupation() {

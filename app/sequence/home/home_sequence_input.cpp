@@ -50,7 +50,8 @@ bool HomeSequence::UpdatePinch() {
     const float pinch = InputOrganizer::instance().Pinch();
     if (Approximately(pinch, 0)) return false;
     m_IsGesture = true;
-    const float scale = Clamp(m_CurrentMapScale + pinch * tuning().PinchParameter * PINCH_GAIN, GetMinScale(), tuning().MapScaleMax);
+    const float scale =
+        Clamp(m_CurrentMapScale + pinch * tuning().PinchParameter * PINCH_GAIN, GetMinScale(), tuning().MapScaleMax);
     if (!Approximately(scale, m_CurrentMapScale)) {
         ChangeUIScale(scale);
         SetUIScrollPosition(m_NowScrollPosition);

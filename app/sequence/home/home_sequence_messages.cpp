@@ -94,7 +94,8 @@ void HomeSequence::StateNortifyBossGetUpdate() {
     if (!TakeWindowTurn(bool(m_WindowCharacterPopup))) return;
     m_WindowCharacterPopup->Initialize(false);
     m_WindowCharacterPopup->SetImage(JoiningBoss());
-    OpenOkPopup(m_WindowCharacterPopup, TEXT_BOSS_JOINS_TITLE, JoinText(JoiningBoss()), Bind(this, &HomeSequence::OnBossGetClosed));
+    OpenOkPopup(m_WindowCharacterPopup, TEXT_BOSS_JOINS_TITLE, JoinText(JoiningBoss()),
+                Bind(this, &HomeSequence::OnBossGetClosed));
 }
 
 void HomeSequence::OnBossGetClosed() {
@@ -110,9 +111,11 @@ void HomeSequence::OnBossGetClosed() {
 
 int HomeSequence::CalcGoldMedalMessageRank() {
     const int rate = static_cast<int>(Save::GetGoldMedalRate());
-    const auto reached = std::ranges::count_if(MasterDataManager::instance().alias().records(), [rate](const auto& title) {
-        return title.conditionstype() == ToInt(AliasOrganizer::ConditionsType::GoldMedalRate) && title.conditionsnum() <= rate;
-    });
+    const auto reached =
+        std::ranges::count_if(MasterDataManager::instance().alias().records(), [rate](const auto& title) {
+            return title.conditionstype() == ToInt(AliasOrganizer::ConditionsType::GoldMedalRate) &&
+                   title.conditionsnum() <= rate;
+        });
     return std::min<int>(reached, m_GoldMedalTextId.size() - 1);
 }
 
@@ -136,7 +139,8 @@ void HomeSequence::StateBadgeAndAliasExplainUpdate() {
     };
     m_WindowButtonExplainPopup->Initialize();
     m_WindowButtonExplainPopup->SetImageNo(PICTURE_COLLECTION_BUTTON);
-    OpenOkPopup(m_WindowButtonExplainPopup, MESSAGE_BADGES_AND_TITLES.titleTextId, GetText(MESSAGE_BADGES_AND_TITLES.mainTextId), Bind(this, markShown));
+    OpenOkPopup(m_WindowButtonExplainPopup, MESSAGE_BADGES_AND_TITLES.titleTextId,
+                GetText(MESSAGE_BADGES_AND_TITLES.mainTextId), Bind(this, markShown));
 }
 
 void HomeSequence::StateAreaProgressWindowUpdate() {
@@ -192,15 +196,17 @@ void HomeSequence::StateDailyChallengeExplainUpdate() {
 }
 
 void HomeSequence::StateTpBoost0ExplainUpdate() {
-    UpdateOkPopUpWindowWithEventGuideIdReflect(MESSAGE_TP_BOOST, EventGuideId::TpBoost0Explain, Bind(this, &HomeSequence::FadeOutToTargetStage));
+    UpdateOkPopUpWindowWithEventGuideIdReflect(MESSAGE_TP_BOOST, EventGuideId::TpBoost0Explain,
+                                               Bind(this, &HomeSequence::FadeOutToTargetStage));
 }
 
 void HomeSequence::StateNextStageExplainUpdate() {
     UpdateOkPopUpWindow(MESSAGE_NEXT_STAGE, Bind(this, [this] {
-        Save::SetEventGuideId(EventGuideId::NextStageExplain, HomeConstants::GetEventGuideStatusMax(EventGuideId::NextStageExplain));
-        m_State.ChangeState(State::Input);
-        GotoNextStage();
-    }));
+                            Save::SetEventGuideId(EventGuideId::NextStageExplain, HomeConstants::GetEventGuideStatusMax(
+                                                                                      EventGuideId::NextStageExplain));
+                            m_State.ChangeState(State::Input);
+                            GotoNextStage();
+                        }));
 }
 
 }  // namespace App::Home

@@ -26,8 +26,9 @@ Task HomeSequence::WalkToTarget() {
     const bool byList = m_StatusBit.Test(HomeStatus::Bit::ChangeAreaByList);
     const int from = Save::GetNowStageAndQuestId(), target = m_TargetStageAndQuestId;
     const Vec3 way = GetWay(from, target);
-    co_await Travel(Length(way), byList ? tuning().MoveSpeedPlayer_ChangeSymbolByWindow : tuning().MoveSpeedPlayer_ChangeSymbol,
-                    Bind(this, [this, from, way](float share) { m_Layout->SetDummyPlayerMovePosition(from, way * share); }));
+    co_await Travel(
+        Length(way), byList ? tuning().MoveSpeedPlayer_ChangeSymbolByWindow : tuning().MoveSpeedPlayer_ChangeSymbol,
+        Bind(this, [this, from, way](float share) { m_Layout->SetDummyPlayerMovePosition(from, way * share); }));
 
     Save::SetNowStageAndQuestId(target);
     Save::ResetClearEventStageAndQuestId();
@@ -46,8 +47,10 @@ void HomeSequence::StateChangeNowSymbolExit() {
 }
 
 void HomeSequence::ChangeStageAndQuestByWindow(int stageAndQuestId) {
-    const int id = Stages::IsDailyChallenge(stageAndQuestId) ? HomeUtility::GetDailyChallengeStageId() : stageAndQuestId;
-    if (Stages::GetAreaId(id) != Save::GetNowAreaId()) return ChangeAreaByWindow(Stages::GetAreaNumber(id), Stages::GetAreaId(id));
+    const int id =
+        Stages::IsDailyChallenge(stageAndQuestId) ? HomeUtility::GetDailyChallengeStageId() : stageAndQuestId;
+    if (Stages::GetAreaId(id) != Save::GetNowAreaId())
+        return ChangeAreaByWindow(Stages::GetAreaNumber(id), Stages::GetAreaId(id));
     m_StatusBit.Set(HomeStatus::Bit::ChangeAreaByList);
     ChangeNowSymbol(id);
 }
@@ -96,7 +99,8 @@ Task HomeSequence::RebuildMap() {
 
 void HomeSequence::ChangeAreaBySequenceManager(int stageAndQuestId, bool isNoFade) {
     if (!isNoFade) {
-        return AppFade::OutWithBgmFade(Bind(this, [this, stageAndQuestId] { ChangeAreaBySequenceManager(stageAndQuestId, true); }));
+        return AppFade::OutWithBgmFade(
+            Bind(this, [this, stageAndQuestId] { ChangeAreaBySequenceManager(stageAndQuestId, true); }));
     }
     const int area = Stages::GetAreaId(stageAndQuestId);
     const bool isNewArea = !Save::IsAreaOpen(area);

@@ -31,7 +31,9 @@ Task HomeSequence::PlayPrologue() {
     co_await Until([] { return !AppFade::IsPlaying(); });
     co_await Seconds(tuning().PrologueCameraTimer0);
     co_await ShowAreaName();
-    const auto zoom = [this](float share) { ZoomOnPlayer(Lerp(tuning().PrologueCameraMinScale, tuning().PrologueCameraMaxScale, share)); };
+    const auto zoom = [this](float share) {
+        ZoomOnPlayer(Lerp(tuning().PrologueCameraMinScale, tuning().PrologueCameraMaxScale, share));
+    };
     co_await Travel(tuning().PrologueCameraTimer1, 1, Bind(this, zoom));
     Save::SetLastChangeAreaUIAreaId(Save::GetNowAreaId());
     Save::SaveHome();
@@ -117,7 +119,9 @@ Task HomeSequence::PlayMordaxAttack() {
     AppFade::In();
     co_await ShowAreaName();
 
-    const auto zoom = [this](float share) { ZoomOnAttack(Lerp(tuning().MordaxCameraMaxScale, tuning().MordaxCameraMinScale, share)); };
+    const auto zoom = [this](float share) {
+        ZoomOnAttack(Lerp(tuning().MordaxCameraMaxScale, tuning().MordaxCameraMinScale, share));
+    };
     co_await Travel(tuning().MordaxCameraTimer0, 1, Bind(this, zoom));
     co_await Seconds(tuning().MordaxCameraBeforeShakeTimer);
     co_await ShakeIntoOccupation();
@@ -190,7 +194,8 @@ void HomeSequence::StateComicEnter() {
 
 Task HomeSequence::LeaveForComic() {
     co_await Seconds(PAUSE_BEFORE_COMIC);
-    Fwk::SequenceManager::instance().RequestChange("Comic", {{ComicBootParameter::KEY, ComicBootParameter{.fromHome = true}}}, true, false);
+    Fwk::SequenceManager::instance().RequestChange(
+        "Comic", {{ComicBootParameter::KEY, ComicBootParameter{.fromHome = true}}}, true, false);
 }
 
 }  // namespace App::Home

@@ -42,7 +42,8 @@ Task HomeSequence::Travel(float distance, float speed, Callback<float> show) {
 }
 
 Task HomeSequence::Pan(Vec3 from, Vec3 to, float distance, float speed) {
-    return Travel(distance, speed, Bind(this, [this, from, to](float share) { SetUIScrollPosition(Lerp(from, to, share)); }));
+    return Travel(distance, speed,
+                  Bind(this, [this, from, to](float share) { SetUIScrollPosition(Lerp(from, to, share)); }));
 }
 
 Vec3 HomeSequence::GetWay(int fromId, int toId) const {

@@ -76,7 +76,8 @@ bool HomeSequence::IsChallengeExplainCheck(int stageAndQuestId) {
 }
 
 bool HomeSequence::IsTpBoost0ExplainCheck(int stageAndQuestId) {
-    return stageAndQuestId == HomeUtility::GetEventGuideStageId(EventGuideId::TpBoost0Explain, true) && !Save::IsEventGuideId(EventGuideId::TpBoost0Explain);
+    return stageAndQuestId == HomeUtility::GetEventGuideStageId(EventGuideId::TpBoost0Explain, true) &&
+           !Save::IsEventGuideId(EventGuideId::TpBoost0Explain);
 }
 
 bool HomeSequence::RefuseUnavailable(int stageAndQuestId) {
@@ -103,7 +104,8 @@ void HomeSequence::RequestChangeStageAndQuest(int nextStageAndQuestId) {
         case Stages::Normal:
         case Stages::Challenge:
         case Stages::Guardian: return RequestScreen("SportsBefore", SportsBeforeBootParameter{.stageId = id});
-        case Stages::ConsecutiveBattle: return RequestScreen("ConsecutiveBattle", ConsecutiveBattleParameter{.stageId = id});
+        case Stages::ConsecutiveBattle:
+            return RequestScreen("ConsecutiveBattle", ConsecutiveBattleParameter{.stageId = id});
         default: return RequestScreen("StageSkip", StageSkipBootParameter{.stageAndQuestId = id});
     }
 }
@@ -112,7 +114,8 @@ void HomeSequence::StateUnlockTpStageUpdate() {
     if (!TakeWindowTurn(bool(m_WindowYesNoPopup))) return;
     const int price = MasterDataManager::instance().stageAndQuest().GetRecord(m_TargetStageAndQuestId).tpnum();
     OpenQuestion(MESSAGE_UNLOCK_QUESTION, TEXT_UNLOCK_YES, TEXT_UNLOCK_NO);
-    m_WindowYesNoPopup->SetMainText(Fwk::ReplaceAll(GetText(MESSAGE_UNLOCK_QUESTION.mainTextId), "<unlocktp>", std::to_string(price)));
+    m_WindowYesNoPopup->SetMainText(
+        Fwk::ReplaceAll(GetText(MESSAGE_UNLOCK_QUESTION.mainTextId), "<unlocktp>", std::to_string(price)));
     m_WindowYesNoPopup->onClickButtonYes = CloseYesNoPopupThen(Bind(this, [this, price] { PayForTargetStage(price); }));
     m_WindowYesNoPopup->onClickButtonNo = CloseYesNoPopupThen(Bind(this, &HomeSequence::Dispatch));
 }

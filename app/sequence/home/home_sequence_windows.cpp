@@ -79,7 +79,8 @@ void HomeSequence::UpdateOkPopUpWindow(Message message, Callback<> onClose) {
     m_WindowYesNoPopup->Open();
 }
 
-void HomeSequence::UpdateOkPopUpWindowWithEventGuideIdReflect(Message message, EventGuideId eventGuideId, Callback<> onClose) {
+void HomeSequence::UpdateOkPopUpWindowWithEventGuideIdReflect(Message message, EventGuideId eventGuideId,
+                                                              Callback<> onClose) {
     const auto markShown = [eventGuideId, onClose] {
         Save::SetEventGuideId(eventGuideId, HomeConstants::GUIDE_SHOWN);
         onClose();

@@ -29,7 +29,8 @@ void ChangeSaveData(Callback<> change) {
     AppFade::Out(Unowned([change] {
         change();
         DebugMenu::Manager::instance().OnClickClose();
-        if (Fwk::SequenceManager::instance().sequenceName() == "HomeSequence") SequenceUtility::RequestChangeDebugTitle(false);
+        if (Fwk::SequenceManager::instance().sequenceName() == "HomeSequence")
+            SequenceUtility::RequestChangeDebugTitle(false);
     }));
 }
 
@@ -45,7 +46,8 @@ void AddTokenAndMaterials() {
 
 std::string MainRouteStageName(int position) {
     for (const auto& row : MasterDataManager::instance().stageAndQuest().records()) {
-        if (row.progressnumber() > LAST_MAIN_ROUTE_NUMBER || StageAndQuestDataUtility::IsWrongAreaId(row.areaid())) continue;
+        if (row.progressnumber() > LAST_MAIN_ROUTE_NUMBER || StageAndQuestDataUtility::IsWrongAreaId(row.areaid()))
+            continue;
         if (position-- == 0) return GetText(row.nametextid());
     }
     return "-";
@@ -61,14 +63,18 @@ public:
         menu.AddSpace(PAGE, SPACE);
         menu.AddButton(PAGE, "全マップクリア", [] { ChangeSaveData(&ClearAll); });
         menu.AddSpace(PAGE, SPACE);
-        menu.AddButton(PAGE, "指定ステージの前までクリア", Bind(this, [this] { ChangeSaveData(Bind(this, &Implement::ClearUpToStage)); }));
+        menu.AddButton(PAGE, "指定ステージの前までクリア",
+                       Bind(this, [this] { ChangeSaveData(Bind(this, &Implement::ClearUpToStage)); }));
         AddStageSlider("ページ", debugClearStageNumber0, GetClearStagePageCountMax());
-        mapNumberText = AddStageSlider("ステージ番号", debugClearStageNumber1, STAGES_IN_PAGE)->GetComponentInChildren<Label>(Inactive::Include);
+        mapNumberText = AddStageSlider("ステージ番号", debugClearStageNumber1, STAGES_IN_PAGE)
+                            ->GetComponentInChildren<Label>(Inactive::Include);
         ChangeMapStageCountText();
         if (isDebugMenu) {
             menu.AddSpace(PAGE, SPACE);
-            menu.AddToggle(PAGE, "ピンチパラメータ有効", Bind(this, [this](bool on) { isPinchParameterEnable = on; }), isPinchParameterEnable);
-            menu.AddSlider(PAGE, "ピンチパラメータ", Bind(this, [this](float gain) { pinchParameter = gain; }), pinchParameter, 0.001f, 0.5f);
+            menu.AddToggle(PAGE, "ピンチパラメータ有効", Bind(this, [this](bool on) { isPinchParameterEnable = on; }),
+                           isPinchParameterEnable);
+            menu.AddSlider(PAGE, "ピンチパラメータ", Bind(this, [this](float gain) { pinchParameter = gain; }),
+                           pinchParameter, 0.001f, 0.5f);
         }
         menu.AddSpace(PAGE, SPACE);
         menu.AddButton(PAGE, "TP・スピリット加算", [] { ChangeSaveData(&AddTokenAndMaterials); });
@@ -90,7 +96,8 @@ private:
 
     void ChangeMapStageCountText() {
         if (!mapNumberText) return;
-        debugClearStageCount = Clamp(debugClearStageNumber1 + debugClearStageNumber0 * STAGES_IN_PAGE, 0, stageAndQuestCountMax - 1);
+        debugClearStageCount =
+            Clamp(debugClearStageNumber1 + debugClearStageNumber0 * STAGES_IN_PAGE, 0, stageAndQuestCountMax - 1);
         mapNumberText->SetText(MainRouteStageName(debugClearStageCount));
     }
 

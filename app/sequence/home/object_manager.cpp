@@ -96,7 +96,8 @@ void ObjectManager::CreateObject(int index) {
     object.parameter = m_ObjectParameter->GetParameter(AppSaveDataUtility::GetNowAreaId(), index);
     const auto place = [this, &object] {
         object.ui->SetActive(true);
-        object.ui->transform()->SetParent(m_RootSubHandle.at(object.parameter.priority)->gameObject()->transform(), Keep::LocalPose);
+        object.ui->transform()->SetParent(m_RootSubHandle.at(object.parameter.priority)->gameObject()->transform(),
+                                          Keep::LocalPose);
     };
     object.ui.Create(std::string(OBJECT_FOLDER) + object.kind().resourceName, HomeConstants::Layout, Bind(this, place));
 }
@@ -132,7 +133,8 @@ void ObjectManager::SetActiveAll(bool active) {
 void ObjectManager::ChangeOccupationTypeFromSaveData() {
     const Presence absent = HomeUtility::IsOccupation() ? Presence::WhileFree : Presence::WhileOccupied;
     for (const SideMoveObject& object : m_SideMoveObject) {
-        object.ui->ChangeOccupationType(object.kind().presence == absent ? OccupationType::Disable : OccupationType::Enable0);
+        object.ui->ChangeOccupationType(object.kind().presence == absent ? OccupationType::Disable
+                                                                         : OccupationType::Enable0);
     }
 }
 

@@ -22,9 +22,11 @@ void SetFades(TalkEvent::Parameter& parameter, StoryType type, const masterData:
     const float in = story.fadein() / 1000.0f, out = story.fadeout() / 1000.0f;
     const bool isAfterClear = type == StoryType::StageAndQuestAfter;
     // The stage that starts, or the rest of the clear event, uncovers the screen by itself.
-    const bool staysCovered = type == StoryType::StageAndQuestBefore || (isAfterClear && GetClearStep() == ClearStep::Move);
+    const bool staysCovered =
+        type == StoryType::StageAndQuestBefore || (isAfterClear && GetClearStep() == ClearStep::Move);
     parameter.startFadeSetting = FadeSetting(isAfterClear ? FadeType::White : FadeType::Black, in, out);
-    parameter.endFadeSetting = staysCovered ? FadeSetting(FadeType::White, NO_FADE, out) : FadeSetting(FadeType::Black, in, out);
+    parameter.endFadeSetting =
+        staysCovered ? FadeSetting(FadeType::White, NO_FADE, out) : FadeSetting(FadeType::Black, in, out);
 }
 
 }  // namespace
