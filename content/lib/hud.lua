@@ -50,11 +50,11 @@ end
 
 function hud.rank(props)
   local places, settings = {}, {}
-  for place, color in ipairs { "gold", "silver", "bronze", "paper" } do
+  for place, color in ipairs { "saffron", "saffron", "saffron", "paper" } do
     settings[place] = { m_Node = "Place" .. place }
     places[place] = ui.node { "Place" .. place, active = false,
       ui.label { "Number", text = tostring(place), style = "banner", font_size = 84, outline = 8, color = color, anchor = "left", size = { 78, 124 } },
-      ui.label { "Unit", text = T.PLACE_UNITS[place], style = "hud", font_size = 32, anchor = "left", at = { 70, -16 }, width = 70 } }
+      ui.label { "Unit", text = T.PLACE_UNITS[place], style = "hud", font_size = 32, anchor = "left", at = { 64, -16 }, width = 70 } }
   end
   return part("UISportsRank", props, { size = { 140, 100 }, view = { m_RankSettings = settings }, places })
 end
@@ -62,11 +62,11 @@ end
 function hud.combo(props)
   return part("UISportsCombo", props, { size = { 210, 110 }, motion = "from_left", controller = { m_Effect = "Count" },
     model = { m_TitleTextSetting = "Title", m_TitleComboTextSetting = "Word" }, view = { m_ComboCountText = "Number", m_TitleText = "Title" },
-    ui.chip { "Tag", height = 38, anchor = "top", color = "plum",
-      ui.label { "Title", text = "", style = "strong", font_size = 22, color = "paper", fill = { 12, 0 } } },
-    bounce("Count", { size = { 86, 76 }, at = { -62, -20 },
-      ui.label { "Number", text = "0", style = "title", font_size = 56, size = { 100, 88 } } }),
-    ui.label { "Word", text = T.COMBO, style = "hud", font_size = 26, anchor = "left", at = { 84, -26 }, width = 126 } })
+    ui.image { "Card", sprite = "card_paper", sliced = true },
+    ui.label { "Title", text = "", style = "caption", anchor = "top", at = { 0, -8 }, inset = 12 },
+    bounce("Count", { size = { 86, 76 }, at = { -54, -10 },
+      ui.label { "Number", text = "0", style = "title", font_size = 50, size = { 100, 88 } } }),
+    ui.label { "Word", text = T.COMBO, style = "strong", font_size = 26, anchor = "left", at = { 96, -14 }, width = 104 } })
 end
 
 function hud.rank_score(props)

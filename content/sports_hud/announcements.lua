@@ -5,8 +5,14 @@ local ui = require "lib.ui"
 
 local HEIGHT = { 0, 250 }
 
+--- The lettering lies on a ribbon across the screen, which keeps it legible over a crowd.
 local function banner(kind, props)
-  return ui.banner(ui.with({ name = "UISportsAnnounce" .. kind, at = HEIGHT, controller = {}, hold = 0.6 }, props))
+  local made = ui.banner(ui.with({ name = "UISportsAnnounce" .. kind, at = HEIGHT, controller = {}, hold = 0.6 }, props))
+  local function edge(side) return ui.image { "Edge", color = props.color or "saffron", anchor = side, height = 6 } end
+  local content = made.children[1].children
+  table.insert(content, props.burst and 2 or 1,
+    ui.image { "Ribbon", color = "plum", size = { 760, (props.font_size or 84) + 48 }, edge "top", edge "bottom" })
+  return made
 end
 
 local function rays(color) return ui.theme.rgb(color, 0.6) end
@@ -40,12 +46,12 @@ return ui.templates("Prefabs/UI/Sports/Parts", {
   banner("CountDown", { text = T.COUNT_DOWN, color = "paper" }),
   banner("LastSpurt", { text = T.LAST_SPURT, color = "coral", font_size = 72, rotation = 4 }),
   banner("EndFinal", { text = T.FINAL, color = "coral", font_size = 72 }),
-  banner("SPAction", { text = T.SPECIAL, burst = rays "plum", rotation = 4, hold = 0.45 }),
-  banner("StatusChanged", { text = T.STATUS_CHANGED, color = "teal", font_size = 64 }),
+  banner("SPAction", { text = T.SPECIAL, burst = rays "cream", rotation = 4, hold = 0.45 }),
+  banner("StatusChanged", { text = T.STATUS_CHANGED, color = "mint", font_size = 64 }),
   banner("Score", { text = "", controller = { m_Text = "Label" }, hold = 0.8 }),
   banner("ServiceOver", { text = T.SERVICE_OVER, color = "paper", font_size = 60, view = { m_TextSetting = "Label" }, hold = 0.5 }),
   banner("EndNum", { text = "", view = { m_EndText = "Label" },
-    ui.label { "Caption", text = T.ATTEMPT, style = "hud", at = { 0, 84 } } }),
+    ui.label { "Caption", text = T.ATTEMPT, style = "hud", at = { 0, 92 } } }),
 
   ui.banner { "UISportsAnnounceScoreboard", at = HEIGHT, size = { 400, 150 }, controller = {},
     open = { ui.tween.scale { target = "Plate", time = 0.5 } },
