@@ -8,7 +8,7 @@ local TEXT = { auto = 916000, stop = 916001, skip = 916002, done = 916003, skip_
 local FACE, BAR = 164, 132
 
 local SETTING = { type = "TalkEventSetting", m_BeginMarginTime = 0.1, m_EndMarginTime = 0.1, m_ScrollAnimationTime = 0.25,
-  m_DeactiveDialogColor = { 0.8, 0.81, 0.87, 1 },
+  m_DeactiveDialogColor = { 0.88, 0.87, 0.91, 1 },
   m_AutoSetting = { m_ScrollAnimationTime = 0.4, m_FinishReadingTime = 3.2 },
   m_TextDialogSetting = { m_MinWidth = 60, m_MaxWidth = 390, m_MinHeight = 60, m_MarginHeight = 108 } }
 

@@ -3,6 +3,7 @@
 #include "app/general/app_fade.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
+#include "app/story/comic/comic_boot_parameter.h"
 #include "app/story/comic/comic_controller.h"
 #include "app/ui/common/ui_element.h"
 #include "engine/animation/animator.h"

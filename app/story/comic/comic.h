@@ -4,11 +4,6 @@
 
 namespace App {
 
-struct ComicBootParameter {
-    static constexpr const char* KEY = "BootParameterComic";
-    bool fromHome = false;
-};
-
 class ComicController;
 class ComicParameter;
 

@@ -57,6 +57,16 @@ function flows.choose_first_country()
   flows.press "Decide"
 end
 
+--- Taps through the story that is playing or about to, and presses its end button.
+function flows.pass_story()
+  wait_for(function()
+    if (flows.find "UITalkEvent/End" or {}).clickable then return true end
+    if flows.find "UITalkEvent/Skip" then tap(375, 700) end
+    step(5)
+  end, 60, "the story to end")
+  flows.press "UITalkEvent/End"
+end
+
 --- What a new player does on each screen that waits for one.
 local FIRST_RUN = {
   CountrySelect = flows.choose_first_country,
@@ -67,6 +77,8 @@ local FIRST_RUN = {
   PrivacyPolicyAndTermsOfService = function() flows.press "Agree" end,
   UserNameInput = function() flows.press "Decide" end,
   ZorCountrySelect = flows.choose_first_country,
+  StartupStory = flows.pass_story,
+  SportsSequence = function() require("matches").run_bot "average" end,
 }
 
 --- From start-up through whatever is left of the first run, until the screen `options.to` has been reached: by default,
