@@ -68,13 +68,13 @@ function tuning.player(pace, top)
   }
 end
 
---- From three taps a second at level 0 to eight at level 99.
+--- From three taps a second at level 0 to seven at level 99.
 tuning.com = {
   StartMissRandomRate_Level0 = 12, StartMissRandomRate_Level99 = 0,
   StartRandomTimeMin_Level0 = 0.5, StartRandomTimeMax_Level0 = 0.8,
   StartRandomTimeMin_Level99 = 0.16, StartRandomTimeMax_Level99 = 0.28,
   RepeatedTapRandomRate_Level0 = 25, RepeatedTapRandomRate_Level99 = 60,
-  RepeatedTapIntervalTimer_Level0 = 0.26, RepeatedTapIntervalTimer_Level99 = 0.11,
+  RepeatedTapIntervalTimer_Level0 = 0.26, RepeatedTapIntervalTimer_Level99 = 0.125,
 }
 
 return tuning

@@ -7,7 +7,7 @@ local track = require "athletics._track_geometry"
 local tuning = require "track._tuning"
 local with, shot = tuning.with, tuning.shot
 
-local PACE, CLOCK, TOP = 0.9, 1.2, 1.36
+local PACE, CLOCK, TOP = 0.9, 1.12, 1.36
 
 local parameter = {
   sequence = with(tuning.sequence, {
@@ -25,7 +25,7 @@ local parameter = {
     -- A tap clears the two lowest hurdles and lands early; a hold clears any, and loses time in the air.
     JumpHeightMinBase = 1.55, JumpHeightMinOffset = 0.15, JumpHeightMaxBase = 2.85, JumpHeightMaxOffset = 0.2,
     JumpUpVelocityFirst = 1.3, JumpUpVelocityMin = 0.5, JumpUpAcc = 3.2, JumpGravity = 2, JumpSpActionDashGravity = 3,
-    JumpGaugeMaxHeight = 3, TargetVelocity_JumpRate = 92,
+    JumpGaugeMaxHeight = 3, TargetVelocity_JumpRate = 85,
 
     TargetVelocity_LandDashRate = 126, LandDashTimer = 1.2,
     TargetVelocity_LandSpActionDashRate = TOP * 100, LandSpActionDashTimer = 1.7, LandSpActionDashInputTimer = 0.2,
@@ -45,24 +45,24 @@ local parameter = {
   }),
 
   com = with(tuning.com, {
-    JumpRandomRate_Level0 = 35, JumpRandomRate_Level99 = 100,
+    JumpRandomRate_Level0 = 42, JumpRandomRate_Level99 = 100,
     LandSpActionDashRandomRate_Level0 = 10, LandSpActionDashRandomRate_Level99 = 70,
-    JumpVelocityMin = 0.5, JumpDisntaceMin = 3.8, JumpVelocityMax = 1.25, JumpDisntaceMax = 5,
-    JumpLandSpringVelocityMin = 0.5, JumpLandSpringDisntaceMin = 8.6,
+    JumpVelocityMin = 0.5, JumpDisntaceMin = 3.6, JumpVelocityMax = 1.25, JumpDisntaceMax = 4.8,
+    JumpLandSpringVelocityMin = 0.5, JumpLandSpringDisntaceMin = 8.9,
     JumpLandSpringVelocityMax = 1.25, JumpLandSpringDisntaceMax = 10,
   }),
 
   cameraAll = {
     warmup = shot{ angle = 12, distance = 1.3, height = 0.85, aim = 0.35 },
     warmupBoss = shot{ angle = 168, distance = 0.45, height = 0.12, aim = 0.11 },
-    warmup2 = shot{ angle = 140, distance = 0.55, height = 0.17, aim = 0.11, blend = 1.6 },
+    warmup2 = shot{ angle = 150, distance = 0.5, height = 0.15, aim = 0.09, blend = 1.6 },
     warmup2Boss = shot{ angle = 150, distance = 0.5, height = 0.14, aim = 0.11 },
-    start = shot{ angle = 78, distance = 0.7, height = 0.28, aim = 0.12, lead = 0.04, blend = 1 },
-    race = with(shot{ angle = 38, distance = 0.9, height = 0.42, aim = 0.2, lead = 0.15, fov = 60, blend = 0.7 },
+    start = shot{ angle = 70, distance = 0.55, height = 0.22, aim = 0.08, lead = 0.01, blend = 1 },
+    race = with(shot{ angle = 14, distance = 0.66, height = 0.46, aim = 0.21, lead = 0.05, fov = 64, blend = 0.7 },
       { ZoomDistance = 0.06, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 1.2, ShakeTimer = 0.18, ShakeMagnitude = 0.004 }),
-    jumpSpring = shot{ angle = 48, distance = 0.85, height = 0.12, aim = 0.02, lead = 0.1, fov = 64, blend = 0.4 },
-    jumpSpring2 = shot{ angle = 40, distance = 0.9, height = 0.36, aim = 0.1, lead = 0.13, fov = 62, blend = 0.6 },
-    goal = shot{ angle = 140, distance = 0.65, height = 0.22, aim = 0.12, blend = 1 },
+    jumpSpring = shot{ angle = 30, distance = 0.7, height = 0.2, aim = 0.08, lead = 0.06, fov = 64, blend = 0.4 },
+    jumpSpring2 = shot{ angle = 18, distance = 0.7, height = 0.38, aim = 0.12, lead = 0.05, fov = 62, blend = 0.6 },
+    goal = shot{ angle = 140, distance = 0.55, height = 0.18, aim = 0.09, blend = 1 },
   },
 
   hurdleObject = { Crush_VelocityMin = 2, Crush_VelocityMax = 5, Crush_PlayerVelocityMin = 0.5, Crush_PlayerVelocityMax = 1.25,

@@ -60,7 +60,7 @@ local sprinter = {
 }
 
 local hurdler = tuning.with(sprinter, {
-  tav_athhun_mis_02_00 = "Motions/Stumble",
+  tav_athhun_mis_02_00 = { clip = "Motions/Stumble", speed = 1.5 },
   tav_athhun_jmp_00_00_jux00 = { next = "tav_athhun_jmp_00_00_jux01_loop",
     clip = clips.motion{ { 0, runner.take_off }, { 0.15, runner.hurdling, "out" } } },
   tav_athhun_jmp_00_00_jux01_loop = swaying(runner.hurdling, 0.5, { spine = { 28, -26 } }),

@@ -7,7 +7,7 @@ local with, shot = tuning.with, tuning.shot
 local RACES = {
   { sport = "Ath10n", id = 1, metres = 100, spurt = 38, pace = 0.93, clock = 1, tap = 0.02, top = 1.5 },
   { sport = "Ath20n", id = 2, metres = 200, spurt = 95, pace = 1.35, clock = 1.45, tap = 0.016, top = 1.5 },
-  { sport = "Ath40n", id = 3, metres = 400, spurt = 210, pace = 1.9, clock = 2.35, tap = 0.012, top = 1.5 },
+  { sport = "Ath40n", id = 3, metres = 400, spurt = 210, pace = 1.9, clock = 2.3, tap = 0.012, top = 1.5 },
 }
 
 --- The path before the start, in units, and the seconds of path after the line.
@@ -29,10 +29,10 @@ local function parameter(race, start)
     }),
     com = tuning.com,
     cameraWarmup = with(shot{ angle = 196, distance = 1.5, height = 0.75, aim = 0.2 }, { Target23Ceneter = 1 }),
-    cameraWarmup2 = shot{ angle = 164, distance = 0.72, height = 0.2, aim = 0.12, lead = -0.06, blend = 1.4 },
-    cameraStart = shot{ angle = 112, distance = 0.82, height = 0.36, aim = 0.13, blend = 1 },
-    cameraRace = shot{ angle = 104, distance = 0.95, height = 0.4, aim = 0.15, blend = 0.9 },
-    cameraGoal = shot{ angle = 140, distance = 0.85, height = 0.32, aim = 0.13, blend = 1.6 },
+    cameraWarmup2 = shot{ angle = 172, distance = 0.8, height = 0.2, aim = 0.1, lead = 0.05, blend = 1.4 },
+    cameraStart = shot{ angle = 132, distance = 0.88, height = 0.34, aim = 0.1, lead = 0.02, blend = 1 },
+    cameraRace = shot{ angle = 138, distance = 0.95, height = 0.38, aim = 0.11, fov = 58, blend = 0.9 },
+    cameraGoal = shot{ angle = 158, distance = 0.75, height = 0.24, aim = 0.1, blend = 1.6 },
   }
 end
 

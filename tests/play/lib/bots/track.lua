@@ -1,7 +1,7 @@
 -- What the sprint's and the hurdles' bots share: the start and the last spurt.
 local track = {}
 
-track.X, track.Y = 375, 520
+track.X, track.Y = 375, 400
 
 --- Seconds: the reaction to the signal, and between two taps of the last spurt.
 local SKILLS = {
@@ -11,14 +11,17 @@ local SKILLS = {
 
 function track.between(range) return range[1] + math.random() * (range[2] - range[1]) end
 
---- The user's runner.
-function track.runner() return inspect "TrackPlayer" end
+--- `TrackPlayer::State` in order, and the two bits of `TrackPlayer::Status` that matter here.
+local STATES = { [0] = "Warmup", "Ready", "StartInput", "StartDash", "StartSpActionDash", "StartMiss", "Move", "LastSpurt",
+  "GoalWalk", "Jump", "JumpSpActionDash", "JumpSpring", "JumpSpring2", "JumpSpringCommon", "LandDash", "Crush" }
+local RACE_START, GOAL = 1 << 5, 1 << 7
 
-function track.has_status(runner, name)
-  for _, bit in ipairs(runner.m_StatusBit) do
-    if bit == name then return true end
-  end
-  return false
+--- The fields of the user's runner, with `state` by name, and whether the race has `started` and it has `finished`.
+function track.runner()
+  local runner = inspect(match().module:gsub("^%l", string.upper) .. "Player")
+  runner.state = STATES[runner.m_CurrentState]
+  runner.started, runner.finished = runner.m_StatusBit & RACE_START ~= 0, runner.m_StatusBit & GOAL ~= 0
+  return runner
 end
 
 function track.hold(seconds)
@@ -29,7 +32,7 @@ function track.hold(seconds)
 end
 
 function track.wait_for_state(state)
-  while track.runner().m_CurrentState ~= state do step() end
+  while track.runner().state ~= state do step() end
 end
 
 --- Holds from "Ready" until a moment after the signal.
@@ -37,7 +40,7 @@ function track.start(skill)
   track.wait_for_state "StartInput"
   wait(0.4)
   touch(0, track.X, track.Y)
-  while not track.has_status(track.runner(), "RaceStart") do step() end
+  while not track.runner().started do step() end
   wait(track.between(SKILLS[skill].reaction))
   release(0)
   step(2)
@@ -47,7 +50,7 @@ end
 function track.spurt(skill)
   track.wait_for_state "LastSpurt"
   wait(track.between(SKILLS[skill].reaction))
-  while not track.has_status(track.runner(), "Goal") do
+  while not track.runner().finished do
     tap(track.X, track.Y)
     wait(track.between(SKILLS[skill].tap) - 2 / 60)
   end
