@@ -150,7 +150,7 @@ local function paint_face(figure, placed, o)
   return svg.group{ x = x, y = y, rotate = view.roll, scale = figure.face.scale, parts }
 end
 
---- The figure's shapes, its feet at the origin, and the middle of its face.
+--- The figure's shapes, its feet at the origin, the middle of its face, and a function that gives any bone's place.
 --- Options: pose, expression, skew, `solid` (one colour for a silhouette), `head_only`.
 function drawing.paint(figure, options)
   local o = { expression = options.expression or "Normal", skew = options.skew or SKEW,
@@ -173,8 +173,12 @@ function drawing.paint(figure, options)
   if not options.solid then add(FACE_LAYER, paint_face(figure, placed, o)) end
   table.sort(strokes, function(a, b) return a.layer < b.layer or a.layer == b.layer and a.order < b.order end)
   for i, stroke in ipairs(strokes) do strokes[i] = stroke.shape end
-  local face = placed.Face.position
-  return strokes, -face[1] + face[3] * o.skew, -face[2]
+  local function locate(bone)
+    local position = placed[bone].position
+    return -position[1] + position[3] * o.skew, -position[2]
+  end
+  local x, y = locate "Face"
+  return strokes, x, y, locate
 end
 
 return drawing

@@ -12,6 +12,7 @@ local LEAP = poses.with(poses.stand, { lift = { 0, 3 }, head = { 0, 0, 5 }, arms
 local DASH = { lift = { 0, 3 }, hips = { 7 }, spine = { 5 }, head = { -6 }, legR = { -35, 0, 55, 30 },
   legL = { 65, 0, 70, 0 },
   armR = { -65, 25, 70 }, armL = { 45, 25, 75 } }
+local SLUMP = poses.with(poses.stand, { move = { 0, -3 }, head = { 0, 0, 11 }, arms = { 0, 9, 4 }, feet = { 0, 0, 0, 0, -16 } })
 local PORTRAITS = {
   default = { expression = "Normal" },
   anger = { expression = "Anger", pose = poses.with(poses.stand, { arms = { -10, 42, 80, 80 } }) },
@@ -74,6 +75,7 @@ for _, member in ipairs(cast) do
   assets[folder .. "figure"] = standing(figure, { pose = WAVE })
   assets[folder .. "figure_run"] = standing(figure, { pose = DASH, expression = "Fight", skew = 0.8 })
   assets[folder .. "figure_cheer"] = standing(figure, { pose = LEAP, expression = "Laugh" })
+  assets[folder .. "figure_sad"] = standing(figure, { pose = SLUMP, expression = "Sad" })
   assets[folder .. "figure_silhouette"] = standing(figure, { pose = WAVE, solid = SHADOW })
   for name, options in pairs(PORTRAITS) do
     assets[folder .. "portrait_" .. name] = svg.sprite(320, 320,

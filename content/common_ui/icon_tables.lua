@@ -28,6 +28,8 @@ return {
   [FOLDER .. "IconChrSilhouette"] = characters("silhouette"),
   [FOLDER .. "IconChrHome"] = characters("icon_home"),
   [FOLDER .. "IconChrFigure"] = characters("figure"),
+  [FOLDER .. "IconChrCheer"] = characters("figure_cheer"),
+  [FOLDER .. "IconChrSad"] = characters("figure_sad"),
   [FOLDER .. "IconChrColor"] = { type = "IconChrColorSetting", m_CharacterSpriteColor = map(cast, function(member)
     return { m_Sprite = picture(member, "silhouette"), m_Color = member.main == theme.color.paper and member.trim or member.main }
   end, { m_Sprite = "Sprites/UI/person", m_Color = theme.color.slate }) },

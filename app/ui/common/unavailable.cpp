@@ -10,6 +10,7 @@ constexpr int TEXT_NOT_AVAILABLE = 901090;
 // clang-format off
 constexpr std::string_view NAMES[] = {
     "Collection",
+    "CollectionBGM",
     "FriendList",
     "RankingList",
     "ChallengeLetterBox",

@@ -46,6 +46,10 @@ end
 --- From anywhere after start-up: `boot_match` with these options, played at `skill`. Returns `last_result()`.
 function flows.play_match(options) return require("matches").play(options) end
 
+--- From the before-match screen into the play, and from the result screen onward; see lib/results.lua.
+function flows.start_match() require("results").start_match() end
+function flows.leave_result(button) require("results").leave(button) end
+
 --- Decides on the top row of the region or team list.
 function flows.choose_first_country()
   step(2)

@@ -1,0 +1,31 @@
+-- What the camera does behind the result screen: a slow swing past the stands of each venue.
+local clips, controllers = require "lib.clips", require "lib.controllers"
+local track = require "athletics._track_geometry"
+
+local SECONDS = 24
+
+--- From `eye`, looking along `yaw`; it drifts `reach` to either side.
+local function drift(o)
+  local function swing(time) return math.sin(time / SECONDS * 2 * math.pi) end
+  local right = { math.cos(math.rad(o.yaw)), -math.sin(math.rad(o.yaw)) }
+  return clips.tracks { seconds = SECONDS, loop = true, nodes = { ["."] = {
+    position = function(time) return { o.eye[1] + right[1] * o.reach * swing(time), o.eye[2], o.eye[3] + right[2] * o.reach * swing(time) } end,
+    rotation = function(time) return { o.pitch, o.yaw - 14 * swing(time), 0 } end,
+    ["Camera.m_FieldOfView"] = { { 0, 50 } },
+  } } }
+end
+
+-- For a venue that is built round the origin. An event with another plan gives its venue a view of its own.
+local MIDDLE = { eye = { 0, 0.35, -0.6 }, yaw = 0, pitch = 8, reach = 0.4 }
+
+local VIEWS = {
+  qza = { eye = { track.FINISH_X + 1.6, 0.4, track.INNER - 0.6 }, yaw = -10, pitch = 8, reach = 0.9 },
+  qzb = MIDDLE, qzc = MIDDLE, qze = MIDDLE, qzf = MIDDLE, qzg = MIDDLE, qzh = MIDDLE, qzi = MIDDLE, qzj = MIDDLE, qzk = MIDDLE, qzl = MIDDLE,
+}
+
+local assets = {}
+for venue, view in pairs(VIEWS) do
+  local name = "camera_result_" .. venue
+  assets["Prefabs/Cameras/" .. name] = controllers.new { states = { [name .. "001"] = drift(view) } }
+end
+return assets

@@ -1,0 +1,55 @@
+-- The screens round a match, by touches: the before-match screen, an opponent's introduction and the result.
+local flows = require "flows"
+local matches = require "matches"
+
+local results = {}
+
+--- Closes a one-time guide if one is showing, and returns its title.
+function results.close_guide()
+  wait(0.5)
+  for _, popup in ipairs { "UIWindowHomeButtonExplainPopup", "UIWindowHomeYesNoPopup" } do
+    local title = flows.find(popup .. "/Window/TitleBar/Title")
+    if title then
+      flows.press(popup .. "/Window/Buttons/Ok")
+      return title.text
+    end
+  end
+end
+
+--- Taps through an opponent's introduction, if the match has one, until the play begins.
+function results.pass_introduction()
+  wait_for(function()
+    if node "BossIntroductionCameraAnimation" and not select(2, sequence()) then tap(375, 700) end
+    local state = match()
+    return state and state.playing
+  end, 60, "the play to begin")
+  matches.wait_for_play()
+end
+
+--- From the before-match screen into the play.
+function results.start_match()
+  flows.wait_for_screen "SportsBefore"
+  results.close_guide()
+  flows.press "UISportsBefore/Body/Buttons/Start"
+  results.pass_introduction()
+end
+
+--- Waits for the result screen's buttons, and returns the titles of the guides that it closed on the way.
+function results.wait_for_buttons()
+  local guides = {}
+  wait_for(function()
+    guides[#guides + 1] = results.close_guide()
+    local next = flows.find "NextSlot/Next"
+    return next and next.clickable
+  end, 30, "the result's buttons")
+  return guides
+end
+
+--- Leaves the result screen by "Next" (the default), "Again" or "Help".
+function results.leave(button)
+  button = button or "Next"
+  results.wait_for_buttons()
+  flows.press(button .. "Slot/" .. button)
+end
+
+return results

@@ -1,0 +1,26 @@
+#include "app/data/stage_and_quest_data_utility.h"
+#include "app/sequence/stage_boot_parameters.h"
+#include "framework/sequence/sequence_manager.h"
+#include "tools/playtest/script.h"
+
+namespace Playtest {
+namespace {
+
+using namespace App;
+
+/// Enters a stage as the map does, whether it is open or not.
+void OpenStage(const Arguments& arguments) {
+    const int stageId = arguments[0].AsInt();
+    Fwk::SequenceManager& sequences = Fwk::SequenceManager::instance();
+    if (StageAndQuestDataUtility::IsConsecutiveBattle(stageId)) {
+        sequences.RequestChange("ConsecutiveBattle",
+                                {{ConsecutiveBattleParameter::KEY, ConsecutiveBattleParameter{stageId}}});
+    } else {
+        sequences.RequestChange("SportsBefore", {{SportsBeforeBootParameter::KEY, SportsBeforeBootParameter{stageId}}});
+    }
+}
+
+const bool DEFINED = Define({{"open_stage", OpenStage}});
+
+}  // namespace
+}  // namespace Playtest
