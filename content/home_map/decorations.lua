@@ -89,8 +89,10 @@ local assets, TYPES = {}, {}
 for index, kind in ipairs(KINDS) do
   local name, size, shapes, motion = table.unpack(kind)
   local sprite = "Sprites/Home/Decorations/" .. name
+  local flies = motion ~= "roll" and motion ~= "blink"
   local function picture(side, mirror)
-    return ui.image { side, sprite = sprite, size = size, scale = { mirror, 1, 1 }, active = false }
+    return ui.image { side, sprite = sprite, size = size, scale = { mirror, 1, 1 }, active = false,
+      flies and ui.image { "Shadow", sprite = "circle", color = "#1B214030", fill = true, size = { size[1] * 0.6, 34 }, at = { 0, -230 } } }
   end
   TYPES[name] = index - 1
   assets[sprite] = svg.sprite(size[1], size[2], svg.group { x = size[1] / 2, y = size[2] / 2, shapes }, { atlas = "HomeDecorations", density = 1 })
