@@ -5,7 +5,7 @@
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/home_sequence.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/story/comic/comic.h"
+#include "app/story/comic/comic_boot_parameter.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_header.h"
 #include "debug/kit/sub_debug_menu.h"
