@@ -6,7 +6,7 @@ local function faint(color) return color .. "88" end
 
 local ring = shapes.disc{ radius = 0.5, segments = 24 }:color(faint(C.sky))
     + shapes.disc{ radius = 0.5, inner = 0.4, segments = 24 }:color(C.paper)
-local bar = shapes.cylinder{ radius = 0.5, height = 1, segments = 8 }:move(0, 0.5, 0):color(faint(C.sky)):outline(0)
+local bar = shapes.cylinder{ radius = 0.025, height = 1, segments = 8 }:move(0, 0.5, 0):color(C.paper .. "CC"):outline(0)
 
 local function see_through(name, shape) return shape:node{ name = name, material = "Materials/Translucent", shadow = false } end
 

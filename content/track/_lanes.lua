@@ -1,4 +1,5 @@
 -- The lane paths of a race, sampled from the lap.
+local letters = require "lib.letters"
 local track = require "athletics._track_geometry"
 
 local lanes = {}
@@ -25,6 +26,16 @@ function lanes.add(assets, sport, span)
   assets["Prefabs/PathData/TrackLanePass" .. sport] = { type = "Template",
     root = { name = "TrackLanePass" .. sport, components = { { type = "TrackLaneController" } } } }
   return assets
+end
+
+--- Adds the ghost that stands in for a challenger: after a fair start it runs evenly from the path time `start` to
+--- `finish`, where the race's clock, which runs `clock` times as fast as the play, shows `seconds`.
+function lanes.add_pacemaker(assets, sport, o)
+  local REACTION, arrival = 0.4, o.seconds / o.clock
+  local stop = math.min(o.finish + 0.02, 1)
+  letters.add_ghost(assets, sport, o.last_variation or 0, math.floor(o.seconds * 1000 + 0.5), {
+    { o.start, 0, 0 }, { o.start, 0, REACTION }, { o.finish, 0, arrival }, { stop, 0, arrival + 1 },
+  })
 end
 
 return lanes

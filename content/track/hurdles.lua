@@ -70,4 +70,6 @@ local parameter = {
 }
 
 local assets = { ["Parameter/Athhun/AthhunParameter"] = { type = "Json", value = parameter } }
+lanes.add_pacemaker(assets, "Athhun", { start = 1 - 40 / track.length(track.SLOT_LANES[1]), finish = 1, seconds = 48,
+  clock = CLOCK, last_variation = 7 })
 return lanes.add(assets, "Athhun", function(lane) return 0, track.length(lane) end)

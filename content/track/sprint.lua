@@ -41,6 +41,8 @@ local assets = {}
 for _, race in ipairs(RACES) do
   local from, to = -race.metres / 10 - APPROACH, RUN_OUT * race.pace
   lanes.add(assets, race.sport, function() return from, to end)
+  lanes.add_pacemaker(assets, race.sport, { start = APPROACH / (to - from), finish = -from / (to - from),
+    seconds = race.metres * 0.11, clock = race.clock })
   local name = race.sport:lower()
   assets[("Parameter/%s/%sParameter"):format(name, name)] = { type = "Json", value = parameter(race, APPROACH / (to - from)) }
 end

@@ -24,3 +24,5 @@ assert(math.abs(second[2].record - first[1].record) <= 20, ("the ghost ran %d, n
 local offset = 0
 while math.abs(replay[100 + offset] - run[100]) > 1e-3 do offset = offset > 0 and -offset or 1 - offset end
 for tick = 100, 400 do assert(math.abs(replay[tick + offset] - run[tick]) < 1e-3, "the ghost strays in tick " .. tick) end
+
+assert(flows.play_match{ sport = "Ath10n", skill = "idle", letter = "shipped" }[2].record == 11000)

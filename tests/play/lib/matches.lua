@@ -4,11 +4,13 @@ local matches = {}
 local PLAY_OVER = {}
 local LIMIT_SECONDS = 600
 
---- Waits until a play phase has started and can be seen, and returns `match()`.
+--- Waits until a play phase has started and can be seen, tapping through any introduction, and returns `match()`.
 function matches.wait_for_play()
   return wait_for(function()
     local state = match()
-    return state and state.playing and not select(2, sequence()) and state
+    if not state or select(2, sequence()) then return false end
+    if state.phase == "BossIntroductionPhase" then tap(375, 700) end
+    return state.playing and state
   end, 60, "the play to begin")
 end
 

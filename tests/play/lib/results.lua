@@ -16,15 +16,7 @@ function results.close_guide()
   end
 end
 
---- Taps through an opponent's introduction, if the match has one, until the play begins.
-function results.pass_introduction()
-  wait_for(function()
-    if node "BossIntroductionCameraAnimation" and not select(2, sequence()) then tap(375, 700) end
-    local state = match()
-    return state and state.playing
-  end, 60, "the play to begin")
-  matches.wait_for_play()
-end
+results.pass_introduction = matches.wait_for_play
 
 --- From the before-match screen into the play.
 function results.start_match()

@@ -12,8 +12,8 @@ class IconChrSetting;
 
 namespace App::Sports {
 
-/// The marker of a challenger: a floating portrait, a ring on the ground and an upright bar. Each is one unit across
-/// (the bar one unit tall), and hidden until an event sizes and shows it.
+/// The marker of a challenger: a floating portrait and a ring on the ground, each one unit across, and a thin pole
+/// one unit tall. Each is hidden until an event sizes and shows it.
 class GhostViewController : public Component {
     REFLECT(GhostViewController, Component, FIELDS(m_ViewList, m_IconC_SpriteRenderer, m_IconC_Capsule, m_IconSetting))
 
