@@ -24,13 +24,15 @@ protected:
     Files::TempFolder m_Folder;
 };
 
-TEST_F(FirstRun, AsksWhatTheRegionRequires) {
+TEST_F(FirstRun, AsksWhatTheRegionRequiresAndThenNeedsOneTap) {
     constexpr const char* TERMS = "PrivacyPolicyAndTermsOfService ";
     const std::pair<const char*, const char*> locales[] = {
         {"ja_JP", TERMS}, {"en_US", ""}, {"de_DE", ""}, {"en", TERMS}};
     for (const auto& [locale, consent] : locales) {
         SCOPED_TRACE(locale);
-        EXPECT_EQ(PlayTo("ZorCountrySelect", locale), fmt::format("Title {}UserNameInput", consent));
+        EXPECT_EQ(PlayTo("HomeSequence", locale),
+                  fmt::format("Title {}UserNameInput ZorCountrySelect StartupStory SportsSequence", consent));
+        EXPECT_EQ(PlayTo("HomeSequence", locale), "Title");
     }
 }
 
@@ -41,6 +43,10 @@ TEST_F(FirstRun, ResumesWhereverItWasKilled) {
         {"PrivacyPolicyAndTermsOfService", "Title"},
         {"UserNameInput", "Title PrivacyPolicyAndTermsOfService"},
         {"ZorCountrySelect", "Title UserNameInput"},
+        {"StartupStory", "Title UserNameInput ZorCountrySelect"},
+        {"SportsSequence", "Title StartupStory"},
+        {"CheckVersion", "Title StartupStory SportsSequence"},
+        {"HomeSequence", "Title"},
     };
     for (const auto& [killedAt, asked] : runs) EXPECT_EQ(PlayTo(killedAt, "en"), asked) << "on the way to " << killedAt;
 }

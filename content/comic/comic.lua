@@ -1,0 +1,109 @@
+-- Builds the comic's page, its one clip and its beat times from the panels.
+local clips = require "lib.clips"
+local controllers = require "lib.controllers"
+local panels = require "comic._panels"
+local ui = require "lib.ui"
+
+local TEXT = { tap = 916209, drag = 916210, close = 901002 }
+local SCREEN_HEIGHT, FOOT = ui.theme.screen[2], 170
+local REST = 280 -- the page's height while its top is in view; ComicController drags it no lower
+local GAP = 6 -- frames after a beat in which nothing moves, since the clip stops a little late
+
+local tracks, events, waits, nodes = {}, {}, {}, {}
+
+local VECTORS = {
+  position = function(v) return { v[1], v[2], 0 } end,
+  rotation = function(v) return { 0, 0, v } end,
+  scale = function(v) return { v, v, 1 } end,
+}
+
+--- Keys or a function in a panel's time, as a track in the clip's.
+local function timed(motion, vector, start, seconds)
+  if type(motion) == "function" then
+    return function(t) return vector(motion(math.max(0, math.min(seconds, t - start)))) end
+  end
+  local keys = {}
+  for i, key in ipairs(motion) do keys[i] = { start + key[1], vector(key[2]), key[3] } end
+  return keys
+end
+
+local function lettering(name, layer)
+  local place = { name, size = layer.size, at = layer.at }
+  if layer.kind == "noise" then
+    return ui.label(ui.with(place, { text = layer.text, style = "title", font_size = 48, color = "coral", rotation = 6 }))
+  end
+  return ui.node(ui.with(place, { [2] = {
+    ui.image { sprite = layer.kind == "speech" and "card_paper" or "card_cream", sliced = true },
+    layer.tail and ui.image { "Tail", sprite = "bubble_tail", size = { 40, 30 }, anchor = "bottom", at = { layer.tail, -19 } } or false,
+    ui.label { text = layer.text, style = "strong", font_size = layer.kind == "speech" and 26 or 22, fill = { 14, 10, 14, 4 } },
+  } }))
+end
+
+local function picture(name, layer)
+  local sprite = layer[1] and (layer[1]:find("/") and layer[1] or "Sprites/Comic/" .. layer[1])
+  return ui.node { name, size = layer.size, at = layer.at, ui.image { sprite = sprite, color = layer.color, fill = true } }
+end
+
+local function add_layer(name, layer, start, seconds)
+  local track = {}
+  if layer.text then layer.scale = { { layer.from, 0.4 }, { layer.from + 0.2, 1, "back" } } end
+  for property, vector in pairs(VECTORS) do track[property] = layer[property] and timed(layer[property], vector, start, seconds) end
+  local when = layer.when or (layer.from or layer.to) and function(t) return t >= (layer.from or 0) and t < (layer.to or math.huge) end
+  track.active = when and timed(when, function(seen) return seen end, start, seconds)
+  tracks[name] = next(track) and track
+  return (layer.text and lettering or picture)(name, layer)
+end
+
+local function add_panel(name, panel, start)
+  local left, top, width, height = table.unpack(panel.box)
+  local layers = {}
+  for i, layer in ipairs(panel.layers) do layers[i] = add_layer(name .. "_" .. i, layer, start, panel.seconds) end
+  for _, sound in ipairs(panel.sounds or {}) do events[#events + 1] = { start + sound[1], "PlaySE", sound[2] } end
+  if panel.loop then
+    events[#events + 1] = { start, "PlayLoopSE0", panel.loop }
+    events[#events + 1] = { start + panel.seconds + (GAP - 1) / clips.RATE, "StopLoopSE0" }
+  end
+  tracks[name] = { active = function(t) return t >= start end }
+  tracks[name .. "_Cover"] = { ["CanvasGroup.m_Alpha"] = { { start, 1 }, { start + 0.25, 0 } } }
+  nodes[#nodes + 1] = ui.node { name, anchor = "top_left", at = { left, -top }, size = { width, height },
+    ui.node { "Picture", fill = 3, clip = true, layers, ui.image { name .. "_Cover", color = "paper", fill = true, alpha = 1 } },
+    ui.image { "Border", sprite = "Sprites/Comic/border", sliced = true } }
+end
+
+local frame, scroll = 0, { { 0, { 0, REST, 0 } } }
+for index, panel in ipairs(panels) do
+  local start = frame / clips.RATE
+  add_panel("Panel" .. index, panel, start)
+  scroll[#scroll + 1] = { start + 0.01, scroll[#scroll][2] }
+  scroll[#scroll + 1] = { start + 0.5, { 0, REST + math.max(0, panel.box[2] + panel.box[4] + FOOT - SCREEN_HEIGHT), 0 } }
+  frame = frame + math.floor(panel.seconds * clips.RATE + 0.5)
+  events[#events + 1] = { frame / clips.RATE, "CheckTouch" }
+  waits[#waits + 1] = panel.read
+  if index < #panels then frame = frame + GAP end
+end
+local seconds, last = frame / clips.RATE, panels[#panels].box
+table.sort(events, function(a, b) return a[1] < b[1] end)
+tracks.Root = { position = scroll }
+tracks.Hint = { active = function(t) return t < seconds - 0.01 end }
+tracks.Drag = { active = function(t) return t >= seconds - 0.01 end }
+
+local clip = clips.tracks { seconds = seconds, events = events, nodes = tracks }
+
+local page = ui.node { "MonetizeComic",
+  controller = { type = "ComicController", m_Root = "Root", m_Touch = "Touch", m_EndButton = "End" },
+  components = { { type = "Animator", m_Controller = controllers.new { default = "StartAnimation", states = { StartAnimation = clip } } } },
+  ui.image { "Paper", sprite = "Sprites/Comic/paper", fill = true, touch = true, components = { { type = "UIIgnorePanelSetting" } } },
+  ui.node { "Root", size = { 640, 0 }, at = { 0, REST },
+    ui.node { "Page", size = { 640, 0 }, at = { 0, SCREEN_HEIGHT / 2 - REST }, nodes,
+      ui.label { "Drag", text = TEXT.drag, style = "caption", anchor = "top", at = { 0, -last[2] - last[4] - 14 } } } },
+  ui.icon { "Touch", sprite = "hand", anchor = "bottom_right", at = { -32, 40 } },
+  ui.chip { "Hint", text = TEXT.tap, anchor = "bottom", at = { 0, 48 }, width = 300, tweens = { ui.tween.blink { to = 0.6 } } },
+  ui.button { "End", active = false, text = TEXT.close, style = "primary", anchor = "bottom", at = { 0, 22 }, width = 360,
+    onClick = "End" },
+}
+
+return {
+  ["Prefabs/UI/MonetizationComic/MonetizeComic"] = ui.template(page),
+  ["Prefabs/Sequence/Comic"] = ui.template { name = "Comic", components = { { type = "Comic" } } },
+  ["Parameter/Home/ComicParameter"] = { type = "TextAsset", text = ('{"time":{"autoWaitTimer":[%s]}}'):format(table.concat(waits, ",")) },
+}
