@@ -1,6 +1,7 @@
 #include "app/sequence/home/home_sequence.h"
 
 #include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/app_fade.h"
 #include "app/general/notification/notification_organizer.h"
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/map_debug_menu.h"
@@ -60,6 +61,8 @@ Task HomeSequence::Setup() {
     co_await Until([&common] { return common.tips()->IsTimeoutLimitTimer(); });
     m_Initialized = true;
     common.tips()->SetActive(false);
+    // Otherwise the fade-in takes the mark away.
+    if (AppFade::IsIn()) common.SetActiveLoading(false);
     LoadCueSheetVoice();
     Dispatch();
 }

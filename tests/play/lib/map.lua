@@ -39,7 +39,8 @@ end
 --- Builds the map anew from the save data.
 function map.reload()
   open "HomeSequence"
-  wait_for(function() return not home() end, 1, "the map to close")
+  step()
+  flows.wait_for_screen "HomeSequence"
 end
 
 --- Leaves the title of a new save for the map, as if the first match had been won.
@@ -47,7 +48,6 @@ function map.skip_first_match()
   flows.to_title()
   store_clear(101)
   map.reload()
-  flows.wait_for_screen "HomeSequence"
 end
 
 local function symbol(id, part) return ("Slot%d/Symbol/%s"):format(id, part) end

@@ -1,0 +1,103 @@
+-- Handling the map: drag, pinch, its buttons, the list, a TP lock and the back key.
+local flows = require "flows"
+local map = require "map"
+
+local function look(name)
+  if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
+end
+
+local function near(a, b) return math.abs(a - b) < 0.01 end
+
+local function pinch(from, to)
+  for tick = 0, 20 do
+    local half = (from + (to - from) * tick / 20) / 2
+    touch(0, 375, 800 - half)
+    touch(1, 375, 800 + half)
+    step()
+  end
+  release(0)
+  release(1)
+  wait(0.2)
+end
+
+local function drawn_scale() return node("UIHomeLayout_Map_Dunmarrow").scale.x / node("UIHomeForeground").scale.x end
+
+local function arrive_after(...)
+  for _, id in ipairs { ... } do store_clear(id) end
+  map.reload()
+  flows.to_home()
+end
+
+map.skip_first_match()
+flows.to_home()
+assert(home().stage == 102 and near(home().scale, drawn_scale()), "the prologue leaves two scales")
+
+-- A drag moves the map and presses nothing, even from a button; the map stops at its edge.
+local before, button = home(), flows.find "Slot102/Symbol/SelectWindow/Ok"
+swipe(button.x, button.y, button.x - 40, button.y - 40, 0.2)
+wait(0.5)
+assert(home().idle and home().x < before.x - 20 and home().y < before.y - 20)
+for _ = 1, 6 do swipe(650, 700, 100, 700, 0.1) step() end
+local edge = home().x
+swipe(650, 700, 100, 700, 0.1)
+assert(home().x == edge)
+
+pinch(900, 100)
+assert(near(home().scale, 0.45) and near(drawn_scale(), 0.45) and math.abs(home().x) < math.abs(edge))
+look "far"
+pinch(100, 1000)
+assert(near(home().scale, 1))
+
+flows.go_to(101)
+flows.press "NextStage"
+look "next"
+assert(map.settle()[1] == "NextStageExplain" and home().stage == 102)
+
+for _, opener in ipairs { "Notice", "Option", "StageList" } do
+  flows.press(opener)
+  look(opener)
+  local x = home().x
+  swipe(300, 640, 400, 640, 0.1)
+  assert(not home().idle and home().x == x, opener .. " does not hold the map")
+  back()
+  wait(0.5)
+  assert(home().idle, opener .. " does not let go")
+end
+
+back()
+look "back"
+flows.press "No"
+assert(home().idle)
+back()
+flows.press "Yes"
+flows.wait_for_screen "Title"
+
+-- A lock is refused, declined, and paid with the last TP.
+arrive_after(102, 103, 105)
+flows.go_to(106)
+for _, try in ipairs { { 99, "Yes", 99 }, { 100, "No", 100 }, { 100, "Yes", 0 } } do
+  assert(slot(106).locked)
+  store_tp(try[1])
+  map.decide()
+  look "lock"
+  flows.press(try[2])
+  map.settle()
+  assert(home().tp == try[3])
+end
+assert(not slot(106).locked)
+
+-- The list leads within an area, and to another one without leaving the screen.
+arrive_after(107, 108, 110, 111)
+assert(home().area == 2)
+flows.press "AreaMove"
+look "areas"
+flows.press "Close"
+flows.go_to(103)
+assert(home().area == 1 and node "UIHomeLayout_Map_Dunmarrow" and not node "UIHomeLayout_Map_Halvessa")
+map.choose_from_list(110)
+map.settle()
+assert(home().stage == 110)
+
+store_position(9999)
+arrive_after()
+assert(home().stage == 101, "an unknown stage leads to the first")
