@@ -58,7 +58,7 @@ local parameter = {
     warmup2 = shot{ angle = 150, distance = 0.5, height = 0.15, aim = 0.09, blend = 1.6 },
     warmup2Boss = shot{ angle = 150, distance = 0.5, height = 0.14, aim = 0.11 },
     start = shot{ angle = 70, distance = 0.55, height = 0.22, aim = 0.08, lead = 0.01, blend = 1 },
-    race = with(shot{ angle = 14, distance = 0.66, height = 0.46, aim = 0.21, lead = 0.05, fov = 64, blend = 0.7 },
+    race = with(shot{ angle = 8, distance = 0.66, height = 0.46, aim = 0.21, lead = 0.06, fov = 66, blend = 0.7 },
       { ZoomDistance = 0.06, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 1.2, ShakeTimer = 0.18, ShakeMagnitude = 0.004 }),
     jumpSpring = shot{ angle = 30, distance = 0.7, height = 0.2, aim = 0.08, lead = 0.06, fov = 64, blend = 0.4 },
     jumpSpring2 = shot{ angle = 18, distance = 0.7, height = 0.38, aim = 0.12, lead = 0.05, fov = 62, blend = 0.6 },

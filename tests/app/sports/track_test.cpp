@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "app/sports/athhun/athhun_hurdle_parameter.h"
+#include "app/sports/athhun/athhun_track_lane_controller.h"
+#include "app/sports/common/sports_information.h"
+#include "app/sports/common/track/track_motion.h"
+#include "framework/resource/resource_loader.h"
+#include "tests/support/engine_fixture.h"
+
+namespace App::Sports::Athhun {
+namespace {
+
+class TrackTest : public Testing::EngineTest {};
+
+TEST_F(TrackTest, AStepCoversTheExactDistanceWhetherOrNotItReachesTheTarget) {
+    struct Case {
+        float from, target, rate, velocity, distance;
+    };
+    for (const Case& step :
+         {Case{0, 10, 2, 2, 1}, {0, 1, 2, 1, 0.75f}, {3, 0, 1, 2, 2.5f}, {3, 2, 4, 2, 2.125f}, {2, 2, 0, 2, 2}}) {
+        float velocity = step.from;
+        EXPECT_FLOAT_EQ(ApproachVelocity(velocity, step.target, step.rate, 1), step.distance);
+        EXPECT_FLOAT_EQ(velocity, step.velocity);
+    }
+}
+
+TEST_F(TrackTest, EachSegmentIsAFifthOfTheDial) {
+    for (const auto& [velocity, rate] : {std::pair{0.0f, 0.0f}, {1, 0.2f}, {3, 0.5f}, {16, 1}, {99, 1}}) {
+        EXPECT_FLOAT_EQ(GetSpeedMeterRate(velocity, {1, 2, 4, 8, 16}), rate);
+    }
+}
+
+TEST_F(TrackTest, TheStartSlideFadesOutAndOneOfNoLengthIsNone) {
+    AthhunParameter::Player player;
+    player.StartSlideDistance = {10, 10, -20};
+    EXPECT_EQ(AthhunTrackLaneController::GetStartSlide(player, 1), Vec3(0));
+
+    player.StartSlideTrackTimeStart = 0.5f;
+    EXPECT_EQ(AthhunTrackLaneController::GetStartSlide(player, 0.75f), Vec3(-0.5f, 0, 1));
+    EXPECT_EQ(AthhunTrackLaneController::GetStartSlide(player, 0.25f), Vec3(0));
+}
+
+TEST_F(TrackTest, ACourseIsCutToItsShortestListAndReported) {
+    AthhunHurdleParameter::HurdleObject course;
+    course.transform2.resize(3);
+    course.SetHurdleCount(5);
+    EXPECT_EQ(course.GetHurdleCount(), 3);
+    EXPECT_EQ(Faults::Take().size(), 1u);
+}
+
+TEST_F(TrackTest, AnUnusableLanePathEndsTheLoadWithAFault) {
+    const Ref<GameObject> services = GameObject::Create("Services");
+    services->AddComponent<Fwk::ResourceLoader>();
+    services->AddComponent<Fwk::GameObjectOrganizer>();
+    Fwk::GameObjectOrganizer::SetManagedLevel(Fwk::GameObjectOrganizer::MANAGED_LEVEL::SEQUENCE);
+    SportsBootParameter boot;
+    boot.sportsId = SportsAlias::Id::Athhun;
+    SportsInformation::Create(boot);
+    const auto empty = std::make_shared<TextAsset>();
+    empty->text = R"({"points": []})";
+    Assets::Provide("PathData/TrackLanePassAthhun_TrackLane_TrackLane04", empty);
+
+    AthhunTrackLaneController lanes;
+    lanes.StartTask(lanes.Initialize());
+    Step(10);
+    SportsInformation::Release();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("TrackLane04\" is unusable")));
+}
+
+}  // namespace
+}  // namespace App::Sports::Athhun

@@ -1,0 +1,75 @@
+-- Starts, jumps, hits and springs, a touch at a time.
+local flows, matches, track = require "flows", require "matches", require "bots.track"
+
+local function runner() return track.runner() end
+local function height() return node(runner().path).position.y end
+local function wait_for_state(state, seconds) wait_for(function() return runner().state == state end, seconds or 20, state) end
+local function run_to(metres) wait_for(function() return runner().m_RunDistance >= metres / 10 end, 60, metres .. " m") end
+
+local function begin(options)
+  matches.boot(options)
+  matches.wait_for_play()
+  tap(track.X, track.Y)
+  step()
+  assert(runner().state == "Ready", "a touch skips the warm-up")
+  wait_for_state "StartInput"
+end
+
+--- The top of a jump for which the finger stays down that long.
+local function jump(seconds)
+  local top, ticks = 0, 0
+  touch(0, track.X, track.Y)
+  repeat
+    step()
+    ticks, top = ticks + 1, math.max(top, height())
+    if ticks >= seconds * 60 then release(0) end
+  until ticks > 3 and height() == 0
+  return top
+end
+
+flows.to_title()
+
+begin{ sport = "Ath10n" }
+track.hold(0.1)
+assert(runner().state == "StartMiss", "letting go before the signal is a false start")
+wait_for(function() return runner().started end, 0.7, "the signal, which a false start brings forward")
+wait_for_state("Move", 1)
+
+begin{ sport = "Athhun", variation = 2 }
+wait_for_state "Move"
+assert(jump(0) < 0.19 and jump(0.5) > 0.29, "the hold shapes the jump")
+assert(runner().state == "Move", "a jump over nothing earns no dash")
+run_to(37.5)
+jump(0)
+assert(runner().state == "LandDash" and runner().m_JumpSuccessComboCount == 1, "a clean jump ends in a dash")
+assert(not node("HurdleMark01").active)
+wait_for_state "Crush"
+assert(runner().m_JumpSuccessComboCount == 0, "a hit ends the combo")
+assert(node("HurdleMark02").active, "and shows where to take off next")
+
+-- The trap throws the runner up, where a hurdle is put in its way.
+wait_for_state "JumpSpringCommon"
+wait(0.3)
+local up = node(runner().path).position
+place("Hurdle0_04", { position = { up.x, up.y + 0.03, up.z } })
+wait_for_state("Crush", 0.3)
+wait_for(function() return height() == 0 end, 1, "the runner to fall")
+
+-- A springboard carries it over two hurdles.
+run_to(149)
+wait_for_state("JumpSpringCommon", 1)
+wait_for_state("LandDash", 2)
+assert(runner().m_JumpSuccessComboCount == 3)
+
+local dashes = 0
+flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
+  local user = inspect "AthhunPlayer"
+  dashes = math.max(dashes, user and user.m_LandSpActionDashSuccessComboCount or 0)
+end }
+assert(dashes >= 9, "a tap in the air gives the special dash")
+wait_for(function() return (match() or {}).phase == "ResultPhase" and node "Hurdle3_11" end, 10, "the course behind the result")
+
+for sport, record in pairs{ Ath20n = 20900, Athhun = 46200 } do
+  local result = flows.play_match{ sport = sport, letter = "shipped", skill = "expert" }
+  assert(result[1].rank == 0 and result[2].record == record, "the ghost finishes in its recorded time")
+end
