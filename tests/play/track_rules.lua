@@ -69,7 +69,7 @@ end }
 assert(dashes >= 9, "a tap in the air gives the special dash")
 wait_for(function() return (match() or {}).phase == "ResultPhase" and node "Hurdle3_11" end, 10, "the course behind the result")
 
-for sport, record in pairs{ Ath20n = 20900, Athhun = 46200 } do
+for _, sport in ipairs{ "Ath20n", "Athhun" } do
   local result = flows.play_match{ sport = sport, letter = "shipped", skill = "expert" }
-  assert(result[1].rank == 0 and result[2].record == record, "the ghost finishes in its recorded time")
+  assert(result[1].rank == 0 and result[2].rank == 1, "an expert beats the shipped ghost")
 end

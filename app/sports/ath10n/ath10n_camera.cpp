@@ -19,6 +19,10 @@ private:
     }
 };
 
+using Ath10nCameraWarmup2 = Ath10nCameraWarmup;
+using Ath10nCameraStart = TrackCamera;
+using Ath10nCameraRace = TrackCamera;
+
 /// Follows the user to a point past the line, and stays there.
 class Ath10nCameraGoal final : public TrackCamera {
 public:
@@ -37,12 +41,12 @@ private:
 REGISTER(Ath10nCameraOrganizer);
 
 Task Ath10nCameraOrganizer::OnInitialize() {
-    using enum TrackCameraType;
+    using enum Ath10nCameraType;
     const Ath10nParameter& parameter = Ath10nWork::instance().parameter();
     AddShot<Ath10nCameraWarmup>(Warmup, parameter.cameraWarmup);
-    AddShot<Ath10nCameraWarmup>(Warmup2, parameter.cameraWarmup2);
-    AddShot<TrackCamera>(Start, parameter.cameraStart);
-    AddShot<TrackCamera>(Race, parameter.cameraRace);
+    AddShot<Ath10nCameraWarmup2>(Warmup2, parameter.cameraWarmup2);
+    AddShot<Ath10nCameraStart>(Start, parameter.cameraStart);
+    AddShot<Ath10nCameraRace>(Race, parameter.cameraRace);
     AddShot<Ath10nCameraGoal>(Goal, parameter.cameraGoal);
     Change(Warmup);
     co_return;

@@ -4,6 +4,8 @@
 
 namespace App::Sports::Ath10n {
 
+using Ath10nCameraType = TrackCameraType;
+
 class Ath10nCameraOrganizer : public TrackCameraOrganizer {
     REFLECT(Ath10nCameraOrganizer, TrackCameraOrganizer)
 

@@ -1,9 +1,9 @@
 #include "app/sports/ath10n/ath10n_play_phase.h"
 
+#include "app/sports/ath10n/ath10n_camera.h"
 #include "app/sports/ath10n/ath10n_stadium_root.h"
 #include "app/sports/ath10n/ath10n_work.h"
 #include "app/sports/common/sports_information.h"
-#include "app/sports/common/track/track_camera.h"
 #include "app/sports/common/track/track_player_effects.h"
 
 namespace App::Sports::Ath10n {
@@ -11,7 +11,7 @@ namespace App::Sports::Ath10n {
 REGISTER(Ath10nSequenceInitializer);
 REGISTER(Ath10nPlayPhase);
 
-std::vector<EffectTable::ID> Ath10nPlayPhase::GetEffectTable() const {
+std::vector<EffectTable::ID> Ath10nEffectCache::Table() {
     using enum CharacterAlias::Id;
     return TrackPlayerEffects::ListFor({Tavrin, Brugo, Dastro, Korrin, Stelvix});
 }
@@ -41,7 +41,7 @@ std::optional<BgmAlias::Id> Ath10nPlayPhase::GetRaceBgm() const {
 void Ath10nPlayPhase::OnRecieveMessage(MessageData& data) {
     if (data.id == MessageId::Goal) m_State.ChangeState(State::Goal);
     if (data.id == Ath10nMessageId::ChangeGoalCamera)
-        Ath10nWork::instance().cameraOrganizer()->Blend(TrackCameraType::Goal);
+        Ath10nWork::instance().cameraOrganizer()->Blend(Ath10nCameraType::Goal);
     TrackPlayPhase::OnRecieveMessage(data);
 }
 

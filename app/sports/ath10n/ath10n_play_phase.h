@@ -10,6 +10,11 @@ class Ath10nSequenceInitializer : public SportsSequenceInitializerBase {
     REFLECT(Ath10nSequenceInitializer, SportsSequenceInitializerBase)
 };
 
+/// The effects that are loaded ahead of the race.
+struct Ath10nEffectCache {
+    static std::vector<EffectTable::ID> Table();
+};
+
 /// The 100 m, the 200 m and the 400 m.
 class Ath10nPlayPhase : public TrackPlayPhase {
     REFLECT(Ath10nPlayPhase, TrackPlayPhase)
@@ -17,7 +22,7 @@ class Ath10nPlayPhase : public TrackPlayPhase {
 private:
     void OnRecieveMessage(MessageData& data) override;
 
-    std::vector<EffectTable::ID> GetEffectTable() const override;
+    std::vector<EffectTable::ID> GetEffectTable() const override { return Ath10nEffectCache::Table(); }
     GoalLine GetGoalLine() const override;
     Task CreateCourse() override;
     bool IsCheckGoalObject() const override;

@@ -16,7 +16,7 @@ REGISTER(Ath10nPlayer);
 
 void Ath10nPlayer::SetUpEvent() {
     m_Sprint = work().As<Ath10nWork>();
-    m_Control = std::make_unique<TrackPlayerControl>(*this);
+    m_Control = std::make_unique<Ath10nPlayerControl>(*this);
 }
 
 float Ath10nPlayer::GetStartTrackTime(int slot) const {

@@ -5,6 +5,9 @@
 
 namespace App::Sports::Ath10n {
 
+/// A sprinter needs no input beyond the start and the last spurt.
+using Ath10nPlayerControl = TrackPlayerControl;
+
 /// A sprinter.
 class Ath10nPlayer : public TrackPlayer {
     REFLECT(Ath10nPlayer, TrackPlayer)

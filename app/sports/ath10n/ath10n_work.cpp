@@ -24,7 +24,7 @@ constexpr TrackEvent SPRINT{
     .spActionSport = SportsAlias::Id::Ath10n,
 };
 
-constinit TrackDebugMenu s_Ath10nDebugMenu("Ath10n");
+constinit TrackDebugMenu Ath10nDebugMenu("Ath10n");
 
 }  // namespace
 
@@ -44,7 +44,7 @@ const TrackEvent& Ath10nWork::event() const {
 }
 
 TrackDebugMenu& Ath10nWork::debugMenu() const {
-    return s_Ath10nDebugMenu;
+    return Ath10nDebugMenu;
 }
 
 }  // namespace App::Sports::Ath10n

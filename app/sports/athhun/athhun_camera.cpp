@@ -11,6 +11,12 @@ bool IsVersus() {
     return SportsInformation::IsBootStatus(SportsBootStatus::Bit::Versus);
 }
 
+using AthhunCameraWarmup2 = TrackCamera;
+using AthhunCameraStart = TrackCamera;
+using AthhunCameraJumpSpring = TrackCamera;
+using AthhunCameraJumpSpring2 = TrackCamera;
+using AthhunCameraGoal = TrackCamera;
+
 /// A duel opens on the opponent.
 class AthhunCameraWarmup final : public TrackCamera {
 public:
@@ -49,15 +55,15 @@ private:
 REGISTER(AthhunCameraOrganizer);
 
 Task AthhunCameraOrganizer::OnInitialize() {
-    using enum TrackCameraType;
+    using enum AthhunCameraType;
     const AthhunParameter::CameraAll& all = AthhunWork::instance().parameter()->cameraAll;
     AddShot<AthhunCameraWarmup>(Warmup, IsVersus() ? all.warmupBoss : all.warmup);
-    AddShot<TrackCamera>(Warmup2, all.warmup2, IsVersus() ? all.warmup2Boss : all.warmup2);
-    AddShot<TrackCamera>(Start, all.start);
+    AddShot<AthhunCameraWarmup2>(Warmup2, all.warmup2, IsVersus() ? all.warmup2Boss : all.warmup2);
+    AddShot<AthhunCameraStart>(Start, all.start);
     AddShot<AthhunCameraRace>(Race, all.race);
-    AddShot<TrackCamera>(JumpSpring, all.jumpSpring);
-    AddShot<TrackCamera>(JumpSpring2, all.jumpSpring2);
-    AddShot<TrackCamera>(Goal, all.goal);
+    AddShot<AthhunCameraJumpSpring>(JumpSpring, all.jumpSpring);
+    AddShot<AthhunCameraJumpSpring2>(JumpSpring2, all.jumpSpring2);
+    AddShot<AthhunCameraGoal>(Goal, all.goal);
     Change(Warmup);
     co_return;
 }

@@ -4,6 +4,8 @@
 
 namespace App::Sports::Athhun {
 
+using AthhunCameraType = TrackCameraType;
+
 class AthhunCameraOrganizer : public TrackCameraOrganizer {
     REFLECT(AthhunCameraOrganizer, TrackCameraOrganizer)
 

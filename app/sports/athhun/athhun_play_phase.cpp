@@ -1,10 +1,10 @@
 #include "app/sports/athhun/athhun_play_phase.h"
 
 #include "app/data/stage_and_quest_data_utility.h"
+#include "app/sports/athhun/athhun_camera.h"
 #include "app/sports/athhun/athhun_stadium_root.h"
 #include "app/sports/athhun/athhun_work.h"
 #include "app/sports/common/sports_information.h"
-#include "app/sports/common/track/track_camera.h"
 #include "app/sports/common/track/track_player_effects.h"
 
 namespace App::Sports::Athhun {
@@ -22,7 +22,7 @@ void AthhunSequenceInitializer::Release() {
 
 REGISTER(AthhunPlayPhase);
 
-std::vector<EffectTable::ID> AthhunPlayPhase::GetEffectTable() const {
+std::vector<EffectTable::ID> AthhunEffectCache::Table() {
     using enum CharacterAlias::Id;
     std::vector<EffectTable::ID> table = TrackPlayerEffects::ListFor({Tavrin, Brugo, Dastro, Korrin, Harlo, Ostrel});
     table.push_back(EffectTable::ID::LANDING);
@@ -65,9 +65,9 @@ void AthhunPlayPhase::OnRecieveMessage(MessageData& data) {
         case MessageId::Goal: m_StatusBit.Set(Status::GoalRequest); return work.course().ReleaseHurdleMark();
         case PlayJumpNavi: return ui.inputNavi()->Play(InputNaviType::Touch, false);
         case PlayJumpSpecialNavi: return ui.inputNavi()->Play(InputNaviType::Again, true);
-        case StartJumpSpringCamera: return work.cameraOrganizer()->Blend(TrackCameraType::JumpSpring);
-        case StartJumpSpringCamera2: return work.cameraOrganizer()->Blend(TrackCameraType::JumpSpring2);
-        case EndJumpSpringCamera: return work.cameraOrganizer()->Blend(TrackCameraType::Race);
+        case StartJumpSpringCamera: return work.cameraOrganizer()->Blend(AthhunCameraType::JumpSpring);
+        case StartJumpSpringCamera2: return work.cameraOrganizer()->Blend(AthhunCameraType::JumpSpring2);
+        case EndJumpSpringCamera: return work.cameraOrganizer()->Blend(AthhunCameraType::Race);
         case EvaluationHurdleSuccessCombo:
             return ui.combo0()->Play(data.As<EvaluationHurdleSuccessComboData>()->comboCount);
         case EvaluationHurdleLandSpActionDashCombo:

@@ -19,6 +19,11 @@ private:
     Ref<AthhunHurdleParameter> m_HurdleParameter;
 };
 
+/// The effects that are loaded ahead of the race.
+struct AthhunEffectCache {
+    static std::vector<EffectTable::ID> Table();
+};
+
 /// A lap over hurdles and springs.
 class AthhunPlayPhase : public TrackPlayPhase {
     REFLECT(AthhunPlayPhase, TrackPlayPhase)
@@ -27,7 +32,7 @@ private:
     void OnPhaseEnd() override;
     void OnRecieveMessage(MessageData& data) override;
 
-    std::vector<EffectTable::ID> GetEffectTable() const override;
+    std::vector<EffectTable::ID> GetEffectTable() const override { return AthhunEffectCache::Table(); }
     GoalLine GetGoalLine() const override;
     Task CreateCourse() override;
     std::optional<BgmAlias::Id> GetRaceBgm() const override { return BgmAlias::Id::BGM_ATHHUN_MAIN; }

@@ -49,10 +49,14 @@ void AthhunPlayerControl::UpdateComRun() {
     }
 }
 
+float AthhunPlayerControl::GetTargetJumpLandSpringDistance() const {
+    return m_Hurdler.GetHurdleDistance(m_TargetSpringIndex);
+}
+
 bool AthhunPlayerControl::IsAtTakeOff() const {
     const float velocity = m_Hurdler.currentVelocity();
     if (m_Plan == Plan::CheckComJumpLandSpring) {
-        return m_Hurdler.GetHurdleDistance(m_TargetSpringIndex) <=
+        return GetTargetJumpLandSpringDistance() <=
                GetTakeOffDistance(velocity, m_Com.JumpLandSpringVelocityMin, m_Com.JumpLandSpringVelocityMax,
                                   m_Com.JumpLandSpringDisntaceMin, m_Com.JumpLandSpringDisntaceMax);
     }

@@ -19,6 +19,7 @@ private:
     enum class Plan { Run, CheckComJump, CheckComJumpLandSpring };
 
     void UpdateComRun() override;
+    float GetTargetJumpLandSpringDistance() const;
     bool IsAtTakeOff() const;
     void StateLandSpActionDashEnter();
     void StateLandSpActionDashUpdate();

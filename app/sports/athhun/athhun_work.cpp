@@ -25,7 +25,7 @@ constexpr TrackEvent HURDLES{
     .isStartSpActionSub = true,
 };
 
-constinit TrackDebugMenu s_AthhunDebugMenu("Athhun");
+constinit TrackDebugMenu AthhunDebugMenu("Athhun");
 
 }  // namespace
 
@@ -45,7 +45,7 @@ const TrackEvent& AthhunWork::event() const {
 }
 
 TrackDebugMenu& AthhunWork::debugMenu() const {
-    return s_AthhunDebugMenu;
+    return AthhunDebugMenu;
 }
 
 }  // namespace App::Sports::Athhun
