@@ -115,7 +115,6 @@ TEST_F(StoryTest, AScriptSeesTheBindingsAndEndsOnce) {
         system.Wait(Character.Mordax)
     end)");
     Assets::Provide("Lua/Scene", script);
-    const auto runner = GameObject::Create()->AddComponent<Fwk::LuaOrganizer>();
 
     LuaController controller;
     controller.Initialize("Scene", {}, Bind(&controller, [&](bool success) {
@@ -126,7 +125,7 @@ TEST_F(StoryTest, AScriptSeesTheBindingsAndEndsOnce) {
     Settle();
     EXPECT_THAT(m_Calls, ElementsAre("first"));
     controller.Release();
-    EXPECT_FALSE(runner->IsRegisterType<SETiming>());
+    EXPECT_FALSE(Fwk::LuaOrganizer::instance().IsRegisterType<SETiming>());
 }
 
 }  // namespace
