@@ -71,12 +71,6 @@ family("slash", C.paper, function(color) return {
   { "swoosh", count = 3, life = 0.22, size = { 0.11, 0.15 }, color = color, turn = { -20, 20 }, spin = -900, colors = FADE },
 } end)
 
--- Confetti falling over a whole screen; for a canvas.
-family("shower", effects.FESTIVE, function(color) return {
-  { "paper", rate = 22, life = { 4, 5 }, size = { 0.011, 0.016 }, color = color, from = "Box", box = { 0.46, 0.02, 0 },
-    gravity = 0.3, drag = 1.6, turn = ANY_TURN, spin = { 150, 400 }, facing = "Tumble", position = { 0, 0.4, 0 } },
-} end)
-
 -- Glints of sun drifting over a whole screen; for a canvas.
 family("breeze", C.paper, function(color) return {
   { "twinkle", rate = 4, life = { 1.2, 2 }, size = { 0.008, 0.016 }, color = color, from = "Box", box = { 0.43, 0.76, 0 },

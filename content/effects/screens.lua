@@ -15,7 +15,8 @@ return E.catalog {
   ef_ui_home_stagenew_tessaly00 = E.pulse{ color = C.bronze, ui = true, scale = 0.7, with = emit.sparkle(C.mint) },
   ef_ui_home_stagenew_vorlune00 = E.pulse{ color = C.sky, ui = true, scale = 0.7, with = emit.sparkle(C.paper) },
   ef_ui_home_seableeze00 = E.breeze{ ui = true },
-  ef_ui_result_goldmedal00 = E.shower{ ui = true },
+  ef_ui_result_goldmedal00 = E.pulse{ ui = true, scale = 0.6, with = {
+    { "twinkle", rate = 7, life = 0.7, size = { 0.022, 0.042 }, radius = 0.035, color = { C.white, C.saffron }, sizes = E.POP } } },
 
   -- Puzzle quests
   ef_ui_quest_cardmatch00 = E.sparkle{ ui = true, scale = 0.7 },

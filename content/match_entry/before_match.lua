@@ -3,7 +3,7 @@ local ui = require "lib.ui"
 local COMMON = require "common_ui._texts"
 
 local T = { START = 917000, RULES = 917001, BEST = 917002, WORLD = 917003, ATHLETE = 917004, MUSIC = 917006, FEE = 917010,
-  PASS = 917011, DIFFICULTY = 917012 }
+  PASS = 917011, DIFFICULTY = 917012, CHAIN = 917013 }
 local PICTURE_HEIGHT = 560
 
 local function medal(name, sprite) return ui.image { name, sprite = sprite, active = false } end
@@ -56,7 +56,7 @@ local panel = ui.element { "UISportsBefore", motion = "fade",
     m_Text = { "Area", "Stage", "SportsName", "Music/Name", "World/Title", "World/Name", "World/Type", "World/Record", "Best/Title",
       "Best/Name", "Best/Type", "Best/Record", "Start/Label", "Rules/Label", "TP/Label", "Grade", "Fee/Label", "Challenge/Label" },
     m_ButtonBGM = "Music", m_ButtonRanking = "Ranking", m_ButtonCharacterSelect = "Athlete", m_WRRoot = "World", m_PBRoot = "Best",
-    m_UseTPRoot = "Fee", m_ChallengeRoot = "Challenge" },
+    m_UseTPRoot = "Fee", m_ChallengeRoot = "Challenge", m_ChainRoot = "Chain" },
   heading,
   ui.chip { "TP", icon = "coin", text = "", size = { 170, 44 }, anchor = "top_right", at = { -20, -156 } },
   ui.chip { "Challenge", text = "", color = "coral", size = { 280, 44 }, anchor = "top_left", at = { 20, -156 }, active = false },
@@ -64,7 +64,9 @@ local panel = ui.element { "UISportsBefore", motion = "fade",
     ui.row { "Difficulty", anchor = "top", size = { 380, 52 }, padding = { 22, 0 }, components = { require("lib.ui.node").chip("ink", 52) },
       ui.label { text = T.DIFFICULTY, style = "strong", font_size = 24, color = "paper", align = "left" },
       ui.label { "Grade", style = "strong", font_size = 32, color = "saffron", width = 176 } },
-    ui.row { "Records", gap = 16, grow = 1, record("Best", T.BEST, "stopwatch", "cream"), record("World", T.WORLD, "globe", "paper") },
+    ui.row { "Records", gap = 16, grow = 1, record("Best", T.BEST, "stopwatch", "cream"), record("World", T.WORLD, "globe", "paper"),
+      ui.card { "Chain", color = "cream", height = 176, padding = { 28, 10 }, gap = 24, active = false,
+        ui.icon { sprite = "trophy", size = 104 }, ui.label { text = T.CHAIN, align = "left", lines = 4 } } },
     choices,
     ui.row { "Help", gap = 16,
       ui.button { "Rules", text = T.RULES, icon = "book", height = 72, onClick = "OnClickButtonFuncPlayHelp" },

@@ -101,9 +101,9 @@ end
 local material_nodes, material_settings = {}, {}
 for slot, sprite in ipairs { "cog", "spring", "plate", "marble", "bow", "gem" } do
   local name = "Material" .. slot
-  material_nodes[slot] = ui.node { name, size = { 96, 48 }, alpha = 0, active = false, tweens = appearing(),
-    ui.icon { sprite = sprite, size = 44, anchor = "left" },
-    counting({ "Count", font_size = 26, outline = 4, align = "left", fill = { 44, 0, -4, 0 } }, COUNT, 0.4) }
+  material_nodes[slot] = ui.chip { name, color = "paper", size = { 100, 46 }, alpha = 0, active = false, tweens = appearing(),
+    ui.icon { sprite = sprite, size = 36, anchor = "left", at = { 8, 0 } },
+    counting({ "Count", style = "strong", font_size = 26, fill = { 44, 0, 8, 0 } }, COUNT, 0.4) }
   material_settings[slot] = { m_Node = name, m_AppearanceTweenGroup = name, m_TweenCount = name .. "/Count" }
 end
 
@@ -118,7 +118,7 @@ local rewards = ui.node { "Rewards", anchor = "top", at = { 0, -REWARDS_TOP }, h
         tweens = { tween.move { layer = POPUP, from = { 30, 10 }, to = { 30, 56 }, time = 0.8 },
           tween.fade { layer = POPUP, from = 1, to = 0, delay = 0.5, time = 0.3 }, tween.group { layer = POPUP } },
         counting({ "Count", color = "saffron", fill = true }, POPUP, 0.4) } } },
-  ui.row { "Materials", anchor = "bottom", at = { 0, 6 }, height = 48, gap = 4, material_nodes },
+  ui.row { "Materials", anchor = "bottom", at = { 0, 6 }, height = 48, gap = 6, material_nodes },
 }
 
 local function burst(color, size)

@@ -15,6 +15,8 @@ void OpenStage(const Arguments& arguments) {
     if (StageAndQuestDataUtility::IsConsecutiveBattle(stageId)) {
         sequences.RequestChange("ConsecutiveBattle",
                                 {{ConsecutiveBattleParameter::KEY, ConsecutiveBattleParameter{stageId}}});
+    } else if (StageAndQuestDataUtility::IsDailyChallenge(stageId)) {
+        sequences.RequestChange("StageSkip", {{StageSkipBootParameter::KEY, StageSkipBootParameter{stageId}}});
     } else {
         sequences.RequestChange("SportsBefore", {{SportsBeforeBootParameter::KEY, SportsBeforeBootParameter{stageId}}});
     }

@@ -48,6 +48,7 @@ void UISportsBeforeView::Show(TextType type, const std::string& text) {
 void UISportsBeforeView::OnUpdateActiveRecords() {
     m_WRRoot->SetActive(m_Model->isActiveWR());
     m_PBRoot->SetActive(m_Model->isActivePB());
+    m_ChainRoot->SetActive(!m_Model->isActiveWR() && !m_Model->isActivePB());
 }
 
 void UISportsBeforeView::OnUpdateUseTP() {

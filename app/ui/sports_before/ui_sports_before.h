@@ -68,7 +68,7 @@ private:
 class UISportsBeforeView : public UIView<UISportsBeforeModel> {
     REFLECT(UISportsBeforeView, Component,
             FIELDS(m_Text, m_ButtonBGM, m_ButtonRanking, m_ButtonCharacterSelect, m_WRRoot, m_PBRoot, m_UseTPRoot,
-                   m_ChallengeRoot))
+                   m_ChallengeRoot, m_ChainRoot))
 
     void OnSetup() override;
     void Show(TextType type, const std::string& text);
@@ -82,6 +82,8 @@ class UISportsBeforeView : public UIView<UISportsBeforeModel> {
     std::array<Ref<Label>, ToInt(TextType::Max)> m_Text;
     Ref<Button> m_ButtonBGM, m_ButtonRanking, m_ButtonCharacterSelect;
     Ref<GameObject> m_WRRoot, m_PBRoot, m_UseTPRoot, m_ChallengeRoot;
+    /// Stands in the place of the records, which a chain of matches does not have.
+    Ref<GameObject> m_ChainRoot;
 };
 
 /// The panel of the before-match screen: the stage, its records, the athlete and the way to start.

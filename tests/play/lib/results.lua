@@ -18,6 +18,24 @@ end
 
 results.pass_introduction = matches.wait_for_play
 
+--- `open_stage`, until its before-match screen is at rest. Returns the title of the guide that it closed, if any.
+function results.enter(stage)
+  wait_for(function() return not select(2, sequence()) end, 30, "the screen to open")
+  open_stage(stage)
+  step()
+  flows.wait_for_screen "SportsBefore"
+  return results.close_guide()
+end
+
+--- The text of the visible label whose path ends so, or nil.
+function results.text(path) return (flows.find(path) or {}).text end
+
+--- Checks that every text fits, and keeps a picture if the script was given a folder.
+function results.look(name)
+  if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
+  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
+end
+
 --- From the before-match screen into the play.
 function results.start_match()
   flows.wait_for_screen "SportsBefore"
@@ -34,6 +52,7 @@ function results.wait_for_buttons()
     local next = flows.find "NextSlot/Next"
     return next and next.clickable
   end, 30, "the result's buttons")
+  wait(0.25)
   return guides
 end
 

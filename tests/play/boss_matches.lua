@@ -1,0 +1,54 @@
+-- The three introductions, a boss that only a win clears, and a chain of three. Give a folder for pictures.
+local flows, matches, results = require "flows", require "matches", require "results"
+local look, text = results.look, results.text
+local RIVAL, GUARDIAN, BOSS, CHAIN = 107, 109, 111, 309
+
+local function heard(cue) return table.concat(sounds(), " "):find(cue, 1, true) end
+
+local function introduce(stage, name, flight, cue, skip)
+  results.enter(stage)
+  look("before_" .. stage)
+  flows.press "Buttons/Start"
+  flows.wait_for_screen "SportsSequence"
+  assert(node("MainCamera").state == flight and not flows.find_text(name))
+  if skip then tap(375, 700) end
+  wait_for(function() return flows.find_text(name) end, skip and 0.5 or 5, "the title card")
+  wait(1)
+  assert(heard(cue) and match().phase == "BossIntroductionPhase", "the card waits for a tap of its own")
+  look("introduction_" .. stage)
+  results.pass_introduction()
+  assert(node("WorldRoot").position.x == 0)
+end
+
+flows.to_title()
+introduce(RIVAL, "Dastro", "camera_boss_das00", "SE_SYSTEM_RIVAL", true)
+introduce(GUARDIAN, "Ostrel", "camera_boss_gadtav00", "SE_SYSTEM_BOSS")
+introduce(BOSS, "Harlo", "camera_boss_harlo00", "SE_SYSTEM_BOSS")
+assert(matches.finish("idle")[1].rank == 1)
+results.wait_for_buttons()
+assert(text "Words/Failed" and not saved_stage(BOSS).cleared, "second of two clears nothing")
+results.leave "Again"
+assert(matches.finish("expert")[1].rank == 0)
+results.wait_for_buttons()
+assert(text "Words/Clear/Label" and saved_stage(BOSS).cleared)
+look "boss_beaten"
+
+results.enter(CHAIN)
+assert(not flows.find("Choices/Athlete").clickable and not text "Best/Record")
+look "before_chain"
+results.start_match()
+assert(matches.finish("expert")[1].rank == 0)
+results.leave()
+assert(matches.finish("idle")[1].rank > 0)
+results.leave "Again"
+for battle, sport in ipairs { "Ath10n", "Athhun", "Ath20n" } do
+  assert(matches.wait_for_play().sport == sport, "Again starts the chain over")
+  assert(matches.finish("expert")[1].rank == 0)
+  results.wait_for_buttons()
+  local is_last = battle == 3
+  assert(saved_stage(CHAIN).cleared == is_last and (flows.find "AgainSlot/Again" ~= nil) == is_last)
+  assert(text(is_last and "Next/Home" or "Next/Battle"))
+  look("chain_" .. battle)
+  results.leave()
+end
+flows.wait_for_screen "HomeSequence"
