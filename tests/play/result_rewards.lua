@@ -1,7 +1,7 @@
 -- Winning: the first clear, Again, a personal best, a skipped roll and the one-time guides. Give a folder for pictures.
 local flows, matches, results = require "flows", require "matches", require "results"
 local look, text = results.look, results.text
-local STAGE, MUSIC_GUIDE_STAGE, DAILY = 101, 108, 112
+local STAGE, MUSIC_GUIDE_STAGE, SKIPPED = 101, 108, 103
 
 local function balance() return tonumber(((text "Balance/Count" or ""):gsub(",", ""))) end
 
@@ -60,7 +60,7 @@ assert(results.enter(MUSIC_GUIDE_STAGE) == "Choose the music" and results.enter(
 back()
 flows.wait_for_screen "HomeSequence"
 
-assert(not saved_stage(DAILY).cleared)
-open_stage(DAILY)
-wait_for(function() return saved_stage(DAILY).rank == 0 end, 5, "the daily challenge to be cleared unplayed")
+assert(not saved_stage(SKIPPED).cleared)
+open_stage(SKIPPED, "skip")
+wait_for(function() return saved_stage(SKIPPED).rank == 0 end, 5, "the stage to be cleared unplayed")
 flows.wait_for_screen "HomeSequence"

@@ -8,14 +8,14 @@ namespace {
 
 using namespace App;
 
-/// Enters a stage as the map does, whether it is open or not.
+/// Enters a stage as the map does, whether it is open or not; with a second argument, skips it.
 void OpenStage(const Arguments& arguments) {
     const int stageId = arguments[0].AsInt();
     Fwk::SequenceManager& sequences = Fwk::SequenceManager::instance();
     if (StageAndQuestDataUtility::IsConsecutiveBattle(stageId)) {
         sequences.RequestChange("ConsecutiveBattle",
                                 {{ConsecutiveBattleParameter::KEY, ConsecutiveBattleParameter{stageId}}});
-    } else if (StageAndQuestDataUtility::IsDailyChallenge(stageId)) {
+    } else if (!arguments[1].IsNull()) {
         sequences.RequestChange("StageSkip", {{StageSkipBootParameter::KEY, StageSkipBootParameter{stageId}}});
     } else {
         sequences.RequestChange("SportsBefore", {{SportsBeforeBootParameter::KEY, SportsBeforeBootParameter{stageId}}});
