@@ -24,34 +24,36 @@ local TOPPLE = clips.tracks{ seconds = 0.6, nodes = { Frame = {
   position = { { 0, { 0, 0, 0 } }, { 0.12, { 0, 0.025, 0 }, "out" }, { 0.26, { 0, 0.004, 0 }, "in" } },
 } } }
 
+--- Dozens of hurdles are in view at once, so their ink edge is painted on, which saves a draw each.
 local function board(y, color)
-  local STRIPES, parts = 5, {}
+  local STRIPES, FACE = 5, WIDTH - 0.006
+  local parts = { shapes.box{ size = { WIDTH, 0.026, 0.006 } }:color(C.ink) }
   for i = 1, STRIPES do
-    parts[i] = shapes.box{ size = { WIDTH / STRIPES, 0.021, 0.0085 } }:move((i - 0.5) * WIDTH / STRIPES - WIDTH / 2, y, 0)
-        :color(i % 2 == 1 and color or C.paper):outline(0)
+    local stripe = shapes.quad{ size = { FACE / STRIPES, 0.02 } }:move((i - 0.5) * FACE / STRIPES - FACE / 2, 0, -0.0036)
+    parts[i + 1] = (stripe + stripe:scale(1, 1, -1)):color(i % 2 == 1 and color or C.paper):unshaded()
   end
-  return shapes.merge(parts) + shapes.box{ size = { WIDTH - 0.001, 0.02, 0.007 } }:move(0, y, 0):color(C.ink)
+  return shapes.merge(parts):move(0, y, 0)
 end
 
 --- Its trigger is a little lower than it looks, so that a graze is forgiven.
 local function hurdle(centimetres, color, boards)
   local height, side = centimetres / 1000, WIDTH / 2 - 0.008
-  local post = shapes.cylinder{ radius = 0.0042, height = height - 0.004, segments = 6 }:move(side, height / 2 - 0.002, 0.005)
+  local post = shapes.box{ size = { 0.007, height - 0.004, 0.005 } }:move(side, height / 2 - 0.002, 0.005)
   local foot = shapes.box{ size = { 0.01, 0.007, 0.05 } }:move(side, 0.0035, -0.015)
-  local frame = (post:color(C.paper) + foot:color(C.navy)):mirrored()
+  local frame = (post:color(C.navy) + foot:color(C.ink)):mirrored()
   for i = 1, boards do frame = frame + board(height - 0.01 - (i - 1) * 0.045, color) end
-  return obstacle("Hurdle", { WIDTH, height - 0.022, 0.004 }, TOPPLE, { frame:node{ name = "Frame" } })
+  return obstacle("Hurdle", { WIDTH, height - 0.022, 0.004 }, TOPPLE, { frame:outline(0):node{ name = "Frame" } })
 end
 
 -- Springs ----------------------------------------------------------------------------------------------------------
 
 local function coil(radius, height, turns)
-  local points = { radius = 0.003, sides = 4 }
-  for i = 0, turns * 8 do
-    local angle = i * math.pi / 4
-    points[i + 1] = { radius * math.cos(angle), height * i / (turns * 8), radius * math.sin(angle) }
+  local points = { radius = 0.003, sides = 3 }
+  for i = 0, turns * 6 do
+    local angle = i * math.pi / 3
+    points[i + 1] = { radius * math.cos(angle), height * i / (turns * 6), radius * math.sin(angle) }
   end
-  return shapes.sweep(points):color(C.brass)
+  return shapes.sweep(points):color(C.brass):outline(0)
 end
 
 local function chevron(z)
@@ -66,17 +68,17 @@ end
 
 --- A teal springboard with arrows, which throws a runner ahead.
 local function springboard()
-  local deck = shapes.box{ size = { WIDTH, 0.008, 0.13 }, round = 0.003 }:color(C.teal)
+  local deck = shapes.box{ size = { WIDTH, 0.008, 0.13 } }:color(C.teal)
       + (chevron(-0.032) + chevron(0.002) + chevron(0.036)):move(0, 0.0046, 0):color(C.paper)
   local board = deck:move(0, 0.004, 0.065):rotate(-17, 0, 0) + coil(0.017, 0.032, 3):move(0.04, 0, 0.105):mirrored()
   return obstacle("Spring", { WIDTH, 0.04, 0.07 }, bounce("Board", "scale", { 1, 1, 1 }, { 1, 2.4, 1 }, { 1, 0.7, 1 }),
-    { board:node{ name = "Board", position = { 0, 0, -0.075 } } })
+    { board:node{ name = "Board", shadow = false, position = { 0, 0, -0.075 } } })
 end
 
 --- A plum jack-in-the-box lid with a cross, which throws a runner straight up.
 local function trap()
   local bar = shapes.quad{ size = { 0.08, 0.016 } }:flat()
-  local lid = shapes.cylinder{ radius = 0.054, height = 0.012, round = 0.004, segments = 14 }:color(C.plum)
+  local lid = shapes.cylinder{ radius = 0.054, height = 0.012, segments = 14 }:color(C.plum)
       + (bar:rotate(0, 45, 0) + bar:rotate(0, -45, 0)):move(0, 0.0068, 0):color(C.saffron)
   return obstacle("Trap", { WIDTH, 0.028, 0.03 }, bounce("Lid", "scale", { 1, 1, 1 }, { 0.9, 3, 0.9 }, { 1.1, 0.7, 1.1 }),
     { (lid:move(0, 0.034, 0) + coil(0.032, 0.028, 2):move(0, 0.002, 0)):node{ name = "Lid" } })
