@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_items.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/selectable.h"
+#include "engine/canvas/text/shaped_text.h"
 #include "engine/platform/screen.h"
 
 namespace Engine {
@@ -20,6 +21,11 @@ bool IsVisible(const CanvasItem& item) {
 Label* LegibleLabelOf(const CanvasItem& item) {
     auto* label = dynamic_cast<Label*>(item.graphic());
     return label && !label->text().empty() && label->color().a * label->tint().a >= FAINTEST_ALPHA ? label : nullptr;
+}
+
+bool LacksGlyph(const Label& label) {
+    const Font& font = label.font() ? *label.font() : *Font::Default();
+    return std::ranges::any_of(font.Shape(label.text(), false), &ShapedGlyph::standIn);
 }
 
 bool IsControl(const Ref<GameObject>& object) {
@@ -56,8 +62,12 @@ std::vector<UIEntry> ListVisibleUI() {
         if (!IsVisible(item) || (!label && !IsControl(object))) continue;
 
         const Rect box = BoxAround(item.rect, item.matrix);
-        const UIEntry entry{object, label ? label->plainText() : "", box, IsClickable(object, box.center()),
-                            label && label->overflows()};
+        const UIEntry entry{object,
+                            label ? label->plainText() : "",
+                            box,
+                            IsClickable(object, box.center()),
+                            label && label->overflows(),
+                            label && LacksGlyph(*label)};
         if (label) LendTextToControl(entries, entry);
         entries.push_back(entry);
     }

@@ -15,6 +15,8 @@ struct UIEntry {
     bool clickable = false;
     /// Its text does not fit its rectangle.
     bool overflow = false;
+    /// Its text has a character that its font cannot draw.
+    bool missingGlyph = false;
 };
 
 /// What is on the screen, back to front: for tests that play the game.

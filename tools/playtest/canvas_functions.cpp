@@ -21,7 +21,8 @@ Value VisibleUI(const Arguments&) {
         Value table = Table({{"path", entry.object->Path()},
                              {"text", entry.text},
                              {"clickable", entry.clickable},
-                             {"overflow", entry.overflow}});
+                             {"overflow", entry.overflow},
+                             {"missing_glyph", entry.missingGlyph}});
         SetBox(table, entry.box);
         entries.Append(std::move(table));
     }

@@ -70,7 +70,8 @@ std::vector<ShapedGlyph> ShapeText(const StyledText& text, std::span<const FaceC
             const bool blank = !face || run[glyph.character] == ' ' || run[glyph.character] == IDEOGRAPHIC_SPACE;
             glyph.character += start;
             glyph.advance += style.bold && face ? 2 * BOLD_GROWTH : 0;
-            glyphs.push_back({glyph, face, style, LineBreak::Never, blank});
+            const bool standIn = characters[glyph.character] == '?' && text.characters[glyph.character] != '?';
+            glyphs.push_back({glyph, face, style, LineBreak::Never, blank, standIn});
         }
     }
 

@@ -16,7 +16,8 @@ struct ShapedGlyph : FontFace::Glyph {
     FontFace* face = nullptr;  ///< None for a control character.
     TextStyle style;
     LineBreak breakAfter = LineBreak::Never;
-    bool blank = false;  ///< White space, which may hang over the end of a line.
+    bool blank = false;    ///< White space, which may hang over the end of a line.
+    bool standIn = false;  ///< The question mark for a character that no face has.
 };
 
 /// A face, and the highest character that it is to draw.

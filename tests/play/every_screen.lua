@@ -1,0 +1,201 @@
+-- The main road in the language of --locale: every text that shows on the way must exist, have its glyphs and fit.
+-- Give a folder for a picture of each screen and window.
+local flows, map, matches, results = require "flows", require "map", require "matches", require "results"
+
+local TICKS_BETWEEN_CHECKS = 30
+local problems, pictures = {}, 0
+
+local function problem_of(entry)
+  if entry.text:find "▽" then return "has no text" end
+  if entry.missing_glyph then return "lacks a glyph" end
+  if entry.overflow then return "overflows" end
+end
+
+local function check()
+  for _, entry in ipairs(ui()) do
+    local problem = problem_of(entry)
+    local report = problem and ("%s %s: %q"):format(entry.path, problem, entry.text)
+    if report and not problems[report] then
+      problems[report] = true
+      problems[#problems + 1] = report
+    end
+  end
+end
+
+-- What passes by itself, such as banners, tips and story lines, is checked too.
+local plain_step, ticks = step, 0
+function step(count)
+  for _ = 1, count or 1 do
+    plain_step()
+    ticks = ticks + 1
+    if ticks % TICKS_BETWEEN_CHECKS == 0 then check() end
+  end
+end
+
+local function look(name)
+  check()
+  pictures = pictures + 1
+  if arg[1] then screenshot(("%s/%03d_%s.png"):format(arg[1], pictures, name)) end
+end
+
+local function look_at_screen(name)
+  flows.wait_for_screen(name)
+  wait(0.6)
+  look(name)
+end
+
+--- Opens a window by its button, and closes it by the back key.
+local function look_behind(button)
+  flows.press(button)
+  wait(0.3)
+  look(button:match "[^/]*$")
+  back()
+  wait(0.5)
+end
+
+--- Taps on until the map is at rest, with a look at each of its events.
+local function settle()
+  local state, since
+  map.settle(function(now)
+    if now.state ~= state then state, since = now.state, 0 end
+    since = since + 1
+    if since == 18 or since == 75 then look(state) end
+  end)
+end
+
+local function race(skill)
+  local ticks_played, in_tutorial = 0, false
+  matches.finish(skill, function()
+    ticks_played = ticks_played + 1
+    if ticks_played % 300 == 0 then look "race" end
+    if match().tutorial and not in_tutorial then
+      wait(0.5)
+      look "tutorial"
+    end
+    in_tutorial = match().tutorial
+  end)
+end
+
+local function play(stage, skill)
+  results.enter(stage)
+  look("before_" .. stage)
+  flows.press "Buttons/Start"
+  flows.wait_for_screen "SportsSequence"
+  if match().phase == "BossIntroductionPhase" then
+    wait(5)
+    look "introduction"
+  end
+  race(skill)
+  results.wait_for_buttons()
+  look("result_" .. stage)
+end
+
+local function first_run()
+  look_at_screen "ZorNotation"
+  look_at_screen "DravikLogo"
+  look_at_screen "Title"
+  flows.to_title()
+  look "title"
+  look_behind "UITitleMain/Support"
+  back()
+  wait(0.5)
+  look "quit"
+  back()
+  wait(0.5)
+  open "PrivacyPolicyAndTermsOfService"
+  look_at_screen "PrivacyPolicyAndTermsOfService"
+  for _, button in ipairs { "Terms", "Privacy", "Disagree" } do look_behind(button) end
+  for _, screen in ipairs { "UserNameInput", "ZorCountrySelect", "StartupStory" } do
+    flows.first_run { to = screen }
+    look_at_screen(screen)
+  end
+  wait(12)
+  look "story"
+  look_behind "UITalkEvent/Skip"
+  flows.pass_story()
+  wait(1)
+  look "loading"
+  race "average"
+  wait_for(home, 60, "the map")
+  settle()
+end
+
+local function map_windows()
+  look "map"
+  for _, button in ipairs { "Notice", "Option" } do look_behind(button) end
+  flows.press "StageList"
+  for _, tab in ipairs { "ByArea", "Quests", "BySport" } do
+    flows.press(tab)
+    look(tab)
+  end
+  flows.press "Close"
+  back()
+  wait(0.5)
+  look "leave_map"
+  flows.press "No"
+end
+
+local function match_windows()
+  results.enter(101)
+  for _, button in ipairs { "Rules", "Choices/Athlete" } do look_behind(button) end
+  results.start_match()
+  wait(1)
+  flows.press "UISportsButtonPause/Pause"
+  look "pause"
+  for _, button in ipairs { "HowToPlay", "Restart", "Retire" } do look_behind(button) end
+  flows.press "Retire"
+  flows.press "Yes"
+  flows.wait_for_screen "HomeSequence"
+  settle()
+end
+
+local function losing()
+  play(103, "idle")
+  for _ = 1, 2 do
+    results.leave "Again"
+    matches.finish "idle"
+  end
+  results.wait_for_buttons()
+  look_behind "HelpSlot/Help"
+  results.leave()
+  settle()
+end
+
+local function to_the_second_area()
+  for _, stage in ipairs { 103, 105 } do store_clear(stage) end
+  map.reload()
+  settle()
+  flows.go_to(106)
+  map.decide()
+  look "toll"
+  flows.press "No"
+  settle()
+  for _, stage in ipairs { 107, 108, 110 } do store_clear(stage) end
+  map.reload()
+  settle()
+  flows.go_to(111)
+  play(111, "expert")
+  results.leave()
+  settle()
+  look "second_area"
+  look_behind "AreaMove"
+end
+
+local function options()
+  for _, screen in ipairs { "OptionGameSettings", "OptionUserInfo", "OptionLanguage", "OptionLicense" } do
+    open(screen)
+    look_at_screen(screen)
+  end
+  for _, page in ipairs { "Copyright", "Credit" } do look_behind(page) end
+end
+
+first_run()
+map_windows()
+play(102, "expert")
+results.leave()
+settle()
+match_windows()
+losing()
+to_the_second_area()
+options()
+assert(#problems == 0, "\n" .. table.concat(problems, "\n"))
