@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/fault_listening.h"
 #include "engine/core/fault_printing.h"
 
 namespace Engine::Faults {
@@ -24,7 +25,13 @@ void Report(std::string message) {
     if (!Kept().empty() && Kept().back() == message) return;
     if (s_Printed) std::fprintf(stderr, "fault: %s\n", message.c_str());
     if (Kept().size() == MAX_KEPT) Kept().pop_back();
-    Kept().push_back(std::move(message));
+    Kept().push_back(message);
+    onReported()(message);
+}
+
+Event<const std::string&>& onReported() {
+    static auto& event = *new Event<const std::string&>;
+    return event;
 }
 
 std::vector<std::string> Take() {

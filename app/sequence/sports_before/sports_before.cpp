@@ -77,6 +77,7 @@ const masterData::stageRecord& SportsBefore::stage() const {
 void SportsBefore::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
     if (const auto* boot = parameters.Find<SportsBeforeBootParameter>(SportsBeforeBootParameter::KEY)) {
         m_StageId = boot->stageId;
+        m_DebugBoot = boot->debugStageSelectBootInfo;
     }
     m_SportsId = SportsAlias::Id(stage().sportsid());
     m_IsExtra = stage().rule() != STANDARD_RULE;
@@ -286,7 +287,10 @@ void SportsBefore::CheckAccountGrade() {
 
 void SportsBefore::NextSequence() {
     if (Unavailable::Refuse(SportsAlias::Name(m_SportsId))) return;
-    AppFade::OutWithBgmFade(Bind(this, [this] { SportsBoot::NormalBoot({m_StageId, m_MedalId}); }));
+    AppFade::OutWithBgmFade(Bind(this, [this] {
+        if (m_DebugBoot.enable) return SportsBoot::DebugStageSelectBoot(m_DebugBoot);
+        SportsBoot::NormalBoot({m_StageId, m_MedalId});
+    }));
 }
 
 void SportsBefore::ReturnHome() {

@@ -4,6 +4,7 @@
 #include "app/data/alias/sports_alias.h"
 #include "app/sequence/home/home_constants.h"
 #include "app/sequence/screen_base.h"
+#include "app/sports/common/sports_boot.h"
 
 namespace masterData {
 class stageRecord;
@@ -63,6 +64,7 @@ private:
     void GoWorldToRanking();
 
     int m_StageId = 0;
+    SportsBoot::DebugStageSelectBootInfo m_DebugBoot;
     int m_MedalId = 0;
     SportsAlias::Id m_SportsId = SportsAlias::Id::None;
     int m_SelectCharaIndex = 0;

@@ -26,9 +26,9 @@ Task Boot::Setup() {
     co_await LoadShaderCache();
     co_await CRISoundManager::instance().Setup();
     SetNetworkServer();
-    CreateDebugMenu();
-    CreateReleasePlusMenu();
-    CreateDebugSystem();
+    if (CreateDebugMenu) co_await CreateDebugMenu();
+    if (CreateReleasePlusMenu) co_await CreateReleasePlusMenu();
+    if (CreateDebugSystem) co_await CreateDebugSystem();
     ChangeSequence();
     m_Initialized = true;
 }

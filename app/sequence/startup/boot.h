@@ -9,8 +9,10 @@ class Boot : public ScreenBase {
     REFLECT(Boot, ScreenBase)
 
 public:
+    using DebugStep = Task (*)();
+
     /// A program that has debug tools sets these to what makes them.
-    static inline Callback<> CreateDebugMenu, CreateReleasePlusMenu, CreateDebugSystem;
+    static inline DebugStep CreateDebugMenu = nullptr, CreateReleasePlusMenu = nullptr, CreateDebugSystem = nullptr;
 
 private:
     void OnCreate() override;

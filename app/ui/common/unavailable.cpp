@@ -15,6 +15,7 @@ constexpr std::string_view NAMES[] = {
     "RankingList",
     "ChallengeLetterBox",
     "AccountTakeover",
+    "TestAutoSports",
 
     "QuestPelmanism",
     "QuestElectronicLock",

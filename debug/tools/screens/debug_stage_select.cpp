@@ -1,0 +1,117 @@
+#include "debug/tools/screens/debug_stage_select.h"
+
+#include "app/data/character_data_utility.h"
+#include "app/data/master_data_manager.h"
+#include "app/data/sports_data_utility.h"
+#include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/app_fade.h"
+#include "app/sequence/stage_boot_parameters.h"
+#include "app/ui/common/unavailable.h"
+#include "debug/kit/debug_toast.h"
+#include "debug/tools/menus/menu_initializer_base.h"
+#include "schema/master_data/stage.pb.h"
+
+namespace App::Sequence {
+namespace {
+
+namespace Slots = StageAndQuestDataUtility;
+
+constexpr int NORMAL_RULE = 1;
+constexpr const char* NOTHING = "-";
+
+const masterData::stageRecord& Stage(int stageId) {
+    return *MasterDataManager::instance().stage()[stageId];
+}
+
+}  // namespace
+
+REGISTER(DebugStageSelect);
+
+void DebugStageSelect::AddPage() {
+    m_DebugMenu->AddSpace(PAGE, 15);
+    AddNumber("StageNumber", m_StageNumber, 1, 50);
+    AddNumber("AreaId", m_AreaId, 1, MasterDataManager::instance().area().count());
+    m_CharacterNameText = AddNumber("キャラ", m_CharacterIndex, 0, 5);
+    AddSwitch("チュートリアル", m_IsTutorial);
+    AddNumber("チュートリアルタイプID", m_TutorialTypeId, 1, 10);
+    AddSwitch("SPスキル強制アンロック", m_IsUnlockSpAction);
+    m_DebugMenu->AddSpace(PAGE, 25);
+    m_SportsNameText = AddInformation("競技名");
+    m_VariationText = AddInformation("バリエーション");
+    for (size_t com = 0; com < m_ComValueTexts.size(); ++com) {
+        m_ComValueTexts[com] = AddInformation(fmt::format("COM VALUE{}", com));
+    }
+    m_DebugMenu->AddSpace(PAGE, 25);
+    const auto list = m_DebugMenu->AddListGroup(PAGE, "Sequence List", 512, 192, 96);
+    list->AddButton("ステージ起動", Bind(this, [this](const std::string&) { Launch(); }));
+    list->AddButton("デバッグタイトル", [](const std::string&) { LeaveToDebugTitle(); });
+    Refresh();
+}
+
+Ref<Label> DebugStageSelect::AddNumber(const char* name, int& value, int min, int max) {
+    const auto set = [this, &value](float chosen) {
+        value = RoundToInt(chosen);
+        Refresh();
+    };
+    return LabelOf(m_DebugMenu->AddSlider(PAGE, name, Bind(this, set), static_cast<float>(value),
+                                          static_cast<float>(min), static_cast<float>(max), true));
+}
+
+Ref<Label> DebugStageSelect::AddInformation(const std::string& name) {
+    return LabelOf(m_DebugMenu->AddButton(PAGE, name, {}));
+}
+
+void DebugStageSelect::AddSwitch(const char* name, bool& value) {
+    m_DebugMenu->AddToggle(PAGE, name, Bind(this, [&value](bool isOn) { value = isOn; }), value);
+}
+
+std::string DebugStageSelect::ChooseStage() {
+    m_StageId = NO_STAGE;
+    m_SportsId = SportsAlias::Id::None;
+    const int slotId = Slots::ConvertStageAndQuestId(m_StageNumber, m_AreaId);
+    if (!Slots::IsExistStageAndQuestId(slotId) || !Slots::IsStage(slotId)) return NOTHING;
+
+    const masterData::stageRecord& stage = Stage(slotId);
+    m_SportsId = static_cast<SportsAlias::Id>(stage.sportsid());
+    if (stage.type() != Slots::Normal) return Slots::GetDebugStageTypeText(stage.type());
+    m_StageId = slotId;
+    return SportsDataUtility::GetSportsTextName(m_SportsId, stage.rule() != NORMAL_RULE);
+}
+
+void DebugStageSelect::Refresh() {
+    m_SportsNameText->SetText(ChooseStage());
+    const bool canLaunch = m_StageId != NO_STAGE;
+    m_VariationText->SetText(canLaunch ? fmt::format("バリエーション:{}", Stage(m_StageId).variation()) : NOTHING);
+    for (int com = 0; com < std::ssize(m_ComValueTexts); ++com) {
+        m_ComValueTexts[com]->SetText(canLaunch ? fmt::format("COM{}:{}", com, Slots::GetComValue(m_StageId, com))
+                                                : NOTHING);
+    }
+    const CharacterAlias::Id character = ChosenCharacter();
+    m_CharacterNameText->SetText(character == CharacterAlias::Id::None ? "なし"
+                                                                       : CharacterDataUtility::GetJapanName(character));
+}
+
+CharacterAlias::Id DebugStageSelect::ChosenCharacter() const {
+    if (m_SportsId == SportsAlias::Id::None) return CharacterAlias::Id::None;
+    return SportsDataUtility::GetSportsPlayerCharacterIdFromIndex(m_SportsId, m_CharacterIndex);
+}
+
+void DebugStageSelect::Launch() {
+    if (m_StageId == NO_STAGE || m_Decided) return;
+    if (const std::string sport = SportsAlias::Name(m_SportsId); Unavailable::Contains(sport)) {
+        return Fwk::DebugToast::SharedInstance().PopupMessage(sport + " はありません");
+    }
+    m_Decided = true;
+    const SportsBeforeBootParameter boot{
+        m_StageId,
+        {.stageId = m_StageId,
+         .characterIndex = ChosenCharacter() == CharacterAlias::Id::None ? 0 : m_CharacterIndex,
+         .enable = true,
+         .isTutorial = m_IsTutorial,
+         .tutorialTypeId = m_TutorialTypeId,
+         .unlockSpAction = m_IsUnlockSpAction}};
+    AppFade::Out(
+        Bind(this, [boot] { sequences().RequestChange("SportsBefore", {{SportsBeforeBootParameter::KEY, boot}}); }));
+}
+
+}  // namespace App::Sequence

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/sequence/screen_base.h"
+#include "debug/kit/debug_menu.h"
+
+namespace App::Sequence {
+
+/// A screen that is nothing but a page of the debug menu, which stays open for as long as the screen lasts.
+class MenuScreen : public ScreenBase {
+protected:
+    explicit MenuScreen(const char* page) : m_Page(page) {}
+
+    virtual void AddPage() = 0;
+    static void LeaveToDebugTitle();
+
+    /// Empty outside development, where the screen then shows nothing.
+    Ref<DebugMenu::Manager> m_DebugMenu;
+
+private:
+    Task Setup() final;
+    void OnDestroy() final;
+    void SetCanBeClosed(bool canBeClosed);
+
+    const char* m_Page = nullptr;
+};
+
+}  // namespace App::Sequence

@@ -1,0 +1,50 @@
+-- Working the debug menu by touches. A control's node is named after its first label.
+local flows = require "flows"
+local menu = {}
+
+function menu.page() return (flows.find "Menu/Frame/Title" or {}).text end
+function menu.open() flows.press "Menu/Open" end
+function menu.close() flows.press "Menu/Frame/Close" end
+
+function menu.turn_to(page)
+  for _ = 1, 10 do
+    if menu.page() == page then return end
+    flows.press "Menu/Frame/Next"
+  end
+  error("the menu has no page " .. page)
+end
+
+--- Taps the toggle, button or list entry that reads `text`, scrolling the page down to it if need be.
+function menu.press(text)
+  local function reachable()
+    for _, entry in ipairs(ui()) do
+      if entry.text == text and entry.clickable then return entry end
+    end
+  end
+  if not reachable() then menu.scroll_to_end() end
+  tap(assert(reachable(), "nothing to press reads " .. text))
+  wait(0.3)
+end
+
+function menu.scroll_to_end()
+  swipe(700, 700, 700, 1150, 0.2)
+  wait(1)
+end
+
+--- Touches the slider `name` at a share of its length.
+function menu.slide(name, share)
+  local slider = assert(flows.find(name .. "/Slider"), "no slider " .. name)
+  tap(slider.x + (share - 0.5) * slider.w * 0.93, slider.y)
+  step(3)
+end
+
+--- Opens the menu, and takes an entry of the sequence page to `screen`.
+function menu.go(entry, screen)
+  menu.open()
+  menu.turn_to "シーケンス"
+  menu.press(entry)
+  flows.wait_for_screen(screen)
+  wait(0.3)
+end
+
+return menu
