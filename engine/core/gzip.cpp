@@ -50,8 +50,8 @@ std::optional<std::string> Gunzip(std::string_view packed, size_t maxSize) {
     return Drain(stream, packed, maxSize, [](z_streamp s) { return inflate(s, Z_NO_FLUSH); }, inflateEnd);
 }
 
-uint32_t Crc32(std::string_view bytes) {
-    return uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+uint32_t Crc32(std::string_view bytes, uint32_t ofBytesBefore) {
+    return uint32_t(crc32_z(ofBytesBefore, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace Engine

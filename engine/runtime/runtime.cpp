@@ -1,16 +1,15 @@
 #include "engine/runtime/runtime.h"
 
 #include <random>
-#include <set>
 #include <thread>
 
-#include "engine/core/gzip.h"
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/render/rendering.h"
+#include "engine/runtime/content_check.h"
 #include "engine/runtime/frame_pacer.h"
 
 namespace Engine::Runtime {
@@ -18,7 +17,13 @@ namespace {
 
 constexpr double BACKGROUND_POLL_SECONDS = 0.05;
 
+std::optional<FramePacer> s_Pacer;
+std::optional<ContentCheck> s_ContentCheck;
+/// A headless run that has never drawn does not start the graphics device just because a tick asks to be drawn.
+bool s_IsUnwatched = false;
+
 void Draw() {
+    if (s_IsUnwatched) return;
     const Vec2Int size = Display::size();
     if (Platform::isHeadless()) return Rendering::DrawOffscreen(size);
     Rendering::DrawFrame(size.x, size.y);
@@ -31,18 +36,12 @@ void SleepUntil(double wallSeconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(wallSeconds - Time::WallSeconds()));
 }
 
-/// Much of the game would wait for ever on an asset that does not load, so damage is looked for before it starts.
-void VerifyContent(const Files::Path& folder) {
-    const Value catalog = Value::ParseCbor(Files::Read(folder / "catalog.cbor").bytes);
-    std::set<std::string> verified;
-    for (const Value& entry : catalog.values()) {
-        if (!verified.insert(entry["file"].AsString()).second) continue;
-        const Files::Path path = folder / entry["file"].AsString();
-        const Files::ReadResult file = Files::Read(path);
-        if (!file) throw DataError(fmt::format("the content file {} is missing or unreadable", path.string()));
-        if (Value(Crc32(file.bytes)) != entry["checksum"]) {
-            throw DataError(fmt::format("the content file {} is damaged; delete it and build again", path.string()));
-        }
+void ContinueContentCheck() {
+    try {
+        if (s_ContentCheck) s_ContentCheck->Continue();
+    } catch (const DataError& error) {
+        s_ContentCheck.reset();
+        Platform::QuitWithError(error.what());
     }
 }
 
@@ -56,7 +55,7 @@ std::filesystem::path DefaultContentFolder() {
 
 void Start(const Options& options) {
     Assets::Mount(std::filesystem::absolute(options.contentFolder));
-    VerifyContent(options.contentFolder);
+    s_ContentCheck.emplace(options.contentFolder).Continue();
     Files::SetUserFolder(options.userFolder.empty() ? Files::DefaultUserFolder() : options.userFolder);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
 }
@@ -67,17 +66,22 @@ void LoadFirstScene() {
     if (!Scenes::Load(FIRST_SCENE)) throw DataError(fmt::format("cannot load the scene \"{}\"", FIRST_SCENE));
 }
 
+void RunPacedTick() {
+    if (!s_Pacer) s_Pacer.emplace(Time::WallSeconds());
+    SleepUntil(s_Pacer->nextTickTime());
+    Tick::Run(s_Pacer->BeginTick(Time::WallSeconds(), Screen::targetFrameRate()));
+    ContinueContentCheck();
+}
+
 void RunUntilQuit() {
-    FramePacer pacer(Time::WallSeconds());
     while (!Platform::isQuitting()) {
         if (Platform::isInBackground()) {
             SleepUntil(Time::WallSeconds() + BACKGROUND_POLL_SECONDS);
             Platform::PollInBackground();
-            pacer = FramePacer(Time::WallSeconds());
+            s_Pacer.reset();
             continue;
         }
-        SleepUntil(pacer.nextTickTime());
-        Tick::Run(pacer.BeginTick(Time::WallSeconds(), Screen::targetFrameRate()));
+        RunPacedTick();
     }
     Platform::SetInBackground(true);
     if (!Platform::quitError().empty()) throw std::runtime_error(Platform::quitError());
@@ -85,7 +89,9 @@ void RunUntilQuit() {
 
 void RunHeadlessTick(bool draw) {
     if (HttpTransfer::IsAnyOpen()) SleepUntil(Time::WallSeconds() + Time::TICK_SECONDS);
+    s_IsUnwatched = !draw && Rendering::frameNumber() == 0;
     Tick::Run(draw);
+    s_IsUnwatched = false;
 }
 
 }  // namespace Engine::Runtime

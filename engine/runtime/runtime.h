@@ -19,13 +19,15 @@ struct Options {
     std::optional<uint64_t> seed;
 };
 
-/// Checks and mounts the content, checks the user folder, and seeds the random sources.
+/// Mounts the content and begins its check, which the paced ticks finish; checks the user folder; seeds chance.
 /// These two throw a one-line message that names what is wrong.
 void Start(const Options& options);
 void LoadFirstScene();
 
 /// Ticks at the pace of the wall clock until the application quits, and sends it to the background before returning.
 void RunUntilQuit();
+/// Sleeps until the next tick is due and runs it, drawn if there is time.
+void RunPacedTick();
 /// One tick, as soon as possible; but while an HTTP request is open it takes its 1/60 s, so that time-outs mean
 /// what they say.
 void RunHeadlessTick(bool draw = false);

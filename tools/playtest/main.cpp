@@ -17,6 +17,7 @@ struct Launch {
     bool development = false;
     bool releasePlus = false;
     bool empty = false;
+    bool window = false;
     std::string script;
     std::vector<std::string> arguments;
 };
@@ -30,6 +31,7 @@ void DescribeOptions(CLI::App& commandLine, Launch& launch) {
     commandLine.add_flag("--development", launch.development, "Runs as kelvaro-dev does");
     commandLine.add_flag("--release-plus", launch.releasePlus, "Runs as kelvaro-dev --release-plus does");
     commandLine.add_flag("--empty", launch.empty, "Starts with an empty world in place of the first scene");
+    commandLine.add_flag("--window", launch.window, "Opens a window, in which drawing(true) plays at the real pace");
 }
 
 /// The options on a line "-- playtest: ..." of the script, which is how a test case asks for any.
@@ -59,7 +61,8 @@ bool Play(Launch launch) {
     const Files::TempFolder temporary;
     if (launch.runtime.userFolder.empty()) launch.runtime.userFolder = temporary.path();
     Runtime::Start(launch.runtime);
-    Device::SetFacts(launch.device);
+    if (launch.window) Platform::OpenWindow("playtest", false);
+    Device::SetFacts(launch.window ? Device::Probe() : launch.device);
     if (launch.development) Platform::SetFlavor(Platform::Flavor::Development);
     if (launch.releasePlus) Platform::SetFlavor(Platform::Flavor::ReleasePlus);
     if (!launch.empty) Runtime::LoadFirstScene();

@@ -1,3 +1,6 @@
+#include <ctime>
+#include <fstream>
+
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "engine/render/rendering.h"
@@ -14,7 +17,9 @@ bool s_Drawing = false;
 /// While the application is in the background the time passes and no tick runs, as on a device.
 void Step(const Arguments& arguments) {
     const int64_t ticks = arguments[0].IsNull() ? 1 : arguments[0].AsInteger();
-    for (int64_t i = 0; i < ticks && !Platform::isInBackground(); ++i) Runtime::RunHeadlessTick(s_Drawing);
+    for (int64_t i = 0; i < ticks && !Platform::isInBackground(); ++i) {
+        s_Drawing && !Platform::isHeadless() ? Runtime::RunPacedTick() : Runtime::RunHeadlessTick(s_Drawing);
+    }
 }
 
 void Drawing(const Arguments& arguments) {
@@ -33,14 +38,36 @@ Value Stats(const Arguments&) {
     return Table({{"tick", Time::tick()},
                   {"tick_ms", logicMilliseconds},
                   {"draw_ms", Tick::StepMilliseconds(TickStep::Draw)},
+                  {"frames", Rendering::frameNumber()},
                   {"draws", Rendering::stats().draws},
                   {"triangles", Rendering::stats().triangles},
                   {"objects", Scenes::objectCount()},
                   {"rss_mb", Device::ResidentMegabytes()}});
 }
 
+/// The time that the game's thread has spent ready to run while other programs had the processors.
+double QueuedMilliseconds() {
+    double running = 0, queued = 0;
+    std::ifstream("/proc/thread-self/schedstat") >> running >> queued;
+    return queued / 1e6;
+}
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+Value Clocks(const Arguments&) {
+    return Table({{"wall", Milliseconds(CLOCK_MONOTONIC)},
+                  {"thread", Milliseconds(CLOCK_THREAD_CPUTIME_ID)},
+                  {"process", Milliseconds(CLOCK_PROCESS_CPUTIME_ID)},
+                  {"queued", QueuedMilliseconds()}});
+}
+
 const bool DEFINED =
-    Define({{"step", Step}, {"drawing", Drawing}, {"faults", TakeFaults}, {"stats", Stats}}) && DefineInLua(R"lua(
+    Define({{"step", Step}, {"drawing", Drawing}, {"faults", TakeFaults}, {"stats", Stats}, {"clocks", Clocks}}) &&
+    DefineInLua(R"lua(
 local function ticks(seconds) return math.ceil(seconds * 60 - 1e-6) end
 
 function wait(seconds) step(ticks(seconds)) end

@@ -145,10 +145,10 @@ void GpuTarget::Create(const RenderTexture& texture, Vec2Int size) {
 
     m_Size = size;
     m_Names.color = MakeTexture(GL_LINEAR, GL_CLAMP_TO_EDGE);
-    const std::vector<uint8_t> blank(size_t(size.x) * size.y * 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     m_Names.resolved = MakeFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Names.color, 0);
+    glClearBufferfv(GL_COLOR, 0, std::array<float, 4>{}.data());
     if (samples > 0) {
         m_Names.multisampled = MakeFramebuffer();
         m_Names.samples = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, size);
