@@ -120,9 +120,11 @@ look "13_gaze_camera"
 choose_camera(0, "通常カメラ")
 assert(not node "VirtualController")
 
--- The event's page goes with the match.
-menu.go("ホーム", "HomeSequence")
+-- The event's page goes with the play.
+wait_for(function() return match().phase == "ResultPhase" end, 60, "the end of the race")
+wait(2)
 assert(not node "Pages/Viewport/Content/Ath10n")
+menu.go("ホーム", "HomeSequence")
 menu.open()
 menu.turn_to "全体"
 menu.press "セーブデータ削除"
