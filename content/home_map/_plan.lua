@@ -2,7 +2,7 @@
 local districts = require "home_map._districts"
 local geometry = require "home_map._geometry"
 
-local BRANCH_LENGTH = 250
+local BRANCH_LENGTHS = { 250, 300, 400 }
 local REACH_X, REACH_Y = 740, 660 -- how far from the centre a symbol and its card can be scrolled into view
 local STORY_PROGRESS_MAX = 999
 
@@ -33,7 +33,7 @@ local function room_at(point, district)
     if other.at then
       local aside, below = math.abs(point[1] - other.at[1]), point[2] - other.at[2]
       local cards_overlap = aside < 235 and math.abs(below) > 45 and math.abs(below) < 245
-      room = math.min(room, geometry.distance(point, other.at) - (cards_overlap and (below > 0 and 90 or 50) or 0))
+      room = math.min(room, geometry.distance(point, other.at) - (cards_overlap and (below > 0 and 90 or 80) or 0))
       if other.from then room = math.min(room, 60 + geometry.distance_to_segment(point, other.from.at, other.at)) end
     end
   end
@@ -44,10 +44,12 @@ end
 
 local function place_branch(slot, origin, district)
   local best, most = nil, -math.huge
-  for degrees = 0, 350, 10 do
-    local point = { origin[1] + BRANCH_LENGTH * math.cos(math.rad(degrees)), origin[2] + BRANCH_LENGTH * math.sin(math.rad(degrees)) }
-    local room = room_at(point, district)
-    if room > most then best, most = point, room end
+  for _, length in ipairs(BRANCH_LENGTHS) do
+    for degrees = 0, 350, 10 do
+      local point = { origin[1] + length * math.cos(math.rad(degrees)), origin[2] + length * math.sin(math.rad(degrees)) }
+      local room = room_at(point, district) - (length - BRANCH_LENGTHS[1]) / 4
+      if room > most then best, most = point, room end
+    end
   end
   assert(most > 100, ("there is no room on the map for slot %d"):format(slot.id))
   slot.at = best

@@ -1,5 +1,7 @@
 #include "app/sequence/home/map_effect.h"
 
+#include "app/data/alias/character_alias.h"
+#include "app/sequence/home/home_utility.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "framework/ui_system/ui_organizer.h"
 
@@ -16,6 +18,14 @@ void PlayMapEffect(EffectTable::ID id, int layerNo, bool autoDestroy, Callback<R
         AppEffectOrganizer::CreateEffectOneShot(id, Vec3(0), QUAT_IDENTITY, autoDestroy, Unowned(play));
     };
     Fwk::UILayerOrganizer::instance().Create(layerNo, Unowned(create));
+}
+
+EffectTable::ID GetStageNewEffect() {
+    switch (CharacterAlias::Id{HomeUtility::GetOccupationCharacterId(false)}) {
+        case CharacterAlias::Id::Vorlune: return EffectTable::ID::UI_HOME_STAGENEW_VORLUNE;
+        case CharacterAlias::Id::Tessaly: return EffectTable::ID::UI_HOME_STAGENEW_TESSALY;
+        default: return EffectTable::ID::UI_HOME_STAGENEW_MORDAX;
+    }
 }
 
 }  // namespace App::Home

@@ -43,7 +43,7 @@ function map.reload()
   flows.wait_for_screen "HomeSequence"
 end
 
---- Leaves the title of a new save for the map, as if the first match had been won.
+--- Leaves the title of a new save for the map, with the first stage just cleared.
 function map.skip_first_match()
   flows.to_title()
   store_clear(101)
@@ -89,9 +89,11 @@ end
 
 function map.go_to(id, watch)
   if home().stage == id then return end
-  if slot(id).area == home().area then
-    bring_into_view(id)
-    tap(node(symbol(id, "Body")).x, node(symbol(id, "Body")).y)
+  if slot(id).area == home().area then bring_into_view(id) end
+  -- The card of the present slot can lie over a neighbour.
+  local target = flows.find(symbol(id, "Touch"))
+  if target and target.clickable then
+    tap(target)
   else
     map.choose_from_list(id)
   end

@@ -1,0 +1,58 @@
+-- The whole campaign with its clears stored directly: every slot opens in turn, and everything is shown once.
+local flows = require "flows"
+local map = require "map"
+
+local shown, stories, refused = {}, {}, {}
+local last_state, last_story
+
+local function watch(now)
+  if now.state ~= last_state then shown[now.state] = (shown[now.state] or 0) + 1 end
+  local story = now.state == "Story" and now.story or nil
+  if story and story ~= last_story then stories[story] = (stories[story] or 0) + 1 end
+  last_state, last_story = now.state, story
+end
+
+local function clear(id)
+  assert(slot(id).open, id .. " is still closed")
+  flows.go_to(id, watch)
+  -- For the story before the stage.
+  if not slot(id).locked then map.start(watch) end
+  refused[id] = home() ~= nil
+  wait_for(function() return not select(2, sequence()) end, 30, "the stage's first screen")
+  store_clear(id)
+  map.reload()
+  local before = shown.ClearStageAndQuestBefore or 0
+  flows.to_home(watch)
+  assert(shown.ClearStageAndQuestBefore == before + 1, "the clear of " .. id .. " was not celebrated")
+  local expected = slot(id).next ~= 0 and slot(slot(id).next).open and slot(id).next or id
+  assert(home().stage == expected, ("after %d the player stands on %d"):format(id, home().stage))
+end
+
+map.skip_first_match()
+flows.to_home(watch)
+
+for area = 1, 7 do
+  for id = area * 100 + 1, area * 100 + 39 do
+    if slot(id) and not slot(id).clear then clear(id) end
+  end
+end
+
+local times = {
+  FirstClear = 1, PrologueCamera = 1, MordaxAttack = 1, Comic = 1, BadgeAndAliasExplain = 1, SpActionExplain = 1,
+  CharacterSelectExplain = 1, TpBoost0Explain = 1, AreaProgressWindow = 1, Ending = 1, ClearAreaBefore = 7, ClearAreaAfter = 6,
+  ChangeAreaUI = 6,
+}
+for state, count in pairs(times) do
+  assert(shown[state] == count, ("%s was shown %s times"):format(state, shown[state]))
+end
+for _, state in ipairs { "UnlockSpAction", "NortifyBossGet", "GoldMedalMessage" } do assert(shown[state], state) end
+
+-- The story before a stage waits for as long as this version cannot start that stage.
+local FIRST_RUN_STORY, TRIGGER_BEFORE = 1010, "1"
+for line in io.lines(arg[0]:gsub("[^/]*$", "") .. "../../content/tables/story.csv") do
+  local id, trigger, stage = line:match "^(%d+),(%d*),(%d*)"
+  if id and tonumber(id) ~= FIRST_RUN_STORY then
+    local expected = trigger == TRIGGER_BEFORE and refused[tonumber(stage)] and 0 or 1
+    assert((stories[tonumber(id)] or 0) == expected, ("story %s was told %s times"):format(id, stories[tonumber(id)]))
+  end
+end
