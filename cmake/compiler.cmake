@@ -12,11 +12,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
                     -gline-tables-only -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
-# The engine's loops are worth -O2; game logic is not, and compiles faster without.
+# The engine's loops are worth one more level of optimisation; game logic is not, and compiles faster without.
 if(KELVARO_SANITIZE)
     add_compile_options(-O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    set(KELVARO_HOT_CODE_OPTIONS "")
+    set(KELVARO_HOT_CODE_OPTIONS -O1)
 else()
     add_compile_options(-O1)
     set(KELVARO_HOT_CODE_OPTIONS -O2)

@@ -93,7 +93,7 @@ void UserSettings::Save() const {
     Preferences::SetInt(GRAPHICS_QUALITY_LEVEL_KEY, static_cast<int>(m_GraphicsQualityLevel));
     Preferences::SetInt(FRAME_RATE_TYPE_KEY, static_cast<int>(m_FrameRateType));
     Preferences::SetInt(DEFAULT_LOW_FLAG_KEY, m_IsDefaultLow ? 1 : 0);
-    Preferences::Save();
+    Preferences::TrySave();
 }
 
 void UserSettings::DeleteAll() {

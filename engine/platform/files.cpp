@@ -75,14 +75,15 @@ Path DefaultUserFolder() {
 }
 
 void SetUserFolder(const Path& folder) {
+    const Path probe = std::filesystem::absolute(folder) / ".writable";
     try {
-        const Path probe = std::filesystem::absolute(folder) / ".writable";
         Replace(probe, "yes");
         Remove(probe);
-        s_UserFolder = probe.parent_path();
     } catch (const std::system_error& error) {
-        throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
+        const bool isFull = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
+        if (!isFull) throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
     }
+    s_UserFolder = probe.parent_path();
 }
 
 const Path& userFolder() {

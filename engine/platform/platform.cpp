@@ -69,7 +69,7 @@ void Platform::SetInBackground(bool inBackground) {
     State().inBackground = inBackground;
     if (inBackground) InputFeed::CancelAll();
     Scenes::NotifyApplicationPause(inBackground);
-    if (inBackground) RunGuarded(nullptr, Preferences::Save);
+    if (inBackground) Preferences::TrySave();
 }
 
 void Platform::Quit() {

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/files.h"
@@ -20,8 +21,13 @@ Store s_Store;
 Store& Loaded() {
     if (s_Store.folder == Files::userFolder()) return s_Store;
     s_Store = {Files::userFolder()};
-    s_Store.values = nlohmann::json::parse(Files::Read(s_Store.file()).bytes, nullptr, false);
-    if (!s_Store.values.is_object()) s_Store.values = nlohmann::json::object();
+    const Files::ReadResult file = Files::Read(s_Store.file());
+    s_Store.values = nlohmann::json::parse(file.bytes, nullptr, false);
+    if (s_Store.values.is_object()) return s_Store;
+    s_Store.values = nlohmann::json::object();
+    if (file.status != Files::ReadResult::Status::Missing) {
+        std::fprintf(stderr, "%s is damaged; the default settings are used\n", s_Store.file().c_str());
+    }
     return s_Store;
 }
 
@@ -79,6 +85,14 @@ void Save() {
     if (!Loaded().changed) return;
     Files::Replace(s_Store.file(), s_Store.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     s_Store.changed = false;
+}
+
+void TrySave() {
+    try {
+        Save();
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "cannot save: %s\n", error.what());
+    }
 }
 
 void Reload() {

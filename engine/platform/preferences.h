@@ -19,6 +19,8 @@ void DeleteAll();
 
 /// Writes the file if anything changed. Throws when that fails.
 void Save();
+/// The same, but a failure is only told on standard error; the changes wait for the next time.
+void TrySave();
 /// Drops unsaved changes; the file is read again on the next use.
 void Reload();
 

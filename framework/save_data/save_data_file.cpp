@@ -4,7 +4,6 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
-#include "engine/platform/files.h"
 
 namespace Fwk {
 namespace {
@@ -19,6 +18,20 @@ void MoveAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
     std::filesystem::rename(path, aside);
+}
+
+/// Whether `copy` is `original` with a damaged cipher block, which may still parse: noise fits inside any quoted name.
+/// A change that was saved alters every later block, so copies that differ and end alike are one document, and the
+/// noise is in the one that takes more bytes as UTF-8.
+bool IsGarbledCopy(std::string_view copy, std::string_view original) {
+    constexpr size_t ENDING = 16;
+    if (copy == original || copy.size() != original.size() || copy.size() < ENDING) return false;
+    if (!copy.ends_with(original.substr(original.size() - ENDING))) return false;
+    try {
+        return SaveDataEncryption::Decrypt(copy).size() > SaveDataEncryption::Decrypt(original).size();
+    } catch (const DataError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -80,8 +93,7 @@ void SaveDataFile::SetDamagedFilesAside() {
     m_MustSetAside = false;
 }
 
-SaveDataFile::Found SaveDataFile::Read(const std::string& path) {
-    const Files::ReadResult file = Files::Read(path);
+SaveDataFile::Found SaveDataFile::Read(const Files::ReadResult& file) {
     if (!file) return file.status == Files::ReadResult::Status::Missing ? Found::Missing : Found::Damaged;
     try {
         const Value document = Value::ParseJson(SaveDataEncryption::Decrypt(file.bytes));
@@ -96,9 +108,13 @@ SaveDataFile::Found SaveDataFile::Read(const std::string& path) {
 void SaveDataFile::Load() {
     m_IsLoadSucess = true;
     m_MustSetAside = false;
-    const Found primary = Read(filepath());
-    if (primary == Found::Sound) return;
-    const Found backup = Read(filepath2());
+    const Files::ReadResult first = Files::Read(filepath()), second = Files::Read(filepath2());
+    const Found primary = IsGarbledCopy(first.bytes, second.bytes) ? Found::Damaged : Read(first);
+    if (primary == Found::Sound) {
+        if (second.bytes != first.bytes) Save();
+        return;
+    }
+    const Found backup = Read(second);
     if (backup == Found::Sound) {
         m_IsLoadSucess = false;
         return;

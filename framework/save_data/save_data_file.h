@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/files.h"
 #include "framework/prelude.h"
 
 namespace Fwk {
@@ -37,7 +38,8 @@ public:
 
     /// Leaves a file alone that holds the same bytes already. A failure raises `onSaveFailed`.
     void Save() override;
-    /// From the primary file, else the backup. When both fail, damaged files are set aside and the record is saved.
+    /// From the primary file, whose backup is renewed if it differs; else from the backup. When both fail, damaged
+    /// files are set aside and the record is saved.
     void Load() override;
     void Delete() override;
     bool IsLoadSucess() const override { return m_IsLoadSucess; }
@@ -55,7 +57,7 @@ private:
     virtual void ReadDocument(const Value& document) = 0;
 
     enum class Found { Sound, Missing, Damaged };
-    Found Read(const std::string& path);
+    Found Read(const Files::ReadResult& file);
     void SetDamagedFilesAside();
 
     std::string m_filepath;

@@ -61,6 +61,7 @@ private:
     };
 
     void OnCreateSingleton() override;
+    void OnApplicationPause(bool pause) override;
     template <class Record>
     void AddRecord();
     template <class Record>

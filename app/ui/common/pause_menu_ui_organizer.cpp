@@ -26,8 +26,8 @@ Task PauseMenuUIOrganizer::Create() {
     if (m_PauseController) co_return;
     co_await UIOrganizer::CreateInto(m_PauseController, BUTTON_PATH, BUTTON_LAYER, UIRoot::RootLayer::Main,
                                      UIOrganizer::Level::GLOBAL);
-    co_await m_PauseController->Create({});
     m_PauseController->SetActive(false);
+    co_await m_PauseController->Create({});
 }
 
 void PauseMenuUIOrganizer::Setup() {

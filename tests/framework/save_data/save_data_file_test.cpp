@@ -91,7 +91,21 @@ TEST_F(SaveFileTest, EitherFileMayBeDamaged) {
             EXPECT_EQ(file.record.coins, 5);
             EXPECT_EQ(file.IsLoadSucess(), path == backup);
             EXPECT_FALSE(file.TakeWasLost());
+            EXPECT_EQ(Files::Read(backup).bytes, sound);
         }
+    }
+}
+
+TEST_F(SaveFileTest, NoSingleWrongCharacterChangesTheRecord) {
+    File file("saves", "UserInfo");
+    file.record = {5, "A name that fills whole blocks"};
+    file.Save();
+    const std::string sound = Files::Read(primary).bytes;
+    for (size_t at = 0; at < sound.size(); ++at) {
+        std::string garbled = sound;
+        garbled[at] = sound[at] == 'A' ? 'B' : 'A';
+        Overwrite(primary, garbled);
+        EXPECT_EQ(ToJson(Loaded().record), ToJson(file.record)) << "at " << at;
     }
 }
 

@@ -1,0 +1,230 @@
+-- A player who touches anything at any time, by `math.random`; see docs/testing.md.
+local flows = require "flows"
+local map = require "map"
+local matches = require "matches"
+
+local monkey = {}
+
+local WIDTH, HEIGHT = 750, 1334
+local FINGERS = 3
+--- In ticks: how long a screen may take to open, and how long it may offer the same controls whatever is done to it.
+local LONGEST_CHANGE, LONGEST_SILENCE = 20 * 60, 120 * 60
+local TEXTS = { "a", "Tavrin ", "\b", ("\b"):rep(20), "\n", "   ", "<b>", "</color>", "{0}", "%s", '"\\', "時計", "😀", ("W"):rep(40) }
+
+local random = math.random
+
+local function now() return stats().tick end
+local function pick(list) return list[random(#list)] end
+local function anywhere() return random(0, WIDTH), random(0, HEIGHT) end
+
+local function controls()
+  local found = {}
+  for _, entry in ipairs(ui()) do
+    if entry.clickable then found[#found + 1] = entry end
+  end
+  return found
+end
+
+--- A point on a control, or anywhere when there is none.
+local function on_control()
+  local found = controls()
+  if #found == 0 then return anywhere() end
+  local entry = pick(found)
+  return entry.x + (random() - 0.5) * entry.w * 0.6, entry.y + (random() - 0.5) * entry.h * 0.6
+end
+
+local function lift_all()
+  for finger = 0, FINGERS - 1 do release(finger) end
+  step()
+end
+
+local function leave_and_return()
+  background()
+  foreground()
+  step()
+end
+
+local function pinch()
+  local x, y = anywhere()
+  local from, to, ticks = random(0, 300), random(0, 300), random(1, 20)
+  for i = 0, ticks do
+    local reach = from + (to - from) * i / ticks
+    touch(0, x - reach, y - reach)
+    touch(1, x + reach, y + reach)
+    step()
+  end
+  lift_all()
+end
+
+local function two_at_once()
+  touch(0, on_control())
+  step(random(0, 2))
+  touch(1, on_control())
+  step(random(1, 3))
+  release(random(0, 1))
+  step(random(0, 3))
+  lift_all()
+end
+
+local function drum()
+  local x, y = on_control()
+  for _ = 1, random(2, 12) do tap(x, y) end
+end
+
+local function drag()
+  local x, y = (random(2) == 1 and anywhere or on_control)()
+  swipe(x, y, random(-50, WIDTH + 50), random(-50, HEIGHT + 50), random() * 0.4)
+end
+
+local function tap_and_back()
+  touch(0, on_control())
+  step()
+  release(0)
+  step(random(0, 2))
+  back()
+end
+
+--- Chance alone seldom ends a race, and would never see what follows one.
+local function play_properly()
+  lift_all()
+  local state = match()
+  if not state or not state.playing or state.paused or select(2, sequence()) then return end
+  local stop = now() + random(60, 1800)
+  matches.run_bot(pick { "idle", "average", "expert" }, function() return now() > stop or (match() or {}).paused end)
+end
+
+local ACTIONS = {
+  { 34, function() tap(on_control()) end },
+  { 8, function() tap(anywhere()) end },
+  { 6, drum },
+  { 8, drag },
+  { 3, pinch },
+  { 10, two_at_once },
+  { 3, function() touch(random(0, FINGERS - 1), on_control()) step() end },
+  { 3, lift_all },
+  { 5, function() back() end },
+  { 4, tap_and_back },
+  { 3, leave_and_return },
+  { 4, function() pcall(type_text, pick(TEXTS)) end },
+  { 5, function() step(random(10, 90)) end },
+  { 4, play_properly },
+}
+
+local function act()
+  local roll = random(100)
+  for _, action in ipairs(ACTIONS) do
+    roll = roll - action[1]
+    if roll <= 0 then return action[2]() end
+  end
+end
+
+--- What the game offers now. It differs from moment to moment as long as the game answers.
+local function situation()
+  local parts = { sequence(), (home() or {}).state or "", (match() or {}).phase or "" }
+  for _, entry in ipairs(controls()) do parts[#parts + 1] = entry.path end
+  return table.concat(parts, " ")
+end
+
+--- Plays for that many ticks. A fault, or a screen that no longer answers, is an error. `seen` gets the ticks by screen.
+function monkey.play(ticks, seen)
+  local stop, answered, settled, last = now() + ticks, now(), now(), nil
+  while now() < stop do
+    local before = now()
+    act()
+    if random(3) == 1 then step(random(1, 20)) end
+
+    local fault = faults()[1]
+    if fault then error(fault, 0) end
+    local screen, changing = sequence()
+    local current = situation()
+    if current ~= last then last, answered = current, now() end
+    if not changing or #controls() > 0 then settled = now() end
+    assert(now() - settled < LONGEST_CHANGE, "the screen does not open")
+    assert(now() - answered < LONGEST_SILENCE, "the screen no longer answers: " .. current)
+    if seen then
+      local place = (match() or {}).phase or screen
+      seen[place] = (seen[place] or 0) + now() - before
+    end
+  end
+  lift_all()
+end
+
+--- The last names in the paths of the controls that lead towards the map.
+local WAYS_OUT = { Ok = 1, Yes = 1, No = 1, Close = 1, Skip = 1, End = 1, Next = 1, Agree = 1, Decide = 1, Start = 1 }
+
+local function step_towards_map()
+  local state, screen, changing = match(), sequence()
+  if state and state.playing and not state.paused and not changing then
+    return matches.run_bot("expert", function() return (match() or {}).paused end)
+  end
+  local ways = {}
+  for _, entry in ipairs(controls()) do
+    if WAYS_OUT[entry.path:match "[^/]*$"] and not entry.path:find("UIHomeLayout_Map", 1, true) then ways[#ways + 1] = entry end
+  end
+  if #ways > 0 and random(4) > 1 then
+    tap(pick(ways))
+  elseif screen ~= "Title" and random(2) == 1 then
+    back()
+  elseif home() or random(2) == 1 then
+    tap(375, 700)
+  else
+    tap(on_control())
+  end
+  step(25)
+end
+
+--- Proves that no harm has been done: from wherever the game is, a calm player reaches the map, and its list opens.
+function monkey.find_way_home()
+  local stop = now() + 600 * 60
+  repeat
+    assert(now() < stop, "there is no way back to the map from: " .. situation())
+    step(30)
+    local at_rest = (home() or {}).idle and (flows.find "StageList" or {}).clickable
+    if not at_rest then step_towards_map() end
+  until at_rest
+  flows.press "StageList"
+  flows.press "ByArea"
+  back()
+  map.settle()
+end
+
+--- The stages of the main route, in order.
+local function main_route()
+  local stages, id = {}, 101
+  while slot(id) do
+    stages[#stages + 1] = id
+    id = slot(id).next
+  end
+  return stages
+end
+
+local function open_race()
+  open_stage(pick { 101, 102, 103, 105, 106 })
+  flows.wait_for_screen "SportsBefore"
+end
+
+--- Roads from the map at rest to where the monkey is let loose.
+monkey.STARTS = {
+  title = function() open "Title" end,
+  map = function()
+    local stages = main_route()
+    for i = 1, random(#stages) do
+      if not slot(stages[i]).clear then store_clear(stages[i]) end
+    end
+    store_tp(random(0, 2000))
+    map.reload()
+  end,
+  before_match = open_race,
+  race = function()
+    open_race()
+    flows.start_match()
+  end,
+  result = function()
+    monkey.STARTS.race()
+    matches.finish(pick { "idle", "expert" })
+  end,
+  options = function() flows.press "UIHomeForeground/Root/Option" end,
+  story = function() open "StartupStory" end,
+}
+
+return monkey
