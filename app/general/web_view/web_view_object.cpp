@@ -3,10 +3,13 @@
 #include <regex>
 #include <sstream>
 
+#include "app/data/alias/language_code_alias.h"
+#include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/web_view/web_view_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/encoding.h"
 #include "engine/platform/screen.h"
 
 namespace App {
@@ -14,6 +17,14 @@ namespace {
 
 constexpr const char* PAGE_TEMPLATE = "Prefabs/UI/Common/WebViewPage";
 constexpr const char* USER_AGENT = "KelvaroPageViewer";
+
+/// "Pages/deu/terms" for "Pages/terms" when the player reads German and the page has been translated.
+std::string InPlayersLanguage(const std::string& address) {
+    const auto language = static_cast<LanguageCodeAlias::Id>(AppSaveDataUtility::GetLanguageId());
+    const std::string translation =
+        "Pages/" + ToLower(LanguageCodeAlias::Name(language)) + address.substr(std::string_view("Pages").size());
+    return Assets::Exists(translation) ? translation : address;
+}
 
 /// The document at the address, or else the one named by its last part alone, or else the same one level up.
 std::shared_ptr<TextAsset> FindDocument(std::string address) {
@@ -23,7 +34,7 @@ std::shared_ptr<TextAsset> FindDocument(std::string address) {
         const std::string general = "Pages" + address.substr(slash);
         address = Assets::Exists(general) ? general : address.substr(0, slash);
     }
-    return Assets::Load<TextAsset>(address);
+    return Assets::Load<TextAsset>(InPlayersLanguage(address));
 }
 
 }  // namespace
