@@ -1,6 +1,7 @@
 -- The athletics stadium, and what each track event adds to it. The stands and the streets are a few blocks that are
 -- used many times over, which keeps the scene small and quick to load.
 local C = require("lib.theme").color
+local controllers = require "lib.controllers"
 local materials = require "lib.materials"
 local shapes = require "lib.shapes"
 local town = require "lib.town"
@@ -131,6 +132,67 @@ local function stands()
   return { name = "Stands", children = nodes }
 end
 
+-- The infield ------------------------------------------------------------------------------------------------------
+
+local function marquee(color)
+  local panels = {}
+  for index = 0, 7 do
+    local gore = shapes.polygon { { -0.083, 0 }, { 0.083, 0 }, { 0, 0.25 } }:rotate(53, 0, 0):move(0, 0.17, -0.2)
+    local wall = shapes.quad { size = { 0.15, 0.17 } }:move(0, 0.085, -0.18)
+    panels[#panels + 1] = (gore + wall):rotate(0, index * 45, 0):color(index % 2 == 0 and color or C.paper)
+  end
+  return shapes.merge(panels) + venue.flag { height = 0.14, width = 0.1, color = C.saffron }:move(0, 0.31, 0)
+end
+
+local function podium()
+  local steps = {}
+  for place, step in ipairs { { 0, C.saffron }, { -0.13, C.sky }, { 0.13, C.coral } } do
+    local height = 0.11 - place * 0.025
+    steps[place] = shapes.box { size = { 0.13, height, 0.13 } }:move(step[1], height / 2, 0):color(step[2])
+  end
+  return shapes.merge(steps)
+end
+
+--- The runners' camp, for while no field event needs the grass. It keeps a unit from the track, where the cameras run.
+local function camp()
+  local edge, half = track.INNER - 1.1, {}
+  for index, color in ipairs { C.coral, C.teal, C.plum } do
+    half[index] = marquee(color):scale(1.3):move(HALF - 3.2 * (index - 1), 0, edge)
+  end
+  half[#half + 1] = marquee(C.sky):scale(1.3):move(HALF + edge * 0.9, 0, -0.6)
+  return (shapes.merge(half):around(2) + podium():move(track.FINISH_X + 0.6, 0, edge)):look(NO_SHADOW)
+end
+
+local runners_camp = block("Camp", camp())
+
+-- The bystanders ---------------------------------------------------------------------------------------------------
+
+for motion, state in pairs { Cheer = "tav_allcmn_win_00_01_loop", Wave = "tav_allcmn_wav_00_00_loop" } do
+  assets[BLOCKS .. motion] = controllers.character { default = state }
+end
+
+--- Who stands on the grass outside the lanes, how far past the finish line along it, and doing what.
+local BYSTANDERS = {
+  { "glimbo", -0.22, "Wave" }, { "yselle", -0.6, "Cheer" }, { "squonk", -3.4, "Cheer" }, { "wendle", -6.8, "Wave" },
+  { "glimbo", -10.2, "Wave" }, { "nibbit", -17, "Cheer" }, { "tovvit", -25, "Wave" }, { "oddrin", -32, "Cheer" },
+  { "squonk", 9, "Wave" }, { "glimbo", 5.9, "Wave" },
+}
+local VERGE, TOY_SIZE = track.LANES + 0.8, 1.4
+
+--- The tag lets the lowest quality leave them out.
+local function bystanders()
+  local nodes = {}
+  for index, bystander in ipairs(BYSTANDERS) do
+    local who, distance, motion = table.unpack(bystander)
+    local x, z, yaw = track.place(VERGE, distance)
+    local size = who == "yselle" and 1 or TOY_SIZE
+    nodes[index] = { name = who, template = ("Prefabs/Characters/chr_%s_s"):format(who), position = { x, 0, z },
+      rotation = { 0, yaw - 100, 0 }, scale = { size, size, size },
+      components = { { type = "Animator", m_Controller = BLOCKS .. motion } } }
+  end
+  return { name = "Bystanders", tag = "Judgement", components = { { type = "Bystanders" } }, children = nodes }
+end
+
 -- Beyond them ------------------------------------------------------------------------------------------------------
 
 local TOWN_RIM = RIM + 3.6
@@ -175,7 +237,7 @@ local function horizon()
 end
 
 assets["Scenes/StadiumQZA_athhun01"] = { type = "Template", root = { name = "AthleticsStadium",
-  children = { ground(), stands(), streets(), landmarks(), horizon(), venue.sky() } } }
+  children = { ground(), stands(), bystanders(), streets(), landmarks(), horizon(), venue.sky() } } }
 
 -- What each sport adds ---------------------------------------------------------------------------------------------
 
@@ -197,7 +259,7 @@ for sport, module in pairs { ath10n = "Ath10n", ath20n = "Ath10n", ath40n = "Ath
       { name = "Objects" }, { name = "GuideMarks" },
       { name = "BossSpot", position = { track.FINISH_X + 1.6, 0, track.radius(3) }, rotation = { 0, 180, 0 } },
       { name = "Flags", children = along_straights(entrant_flag) },
-      track.stadium_root(module),
+      runners_camp({ 0, 0, 0 }, 0), track.stadium_root(module),
     } } }
 end
 

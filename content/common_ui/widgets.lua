@@ -51,8 +51,10 @@ return ui.templates("Prefabs/UI/Common", {
   },
 
   ui.element { "UICommonLoading", anchor = "bottom_right", at = { -24, 28 }, size = { 220, 60 }, motion = "fade", controller = {},
-    ui.chip { height = 52, ui.label { text = T.LOADING, style = "strong", font_size = 24, color = "paper", fill = { 66, 0, 18, 0 } } },
-    ui.icon { "Cog", sprite = "cog", size = 72, anchor = "left", pivot = { 0.5, 0.5 }, at = { 24, 0 }, tweens = { tween.spin {} } },
+    -- It fits its word, and so is only a cog until the texts have been loaded.
+    ui.row { "Plate", anchor = "right", width = "fit", height = 52, padding = { 64, 0, 20, 0 }, components = { require("lib.ui.node").chip("ink", 52) },
+      ui.label { text = T.LOADING, style = "strong", font_size = 24, color = "paper", width = "fit" },
+      ui.icon { "Cog", sprite = "cog", size = 72, anchor = "left", pivot = { 0.5, 0.5 }, at = { 24, 0 }, tweens = { tween.spin {} } } },
   },
 
   ui.element { "UICommonReplay", size = { 220, 56 }, motion = "fade", controller = {},

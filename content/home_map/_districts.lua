@@ -1,7 +1,7 @@
 -- The seven districts, in area order. Places are map units from the centre, y down; docs/home_map.md explains the keys.
 return {
   { name = "Dunmarrow", water_layer = true, ground = "#A9D77E", bank = "#C9A27A", drop = 30, corner = 46, road = "#FFF1D0",
-    dusk = "#E0C8E4", clock = { wall = "#FFC2B8", roof = "#D9583B", hour = 3.3 },
+    dusk = "#FCDED2", clock = { wall = "#FFC2B8", roof = "#D9583B", hour = 3.3 },
     route = { -380, 440, -130, 360, 130, 420, 330, 240, 170, 20, -90, -70, -220, -310, 10, -470 },
     land = { { -1300, -1500, 1300, -1500, 1300, 700, 820, 700, 820, 880, 680, 880, 680, 640, 330, 640, 330, 800, 200, 800,
       200, 590, -160, 590, -160, 720, -290, 720, -290, 560, -520, 560, -520, 270, -760, 270, -760, 20, -560, 20, -560, -150,
@@ -22,7 +22,7 @@ return {
     afloat = { "buoy", "sailboat", "rowboat" }, lane = { -1300, 343, 500, 1341 } },
 
   { name = "Halvessa", water_layer = true, ground = "#A5D96C", bank = "#B98A55", drop = 16, corner = 170, road = "#F7E3B0",
-    dusk = "#CCC0D8", clock = { wall = "#F0805A", roof = "#39406B", hour = 3.92 },
+    dusk = "#F6E2D4", clock = { wall = "#F0805A", roof = "#39406B", hour = 3.92 },
     route = { 480, 600, 220, 540, -30, 600, -290, 500, -380, 240, -150, 80, 120, 40, 330, -140, 170, -370, -90, -480 },
     land = { { -1400, -1500, 1400, -1500, 1400, 60, 760, 130, 420, 290, 60, 230, -60, 420, -140, 720, -520, 800, -900, 700, -1400, 900 },
       { 1400, 200, 800, 260, 440, 420, 130, 360, 50, 480, -40, 830, -520, 990, -900, 880, -1400, 1100, -1400, 1600, 1400, 1600 } },
@@ -44,7 +44,7 @@ return {
     afloat = {} },
 
   { name = "Kestwick", sea = "#4FC6CF", ground = "#F3DCA4", bank = "#B9976A", drop = 20, corner = 130, road = "#FFF6E0",
-    dusk = "#D4C8E0", clock = { wall = "#BFEBDB", roof = "#D8B35A", hour = 6.2 },
+    dusk = "#F0DEE8", clock = { wall = "#BFEBDB", roof = "#D8B35A", hour = 6.2 },
     route = { -520, 600, -270, 500, 0, 560, 260, 440, 220, 170, -40, 70, -310, 20, -380, -240, -140, -380, 120, -480 },
     land = { { -1400, 240, -700, 200, -380, 290, -170, 330, -130, 700, -400, 860, -860, 800, -1400, 980 },
       { -70, 400, 110, 330, 70, 90, 330, -20, 640, 60, 620, 400, 480, 720, 160, 800, -70, 700 },
@@ -62,7 +62,7 @@ return {
     afloat = { "rocks", "buoy", "sailboat" }, lane = { 1300, 380, 740, 690 } },
 
   { name = "Orvalle", water_layer = true, ground = "#8FD68E", bank = "#F1E4CB", drop = 24, corner = 240, road = "#FFE0DA",
-    dusk = "#CCBCE4", clock = { wall = "#FFE2A3", roof = "#FF5A4E", hour = 7.5 },
+    dusk = "#ECD8F0", clock = { wall = "#FFE2A3", roof = "#FF5A4E", hour = 7.5 },
     route = { 0, 640, -240, 520, -420, 320, -280, 90, -10, 130, 250, 190, 430, -10, 330, -260, 70, -310, -150, -480 },
     land = { { -160, 860, -640, 760, -980, 380, -860, -120, -1000, -640, -640, -1060, 100, -1120, 760, -1000, 1000, -480, 900, 60,
       940, 520, 520, 780, 160, 860 } },
@@ -78,7 +78,7 @@ return {
     country = { "blossom", "tree", "tent" }, small = { "balloons", "lamp", "flowers", "bush", "balloons" }, afloat = { "rowboat", "sailboat" } },
 
   { name = "Pennrath", sea = "#2F8FC9", ground = "#86C79A", bank = "#A9B0C8", drop = 96, corner = 70, road = "#EFEBE0",
-    dusk = "#94A8DC", clock = { wall = "#FFF8EC", roof = "#FF5A4E", hour = 12, stripes = true },
+    dusk = "#B4C4F0", clock = { wall = "#FFF8EC", roof = "#FF5A4E", hour = 12, stripes = true },
     route = { -560, 560, -300, 620, -50, 520, 150, 340, -30, 140, -290, 50, -330, -220, -90, -330, 170, -280, 380, -460 },
     land = { { -1400, -1500, -100, -1500, 0, -900, -160, -700, 60, -560, 300, -760, 620, -740, 760, -480, 600, -200, 380, -60, 480, 160,
       520, 460, 260, 600, 120, 820, -260, 860, -520, 780, -860, 900, -1400, 760 }, { 720, 60, 900, -20, 1000, 140, 840, 240 },
@@ -96,7 +96,7 @@ return {
     country = { "pine", "pine", "rocks", "pine", "cottage" }, small = { "sheep", "rocks", "reeds", "flowers", "pine" }, afloat = { "rocks", "buoy" }, lane = { 1400, 440, 720, 817 } },
 
   { name = "Corlinde", water_layer = true, ground = "#B7DC8A", bank = "#E3BE8C", drop = 54, corner = 90, road = "#FFF8EC",
-    dusk = "#E8C8CC", clock = { wall = "#F6D7AE", roof = "#14B8A6", hour = 12 },
+    dusk = "#FADCD0", clock = { wall = "#F6D7AE", roof = "#14B8A6", hour = 12 },
     route = { 520, 620, 260, 560, 0, 620, -250, 510, -210, 240, 50, 170, 300, 70, 250, -200, -10, -270, -200, -480 },
     land = { { -640, 820, -760, 460, -620, 160, -780, -160, -720, -700, -520, -1100, -560, -1500, 1400, -1500, 1400, 900, 760, 800, 400, 880, -100, 820 } },
     patches = {
@@ -112,7 +112,7 @@ return {
     country = { "poplar", "blossom", "house", "poplar", "bell" }, small = { "flowers", "bush", "lamp", "poplar", "flowers" }, afloat = { "sailboat", "buoy" } },
 
   { name = "Umbrevale", sea = "#3E8F8A", ground = "#B8C4B0", bank = "#B98F3E", drop = 44, corner = 50, road = "#F3DFA2",
-    dusk = "#B0BCD4", clock = { wall = "#5FA184", roof = "#D8B35A", hour = 11.92, scale = 1.35 },
+    dusk = "#CCD4EC", clock = { wall = "#5FA184", roof = "#D8B35A", hour = 11.92, scale = 1.35 },
     route = { -420, 640, -160, 580, 110, 620, 360, 500, 330, 230, 70, 160, -200, 190, -400, 0, -280, -240, -20, -250, 170, -420 },
     land = { { -1400, 440, -660, 440, -600, 460, 120, 460, 160, 310, -600, 310, -760, 200, -760, -520, -1400, -520, -1400, -1500, 1400, -1500,
       1400, -300, 820, -300, 820, 120, 1400, 120, 1400, 1000, 500, 1000, 380, 880, -700, 880, -820, 1000, -1400, 1000 },

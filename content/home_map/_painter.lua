@@ -105,7 +105,7 @@ local function at_dusk(shapes, district)
   return (svg.element("g", {}, shapes):gsub('"(#%x%x%x%x%x%x)"', function(color)
     if not graded[color] then
       local function channel(at) return tonumber(color:sub(at, at + 1), 16) * tonumber(district.dusk:sub(at, at + 1), 16) // 255 end
-      graded[color] = theme.mix(("#%02X%02X%02X"):format(channel(2), channel(4), channel(6)), HAZE, 0.07)
+      graded[color] = theme.mix(("#%02X%02X%02X"):format(channel(2), channel(4), channel(6)), HAZE, 0.04)
     end
     return '"' .. graded[color] .. '"'
   end))

@@ -1,4 +1,5 @@
 -- One layout for each district: a symbol for every slot, and the trail that leads to it once it is open.
+local card = require "home_map._card"
 local districts = require "home_map._plan"
 local geometry = require "home_map._geometry"
 local ui = require "lib.ui"
@@ -27,7 +28,8 @@ local function layout(district)
     local name = "Slot" .. slot.id
     trails[index], symbols[index], dummies[index] = marker(slot), name .. "/Symbol", name .. "/Dummy"
     slots[index] = ui.node { name, size = 0, at = on_canvas(slot.at),
-      ui.nested { "Symbol", template = HOME .. "UIHomeSymbol/UIHomeSymbol", controller = { m_PosMarkerRoot = "Trail" .. slot.id } },
+      ui.nested { "Symbol", template = HOME .. "UIHomeSymbol/UIHomeSymbol",
+        controller = { m_PosMarkerRoot = "Trail" .. slot.id, m_SelectWindowShift = card.shift(slot, district.slots) } },
       ui.nested { "Dummy", template = HOME .. "UIHomeIconDummy/UIHomeIconDummy" },
     }
   end

@@ -1,4 +1,5 @@
 -- A slot's symbol, and the player who stands on it.
+local CARD = require "home_map._card"
 local T = require "home_map._texts"
 local cast = require "lib.cast"
 local svg = require "lib.svg"
@@ -72,7 +73,7 @@ for index = 1, 6 do
       m_ExpandChildWidth = true, m_ExpandChildHeight = true } } }
 end
 
-local card = ui.node { "SelectWindow", size = { 420, 116 }, at = { 0, -146 },
+local card = ui.node { "SelectWindow", size = { CARD.WIDTH, CARD.HEIGHT }, at = { 0, -CARD.BELOW },
   ui.card { "Card", layout = "free", fill = true, touch = true },
   ui.row { "Rewards", anchor = "bottom_left", at = { 18, -30 }, size = { 298, 48 }, gap = 2, justify = "left", materials },
   ui.image { "Tail", sprite = "Sprites/Home/tail", size = { 40, 24 }, anchor = "top", at = { 0, 18 } },
@@ -80,10 +81,10 @@ local card = ui.node { "SelectWindow", size = { 420, 116 }, at = { 0, -146 },
     ui.label { "Number", style = "caption", anchor = "top_left", at = { 0, -4 }, width = 62 },
     ui.label { "Event", style = "heading", font_size = 32, align = "left", anchor = "bottom", at = { 0, 4 }, height = 50 },
   },
-  ui.node { "Landmark", anchor = "top_left", at = { 82, -14 }, size = { 232, 30 },
+  ui.node { "Landmark", anchor = "top_left", at = { 82, -14 }, size = { 202, 30 },
     ui.label { style = "caption", color = "slate", align = "left", fill = true } },
   ui.round_button { "Ok", icon = "play", style = "primary", size = 82, anchor = "right", at = { -14, 3 }, onClick = "OnClickButtonFuncOk" },
-  pointer("PointerSelected", 182, -58),
+  pointer("PointerSelected", CARD.WIDTH / 2 - 28, -58),
 }
 
 local symbol = ui.element { "Symbol", class = "UIHomeSymbol", size = 0,
@@ -91,7 +92,7 @@ local symbol = ui.element { "Symbol", class = "UIHomeSymbol", size = 0,
     m_MedalImage = { "Gold", "Silver", "Bronze", "Paid", "Solved" }, m_LockIconRoot = "Lock", m_LockIcon = "Padlock",
     m_IconRoot = "Kinds", m_DailyIconSelect = "DailySelected", m_DailyIconNoSelect = "DailyIdle", m_PictgramRoot = "Pictogram",
     m_Pictgram = "Sport", m_BossIcon = "Boss/Portrait", m_BossSilhouette = "Stranger", m_SportsNameTextWindow = "Names",
-    m_SelectWindow = "SelectWindow", m_NewStageMarkSelect = "NewSelected", m_NewStageMarkNoSelect = "NewIdle",
+    m_SelectWindow = "SelectWindow", m_SelectWindowTail = "Tail", m_NewStageMarkSelect = "NewSelected", m_NewStageMarkNoSelect = "NewIdle",
     m_TouchNaviSelect = "PointerSelected", m_TouchNaviNoSelect = "PointerIdle", m_SportsNameUpperText = "Names/Number",
     m_SportsNameBottomText = "Names/Event", m_LandMarkNameTextWindow = "Landmark", m_LandMarkNameText = "Landmark/Label",
     m_NationalFlag = "National", m_QuestFlag = "Flags/Quest", m_DailyFlag = "Flags/Daily", m_QuestionFlag = "Question",

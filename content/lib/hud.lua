@@ -60,7 +60,7 @@ function hud.rank(props)
 end
 
 function hud.combo(props)
-  return part("UISportsCombo", props, { size = { 210, 110 }, motion = "from_left", controller = { m_Effect = "Count" },
+  return part("UISportsCombo", props, { size = { 210, 110 }, motion = "from_right", controller = { m_Effect = "Count" },
     model = { m_TitleTextSetting = "Title", m_TitleComboTextSetting = "Word" }, view = { m_ComboCountText = "Number", m_TitleText = "Title" },
     ui.image { "Card", sprite = "card_paper", sliced = true },
     ui.label { "Title", text = "", style = "caption", anchor = "top", at = { 0, -8 }, inset = 12 },

@@ -71,6 +71,8 @@ function venue.track(o)
   return shapes.merge(parts)
 end
 
+local LIGHT_LANE = "#E16646"
+
 --- A running oval round the origin, its straights along x: { straight, radius (of the inner edge), lanes, lane }.
 function venue.oval(o)
   local lanes, lane = o.lanes or 8, o.lane or venue.LANE
@@ -79,7 +81,11 @@ function venue.oval(o)
     local straight = shapes.quad{ size = { o.straight, outer - inner } }:move(0, (inner + outer) / 2, 0)
     return (bend + straight):flat():around(2):move(0, layer * venue.LIFT, 0):color(color)
   end
-  local parts = { band(o.radius - 0.04, o.radius + lanes * lane + 0.04, 0, C.track) }
+  local parts = { band(o.radius - 0.04, o.radius, 0, C.track) }
+  for i = 0, lanes do
+    local inner = o.radius + i * lane
+    parts[#parts + 1] = band(inner, inner + (i < lanes and lane or 0.04), 0, i % 2 == 0 and LIGHT_LANE or C.track)
+  end
   for i = 0, lanes do parts[#parts + 1] = band(o.radius + i * lane - 0.0035, o.radius + i * lane + 0.0035, 1, C.paper) end
   return shapes.merge(parts):look(NO_SHADOW)
 end

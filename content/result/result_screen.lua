@@ -107,7 +107,7 @@ for slot, sprite in ipairs { "cog", "spring", "plate", "marble", "bow", "gem" } 
   material_settings[slot] = { m_Node = name, m_AppearanceTweenGroup = name, m_TweenCount = name .. "/Count" }
 end
 
-local function boost(name) return ui.chip { name, text = "", color = "teal", size = { 230, 34 }, font_size = 22, active = false } end
+local function boost(name) return ui.chip { name, text = "", color = "teal", size = { 196, 34 }, font_size = 22, active = false } end
 
 local rewards = ui.node { "Rewards", anchor = "top", at = { 0, -REWARDS_TOP }, height = 120,
   ui.row { "Tp", anchor = "top", height = 60, gap = 18, alpha = 0, tweens = appearing(0.7),
@@ -126,7 +126,7 @@ local function burst(color, size)
 end
 
 local extras = {
-  ui.column { "Boosts", anchor = "top_right", at = { -14, -96 }, width = 230, gap = 6, alpha = 0, tweens = appearing(0.8),
+  ui.column { "Boosts", anchor = "top_right", at = { -14, -206 }, width = 196, gap = 6, alpha = 0, tweens = appearing(0.8),
     boost "TpBoost", boost "MaterialBoost" },
   ui.node(below_top(380, { "Badge", at = { 222, -390 }, size = 170, alpha = 0, active = false, tweens = appearing(),
     burst("cream", 230), ui.nested { "Icon", template = "UICommonIconProfile", size = 110 },

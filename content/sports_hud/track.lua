@@ -68,8 +68,9 @@ end
 local assets = ui.templates("Prefabs/UI/Sports/Layout", {
   layout "UILayoutAth10n",
   layout("UILayoutAthhun", { m_Combo0 = "Combo0", m_Combo1 = "Combo1", m_JumpGauge = "JumpGauge" }, {
-    hud.combo { "Combo0", anchor = "top_left", at = { 16, -172 }, active = false },
-    hud.combo { "Combo1", anchor = "top_left", at = { 16, -290 }, active = false },
+    -- On the right, since the way ahead bends to the left.
+    hud.combo { "Combo0", anchor = "top_right", at = { -16, -172 }, active = false },
+    hud.combo { "Combo1", anchor = "top_right", at = { -16, -290 }, active = false },
     hud.jump_gauge { "JumpGauge", anchor = "bottom_left", at = { 36, 84 } },
   }),
 })

@@ -53,16 +53,16 @@ local parameter = {
   }),
 
   cameraAll = {
-    warmup = shot{ angle = 12, distance = 1.3, height = 0.85, aim = 0.35 },
+    warmup = shot{ angle = 110, distance = 1.1, height = 0.42, aim = 0.3 },
     warmupBoss = shot{ angle = 168, distance = 0.45, height = 0.12, aim = 0.11 },
-    warmup2 = shot{ angle = 150, distance = 0.5, height = 0.15, aim = 0.09, blend = 1.6 },
+    warmup2 = shot{ angle = 150, distance = 0.5, height = 0.14, aim = 0.12, blend = 1.2 },
     warmup2Boss = shot{ angle = 150, distance = 0.5, height = 0.14, aim = 0.11 },
-    start = shot{ angle = 70, distance = 0.55, height = 0.22, aim = 0.08, lead = 0.01, blend = 1 },
-    race = with(shot{ angle = 8, distance = 0.66, height = 0.46, aim = 0.21, lead = 0.06, fov = 66, blend = 0.7 },
+    start = shot{ angle = 100, distance = 0.52, height = 0.17, aim = 0.11, lead = 0.01, blend = 1 },
+    race = with(shot{ angle = -4, distance = 0.54, height = 0.39, aim = 0.22, lead = 0.04, fov = 66, blend = 0.7 },
       { ZoomDistance = 0.06, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 1.2, ShakeTimer = 0.18, ShakeMagnitude = 0.004 }),
     jumpSpring = shot{ angle = 30, distance = 0.7, height = 0.2, aim = 0.08, lead = 0.06, fov = 64, blend = 0.4 },
     jumpSpring2 = shot{ angle = 18, distance = 0.7, height = 0.38, aim = 0.12, lead = 0.05, fov = 62, blend = 0.6 },
-    goal = shot{ angle = 140, distance = 0.55, height = 0.18, aim = 0.09, blend = 1 },
+    goal = shot{ angle = 140, distance = 0.55, height = 0.16, aim = 0.13, blend = 1 },
   },
 
   hurdleObject = { Crush_VelocityMin = 2, Crush_VelocityMax = 5, Crush_PlayerVelocityMin = 0.5, Crush_PlayerVelocityMax = 1.25,

@@ -28,11 +28,11 @@ local function parameter(race, start)
       StartTrackTime0 = start, StartTrackTime1 = start, StartTrackTime2 = start, StartTrackTime3 = start,
     }),
     com = tuning.com,
-    cameraWarmup = with(shot{ angle = 196, distance = 1.5, height = 0.75, aim = 0.2 }, { Target23Ceneter = 1 }),
-    cameraWarmup2 = shot{ angle = 172, distance = 0.8, height = 0.2, aim = 0.1, lead = 0.05, blend = 1.4 },
-    cameraStart = shot{ angle = 132, distance = 0.88, height = 0.34, aim = 0.1, lead = 0.02, blend = 1 },
-    cameraRace = shot{ angle = 138, distance = 0.95, height = 0.38, aim = 0.11, fov = 58, blend = 0.9 },
-    cameraGoal = shot{ angle = 158, distance = 0.75, height = 0.24, aim = 0.1, blend = 1.6 },
+    cameraWarmup = with(shot{ angle = 196, distance = 1.4, height = 0.5, aim = 0.33 }, { Target23Ceneter = 1 }),
+    cameraWarmup2 = shot{ angle = 152, distance = 0.78, height = 0.17, aim = 0.17, lead = 0.03, blend = 1.4 },
+    cameraStart = shot{ angle = 128, distance = 0.74, height = 0.27, aim = 0.13, lead = 0.01, blend = 1 },
+    cameraRace = shot{ angle = 130, distance = 0.78, height = 0.29, aim = 0.165, fov = 62, blend = 0.9 },
+    cameraGoal = shot{ angle = 158, distance = 0.62, height = 0.17, aim = 0.14, fov = 60, blend = 1.6 },
   }
 end
 

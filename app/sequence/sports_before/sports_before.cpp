@@ -247,7 +247,7 @@ void SportsBefore::OpenEventWindow() {
     if (Save::IsStageAndQuestClear(m_StageId) && Save::GetEventGuideId(SportsBeforeCharacterSelect) == 0) {
         ShowGuide(SportsBeforeCharacterSelect, TEXT_CHARACTER_GUIDE_TITLE, TEXT_CHARACTER_GUIDE, IMAGE_CHARACTER_GUIDE);
     } else if (m_StageId == HomeUtility::GetEventGuideStageId(BgmChangeExplain, false) &&
-               Save::GetEventGuideId(BgmChangeExplain) == 0) {
+               Save::GetEventGuideId(BgmChangeExplain) == 0 && !Unavailable::Contains("CollectionBGM")) {
         ShowGuide(BgmChangeExplain, TEXT_BGM_GUIDE_TITLE, TEXT_BGM_GUIDE, IMAGE_BGM_GUIDE);
     }
 }

@@ -26,6 +26,14 @@ constexpr float SHINE_SECONDS = 2;
 
 REGISTER_UI(UIHomeSymbol);
 
+void UIHomeSymbolController::OnCreate() {
+    UIController::OnCreate();
+    const Vec2 shift{m_SelectWindowShift, 0};
+    const Ref<RectTransform> card = m_SelectWindow->GetComponent<RectTransform>();
+    card->SetAnchoredPosition(card->anchoredPosition() + shift);
+    m_SelectWindowTail->SetAnchoredPosition(m_SelectWindowTail->anchoredPosition() - shift);
+}
+
 void UIHomeSymbolController::Initialize(Ref<App::Home::HomeWork> homeWork, int stageAndQuestId) {
     m_HomeWork = homeWork;
     m_StageAndQuestId =

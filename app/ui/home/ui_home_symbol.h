@@ -17,7 +17,7 @@ class UIHomeSymbolController : public UIController<UIHomeSymbolModel, UIHomeSymb
                    m_LandMarkNameTextWindow, m_LandMarkNameText, m_NationalFlag, m_QuestFlag, m_DailyFlag,
                    m_QuestionFlag, m_NoRankingFlag, m_NationalFlagImage, m_NationalFlagsSetting, m_SelectCollider,
                    m_HomeSymbolColorSetting, m_BossSilhouetteText, m_GoldMedalEffect, m_GoldMedalEffectTweenGroup,
-                   m_MaterialsRewards, m_MaterialsWindowRoot, m_StageAndQuestId),
+                   m_MaterialsRewards, m_MaterialsWindowRoot, m_SelectWindowTail, m_SelectWindowShift, m_StageAndQuestId),
             METHODS(OnClickButtonFuncSymbol, OnClickButtonFuncOk, OnClickBossSilhouette))
 
 public:
@@ -63,6 +63,7 @@ private:
     /// The pictures of `m_MedalImage`.
     enum Medal : int { NoMedal = -1, Gold, Silver, Bronze, ClearedWithTp, QuestCleared, MedalCount };
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnClickButtonFuncSymbol();
     void OnClickButtonFuncOk();
@@ -97,6 +98,9 @@ private:
     Ref<Fwk::TweenGroup> m_GoldMedalEffectTweenGroup;
     std::vector<Ref<Common::UICommonIconMaterialController>> m_MaterialsRewards;
     Ref<GameObject> m_MaterialsWindowRoot;
+    Ref<RectTransform> m_SelectWindowTail;
+    /// How far the card lies to the right, so that it covers no neighbour. Its tail stays under the symbol.
+    float m_SelectWindowShift = 0;
 
     Ref<App::Home::HomeWork> m_HomeWork;
     int m_StageAndQuestId = 0;
