@@ -17,7 +17,8 @@ class UIHomeSymbolController : public UIController<UIHomeSymbolModel, UIHomeSymb
                    m_LandMarkNameTextWindow, m_LandMarkNameText, m_NationalFlag, m_QuestFlag, m_DailyFlag,
                    m_QuestionFlag, m_NoRankingFlag, m_NationalFlagImage, m_NationalFlagsSetting, m_SelectCollider,
                    m_HomeSymbolColorSetting, m_BossSilhouetteText, m_GoldMedalEffect, m_GoldMedalEffectTweenGroup,
-                   m_MaterialsRewards, m_MaterialsWindowRoot, m_SelectWindowTail, m_SelectWindowShift, m_StageAndQuestId),
+                   m_MaterialsRewards, m_MaterialsWindowRoot, m_SelectWindowTail, m_SelectWindowShift,
+                   m_StageAndQuestId),
             METHODS(OnClickButtonFuncSymbol, OnClickButtonFuncOk, OnClickBossSilhouette))
 
 public:

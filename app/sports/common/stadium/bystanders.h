@@ -4,7 +4,8 @@
 
 namespace App::Sports {
 
-/// Keeps only those of its children active that are near the main camera: a figure costs as much from afar as from close.
+/// Keeps only those of its children active that are near the main camera: a figure costs as much from afar as from
+/// close.
 class Bystanders : public Component {
     REFLECT(Bystanders, Component, FIELDS(m_Distance))
 
