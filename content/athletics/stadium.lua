@@ -175,7 +175,7 @@ end
 local BYSTANDERS = {
   { "glimbo", -0.22, "Wave" }, { "yselle", -0.6, "Cheer" }, { "squonk", -3.4, "Cheer" }, { "wendle", -6.8, "Wave" },
   { "glimbo", -10.2, "Wave" }, { "nibbit", -17, "Cheer" }, { "tovvit", -25, "Wave" }, { "oddrin", -32, "Cheer" },
-  { "squonk", 9, "Wave" }, { "glimbo", 5.9, "Wave" },
+  { "squonk", 9, "Wave" }, { "glimbo", 5.7, "Wave" },
 }
 local VERGE, TOY_SIZE = track.LANES + 0.8, 1.4
 

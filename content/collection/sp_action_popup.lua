@@ -5,7 +5,7 @@ local ui = require "lib.ui"
 
 local FIGURES = "ScriptableObjects/IconChrMasterSpActionSettings"
 local VOICES = "ScriptableObjects/MasterSpActionVoiceSetting"
-local TOP_HEIGHT, BUTTON_ROOM, LINE_HEIGHT, MOST_LINES = 540, 130, 32, 6
+local TOP_HEIGHT, BUTTON_ROOM, LINE_HEIGHT, MOST_LINES = 500, 130, 32, 6
 
 local figures, voices = { "Cast/tavrin/figure_silhouette.png" }, { {} }
 for id, member in ipairs(cast) do
@@ -29,15 +29,15 @@ local function popup(name, text_room)
       ui.element { "Figure", class = "UIMasterSpActionIconChr", size = { 210, 280 }, controller = {},
         view = { m_Image = "Texture", m_IconChrSetting = FIGURES }, ui.texture {} },
     },
-    ui.label { "Message", anchor = "top", at = { 0, -412 }, size = { 520, 122 } },
+    ui.label { "Message", anchor = "top", at = { 0, -412 }, size = { 520, 88 } },
     ui.node { "Bottom", anchor = "bottom", size = { 520, heights[2] },
-      ui.label { "Sports", style = "caption", fill = { 0, BUTTON_ROOM - 4, 0, 0 } },
+      ui.label { "Sports", style = "strong", color = "plum", fill = { 0, BUTTON_ROOM - 4, 0, 0 } },
       ui.button { "Ok", text = COMMON.OK, style = "primary", anchor = "bottom", at = { 0, 34 }, width = 320, onClick = "OnClickButtonClose", back = true },
     },
   }
 end
 
-local assets = ui.templates("Prefabs/UI/Collection/SpAction", { popup("UIWindowGetSpActionPopup", 0), popup("UIHomeWindowGetSpActionPopup", 60) })
+local assets = ui.templates("Prefabs/UI/Collection/SpAction", { popup("UIWindowGetSpActionPopup", 0), popup("UIHomeWindowGetSpActionPopup", 44) })
 assets[FIGURES] = { type = "IconChrSetting", m_Textures = figures }
 assets[VOICES] = { type = "CharacterVoiceDelaySetting", m_CharacterVoiceDelay = voices }
 return assets

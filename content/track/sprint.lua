@@ -14,6 +14,8 @@ local RACES = {
 local APPROACH, RUN_OUT = 0.2, 5.5
 
 local function parameter(race, start)
+  -- With a staggered start nobody is beside the user: the shots keep to the user, and look back at the field.
+  local abreast = race.metres == 100
   return {
     sequence = with(tuning.sequence, {
       RaceDistance = race.metres, LastSpurtDistance = race.spurt, TutorialLastSpurtDistance = race.spurt - 1,
@@ -28,10 +30,10 @@ local function parameter(race, start)
       StartTrackTime0 = start, StartTrackTime1 = start, StartTrackTime2 = start, StartTrackTime3 = start,
     }),
     com = tuning.com,
-    cameraWarmup = with(shot{ angle = 196, distance = 1.4, height = 0.5, aim = 0.33 }, { Target23Ceneter = 1 }),
-    cameraWarmup2 = shot{ angle = 152, distance = 0.78, height = 0.17, aim = 0.17, lead = 0.03, blend = 1.4 },
+    cameraWarmup = with(shot{ angle = 196, distance = 1.4, height = 0.5, aim = 0.33 }, { Target23Ceneter = abreast and 1 or 0 }),
+    cameraWarmup2 = shot{ angle = abreast and 152 or 176, distance = abreast and 0.78 or 0.55, height = 0.17, aim = 0.17, lead = 0.03, blend = 1.4 },
     cameraStart = shot{ angle = 128, distance = 0.74, height = 0.27, aim = 0.13, lead = 0.01, blend = 1 },
-    cameraRace = shot{ angle = 130, distance = 0.78, height = 0.29, aim = 0.165, fov = 62, blend = 0.9 },
+    cameraRace = shot{ angle = abreast and 130 or 156, distance = abreast and 0.78 or 0.68, height = 0.29, aim = 0.165, fov = 62, blend = 0.9 },
     cameraGoal = shot{ angle = 158, distance = 0.62, height = 0.17, aim = 0.14, fov = 60, blend = 1.6 },
   }
 end
