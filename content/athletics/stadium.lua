@@ -251,16 +251,10 @@ local function entrant_flag(position, yaw)
   } }
 end
 
-for sport, module in pairs { ath10n = "Ath10n", ath20n = "Ath10n", ath40n = "Ath10n", athhun = "Athhun" } do
-  local name = "StadiumRoot_" .. sport .. "01"
-  assets["Prefabs/Stadium/" .. name] = { type = "Template", root = { name = name,
-    components = { { type = "StadiumRoot", m_ObjectRoot = "Objects", m_ArInfoRoot = "GuideMarks", m_PosBossEvent = "BossSpot", m_FlagRoot = "Flags" } },
-    children = {
-      { name = "Objects" }, { name = "GuideMarks" },
-      { name = "BossSpot", position = { track.FINISH_X + 1.6, 0, track.radius(3) }, rotation = { 0, 180, 0 } },
-      { name = "Flags", children = along_straights(entrant_flag) },
-      runners_camp({ 0, 0, 0 }, 0), track.stadium_root(module),
-    } } }
+for sport, module in pairs { Ath10n = "Ath10n", Ath20n = "Ath10n", Ath40n = "Ath10n", Athhun = "Athhun" } do
+  venue.add_stadium_root(assets, { sport = sport, flags = along_straights(entrant_flag),
+    boss = { position = { track.FINISH_X + 1.6, 0, track.radius(3) }, rotation = { 0, 180, 0 } },
+    runners_camp({ 0, 0, 0 }, 0), track.stadium_root(module) })
 end
 
 return assets

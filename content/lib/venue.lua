@@ -290,4 +290,17 @@ function venue.arena(o)
   } }
 end
 
+--- Adds to `assets` what a sport puts into its stadium: the nodes of `o`, and these. { sport ("Ath10n"),
+--- boss = { position, rotation }, and lists of nodes: objects, guide_marks, flags }
+function venue.add_stadium_root(assets, o)
+  local name = "StadiumRoot_" .. o.sport:lower() .. "01"
+  assets["Prefabs/Stadium/" .. name] = { type = "Template", root = { name = name,
+    components = { { type = "StadiumRoot", m_ObjectRoot = "Objects", m_ArInfoRoot = "GuideMarks", m_PosBossEvent = "BossSpot", m_FlagRoot = "Flags" } },
+    children = {
+      { name = "Objects", children = o.objects }, { name = "GuideMarks", children = o.guide_marks },
+      { name = "BossSpot", position = o.boss.position, rotation = o.boss.rotation }, { name = "Flags", children = o.flags },
+      table.unpack(o),
+    } } }
+end
+
 return venue

@@ -1,6 +1,6 @@
 -- The three introductions, a boss that only a win clears, and a chain of three. Give a folder for pictures.
 local flows, matches, results = require "flows", require "matches", require "results"
-local look, text = results.look, results.text
+local look, text = flows.look, results.text
 local RIVAL, GUARDIAN, BOSS, CHAIN = 107, 109, 111, 309
 
 local function heard(cue) return table.concat(sounds(), " "):find(cue, 1, true) end
@@ -43,10 +43,13 @@ assert(matches.finish("idle")[1].rank > 0)
 results.leave "Again"
 for battle, sport in ipairs { "Ath10n", "Athhun", "Ath20n" } do
   assert(matches.wait_for_play().sport == sport, "Again starts the chain over")
+  assert(text "UISportsConsecutiveBattleInfo/Place/Panel/Main":find(battle .. "/3"))
+  look("chain_opening_" .. battle)
   assert(matches.finish("expert")[1].rank == 0)
   results.wait_for_buttons()
   local is_last = battle == 3
   assert(saved_stage(CHAIN).cleared == is_last and (flows.find "AgainSlot/Again" ~= nil) == is_last)
+  assert((saved_stage(CHAIN).record == last_result()[1].record) == is_last, "only the last battle's record is kept")
   assert(text(is_last and "Next/Home" or "Next/Battle"))
   look("chain_" .. battle)
   results.leave()

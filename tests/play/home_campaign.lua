@@ -2,7 +2,7 @@
 local flows = require "flows"
 local map = require "map"
 
-local shown, stories, refused = {}, {}, {}
+local shown, stories = {}, {}
 local last_state, last_story
 
 local function watch(now)
@@ -17,7 +17,6 @@ local function clear(id)
   flows.go_to(id, watch)
   -- For the story before the stage.
   if not slot(id).locked then map.start(watch) end
-  refused[id] = home() ~= nil
   wait_for(function() return not select(2, sequence()) end, 30, "the stage's first screen")
   store_clear(id)
   map.reload()
@@ -28,6 +27,7 @@ local function clear(id)
   assert(home().stage == expected, ("after %d the player stands on %d"):format(id, home().stage))
 end
 
+admit_all_events()
 map.skip_first_match()
 flows.to_home(watch)
 
@@ -47,12 +47,8 @@ for state, count in pairs(times) do
 end
 for _, state in ipairs { "UnlockSpAction", "NortifyBossGet", "GoldMedalMessage" } do assert(shown[state], state) end
 
--- The story before a stage waits for as long as this version cannot start that stage.
-local FIRST_RUN_STORY, TRIGGER_BEFORE = 1010, "1"
+local FIRST_RUN_STORY = 1010
 for line in io.lines(arg[0]:gsub("[^/]*$", "") .. "../../content/tables/story.csv") do
-  local id, trigger, stage = line:match "^(%d+),(%d*),(%d*)"
-  if id and tonumber(id) ~= FIRST_RUN_STORY then
-    local expected = trigger == TRIGGER_BEFORE and refused[tonumber(stage)] and 0 or 1
-    assert((stories[tonumber(id)] or 0) == expected, ("story %s was told %s times"):format(id, stories[tonumber(id)]))
-  end
+  local id = tonumber(line:match "^%d+")
+  if id and id ~= FIRST_RUN_STORY then assert(stories[id] == 1, ("story %d was told %s times"):format(id, stories[id])) end
 end

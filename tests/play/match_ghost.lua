@@ -25,4 +25,12 @@ local offset = 0
 while math.abs(replay[100 + offset] - run[100]) > 1e-3 do offset = offset > 0 and -offset or 1 - offset end
 for tick = 100, 400 do assert(math.abs(replay[tick + offset] - run[tick]) < 1e-3, "the ghost strays in tick " .. tick) end
 
-assert(flows.play_match{ sport = "Ath10n", skill = "idle", letter = "shipped" }[2].record == 11000)
+-- The two players' cards show during the opening.
+local matches = require "matches"
+matches.boot { sport = "Ath10n", letter = "shipped" }
+wait(0.6)
+assert(flows.find "Enemy/Card/Name".text ~= "")
+flows.look "letter_opening"
+wait(2)
+assert(not flows.find "Enemy/Card/Name")
+assert(matches.finish("idle")[2].record == 11000)

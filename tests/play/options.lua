@@ -1,15 +1,6 @@
 -- The support menu and the option screens, by touch. Give a folder to keep pictures.
 local flows = require "flows"
-
-local function look(name)
-  if arg[1] then screenshot(arg[1] .. "/" .. name .. ".png") end
-  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
-end
-
-local function choose(text)
-  tap(wait_for(function() return flows.find_text(text) end, 5, text))
-  wait(0.3)
-end
+local look, choose = flows.look, flows.press_text
 
 flows.to_title()
 flows.press "UITitleMain/Support"

@@ -1,6 +1,6 @@
 -- Losing: relief comes after enough fails, is refused when TP are short, and is sold once. Give a folder for pictures.
 local flows, matches, results = require "flows", require "matches", require "results"
-local look, text = results.look, results.text
+local look, text = flows.look, results.text
 local STAGE, FAILS_FOR_RELIEF, COST = 102, 3, 60
 
 local function lose()

@@ -1,6 +1,6 @@
 -- Winning: the first clear, Again, a personal best, a skipped roll and the one-time guides. Give a folder for pictures.
 local flows, matches, results = require "flows", require "matches", require "results"
-local look, text = results.look, results.text
+local look, text = flows.look, results.text
 local STAGE, MUSIC_GUIDE_STAGE, SKIPPED = 101, 108, 103
 
 local function balance() return tonumber(((text "Balance/Count" or ""):gsub(",", ""))) end

@@ -1,9 +1,5 @@
-#include <gtest/gtest.h>
+#include "tests/tools/saved_game_fixture.h"
 
-#include "engine/platform/files.h"
-#include "tests/support/program.h"
-
-namespace Engine {
 namespace {
 
 constexpr const char* SCRIPT = R"(
@@ -19,13 +15,11 @@ if arg[1] then
 end
 )";
 
-TEST(ChosenAthlete, SurvivesARestart) {
-    const Files::TempFolder folder;
-    const Files::Path script = folder.path() / "script.lua", user = folder.path() / "user";
-    Files::Replace(script, SCRIPT);
-    EXPECT_EQ(Testing::RunProgram("playtest", {"--user-dir", user, script, "Slot2"}).output, "Tavrin after a guide");
-    EXPECT_EQ(Testing::RunProgram("playtest", {"--user-dir", user, script}).output, "Brugo");
+using ChosenAthlete = Testing::SavedGameTest;
+
+TEST_F(ChosenAthlete, SurvivesARestart) {
+    EXPECT_EQ(Run(SCRIPT, {"Slot2"}), "Tavrin after a guide");
+    EXPECT_EQ(Run(SCRIPT), "Brugo");
 }
 
 }  // namespace
-}  // namespace Engine

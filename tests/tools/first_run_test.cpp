@@ -1,27 +1,15 @@
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 
-#include "engine/platform/files.h"
-#include "tests/support/program.h"
+#include "tests/tools/saved_game_fixture.h"
 
 namespace {
 
-namespace Files = Engine::Files;
-
-/// Several runs of the real game on one user folder. Each ends as a killed game would.
-class FirstRun : public testing::Test {
+class FirstRun : public Testing::SavedGameTest {
 protected:
     /// Plays up to a screen, and answers the screens that asked the player for something on the way.
     std::string PlayTo(const std::string& screen, const std::string& locale) const {
-        const Files::Path script = m_Folder.path() / "script.lua";
-        Files::Replace(script, R"(io.write(table.concat(require("flows").first_run { to = arg[1] }, " ")))");
-        const auto result = Testing::RunProgram(
-            "playtest", {"--locale", locale, "--user-dir", m_Folder.path() / locale, script, screen});
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return result.output;
+        return Run(R"(io.write(table.concat(require("flows").first_run { to = arg[1] }, " ")))", {screen}, locale);
     }
-
-    Files::TempFolder m_Folder;
 };
 
 TEST_F(FirstRun, AsksWhatTheRegionRequiresAndThenNeedsOneTap) {

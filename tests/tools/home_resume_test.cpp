@@ -1,11 +1,6 @@
-#include <gmock/gmock.h>
-
-#include "engine/platform/files.h"
-#include "tests/support/program.h"
+#include "tests/tools/saved_game_fixture.h"
 
 namespace {
-
-namespace Files = Engine::Files;
 
 /// Stores the clears that it is given, sees the map's first event through, and is killed as the second begins. Prints
 /// the states of both.
@@ -26,26 +21,14 @@ map.settle(function(now)
   os.exit(#faults())
 end))";
 
-/// Several runs of the real game on one user folder.
-class HomeResume : public testing::Test {
+class HomeResume : public Testing::SavedGameTest {
 protected:
-    std::string Run(const char* source, std::vector<std::string> arguments = {}) const {
-        const Files::Path script = m_Folder.path() / "script.lua";
-        Files::Replace(script, source);
-        arguments.insert(arguments.begin(), {"--user-dir", m_Folder.path() / "user", script});
-        const auto result = Testing::RunProgram("playtest", arguments);
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return result.output;
-    }
-
     /// Each run must begin with the event at which the one before was killed.
     void ExpectChain(std::vector<std::string> clears, const std::vector<std::string>& events) const {
         for (size_t i = 0; i + 1 < events.size(); ++i) {
             ASSERT_EQ(Run(ONE_EVENT, std::exchange(clears, {})), events[i] + " " + events[i + 1]);
         }
     }
-
-    Files::TempFolder m_Folder;
 };
 
 TEST_F(HomeResume, EveryEventAfterAClearIsResumed) {

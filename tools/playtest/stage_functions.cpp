@@ -1,5 +1,7 @@
+#include "app/data/alias/sports_alias.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/sequence/stage_boot_parameters.h"
+#include "app/ui/common/unavailable.h"
 #include "framework/sequence/sequence_manager.h"
 #include "tools/playtest/script.h"
 
@@ -22,7 +24,11 @@ void OpenStage(const Arguments& arguments) {
     }
 }
 
-const bool DEFINED = Define({{"open_stage", OpenStage}});
+void AdmitAllEvents(const Arguments&) {
+    for (const auto& sport : Engine::EnumEntries<SportsAlias::Id>()) Unavailable::Admit(sport.name);
+}
+
+const bool DEFINED = Define({{"open_stage", OpenStage}, {"admit_all_events", AdmitAllEvents}});
 
 }  // namespace
 }  // namespace Playtest

@@ -40,10 +40,17 @@ constexpr std::string_view NAMES[] = {
 };
 // clang-format on
 
+std::set<std::string, std::less<>> s_Admitted;
+const ResetHook s_Reset([] { s_Admitted.clear(); });
+
 }  // namespace
 
 bool Contains(std::string_view name) {
-    return std::ranges::find(NAMES, name) != std::end(NAMES);
+    return std::ranges::find(NAMES, name) != std::end(NAMES) && !s_Admitted.contains(name);
+}
+
+void Admit(std::string_view name) {
+    s_Admitted.emplace(name);
 }
 
 bool Refuse(std::string_view name, Callback<> onClosed) {

@@ -15,27 +15,10 @@
 #include "framework/core/time_manager.h"
 #include "framework/network/connection_manager.h"
 #include "schema/api/Api.pb.h"
+#include "tests/app/network/loopback_server.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/support/http_server.h"
 
 namespace App::Network {
-
-/// While it exists the clients really send, and to it.
-class LoopbackServer : public Testing::HttpServer {
-public:
-    LoopbackServer() {
-        NetworkConfig::SetServerUrl(NetworkConfig::Server::Local, Url(""));
-        NetworkConfig::SetServer(NetworkConfig::Server::Local);
-        SetSending(true);
-    }
-
-    ~LoopbackServer() {
-        SetSending(false);
-        NetworkConfig::SetServer(NetworkConfig::Server::Production);
-    }
-
-    static void SetSending(bool sending) { ApiRequest::s_IsSending = sending; }
-};
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include "app/sequence/option/option_language.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sequence/startup/country_select.h"
+#include "app/sports/global/touch_effect_organizer.h"
+#include "app/ui/startup/ui_gdpr_coppa.h"
+#include "app/ui/startup/ui_terms.h"
 #include "engine/platform/device.h"
 #include "schema/api/Api.pb.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/app/game_fixture.h"
 
 namespace App {
 namespace {
@@ -49,17 +52,10 @@ TEST(LegalDocuments, AnUnusableTextLeavesTheDocumentEmpty) {
 }
 
 /// The game, started on a new save and waiting on its first visible screen.
-class Startup : public Testing::EngineTest {
+class Startup : public GameTest {
 protected:
-    Startup() {
-        Scenes::Load("Scenes/First");
-        WaitFor("ZorNotation");
-    }
+    Startup() : GameTest("ZorNotation") {}
 
-    static void WaitFor(const std::string& screen) {
-        const auto& sequences = Fwk::SequenceManager::instance();
-        EXPECT_TRUE(StepUntil([&] { return sequences.sequenceName() == screen && !sequences.isPlaying(); })) << screen;
-    }
     static void UpdateVersions() {
         Trackable().StartTask(ConsentControl::instance().UpdateVersions(LegalUtilities::currentConsentType()));
     }
@@ -71,6 +67,13 @@ TEST_F(Startup, TheNotationShowsInEveryLanguage) {
         SequenceUtility::RequestChangeMainSequence(true);
         WaitFor("ZorNotation");
         EXPECT_THAT(GameObject::Find("Notation")->GetComponent<Label>()->text(), testing::HasSubstr("Kelvaro"));
+    }
+}
+
+TEST_F(Startup, TouchesSparkleOnlyFromTheTitleOn) {
+    for (const std::string_view screen : {"ZorNotation", "DravikLogo", "Title"}) {
+        WaitFor(screen);
+        EXPECT_EQ(TouchEffectOrganizer::instance().isEnable(), screen == "Title") << screen;
     }
 }
 
@@ -148,6 +151,42 @@ TEST_F(Startup, TheCautionInJapanTakesATouchOnlyOnceItShows) {
     EXPECT_TRUE(AppFade::IsIn());
     Tap({300, 600});
     WaitFor("Title");
+}
+
+class AgePad : public UITest {
+protected:
+    /// Presses OK while the pad is empty, and again once it reads 15.
+    static void EnterAge() {
+        for (const char* key : {"AgeOk", "Key1", "Key5", "AgeOk"}) {
+            Settle();
+            TapOn(key);
+        }
+    }
+};
+
+TEST_F(AgePad, TakesThePlaceOfTheTerms) {
+    const auto screen = Create<UI::Startup::UIPrivacyPolicyAndTermsOfServiceController>(
+        "Prefabs/UI/PrivacyPolicyAndTermsOfService/UIPrivacyPolicyAndTermsOfService");
+    screen->onClickEnterAge() = Unowned([this](int age) { m_Calls.push_back(std::to_string(age)); });
+    screen->SetActiveInputAge(true);
+    EXPECT_FALSE(GameObject::Find("Documents"));
+    EnterAge();
+    screen->SetSetEnableInput(false);
+    Settle();
+    TapOn("AgeOk");
+    EXPECT_THAT(m_Calls, testing::ElementsAre("15"));
+}
+
+TEST_F(AgePad, OpensAndClosesOnTheConsentScreen) {
+    const auto screen = Create<UI::Startup::UIGdprCoppaController>("Prefabs/UI/GdprCoppa/UIGdprCoppa");
+    screen->onClickDecideAge = Unowned([&] { m_Calls.push_back(std::to_string(screen->inputAge())); });
+    screen->Setup();
+    screen->ShowInputAge();
+    EnterAge();
+    EXPECT_THAT(m_Calls, testing::ElementsAre("15"));
+    screen->HideInputAge();
+    Settle();
+    EXPECT_FALSE(GameObject::Find("AgeOk"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/sports/common/camera/camera_kinds.h"
 #include "app/sports/common/camera/camera_organizer.h"
+#include "engine/animation/animator_controller.h"
 #include "framework/camera/world_root.h"
 #include "framework/core/time_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -66,6 +67,25 @@ TEST_F(SportsCameras, ACrossFadeSwitchesInTheSecondUpdateUnlessOverruled) {
     Step(3);
     EXPECT_TRUE(m_Shots->IsCurrentSubCamera(Shot::Fixed));
     EXPECT_THROW(m_Shots->Change(Shot::Unused), std::out_of_range);
+}
+
+TEST_F(SportsCameras, AnAnimatedShotHasTheCameraFromItsPlayUntilItIsGone) {
+    const auto flight = GameObject::Create()->AddComponent<CameraUseAnimator>();
+    flight->Play("camera_result_qza001");
+    Step();
+    const Vec3 fixed = Eye();
+
+    flight->SetController(Assets::Load<AnimatorController>("Prefabs/Cameras/camera_result_qza"));
+    flight->Play("camera_result_qza001");
+    Step();
+    const Vec3 start = Eye();
+    Step(60);
+    EXPECT_GT(Distance(start, fixed), 1);
+    EXPECT_GT(Distance(Eye(), start), 0.1f);
+
+    Destroy(flight->gameObject());
+    Step(2);
+    EXPECT_EQ(Eye(), fixed);
 }
 
 }  // namespace

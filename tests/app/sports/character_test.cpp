@@ -1,5 +1,6 @@
 #include "app/data/master_data_manager.h"
 #include "app/general/save_data/app_save_data.h"
+#include "app/sports/common/character/character_spring_bone.h"
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "app/sports/common/character/npc_look_at.h"
 #include "app/sports/common/character/referee_glimbo.h"
@@ -154,6 +155,24 @@ TEST_F(CharacterTest, AScarfTrailsBehindAndHoldsWhenPausedDisabledOrCalmed) {
     EXPECT_LT(swingAfter(3), 3.0f);
     springs->SetEnable(false);
     EXPECT_LT(swingAfter(120), 0.1f);
+}
+
+TEST_F(CharacterTest, TheWindGustsSidewaysWhileItIsActive) {
+    const auto bone = GameObject::Create()->AddComponent<CharacterSpringBone>();
+    bone->SetEnabled(false);
+    const auto wind = GameObject::Create()->AddComponent<RandomWind>();
+    wind->Setup({bone});
+    std::set<float> gusts;
+    for (int sample = 0; sample < 5; ++sample) {
+        StepSeconds(0.3f);
+        wind->UpdateRandomWind();
+        EXPECT_THAT(bone->springForce.x, testing::AllOf(testing::Ge(0), testing::Le(0.005f)));
+        gusts.insert(bone->springForce.x);
+    }
+    EXPECT_GT(gusts.size(), 2u);
+    wind->isWindActive = false;
+    wind->UpdateRandomWind();
+    EXPECT_EQ(bone->springForce, VEC3_ZERO);
 }
 
 TEST_F(CharacterTest, TheRefereeArrivesReadyWithItsSixStates) {

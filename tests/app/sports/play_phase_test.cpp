@@ -7,30 +7,35 @@
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/work_base.h"
 #include "framework/core/time_manager.h"
-#include "framework/sequence/sequence_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/app/game_fixture.h"
 
 // The least that an event can be, in the place of a closed sport.
-namespace App::Sports::Ath3sn {
+namespace App::Sports::Shotkn {
 
-class Ath3snSequenceInitializer : public SportsSequenceInitializerBase {
-    REFLECT(Ath3snSequenceInitializer, SportsSequenceInitializerBase)
-};
-REGISTER(Ath3snSequenceInitializer);
+/// Variation 1 asks for a class that the event lacks.
+class ShotknSequenceInitializer : public SportsSequenceInitializerBase {
+    REFLECT(ShotknSequenceInitializer, SportsSequenceInitializerBase)
 
-class Ath3snParameter : public Component {
-    REFLECT(Ath3snParameter, Component)
+    Task Initialize() override {
+        if (SportsInformation::bootParameter().variationIndex == 1) SportsInformation::GetModuleClass("Player");
+        co_return;
+    }
 };
-REGISTER(Ath3snParameter);
+REGISTER(ShotknSequenceInitializer);
 
-class Ath3snWork : public WorkBase {
-    REFLECT(Ath3snWork, WorkBase)
+class ShotknParameter : public Component {
+    REFLECT(ShotknParameter, Component)
 };
-REGISTER(Ath3snWork);
+REGISTER(ShotknParameter);
+
+class ShotknWork : public WorkBase {
+    REFLECT(ShotknWork, WorkBase)
+};
+REGISTER(ShotknWork);
 
 /// Under the Extra rule it creates players, for whom this sport has no motions.
-class Ath3snPlayPhase : public PlayPhaseBase {
-    REFLECT(Ath3snPlayPhase, PlayPhaseBase)
+class ShotknPlayPhase : public PlayPhaseBase {
+    REFLECT(ShotknPlayPhase, PlayPhaseBase)
 
 public:
     int updates = 0;
@@ -50,39 +55,27 @@ private:
 
     PlayerCreater m_PlayerCreater;
 };
-REGISTER(Ath3snPlayPhase);
+REGISTER(ShotknPlayPhase);
 
 namespace {
 
-using Fwk::SequenceManager;
 using Fwk::TimeManager;
 
-class PlayPhase : public Testing::EngineTest {
+class PlayPhase : public GameTest {
 protected:
-    void SetUp() override {
-        const auto root = std::make_shared<Template>();
-        root->root = Value::ParseJson(R"({"name": "StadiumRoot"})");
-        Assets::Provide("Prefabs/Stadium/StadiumRoot_ath3sn01", root);
-        Scenes::Load("Scenes/First");
-        ASSERT_TRUE(StepUntilOpen("Title"));
+    PlayPhase() {
+        ProvideTemplate("Scenes/StadiumQZC_shotkn01", R"({"name": "Range"})");
+        ProvideTemplate("Prefabs/Stadium/StadiumRoot_shotkn01", R"({"name": "StadiumRoot"})");
         PlayPhaseBase::onResult() += Bind(&m_Owner, [this](const PlayResultWork&) { ++m_Results; });
     }
 
-    static bool StepUntilOpen(std::string_view name) {
-        return StepUntil(
-            [&] {
-                return SequenceManager::instance().sequenceName() == name && !SequenceManager::instance().isPlaying();
-            },
-            30);
-    }
-
     static void Boot() {
-        SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Ath3sn});
-        ASSERT_TRUE(StepUntilOpen("SportsSequence"));
+        SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Shotkn});
+        WaitFor("SportsSequence");
     }
 
-    static Ref<Ath3snPlayPhase> phase() {
-        return SportsInformation::phaseControl()->activePhase().As<Ath3snPlayPhase>();
+    static Ref<ShotknPlayPhase> phase() {
+        return SportsInformation::phaseControl()->activePhase().As<ShotknPlayPhase>();
     }
 
     static int UpdatesIn(int ticks) {
@@ -116,7 +109,7 @@ TEST_F(PlayPhase, AHitStopHoldsTheEventAndOutlastsAPauseWhileSlowMotionDoesNot) 
 
 TEST_F(PlayPhase, ARestartBeginsAfreshWithTheSameTuningAndOnlyAFinishGivesAResult) {
     Boot();
-    const Ref<Ath3snPlayPhase> first = phase();
+    const Ref<ShotknPlayPhase> first = phase();
     const Ref<Component> tuning = SportsInformation::parameter();
     MessageSender::Broadcast(HitStopData(9));
     // The second request cuts the first one's start-up short.
@@ -129,7 +122,7 @@ TEST_F(PlayPhase, ARestartBeginsAfreshWithTheSameTuningAndOnlyAFinishGivesAResul
     EXPECT_FALSE(first);
     EXPECT_EQ(phase()->messages, 0);
     EXPECT_TRUE(tuning);
-    EXPECT_EQ(GameObject::FindComponents<Ath3snWork>(Inactive::Include).size(), 1u);
+    EXPECT_EQ(GameObject::FindComponents<ShotknWork>(Inactive::Include).size(), 1u);
     EXPECT_EQ(m_Results, 0);
 
     phase()->PlayPhaseFinish();
@@ -145,13 +138,13 @@ TEST_F(PlayPhase, AMatchThatCannotBeBuiltIsReportedAndLeft) {
         const char* fault;
     };
     const Case cases[] = {
-        {{.sportsId = SportsAlias::Id::Shotkn}, "ShotknSequenceInitializer"},
-        {{.sportsId = SportsAlias::Id::Ath3sn, .isExtra = true}, "there is no animation controller"},
+        {{.sportsId = SportsAlias::Id::Shotkn, .variationIndex = 1}, "ShotknPlayer"},
+        {{.sportsId = SportsAlias::Id::Shotkn, .isExtra = true}, "there is no animation controller"},
     };
     for (const Case& each : cases) {
         SportsBoot::DebugTitleBoot(each.match);
         ASSERT_TRUE(StepUntil(SportsInformation::isInstance));
-        ASSERT_TRUE(StepUntilOpen("HomeSequence"));
+        WaitFor("HomeSequence");
         EXPECT_FALSE(SportsInformation::isInstance());
         EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr(each.fault)));
     }
@@ -159,13 +152,13 @@ TEST_F(PlayPhase, AMatchThatCannotBeBuiltIsReportedAndLeft) {
 }
 
 TEST_F(PlayPhase, AMissingStadiumLeadsBackToTheTitle) {
-    Assets::Provide("Prefabs/Stadium/StadiumRoot_ath3sn01", std::make_shared<TextAsset>());
-    SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Ath3sn});
+    Assets::Provide("Prefabs/Stadium/StadiumRoot_shotkn01", std::make_shared<TextAsset>());
+    SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Shotkn});
     ASSERT_TRUE(StepUntil(SportsInformation::isInstance));
-    EXPECT_TRUE(StepUntilOpen("Title"));
+    WaitFor("Title");
     EXPECT_FALSE(SportsInformation::isInstance());
-    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("StadiumRoot_ath3sn01")));
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("StadiumRoot_shotkn01")));
 }
 
 }  // namespace
-}  // namespace App::Sports::Ath3sn
+}  // namespace App::Sports::Shotkn

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/sports/athhun/athhun_hurdle_parameter.h"
+#include "app/sports/athhun/athhun_player.h"
+#include "app/sports/athhun/athhun_stadium_root.h"
 #include "app/sports/athhun/athhun_track_lane_controller.h"
+#include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/track/track_motion.h"
 #include "framework/resource/resource_loader.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/app/game_fixture.h"
 
 namespace App::Sports::Athhun {
 namespace {
@@ -65,6 +68,31 @@ TEST_F(TrackTest, AnUnusableLanePathEndsTheLoadWithAFault) {
     Step(10);
     SportsInformation::Release();
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("TrackLane04\" is unusable")));
+}
+
+using Hurdles = GameTest;
+
+TEST_F(Hurdles, ARunnerWhoseFlightIsCutShortComesDown) {
+    SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Athhun, .comAiLevel = {0, 99, 0, 0}});
+    WaitFor("SportsSequence");
+    const Ref<AthhunPlayer> runner = SportsInformation::work<TrackWork>()->player.at(1).As<AthhunPlayer>();
+    const auto height = [&] { return runner->transform()->position().y; };
+    const auto tell = [&](MessageData&& message) { static_cast<PlayerBase&>(*runner).RecieveMessage(message); };
+
+    ASSERT_TRUE(StepUntil([&] { return runner->currentHurdleIndex() == 1 && height() == 0; }, 30));
+    tell(MessageData(AthhunMessageId::SpringJump2));
+    Step(10);
+    tell(HurdleHitData(1));
+    EXPECT_GT(height(), 0.1f);
+    EXPECT_TRUE(StepUntil([&] { return height() == 0; }, 1)) << "after a hit";
+
+    const float finish = AthhunStadiumRoot::instance().goalLineCommonR()->transform()->position().x;
+    ASSERT_TRUE(
+        StepUntil([&] { return !runner->nextHurdle() && runner->transform()->position().x < finish + 0.4f; }, 60));
+    tell(MessageData(AthhunMessageId::SpringJump));
+    ASSERT_TRUE(StepUntil([&] { return runner->playerStatusBit().Test(TrackPlayer::Status::Goal); }));
+    EXPECT_GT(height(), 0.1f);
+    EXPECT_TRUE(StepUntil([&] { return height() == 0; }, 1)) << "after the finish";
 }
 
 }  // namespace

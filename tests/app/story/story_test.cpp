@@ -1,7 +1,10 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/story/dialog_data.h"
+#include "app/story/dialogs/character_dialog.h"
+#include "app/story/dialogs/stamp_dialog.h"
 #include "app/story/script/lua_controller.h"
 #include "app/story/talk_event_manager.h"
+#include "app/ui/text/text_animator.h"
 #include "engine/canvas/event_system.h"
 #include "engine/core/gzip.h"
 #include "framework/ui_system/back_key.h"
@@ -104,6 +107,44 @@ TEST_F(StoryTest, OddRowsStillConvert) {
     EXPECT_EQ(line.name, "");
     EXPECT_FALSE(line.position);
     EXPECT_FALSE(line.hasVoice());
+}
+
+TEST_F(StoryTest, ATypingBubbleFinishesOnceWhetherOrNotItIsSkipped) {
+    const Ref<GameObject> bubble = Build(R"({"components": [{"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "CanvasGroup"},
+        {"type": "Animator", "m_Controller": {"type": "AnimatorController", "m_Layers": [{"m_DefaultState": "Default",
+         "m_States": [{"m_Name": "Default", "m_Motions": [{"m_Clip": {"type": "AnimationClip"}}]},
+                      {"m_Name": "Loop", "m_Motions": [{"m_Clip": {"type": "AnimationClip"}}]}]}]}},
+        {"type": "CharacterDialog", "m_CanvasGroup": ".", "m_TextLine": "Line", "m_RectIcon": "Face",
+         "m_NodeWait": "Wait", "m_Animator": "."}],
+      "children": [{"name": "Line", "components": [{"type": "RectTransform"}, {"type": "Label"}, {"type": "TextAnimator"}]},
+                   {"name": "Face", "components": [{"type": "RectTransform"}]}, {"name": "Wait"}]})");
+    const Ref<CharacterDialog> dialog = bubble->GetComponent<CharacterDialog>();
+    for (const bool skips : {false, true}) {
+        m_Calls.clear();
+        dialog->Initialize();
+        bubble->GetComponentInChildren<TextAnimator>()->SetText("Hello");
+        dialog->Show(Note("typed"));
+        Step(5);
+        if (skips) dialog->SkipShow();
+        EXPECT_EQ(m_Calls.empty(), !skips);
+        StepSeconds(1);
+        EXPECT_THAT(m_Calls, ElementsAre("typed"));
+    }
+}
+
+TEST_F(StoryTest, AnEmotionIconShowsOneMarkAtATime) {
+    const auto icon = Build(R"({"components": [{"type": "EmotionIcon",
+        "m_Settings": [{"m_Id": "joy", "m_TweenGroup": "Joy"}, {"m_Id": "fear", "m_TweenGroup": "Fear"}]}],
+      "children": [{"name": "Joy", "components": [{"type": "TweenGroup"}]},
+                   {"name": "Fear", "components": [{"type": "TweenGroup"}]}]})")
+                          ->GetComponent<EmotionIcon>();
+    const auto shown = [] { return std::pair(bool(GameObject::Find("Joy")), bool(GameObject::Find("Fear"))); };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    icon->Show("joy");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    icon->ShowImmediately("fear", true);
+    EXPECT_EQ(shown(), std::pair(false, true));
 }
 
 TEST_F(StoryTest, AScriptSeesTheBindingsAndEndsOnce) {

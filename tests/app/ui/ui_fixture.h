@@ -9,8 +9,24 @@
 
 namespace App {
 
+/// For tests that work the UI as a player does.
+class TouchTest : public Testing::EngineTest {
+protected:
+    /// Touches the middle of a visible node.
+    static void TapOn(std::string_view path) {
+        Tap(GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center());
+    }
+    static void PressBack() {
+        InputFeed::PressBack();
+        Step();
+    }
+    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<Label>()->text(); }
+    /// Long enough for any window to open or close.
+    static void Settle() { StepSeconds(0.5f); }
+};
+
 /// The long-lived services of the UI, with a new save and the tables loaded.
-class UITest : public Testing::EngineTest {
+class UITest : public TouchTest {
 protected:
     UITest() {
         Instantiate("Gallery/Services");
@@ -31,18 +47,6 @@ protected:
         Run(UIOrganizer::CreateInto(ui, path, layerNo));
         return ui;
     }
-
-    /// Touches the middle of a visible node.
-    static void TapOn(std::string_view path) {
-        Tap(GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center());
-    }
-    static void PressBack() {
-        InputFeed::PressBack();
-        Step();
-    }
-    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<Label>()->text(); }
-    /// Long enough for any window to open or close.
-    static void Settle() { StepSeconds(0.5f); }
 
     /// A callback that adds to `m_Calls`.
     Callback<> Note(std::string call) {

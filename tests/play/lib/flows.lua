@@ -31,6 +31,20 @@ function flows.press(path)
   wait(0.3)
 end
 
+--- Waits for the label that reads `text`, taps it, and lets any window open or close.
+function flows.press_text(text)
+  wait_for(function() return flows.find_text(text) end, 5, text)
+  wait(0.25)
+  tap(flows.find_text(text))
+  wait(0.3)
+end
+
+--- Checks that every text fits, and keeps a picture if the script was given a folder.
+function flows.look(name)
+  if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
+  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
+end
+
 --- From start-up to the title, ready for a tap. After this, `open` can lead to any screen.
 function flows.to_title()
   wait_for(function()

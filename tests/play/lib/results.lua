@@ -30,12 +30,6 @@ end
 --- The text of the visible label whose path ends so, or nil.
 function results.text(path) return (flows.find(path) or {}).text end
 
---- Checks that every text fits, and keeps a picture if the script was given a folder.
-function results.look(name)
-  if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
-  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
-end
-
 --- From the before-match screen into the play.
 function results.start_match()
   flows.wait_for_screen "SportsBefore"

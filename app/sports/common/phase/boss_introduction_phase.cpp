@@ -10,8 +10,6 @@
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/common/stadium/stadium.h"
-#include "app/ui/common/common_ui_organizer.h"
-#include "app/ui/common/ui_common_tips.h"
 #include "app/ui/sports/boss_introduction/ui_boss_introduction.h"
 #include "app/ui/sports/sports_ui_organizer.h"
 #include "engine/animation/animator.h"
@@ -75,7 +73,7 @@ Task BossIntroductionPhase::PhaseStart() {
     m_Work = BossIntroductionWork::Create(this);
 
     co_await CreateUI();
-    co_await Until([] { return CommonUIOrganizer::instance().tips()->IsTimeoutLimitTimer(); });
+    co_await WaitForTips();
     co_await StartCamera();
     co_await CreateCharacter();
 

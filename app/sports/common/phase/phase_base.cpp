@@ -3,6 +3,8 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/sports_information.h"
+#include "app/ui/common/common_ui_organizer.h"
+#include "app/ui/common/ui_common_tips.h"
 #include "framework/camera/world_root.h"
 
 namespace App::Sports {
@@ -43,6 +45,11 @@ void PhaseBase::SystemUpdate() {
 
 void PhaseBase::SystemRecieveMessage(MessageData& data) {
     if (m_IsRunning) PhaseRecieveMessage(data);
+}
+
+Task PhaseBase::WaitForTips() {
+    const auto tips = CommonUIOrganizer::instance().tips();
+    co_await Until([tips] { return !tips || tips->IsTimeoutLimitTimer(); });
 }
 
 void PhaseBase::CreatePhaseRoot() {

@@ -33,6 +33,9 @@ protected:
     virtual void PhaseUpdate() {}
     virtual void PhaseRecieveMessage(MessageData& /*data*/) {}
 
+    /// Ends once the loading tips have shown for long enough to be read.
+    static Task WaitForTips();
+
 private:
     friend class PhaseControl;
 

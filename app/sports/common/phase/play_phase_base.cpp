@@ -4,6 +4,7 @@
 #include "app/general/app_fade.h"
 #include "app/general/app_manager.h"
 #include "app/sequence/sequence_utility.h"
+#include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/camera/post_effect.h"
 #include "app/sports/common/character/npc_look_at.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
@@ -21,6 +22,7 @@
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/resource/resource_loader.h"
+#include "framework/sequence/sequence_manager.h"
 
 namespace App::Sports {
 namespace {
@@ -135,6 +137,14 @@ void PlayPhaseBase::SetNpcLookAt(Ref<GameObject> target) {
     for (const Ref<NpcLookAt>& npc : m_LookAtNpcs) npc->SetTargetObject(target);
 }
 
+void PlayPhaseBase::PlayBootBgm() {
+    CRISoundManager::instance().PlayBGM(SportsInformation::bootParameter().currentBgmId);
+}
+
+void PlayPhaseBase::PlayEventBgm(BgmAlias::Id id) {
+    if (!SportsInformation::bootParameter().isChangeBgm) CRISoundManager::instance().PlayBGM(id);
+}
+
 void PlayPhaseBase::PhaseUpdate() {
     if (ForceFinish()) return;
     m_TutorialOrganizer->Update();
@@ -154,6 +164,8 @@ bool PlayPhaseBase::ForceFinish() {
     const bool isClosed =
         !SportsConstants::IsOpen(SportsInformation::sportsId()) && !SportsInformation::IsBootStatus(Bit::DebugBoot);
     if (!m_IsDebugForceWin && (isClosed || SportsDebugMenu::forceWin())) {
+        // The fade-in that opens the screen would replace the fade-out, and the play would never end.
+        if (Fwk::SequenceManager::instance().isPlaying()) return true;
         m_IsDebugForceWin = true;
         SetForcedWin(*SportsInformation::playResultWork());
         PlayPhaseFinish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/alias/bgm_alias.h"
 #include "app/general/timer.h"
 #include "app/sports/common/phase/phase_base.h"
 
@@ -43,6 +44,11 @@ protected:
     /// Fills `SportsInformation::playResultWork()`, usually through a rank or race organizer's `SetResult`.
     virtual void OnSetupResult() {}
     virtual void OnHitStopEnd() {}
+
+    /// The music that the boot has settled on: the player's choice, the opponent's theme, or else the sport's first.
+    static void PlayBootBgm();
+    /// Goes on to another tune of the event, unless a choice or an opponent's theme is on.
+    static void PlayEventBgm(BgmAlias::Id id);
 
 private:
     Task PhaseStart() final;

@@ -9,8 +9,6 @@
 #include "app/sports/common/track/track_lanes.h"
 #include "app/sports/common/track/track_player.h"
 #include "app/sports/common/track/track_ui_organizer.h"
-#include "app/ui/common/common_ui_organizer.h"
-#include "app/ui/common/ui_common_tips.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports {
@@ -27,11 +25,6 @@ float DrawStartDelay(const TrackParameter::Sequence& sequence) {
     const auto hundredths = [](float seconds) { return static_cast<int>(seconds * 100); };
     return static_cast<float>(Random::Range(hundredths(sequence.StartRandomMin), hundredths(sequence.StartRandomMax))) /
            100;
-}
-
-bool HaveTipsBeenRead() {
-    const auto tips = CommonUIOrganizer::instance().tips();
-    return !tips || tips->IsTimeoutLimitTimer();
 }
 
 }  // namespace
@@ -51,7 +44,7 @@ Task TrackPlayPhase::OnPhaseStart() {
     m_Work->crowd = m_Work->gameObject()->AddComponent<AisacController>();
     m_Work->player.resize(SportsInformation::bootParameter().playableCount);
     co_await m_PlayerCreater.Initialize();
-    co_await Until(HaveTipsBeenRead);
+    co_await WaitForTips();
     co_await m_Work->cameraOrganizer()->Initialize();
     BeginRace();
 }
@@ -63,7 +56,7 @@ void TrackPlayPhase::BeginRace() {
     m_State.ChangeState(State::Warmup);
     m_Work->uiOrganizer().recordTimer()->SetTime(0, SportsInformation::recordFormat());
     if (IsCheckGoalObject()) SportsObjectOrganizer::SetActiveAll(SportsObjectType::PlayDemo);
-    if (SportsInformation::bootParameter().isChangeBgm) PlayReadyBgm();
+    if (SportsInformation::bootParameter().isChangeBgm) PlayBootBgm();
     m_Work->uiOrganizer().layout()->Open();
 }
 
@@ -158,16 +151,8 @@ void TrackPlayPhase::OnSetupResult() {
     race.SetResult();
 }
 
-void TrackPlayPhase::PlayReadyBgm() {
-    CRISoundManager::instance().PlayBGM(SportsInformation::bootParameter().currentBgmId);
-}
-
 void TrackPlayPhase::PlayRaceBgm() {
     if (const std::optional<BgmAlias::Id> bgm = GetRaceBgm()) PlayEventBgm(*bgm);
-}
-
-void TrackPlayPhase::PlayEventBgm(BgmAlias::Id id) {
-    if (!SportsInformation::bootParameter().isChangeBgm) CRISoundManager::instance().PlayBGM(id);
 }
 
 bool TrackPlayPhase::CheckSkip() {
@@ -227,7 +212,7 @@ void TrackPlayPhase::AnnounceReady() {
     m_Work->startInputTimer().SetStartTime(DrawStartDelay(tuning.sequence));
     m_Work->uiOrganizer().layout()->PlayAnnounce(Announce::Ready);
     PlaySe(m_Work->event().sounds.ready);
-    if (!SportsInformation::bootParameter().isChangeBgm) PlayReadyBgm();
+    if (!SportsInformation::bootParameter().isChangeBgm) PlayBootBgm();
     m_Work->crowd->ChangeValue(tuning.crowd.TargetWarmup);
     m_Work->crowd->AddChangeValueQueue(tuning.crowd.TargetReady, tuning.crowd.TimerReady);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/data/alias/bgm_alias.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
 #include "app/sports/common/phase/play_phase_base.h"
 #include "app/sports/common/player/player_creater.h"
@@ -42,9 +41,6 @@ protected:
     virtual std::optional<BgmAlias::Id> GetRaceBgm() const = 0;
     virtual void StateGoalEnter();
 
-    /// Plays music unless the player's own choice is on.
-    static void PlayEventBgm(BgmAlias::Id id);
-
     Fwk::StateMachine<State> m_State;
     Flags<Status> m_StatusBit;
 
@@ -62,7 +58,6 @@ private:
     void UpdateUI();
     bool CheckSkip();
     void AnnounceReady();
-    void PlayReadyBgm();
     void PlayRaceBgm();
 
     void StateWarmupEnter();

@@ -1,0 +1,277 @@
+// The event that docs/sports.md walks through, small but whole, in the place of a closed sport: a tap throws, and the
+// later it comes the further the throw. Its content is made in the fixture.
+
+#include "app/data/character_data_utility.h"
+#include "app/data/sports_data_utility.h"
+#include "app/sports/common/camera/camera_kinds.h"
+#include "app/sports/common/camera/camera_organizer.h"
+#include "app/sports/common/effect/sports_effect_organizer_base.h"
+#include "app/sports/common/event_ui_organizer.h"
+#include "app/sports/common/phase/play_phase_base.h"
+#include "app/sports/common/play_result_work.h"
+#include "app/sports/common/player/player_base.h"
+#include "app/sports/common/player/player_creater.h"
+#include "app/sports/common/sports_boot.h"
+#include "app/sports/common/sports_information.h"
+#include "app/sports/common/sports_rank_organizer.h"
+#include "app/sports/common/sports_sequence.h"
+#include "app/sports/common/work_base.h"
+#include "app/ui/sports/layout/track_layouts.h"
+#include "engine/animation/animator.h"
+#include "framework/camera/world_root.h"
+#include "framework/core/state_machine.h"
+#include "framework/core/time_manager.h"
+#include "framework/input/input_organizer.h"
+#include "framework/resource/parameter_data_file.h"
+#include "tests/app/game_fixture.h"
+
+namespace App::Sports::Ath3sn {
+
+constexpr EffectTable::ID DUST = EffectTable::ID::LANDING;
+
+namespace Ath3snMessageId {
+enum : int { Thrown = MessageId::UniqueMessageStart };
+}
+
+class Ath3snSequenceInitializer : public SportsSequenceInitializerBase {
+    REFLECT(Ath3snSequenceInitializer, SportsSequenceInitializerBase)
+};
+REGISTER(Ath3snSequenceInitializer);
+
+class Ath3snParameter : public Fwk::ParameterDataFile {
+    REFLECT(Ath3snParameter, ParameterDataFile, FIELDS(metresPerSecond))
+
+public:
+    float metresPerSecond = 1;
+
+private:
+    void OnCreate() override { Setup("Parameter/Ath3sn/Ath3snParameter"); }
+};
+REGISTER(Ath3snParameter);
+
+class Ath3snUIOrganizer : public EventUIOrganizer {
+public:
+    Task Create() {
+        CreateUI(SportsUIResourceTable::ID::LayoutAth3sn, layout);
+        CreateOpeningInfo();
+        co_await WaitCreation();
+        layout->SetActiveAnnounce(false);
+        SetOpeningInfo(*layout);
+    }
+
+    Ref<UI::Sports::Layout::UITrackLayout> layout;
+};
+
+class Ath3snEffectOrganizer : public SportsEffectOrganizerBase {
+    void OnRegisterEffects() override { Register(DUST, 2); }
+};
+
+enum class Ath3snCameraType { Opening, Throw };
+
+class Ath3snCameraThrow : public CameraFollowObject {
+    void Initialize() override { m_BaseTargetObject = SportsInformation::playerInfo().front().player; }
+};
+
+class Ath3snCameraOrganizer : public CameraOrganizer<Ath3snCameraType> {
+    Task OnInitialize() override {
+        CreateCamera<CameraNormal>(Ath3snCameraType::Opening);
+        CreateCamera<Ath3snCameraThrow>(Ath3snCameraType::Throw);
+        Change(Ath3snCameraType::Opening);
+        co_return;
+    }
+};
+
+class Ath3snWork : public WorkBase {
+    REFLECT(Ath3snWork, WorkBase)
+
+public:
+    static Ath3snWork& instance() { return *SportsInformation::work<Ath3snWork>(); }
+
+    SportsRankOrganizer ranks;
+    Ath3snUIOrganizer ui;
+    Ath3snEffectOrganizer effects;
+    Ref<Ath3snCameraOrganizer> cameras;
+    float metres = 0;
+
+private:
+    void OnCreate() override { cameras = gameObject()->AddComponent<Ath3snCameraOrganizer>(); }
+};
+REGISTER(Ath3snWork);
+
+class Ath3snPlayer : public PlayerBase {
+    REFLECT(Ath3snPlayer, PlayerBase)
+
+    void OnRecieveMessage(MessageData& data) override {
+        if (data.id != MessageId::Start || !IsUser()) return;
+        m_IsWindingUp = true;
+        ActiveItem();
+    }
+
+    void OnPlayerUpdate() override {
+        if (!m_IsWindingUp) return;
+        Ath3snWork& work = Ath3snWork::instance();
+        work.metres += SportsInformation::parameter<Ath3snParameter>()->metresPerSecond * Fwk::TimeManager::delta();
+        if (!Fwk::InputOrganizer::instance().Is(Fwk::InputOrganizer::Type::TouchDown)) return;
+        m_IsWindingUp = false;
+        DeactiveItem();
+        work.effects.GetIdleEffect(DUST)->Play();
+        MessageSender::Broadcast(Ath3snMessageId::Thrown);
+    }
+
+    bool m_IsWindingUp = false;
+};
+REGISTER(Ath3snPlayer);
+
+class Ath3snPlayPhase : public PlayPhaseBase {
+    REFLECT(Ath3snPlayPhase, PlayPhaseBase)
+
+    enum class State { Opening, WindUp, Finish };
+    using Announce = UI::Sports::Layout::UITrackLayout::AnnounceType;
+
+    Task OnPhaseStart() override {
+        m_Work = &Ath3snWork::instance();
+        m_Work->ranks.Initialize(SportsInformation::bootParameter().entryCount, SportsInformation::isRecordAscending());
+        m_Work->ranks.ReflectComScore();
+        SportsInformation::SetSetupItemInfo({{CharacterBase::NodeType::RightHandItem, "ball", "ball_animation"}});
+        co_await m_Work->ui.Create();
+        co_await m_Work->effects.Initialize();
+        co_await m_PlayerCreater.Initialize();
+        co_await WaitForTips();
+        co_await m_Work->cameras->Initialize();
+        PlayBootBgm();
+        ADD_STATES(m_State, Opening, WindUp, Finish);
+        m_State.ChangeState(State::Opening);
+    }
+
+    void OnPhaseUpdate() override { m_State.Update(); }
+
+    void OnRecieveMessage(MessageData& data) override {
+        if (data.id == Ath3snMessageId::Thrown) m_State.ChangeState(State::Finish);
+    }
+
+    void OnSetupResult() override {
+        m_Work->ranks.SetRankData(0, SportsRecord::GetEncodeRecord(SportsInformation::recordFormat(), m_Work->metres),
+                                  true);
+        m_Work->ranks.SetResult();
+    }
+
+    void OnPhaseEnd() override {
+        m_Work->cameras->Release();
+        m_PlayerCreater.Release();
+        m_Work->effects.Release();
+        m_Work->ui.Release();
+    }
+
+    void StateOpeningEnter() {
+        m_Work->ui.layout->Open(Bind(this, [this] { m_State.ChangeState(State::WindUp); }));
+    }
+
+    void StateWindUpEnter() {
+        m_Work->cameras->Change(Ath3snCameraType::Throw);
+        MessageSender::Broadcast(MessageId::Start);
+    }
+
+    void StateFinishEnter() {
+        m_Work->ui.layout->PlayAnnounce(Announce::Finish, Bind(this, &Ath3snPlayPhase::PlayPhaseFinish));
+    }
+
+    Ref<Ath3snWork> m_Work;
+    Fwk::StateMachine<State> m_State;
+    PlayerCreater m_PlayerCreater;
+};
+REGISTER(Ath3snPlayPhase);
+
+namespace {
+
+using Bit = SportsBootStatus::Bit;
+
+/// A long jump, whose opponents reach 6.16, 6.04 and 5.92 metres.
+constexpr int STAGE = 201;
+
+class SampleEvent : public GameTest {
+protected:
+    SampleEvent() {
+        ProvideTemplate("Prefabs/Stadium/StadiumRoot_ath3sn01", R"({"name": "StadiumRoot",
+            "components": [{"type": "StadiumRoot", "m_ObjectRoot": "Objects", "m_ArInfoRoot": "GuideMarks",
+                            "m_PosBossEvent": "BossSpot", "m_FlagRoot": "Flags"}],
+            "children": [{"name": "Objects"}, {"name": "GuideMarks"}, {"name": "BossSpot"}, {"name": "Flags"},
+                         {"name": "Ath3snStart01", "position": [1, 0, 2], "rotation": [0, 90, 0]}]})");
+        const auto tuning = std::make_shared<TextAsset>();
+        tuning->text = R"({"metresPerSecond": 6})";
+        Assets::Provide("Parameter/Ath3sn/Ath3snParameter", tuning);
+        Assets::Provide("Prefabs/UI/Sports/Layout/UILayoutAth3sn",
+                        Assets::Require("Prefabs/UI/Sports/Layout/UILayoutAth10n"));
+
+        const auto motions = Assets::Require("Prefabs/Characters/Animators/Ath10n/ath10n_tav_animation");
+        for (int slot = 0; slot < SportsConstants::RegisterCharacterCountMaxByIgnoreGuardian; ++slot) {
+            const auto id = SportsDataUtility::GetSportsPlayerCharacterIdFromIndex(SportsAlias::Id::Ath3sn, slot);
+            const std::string stem =
+                "Prefabs/Characters/Animators/Ath3sn/ath3sn_" + CharacterDataUtility::GetPrefixName(id);
+            Assets::Provide(stem + "_animation", motions);
+            Assets::Provide(stem + "_ball_animation", Assets::Require("Prefabs/Cameras/camera_result_qza"));
+            ProvideTemplate(fmt::format("Prefabs/Items/itm_{}_ball", CharacterDataUtility::GetFileName(id)),
+                            R"({"name": "Ball", "components": [{"type": "Camera", "enabled": false}]})");
+        }
+    }
+
+    static void Boot(std::initializer_list<Bit> bits) {
+        SportsBootParameter boot = SportsBoot::MakeRecord(SportsBoot::DebugTitleBootInfo{SportsAlias::Id::Ath3sn});
+        boot.stageId = STAGE;
+        boot.bootStatusBit.Clear();
+        for (const Bit bit : bits) boot.bootStatusBit.Set(bit);
+        SportsBoot::BootCore(boot);
+        WaitFor("SportsSequence");
+    }
+
+    static const PlayResultWork& WaitForResult() {
+        EXPECT_TRUE(StepUntil([] { return bool(GameObject::Find("UISportsResult")); }));
+        return *SportsInformation::playResultWork();
+    }
+
+    static Ref<Ath3snPlayer> user() {
+        return SportsInformation::playerInfo().front().player->GetComponent<Ath3snPlayer>();
+    }
+    static Ref<GameObject> ball() { return user()->itemInfo().at(0).gameObject; }
+    static Vec3 Eye() { return Fwk::WorldRoot::instance().mainCamera()->transform()->position(); }
+};
+
+TEST_F(SampleEvent, IsPlayedAndRankedAmongTheStagesRecords) {
+    Boot({Bit::DebugBoot});
+    EXPECT_EQ(user()->transform()->position(), Vec3(1, 0, 2));
+    EXPECT_EQ(ball()->transform()->parent(),
+              user()->GetNodeObject(CharacterBase::NodeType::RightHandItem)->transform());
+    EXPECT_TRUE(ball()->GetComponent<Animator>());
+
+    ASSERT_TRUE(StepUntil([] { return ball()->activeInHierarchy(); }));
+    Step(59);
+    EXPECT_LT(Distance(Eye(), Vec3(0.45f, 0.3f, 2)), 1e-4f);
+    Tap({375, 600});
+    EXPECT_FALSE(ball()->activeSelf());
+    const Ath3snEffectOrganizer& effects = Ath3snWork::instance().effects;
+    EXPECT_EQ(effects.GetIdleEffect(DUST), effects.GetEffect(DUST, 1));
+    effects.GetIdleEffect(DUST)->Play();
+    EXPECT_FALSE(effects.GetIdleEffect(DUST));
+
+    const PlayResultWork& result = WaitForResult();
+    std::vector<std::string> records;
+    for (int place = 0; place < result.entryCount(); ++place) {
+        records.push_back(SportsRecord::GetRecordString(SportsInformation::recordFormat(),
+                                                        result.GetSortedPlayerResult(place).resultRecord));
+    }
+    EXPECT_THAT(records, testing::ElementsAre("6.16000 m", "6.10000 m", "6.04000 m", "5.92000 m"));
+    EXPECT_EQ(result.GetPlayerResult(0).rank, 1);
+    EXPECT_FALSE(GameObject::Find("EffectRoot", Inactive::Include));
+}
+
+TEST_F(SampleEvent, AClosedSportIsWonUnplayed) {
+    Boot({});
+    const PlayResultWork& result = WaitForResult();
+    for (int slot = 0; slot < result.entryCount(); ++slot) {
+        EXPECT_EQ(result.GetPlayerResult(slot).rank, slot);
+        EXPECT_EQ(result.GetPlayerResult(slot).resultRecord, (4 - slot) * 1000);
+    }
+    EXPECT_EQ(result.clearType(), PlayResultWork::ClearType::Clear);
+}
+
+}  // namespace
+}  // namespace App::Sports::Ath3sn
