@@ -7,10 +7,10 @@ local LEAVES = E.LEAVES
 
 return E.catalog {
   -- The home map and the results
-  ef_ui_home_stageclear00 = E.sparkle{ ui = true, scale = 0.7, with = emit.confetti() },
-  ef_ui_home_stageclear_mordax00 = E.explosion{ color = C.turf, ui = true, scale = 0.6 },
-  ef_ui_home_stageclear_tessaly00 = E.explosion{ color = C.bronze, ui = true, scale = 0.6 },
-  ef_ui_home_stageclear_vorlune00 = E.explosion{ color = C.sky, ui = true, scale = 0.6 },
+  ef_ui_home_stageclear00 = E.sparkle{ ui = true, scale = 1.2, with = emit.confetti() },
+  ef_ui_home_stageclear_mordax00 = E.explosion{ color = C.turf, ui = true, scale = 1.1 },
+  ef_ui_home_stageclear_tessaly00 = E.explosion{ color = C.bronze, ui = true, scale = 1.1 },
+  ef_ui_home_stageclear_vorlune00 = E.explosion{ color = C.sky, ui = true, scale = 1.1 },
   ef_ui_home_stagenew_mordax00 = E.pulse{ color = C.turf, ui = true, scale = 0.7, with = emit.cogs() },
   ef_ui_home_stagenew_tessaly00 = E.pulse{ color = C.bronze, ui = true, scale = 0.7, with = emit.sparkle(C.mint) },
   ef_ui_home_stagenew_vorlune00 = E.pulse{ color = C.sky, ui = true, scale = 0.7, with = emit.sparkle(C.paper) },

@@ -14,12 +14,12 @@ local RUN = tuning.with(poses.RUN, { speed = tuning.RUN_SPEED * 10, seconds = 0.
 local SPRINT = tuning.with(poses.SPRINT, { speed = tuning.SPRINT_SPEED * 10, seconds = 0.3, reach = 46, kick = 20 })
 local BOOST = tuning.with(SPRINT, { seconds = 0.24, lean = 40 })
 
---- Little hops, shaking out the arms.
+--- Little hops, with the arms flung up and down.
 local function limbering(phase)
   local hop = wave(phase * 2)
-  return with(stand, { lift = { wave(phase) * 2, math.max(0, hop) * 7 }, move = { 0, math.min(0, hop) * 6 - 1 },
+  return with(stand, { lift = { wave(phase) * 2, math.max(0, hop) * 12 }, move = { 0, math.min(0, hop) * 6 - 1 },
     spine = { 2, wave(phase) * 8 }, head = { -2, 0, wave(phase, 0.1) * 7 }, feet = { 2, 0, 0, math.max(0, hop) * 28, 9 },
-    arms = { 8, 20 + wave(phase * 2, 0.15) * 8, 55 + wave(phase * 2, 0.2) * 25 } })
+    arms = { 10, 72 + wave(phase, 0.05) * 48, 38 + wave(phase, 0.3) * 22 } })
 end
 
 --- Off balance, with whirling arms.
