@@ -59,7 +59,7 @@ local function settle()
   map.settle(function(now)
     if now.state ~= state then state, since = now.state, 0 end
     since = since + 1
-    if since == 18 or since == 75 then look(state) end
+    if since == 12 or since == 90 then look(state) end
   end)
 end
 
@@ -67,7 +67,7 @@ local function race(skill)
   local ticks_played, in_tutorial = 0, false
   matches.finish(skill, function()
     ticks_played = ticks_played + 1
-    if ticks_played % 300 == 0 then look "race" end
+    if ticks_played % 900 == 300 then look "race" end
     if match().tutorial and not in_tutorial then
       wait(0.5)
       look "tutorial"
@@ -91,8 +91,14 @@ local function play(stage, skill)
 end
 
 local function first_run()
+  wait_for(function() return sequence() == "CountrySelect" and flows.find "Decide" or sequence() == "ZorNotation" end, 30, "start-up")
+  if sequence() == "CountrySelect" then
+    look_at_screen "CountrySelect"
+    flows.choose_first_country()
+  end
   look_at_screen "ZorNotation"
-  look_at_screen "DravikLogo"
+  flows.wait_for_screen "DravikLogo"
+  look "logo"
   look_at_screen "Title"
   flows.to_title()
   look "title"
@@ -181,6 +187,15 @@ local function to_the_second_area()
   look_behind "AreaMove"
 end
 
+local function comic()
+  open "Comic"
+  for _ = 1, 3 do
+    wait(7)
+    look "comic"
+  end
+  wait_for(function() return flows.find "MonetizeComic/End" end, 40, "the comic to end")
+end
+
 local function options()
   for _, screen in ipairs { "OptionGameSettings", "OptionUserInfo", "OptionLanguage", "OptionLicense" } do
     open(screen)
@@ -198,4 +213,5 @@ match_windows()
 losing()
 to_the_second_area()
 options()
+comic()
 assert(#problems == 0, "\n" .. table.concat(problems, "\n"))
