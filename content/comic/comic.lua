@@ -97,7 +97,7 @@ local page = ui.node { "MonetizeComic",
     ui.node { "Page", size = { 640, 0 }, at = { 0, SCREEN_HEIGHT / 2 - REST }, nodes,
       ui.label { "Drag", text = TEXT.drag, style = "caption", anchor = "top", at = { 0, -last[2] - last[4] - 14 } } } },
   ui.icon { "Touch", sprite = "hand", anchor = "bottom_right", at = { -32, 40 } },
-  ui.chip { "Hint", text = TEXT.tap, anchor = "bottom", at = { 0, 48 }, width = 300, tweens = { ui.tween.blink { to = 0.6 } } },
+  ui.chip { "Hint", text = TEXT.tap, anchor = "bottom", at = { 0, 48 }, width = 420, tweens = { ui.tween.blink { to = 0.6 } } },
   ui.button { "End", active = false, text = TEXT.close, style = "primary", anchor = "bottom", at = { 0, 22 }, width = 360,
     onClick = "End" },
 }

@@ -26,7 +26,7 @@ local function pennant(name, color, icon)
 end
 
 local function new_mark(name, x, y)
-  return ui.chip { name, text = T.NEW, color = "coral", size = { 84, 34 }, font_size = 22, at = { x, y }, rotation = 10 }
+  return ui.chip { name, text = T.NEW, color = "coral", size = { 116, 34 }, font_size = 22, at = { x, y }, rotation = 10 }
 end
 
 local function pointer(name, x, y)
@@ -60,7 +60,7 @@ local body = ui.node { "Body", size = 0,
     ui.icon { "DailySelected", sprite = "calendar", size = 52, at = { -62, -28 } },
     ui.icon { "DailyIdle", sprite = "calendar", size = 64, at = { -62, -28 } },
   },
-  new_mark("NewSelected", 96, 36), new_mark("NewIdle", 52, 64),
+  new_mark("NewSelected", 110, 38), new_mark("NewIdle", 52, 64),
   pointer("PointerIdle", 44, -66),
 }
 

@@ -38,9 +38,9 @@ local function selector_row()
       ui.label { "Number", style = "caption", anchor = "left", at = { 100, -16 }, width = 70 },
       ui.row { "Rewards", anchor = "left", at = { 170, -16 }, size = { 186, 32 }, gap = 1, justify = "left", materials },
       ui.icon { "Today", sprite = "stopwatch", size = 34, anchor = "top_left", at = { 2, 0 } },
-      ui.image { "Here", sprite = "Cast/tavrin/icon", size = 60, anchor = "right", at = { -82, 3 } },
+      ui.image { "Here", sprite = "Cast/tavrin/icon", size = 56, anchor = "right", at = { -80, 16 } },
       medal("Paid", "coin"), medal("Solved", "star"), medal("Gold", "medal_gold"), medal("Silver", "medal_silver"), medal("Bronze", "medal_bronze"),
-      ui.label { "Clear", text = T.CLEAR, style = "caption", color = "#0C7F78", align = "center", anchor = "bottom_right", at = { -6, 10 }, width = 74 },
+      ui.label { "Clear", text = T.CLEAR, style = "caption", color = "#0C7F78", align = "right", anchor = "bottom_right", at = { -16, 10 }, width = 150 },
     },
   }
 end

@@ -68,7 +68,7 @@ local function row(name, top, height)
     ui.nested { "Face", template = "UICommonIconChr", size = face, anchor = "left", at = { 78, 3 } },
     record_block("Simple", 0),
     record_block("Ranked", 13, ui.label { "Points", style = "caption", anchor = "right", width = 186, at = { 0, -20 } }),
-    ui.chip { "New", text = T.NEW, color = "coral", size = { 84, 32 }, font_size = 22, anchor = "top_right", pivot = MIDDLE, at = { -204, -6 },
+    ui.chip { "New", text = T.NEW, color = "coral", size = { 116, 32 }, font_size = 22, anchor = "top_right", pivot = MIDDLE, at = { -204, -6 },
       rotation = 8, tweens = { tween.pulse {} } },
   }
 end
@@ -107,7 +107,7 @@ for slot, sprite in ipairs { "cog", "spring", "plate", "marble", "bow", "gem" } 
   material_settings[slot] = { m_Node = name, m_AppearanceTweenGroup = name, m_TweenCount = name .. "/Count" }
 end
 
-local function boost(name) return ui.chip { name, text = "", color = "teal", size = { 196, 34 }, font_size = 22, active = false } end
+local function boost(name) return ui.chip { name, text = "", color = "teal", size = { 196, 58 }, font_size = 22, active = false } end
 
 local rewards = ui.node { "Rewards", anchor = "top", at = { 0, -REWARDS_TOP }, height = 120,
   ui.row { "Tp", anchor = "top", height = 60, gap = 18, alpha = 0, tweens = appearing(0.7),
