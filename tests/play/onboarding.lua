@@ -77,7 +77,7 @@ expect_page "In short"
 press_back()
 for _ = 1, 2 do
   flows.press "Disagree"
-  expect_text "One more thing"
+  expect_text "One moment"
   press_back()
 end
 
