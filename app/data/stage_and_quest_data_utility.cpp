@@ -15,7 +15,6 @@ namespace {
 using SlotRow = masterData::stageAndQuestRecord;
 using BattleRow = masterData::consecutiveBattleRecord;
 
-constexpr int LAST_MAIN_ROUTE_NUMBER = 999;
 constexpr int REGULAR_STORY_ROUTE = 1;
 constexpr int COM_TYPE_THOUSANDTHS = 1;
 constexpr int GROUP_WITH_ONE_INTRODUCTION = 2;

@@ -11,6 +11,13 @@ enum StageType : int { Quest, Normal, Challenge, DailyChallenge, ConsecutiveBatt
 /// The areas of the map. Slots of any other area are not part of the campaign.
 inline constexpr int FIRST_AREA_ID = 1;
 inline constexpr int LAST_AREA_ID = 7;
+/// A slot with a higher `progressNumber` is on a side branch.
+inline constexpr int LAST_MAIN_ROUTE_NUMBER = 999;
+
+/// Of a stage's `rule`.
+constexpr bool IsExtraRule(int rule) {
+    return rule != 1;
+}
 
 bool IsStage(int stageAndQuestId);
 /// A `StageType`.

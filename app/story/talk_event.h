@@ -6,6 +6,8 @@ namespace App {
 
 /// A fade before or after a story. Times are seconds, and a negative one leaves that half out.
 struct FadeSetting {
+    static constexpr float NO_FADE = -1;
+
     FadeSetting(AppFade::FadeType type, float in, float out) : inTime(in), outTime(out), fadeType(type) {}
     FadeSetting(AppFade::FadeType type, float time) : FadeSetting(type, time / 2, time / 2) {}
 

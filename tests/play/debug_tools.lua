@@ -125,6 +125,20 @@ wait_for(function() return match().phase == "ResultPhase" end, 60, "the end of t
 wait(2)
 assert(not node "Pages/Viewport/Content/Ath10n")
 menu.go("ホーム", "HomeSequence")
+
+-- The map's page changes the save, and the map is then built from it.
+for _, short_cut in ipairs { { "指定ステージの前までクリア", 102 }, { "全マップクリア", 714 } } do
+  assert(not slot(short_cut[2]).clear)
+  menu.open()
+  menu.turn_to "マップ"
+  menu.slide("ステージ番号", 0.5)
+  menu.press(short_cut[1])
+  flows.wait_for_screen "DebugTitle"
+  menu.go("ホーム", "HomeSequence")
+  flows.to_home()
+  assert(slot(short_cut[2]).clear)
+end
+
 menu.open()
 menu.turn_to "全体"
 menu.press "セーブデータ削除"

@@ -3,6 +3,7 @@
 #include "app/data/alias/area_alias.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
+#include "app/general/save_data/save_records.h"
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/home_sequence.h"
 #include "app/sequence/home/home_utility.h"
@@ -16,7 +17,6 @@ namespace Stages = StageAndQuestDataUtility;
 using HomeConstants::GUIDE_DUE;
 using HomeConstants::GUIDE_NONE;
 
-constexpr int RANK_GOLD = 0;
 constexpr float PAUSE_BEFORE_STORY = 1.5f;
 constexpr float PAUSE_BEFORE_LEAVING_AREA = 2;
 /// After this stage of Halvessa, Tavrin walks on without a word.
@@ -38,7 +38,7 @@ Task HomeSequence::CelebrateClear() {
     const int cleared = Save::GetNowStageAndQuestId();
     co_await Seconds(tuning().StageAndQuestClearTimer_Before);
     PlayStageAndQuestClearEffect(cleared);
-    const bool isGold = Save::GetStageAndQuestRank(cleared) == RANK_GOLD;
+    const bool isGold = Save::GetStageAndQuestRank(cleared) == SaveRecords::RANK_GOLD;
     PlaySe(isGold ? SeAlias::Id::SE_SYSTEM_CLEAR_STAGE_GOLD : SeAlias::Id::SE_SYSTEM_CLEAR_STAGE);
 
     co_await Seconds(tuning().StageAndQuestClearTimer_StageClearEffect);

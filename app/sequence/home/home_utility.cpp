@@ -23,7 +23,6 @@ namespace Stages = StageAndQuestDataUtility;
 using Voice = VoiceAlias::Id;
 
 constexpr int TRIGGER_BEFORE_MATCH = 1;
-constexpr int RULE_NORMAL = 1;
 constexpr int STAGE_OF_THE_DAY_ROW = 1;
 constexpr int TEXT_GUARDIAN_STAGE = 14500;
 /// A reserved guide that no stage may raise.
@@ -140,7 +139,7 @@ std::string GetSportsNameText(int stageAndQuestId, bool longName, bool excludeDa
     const auto& stage =
         MasterDataManager::instance().stage().GetRecord(asStageOfTheDay ? GetDailyChallengeStageId() : stageAndQuestId);
     const SportsAlias::Id sportsId{stage.sportsid()};
-    const bool extra = stage.rule() != RULE_NORMAL;
+    const bool extra = Stages::IsExtraRule(stage.rule());
     return longName ? SportsDataUtility::GetSportsHomeTextName(sportsId, extra)
                     : SportsDataUtility::GetSportsTextName(sportsId, extra);
 }

@@ -5,6 +5,7 @@
 #include "app/data/text.h"
 #include "app/general/alias_organizer.h"
 #include "app/general/app_fade.h"
+#include "app/general/constants.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/sequence_utility.h"
 #include "debug/kit/debug_menu.h"
@@ -16,12 +17,12 @@
 namespace App::Home {
 namespace {
 
+namespace Stages = StageAndQuestDataUtility;
+
 constexpr const char* PAGE = "マップ";
 constexpr float SPACE = 30;
 constexpr float DEFAULT_PINCH_PARAMETER = 0.008f;
 constexpr int STAGES_IN_PAGE = 51;
-constexpr int LAST_MAIN_ROUTE_NUMBER = 999;
-constexpr int MATERIAL_COUNT = 6;
 
 /// Changes the save data behind a fade, and has the map built anew from it.
 void ChangeSaveData(Callback<> change) {
@@ -41,13 +42,14 @@ void ClearAll() {
 
 void AddTokenAndMaterials() {
     AppSaveDataUtility::AddToken(100000);
-    for (int material = 1; material <= MATERIAL_COUNT; ++material) AppSaveDataUtility::AddMaterialCount(material, 1000);
+    for (int material = 1; material <= Constants::MaterialTypeMax; ++material) {
+        AppSaveDataUtility::AddMaterialCount(material, 1000);
+    }
 }
 
 std::string MainRouteStageName(int position) {
     for (const auto& row : MasterDataManager::instance().stageAndQuest().records()) {
-        if (row.progressnumber() > LAST_MAIN_ROUTE_NUMBER || StageAndQuestDataUtility::IsWrongAreaId(row.areaid()))
-            continue;
+        if (row.progressnumber() > Stages::LAST_MAIN_ROUTE_NUMBER || Stages::IsWrongAreaId(row.areaid())) continue;
         if (position-- == 0) return GetText(row.nametextid());
     }
     return "-";
@@ -59,7 +61,7 @@ class MapDebugMenu::Implement : public Trackable {
 public:
     void AddDebugMenu(bool isDebugMenu) {
         DebugMenu::Manager& menu = DebugMenu::Manager::instance();
-        stageAndQuestCountMax = StageAndQuestDataUtility::GetStageAndQuestCount(true);
+        stageAndQuestCountMax = Stages::GetStageAndQuestCount(true);
         menu.AddSpace(PAGE, SPACE);
         menu.AddButton(PAGE, "全マップクリア", [] { ChangeSaveData(&ClearAll); });
         menu.AddSpace(PAGE, SPACE);

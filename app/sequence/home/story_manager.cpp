@@ -15,7 +15,6 @@ using FadeType = AppFade::FadeType;
 using StoryType = StoryManager::StoryType;
 
 constexpr int INTRODUCTION_STORY = 1020;
-constexpr float NO_FADE = -1;
 
 void SetFades(TalkEvent::Parameter& parameter, StoryType type, const masterData::storyRecord& story) {
     if (type == StoryType::None) return;
@@ -26,7 +25,7 @@ void SetFades(TalkEvent::Parameter& parameter, StoryType type, const masterData:
         type == StoryType::StageAndQuestBefore || (isAfterClear && GetClearStep() == ClearStep::Move);
     parameter.startFadeSetting = FadeSetting(isAfterClear ? FadeType::White : FadeType::Black, in, out);
     parameter.endFadeSetting =
-        staysCovered ? FadeSetting(FadeType::White, NO_FADE, out) : FadeSetting(FadeType::Black, in, out);
+        staysCovered ? FadeSetting(FadeType::White, FadeSetting::NO_FADE, out) : FadeSetting(FadeType::Black, in, out);
 }
 
 }  // namespace

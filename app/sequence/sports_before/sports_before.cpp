@@ -7,7 +7,7 @@
 #include "app/general/app_fade.h"
 #include "app/general/notification/notification_window.h"
 #include "app/general/save_data/app_save_data_utility.h"
-#include "app/sequence/collection/collection_bgm_boot_parameter.h"
+#include "app/sequence/collection/collection_boot_parameters.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/sequence/ranking_list/ranking_list_boot_parameter.h"
 #include "app/sequence/stage_boot_parameters.h"
@@ -48,7 +48,6 @@ constexpr int IMAGE_CHARACTER_GUIDE = 1;
 constexpr int IMAGE_BGM_GUIDE = 4;
 
 constexpr int WINDOW_LAYER = 2;
-constexpr int STANDARD_RULE = 1;
 constexpr int RANK_TOKEN_CLEARED = 4;
 constexpr int SLOT_COUNT = SportsConstants::RegisterCharacterCountMaxByIgnoreGuardian;
 
@@ -80,7 +79,7 @@ void SportsBefore::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
         m_DebugBoot = boot->debugStageSelectBootInfo;
     }
     m_SportsId = SportsAlias::Id(stage().sportsid());
-    m_IsExtra = stage().rule() != STANDARD_RULE;
+    m_IsExtra = Stages::IsExtraRule(stage().rule());
 }
 
 Task SportsBefore::Setup() {

@@ -12,7 +12,6 @@ namespace App::Sequence {
 namespace {
 
 constexpr int STORY_PROLOGUE = 1010;
-constexpr float NO_FADE = -1;
 
 Camera& WorldCamera() {
     return *Fwk::WorldRoot::instance().mainCamera()->camera();
@@ -21,8 +20,8 @@ Camera& WorldCamera() {
 TalkEvent::Parameter MakeParameter() {
     const auto& story = MasterDataManager::instance().story().GetRecord(STORY_PROLOGUE);
     TalkEvent::Parameter parameter;
-    parameter.startFadeSetting = FadeSetting(AppFade::FadeType::White, story.fadein() / 1000.0f, NO_FADE);
-    parameter.endFadeSetting = FadeSetting(AppFade::FadeType::White, NO_FADE, story.fadeout() / 1000.0f);
+    parameter.startFadeSetting = FadeSetting(AppFade::FadeType::White, story.fadein() / 1000.0f, FadeSetting::NO_FADE);
+    parameter.endFadeSetting = FadeSetting(AppFade::FadeType::White, FadeSetting::NO_FADE, story.fadeout() / 1000.0f);
     parameter.isAuto = AppSaveDataUtility::GetAutoStory();
     parameter.background = false;
     return parameter;

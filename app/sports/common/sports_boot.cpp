@@ -17,7 +17,6 @@ using Bit = SportsBootStatus::Bit;
 using Character = CharacterAlias::Id;
 using Record = SportsBootParameter;
 
-constexpr int NORMAL_RULE = 1;
 constexpr int USER_AI_LEVEL = 50;
 /// The orders in which a stage's three levels can be dealt to its opponents.
 constexpr int m_Random3Max = 6;
@@ -75,7 +74,7 @@ Record ReadStage(int stageId) {
     record.stageId = stageId;
     record.sportsId = SportsAlias::Id(stage.sportsid());
     record.variationIndex = stage.variation();
-    record.bootStatusBit.SetFlag(Bit::Extra, stage.rule() != NORMAL_RULE);
+    record.bootStatusBit.SetFlag(Bit::Extra, StageAndQuestDataUtility::IsExtraRule(stage.rule()));
     SetTutorial(record, stage.tutorialtypeid() != 0, stage.tutorialtypeid());
     return record;
 }

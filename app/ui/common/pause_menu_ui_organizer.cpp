@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* BUTTON_PATH = "Prefabs/UI/Sports/Parts/UISportsButtonPause";
 constexpr int BUTTON_LAYER = 2;
-constexpr int NORMAL_RULE = 1;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void PauseMenuUIOrganizer::Setup() {
     m_PauseController->SetStageId(boot.stageId);
     m_PauseController->SetGhost(boot.bootStatusBit.Test(SportsBootStatus::Bit::ChallengeLetter));
     m_PauseController->SetMedalId(StageAndQuestDataUtility::ConvertDispMedalId(boot.stageId, boot.medalId));
-    m_PauseController->SetIsExtra(stage && stage->rule() != NORMAL_RULE);
+    m_PauseController->SetIsExtra(stage && StageAndQuestDataUtility::IsExtraRule(stage->rule()));
     WireButton();
 
     const bool canLeave = !boot.bootStatusBit.Test(SportsBootStatus::Bit::Startup);

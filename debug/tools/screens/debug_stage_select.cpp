@@ -14,9 +14,8 @@
 namespace App::Sequence {
 namespace {
 
-namespace Slots = StageAndQuestDataUtility;
+namespace Stages = StageAndQuestDataUtility;
 
-constexpr int NORMAL_RULE = 1;
 constexpr const char* NOTHING = "-";
 
 const masterData::stageRecord& Stage(int stageId) {
@@ -68,14 +67,14 @@ void DebugStageSelect::AddSwitch(const char* name, bool& value) {
 std::string DebugStageSelect::ChooseStage() {
     m_StageId = NO_STAGE;
     m_SportsId = SportsAlias::Id::None;
-    const int slotId = Slots::ConvertStageAndQuestId(m_StageNumber, m_AreaId);
-    if (!Slots::IsExistStageAndQuestId(slotId) || !Slots::IsStage(slotId)) return NOTHING;
+    const int slotId = Stages::ConvertStageAndQuestId(m_StageNumber, m_AreaId);
+    if (!Stages::IsExistStageAndQuestId(slotId) || !Stages::IsStage(slotId)) return NOTHING;
 
     const masterData::stageRecord& stage = Stage(slotId);
     m_SportsId = static_cast<SportsAlias::Id>(stage.sportsid());
-    if (stage.type() != Slots::Normal) return Slots::GetDebugStageTypeText(stage.type());
+    if (stage.type() != Stages::Normal) return Stages::GetDebugStageTypeText(stage.type());
     m_StageId = slotId;
-    return SportsDataUtility::GetSportsTextName(m_SportsId, stage.rule() != NORMAL_RULE);
+    return SportsDataUtility::GetSportsTextName(m_SportsId, Stages::IsExtraRule(stage.rule()));
 }
 
 void DebugStageSelect::Refresh() {
@@ -83,7 +82,7 @@ void DebugStageSelect::Refresh() {
     const bool canLaunch = m_StageId != NO_STAGE;
     m_VariationText->SetText(canLaunch ? fmt::format("バリエーション:{}", Stage(m_StageId).variation()) : NOTHING);
     for (int com = 0; com < std::ssize(m_ComValueTexts); ++com) {
-        m_ComValueTexts[com]->SetText(canLaunch ? fmt::format("COM{}:{}", com, Slots::GetComValue(m_StageId, com))
+        m_ComValueTexts[com]->SetText(canLaunch ? fmt::format("COM{}:{}", com, Stages::GetComValue(m_StageId, com))
                                                 : NOTHING);
     }
     const CharacterAlias::Id character = ChosenCharacter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/alias/language_code_alias.h"
 #include "app/data/master_data_manager.h"
 #include "app/general/save_data/app_save_data.h"
 #include "app/general/save_data/app_save_data_utility.h"
@@ -14,6 +15,7 @@ class SoundFixture : public Testing::EngineTest {
 protected:
     SoundFixture() {
         GameObject::Create("Save")->AddComponent<AppSaveData>()->StartTask(AppSaveData::LoadAll());
+        AppSaveDataUtility::SetLanguageId(ToInt(LanguageCodeAlias::Id::ENG));
         MasterDataManager::instance().LoadImmediately();
         GameObject::Create("Pool")->AddComponent<Fwk::CRI::CRIAudioManager>();
         GameObject::Create("Sound")->AddComponent<CRISoundManager>();

@@ -7,6 +7,7 @@
 #include "app/sports/common/camera/camera_organizer.h"
 #include "app/sports/common/effect/sports_effect_organizer_base.h"
 #include "app/sports/common/event_ui_organizer.h"
+#include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/phase/play_phase_base.h"
 #include "app/sports/common/play_result_work.h"
 #include "app/sports/common/player/player_base.h"
@@ -214,10 +215,14 @@ protected:
         }
     }
 
-    static void Boot(std::initializer_list<Bit> bits) {
-        SportsBootParameter boot = SportsBoot::MakeRecord(SportsBoot::DebugTitleBootInfo{SportsAlias::Id::Ath3sn});
+    /// With the user alone on the field, as in every sport without AI.
+    static void Boot(std::initializer_list<Bit> bits, SportsConstants::BossType opponent = {}) {
+        SportsBootParameter boot = SportsBoot::MakeRecord(
+            SportsBoot::DebugTitleBootInfo{.sportsId = SportsAlias::Id::Ath3sn, .bossTypeIndex = ToInt(opponent)});
         boot.stageId = STAGE;
-        boot.bootStatusBit.Clear();
+        boot.playableCount = 1;
+        boot.bootStatusBit.Reset(Bit::DebugBoot);
+        boot.bootStatusBit.Reset(Bit::DebugTitleBoot);
         for (const Bit bit : bits) boot.bootStatusBit.Set(bit);
         SportsBoot::BootCore(boot);
         WaitFor("SportsSequence");
@@ -261,6 +266,30 @@ TEST_F(SampleEvent, IsPlayedAndRankedAmongTheStagesRecords) {
     EXPECT_THAT(records, testing::ElementsAre("6.16000 m", "6.10000 m", "6.04000 m", "5.92000 m"));
     EXPECT_EQ(result.GetPlayerResult(0).rank, 1);
     EXPECT_FALSE(GameObject::Find("EffectRoot", Inactive::Include));
+}
+
+TEST_F(SampleEvent, ABossIsIntroducedAndThenOnlyARecordToBeat) {
+    Boot({Bit::DebugBoot}, SportsConstants::BossType::Boss);
+    ASSERT_TRUE(StepUntil([] {
+        Tap({375, 600});
+        return bool(GameObject::Find("UISportsResult"));
+    }));
+    const PlayResultWork& result = *SportsInformation::playResultWork();
+    EXPECT_EQ(result.entryCount(), 2);
+    EXPECT_EQ(result.GetSortedPlayerResult(0).resultRecord, 616'000);
+    EXPECT_EQ(result.clearType(), PlayResultWork::ClearType::Fail);
+}
+
+TEST_F(SampleEvent, AStartThatIsCutShortAnywhereLeavesNothingBehind) {
+    Boot({Bit::DebugBoot});
+    const auto restart = [](int ticks) {
+        SportsInformation::phaseControl()->RequestSportsPhase();
+        Step(ticks);
+        return GameObject::FindComponents<Transform>(Inactive::Include).size();
+    };
+    const size_t objects = restart(60);
+    for (int ticks = 1; ticks < 15; ++ticks) restart(ticks);
+    EXPECT_EQ(restart(60), objects);
 }
 
 TEST_F(SampleEvent, AClosedSportIsWonUnplayed) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/data/alias/language_code_alias.h"
 #include "app/data/master_data_manager.h"
 #include "app/general/save_data/app_save_data.h"
+#include "app/general/save_data/app_save_data_utility.h"
 #include "app/ui/common/ui_element.h"
 #include "engine/canvas/button.h"
 #include "engine/platform/input.h"
@@ -31,6 +33,7 @@ protected:
     UITest() {
         Instantiate("Gallery/Services");
         Run(AppSaveData::LoadAll());
+        AppSaveDataUtility::SetLanguageId(ToInt(LanguageCodeAlias::Id::ENG));
         MasterDataManager::instance().LoadImmediately();
         AppSaveData::SetupByMasterData();
         Run(UIOrganizer::Initialize());

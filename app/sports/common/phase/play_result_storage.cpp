@@ -2,6 +2,7 @@
 
 #include "app/data/master_data_manager.h"
 #include "app/data/sports_data_utility.h"
+#include "app/general/constants.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/sequence/home/home_utility.h"
@@ -25,7 +26,7 @@ constexpr int NO_BOOST = 100;
 
 struct Prize {
     int tp = 0;
-    std::array<int, 6> materials{};
+    std::array<int, Constants::MaterialTypeMax> materials{};
 };
 
 bool IsStored(const SportsBootStatus& status) {
