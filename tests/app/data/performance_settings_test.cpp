@@ -78,6 +78,8 @@ TEST_F(PerformanceSettings, ACrossFadeHoldsItsFirstPictureAndWaitsOutAPause) {
     int ends = 0;
     PostEffectOrganizer& effects = PostEffectOrganizer::instance();
     Fill(COLOR_RED);
+    // A headless run captures nothing until it has drawn once.
+    EXPECT_EQ(RedOnScreen(), 255);
     effects.PlayCrossFade(1, Unowned([&] { ++ends; }));
     Step();
     Fill(COLOR_BLUE);
