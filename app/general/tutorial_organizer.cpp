@@ -47,6 +47,8 @@ void TutorialOrganizer::Show(Request request) {
     if (!m_TutorialWindow) {
         m_TutorialWindow = std::make_unique<TutorialWindow>();
     }
+    // From now, and not once the window has opened: nothing else may take over the pause meanwhile.
+    m_ShowingTutorialWindow = true;
     m_TutorialWork.OnTutorialWindowOpen(request.eventId);
 
     const std::string& picture = record->resourceid();
@@ -55,7 +57,6 @@ void TutorialOrganizer::Show(Request request) {
                                   hasPicture ? m_TutorialWork.textureDirectory() + picture : "",
                                   m_TutorialWork.windowPosition());
     option.delayToClose = request.delayToOpen;
-    option.onOpened = Bind(this, [this] { m_ShowingTutorialWindow = true; });
     option.onClosed = Bind(this, [this, request] {
         m_ShowingTutorialWindow = false;
         m_TutorialWork.OnTutorialWindowClosed(request.eventId);

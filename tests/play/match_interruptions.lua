@@ -39,13 +39,12 @@ wait(0.5)
 shot "tips"
 assert(select(2, sequence()) and node("UICommonTips").active, "the match does not load behind the tips")
 
--- A tutorial holds the race, and the background does not put the pause window over it.
-matches.run_bot("idle", function() return match().tutorial end)
-shot "tutorial"
-assert_frozen "under a tutorial"
+-- A tutorial holds the race, and the background does not put the pause window over it, even while it opens.
+matches.run_bot("idle", function() return match().paused end)
 background()
 foreground()
-wait(0.5)
+assert_frozen "under a tutorial"
+shot "tutorial"
 assert(match().tutorial and not flows.find "Resume", "the pause window covers a tutorial")
 matches.close_tutorial()
 

@@ -19,7 +19,7 @@ local function run()
   repeat
     for _, start in ipairs(ROUND) do
       monkey.STARTS[start]()
-      monkey.play(math.random(visit // 2, visit), seen)
+      monkey.play(math.random(visit // 10, visit), seen)
       monkey.find_way_home()
     end
   until random_ticks() >= total

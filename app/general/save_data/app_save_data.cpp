@@ -54,11 +54,6 @@ void AppSaveData::OnCreateSingleton() {
     AddRecord<SaveRecords::BgmInfo>();
 }
 
-void AppSaveData::OnApplicationPause(bool pause) {
-    // The last chance for what could not be saved earlier: the player may have made room since.
-    if (pause && m_HasSaveFailed) SaveAll();
-}
-
 SaveRecords::UserInfo& AppSaveData::userInfo() {
     return RecordOf<SaveRecords::UserInfo>();
 }

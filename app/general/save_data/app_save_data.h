@@ -61,7 +61,6 @@ private:
     };
 
     void OnCreateSingleton() override;
-    void OnApplicationPause(bool pause) override;
     template <class Record>
     void AddRecord();
     template <class Record>

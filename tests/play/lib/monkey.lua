@@ -25,11 +25,18 @@ local function controls()
   return found
 end
 
---- A point on a control, or anywhere when there is none.
+local uses = {}
+
+--- A point on a control, the less used the likelier, or anywhere when there is none.
 local function on_control()
   local found = controls()
   if #found == 0 then return anywhere() end
   local entry = pick(found)
+  for _ = 1, random(0, 6) do
+    local other = pick(found)
+    if (uses[other.path] or 0) < (uses[entry.path] or 0) then entry = other end
+  end
+  uses[entry.path] = (uses[entry.path] or 0) + 1
   return entry.x + (random() - 0.5) * entry.w * 0.6, entry.y + (random() - 0.5) * entry.h * 0.6
 end
 
@@ -128,10 +135,11 @@ end
 --- Plays for that many ticks. A fault, or a screen that no longer answers, is an error. `seen` gets the ticks by screen.
 function monkey.play(ticks, seen)
   local stop, answered, settled, last = now() + ticks, now(), now(), nil
+  local patience = random(2)
   while now() < stop do
     local before = now()
     act()
-    if random(3) == 1 then step(random(1, 20)) end
+    if random(patience) > 1 then step(random(1, 20)) end
 
     local fault = faults()[1]
     if fault then error(fault, 0) end
@@ -141,6 +149,7 @@ function monkey.play(ticks, seen)
     if not changing or #controls() > 0 then settled = now() end
     assert(now() - settled < LONGEST_CHANGE, "the screen does not open")
     assert(now() - answered < LONGEST_SILENCE, "the screen no longer answers: " .. current)
+    assert(not current:find "UISportsWindowPause" or (match() or {}).paused, "the match runs behind the pause window")
     if seen then
       local place = (match() or {}).phase or screen
       seen[place] = (seen[place] or 0) + now() - before
@@ -198,9 +207,22 @@ local function main_route()
   return stages
 end
 
+--- Every kind of stage: each event, an extra rule, a rival, a boss, a challenge, a guardian and a chain.
+local STAGES = { 101, 102, 105, 106, 107, 108, 109, 111, 208, 213, 309 }
+
 local function open_race()
-  open_stage(pick { 101, 102, 103, 105, 106 })
-  flows.wait_for_screen "SportsBefore"
+  open_stage(pick(STAGES))
+  wait_for(function() return sequence() ~= "HomeSequence" end, 5, "the map to close")
+end
+
+local function enter_race()
+  open_race()
+  wait_for(function()
+    for _, entry in ipairs(controls()) do
+      if entry.path:find "/Start$" or entry.path:find "/Ok$" then return tap(entry) end
+    end
+    return match()
+  end, 30, "the match to load")
 end
 
 --- Roads from the map at rest to where the monkey is let loose.
@@ -215,12 +237,9 @@ monkey.STARTS = {
     map.reload()
   end,
   before_match = open_race,
-  race = function()
-    open_race()
-    flows.start_match()
-  end,
+  race = enter_race,
   result = function()
-    monkey.STARTS.race()
+    enter_race()
     matches.finish(pick { "idle", "expert" })
   end,
   options = function() flows.press "UIHomeForeground/Root/Option" end,
