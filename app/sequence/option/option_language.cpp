@@ -4,6 +4,7 @@
 #include "app/general/app_fade.h"
 #include "app/general/save_data/app_save_data.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/general/save_data/app_save_data_window.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/text/font_organizer.h"
 #include "app/ui/text/text_setting.h"
@@ -60,6 +61,7 @@ Task OptionLanguage::AdoptSystemLanguage() {
     co_await FontOrganizer::instance().SetupLocalizeFont(AppSaveDataUtility::GetLanguageId());
     co_await MasterDataManager::instance().SetupText();
     TextSetting::LocalizeAll();
+    co_await AppSaveDataWindow::CheckCrash();
     // This screen never opens, so the request has to cut short the change that waits for it.
     sequences().RequestChange("CountrySelect", true, true);
 }

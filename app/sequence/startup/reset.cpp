@@ -28,7 +28,8 @@ Task Reset::Setup() {
     co_await LoadData();
     co_await SetupUI();
     CommonUIOrganizer::instance().SetActiveLoading(false);
-    co_await AppSaveDataWindow::CheckCrash();
+    // While no language is saved, OptionLanguage comes next and tells the player in their own.
+    if (!m_IsMainSequence || AppSaveDataUtility::GetLanguageId() >= 1) co_await AppSaveDataWindow::CheckCrash();
     SequenceUtility::RequestChangeResetToNext(m_IsMainSequence);
     m_Initialized = true;
 }
