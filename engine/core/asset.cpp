@@ -1,9 +1,9 @@
 #include "engine/core/asset.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/core/codec.h"
 #include "engine/core/fault.h"
@@ -87,11 +87,14 @@ private:
     };
 
     std::string ReadFile(const std::string& file) const {
-        std::ifstream stream(folder + '/' + file, std::ios::binary);
-        if (!stream) throw DataError("the file cannot be read");
-        std::ostringstream bytes;
-        bytes << stream.rdbuf();
-        return std::move(bytes).str();
+        const std::string path = folder + '/' + file;
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(path, error);
+        std::string bytes(error ? 0 : size, '\0');
+        if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) {
+            throw DataError("the file cannot be read");
+        }
+        return bytes;
     }
 
     std::shared_ptr<Asset> Read(const Assets::Entry& entry) const {

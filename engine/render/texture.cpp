@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include "engine/render/packed_picture.h"
+
 namespace Engine {
 namespace {
 
@@ -28,11 +30,15 @@ std::shared_ptr<Texture> Texture::FromImage(std::span<const uint8_t> file) {
 }
 
 void Texture::LoadBytes(std::string bytes) {
-    m_Png.assign(bytes.begin(), bytes.end());
+    if (!PictureReader::IsPicture(bytes)) return m_Png.assign(bytes.begin(), bytes.end());
+    m_Packed = std::move(bytes);
+    const PictureReader reader(m_Packed);
+    m_Width = reader.width();
+    m_Height = reader.height();
 }
 
 void Texture::OnLoaded() {
-    if (!ReadSize(m_Png, m_Width, m_Height)) throw DataError("The texture's file is not a picture");
+    if (m_Packed.empty() && !ReadSize(m_Png, m_Width, m_Height)) throw DataError("The texture's file is not a picture");
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
@@ -51,9 +57,13 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const uin
 }
 
 std::vector<uint8_t> Texture::GetPixels() const {
-    if (m_Png.empty()) return m_Pixels;
+    if (m_Png.empty() && m_Packed.empty()) return m_Pixels;
     const size_t rowSize = size_t(m_Width) * 4;
     std::vector<uint8_t> pixels(rowSize * m_Height);
+    if (!m_Packed.empty()) {
+        PictureReader(m_Packed).Read(AsPixels(pixels));
+        return pixels;
+    }
     int width = 0;
     int height = 0;
     const std::unique_ptr<uint8_t, void (*)(void*)> decoded(

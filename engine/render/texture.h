@@ -10,8 +10,8 @@ namespace Engine {
 
 enum class TextureFormat { Rgba8, R8 };
 
-/// A picture, from a PNG file or filled by code. Texture coordinates run from (0, 0) at the bottom left, and pixel
-/// rows are counted from the bottom too.
+/// A picture, from a file (packed by the cook, or a PNG) or filled by code. Texture coordinates run from (0, 0) at the
+/// bottom left, and pixel rows are counted from the bottom too.
 class Texture : public Asset {
     REFLECT(Texture, Asset, FIELDS(m_Png, m_Repeat))
 
@@ -44,6 +44,8 @@ private:
     void OnLoaded() override;
 
     Bytes m_Png;
+    /// See packed_picture.h.
+    std::string m_Packed;
     bool m_Repeat = false;
     TextureFormat m_Format = TextureFormat::Rgba8;
     std::vector<uint8_t> m_Pixels;

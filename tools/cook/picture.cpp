@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <span>
 
+#include "engine/render/packed_picture.h"
 #include "tools/cook/kind.h"
 
 namespace Cook {
@@ -21,7 +20,7 @@ constexpr int PAGE_SIZE = 2048;
 /// Edge pixels are repeated this far round each sprite of an atlas, so that filtering never reaches a neighbour.
 constexpr int PADDING = 4;
 
-using Pixel = std::array<unsigned char, 4>;
+using Pixel = Engine::PicturePixel;
 
 struct Bitmap {
     int width = 0;
@@ -46,13 +45,25 @@ Bitmap Decode(const std::string& png) {
     return bitmap;
 }
 
-std::string Encode(const Bitmap& bitmap) {
-    std::string png;
-    const auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
-    };
-    stbi_write_png_to_func(append, &png, bitmap.width, bitmap.height, 4, bitmap.pixels.data(), 0);
-    return png;
+/// A bitmap's rows run down, and a packed picture's up.
+void Flip(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+    }
+}
+
+std::string Pack(Bitmap bitmap) {
+    Flip(bitmap);
+    return Engine::PackPicture(bitmap.pixels, bitmap.width);
+}
+
+Bitmap Unpack(const std::string& file) {
+    Engine::PictureReader reader(file);
+    Bitmap bitmap{reader.width(), reader.height()};
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+    reader.Read(bitmap.pixels);
+    Flip(bitmap);
+    return bitmap;
 }
 
 /// Gives clear pixels the colour of the nearest drawn one along their row or column: filtering would else mix black in.
@@ -78,14 +89,14 @@ bool IsDrawn(const Json& recipe) {
     return recipe.contains("svg") || recipe.contains("file");
 }
 
-/// The PNG of a recipe's `svg` text or `file`.
+/// The packed picture of a recipe's `svg` text or `file`.
 std::string Draw(Job& job, const Json& recipe, double density) {
     const std::string svg = recipe.contains("svg") ? recipe.at("svg").get<std::string>() : job.Read(recipe.at("file"));
     const std::string zoom = fmt::format("{}", density);
-    return job.Cached({"drawing 1", svg, zoom}, [&] {
+    return job.Cached({"drawing 2", svg, zoom}, [&] {
         Bitmap bitmap = Decode(Run({"rsvg-convert", "--zoom", zoom}, svg));
         Bleed(bitmap);
-        return Encode(bitmap);
+        return Pack(std::move(bitmap));
     });
 }
 
@@ -101,14 +112,14 @@ Json SpriteFields(const Json& recipe, const std::string& texture) {
 }
 
 void ConvertTexture(Job& job, const std::string& address, const Json& recipe) {
-    if (IsDrawn(recipe)) return job.Emit(address, "Texture", "png", Draw(job, recipe, recipe.value("density", 1.0)));
+    if (IsDrawn(recipe)) return job.Emit(address, "Texture", "pic", Draw(job, recipe, recipe.value("density", 1.0)));
     job.Emit(address, "Texture", "cbor", ToCbor(recipe));
 }
 
 void ConvertSprite(Job& job, const std::string& address, const Json& recipe) {
     if (!IsDrawn(recipe)) return job.Emit(address, "Sprite", "cbor", ToCbor(recipe));
     const std::string texture = address + ".png";
-    job.Emit(texture, "Texture", "png", Draw(job, recipe, SpriteDensity(recipe)));
+    job.Emit(texture, "Texture", "pic", Draw(job, recipe, SpriteDensity(recipe)));
     job.Emit(address, "Sprite", "cbor", ToCbor(SpriteFields(recipe, texture)));
 }
 
@@ -158,7 +169,7 @@ void ConvertAtlas(Job& job, const std::string& address, const Json& recipe) {
     const Json& recipes = recipe.at("sprites");
     std::vector<Placement> sprites;
     for (const auto& [name, sprite] : recipes.items())
-        sprites.push_back({name, Decode(Draw(job, sprite, SpriteDensity(sprite)))});
+        sprites.push_back({name, Unpack(Draw(job, sprite, SpriteDensity(sprite)))});
     std::ranges::sort(sprites, std::greater(),
                       [](const Placement& sprite) { return std::tie(sprite.bitmap.height, sprite.address); });
 
@@ -168,11 +179,7 @@ void ConvertAtlas(Job& job, const std::string& address, const Json& recipe) {
         rest = rest.subspan(placed.size());
 
         const std::string texture = number == 1 ? address : fmt::format("{}_{}", address, number);
-        const Bitmap page = ComposePage(placed);
-        const std::string_view pixels(reinterpret_cast<const char*>(page.pixels.data()),
-                                      page.pixels.size() * sizeof(Pixel));
-        job.Emit(texture, "Texture", "png",
-                 job.Cached({"atlas page 1", std::to_string(page.width), pixels}, [&] { return Encode(page); }));
+        job.Emit(texture, "Texture", "pic", Pack(ComposePage(placed)));
         for (const Placement& sprite : placed) {
             Json fields = SpriteFields(recipes.at(sprite.address), texture);
             fields["m_Rect"] = {sprite.x, sprite.y, sprite.bitmap.width, sprite.bitmap.height};

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
+#include "engine/render/packed_picture.h"
 #include "engine/render/quality.h"
 
 namespace Engine {
@@ -41,11 +44,23 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, Vec2Int
     return name;
 }
 
-/// Filtering premultiplied colours leaves no dark fringe round a picture's clear parts.
-void Premultiply(std::span<uint8_t> rgba) {
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        for (size_t k = 0; k < 3; ++k) rgba[i + k] = uint8_t((rgba[i + k] * rgba[i + 3] + 127) / 255);
+/// A band at a time, so that a large picture is never unpacked in memory as a whole.
+void SendPacked(PictureReader reader) {
+    constexpr int BAND_ROWS = 32;
+    std::vector<PicturePixel> band(size_t(reader.width()) * BAND_ROWS);
+    for (int y = 0; y < reader.height(); y += BAND_ROWS) {
+        const int rows = std::min(BAND_ROWS, reader.height() - y);
+        reader.Read(std::span(band).first(size_t(reader.width()) * rows), true);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, reader.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
+}
+
+void SendRows(const Texture& texture, int begin, int end, std::vector<uint8_t> rows) {
+    const bool isRgba = texture.format() == TextureFormat::Rgba8;
+    if (isRgba) Premultiply(AsPixels(rows));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, texture.width(), end - begin, isRgba ? GL_RGBA : GL_RED,
+                    GL_UNSIGNED_BYTE, rows.data());
 }
 
 bool WantsAnisotropy(const Texture& texture) {
@@ -80,15 +95,17 @@ void GpuTexture::Bind(const Texture& texture, int unit, int dropLevels) {
 }
 
 void GpuTexture::Create(const Texture& texture) {
-    const bool hasMips = !texture.m_Png.empty();
+    const bool hasMips = texture.m_Pixels.empty();
     const bool isRgba = texture.format() == TextureFormat::Rgba8;
     m_Name =
         MakeTexture(hasMips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, texture.m_Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    std::vector<uint8_t> pixels = texture.GetPixels();
-    if (isRgba) Premultiply(pixels);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, texture.width(), texture.height(), 0,
-                 isRgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    const int levels = hasMips ? std::bit_width(unsigned(std::max(texture.width(), texture.height()))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, isRgba ? GL_RGBA8 : GL_R8, texture.width(), texture.height());
+    if (texture.m_Packed.empty()) {
+        SendRows(texture, 0, texture.height(), texture.GetPixels());
+    } else {
+        SendPacked(PictureReader(texture.m_Packed));
+    }
     if (hasMips) glGenerateMipmap(GL_TEXTURE_2D);
     if (WantsAnisotropy(texture)) glTexParameterf(GL_TEXTURE_2D, MAX_ANISOTROPY, 4.0f);
     texture.m_DirtyBegin = texture.m_DirtyEnd = 0;
@@ -100,10 +117,7 @@ void GpuTexture::SendChanges(const Texture& texture) {
     if (begin >= end) return;
     const bool isRgba = texture.format() == TextureFormat::Rgba8;
     const ptrdiff_t stride = ptrdiff_t(texture.width()) * (isRgba ? 4 : 1);
-    std::vector<uint8_t> rows(texture.m_Pixels.begin() + begin * stride, texture.m_Pixels.begin() + end * stride);
-    if (isRgba) Premultiply(rows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, texture.width(), end - begin, isRgba ? GL_RGBA : GL_RED,
-                    GL_UNSIGNED_BYTE, rows.data());
+    SendRows(texture, begin, end, {texture.m_Pixels.begin() + begin * stride, texture.m_Pixels.begin() + end * stride});
 }
 
 GpuTarget::~GpuTarget() {
