@@ -19,7 +19,7 @@ function(kelvaro_add_sources target folder)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
     endif()
     list(TRANSFORM sources PREPEND ${folder}/)
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_sources(${target} PRIVATE ${sources})
     set_source_files_properties(${sources} PROPERTIES
         COMPILE_OPTIONS "-include-pch;${KELVARO_PCH}" OBJECT_DEPENDS ${KELVARO_PCH_OBJECT})
     add_dependencies(${target} pch)

@@ -64,7 +64,6 @@ local land = mix(thump(105), louder(0.6, wood(260)))
 local tumble = mix(thump(90, 0.35), times(4, 0.11, louder(0.7, wood(340)), -2), clatter(0.35))
 local footstep = cue(mix(wood(310, 0.07), louder(0.3, burst(0.05, 1800))), FAINT)
 local tick = soft(wood(1250, 0.06))
-local falling = soft(slide(1.1, 1500, 1100, 420))
 local scatter_toy = loud(mix(thump(80, 0.5), burst(0.5, 1800, 300), clatter(0.55),
                              after(0.1, louder(0.5, spring(300, 900, 0.45)))))
 local step_blast = mix(thump(130), burst(0.25, 900, 3000), louder(0.7, spring(330, 1100, 0.4)))
@@ -101,7 +100,8 @@ local function wind(strength)
 end
 local function motor(hz) return loop(1, mix(hum(1, hz, 20), louder(0.5, ratchet(20, 1, hz * 5))), -23) end
 
--- The whirr of the runner's spring at one of five speeds; "Pitch" carries it up to the next one.
+-- The whirr of the runner's spring at one of five speeds; "Pitch" carries it up to the next one. It dies away by
+-- itself, since the runner starts the next speed's without stopping it.
 local function speed_meter(level)
   local hz, seconds = 300 * 2 ^ (level / 4), level == 5 and 2.4 or 1.3
   local whirr = { { wave = "triangle", hz = { hz }, length = seconds, attack = 0.05, hold = 0.5,
@@ -170,7 +170,7 @@ sheet("athdin", {
   POWERCHARGE_L = praise(4), POWERCHARGE_M = praise(2), POWERCHARGE_S = praise(1),
   HAMMER_ROTATION = soft(whoosh(0.36, 260, 760, 300)),
   HAMMER_THROW_L = hammer_throw(3), HAMMER_THROW_M = hammer_throw(2), HAMMER_THROW_S = hammer_throw(1),
-  HAMMER_FLY = soft(mix(whoosh(3.5, 500, 950, 420), louder(0.15, slide(3.2, 700, 1200, 600)))), HAMMER_ACCELE = boost,
+  HAMMER_FLY = flight(620), HAMMER_ACCELE = boost,
   HAMMER_DROPDOWN = loud(mix(thump(65, 0.6), tin(210, 0.4), burst(0.4, 700, 200))),
   POWER_GAUGE = soft(ratchet(12, 0.5, 800, 12)), TOUCH_COUNT = tick,
   CHEER = crowd, START = start, FINISH = finish, DISAPPOINT = groan,
@@ -208,7 +208,8 @@ sheet("aqudvn", {
   CHEER = crowd, START = start, FINISH = finish, SCORE = score, JUMP = mix(spring(120, 260, 0.5), wood(190), swish(2)),
   ACT_SPIN_SP = special_spin(4, 700), RING = cog, RING_GET_SP = mix(cog, gauge_full),
   SPRING_JUMP = big_spring, SPRING_FALSE = slack_spring,
-  PULL_CHARACTER = soft(ratchet(14, 0.7, 700, 9)), CHANGE_RINGS = soft(phrase(bell, 0.04, { 12, 14, 16, 19, 21 }, 0.4)),
+  PULL_CHARACTER = loop(1, ratchet(12, 1, 700), FAINT),
+  CHANGE_RINGS = soft(phrase(bell, 0.04, { 12, 14, 16, 19, 21 }, 0.4)),
 })
 
 sheet("gymtrn", {
@@ -243,7 +244,7 @@ sheet("spocln", {
   STAMINA_WARN = times(3, 0.17, horn(740, 0.1)), STAMINA_HEAL = phrase(bell, 0.07, { 5, 9, 12, 17 }, 0.6),
   SP_CHARGE = special, SP_JUMP = shimmer, JUMP = mix(hop, louder(0.5, swish(1))),
   CHARA_ROTATION = loop(0.9, times(2, 0.45, whoosh(0.5, 400, 1100, 450)), -24),
-  HOLD_CATCH = mix(wood(520, 0.09), after(0.035, wood(690, 0.07))), FALL = falling, BODY_FALL = tumble,
+  HOLD_CATCH = mix(wood(520, 0.09), after(0.035, wood(690, 0.07))), FALL = flight(840), BODY_FALL = tumble,
   ORANGE_STEP_BLAST = step_blast,
   START_TAV = climber_start(0), START_JEX = climber_start(-5), START_KRN = climber_start(-3),
   START_TES = climber_start(4), START_COR = climber_start(7),
@@ -378,12 +379,13 @@ local function heavy_blow(hz)
   return loud(mix(swish(3), after(0.08, mix(thump(hz, 0.5), tin(hz * 4, 0.5), burst(0.4, 2200, 500)))))
 end
 sheet("quest_ldef", {
-  MOVE_TRDL = cue(ratchet(10, 0.7, 520), FAINT), MOVE_BUNZEL = cue(times(2, 0.3, spring(420, 760, 0.22)), FAINT),
+  MOVE_TRDL = loop(1, ratchet(14, 1, 520), FAINT),
+  MOVE_BUNZEL = loop(0.9, times(2, 0.45, spring(420, 760, 0.22)), FAINT),
   EXPLOSION_TRDL = scatter_toy, EXPLOSION_BUNZEL = mix(cork, clatter(0.35), louder(0.5, spring(500, 1300, 0.35))),
   LINE_BREAK = loud(mix(tumble, foul)), MOVE_PLAYER = soft(mix(swish(0), after(0.06, wood(380, 0.07)))),
-  ATTACK_BRUGO = mix(swish(2), after(0.06, wood(260))), CHARGE_BRUGO = soft(ratchet(16, 1, 620, 12)),
+  ATTACK_BRUGO = mix(swish(2), after(0.06, wood(260))), CHARGE_BRUGO = motor(124),
   CHARGE_END_BRUGO = phrase(bell, 0.06, { 7, 12 }, 0.5), CHARGEATTACK_BRUGO = heavy_blow(75),
-  ATTACK_JEXON = mix(swish(1), after(0.05, tin(900, 0.15))), CHARGE_JEXON = soft(ratchet(20, 1, 880, 12)),
+  ATTACK_JEXON = mix(swish(1), after(0.05, tin(900, 0.15))), CHARGE_JEXON = motor(176),
   CHARGE_END_JEXON = phrase(bell, 0.06, { 12, 19 }, 0.5), CHARGEATTACK_JEXON = heavy_blow(105),
 })
 

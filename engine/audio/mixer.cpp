@@ -4,7 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <list>
 #include <map>
 
@@ -220,11 +223,25 @@ private:
     std::map<std::weak_ptr<const Wave>, std::shared_ptr<Buffer>, std::owner_less<>> m_Decoded;
 };
 
+/// The system's sound libraries write a line to standard error for every driver and card that they try in vain.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
     constexpr ALCint FORMAT[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return OpenAlMixer::Open(alcOpenDevice(nullptr), FORMAT);
+    std::unique_ptr<Mixer> mixer = OpenAlMixer::Open(OpenDefaultDeviceQuietly(), FORMAT);
+    if (!mixer) std::fputs("no sound device could be opened: playing without sound\n", stderr);
+    return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {

@@ -38,7 +38,6 @@ public:
     /// The id of the new binding; none if the file is no pack, or is cut short.
     std::optional<uint32_t> Bind(const std::filesystem::path& pack);
     void Unbind(uint32_t id) { m_Packs.erase(id); }
-    bool IsBound(uint32_t id) const { return m_Packs.contains(id); }
     /// A member of the earliest bound pack that has it; empty if none has.
     FileRange Find(const std::string& name) const;
 

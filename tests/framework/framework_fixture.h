@@ -1,16 +1,15 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "framework/core/game_object_organizer.h"
 #include "framework/core/time_manager.h"
 #include "framework/resource/resource_loader.h"
 #include "framework/resource/resource_organizer.h"
+#include "tests/support/engine_fixture.h"
 
 namespace Fwk {
 
-/// A world with the basic services, emptied after each test. A fault that the test has not taken fails it.
-class FrameworkTest : public testing::Test {
+/// A world with the basic services.
+class FrameworkTest : public Testing::EngineTest {
 protected:
     FrameworkTest() {
         Add<TimeManager>();
@@ -18,18 +17,9 @@ protected:
         Add<GameObjectOrganizer>();
     }
 
-    ~FrameworkTest() override {
-        Tick::Reset();
-        EXPECT_THAT(Faults::Take(), testing::IsEmpty());
-    }
-
     template <class T>
     static T& Add() {
         return *GameObject::Create("Service")->AddComponent<T>();
-    }
-
-    static void Step(int ticks = 1) {
-        for (int i = 0; i < ticks; ++i) Tick::Run();
     }
 
     /// A template of one object, named after its address.

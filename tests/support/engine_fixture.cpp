@@ -55,4 +55,10 @@ Ref<GameObject> EngineTest::Build(std::string_view json, Ref<Transform> parent) 
     return described.Instantiate(parent);
 }
 
+void EngineTest::LoseContentFiles() const {
+    const Files::Path folder = userFolder() / "content";
+    Files::Replace(folder / "catalog.cbor", Files::Read(Assets::folder() + "/catalog.cbor").bytes);
+    Assets::Mount(folder);
+}
+
 }  // namespace Testing

@@ -25,6 +25,8 @@ protected:
     static void Tap(Engine::Vec2 position);
     /// Builds a tree from a template's root node, written as JSON.
     static Engine::Ref<Engine::GameObject> Build(std::string_view json, Engine::Ref<Engine::Transform> parent = {});
+    /// From now on the catalog lists every asset, and none can be read.
+    void LoseContentFiles() const;
 
     const Engine::Files::Path& userFolder() const { return m_UserFolder.path(); }
 

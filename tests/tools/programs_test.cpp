@@ -66,6 +66,8 @@ TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {
         {"step(3)\nerror 'lost'", "script.lua:2: lost"},
         {"wait_for(function() end, 0.05, 'the bus')", "in vain for the bus"},
         {"step(3)\n" + fault, "Nonesuch"},
+        {"step(3)\n" + fault + "pcall(os.exit, true)", "1 fault(s)"},
+        {"step(3) os.exit(false)", "exited with 1"},
         {"step(3) background() wait(1) call('First', 'Fly')", "First has no method Fly"},
     };
     for (const auto& [script, why] : failures) {
@@ -74,6 +76,7 @@ TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {
         EXPECT_THAT(result.output, testing::AllOf(HasSubstr(why), HasSubstr("screen: none, tick: 3")));
     }
     EXPECT_EQ(Play(fault + "assert(#faults() == 1 and arg[1] == '--for-the-script' and node 'First')").exitCode, 0);
+    EXPECT_EQ(Play("os.exit() error 'went on'").exitCode, 0);
     EXPECT_EQ(Play("-- playtest: --empty\nassert(not node 'First')").exitCode, 0);
 }
 

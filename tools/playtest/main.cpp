@@ -46,20 +46,30 @@ std::string OptionsOfScript(const std::string& path) {
     return source.substr(start, source.find('\n', start) - start);
 }
 
-/// Empty when the script passed.
-std::string FindFailure(Script& script) {
-    try {
-        script.Run();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    const std::vector<std::string> faults = Faults::Take();
-    return faults.empty() ? "" : fmt::format("{} fault(s), the first: {}", faults.size(), faults.front());
+/// The game ends as if it were killed: no hook runs, so nothing is saved that had not been.
+[[noreturn]] void End(int status) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
-bool Play(Launch launch) {
-    const Files::TempFolder temporary;
-    if (launch.runtime.userFolder.empty()) launch.runtime.userFolder = temporary.path();
+int Fail(Script& script, std::string_view why, int status = EXIT_FAILURE) {
+    std::fflush(stdout);
+    fmt::print(stderr, "playtest: {}\nscreen: {}, tick: {}\n", why, script.CurrentScreen(), Time::tick());
+    return status;
+}
+
+/// The exit status of a script that has come to its end, or to `os.exit`, with this one.
+int Judge(Script& script, int status) {
+    if (status != EXIT_SUCCESS) return Fail(script, fmt::format("the script exited with {}", status), status);
+    const std::vector<std::string> faults = Faults::Take();
+    if (faults.empty()) return EXIT_SUCCESS;
+    return Fail(script, fmt::format("{} fault(s), the first: {}", faults.size(), faults.front()));
+}
+
+int Play(Launch launch) {
+    std::optional<Files::TempFolder> temporary;
+    if (launch.runtime.userFolder.empty()) launch.runtime.userFolder = temporary.emplace().path();
     Runtime::Start(launch.runtime);
     if (launch.window) Platform::OpenWindow("playtest", false);
     Device::SetFacts(launch.window ? Device::Probe() : launch.device);
@@ -68,11 +78,15 @@ bool Play(Launch launch) {
     if (!launch.empty) Runtime::LoadFirstScene();
 
     Script script(launch.script, launch.arguments, *launch.runtime.seed);
-    const std::string failure = FindFailure(script);
-    if (failure.empty()) return true;
-    std::fflush(stdout);
-    fmt::print(stderr, "playtest: {}\nscreen: {}, tick: {}\n", failure, script.CurrentScreen(), Time::tick());
-    return false;
+    try {
+        script.Run([&](int status) {
+            temporary.reset();
+            End(Judge(script, status));
+        });
+    } catch (const std::runtime_error& error) {
+        return Fail(script, error.what());
+    }
+    return Judge(script, EXIT_SUCCESS);
 }
 
 int Main(int argc, char** argv) {
@@ -89,7 +103,7 @@ int Main(int argc, char** argv) {
         DescribeOptions(scriptOptions, launch);
         scriptOptions.parse(OptionsOfScript(launch.script));
         commandLine.parse(argc, argv);
-        return Play(launch) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Play(launch);
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const std::exception& error) {
@@ -102,9 +116,5 @@ int Main(int argc, char** argv) {
 }  // namespace Playtest
 
 int main(int argc, char** argv) {
-    const int status = Playtest::Main(argc, argv);
-    // The game ends as if it were killed: no hook runs, so nothing is saved that had not been.
-    std::cout.flush();
-    std::fflush(nullptr);
-    std::_Exit(status);
+    Playtest::End(Playtest::Main(argc, argv));
 }

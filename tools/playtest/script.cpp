@@ -96,6 +96,12 @@ int CallDefinition(lua_State* lua) {
     }
 }
 
+int Exit(lua_State* lua) {
+    const auto& onExit = *static_cast<std::function<void(int)>*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    onExit(lua_isboolean(lua, 1) ? !lua_toboolean(lua, 1) : int(luaL_optinteger(lua, 1, EXIT_SUCCESS)));
+    return 0;
+}
+
 int AddTraceback(lua_State* lua) {
     luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
     return 1;
@@ -185,8 +191,14 @@ Script::Script(std::string path, const std::vector<std::string>& arguments, uint
 
 Script::~Script() = default;
 
-void Script::Run() {
-    m_Interpreter->RunLoaded(luaL_loadfile(m_Interpreter->lua, m_Path.c_str()));
+void Script::Run(std::function<void(int)> onExit) {
+    lua_State* lua = m_Interpreter->lua;
+    lua_getglobal(lua, "os");
+    lua_pushlightuserdata(lua, &onExit);
+    lua_pushcclosure(lua, Exit, 1);
+    lua_setfield(lua, -2, "exit");
+    lua_pop(lua, 1);
+    m_Interpreter->RunLoaded(luaL_loadfile(lua, m_Path.c_str()));
 }
 
 std::string Script::CurrentScreen() {

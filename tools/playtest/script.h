@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,7 +47,8 @@ public:
     Script(std::string path, const std::vector<std::string>& arguments, uint64_t seed);
     ~Script();
 
-    void Run();
+    /// `os.exit` calls `onExit` with its status, and leaves ending the program to it.
+    void Run(std::function<void(int)> onExit);
     /// What `sequence()` says, for the report of a failure.
     std::string CurrentScreen();
 

@@ -38,7 +38,8 @@ match($3, /[<"][^>"]+/) {
         reject("name " target " from the root of the repository")
     } else if (height[to] > height[from]) {
         reject(from " may not include " to)
-    } else if (from == "tools/cook" && to != from && to != "schema") {
+    } else if (from == "tools/cook" && to != from && to != "schema" && target != "engine/render/packed_picture.h") {
+        # The picture format stands alone, and is compiled into both its writer and its reader.
         reject("the cook may not include the game")
     } else if (target ~ /\/internal\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/) {
         reject(target " is internal to the engine")

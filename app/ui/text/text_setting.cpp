@@ -14,6 +14,11 @@ struct FaceSwap {
     float lineSpacing = 1;
 };
 
+/// Unlike `isLoaded`, this holds all through a download or a reload, while the old texts still stand.
+bool HasTexts() {
+    return MasterDataManager::instance().text().count() > 0;
+}
+
 std::string FontNameOf(const Label& label) {
     return (label.font() ? label.font() : Font::Default())->name();
 }
@@ -71,15 +76,16 @@ void TextSetting::SetId(int id) {
 
 void TextSetting::Localize() {
     const int language = AppSaveDataUtility::GetLanguageId();
-    if (m_Localized && language == m_LanguageCodeId && m_Text->font()) return;
-    LocalizeText();
-    LocalizeFont();
+    const bool isStale = !m_Localized || language != m_LanguageCodeId;
+    // A face that had not arrived is no reason to replace what code has written since.
+    if (isStale) LocalizeText();
+    if (isStale || !m_Text->font()) LocalizeFont();
     m_LanguageCodeId = language;
-    m_Localized = true;
+    m_Localized = HasTexts();
 }
 
 void TextSetting::LocalizeText() {
-    if (!m_LocalizeText || !MasterDataManager::instance().isLoaded()) return;
+    if (!m_LocalizeText || !HasTexts()) return;
     if (m_Id > 0) SetText(GetText(m_Id));
     if (m_Id == EMPTY_ID) SetText("");
 }

@@ -88,6 +88,15 @@ TEST_F(Services, EveryShaderListWarmsUp) {
     }
 }
 
+TEST_F(Services, AShaderListThatFailsIsReportedAndNotWaitedFor) {
+    Build(R"({"components": [{"type": "ResourceLoader"}]})");
+    LoseContentFiles();
+    bool isOver = false;
+    ShaderCache::SharedInstance().CacheAll(ShaderCache::Id::Athhun, Unowned([&] { isOver = true; }));
+    EXPECT_TRUE(StepUntil([&] { return isOver; }));
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("Athhun")));
+}
+
 TEST_F(Services, AFailedScreenReturnsToResetUnlessTheTitleWasNeverReached) {
     const auto screen = std::make_shared<Template>();
     screen->root = Value::ParseJson(R"({"components": [{"type": "SequenceBase"}]})");

@@ -12,52 +12,43 @@
 #include "framework/input/virtual_controller.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/story.pb.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/app/ui/ui_fixture.h"
 
 namespace App {
 namespace {
 
+using testing::ElementsAre;
+
 /// The first scene's services, with no screen running.
-class ServiceWindows : public Testing::EngineTest {
+class ServiceWindows : public TouchTest {
 protected:
     ServiceWindows() {
         Scenes::Load("Scenes/First");
         for (const Ref<Component>& component : GameObject::FindComponents<Component>()) {
             if (component->classInfo().name() == "Bootstrap") component->SetEnabled(false);
         }
-        tasks.StartTask(AppSaveData::instance().LoadAll());
+        Run(AppSaveData::instance().LoadAll());
         MasterDataManager::instance().LoadImmediately();
-        tasks.StartTask(FontOrganizer::instance().SetupLocalizeFont(ToInt(LanguageCodeAlias::Id::ENG)));
+        Run(FontOrganizer::instance().SetupLocalizeFont(ToInt(LanguageCodeAlias::Id::ENG)));
         StepSeconds(0.5f);
     }
-
-    static Vec2 CenterOf(std::string_view path) {
-        return GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center();
-    }
-    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<Label>()->text(); }
-    Callback<> Noting(const char* what) {
-        return Bind(&tasks, [=, this] { log += what; });
-    }
-
-    Trackable tasks;
-    std::string log;
 };
 
 TEST_F(ServiceWindows, ANotificationTakesOneOkAfterItHasOpened) {
     NotificationWindow::Show({.titleMessage = "Notice",
                               .mainMessage = "Your progress has been restored from its backup.",
-                              .onOpened = Noting("opened "),
-                              .onClickYes = Noting("ok "),
-                              .onClosed = Noting("closed")});
+                              .onOpened = Note("opened"),
+                              .onClickYes = Note("ok"),
+                              .onClosed = Note("closed")});
     ASSERT_TRUE(StepUntil([] { return bool(GameObject::Find("Main/Layer_50")) && GameObject::Find("Buttons/Ok"); }));
     const Ref<GameObject> window = GameObject::Find("UIWindowHomeYesNoPopup");
     window->SendMessage("OnClickButtonOk");
     StepSeconds(1);
-    EXPECT_EQ(log, "opened ");
-    Tap(CenterOf("Buttons/Ok"));
+    EXPECT_THAT(m_Calls, ElementsAre("opened"));
+    TapOn("Buttons/Ok");
     window->SendMessage("OnClickButtonOk");
     StepSeconds(1);
-    EXPECT_EQ(log, "opened ok closed");
+    EXPECT_THAT(m_Calls, ElementsAre("opened", "ok", "closed"));
     EXPECT_FALSE(window);
 }
 
@@ -65,13 +56,13 @@ TEST_F(ServiceWindows, AnExplanationShowsItsPictureAndClosesWhileClicksAreOff) {
     UIOrganizer::instance().SetIsButtonEnableGlobal(false);
     ButtonExplainWindow::Show({{.titleMessage = "Music",
                                 .mainMessage = "Tap the note to choose the tune for this event.",
-                                .onClosed = Noting("closed")},
+                                .onClosed = Note("closed")},
                                4});
     StepSeconds(1);
     EXPECT_TRUE(GameObject::Find("Picture4") && !GameObject::Find("Picture0"));
-    Tap(CenterOf("Buttons/Ok"));
+    TapOn("Buttons/Ok");
     StepSeconds(1);
-    EXPECT_EQ(log, "closed");
+    EXPECT_THAT(m_Calls, ElementsAre("closed"));
 }
 
 TEST_F(ServiceWindows, TutorialsOpenInTurnAndOnlyOnce) {
@@ -99,7 +90,7 @@ TEST_F(ServiceWindows, TutorialsOpenInTurnAndOnlyOnce) {
         EXPECT_LE(work.opened.size(), work.closed + 1);
         Tap({375, 300});
     }
-    EXPECT_THAT(work.opened, testing::ElementsAre(first, second));
+    EXPECT_THAT(work.opened, ElementsAre(first, second));
     EXPECT_EQ(work.closed, 2u);
 }
 
@@ -127,7 +118,7 @@ TEST_F(ServiceWindows, ADownloadIsOfferedWhenTheServerHasNewerTables) {
     Build(R"({"components": [{"type": "AssetDownload", "m_FirstState": "Setup"}]})");
     StepSeconds(1);
     EXPECT_THAT(TextOf("Panel/Message"), testing::HasSubstr("2.45"));
-    Tap(CenterOf("BackButton"));
+    TapOn("BackButton");
     StepSeconds(1);
     EXPECT_EQ(Fwk::SequenceManager::instance().sequenceName(), "Reset");
 }
@@ -138,11 +129,11 @@ TEST_F(ServiceWindows, TheDownloadScreensShowSizeAndProgress) {
     const auto confirm =
         Instantiate(folder + "UIConfirmAssetDownload", root)->GetComponent<UIConfirmAssetDownloadController>();
     confirm->SetDataSize(123'456'789.0f);
-    confirm->onClickButtonDownload = Noting("download");
+    confirm->onClickButtonDownload = Note("download");
     Step(2);
     EXPECT_THAT(TextOf("Panel/Message"), testing::HasSubstr("117.74"));
-    Tap(CenterOf("Panel/Download"));
-    EXPECT_EQ(log, "download");
+    TapOn("Panel/Download");
+    EXPECT_THAT(m_Calls, ElementsAre("download"));
 
     Instantiate(folder + "UIAssetDownload", root)->GetComponent<UIAssetDownloadController>()->SetPercent(0.999f);
     Step(2);

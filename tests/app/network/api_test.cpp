@@ -87,18 +87,9 @@ protected:
 
     void Refuse(int code) { m_Server.Answer(400, Encode("DefaultPath", Meta(code)), PROTOBUF); }
 
-    /// Both ends run on this thread, so the ticks need not wait for the wall clock as `Step` makes them.
-    void ServeUntil(const std::function<bool()>& condition) {
-        for (int ticks = 0; !condition(); ++ticks) {
-            ASSERT_LT(ticks, 3600);
-            m_Server.Serve();
-            Tick::Run();
-        }
-    }
-
     /// Serves until the request is done or has opened one more window.
     void Settle(const BaseRequest& request) {
-        ServeUntil([&, before = m_Windows.size()] { return request.done() || m_Windows.size() > before; });
+        m_Server.ServeUntil([&, before = m_Windows.size()] { return request.done() || m_Windows.size() > before; });
     }
 
     void PressRetry() {
@@ -158,7 +149,7 @@ TEST_F(ApiTest, ADroppedClientPostsItsBodyAndLivesUntilItsAnswerIsStored) {
                                                 failCount = Require(returns).failcount();
                                             }));
     Succeed("EndMatch", "returns { materials { id: 2 num: 10 } token: 40 failCount: 3 matchState: 2 }");
-    ServeUntil([&] { return failCount != 0; });
+    m_Server.ServeUntil([&] { return failCount != 0; });
 
     const std::string& request = m_Server.requests().at(0);
     EXPECT_THAT(request, AllOf(StartsWith("POST /endMatch "), HasSubstr(PROTOBUF),
@@ -180,7 +171,7 @@ TEST_F(ApiTest, ATimeOutPausesTheQueueAndTheRetryHasAFreshMeta) {
     const auto second = ApiGetMeta::Create();
     first->Request();
     second->Request();
-    ServeUntil([&] { return !m_Server.requests().empty(); });
+    m_Server.ServeUntil([&] { return !m_Server.requests().empty(); });
     Time::SetTimeScale(100);
     Settle(*first);
     Time::SetTimeScale(1);
@@ -392,10 +383,10 @@ TEST_F(ApiTest, ATableIsDownloadedIntoTheCacheAfterARetry) {
     Save::SetMasterDataVersionServer("40.0.0");
     const TaskHandle load = StartTask(MasterDataManager::instance().LoadPbfDictionary_Server("zorCode.pbf", {}));
     m_Server.Answer(500);
-    ServeUntil([&] { return !m_Windows.empty(); });
+    m_Server.ServeUntil([&] { return !m_Windows.empty(); });
     PressRetry();
     m_Server.Answer(200, "rows");
-    ServeUntil([&] { return !load.running(); });
+    m_Server.ServeUntil([&] { return !load.running(); });
     EXPECT_THAT(m_Server.requests().at(1), StartsWith("GET /master/40.0.0/zorCode.pbf "));
     EXPECT_EQ(Data::MasterDataFile::Load("zorcode.pbf"), "rows");
 }

@@ -71,12 +71,8 @@ TEST_F(TextTest, OnlyTheFacesOfTheLanguageStayLoaded) {
 }
 
 TEST_F(TextTest, AFontThatFailsIsReportedAndNotWaitedFor) {
-    const Files::TempFolder empty;
-    std::filesystem::copy_file(Assets::folder() + "/catalog.cbor", empty.path() / "catalog.cbor");
-    const std::string content = Assets::folder();
-    Assets::Mount(empty.path());
+    LoseContentFiles();
     Choose(Language::ENG);
-    Assets::Mount(content);
     EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("Fonts/Body")));
 }
 
@@ -103,6 +99,16 @@ TEST_F(TextTest, ALabelFollowsTheLanguageFromItsAuthoredFace) {
     }
     hidden.gameObject()->SetActive(true);
     EXPECT_EQ(hidden.font()->name(), "CyrillicMedium SDF");
+}
+
+TEST_F(TextTest, AFaceThatArrivesLateLeavesWhatCodeHasWritten) {
+    Label& label = AddLabel("Heavy", R"("type": "TextSetting", "m_Id": 1050)");
+    Step();
+    label.SetText("written");
+    Choose(Language::ENG);
+    TextSetting::LocalizeAll();
+    EXPECT_EQ(label.font()->name(), "Heavy");
+    EXPECT_EQ(label.text(), "written");
 }
 
 TEST_F(TextTest, TypingShowsOneCharacterAnIntervalAndFinishesOnce) {

@@ -14,9 +14,15 @@ namespace App {
 /// For tests that work the UI as a player does.
 class TouchTest : public Testing::EngineTest {
 protected:
+    static void Run(Task task) {
+        const TaskHandle handle = UIOrganizer::instance().StartTask(std::move(task));
+        ASSERT_TRUE(StepUntil([&] { return !handle.running(); }));
+    }
+
     /// Touches the middle of a visible node.
-    static void TapOn(std::string_view path) {
-        Tap(GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center());
+    static void TapOn(std::string_view path) { Tap(CenterOf(path)); }
+    static Vec2 CenterOf(std::string_view path) {
+        return GameObject::Find(path)->GetComponent<RectTransform>()->screenRect().center();
     }
     static void PressBack() {
         InputFeed::PressBack();
@@ -25,6 +31,13 @@ protected:
     static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<Label>()->text(); }
     /// Long enough for any window to open or close.
     static void Settle() { StepSeconds(0.5f); }
+
+    /// A callback that adds to `m_Calls`.
+    Callback<> Note(std::string call) {
+        return Unowned([this, call] { m_Calls.push_back(call); });
+    }
+
+    std::vector<std::string> m_Calls;
 };
 
 /// The long-lived services of the UI, with a new save and the tables loaded.
@@ -39,24 +52,12 @@ protected:
         Run(UIOrganizer::Initialize());
     }
 
-    static void Run(Task task) {
-        const TaskHandle handle = UIOrganizer::instance().StartTask(std::move(task));
-        ASSERT_TRUE(StepUntil([&] { return !handle.running(); }));
-    }
-
     template <class T>
     static Ref<T> Create(const std::string& path, int layerNo = UILayerOrganizer::Window) {
         Ref<T> ui;
         Run(UIOrganizer::CreateInto(ui, path, layerNo));
         return ui;
     }
-
-    /// A callback that adds to `m_Calls`.
-    Callback<> Note(std::string call) {
-        return Unowned([this, call] { m_Calls.push_back(call); });
-    }
-
-    std::vector<std::string> m_Calls;
 };
 
 }  // namespace App

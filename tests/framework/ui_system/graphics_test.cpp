@@ -1,4 +1,5 @@
 #include "engine/canvas/label.h"
+#include "engine/render/camera.h"
 #include "framework/ui_system/graphics/gradation_image.h"
 #include "framework/ui_system/graphics/graphics_group.h"
 #include "framework/ui_system/graphics/multi_image.h"
@@ -212,6 +213,17 @@ TEST_F(WidgetKitTest, ASpriteTableAppliesOnlyWhatItHas) {
     EXPECT_EQ(image->transform()->localScale(), Vec3(2));
     EXPECT_EQ(image->color(), COLOR_RED);
     EXPECT_THROW(table.Load(Value::ParseJson(R"({"m_Settings": [{"id": 1}, {"id": 1}]})"), context), DataError);
+}
+
+TEST_F(WidgetKitTest, AViewportFitsItsCameraBetweenItsMarkers) {
+    const std::string parts = R"({"type": "Camera"}, {"type": "Viewport", "m_TopLeft": "A", "m_BottomRight": "B",
+                                                      "m_FullSize": 4, "m_Debug": true})";
+    Show(Node("View", "", parts, Node("A", Box(0, 0, -375, 667)) + "," + Node("B", Box(0, 0))));
+    Step();
+    const Camera& camera = Find<Camera>("View");
+    EXPECT_LT(Distance(camera.viewport().center(), Vec2(0.25f, 0.75f)), 1e-4f);
+    EXPECT_FLOAT_EQ(camera.viewport().width, 0.5f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 2);
 }
 
 TEST_F(WidgetKitTest, TheRevisionLabelShowsTheFirstNumberAfterTheMarker) {

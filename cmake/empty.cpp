@@ -1,1 +1,0 @@
-// Keeps a room valid while its folder holds headers only.
