@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -147,6 +148,8 @@ std::u32string ToUtf32(std::string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
+    // Save files are long, and nearly always ASCII.
+    if (std::ranges::all_of(text, [](char byte) { return uint8_t(byte) < 0x80; })) return {text.begin(), text.end()};
     std::u16string units;
     for (const char32_t code : ToUtf32(text)) {
         if (code < FIRST_PAIRED) {
@@ -178,8 +181,13 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 std::string EncodeUtf16Bytes(std::string_view text) {
-    std::string bytes;
-    for (const char16_t unit : ToUtf16(text)) bytes += {char(unit), char(unit >> 8)};
+    const std::u16string units = ToUtf16(text);
+    std::string bytes(units.size() * 2, '\0');
+    char* out = bytes.data();
+    for (const char16_t unit : units) {
+        *out++ = char(unit);
+        *out++ = char(unit >> 8);
+    }
     return bytes;
 }
 

@@ -3,8 +3,9 @@
 local flows = require "flows"
 local meter = require "meter"
 
-require("map").skip_first_match()
 flows.to_home()
+flows.play_stage(101, "expert")
+flows.play_stage(102, "expert")
 open "Title"
 flows.wait_for_screen "Title"
 quality "Mid"
@@ -16,7 +17,7 @@ local stretches = meter.record(function()
   flows.wait_for_screen "HomeSequence"
   flows.to_home()
   for _, way in ipairs { 1, -1, 1, -1 } do swipe(375 - 200 * way, 667, 375 + 200 * way, 667, 0.7) end
-  flows.play_stage(102, "expert")
+  flows.play_stage(103, "expert")
 end)
 
 for _, name in ipairs { "home map", "race" } do
