@@ -172,10 +172,10 @@ for motion, state in pairs { Cheer = "tav_allcmn_win_00_01_loop", Wave = "tav_al
 end
 
 --- Who stands on the grass outside the lanes, how far past the finish line along it, and doing what.
+--- They stand far enough apart that only one is drawn at a time.
 local BYSTANDERS = {
-  { "glimbo", -0.22, "Wave" }, { "yselle", -0.6, "Cheer" }, { "squonk", -3.4, "Cheer" }, { "wendle", -6.8, "Wave" },
-  { "glimbo", -10.2, "Wave" }, { "nibbit", -17, "Cheer" }, { "tovvit", -25, "Wave" }, { "oddrin", -32, "Cheer" },
-  { "squonk", 9, "Wave" }, { "glimbo", 5.7, "Wave" },
+  { "glimbo", -0.22, "Wave" }, { "wendle", -6.8, "Cheer" }, { "nibbit", -17, "Cheer" }, { "tovvit", -25, "Wave" },
+  { "oddrin", -32, "Cheer" },
 }
 local VERGE, TOY_SIZE = track.LANES + 0.8, 1.4
 
@@ -185,9 +185,8 @@ local function bystanders()
   for index, bystander in ipairs(BYSTANDERS) do
     local who, distance, motion = table.unpack(bystander)
     local x, z, yaw = track.place(VERGE, distance)
-    local size = who == "yselle" and 1 or TOY_SIZE
     nodes[index] = { name = who, template = ("Prefabs/Characters/chr_%s_s"):format(who), position = { x, 0, z },
-      rotation = { 0, yaw - 100, 0 }, scale = { size, size, size },
+      rotation = { 0, yaw - 100, 0 }, scale = { TOY_SIZE, TOY_SIZE, TOY_SIZE },
       components = { { type = "Animator", m_Controller = BLOCKS .. motion } } }
   end
   return { name = "Bystanders", tag = "Judgement", components = { { type = "Bystanders" } }, children = nodes }
