@@ -174,7 +174,7 @@ end
 --- Who stands on the grass outside the lanes, how far past the finish line along it, and doing what.
 --- They stand far enough apart that only one is drawn at a time.
 local BYSTANDERS = {
-  { "glimbo", -0.22, "Wave" }, { "wendle", -6.8, "Cheer" }, { "nibbit", -17, "Cheer" }, { "tovvit", -25, "Wave" },
+  { "glimbo", -0.22, "Wave" }, { "wendle", -6.8, "Cheer" }, { "nibbit", -13.5, "Cheer" }, { "tovvit", -25, "Wave" },
   { "oddrin", -32, "Cheer" },
 }
 local VERGE, TOY_SIZE = track.LANES + 0.8, 1.4
@@ -232,7 +232,7 @@ local function horizon()
     town.horizon { radius = 42, seed = 2, sea = { 75, 135 } },
     (land(17, 4, 0.02):color "#F3DFB2" + land(24, 16, 0.06):color "#8CCB7A"):look(NO_SHADOW),
     land(900, 23, 0.12):look { material = "Materials/Sea", shadow = false },
-  }:scenery { name = "Horizon", cell = false }
+  }:scenery { name = "Horizon", cell = 40 }
 end
 
 assets["Scenes/StadiumQZA_athhun01"] = { type = "Template", root = { name = "AthleticsStadium",

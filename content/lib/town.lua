@@ -118,7 +118,7 @@ function town.horizon(o)
   local roll, hills, clouds, radius = town.dice(o.seed), {}, {}, o.radius or 40
   for yaw = 0, 345, 15 do
     local is_sea = o.sea and yaw >= o.sea[1] and yaw <= o.sea[2]
-    hills[#hills + 1] = not is_sea and shapes.sphere{ radius = radius, bottom = 0, segments = 14, rings = 5 }
+    hills[#hills + 1] = not is_sea and shapes.sphere{ radius = radius, bottom = 0, segments = 12, rings = 4 }
         :scale(roll(0.18, 0.3), roll(0.05, 0.12), 0.15):move(0, 0, radius * roll(0.95, 1.2)):rotate(0, yaw, 0)
         :color(shapes.mix("#8CCB7A", C.turf, roll())):outline(0)
     clouds[#clouds + 1] = town.cloud(radius * roll(0.1, 0.19), roll):move(0, radius * roll(0.2, 0.62), radius * 1.5)

@@ -24,7 +24,7 @@ local TOPPLE = clips.tracks{ seconds = 0.6, nodes = { Frame = {
   position = { { 0, { 0, 0, 0 } }, { 0.12, { 0, 0.025, 0 }, "out" }, { 0.26, { 0, 0.004, 0 }, "in" } },
 } } }
 
---- Dozens of hurdles are in view at once, so their ink edge is painted on, which saves a draw each.
+--- Dozens of hurdles are in view at once, so their ink edge is painted on and they cast no shadow: one draw each.
 local function board(y, color)
   local STRIPES, FACE = 5, WIDTH - 0.006
   local parts = { shapes.box{ size = { WIDTH, 0.026, 0.006 } }:color(C.ink) }
@@ -42,7 +42,7 @@ local function hurdle(centimetres, color, boards)
   local foot = shapes.box{ size = { 0.01, 0.007, 0.05 } }:move(side, 0.0035, -0.015)
   local frame = (post:color(C.navy) + foot:color(C.ink)):mirrored()
   for i = 1, boards do frame = frame + board(height - 0.01 - (i - 1) * 0.045, color) end
-  return obstacle("Hurdle", { WIDTH, height - 0.022, 0.004 }, TOPPLE, { frame:outline(0):node{ name = "Frame" } })
+  return obstacle("Hurdle", { WIDTH, height - 0.022, 0.004 }, TOPPLE, { frame:outline(0):node{ name = "Frame", shadow = false } })
 end
 
 -- Springs ----------------------------------------------------------------------------------------------------------
@@ -81,7 +81,7 @@ local function trap()
   local lid = shapes.cylinder{ radius = 0.054, height = 0.012, segments = 14 }:color(C.plum)
       + (bar:rotate(0, 45, 0) + bar:rotate(0, -45, 0)):move(0, 0.0068, 0):color(C.saffron)
   return obstacle("Trap", { WIDTH, 0.028, 0.03 }, bounce("Lid", "scale", { 1, 1, 1 }, { 0.9, 3, 0.9 }, { 1.1, 0.7, 1.1 }),
-    { (lid:move(0, 0.034, 0) + coil(0.032, 0.028, 2):move(0, 0.002, 0)):node{ name = "Lid" } })
+    { (lid:move(0, 0.034, 0) + coil(0.032, 0.028, 2):move(0, 0.002, 0)):node{ name = "Lid", shadow = false } })
 end
 
 -- Marks and blocks ---------------------------------------------------------------------------------------------------
