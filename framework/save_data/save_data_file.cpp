@@ -75,12 +75,19 @@ std::string SaveDataFile::filepath2() const {
     return Files::userFolder() / m_filepath2;
 }
 
+std::string SaveDataFile::Bytes() const {
+    return SaveDataEncryption::Encrypt(WriteDocument()) + '\n';
+}
+
+void SaveDataFile::Write(const std::string& bytes) {
+    if (m_MustSetAside) SetDamagedFilesAside();
+    ReplaceIfDifferent(filepath(), bytes);
+    ReplaceIfDifferent(filepath2(), bytes);
+}
+
 void SaveDataFile::Save() {
-    const std::string bytes = SaveDataEncryption::Encrypt(WriteDocument()) + '\n';
     try {
-        if (m_MustSetAside) SetDamagedFilesAside();
-        ReplaceIfDifferent(filepath(), bytes);
-        ReplaceIfDifferent(filepath2(), bytes);
+        Write(Bytes());
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "cannot save: %s\n", error.what());
         onSaveFailed();
@@ -122,6 +129,10 @@ void SaveDataFile::Load() {
     m_MustSetAside = primary == Found::Damaged || backup == Found::Damaged;
     m_WasLost |= m_MustSetAside;
     Save();
+}
+
+bool SaveDataFile::LoadFrom(const std::string& bytes) {
+    return Read(Files::ReadResult{Files::ReadResult::Status::Ok, bytes}) == Found::Sound;
 }
 
 void SaveDataFile::Delete() {

@@ -45,6 +45,13 @@ public:
     bool IsLoadSucess() const override { return m_IsLoadSucess; }
     /// True, once, after a load found files and could read none of them.
     bool TakeWasLost() { return std::exchange(m_WasLost, false); }
+    /// Takes the record from the bytes of a file instead; false, changing nothing, when they are no sound record.
+    bool LoadFrom(const std::string& bytes);
+
+    /// What `Save` writes.
+    std::string Bytes() const;
+    /// Replaces both files with `bytes`, each whole or not at all; throws `std::system_error`.
+    void Write(const std::string& bytes);
 
     std::string filepath() const;
     std::string filepath2() const;

@@ -1,15 +1,23 @@
 #include "app/general/save_data/app_save_data.h"
 
+#include <cstdio>
+
 #include "app/data/master_data_manager.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_constants.h"
 #include "framework/save_data/save_data_file.h"
+#include "framework/save_data/save_data_journal.h"
 
 namespace App {
 namespace {
 
 /// The grade at which nothing of the game is held back.
 constexpr int OFFLINE_ACCOUNT_GRADE = 2;
+constexpr std::string_view JOURNAL_NAME = "SaveTogether";
+
+void AddOnce(std::vector<std::string_view>& keys, std::string_view key) {
+    if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+}
 
 bool HasOpenStage() {
     return std::ranges::count(AppSaveData::home().stageAndQuestOpen, true) > 0;
@@ -38,12 +46,22 @@ void AppSaveData::AddRecord() {
     entry.file->Load();
 }
 
+AppSaveData::Batch::Batch() {
+    ++instance().m_BatchDepth;
+}
+
+AppSaveData::Batch::~Batch() {
+    AppSaveData& self = instance();
+    if (--self.m_BatchDepth == 0 && !self.m_Held.empty()) self.Store(std::exchange(self.m_Held, {}));
+}
+
 template <class Record>
 Record& AppSaveData::RecordOf() {
     return static_cast<Fwk::SaveDataFileOf<Record>&>(*instance().Find(Record::KEY)->file).record;
 }
 
 void AppSaveData::OnCreateSingleton() {
+    m_Journal = std::make_unique<Fwk::SaveDataJournal>(DIR_NAME, JOURNAL_NAME);
     AddRecord<SaveRecords::UserInfo>();
     AddRecord<SaveRecords::ServerInfo>();
     AddRecord<SaveRecords::AccountDetail>();
@@ -52,6 +70,7 @@ void AppSaveData::OnCreateSingleton() {
     AddRecord<SaveRecords::Home>();
     AddRecord<SaveRecords::AliasInfo>();
     AddRecord<SaveRecords::BgmInfo>();
+    Recover();
 }
 
 SaveRecords::UserInfo& AppSaveData::userInfo() {
@@ -99,6 +118,35 @@ void AppSaveData::Open(Entry& entry) {
     entry.file->onSaveFailed = Bind(this, &AppSaveData::OnSaveFailed);
 }
 
+void AppSaveData::Store(std::vector<std::string_view> keys) {
+    for (const std::string_view key : m_Unsettled) AddOnce(keys, key);
+    std::vector<Fwk::SaveDataFile*> files;
+    for (const std::string_view key : keys) {
+        if (const Entry* entry = Find(key)) files.push_back(entry->file.get());
+    }
+    if (files.size() <= 1) return files.empty() ? void() : files.front()->Save();
+    try {
+        m_Journal->Save(files);
+        m_Unsettled.clear();
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "cannot save: %s\n", error.what());
+        m_Unsettled = std::move(keys);
+        OnSaveFailed();
+    }
+}
+
+/// Finishes the unit that a kill cut short.
+void AppSaveData::Recover() {
+    std::vector<Fwk::SaveDataFile*> files;
+    for (const Entry& entry : m_SaveDataDictionary) files.push_back(entry.file.get());
+    std::vector<std::string_view> keys;
+    for (const Fwk::SaveDataFile* file : m_Journal->Recover(files)) {
+        keys.push_back(
+            std::ranges::find(m_SaveDataDictionary, file, [](const Entry& entry) { return entry.file.get(); })->key);
+    }
+    if (!keys.empty()) Store(std::move(keys));
+}
+
 void AppSaveData::OnSaveFailed() {
     // Deferred, because the first saves happen while the first scene is still being made.
     if (!std::exchange(m_HasSaveFailed, true)) Tick::Defer([] { onSaveFailed()(); });
@@ -112,6 +160,7 @@ Task AppSaveData::LoadAll() {
         self.m_IsLoadCrash |= !entry.file->IsLoadSucess();
         self.m_IsLoadLost |= entry.file->TakeWasLost();
     }
+    self.Recover();
     if (app().version == SaveRecords::App::NEVER_PREPARED) AdoptNewAppRecord();
     co_return;
 }
@@ -129,15 +178,26 @@ void AppSaveData::AdoptNewAppRecord() {
 }
 
 void AppSaveData::SaveAll() {
-    for (const Entry& entry : instance().m_SaveDataDictionary) entry.file->Save();
+    AppSaveData& self = instance();
+    if (!self.m_Unsettled.empty()) self.Store({});
+    for (const Entry& entry : self.m_SaveDataDictionary) {
+        if (std::ranges::find(self.m_Unsettled, entry.key) == self.m_Unsettled.end()) entry.file->Save();
+    }
 }
 
 void AppSaveData::SaveSingle(std::string_view key) {
-    if (const Entry* entry = instance().Find(key)) entry->file->Save();
+    AppSaveData& self = instance();
+    const Entry* entry = self.Find(key);
+    if (!entry) return;
+    if (self.m_BatchDepth > 0) return AddOnce(self.m_Held, entry->key);
+    self.Store({entry->key});
 }
 
 void AppSaveData::CreateNewSaveData() {
-    for (const Entry& entry : instance().m_SaveDataDictionary) CreateNewSaveData(entry.key);
+    AppSaveData& self = instance();
+    self.m_Journal->Delete();
+    self.m_Unsettled.clear();
+    for (const Entry& entry : self.m_SaveDataDictionary) CreateNewSaveData(entry.key);
     onRecreated()();
 }
 
@@ -147,7 +207,7 @@ void AppSaveData::CreateNewSaveData(std::string_view key) {
     entry->file->Delete();
     instance().Open(*entry);
     if (key == SaveRecords::App::KEY) app().version = m_NowSaveDataVersion;
-    entry->file->Save();
+    SaveSingle(entry->key);
 }
 
 void AppSaveData::SetupByMasterData() {

@@ -5,7 +5,8 @@
 
 namespace Fwk {
 class SaveDataFile;
-}
+class SaveDataJournal;
+}  // namespace Fwk
 
 namespace App {
 
@@ -34,6 +35,16 @@ public:
     static bool isLoadCrash() { return instance().m_IsLoadCrash; }
     /// Whether it found a record of which no file could be read.
     static bool isLoadLost() { return instance().m_IsLoadLost; }
+
+    /// While one lives, saves of records wait; at its end the records that were saved are stored as one unit, so that
+    /// a kill keeps all their changes or none. A match's result, for one, is its TP and its clear together.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     /// Ends within its first step.
     static Task LoadAll();
@@ -68,11 +79,19 @@ private:
     Entry* Find(std::string_view key);
     void Open(Entry& entry);
     void OnSaveFailed();
+    /// Saves these records, with those of a unit whose save failed, as one unit.
+    void Store(std::vector<std::string_view> keys);
+    void Recover();
     static void AdoptNewAppRecord();
     static void PrepareFirst();
     static void PrepareOffline();
 
     std::vector<Entry> m_SaveDataDictionary;
+    std::unique_ptr<Fwk::SaveDataJournal> m_Journal;
+    int m_BatchDepth = 0;
+    std::vector<std::string_view> m_Held;
+    /// The records of a unit whose save failed. Until it succeeds they are saved only together.
+    std::vector<std::string_view> m_Unsettled;
     bool m_IsLoadCrash = false;
     bool m_IsLoadLost = false;
     bool m_HasSaveFailed = false;

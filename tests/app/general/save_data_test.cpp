@@ -134,5 +134,21 @@ TEST_F(SaveDataTest, FailedSavingIsAnnouncedOnce) {
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(SaveDataTest, AUnitWhoseSaveFailedIsSavedWholeBeforeAnyOfItsRecordsAlone) {
+    const int before = Save::GetToken();
+    const std::string home = FileOf(SaveRecords::Home::KEY).filepath();
+    Files::InjectFailure([&](Files::Step, const Files::Path& path) { return path == home; });
+    {
+        const AppSaveData::Batch together;
+        Save::AddToken(10);
+        WinFirstStage();
+    }
+    Files::InjectFailure({});
+    Save::AddToken(5);
+    Launch();
+    EXPECT_EQ(Save::GetToken(), before + 15);
+    EXPECT_TRUE(Save::IsStageAndQuestClear(start()));
+}
+
 }  // namespace
 }  // namespace App

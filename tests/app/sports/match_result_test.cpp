@@ -66,6 +66,36 @@ TEST_F(MatchResult, RewardsAreBoostedAndGrantedAsShown) {
     EXPECT_EQ(Save::GetMaterialCount(1), rewards.materials.at(1));
 }
 
+TEST_F(MatchResult, AKillWhileTheResultIsStoredKeepsItsRewardAndItsClearTogether) {
+    const auto relaunch = [] {
+        DestroyImmediate(AppSaveData::instance().gameObject());
+        GameObject::Create("Save")->AddComponent<AppSaveData>()->StartTask(AppSaveData::LoadAll());
+    };
+    const Files::Path saves = userFolder() / AppSaveData::DIR_NAME, sound = userFolder() / "sound";
+    std::filesystem::copy(saves, sound);
+    const int before = Save::GetToken();
+    int kill = 0;
+    for (bool stored = false; !stored; ++kill) {
+        SCOPED_TRACE(kill);
+        // From the kill on, the disk takes nothing, as if the game had stopped there.
+        int steps = 0;
+        Files::InjectFailure(
+            [&](Files::Step step, const Files::Path&) { return step != Files::Step::Read && steps++ >= kill; });
+        const int won = Finish(0, 12'000).rewards().tp;
+        stored = steps <= kill;
+        Files::InjectFailure({});
+        relaunch();
+        const bool cleared = Save::IsStageAndQuestClear(m_Stage);
+        EXPECT_EQ(cleared, Save::GetRecord(m_Stage) == 12'000);
+        EXPECT_EQ(Save::GetToken(), cleared ? before + won : before);
+        EXPECT_EQ(cleared, stored || kill > 3) << "a unit whose journal was written is recovered";
+        std::filesystem::remove_all(saves);
+        std::filesystem::copy(sound, saves);
+        relaunch();
+    }
+    EXPECT_GT(kill, 8);
+}
+
 TEST_F(MatchResult, SecondOfTwoFails) {
     m_Boot.bootStatusBit.Set(Bit::Versus);
     EXPECT_EQ(Finish(1, 1).clearType(), ClearType::Fail);

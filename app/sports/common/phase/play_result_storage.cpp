@@ -3,6 +3,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/sports_data_utility.h"
 #include "app/general/constants.h"
+#include "app/general/save_data/app_save_data.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/sequence/home/home_utility.h"
@@ -117,6 +118,7 @@ void CalcResult(const SportsBootParameter& boot, PlayResultWork& result) {
     result.SetClearType(Utility::IsRankClear(isVersus, rank) ? ClearType::Clear : ClearType::Fail);
     if (!IsStored(boot.bootStatusBit)) return;
 
+    const AppSaveData::Batch together;
     const int stageId = boot.bootStatusBit.Test(Bit::ConsecutiveBattle)
                             ? AppWork::instance().consecutiveBattleWork.startStageId()
                             : boot.stageId;

@@ -3,6 +3,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
+#include "app/general/save_data/app_save_data.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/sports/common/phase/result_phase.h"
@@ -104,13 +105,16 @@ void ResultPhase::TokenClearMatch() {
         m_EnableButton = true;
         return;
     }
-    Save::SetTokenClearedStage(stageId, true);
-    Save::AddToken(-cost);
-    Save::StageClear(stageId);
-    HomeUtility::ForceOpenAreaProgressWindow(stageId);
-    Save::ClearFirstFail();
-    HomeUtility::CheckEventGuideId(stageId);
-    Save::SaveHome();
+    {
+        const AppSaveData::Batch together;
+        Save::SetTokenClearedStage(stageId, true);
+        Save::AddToken(-cost);
+        Save::StageClear(stageId);
+        HomeUtility::ForceOpenAreaProgressWindow(stageId);
+        Save::ClearFirstFail();
+        HomeUtility::CheckEventGuideId(stageId);
+        Save::SaveHome();
+    }
     GoToNextSequence();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "framework/save_data/save_data_file.h"
+
+namespace Fwk {
+
+/// Stores several save files as one unit. A journal that holds all their new bytes is written before any of them, and
+/// removed after the last, so that a kill or a power cut leaves the records all old, or all new once recovered.
+class SaveDataJournal {
+public:
+    SaveDataJournal(std::string_view dirName, std::string_view name);
+
+    /// Throws `std::system_error`. The journal may then stand, and must be saved again, with the same files and
+    /// perhaps more, before any of them is saved alone.
+    void Save(std::span<SaveDataFile* const> files) const;
+    /// After the files have been loaded: gives them what a journal left behind by a kill holds, and answers those
+    /// that took it, which the caller saves together again. A damaged journal is set aside and changes nothing.
+    std::vector<SaveDataFile*> Recover(std::span<SaveDataFile* const> files) const;
+    /// When the files are made anew.
+    void Delete() const;
+
+    std::string filepath() const;
+
+private:
+    std::string m_filepath;
+};
+
+}  // namespace Fwk
