@@ -14,11 +14,25 @@ end
 
 local function plate(name, props) return ui.image(ui.with({ name = name, color = SHADE }, props)) end
 
-local band_colors, bars, bar_names, legend = {}, {}, {}, {}
+-- In the order of FrameTimeline::Band, after the empty part.
+local BANDS = { { "Fixed", "teal" }, { "Physics", "coral" }, { "Update", "sky" }, { "Anim", "saffron" }, { "Late", "paper" },
+  { "UI", "turf" } }
+
+local bars, bar_names, legend = {}, {}, {}
 for i, kind in ipairs(KINDS) do
-  band_colors[i], bar_names[i] = ui.theme.rgb(kind[2]), "Meter/" .. kind[1]
+  bar_names[i] = "Meter/" .. kind[1]
   bars[i] = ui.image { kind[1], color = kind[2], anchor = "left", size = { 0, 20 } }
   legend[i] = text("Legend" .. i, { text = kind[1], color = kind[2], font_size = 17, align = "center" })
+end
+
+local band_colors, band_rows = { "#00000000" }, { {}, {} }
+for i, band in ipairs(BANDS) do
+  band_colors[i + 1] = ui.theme.rgb(band[2])
+  table.insert(band_rows[(i - 1) // 3 + 1], text("Band" .. i, { text = band[1], color = band[2], font_size = 15, align = "center" }))
+end
+local band_legend = {}
+for i, row in ipairs(band_rows) do
+  band_legend[i] = ui.row { "Bands" .. i, anchor = "top_right", size = { 204, 20 }, at = { -4, -2 - 20 * (i - 1) }, gap = 0, row }
 end
 
 local frame_marks, rate_lines = {}, {}
@@ -34,7 +48,7 @@ local fps_graph = ui.node { "FPSGraph",
   components = { { type = "FPSGraph::Manager", m_ImageFPSCounter = "Counter", m_TextFPSCounter = "Counter/Rate",
     m_RawImageFPSGraph = "Graph/Columns", m_GraphPanel = "Graph", m_BandColors = band_colors } },
   plate("Graph", { active = false, anchor = "bottom_left", size = { GRAPH_WIDTH, GRAPH_HEIGHT }, at = { 4, 4 },
-    ui.texture { "Columns", fill = true }, rate_lines }),
+    ui.texture { "Columns", fill = true }, rate_lines, band_legend }),
   plate("Counter", { active = false, anchor = "bottom_left", size = { 112, 58 }, at = { 4, GRAPH_HEIGHT + 8 },
     text("Rate", { font_size = 28, align = "center", fill = 4 }) }),
   plate("Memory", { anchor = "bottom_right", size = { SIDE_WIDTH, 58 }, at = { -4, GRAPH_HEIGHT + 8 },

@@ -44,6 +44,27 @@ TEST_F(DebugTools, FrameRateIsMeasuredByInterval) {
     EXPECT_EQ(second.Describe(), "FPS:3 (Avg:15.625ms)\nmin-max:7.812ms - 23.437ms");
 }
 
+TEST_F(DebugTools, GraphColumnFollowsTheOrderOfTheTick) {
+    const Ref<FPSGraph::Manager> graph =
+        Instantiate(FPSGraph::Manager::TEMPLATE_PATH)->GetComponent<FPSGraph::Manager>();
+    graph->SetDisplayFPSGraph(true);
+    Step(3);
+    const FPSGraph::FrameTimeline& tick = graph->timeline();
+    EXPECT_NEAR(tick.fixedSteps[0].x, 0, 1e-3);
+    EXPECT_EQ(tick.fixedSteps[1].x, tick.fixedSteps[1].y) << "one fixed step a tick";
+    const std::vector<float> order{tick.fixedSteps[0].y, tick.maxLimit,      tick.updateEnd,
+                                   tick.animationEnd,    tick.lateUpdateEnd, tick.guiStart};
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    EXPECT_GT(tick.guiEnd, tick.guiStart);
+    EXPECT_EQ(tick.BandAt(-0.1f), FPSGraph::FrameTimeline::None);
+    EXPECT_EQ(tick.BandAt((tick.guiStart + tick.guiEnd) / 2), FPSGraph::FrameTimeline::GUI);
+
+    // Paused, no fixed step runs, and every bar is empty.
+    Time::SetTimeScale(0);
+    Step(3);
+    for (const Vec2& bar : graph->timeline().fixedSteps) EXPECT_EQ(bar.x, bar.y);
+}
+
 TEST_F(DebugTools, SnapshotsCountWhatIsLoadedTwice) {
     GameObject::Create("Twin");
     const Ref<GameObject> second = GameObject::Create("Twin");

@@ -7,18 +7,20 @@
 
 namespace Fwk::FPSGraph {
 
-/// Drawn frames a second, measured anew after each interval. It advances only while a `Manager` exists.
+/// Drawn frames a second: the mean of each frame's rate over an interval, measured anew after each interval.
+/// It advances only while a `Manager` exists.
 class Fps : public Singleton<Fps> {
 public:
     void Reset();
-    /// Counts a frame that took this long on the wall clock.
+    /// Counts a frame that took this long on the wall clock. A frame of no time counts for nothing.
     void Update(float seconds);
-    bool IsUpdate() const { return m_Elapsed >= m_UpdateInterval; }
+    bool IsUpdate() const { return m_TimeLeft <= 0; }
 
     float current() const { return m_Current; }
     /// The largest float until the first interval has ended.
     float min() const { return m_Min; }
-    float average() const { return m_SumCount > 0 ? m_Sum / static_cast<float>(m_SumCount) : 0.0f; }
+    /// The mean of the rates of all intervals since the reset.
+    float average() const { return m_Average; }
     bool isChangedOnFrame() const { return m_IsChangedOnFrame; }
     float updateInterval() const { return m_UpdateInterval; }
     void SetUpdateInterval(float seconds) { m_UpdateInterval = seconds; }
@@ -26,42 +28,162 @@ public:
 private:
     float m_Current = 0.0f;
     float m_Min = std::numeric_limits<float>::max();
+    float m_Average = 0.0f;
     float m_UpdateInterval = 0.5f;
     bool m_IsChangedOnFrame = true;
     int m_Frames = 0;
-    float m_Elapsed = 0.0f;
+    float m_TimeLeft = 0.5f;
+    /// The sum of the rates of this interval's frames.
+    float m_Accum = 0.0f;
     int m_SumCount = 0;
     float m_Sum = 0.0f;
 };
 
-/// The frame-rate counter, and a graph that scrolls by one column a frame and shows where the frame's time went.
+/// Seconds on the wall clock since the last restart.
+class StopWatch {
+public:
+    void Restart() { m_Start = Time::WallSeconds(); }
+    double Elapsed() const { return Time::WallSeconds() - m_Start; }
+
+private:
+    double m_Start = Time::WallSeconds();
+};
+
+/// Notes when each of its per-frame hooks ran in this frame, on its manager's stopwatch. `CheckerFirst` runs before
+/// and `CheckerLast` after all other game code, so that the two together bracket each kind of work.
+class CheckerBase : public Component {
+    REFLECT(CheckerBase, Component)
+
+public:
+    static constexpr int SLOT_COUNT = 8;
+    using Slots = std::array<double, SLOT_COUNT>;
+
+    const Slots& fixedUpdateTimes() const { return m_FixedUpdateTimeArray; }
+    const Slots& onGUITimes() const { return m_OnGUITimeArray; }
+    int fixedUpdateCount() const { return m_FixedUpdateCounter; }
+    int onGUICount() const { return m_OnGUITimeCounter; }
+    double updateTime() const { return m_UpdateTime; }
+    double lateUpdateTime() const { return m_LateUpdateTime; }
+    /// Starts a new frame; the times stay until they are taken again.
+    void ResetCounters() { m_FixedUpdateCounter = m_OnGUITimeCounter = 0; }
+
+    /// Called by the canvas step, which stands for the drawing of the UI.
+    void OnGUI() { Stamp(m_OnGUITimeArray, m_OnGUITimeCounter); }
+    virtual bool IsFirst() const = 0;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFixedUpdate() override { Stamp(m_FixedUpdateTimeArray, m_FixedUpdateCounter); }
+    void OnUpdate() override { m_UpdateTime = Now(); }
+    void OnLateUpdate() override { m_LateUpdateTime = Now(); }
+    double Now() const { return m_StopWatch ? m_StopWatch->Elapsed() : 0.0; }
+    void Stamp(Slots& slots, int& counter) const;
+
+    Slots m_FixedUpdateTimeArray{};
+    Slots m_OnGUITimeArray{};
+    double m_UpdateTime = 0.0;
+    double m_LateUpdateTime = 0.0;
+    int m_FixedUpdateCounter = 0;
+    int m_OnGUITimeCounter = 0;
+    /// The manager's, which outlives it.
+    const StopWatch* m_StopWatch = nullptr;
+};
+
+class CheckerFirst : public CheckerBase {
+    REFLECT(CheckerFirst, CheckerBase)
+
+public:
+    bool IsFirst() const override { return true; }
+
+private:
+    int updatePriority() const override { return std::numeric_limits<int>::min(); }
+};
+
+class CheckerLast : public CheckerBase {
+    REFLECT(CheckerLast, CheckerBase)
+
+public:
+    bool IsFirst() const override { return false; }
+
+private:
+    int updatePriority() const override { return std::numeric_limits<int>::max(); }
+};
+
+/// Where the time of one frame went, in graph units (1 is `Manager::FrameMax`) from the start of its first fixed step.
+struct FrameTimeline {
+    /// Start and end of each script fixed step; physics runs between them and up to `maxLimit`.
+    std::array<Vec2, CheckerBase::SLOT_COUNT> fixedSteps{};
+    float maxLimit = 0.0f;
+    float updateEnd = 0.0f;
+    float animationEnd = 0.0f;
+    float lateUpdateEnd = 0.0f;
+    float guiStart = 0.0f;
+    float guiEnd = 0.0f;
+
+    enum Band { None, FixedUpdate, Physics, Update, Animation, LateUpdate, GUI, BAND_COUNT };
+    /// The kind of work at that moment; the GUI band lies over the others.
+    Band BandAt(float units) const;
+};
+
+/// The frame-rate counter, and a graph that scrolls by one column a tick and shows, from the bottom up, when in the
+/// tick each kind of work ran.
 class Manager : public Component {
     REFLECT(Manager, Component,
             FIELDS(m_ImageFPSCounter, m_GraphPanel, m_RawImageFPSGraph, m_TextFPSCounter, m_BandColors))
 
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Fwk/FPSGraph";
-    /// The seconds that fill the graph's height.
+    /// The seconds of one graph unit, which fills the graph's height.
     static constexpr float FrameMax = 0.05f;
+    static constexpr float FrameMaxR = 1 / FrameMax;
     static constexpr int TextureWidth = 256;
     static constexpr int TextureHeight = 128;
 
     void SetDisplayFPSCounter(bool display);
-    void SetDisplayFPSGraph(bool display) { m_GraphPanel->SetActive(display); }
+    void SetDisplayFPSGraph(bool display) { m_DisplayFPSGraph = display; }
+    const StopWatch& stopWatch() const { return m_StopWatch; }
+    /// The column that the next late update draws.
+    const FrameTimeline& timeline() const { return m_Timeline; }
+
+    /// An empty object under `parent` that lasts for the whole run, with a `T`.
+    template <class T>
+    static Ref<T> Create(const std::string& name, Ref<GameObject> parent);
 
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnFrame(float elapsed);
+    Task MeasureAtEndOfFrame();
+    void Measure();
     void ShowRate();
-    void AddColumn(const FrameBreakdown& frame);
-    Color ColorAt(const FrameBreakdown& frame, float seconds) const;
+    void AddColumn();
 
     Ref<Image> m_ImageFPSCounter;
     Ref<GameObject> m_GraphPanel;
     Ref<RawImage> m_RawImageFPSGraph;
     Ref<Label> m_TextFPSCounter;
-    std::array<Color, FrameBreakdown::KIND_COUNT> m_BandColors;
+    /// In the order of `FrameTimeline::Band`; the first is the empty part.
+    std::array<Color, FrameTimeline::BAND_COUNT> m_BandColors;
+
+    bool m_DisplayFPSCounter = false;
+    bool m_DisplayFPSGraph = false;
+    bool m_isChangedFpsDisplay = true;
+    Ref<CheckerFirst> m_First;
+    Ref<CheckerLast> m_Last;
+    StopWatch m_StopWatch;
+    bool m_FirstIn = true;
+    double m_FixedUpdateTimeStart = 0.0;
+    double m_PhysicsTimeEnd = 0.0;
+    bool m_IsMeasuring = false;
+    FrameTimeline m_Timeline;
     std::vector<uint8_t> m_Pixels;
 };
 
