@@ -28,10 +28,6 @@ float Opacity(float age) {
     return 1 - Arriving(age) - Square(leaving);
 }
 
-float ScaleOf(const GameObject& canvas) {
-    return canvas.GetComponent<Canvas>()->size().y / 640;
-}
-
 }  // namespace
 
 REGISTER(DebugToast);
@@ -59,7 +55,9 @@ void DebugToast::ClearMessages() {
 
 void DebugToast::OnCreate() {
     m_Canvas = GameObject::Create<RectTransform>("Canvas", transform());
-    m_Canvas->AddComponent<Canvas>()->SetSortingOrder(ABOVE_ALL_LAYERS);
+    const Ref<Canvas> canvas = m_Canvas->AddComponent<Canvas>();
+    canvas->SetSortingOrder(ABOVE_ALL_LAYERS);
+    SetupStyle(canvas->size().y);
     gameObject()->SetActive(false);
 }
 
@@ -69,15 +67,22 @@ void DebugToast::OnLateUpdate() {
     LayOut();
 }
 
+void DebugToast::SetupStyle(float screenHeight) {
+    const float scale = screenHeight / 640;
+    m_FontSizeMax = static_cast<int>(scale * FONT_SIZE);
+    m_FontSizeMin = static_cast<int>(scale * MIN_FONT_SIZE);
+    m_LineHeight = static_cast<int>(scale * LINE_HEIGHT);
+}
+
 Ref<Label> DebugToast::AddLabel(const std::string& content) {
     const Ref<Label> label = GameObject::Create<RectTransform>("Message", m_Canvas->transform())->AddComponent<Label>();
     const float shrink = InverseLerp(30, 50, static_cast<float>(ToUtf16(content).size()));
     label->SetRichText(false);
     label->SetText(content);
     label->SetWrap(false);
-    label->SetFontSize(std::floor(Lerp(FONT_SIZE, MIN_FONT_SIZE, shrink) * ScaleOf(*m_Canvas)));
+    label->SetFontSize(std::floor(Lerp(static_cast<float>(m_FontSizeMax), static_cast<float>(m_FontSizeMin), shrink)));
     label->rectTransform().SetAnchors({0, 1.0f / 3}, {1, 1.0f / 3});
-    label->rectTransform().SetSizeDelta({0, LINE_HEIGHT * ScaleOf(*m_Canvas)});
+    label->rectTransform().SetSizeDelta({0, static_cast<float>(m_LineHeight)});
     return label;
 }
 
@@ -89,7 +94,7 @@ void DebugToast::RemoveOldest() {
 
 void DebugToast::LayOut() {
     if (m_Messages.empty()) return;
-    const float lineHeight = LINE_HEIGHT * ScaleOf(*m_Canvas);
+    const auto lineHeight = static_cast<float>(m_LineHeight);
     Vec2 position{0, -Arriving(Time::time() - m_Messages.back().m_Time) * lineHeight};
     for (auto message = m_Messages.rbegin(); message != m_Messages.rend(); ++message) {
         const float alpha = message->m_Color.a * Opacity(Time::time() - message->m_Time);

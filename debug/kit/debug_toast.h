@@ -39,11 +39,17 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
+    /// Sizes the text for a screen of that many logical pixels, which the game never changes.
+    void SetupStyle(float screenHeight);
     Ref<Label> AddLabel(const std::string& content);
     void RemoveOldest();
     void LayOut();
 
     Ref<GameObject> m_Canvas;
+    /// The font sizes of a short and of a long message, and the height of a line, in the canvas's pixels.
+    int m_FontSizeMax = FONT_SIZE;
+    int m_FontSizeMin = MIN_FONT_SIZE;
+    int m_LineHeight = LINE_HEIGHT;
     /// Oldest first.
     std::deque<Message> m_Messages;
 };

@@ -4,6 +4,7 @@
 #include "debug/kit/debug_menu.h"
 #include "debug/kit/debug_toast.h"
 #include "debug/kit/sub_debug_menu.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/core/gzip.h"
 #include "framework/script/lua_organizer.h"
@@ -86,6 +87,12 @@ TEST_F(DebugKit, AToastLastsFiveSeconds) {
     EXPECT_NEAR(GameObject::FindComponent<Label>()->color().a, 1, 0.01f);
     StepSeconds(1.1f);
     EXPECT_FALSE(GameObject::FindComponent<Label>(Inactive::Include));
+
+    // Sizes follow the screen's height; a message of 40 characters takes the one between short and long.
+    Fwk::DebugToast::SharedInstance().PopupMessage(std::string(40, 'x'));
+    const float scale = GameObject::FindComponent<Canvas>()->size().y / 640;
+    const int largest = static_cast<int>(scale * 20), smallest = static_cast<int>(scale * 12);
+    EXPECT_EQ(GameObject::FindComponent<Label>()->fontSize(), std::floor((largest + smallest) / 2.0f));
 }
 
 TEST_F(DebugKit, AnAutomaticRunBootsWhatItsScriptListsAndEnds) {
