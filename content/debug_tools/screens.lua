@@ -17,6 +17,8 @@ local function screen(name, children)
 end
 
 for _, name in ipairs { "DebugTitle", "TestAdvertising", "TestAlias", "TestLua" } do screen(name, backdrop(name)) end
+-- Blanks for a developer to try something on.
+for i = 1, 5 do screen("DeveloperTest" .. i, backdrop("DeveloperTest" .. i)) end
 -- The menu covers these.
 for _, name in ipairs { "DebugStageSelect", "PerformanceSettingTest" } do screen(name, backdrop()) end
 return assets

@@ -6,6 +6,12 @@ local function look(name)
   if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
 end
 local function expect(text) assert(flows.find_text(text), "nothing reads " .. text) end
+--- The text of a visible label that contains `part`.
+local function text_with(part)
+  for _, entry in ipairs(ui()) do
+    if entry.text:find(part, 1, true) then return entry.text end
+  end
+end
 local function camera() return node "MainCamera" end
 local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2) end
 
@@ -38,8 +44,22 @@ menu.press "30fpsモード"
 menu.press "30fpsモード"
 menu.slide("グラフィックスレベル", 1)
 look "02_quality"
+-- The detail pages follow the level: the low one has round shadows only.
+menu.turn_to "クオリティ詳細1"
+assert(text_with "Shadows: " == "Shadows: SoftAndHardNormal", "the first detail page lacks the shadows of the high level")
+menu.turn_to "クオリティ設定"
+menu.slide("グラフィックスレベル", 0)
+menu.turn_to "クオリティ詳細1"
+assert(text_with "Shadows: " == "Shadows: Circle", "the detail page kept the shadows of the high level")
+look "02_quality_detail1"
+menu.turn_to "クオリティ詳細2"
+assert(text_with "AllowMob: ", "no mob switch on the second detail page")
+look "02_quality_detail2"
+menu.turn_to "クオリティ設定"
+menu.slide("グラフィックスレベル", 1)
 menu.press "デバッグタイトル"
 flows.wait_for_screen "DebugTitle"
+assert(not text_with "AllowMob: ", "the detail pages outlast their screen")
 look "03_debug_title"
 
 menu.open()
@@ -48,6 +68,22 @@ for _, toggle in ipairs { "Console", "FPS Counter", "FPS Graph", "Main Loop Prof
 look "04_general"
 menu.turn_to "シーケンス"
 look "05_sequences"
+
+-- The five developer screens are blanks that the menu leads to and away from.
+swipe(300, 300, 300, 1100, 0.3)
+wait(1.5)
+menu.press "開発テスト5"
+flows.wait_for_screen "DeveloperTest5"
+wait(0.3)
+look "05_developer_test"
+menu.open()
+menu.turn_to "シーケンス"
+swipe(300, 1100, 300, 300, 0.3)
+wait(1.5)
+menu.press "デバッグタイトル"
+flows.wait_for_screen "DebugTitle"
+menu.open()
+
 menu.turn_to "サブ"
 menu.press "メモリスナップ"
 look "06_sub"

@@ -63,6 +63,11 @@ constexpr SequenceEntry SEQUENCE_ENTRIES[] = {
     {"コミック演出", "Comic"},
     {"チラシ", "TestAdvertising"},
     {"称号デバッグ", "TestAlias"},
+    {"開発テスト1", "DeveloperTest1"},
+    {"開発テスト2", "DeveloperTest2"},
+    {"開発テスト3", "DeveloperTest3"},
+    {"開発テスト4", "DeveloperTest4"},
+    {"開発テスト5", "DeveloperTest5"},
 };
 
 /// Until these two screens are over there are no tables and no save data.

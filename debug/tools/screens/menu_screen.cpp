@@ -28,7 +28,7 @@ Task MenuScreen::Setup() {
 
 void MenuScreen::OnDestroy() {
     if (!m_DebugMenu) return;
-    m_DebugMenu->Remove(m_Page);
+    RemovePages();
     m_DebugMenu->ContentJump(GENERAL_PAGE);
     SetCanBeClosed(true);
     m_DebugMenu->CloseImmediate();

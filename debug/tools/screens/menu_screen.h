@@ -11,6 +11,8 @@ protected:
     explicit MenuScreen(const char* page) : m_Page(page) {}
 
     virtual void AddPage() = 0;
+    /// Takes the screen's pages off the menu; a screen with more than one removes the others too.
+    virtual void RemovePages() { m_DebugMenu->Remove(m_Page); }
     static void LeaveToDebugTitle();
 
     /// Empty outside development, where the screen then shows nothing.

@@ -20,9 +20,35 @@ class TestLua : public Fwk::SequenceBase {
     REFLECT(TestLua, SequenceBase)
 };
 
+/// Five blank screens for a developer to try something on, each reached from its own entry of the sequence page.
+class DeveloperTest1 : public Fwk::SequenceBase {
+    REFLECT(DeveloperTest1, SequenceBase)
+};
+
+class DeveloperTest2 : public Fwk::SequenceBase {
+    REFLECT(DeveloperTest2, SequenceBase)
+};
+
+class DeveloperTest3 : public Fwk::SequenceBase {
+    REFLECT(DeveloperTest3, SequenceBase)
+};
+
+class DeveloperTest4 : public Fwk::SequenceBase {
+    REFLECT(DeveloperTest4, SequenceBase)
+};
+
+class DeveloperTest5 : public Fwk::SequenceBase {
+    REFLECT(DeveloperTest5, SequenceBase)
+};
+
 REGISTER(DebugTitle);
 REGISTER(TestAdvertising);
 REGISTER(TestAlias);
 REGISTER(TestLua);
+REGISTER(DeveloperTest1);
+REGISTER(DeveloperTest2);
+REGISTER(DeveloperTest3);
+REGISTER(DeveloperTest4);
+REGISTER(DeveloperTest5);
 
 }  // namespace App::Sequence
