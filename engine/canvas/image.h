@@ -21,7 +21,6 @@ public:
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { SetMeshInput(m_OverrideSprite, std::move(sprite)); }
     Type imageType() const { return m_Type; }
     void SetImageType(Type type) { SetMeshInput(m_Type, type); }
-    void SetPreserveAspect(bool preserve) { SetMeshInput(m_PreserveAspect, preserve); }
 
     float fillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { SetMeshInput(m_FillAmount, Clamp01(amount)); }

@@ -36,7 +36,6 @@ public:
     /// Shrinks the text, down to the minimum size, until it fits without breaking a word.
     bool bestFit() const { return m_BestFit; }
     void SetBestFit(bool bestFit) { SetMeshInput(m_BestFit, bestFit); }
-    void SetMinFontSize(float size) { SetMeshInput(m_MinFontSize, size); }
     void SetRichText(bool richText);
     Color outlineColor() const { return m_OutlineColor; }
     void SetOutlineColor(Color color) { SetMeshInput(m_OutlineColor, color); }

@@ -63,18 +63,6 @@ bool Layout::IsArranged(RectTransform& node) {
     return parent && IfEnabled(parent->parts().layout) && TakesPart(&node);
 }
 
-void Layout::Rebuild(RectTransform& node) {
-    const auto visit = [](auto& self, RectTransform& visited, bool isRoot) -> void {
-        if (isRoot) Apply(visited);
-        for (Transform* child : visited.childList()) {
-            RectTransform* rect = RectTransform::Of(child);
-            if (rect && rect->gameObject()->activeSelf()) self(self, *rect, !IsArranged(*rect));
-        }
-    };
-    visit(visit, node, true);
-    node.PlaceSubtree(node.ParentRect());
-}
-
 bool Layout::RebuildIfChanged(RectTransform& node) {
     if (Signature(node) == node.m_LaidOutSignature) return false;
     Apply(node);

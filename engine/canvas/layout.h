@@ -16,9 +16,6 @@ struct LayoutSize {
 class Layout {
 public:
     static LayoutSize Measure(RectTransform& node, Axis axis);
-    /// Lays out a node and all below it at once, for code that cannot wait for the end of the tick.
-    static void Rebuild(RectTransform& node);
-
     /// Lays out the group or fitter on a node if anything it depends on has changed, and says whether it did.
     static bool RebuildIfChanged(RectTransform& node);
     /// Whether its parent's group places it.
@@ -45,8 +42,6 @@ public:
     bool ignoreLayout() const { return m_IgnoreLayout; }
     void SetIgnoreLayout(bool ignore) { m_IgnoreLayout = ignore; }
     LayoutSize wish(Axis axis) const;
-    void SetMinSize(Axis axis, float size) { (axis == AXIS_X ? m_MinWidth : m_MinHeight) = size; }
-    void SetPreferredSize(Axis axis, float size) { (axis == AXIS_X ? m_PreferredWidth : m_PreferredHeight) = size; }
 
 private:
     bool m_IgnoreLayout = false;
@@ -140,7 +135,6 @@ class GridLayout : public LayoutGroup {
 public:
     GridLayout() { m_ChildAlignment = Alignment::UpperLeft; }
 
-    Vec2 cellSize() const { return m_CellSize; }
     Vec2 spacing() const { return m_Spacing; }
 
     LayoutSize Measure(Axis axis) override;

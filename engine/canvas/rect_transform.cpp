@@ -94,13 +94,6 @@ void RectTransform::OnFieldsChanged() {
     if (gameObject()) PlaceSubtree(ParentRect());
 }
 
-std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
-    const Vec2 min = rect().min();
-    const Vec2 max = rect().max();
-    return {TransformPoint({min, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max, 0}),
-            TransformPoint({max.x, min.y, 0})};
-}
-
 Mat4 RectTransform::LocalToScreenMatrix() const {
     const Ref<Canvas> canvas = Canvas::RootOf(*this);
     if (!canvas) return localToWorld();
@@ -116,11 +109,6 @@ Vec2 RectTransform::LocalToScreenPoint(Vec2 point) const {
 
 std::optional<Vec2> RectTransform::ScreenToLocalPoint(Vec2 screenPoint) const {
     return Unproject(LocalToScreenMatrix(), screenPoint);
-}
-
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-    const std::optional<Vec2> point = ScreenToLocalPoint(screenPoint);
-    return point && rect().Contains(*point);
 }
 
 Rect RectTransform::screenRect() const {

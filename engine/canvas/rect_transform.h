@@ -74,13 +74,10 @@ public:
     /// In its own space, whose origin is the pivot.
     Rect rect() const;
 
-    /// Bottom-left, top-left, top-right, bottom-right.
-    std::array<Vec3, 4> GetWorldCorners() const;
     /// A point of its own space in logical screen pixels.
     Vec2 LocalToScreenPoint(Vec2 point) const;
     /// Nothing while the node is scaled to zero or seen edge on.
     std::optional<Vec2> ScreenToLocalPoint(Vec2 screenPoint) const;
-    bool ContainsScreenPoint(Vec2 screenPoint) const;
     /// The upright box around it, in logical screen pixels.
     Rect screenRect() const;
 

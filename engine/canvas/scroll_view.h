@@ -23,9 +23,6 @@ public:
     void SetVertical(bool scrolls) { m_Vertical = scrolls; }
     Movement movement() const { return m_Movement; }
     void SetMovement(Movement movement) { m_Movement = movement; }
-    void SetInertia(bool inertia) { m_Inertia = inertia; }
-    Ref<ScrollBar> horizontalBar() const { return m_HorizontalBar; }
-    Ref<ScrollBar> verticalBar() const { return m_VerticalBar; }
 
     /// From 0 at the left and at the bottom to 1 at the right and at the top; beyond while pulled over an end.
     Vec2 normalizedPosition() const { return {NormalizedPosition(AXIS_X), NormalizedPosition(AXIS_Y)}; }

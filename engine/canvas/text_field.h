@@ -20,12 +20,8 @@ public:
     /// The text passes the same filters as typing.
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
-    /// 0: none.
-    int characterLimit() const { return m_CharacterLimit; }
-    void SetCharacterLimit(int limit) { m_CharacterLimit = limit; }
     Ref<Label> label() const { return m_Label; }
 
-    bool isEditing() const { return m_Editing; }
     void BeginEdit();
     void EndEdit();
 

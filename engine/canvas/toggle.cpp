@@ -46,8 +46,4 @@ Ref<Toggle> ToggleGroup::activeToggle() const {
     return found != m_Toggles.end() ? *found : Ref<Toggle>();
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    if (const Ref<Toggle> toggle = activeToggle()) toggle->SetIsOn(false);
-}
-
 }  // namespace Engine

@@ -13,7 +13,6 @@ class Toggle : public Selectable {
 public:
     bool isOn() const { return m_IsOn; }
     void SetIsOn(bool on) { Set(on, true); }
-    void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     Ref<ToggleGroup> group() const { return m_Group; }
     void SetGroup(Ref<ToggleGroup> group);
 
@@ -44,7 +43,6 @@ public:
     bool allowSwitchOff() const { return m_AllowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { m_AllowSwitchOff = allow; }
     Ref<Toggle> activeToggle() const;
-    void SetAllTogglesOff();
 
 private:
     friend class Toggle;

@@ -105,15 +105,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     return Damp(current, target, velocity, smoothTime, deltaTime);
 }
@@ -164,12 +155,6 @@ float Angle(Vec2 a, Vec2 b) {
 float Angle(Vec3 a, Vec3 b) {
     return AngleBetween(a, b);
 }
-float SignedAngle(Vec2 from, Vec2 to) {
-    return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
 
 Quat Euler(Vec3 degrees) {
     const Vec3 radians = degrees * DEG_TO_RAD;
@@ -218,11 +203,6 @@ Quat Lerp(const Quat& a, const Quat& b, float t) {
 
 Quat Slerp(Quat a, Quat b, float t) {
     return glm::normalize(glm::slerp(a, b, Clamp01(t)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {

@@ -139,8 +139,6 @@ float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// A critically damped approach that takes about `smoothTime`; `velocity` is the caller's state.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
@@ -186,9 +184,6 @@ Vec3 Reflect(Vec3 v, Vec3 normal);
 Vec3 Slerp(Vec3 a, Vec3 b, float t);
 float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
-/// Positive counter-clockwise.
-float SignedAngle(Vec2 from, Vec2 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// Applied z, then x, then y.
 Quat Euler(Vec3 degrees);
@@ -208,7 +203,6 @@ float Angle(Quat a, Quat b);
 /// Both blends take the shorter way and clamp `t`.
 Quat Lerp(const Quat& a, const Quat& b, float t);
 Quat Slerp(Quat a, Quat b, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scales, then rotates, then translates.
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);

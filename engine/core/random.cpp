@@ -27,21 +27,11 @@ float RandomSource::Range(float min, float max) {
     return Lerp(min, max, static_cast<float>(NextBits() & LARGEST) / LARGEST);
 }
 
-Vec2 RandomSource::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * PI);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(value());
-}
-
 Vec3 RandomSource::OnUnitSphere() {
     const float y = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * PI);
     const float radius = std::sqrt(1 - y * y);
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
-}
-
-Vec3 RandomSource::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(value());
 }
 
 RandomSource& Random::logic() {

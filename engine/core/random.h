@@ -19,8 +19,6 @@ public:
     /// From `min` to `max`, both included.
     float Range(float min, float max);
     float value() { return Range(0.0f, 1.0f); }
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
     template <class Container>

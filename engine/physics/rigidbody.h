@@ -37,8 +37,6 @@ public:
     /// Each step divides the velocity by 1 + drag × step.
     float drag() const { return m_Drag; }
     void SetDrag(float drag) { m_Drag = drag; }
-    float angularDrag() const { return m_AngularDrag; }
-    void SetAngularDrag(float drag) { m_AngularDrag = drag; }
     bool useGravity() const { return m_UseGravity; }
     void SetUseGravity(bool useGravity);
     bool isKinematic() const { return m_IsKinematic; }

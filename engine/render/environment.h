@@ -24,7 +24,6 @@ public:
     void SetColor(Color color) { m_Color = color; }
     float intensity() const { return m_Intensity; }
     void SetIntensity(float intensity) { m_Intensity = intensity; }
-    void SetShadowStrength(float strength) { m_ShadowStrength = strength; }
 
 private:
     void OnEnable() override;

@@ -50,7 +50,6 @@ public:
     int positionCount() const { return int(m_Positions.size()); }
     void SetPositionCount(int count) { m_Positions.resize(std::max(count, 0), VEC3_ZERO); }
     void SetPosition(int index, Vec3 position) { m_Positions.at(index) = position; }
-    void SetWorldSpace(bool worldSpace) { m_WorldSpace = worldSpace; }
 
     void Submit(DrawList& list) override;
 

@@ -62,12 +62,6 @@ void Transform::LookAt(Vec3 target, Vec3 worldUp) {
     if (direction != VEC3_ZERO) SetRotation(LookRotation(direction, worldUp));
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (position() - point));
-    SetRotation(turn * rotation());
-}
-
 Mat4 Transform::worldToLocal() const {
     return glm::inverse(localToWorld());
 }

@@ -39,15 +39,12 @@ public:
     void LookAt(Vec3 target, Vec3 worldUp = VEC3_UP);
     /// About the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(m_LocalRotation * Euler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     const Mat4& localToWorld() const { return Fresh().m_LocalToWorld; }
     Mat4 worldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1)); }
     /// An axis of scale 0 reads as 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
-    Vec3 InverseTransformDirection(Vec3 world) const { return Inverse(rotation()) * world; }
     /// Changes whenever the world pose may have, so that others can cache what they derive from it.
     uint32_t poseVersion() const { return Fresh().m_PoseVersion; }
 

@@ -38,7 +38,6 @@ public:
 
     /// Adds to what runs when the load succeeds.
     void AddCallBack(Callback<> callBack) { m_CallBack += std::move(callBack); }
-    void ClearCallBack() { m_CallBack.Clear(); }
 
 private:
     friend class ResourceLoader;
