@@ -205,16 +205,28 @@ void CRISoundManager::ReloadCueSheet(const std::string& cueSheetName) {
     LoadCueSheet(cueSheetName);
 }
 
+namespace {
+
+/// An id that names no row is a fault, since it would only be silent; 0 asks for no sound.
+template <class Table, class Record>
+bool TryGetRow(const Table& table, Data::RowId id, const Record*& record, std::string_view kind) {
+    if (table.TryGet(id, record)) return true;
+    if (id.value != 0) ReportFault("no {} has the id {}", kind, id.value);
+    return false;
+}
+
+}  // namespace
+
 bool CRISoundManager::TryGetSeRecord(Data::RowId id, const masterData::seRecord*& record) const {
-    return MasterDataManager::instance().soundSE().TryGet(id, record);
+    return TryGetRow(MasterDataManager::instance().soundSE(), id, record, "sound effect");
 }
 
 bool CRISoundManager::TryGetBgmRecord(Data::RowId id, const masterData::bgmRecord*& record) const {
-    return MasterDataManager::instance().bgm().TryGet(id, record);
+    return TryGetRow(MasterDataManager::instance().bgm(), id, record, "tune");
 }
 
 bool CRISoundManager::TryGetVoiceRecord(Data::RowId id, const masterData::voiceRecord*& record) const {
-    return MasterDataManager::instance().soundVoice().TryGet(id, record);
+    return TryGetRow(MasterDataManager::instance().soundVoice(), id, record, "voice");
 }
 
 uint32_t CRISoundManager::CategoryId(AtomCategory category) const {

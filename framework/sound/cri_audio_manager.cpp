@@ -100,7 +100,7 @@ template <class... Place>
 AudioHandlePtr CRIAudioManager::PlayOnNewPlayer(const std::string& cueName, const std::string& cueSheetName,
                                                 Place... place) {
     CueInfo info;
-    if (!GetCueInfo(cueName, cueSheetName, info)) return NullHandle::Create();
+    if (!GetPlayableCueInfo(cueName, cueSheetName, info)) return NullHandle::Create();
     m_Players.push_back(std::make_shared<AtomPlayer>(place..., false, false));
     return PlayOn(m_Players.back(), cueName, cueSheetName, info);
 }
@@ -117,7 +117,7 @@ AudioHandlePtr CRIAudioManager::Play(const std::string& cueName, const std::stri
                                      std::shared_ptr<AtomPlayer> player) {
     if (!player) return PlayOnNewPlayer(cueName, cueSheetName);
     CueInfo info;
-    if (!GetCueInfo(cueName, cueSheetName, info)) return NullHandle::Create();
+    if (!GetPlayableCueInfo(cueName, cueSheetName, info)) return NullHandle::Create();
     return PlayOn(std::move(player), cueName, cueSheetName, info);
 }
 
@@ -255,6 +255,13 @@ bool CRIAudioManager::GetCueInfo(const std::string& cueName, const std::string& 
     const Audio::Cue* cue = sheet ? sheet->FindCue(cueName) : nullptr;
     if (cue) cueinfo = {cue->lengthMs(), Audio::CategoriesOf(*cue), cue->limit, cue->minDistance, cue->maxDistance};
     return cue != nullptr;
+}
+
+bool CRIAudioManager::GetPlayableCueInfo(const std::string& cueName, const std::string& cueSheetName,
+                                         CueInfo& cueinfo) {
+    if (GetCueInfo(cueName, cueSheetName, cueinfo)) return true;
+    if (GetAcb(cueSheetName)) ReportFault("the sheet {} has no cue {}", cueSheetName, cueName);
+    return false;
 }
 
 bool CRIAudioManager::IsPlaying(const std::string& cueName, const std::string& cueSheetName) const {

@@ -60,6 +60,9 @@ public:
     bool HasCategory(const std::string& cueName, const std::string& cueSheetName, uint32_t categoryID) const;
     bool HasCategory(const ICRIAudioHandle& handle, uint32_t categoryID) const;
     static bool GetCueInfo(const std::string& cueName, const std::string& cueSheetName, CueInfo& cueinfo);
+    /// The same for a cue about to be played: one of a sheet that is not loaded is silent, as callers may allow, but
+    /// one that a loaded sheet lacks is a fault.
+    static bool GetPlayableCueInfo(const std::string& cueName, const std::string& cueSheetName, CueInfo& cueinfo);
     static CueSheetPtr GetAcb(const std::string& cueSheetName) { return Audio::FindCueSheet(cueSheetName); }
 
     /// A sound that has ended is still found until the next update.

@@ -22,16 +22,20 @@ void CheckClip(const Component& player, const AnimationClip& clip) {
 }
 
 void CheckPlayers(GameObject& root) {
-    for (const auto& animator : root.GetComponentsInChildren<Animator>(Inactive::Include)) {
-        if (!animator->controller()) continue;
-        for (const auto& listed : animator->controller()->clips()) CheckClip(*animator, *listed.clip);
-    }
-    for (const auto& player : root.GetComponentsInChildren<ClipPlayer>(Inactive::Include)) {
-        if (player->clip()) CheckClip(*player, *player->clip());
-    }
+    ForEachClip(root, CheckClip);
 }
 
 const bool ADDED = AddTemplateCheck(CheckPlayers);
 
 }  // namespace
+
+void ForEachClip(GameObject& root, const std::function<void(const Component&, const AnimationClip&)>& visit) {
+    for (const auto& animator : root.GetComponentsInChildren<Animator>(Inactive::Include)) {
+        if (!animator->controller()) continue;
+        for (const auto& listed : animator->controller()->clips()) visit(*animator, *listed.clip);
+    }
+    for (const auto& player : root.GetComponentsInChildren<ClipPlayer>(Inactive::Include)) {
+        if (player->clip()) visit(*player, *player->clip());
+    }
+}
 }  // namespace CheckContent

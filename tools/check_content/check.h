@@ -2,6 +2,10 @@
 
 #include "framework/prelude.h"
 
+namespace Engine {
+class AnimationClip;
+}
+
 // Checks are added by area, each area in a file of its own:
 //
 //     void CheckLabels(GameObject& root) { ... Complain(*label, "no such text"); }
@@ -16,6 +20,10 @@ bool AddTemplateCheck(void (*check)(Engine::GameObject& root));
 bool AddAssetCheck(void (*check)(Engine::Asset& asset));
 /// Runs once, for what concerns the content as a whole.
 bool AddContentCheck(void (*check)());
+
+/// Every clip that an animator's controller or a clip player under `root` can play, with its player.
+void ForEachClip(Engine::GameObject& root,
+                 const std::function<void(const Engine::Component& player, const Engine::AnimationClip& clip)>& visit);
 
 void Complain(const std::string& problem);
 void Complain(const Engine::Trackable& culprit, const std::string& problem);

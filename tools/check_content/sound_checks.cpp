@@ -2,6 +2,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/audio/audio.h"
 #include "schema/master_data/sound.pb.h"
 #include "tools/check_content/check.h"
@@ -54,7 +55,27 @@ void CheckSounds() {
     Audio::Close();
 }
 
-const bool ADDED = AddContentCheck(CheckSounds);
+/// The handlers of clip events whose argument is a sound effect's id.
+constexpr std::string_view EFFECT_EVENTS[] = {"PlaySE", "PlayLoopSE0", "PlayLoopSE1", "PlayLoopSE2"};
+
+void CheckClipSounds(const Component& player, const AnimationClip& clip) {
+    MasterDataManager& tables = MasterDataManager::instance();
+    for (const AnimationEvent& event : clip.events()) {
+        if (std::ranges::count(EFFECT_EVENTS, event.method) == 0) continue;
+        if (!tables.isLoaded()) tables.LoadImmediately();
+        const bool isId = event.argument.IsNumber();
+        if (!isId || !tables.soundSE().Contains(static_cast<int>(event.argument.AsInteger()))) {
+            Complain(player, fmt::format("the clip's event {} asks for the sound effect {}, which does not exist",
+                                         event.method, isId ? ToJson(event.argument) : "of no id"));
+        }
+    }
+}
+
+void CheckEventSounds(GameObject& root) {
+    ForEachClip(root, CheckClipSounds);
+}
+
+const bool ADDED = AddContentCheck(CheckSounds) && AddTemplateCheck(CheckEventSounds);
 
 }  // namespace
 }  // namespace CheckContent

@@ -27,10 +27,16 @@ TEST_F(SoundFixture, NothingPlaysBeforeSetupOrWithoutItsRowAndSheet) {
     EXPECT_EQ(sound().GetVolume(VolumeCategory::SE), 0.0f);
     RunSetup();
     sound().LoadCueSheet("se_ath20n");
-    for (const AudioHandlePtr& handle :
-         {PlaySe(1), PlaySe(CROWD), sound().PlayBGM(1), sound().PlayVoice("se_system", "")}) {
+    for (const AudioHandlePtr& handle : {PlaySe(0), PlaySe(CROWD), sound().PlayVoice("se_system", "")}) {
         EXPECT_FALSE(handle->isPlaying());
     }
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty()) << "no sound asked for, or a cue of a sheet that is not loaded";
+    for (const AudioHandlePtr& handle :
+         {PlaySe(1), sound().PlayBGM(1), sound().PlayVoice("se_system", "SE_NONESUCH")}) {
+        EXPECT_FALSE(handle->isPlaying());
+    }
+    EXPECT_THAT(Faults::Take(), ElementsAre("no sound effect has the id 1", "no tune has the id 1",
+                                            "the sheet se_system has no cue SE_NONESUCH"));
     EXPECT_TRUE(pool().playingAudioHandles().empty());
     EXPECT_TRUE(PlaySe(Se::SYSTEM_OK)->isPlaying());
     EXPECT_THAT(Audio::TakeStartedCues(), ElementsAre("SE_SYSTEM_OK"));
