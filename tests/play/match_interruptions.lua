@@ -77,3 +77,17 @@ assert(saved.rank == 0 and saved.record == user.record and saved.cleared and sav
 -- A cleared stage explains nothing again, and a worse run leaves its record and medal.
 flows.play_match{ stage = STAGE, skill = "idle", watch = function() assert(not match().tutorial) end }
 assert(saved_stage(STAGE).record == user.record and saved_stage(STAGE).rank == 0)
+
+-- Once the race is decided, nothing pauses it: the pause window would stay over the result.
+boot_match{ stage = STAGE }
+matches.wait_for_play()
+local button = flows.find "UISportsButtonPause/Pause"
+matches.run_bot("expert")
+back()
+step()
+tap(button.x, button.y)
+flows.wait_for_screen "SportsSequence"
+wait_for(function() return (match() or {}).phase == "ResultPhase" end, 20, "the result")
+wait(1)
+assert(not flows.find "Resume" and not match().paused, "the pause window opened after the finish")
+flows.leave_result()

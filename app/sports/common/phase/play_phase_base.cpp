@@ -214,6 +214,8 @@ void PlayPhaseBase::EndSlowMotion() {
 void PlayPhaseBase::PlayPhaseFinish() {
     if (std::exchange(m_Decided, true)) return;
     SportsInformation::SetIsForcePauseMenuEnable(false);
+    // A pause opened now, by a tap or the back key, would stay over the result.
+    ShowPauseButton(false);
     AppFade::OutWithBgmFade(Bind(this, &PlayPhaseBase::OnFadedOut));
 }
 
