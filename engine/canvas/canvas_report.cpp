@@ -67,7 +67,8 @@ std::vector<UIEntry> ListVisibleUI() {
                             box,
                             IsClickable(object, box.center()),
                             label && label->overflows(),
-                            label && LacksGlyph(*label)};
+                            label && LacksGlyph(*label),
+                            label ? label->fittedFontSize() : 0};
         if (label) LendTextToControl(entries, entry);
         entries.push_back(entry);
     }

@@ -17,6 +17,8 @@ struct UIEntry {
     bool overflow = false;
     /// Its text has a character that its font cannot draw.
     bool missingGlyph = false;
+    /// The font size of a label's text after any shrinking to fit, in canvas units; 0 for a control.
+    float fontSize = 0;
 };
 
 /// What is on the screen, back to front: for tests that play the game.

@@ -88,6 +88,10 @@ bool Label::overflows() {
     return LayOut(rectTransform().size()).overflows;
 }
 
+float Label::fittedFontSize() {
+    return LayOut(rectTransform().size()).fontSize;
+}
+
 std::string Label::plainText() const {
     return ToUtf8(StyledText::Parse(m_Text, m_RichText).characters);
 }

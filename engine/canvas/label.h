@@ -54,6 +54,8 @@ public:
     int lineCount();
     /// Whether the text sticks out of the rectangle, or has lost lines.
     bool overflows();
+    /// The font size that the text is set at in its rectangle, after any shrinking to fit.
+    float fittedFontSize();
     /// The text as it is read: without its tags.
     std::string plainText() const;
     /// The index of the character before which a touch at this point of the first line would put the caret.

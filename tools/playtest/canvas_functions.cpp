@@ -22,7 +22,8 @@ Value VisibleUI(const Arguments&) {
                              {"text", entry.text},
                              {"clickable", entry.clickable},
                              {"overflow", entry.overflow},
-                             {"missing_glyph", entry.missingGlyph}});
+                             {"missing_glyph", entry.missingGlyph},
+                             {"font_size", entry.fontSize}});
         SetBox(table, entry.box);
         entries.Append(std::move(table));
     }
