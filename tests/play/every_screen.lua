@@ -53,6 +53,21 @@ local function look_behind(button)
   wait(0.5)
 end
 
+--- Opens a page by its button, and looks at it as it is read down to the end.
+local function read_page(button)
+  flows.press(button)
+  wait(0.3)
+  local name = button:match "[^/]*$"
+  look(name)
+  for part = 2, 3 do
+    swipe(375, 350, 375, 1050, 0.3)
+    wait(1)
+    look(name .. part)
+  end
+  back()
+  wait(0.5)
+end
+
 --- Taps on until the map is at rest, with a look at each of its events.
 local function settle()
   local state, since
@@ -108,6 +123,10 @@ local function first_run()
   look "quit"
   back()
   wait(0.5)
+  open "GdprCoppa"
+  look_at_screen "GdprCoppa"
+  flows.press "Top/Ok"
+  flows.wait_for_screen "Title"
   open "PrivacyPolicyAndTermsOfService"
   look_at_screen "PrivacyPolicyAndTermsOfService"
   for _, button in ipairs { "Terms", "Privacy", "Disagree" } do look_behind(button) end
@@ -128,7 +147,8 @@ end
 
 local function map_windows()
   look "map"
-  for _, button in ipairs { "Notice", "Option" } do look_behind(button) end
+  read_page "Notice"
+  look_behind "Option"
   flows.press "StageList"
   for _, tab in ipairs { "ByArea", "Quests", "BySport" } do
     flows.press(tab)
@@ -201,7 +221,7 @@ local function options()
     open(screen)
     look_at_screen(screen)
   end
-  for _, page in ipairs { "Copyright", "Credit" } do look_behind(page) end
+  for _, page in ipairs { "Copyright", "Credit" } do read_page(page) end
 end
 
 first_run()
