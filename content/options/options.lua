@@ -34,7 +34,7 @@ add("Prefabs/UI/Option", {
     },
     ui.row { height = 30,
       ui.label { "FriendCode", text = "", style = "caption", color = "slate", align = "left" },
-      ui.label { "Version", text = "", style = "caption", color = "slate", align = "right" },
+      ui.label { "Version", text = "", style = "caption", color = "slate", align = "right", width = "fit" },
     },
     ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
   },

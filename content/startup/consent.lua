@@ -47,10 +47,10 @@ assets["Prefabs/UI/GdprCoppa/UIGdprCoppa"] = ui.template(ui.element { "UIGdprCop
   ui.background { style = "sea", touch = true },
   ui.label { "Header", style = "title", font_size = 46, anchor = "top", at = { 0, -30 }, inset = 24 },
   ui.node { "Disclosure", fill = { 24, 24, 24, 120 },
-    ui.panel { layout = "free", fill = { 0, 200, 0, 0 }, ui.node { "Page", fill = 28, components = { { type = "WebViewObject" } } } },
+    ui.panel { layout = "free", fill = { 0, 296, 0, 0 }, ui.node { "Page", fill = 28, components = { { type = "WebViewObject" } } } },
     page_buttons("Top", {
-      ui.row { ui.button { "Terms", text = T.TERMS, font_size = 24, onClick = "OnClickTOU" },
-        ui.button { "Privacy", text = T.PRIVACY_POLICY, font_size = 24, onClick = "OnClickPP" } },
+      ui.button { "Terms", text = T.TERMS, font_size = 26, onClick = "OnClickTOU" },
+      ui.button { "Privacy", text = T.PRIVACY_POLICY, font_size = 26, onClick = "OnClickPP" },
       ui.button { "Ok", text = C.OK, style = "primary", width = 320, onClick = "OnClickOkDisclosure" },
     }),
     page_buttons("TermsPage", back_to_top()),
