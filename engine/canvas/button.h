@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// Raises its click, the template's handler first, when tapped or clicked from code.
 class Button : public Selectable {
     REFLECT(Button, Selectable, FIELDS(m_OnClick))
 

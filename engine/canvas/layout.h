@@ -114,6 +114,7 @@ private:
     bool m_ExpandChildHeight = false;
 };
 
+/// Its children side by side, the first on the left.
 class HorizontalLayout : public LinearLayout {
     REFLECT(HorizontalLayout, LinearLayout)
 
@@ -121,6 +122,7 @@ private:
     Axis mainAxis() const override { return AXIS_X; }
 };
 
+/// Its children one above another, the first at the top.
 class VerticalLayout : public LinearLayout {
     REFLECT(VerticalLayout, LinearLayout)
 

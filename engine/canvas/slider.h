@@ -42,6 +42,7 @@ private:
     Callback<float> m_OnValueChanged;
 };
 
+/// A value between a minimum and a maximum, set by dragging a handle along its track.
 class Slider : public TrackControl {
     REFLECT(Slider, TrackControl, FIELDS(m_FillRect, m_MinValue, m_MaxValue, m_WholeNumbers))
 

@@ -27,6 +27,7 @@ private:
     bool m_FaceCamera = false;
 };
 
+/// A sprite standing in the world.
 class SpriteRenderer : public FlatRenderer {
     REFLECT(SpriteRenderer, FlatRenderer, FIELDS(m_Sprite, m_Size))
 

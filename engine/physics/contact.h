@@ -31,6 +31,7 @@ struct Collision {
     Vec3 relativeVelocity{0};
 };
 
+/// A component hears of the triggers that its colliders enter, stay in and leave by deriving from this.
 class TriggerListener {
 public:
     virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
@@ -41,6 +42,7 @@ protected:
     ~TriggerListener() = default;
 };
 
+/// A component hears of its body's contacts by deriving from this.
 class CollisionListener {
 public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}

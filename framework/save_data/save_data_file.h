@@ -5,6 +5,7 @@
 
 namespace Fwk {
 
+/// What any stored record can do, whatever keeps its bytes.
 class SaveDataInterface {
 public:
     virtual ~SaveDataInterface() = default;

@@ -42,10 +42,12 @@ private:
     std::vector<Ref<ButtonTransition>> m_Children;
 };
 
+/// A button that passes its state on to the ButtonTransitions below it.
 class MultiImageButton : public MultiImage<Button> {
     REFLECT(MultiImageButton, MultiImage)
 };
 
+/// A text field that passes its state on to the ButtonTransitions below it.
 class MultiImageInputField : public MultiImage<TextField> {
     REFLECT(MultiImageInputField, MultiImage)
 };

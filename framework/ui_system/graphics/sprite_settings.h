@@ -104,6 +104,8 @@ private:
     std::map<Key, size_t> m_Dictionary;
 };
 
+// The sprite tables that templates name: by index or by id, with what each entry carries besides its sprite.
+
 class SpriteColorSetting : public SpriteIndexTable<SpriteExtras::Color> {
     REFLECT(SpriteColorSetting, SpriteIndexTable)
 };
