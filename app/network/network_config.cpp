@@ -69,10 +69,6 @@ std::string URL_SpecifiedCommercialTransactionLaw() {
     return Legal::ConsentControl::notationBasedOnActUrl();
 }
 
-std::string URL_Disclosure() {
-    return Legal::ConsentControl::disclosureUrl();
-}
-
 std::string URL_Copyright() {
     return fmt::format("{}/tavrin/webview/copyright/", Settings::OFFICIAL_SITE);
 }

@@ -23,7 +23,6 @@ bool IsOwnHost(std::string_view url);
 std::string URL_TermOfService();
 std::string URL_PrivacyPolicy();
 std::string URL_SpecifiedCommercialTransactionLaw();
-std::string URL_Disclosure();
 std::string URL_Copyright();
 std::string URL_Credit();
 std::string URL_Official();

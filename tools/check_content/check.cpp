@@ -7,7 +7,6 @@ using namespace Engine;
 
 struct Checks {
     std::vector<void (*)(GameObject&)> ofTemplates;
-    std::vector<void (*)(Asset&)> ofAssets;
     std::vector<void (*)()> ofContent;
 };
 
@@ -27,7 +26,6 @@ void CheckTree(GameObject& root) {
 
 void CheckAsset(const Assets::Entry& entry) {
     const std::shared_ptr<Asset> asset = Assets::Require(entry.address);
-    for (const auto check : AllChecks().ofAssets) RunGuarded(nullptr, [&] { check(*asset); });
     if (const auto* tree = dynamic_cast<const Template*>(asset.get())) tree->Inspect(CheckTree);
 }
 
@@ -35,11 +33,6 @@ void CheckAsset(const Assets::Entry& entry) {
 
 bool AddTemplateCheck(void (*check)(GameObject&)) {
     AllChecks().ofTemplates.push_back(check);
-    return true;
-}
-
-bool AddAssetCheck(void (*check)(Asset&)) {
-    AllChecks().ofAssets.push_back(check);
     return true;
 }
 

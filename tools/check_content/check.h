@@ -16,8 +16,6 @@ namespace CheckContent {
 
 /// Sees the root of every template, with all fields filled and no hook run.
 bool AddTemplateCheck(void (*check)(Engine::GameObject& root));
-/// Sees every asset once, templates too.
-bool AddAssetCheck(void (*check)(Engine::Asset& asset));
 /// Runs once, for what concerns the content as a whole.
 bool AddContentCheck(void (*check)());
 
