@@ -21,6 +21,8 @@ protected:
         PerformanceSettingsData::SharedInstance().Boot(GraphicsQualityLevel::Mid, FrameRateType::High);
         Fill("MainCamera", COLOR_RED);
         Step();
+        // A headless run starts no graphics, and so captures nothing, until it has drawn once.
+        Seen();
     }
 
     static void Fill(std::string_view name, Color color) {
