@@ -18,6 +18,14 @@ bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
 }
 
+/// Small kana and the long-vowel mark, which Japanese never starts a line with.
+bool IsSmallKana(char32_t character) {
+    static constexpr std::u32string_view SMALL = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    const bool phonetic = character >= 0x31F0 && character <= 0x31FF;
+    const bool halfWidth = character >= 0xFF67 && character <= 0xFF70;
+    return phonetic || halfWidth || SMALL.find(character) != std::u32string_view::npos;
+}
+
 /// Replaces `character` by a stand-in when it cannot be drawn as it is.
 FontFace* ChooseFace(char32_t& character, std::span<const FaceChoice> faces) {
     if (character == '\t') character = ' ';
@@ -43,7 +51,7 @@ std::vector<LineBreak> FindBreaks(std::u32string_view text) {
         const bool insideKoreanWord = text[i] != ' ' && IsHangul(text[i + 1]);
         if (found[i] == LINEBREAK_MUSTBREAK)
             breaks[i] = LineBreak::Required;
-        else if (found[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord)
+        else if (found[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !IsSmallKana(text[i + 1]))
             breaks[i] = LineBreak::Allowed;
     }
     return breaks;

@@ -28,6 +28,8 @@ protected:
 TEST_F(LabelTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_THAT(Wrap("wind the key\nnow", 5), ElementsAre("wind the ", "key\n", "now"));
     EXPECT_THAT(Wrap("あいう。えお", 3), ElementsAre("あい", "う。え", "お"));
+    EXPECT_THAT(Wrap("しましょう", 3), ElementsAre("しま", "しょう"));
+    EXPECT_THAT(Wrap("あいコーヒー", 3), ElementsAre("あい", "コー", "ヒー"));
     EXPECT_THAT(Wrap("일곱 구역의", 4.5f), ElementsAre("일곱 ", "구역의"));
     EXPECT_THAT(Wrap("MMMMM", 2), ElementsAre("MM", "MM", "M"));
 }
