@@ -7,7 +7,7 @@ namespace {
 
 const Texture& GlyphTexture() {
     static Texture& s_Texture = *new Texture(GlyphAtlas::SIZE, GlyphAtlas::SIZE, TextureFormat::R8);
-    if (const auto band = GlyphAtlas::Instance().DrawPending())
+    if (const auto band = GlyphAtlas::instance().DrawPending())
         s_Texture.SetPixels(0, band->firstRow, GlyphAtlas::SIZE, band->rowCount, band->pixels);
     return s_Texture;
 }

@@ -51,9 +51,9 @@ void CanvasUpdate::Run() {
     }
 
     const std::vector<ShownGraphic> shown = std::exchange(s_Shown, {});
-    const int atlasGeneration = GlyphAtlas::Instance().generation();
+    const int atlasGeneration = GlyphAtlas::instance().generation();
     RefreshMeshes(shown);
-    if (GlyphAtlas::Instance().generation() != atlasGeneration) RefreshMeshes(shown);
+    if (GlyphAtlas::instance().generation() != atlasGeneration) RefreshMeshes(shown);
 }
 
 void CanvasUpdate::Visit(Transform& node, const Rect& parentRect, bool parentArranges) {

@@ -110,12 +110,12 @@ size_t Label::CharacterAt(Vec2 localPoint) {
 }
 
 bool Label::IsMeshStale() const {
-    return m_BuiltAtlasGeneration != GlyphAtlas::Instance().generation();
+    return m_BuiltAtlasGeneration != GlyphAtlas::instance().generation();
 }
 
 void Label::OnPopulateMesh(CanvasMesh& mesh, const Rect& rect) {
     const TextLayout layout = LayOut(rect.size());
-    m_BuiltAtlasGeneration = GlyphAtlas::Instance().generation();
+    m_BuiltAtlasGeneration = GlyphAtlas::instance().generation();
     m_BuiltFontSize = layout.fontSize;
     AddGlyphs(mesh, m_Glyphs, layout, rect, {PivotOf(m_Alignment), m_OutlineWidth * layout.shrink, m_Italic});
     if (m_Caret) AddCaret(mesh, layout, rect);

@@ -46,8 +46,8 @@ void TextMesh::SetText(std::string_view text) {
 }
 
 void TextMesh::Submit(DrawList& list) {
-    if (m_BuiltAtlasGeneration != GlyphAtlas::Instance().generation()) {
-        m_BuiltAtlasGeneration = GlyphAtlas::Instance().generation();
+    if (m_BuiltAtlasGeneration != GlyphAtlas::instance().generation()) {
+        m_BuiltAtlasGeneration = GlyphAtlas::instance().generation();
         const std::vector<ShapedGlyph> glyphs = (m_Font ? m_Font : Font::Default())->Shape(m_Text, true);
         m_Mesh.Clear();
         AddGlyphs(m_Mesh, glyphs, TextLayout::Fit(glyphs, {.fontSize = SETTING_SIZE}), {},

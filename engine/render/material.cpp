@@ -57,7 +57,7 @@ std::shared_ptr<Material> Material::Clone() const {
 void ShaderVariantCollection::WarmUp() const {
     if (Rendering::frameNumber() == 0) return;
     for (const auto& material : m_Materials) {
-        if (material) Painter::Instance().WarmUp(*material);
+        if (material) Painter::instance().WarmUp(*material);
     }
 }
 

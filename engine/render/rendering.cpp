@@ -31,7 +31,7 @@ const TickHook SHADER_TIME_HOOK(TickStep::Particles, StepShaderTime);
 /// Draws frames into a picture of the screen, keeping its lists and targets from one to the next.
 class FrameDrawer {
 public:
-    static FrameDrawer& Instance() {
+    static FrameDrawer& instance() {
         static auto* const s_Instance = new FrameDrawer;
         return *s_Instance;
     }
@@ -116,7 +116,7 @@ private:
         return shadows;
     }
 
-    Painter& m_Painter = Painter::Instance();
+    Painter& m_Painter = Painter::instance();
     RenderTexture m_Screen{Screen::WIDTH, Screen::HEIGHT};
     std::unique_ptr<RenderTexture> m_SmoothScreen;
     DrawList m_List;
@@ -128,8 +128,8 @@ private:
 void DrawMeasured(Vec2Int size, const std::function<void(const GpuTarget&)>& finish) {
     const double start = Time::WallSeconds();
     Display::MakeCurrent();
-    finish(FrameDrawer::Instance().Draw(size));
-    s_Stats = Painter::Instance().stats();
+    finish(FrameDrawer::instance().Draw(size));
+    s_Stats = Painter::instance().stats();
     s_Stats.milliseconds = (Time::WallSeconds() - start) * 1000;
 }
 
@@ -139,17 +139,17 @@ void DrawFrame(int windowWidth, int windowHeight) {
     const Vec2Int window = glm::max(Vec2Int(windowWidth, windowHeight), 1);
     const Display::Viewport area = Display::Letterbox(window);
     DrawMeasured(glm::max(Vec2Int(area.width, area.height), 1),
-                 [&](const GpuTarget& screen) { Painter::Instance().Present(screen, window); });
+                 [&](const GpuTarget& screen) { Painter::instance().Present(screen, window); });
 }
 
 void DrawOffscreen(Vec2Int size) {
-    DrawMeasured(size, [](const GpuTarget&) { Painter::Instance().WaitUntilDrawn(); });
+    DrawMeasured(size, [](const GpuTarget&) { Painter::instance().WaitUntilDrawn(); });
 }
 
 Bytes CaptureScreenshot() {
     std::vector<uint8_t> pixels;
     DrawMeasured(Vec2Int(LOGICAL_SIZE),
-                 [&](const GpuTarget& screen) { pixels = Painter::Instance().ReadPixels(screen); });
+                 [&](const GpuTarget& screen) { pixels = Painter::instance().ReadPixels(screen); });
     Bytes png;
     const auto append = [](void* context, void* data, int size) {
         auto& file = *static_cast<Bytes*>(context);
@@ -181,7 +181,7 @@ Event<DrawList&>& onCollect() {
 }
 
 void Blit(const Texture& source, RenderTexture& target, const Material* material) {
-    Painter::Instance().DrawTexture(source, material, GpuTarget::Of(target));
+    Painter::instance().DrawTexture(source, material, GpuTarget::Of(target));
 }
 
 }  // namespace Engine::Rendering

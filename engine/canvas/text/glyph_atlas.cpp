@@ -23,7 +23,7 @@ glm::vec2 GlyphAtlas::Cell::UvAt(glm::vec2 em) const {
     return (glm::vec2(position) + glm::vec2(pixel.x, static_cast<float>(size.y) - pixel.y)) / static_cast<float>(SIZE);
 }
 
-GlyphAtlas& GlyphAtlas::Instance() {
+GlyphAtlas& GlyphAtlas::instance() {
     static GlyphAtlas s_Atlas;
     return s_Atlas;
 }

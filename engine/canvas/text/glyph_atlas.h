@@ -42,7 +42,7 @@ public:
         std::span<const uint8_t> pixels;
     };
 
-    static GlyphAtlas& Instance();
+    static GlyphAtlas& instance();
 
     /// The threshold that draws a glyph grown by `em` on every side.
     static constexpr float Threshold(float em) { return EDGE * (1 - em / SPREAD); }

@@ -13,7 +13,7 @@ constexpr float LOWEST_THRESHOLD = GlyphAtlas::Threshold(GlyphAtlas::SPREAD - SO
 
 void AddGlyph(CanvasMesh& mesh, const ShapedGlyph& glyph, Vec2 pen, float size, const GlyphLook& look) {
     if (glyph.blank || size <= 0) return;
-    const GlyphAtlas::Cell cell = GlyphAtlas::Instance().Find(*glyph.face, glyph.id, size >= FINE_FROM_SIZE);
+    const GlyphAtlas::Cell cell = GlyphAtlas::instance().Find(*glyph.face, glyph.id, size >= FINE_FROM_SIZE);
     if (cell.empty()) return;
 
     const std::optional<uint32_t>& rgba = glyph.style.rgba;

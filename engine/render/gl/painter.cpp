@@ -71,7 +71,7 @@ ViewUniforms DescribeView(const DrawList& list, const Camera& camera, const Atmo
 
 }  // namespace
 
-Painter& Painter::Instance() {
+Painter& Painter::instance() {
     // Never destroyed: the context is gone by the time statics are.
     static auto* const s_Instance = new Painter;
     return *s_Instance;

@@ -13,7 +13,7 @@ namespace Engine {
 class Painter {
 public:
     /// Made on first use, when the graphics context must be current.
-    static Painter& Instance();
+    static Painter& instance();
 
     Rendering::Stats& stats() { return m_Stats; }
     void SetTime(float seconds) { m_Time = seconds; }

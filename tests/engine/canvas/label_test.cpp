@@ -105,7 +105,7 @@ TEST_F(LabelTest, BadInputIsDrawnAsWellAsItCanBe) {
 TEST_F(LabelTest, ItsGlyphsComeBackWhenTheAtlasHasStartedAfresh) {
     m_Label.SetText("A");
     Step();
-    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    GlyphAtlas& atlas = GlyphAtlas::instance();
     const ShapedGlyph letter = Font::Default()->Shape("A", false).front();
     uint32_t glyph = 1000;
     for (const int generation = atlas.generation(); atlas.generation() == generation;)
