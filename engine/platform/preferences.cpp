@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/platform/files.h"
 
@@ -12,6 +13,7 @@ struct Store {
     Files::Path folder;
     nlohmann::json values;
     bool changed = false;
+    bool damaged = false;
 
     Files::Path file() const { return folder / "preferences.json"; }
 };
@@ -27,6 +29,8 @@ Store& Loaded() {
     s_Store.values = nlohmann::json::object();
     if (file.status != Files::ReadResult::Status::Missing) {
         std::fprintf(stderr, "%s is damaged; the default settings are used\n", s_Store.file().c_str());
+        // The next save replaces the damaged file.
+        s_Store.changed = s_Store.damaged = true;
     }
     return s_Store;
 }
@@ -41,6 +45,10 @@ nlohmann::json& Changing() {
 }
 
 }  // namespace
+
+bool TakeWasDamaged() {
+    return std::exchange(Loaded().damaged, false);
+}
 
 bool HasKey(const std::string& key) {
     return Loaded().values.contains(key);

@@ -6,6 +6,8 @@
 /// fallback. Changes reach the file on `Save`, and when the application goes to the background.
 namespace Engine::Preferences {
 
+/// True, once, after the file was found damaged and the defaults were taken instead.
+bool TakeWasDamaged();
 bool HasKey(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);

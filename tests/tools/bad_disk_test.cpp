@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "engine/core/crypto.h"
+#include "engine/core/encoding.h"
 #include "engine/platform/files.h"
+#include "framework/save_data/save_data_file.h"
 #include "tests/support/program.h"
 
 namespace {
@@ -20,10 +23,10 @@ wait_for(function()
     if entry.clickable and entry.path:find "/Ok$" then
       for _, label in ipairs(ui()) do print(label.text) end
       flows.press "Ok"
-      break
+      return false
     end
   end
-  return sequence() == "ZorNotation"
+  return sequence() == "ZorNotation" and not flows.find "Ok"
 end, 30, "start-up")
 if arg[1] == "progress" then
   store_clear(101)
@@ -33,6 +36,54 @@ print(("cleared %s, %d TP"):format(saved_stage(101).cleared, saved_stage(101).tp
 )lua";
 
 constexpr char PROGRESS[] = "cleared true, 1234 TP";
+constexpr char RESTORED[] = "restored from its backup";
+constexpr char SETTINGS_LOST[] = "graphics settings could not be read";
+constexpr char PREFERENCES[] = "preferences.json";
+
+/// What may happen to a file, each kind as it would leave a save file and the preferences.
+struct Damage {
+    const char* name;
+    std::string (*save)(const std::string& bytes);
+    std::string (*preferences)(const std::string& bytes);
+};
+
+std::string CutShort(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+std::string FlipAByte(const std::string& bytes) {
+    std::string flipped = bytes;
+    flipped.at(bytes.size() / 3) ^= 0x01;
+    return flipped;
+}
+/// Where a flip would leave valid JSON, a setting would only fall back unseen; this one breaks the file.
+std::string FlipTheFirstByte(const std::string& bytes) {
+    std::string flipped = bytes;
+    flipped.at(0) ^= 0x01;
+    return flipped;
+}
+std::string Empty(const std::string&) {
+    return "";
+}
+std::string Garbage(const std::string& bytes) {
+    std::string noise(bytes.size(), '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = char(i * 7919 % 251);
+    return noise;
+}
+/// A sound file of a build with another key, which this one cannot read.
+std::string OtherBuild(const std::string&) {
+    const auto cipher =
+        Engine::EncryptAes(Engine::EncodeUtf16Bytes(R"({"token": 5})"), "AnotherSaveKey16", "AnotherSaveIV-16");
+    return Engine::EncodeBase64(cipher.value()) + "\n";
+}
+/// Settings of some other program's shape.
+std::string OtherShape(const std::string&) {
+    return R"(["quality", 2])";
+}
+
+const Damage DAMAGES[] = {
+    {"cut short", CutShort, CutShort}, {"a flipped byte", FlipAByte, FlipTheFirstByte}, {"empty", Empty, Empty},
+    {"garbage", Garbage, Garbage},     {"another version", OtherBuild, OtherShape},
+};
 
 /// Runs of the real game on a user folder that holds some progress, and to which things happen in between.
 class BadDisk : public testing::Test {
@@ -43,6 +94,10 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_User)) {
             if (entry.is_regular_file()) m_Files.emplace(Files::Read(entry).bytes, entry.path());
         }
+        for (const auto& [bytes, path] : m_Files) {
+            m_Sound[path] = m_Folder.path() / fmt::format("sound{}", m_Sound.size());
+            Files::Replace(m_Sound[path], bytes);
+        }
     }
 
     std::string Start(const std::string& argument = "look") const {
@@ -52,10 +107,31 @@ protected:
     }
 
     /// Cuts one copy of each record short, and the preferences, of which there is only one.
-    void DamageOneCopyOfEach() const {
-        for (auto file = m_Files.begin(); file != m_Files.end(); file = m_Files.upper_bound(file->first)) {
-            Files::Replace(file->second, file->first.substr(0, file->first.size() / 2));
+    void DamageOneCopyOfEach() const { DamageCopies(DAMAGES[0], true, false); }
+
+    /// Damages the primary file of each record, or the backup, or both, and the preferences.
+    void DamageCopies(const Damage& damage, bool primary, bool backup) const {
+        for (const auto& [bytes, path] : m_Files) {
+            const bool isPreferences = path.filename() == PREFERENCES;
+            if (isPreferences || (IsPrimary(path) ? primary : backup)) {
+                Files::Replace(path, (isPreferences ? damage.preferences : damage.save)(bytes));
+            }
         }
+    }
+
+    /// The file that the game reads first, of the two of a record.
+    static bool IsPrimary(const Files::Path& path) {
+        constexpr const char* KEYS[] = {"UserInfo", "ServerInfo", "AccountDetail", "App",
+                                        "Item",     "Home",       "AliasInfo",     "BgmInfo"};
+        return std::ranges::any_of(
+            KEYS, [&](const char* key) { return path.filename() == std::to_string(Fwk::HashSaveName(key)); });
+    }
+
+    /// The files that the game has set aside as damaged.
+    size_t CountSetAside() const {
+        return std::ranges::count_if(std::filesystem::recursive_directory_iterator(m_User), [](const auto& entry) {
+            return entry.path().filename().string().find(".damaged") != std::string::npos;
+        });
     }
 
     Files::TempFolder m_Folder;
@@ -63,12 +139,46 @@ protected:
     const Files::Path m_User = m_Folder.path() / "user";
     /// By their bytes, so that a file and its backup are neighbours.
     std::multimap<std::string, Files::Path> m_Files;
+    /// A copy of each, kept apart from the user folder.
+    std::map<Files::Path, Files::Path> m_Sound;
 };
 
 TEST_F(BadDisk, DamagedFilesAreMendedFromTheirCopies) {
     DamageOneCopyOfEach();
     EXPECT_THAT(Start(), AllOf(HasSubstr("restored"), HasSubstr("preferences.json is damaged"), HasSubstr(PROGRESS)));
     for (const auto& [bytes, path] : m_Files) EXPECT_EQ(Files::Read(path).bytes, bytes) << path;
+}
+
+TEST_F(BadDisk, EachKindOfDamageToEitherCopyIsMendedAndOnlyALossIsTold) {
+    for (const Damage& damage : DAMAGES) {
+        for (const bool primary : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", damage.name, primary ? "primary files" : "backups"));
+            DamageCopies(damage, primary, !primary);
+            const std::string said = Start();
+            EXPECT_THAT(said, AllOf(HasSubstr(SETTINGS_LOST), HasSubstr(PROGRESS)));
+            EXPECT_EQ(said.find(RESTORED) != std::string::npos, primary) << "a backup is mended without a word";
+            for (const auto& [bytes, path] : m_Files) {
+                if (path.filename() != PREFERENCES) EXPECT_EQ(Files::Read(path).bytes, bytes) << path;
+            }
+            EXPECT_THAT(Start(), AllOf(Not(HasSubstr(SETTINGS_LOST)), Not(HasSubstr(RESTORED))));
+        }
+    }
+}
+
+TEST_F(BadDisk, EachKindOfDamageToBothCopiesIsToldAndTheFilesAreKept) {
+    for (const Damage& damage : DAMAGES) {
+        SCOPED_TRACE(damage.name);
+        for (const auto& [bytes, path] : m_Files) Files::Replace(path, Files::Read(m_Sound.at(path)).bytes);
+        DamageCopies(damage, true, true);
+        const size_t aside = CountSetAside();
+        EXPECT_THAT(Start(), AllOf(HasSubstr("starts afresh"), HasSubstr(SETTINGS_LOST), HasSubstr("cleared false")));
+        // Both copies garbled alike may still read, when the noise lands inside a quoted name.
+        const size_t saveFiles = m_Files.size() - 1;
+        if (damage.save == FlipAByte)
+            EXPECT_GT(CountSetAside(), aside);
+        else
+            EXPECT_EQ(CountSetAside(), aside + saveFiles) << "every save file is kept";
+    }
 }
 
 TEST_F(BadDisk, WithNoSoundCopyTheGameSaysSoOnceAndStartsAfresh) {

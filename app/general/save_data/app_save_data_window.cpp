@@ -4,6 +4,7 @@
 #include "app/general/native_ui.h"
 #include "app/general/notification/notification_window.h"
 #include "app/general/save_data/app_save_data.h"
+#include "engine/platform/preferences.h"
 
 namespace App {
 namespace {
@@ -12,6 +13,7 @@ constexpr int TEXT_SAVE_TITLE = 2040;
 constexpr int TEXT_SAVE_RESTORED = 5700;
 constexpr int TEXT_SAVE_LOST = 940001;
 constexpr int TEXT_SAVE_FAILED = 940002;
+constexpr int TEXT_SETTINGS_LOST = 940003;
 
 }  // namespace
 
@@ -43,6 +45,10 @@ Task AppSaveDataWindow::CheckCrash() {
     if (AppSaveData::isLoadCrash()) {
         co_await Tell(TEXT_SAVE_RESTORED);
         AppSaveData::SaveAll();
+    }
+    if (Preferences::TakeWasDamaged()) {
+        co_await Tell(TEXT_SETTINGS_LOST);
+        Preferences::TrySave();
     }
     if (std::exchange(self->m_HasSaveFailed, false)) co_await Tell(TEXT_SAVE_FAILED);
     self->m_CanTell = true;
