@@ -40,7 +40,8 @@ void AppManager::Resume() {
 
 void AppManager::OnApplicationPause(bool pause) {
     if (pause) {
-        AppSaveData::instance().SaveAll();
+        AppSaveData::SaveAll();
+        AppSaveData::Flush();
     }
     onApplicationPause(pause);
 }

@@ -1,5 +1,6 @@
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
+#include "app/general/save_data/app_save_data.h"
 #include "app/sequence/home/home_sequence.h"
 #include "app/sequence/home/home_utility.h"
 #include "framework/sequence/sequence_manager.h"
@@ -47,14 +48,17 @@ void StoreClear(const Arguments& arguments) {
     App::HomeUtility::CheckEventGuideId(id);
     App::HomeUtility::ForceOpenAreaProgressWindow(id);
     Save::SaveHome();
+    App::AppSaveData::Flush();
 }
 
 void StoreTp(const Arguments& arguments) {
     Save::SetToken(arguments[0].AsInt());
+    App::AppSaveData::Flush();
 }
 
 void StorePosition(const Arguments& arguments) {
     Save::SetNowStageAndQuestId(arguments[0].AsInt());
+    App::AppSaveData::Flush();
 }
 
 const bool DEFINED = Define({{"home", Home},

@@ -29,6 +29,14 @@ void SelectDefaultBgm() {
     }
 }
 
+void FlushRequestedSaves() {
+    if (AppSaveData::isExistInstance()) AppSaveData::Flush();
+}
+
+// A result or a screen change may ask for one record many times in a tick, and each write costs milliseconds of
+// syncing. The last step before drawing, so that nothing is shown that is not yet on the disk.
+const TickHook s_Flush(TickStep::Sound, &FlushRequestedSaves, 1000);
+
 }  // namespace
 
 REGISTER(AppSaveData);
@@ -52,7 +60,10 @@ AppSaveData::Batch::Batch() {
 
 AppSaveData::Batch::~Batch() {
     AppSaveData& self = instance();
-    if (--self.m_BatchDepth == 0 && !self.m_Held.empty()) self.Store(std::exchange(self.m_Held, {}));
+    if (--self.m_BatchDepth > 0 || self.m_Held.empty()) return;
+    // The unit writes what this tick had asked of its records.
+    for (const std::string_view key : self.m_Held) self.Find(key)->isRequested = false;
+    self.Store(std::exchange(self.m_Held, {}));
 }
 
 template <class Record>
@@ -154,6 +165,8 @@ void AppSaveData::OnSaveFailed() {
 
 Task AppSaveData::LoadAll() {
     AppSaveData& self = instance();
+    // What was asked to be saved comes before what is read.
+    Flush();
     self.m_IsLoadCrash = self.m_IsLoadLost = false;
     for (const Entry& entry : self.m_SaveDataDictionary) {
         entry.file->Load();
@@ -178,19 +191,25 @@ void AppSaveData::AdoptNewAppRecord() {
 }
 
 void AppSaveData::SaveAll() {
-    AppSaveData& self = instance();
-    if (!self.m_Unsettled.empty()) self.Store({});
-    for (const Entry& entry : self.m_SaveDataDictionary) {
-        if (std::ranges::find(self.m_Unsettled, entry.key) == self.m_Unsettled.end()) entry.file->Save();
-    }
+    for (Entry& entry : instance().m_SaveDataDictionary) entry.isRequested = true;
 }
 
 void AppSaveData::SaveSingle(std::string_view key) {
     AppSaveData& self = instance();
-    const Entry* entry = self.Find(key);
+    Entry* entry = self.Find(key);
     if (!entry) return;
     if (self.m_BatchDepth > 0) return AddOnce(self.m_Held, entry->key);
-    self.Store({entry->key});
+    entry->isRequested = true;
+}
+
+void AppSaveData::Flush() {
+    AppSaveData& self = instance();
+    if (std::ranges::none_of(self.m_SaveDataDictionary, &Entry::isRequested)) return;
+    if (!self.m_Unsettled.empty()) self.Store({});
+    for (Entry& entry : self.m_SaveDataDictionary) {
+        const bool isUnsettled = std::ranges::find(self.m_Unsettled, entry.key) != self.m_Unsettled.end();
+        if (std::exchange(entry.isRequested, false) && !isUnsettled) entry.file->Save();
+    }
 }
 
 void AppSaveData::CreateNewSaveData() {

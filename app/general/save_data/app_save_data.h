@@ -48,9 +48,13 @@ public:
 
     /// Ends within its first step.
     static Task LoadAll();
+    /// Has every record written before this tick is drawn.
     static void SaveAll();
-    /// `key` is a record's `KEY`; any other does nothing.
+    /// Has the record written before this tick is drawn, once however often the tick asks. `key` is a record's `KEY`;
+    /// any other does nothing.
     static void SaveSingle(std::string_view key);
+    /// Writes at once, in registry order, what has been asked to be saved: before the application may be stopped.
+    static void Flush();
     static void CreateNewSaveData();
     static void CreateNewSaveData(std::string_view key);
     /// Prepares new save data, and repairs what a lost record took with it. Needs the master tables.
@@ -69,6 +73,7 @@ private:
         std::string_view key;
         std::unique_ptr<Fwk::SaveDataFile> (*make)() = nullptr;
         std::unique_ptr<Fwk::SaveDataFile> file;
+        bool isRequested = false;
     };
 
     void OnCreateSingleton() override;

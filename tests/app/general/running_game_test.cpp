@@ -45,6 +45,7 @@ protected:
 
 TEST_F(RunningGame, ARestoredRecordIsToldOnce) {
     Save::SetToken(77);
+    Step();
     Files::Replace(FileOf<SaveRecords::Item>().filepath(), "damaged");
     Relaunch();
     Acknowledge(TEXT_RESTORED);

@@ -17,14 +17,16 @@ class SaveDataTest : public Testing::EngineTest {
 protected:
     void SetUp() override { Launch(); }
 
-    /// What start-up does, on whatever files there are.
+    /// What start-up does, on whatever files there are. The tick of what came before ends first.
     void Launch() {
+        if (m_Services) Step();
         DestroyImmediate(m_Services);
         m_Services = GameObject::Create();
         m_Services->AddComponent<AppSaveData>();
         m_Services->StartTask(AppSaveData::LoadAll());
         MasterDataManager::instance().LoadImmediately();
         AppSaveData::SetupByMasterData();
+        Step();
     }
     static Fwk::SaveDataFileOf<Value> FileOf(std::string_view key) { return {AppSaveData::DIR_NAME, key}; }
     static int start() { return Stages::GetStageAndQuestStartId(); }
@@ -127,8 +129,10 @@ TEST_F(SaveDataTest, FailedSavingIsAnnouncedOnce) {
     const Trackable listener;
     AppSaveData::onSaveFailed() += Bind(&listener, [&] { ++announced; });
     Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; });
-    Save::AddToken(1);
-    Save::AddToken(1);
+    for (int tick = 0; tick < 2; ++tick) {
+        Save::AddToken(1);
+        Step();
+    }
     Files::InjectFailure({});
     Step(2);
     EXPECT_EQ(announced, 1);
@@ -148,6 +152,23 @@ TEST_F(SaveDataTest, AUnitWhoseSaveFailedIsSavedWholeBeforeAnyOfItsRecordsAlone)
     Launch();
     EXPECT_EQ(Save::GetToken(), before + 15);
     EXPECT_TRUE(Save::IsStageAndQuestClear(start()));
+}
+
+TEST_F(SaveDataTest, ATickWritesWhatItSavedOnceAtItsEnd) {
+    std::map<std::string, int> writes;
+    Files::InjectFailure([&writes](Files::Step step, const Files::Path& path) {
+        if (step == Files::Step::Rename) ++writes[path.filename()];
+        return false;
+    });
+    const int granted = Save::GetToken();
+    for (int i = 0; i < 3; ++i) Save::AddToken(1);
+    EXPECT_TRUE(writes.empty());
+    Step();
+    Files::InjectFailure({});
+    EXPECT_THAT(writes, testing::SizeIs(2)) << "the primary and the backup";
+    for (const auto& [file, count] : writes) EXPECT_EQ(count, 1) << file;
+    Launch();
+    EXPECT_EQ(Save::GetToken(), granted + 3);
 }
 
 }  // namespace

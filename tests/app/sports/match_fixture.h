@@ -22,6 +22,7 @@ protected:
         GameObject::Create("Save")->AddComponent<AppSaveData>()->StartTask(AppSaveData::LoadAll());
         MasterDataManager::instance().LoadImmediately();
         AppSaveData::SetupByMasterData();
+        Step();
     }
 
     static const StageRow& FindStage(bool (*matches)(const StageRow&)) {
