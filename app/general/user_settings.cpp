@@ -8,6 +8,11 @@ namespace App {
 namespace {
 
 constexpr int SMALL_MEMORY_MB = 1750;
+/// Processor speeds that divide the quality levels; one maker's devices need more for the same level.
+constexpr int LOW_SPEC_BELOW_MHZ = 2000;
+constexpr int LOW_SPEC_BELOW_MHZ_SHARP = 2300;
+constexpr int HIGH_SPEC_ABOVE_MHZ = 2350;
+constexpr int HIGH_SPEC_ABOVE_MHZ_SHARP = 2850;
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -19,7 +24,8 @@ bool IsNamed(const DeviceFacts& device) {
 }
 
 bool IsLowSpec(const DeviceFacts& device) {
-    return device.processorMegahertz < (IsNamed(device) && Contains(device.model, "SHARP") ? 2300 : 2000);
+    const bool isSharp = IsNamed(device) && Contains(device.model, "SHARP");
+    return device.processorMegahertz < (isSharp ? LOW_SPEC_BELOW_MHZ_SHARP : LOW_SPEC_BELOW_MHZ);
 }
 
 bool HasSlowChip(const DeviceFacts& device) {
@@ -33,9 +39,9 @@ bool IsHighSpec(const DeviceFacts& device) {
         return false;
     }
     if (Contains(device.model, "SHARP")) {
-        return device.processorMegahertz > 2850;
+        return device.processorMegahertz > HIGH_SPEC_ABOVE_MHZ_SHARP;
     }
-    return device.processorMegahertz > 2350 && !HasSlowChip(device);
+    return device.processorMegahertz > HIGH_SPEC_ABOVE_MHZ && !HasSlowChip(device);
 }
 
 /// The preferences are a file that anyone can edit, and the value indexes tables.
