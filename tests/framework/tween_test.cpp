@@ -1,3 +1,4 @@
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "framework/core/number_format.h"
 #include "framework/core/time_manager.h"
@@ -106,6 +107,24 @@ TEST_F(TweenTest, ANumberIsTruncatedAndFormatted) {
          "m_AnimationCurve": [[0, 0.49999]]}]})");
     Step();
     EXPECT_EQ(object->GetComponent<Label>()->text(), "+4,999 TP");
+}
+
+TEST_F(TweenTest, AColourJumpReachesTheGraphicsBelowItsTargetOnlyWhenAsked) {
+    for (const bool includeChildren : {true, false}) {
+        const auto object = Build(fmt::format(R"({{"components": [{{"type": "RectTransform"}}, {{"type": "Image"}},
+            {{"type": "TweenColor", "m_End": "#FF0000", "m_IncludeChildren": {}}}],
+            "children": [{{"name": "Child", "components": [{{"type": "RectTransform"}}, {{"type": "Image"}}]}}]}})",
+                                              includeChildren));
+        Step();
+        // One that arrives after the tween gathered its graphics is reached too.
+        const auto late =
+            Build(R"({"components": [{"type": "RectTransform"}, {"type": "Image"}]})", object->transform());
+        object->GetComponent<TweenColor>()->ReflectEnd();
+        EXPECT_EQ(object->GetComponent<Image>()->color(), COLOR_RED);
+        const Color expected = includeChildren ? COLOR_RED : COLOR_WHITE;
+        EXPECT_EQ(object->transform()->Find("Child")->GetComponent<Image>()->color(), expected) << includeChildren;
+        EXPECT_EQ(late->GetComponent<Image>()->color(), expected) << includeChildren;
+    }
 }
 
 TEST(NumberFormat, FollowsItsPattern) {

@@ -6,14 +6,11 @@
 #include "framework/core/number_format.h"
 
 namespace Fwk {
-namespace {
 
 std::vector<Ref<Graphic>> CollectGraphics(const GameObject& target, bool includeChildren) {
     return includeChildren ? target.GetComponentsInChildren<Graphic>(Inactive::Include)
                            : target.GetComponents<Graphic>();
 }
-
-}  // namespace
 
 REGISTER(TweenAlpha);
 REGISTER(TweenCanvasAlpha);
@@ -37,20 +34,6 @@ void TweenAlpha::Apply(float value) {
     for (const auto& [graphic, alpha] : m_Graphics) {
         if (graphic) graphic->SetAlpha(m_Absolute ? value : alpha * value);
     }
-}
-
-void TweenCanvasAlpha::ReflectStart() {
-    OnTargetChanged();
-    Apply(m_Start);
-}
-
-void TweenCanvasAlpha::ReflectEnd() {
-    OnTargetChanged();
-    Apply(m_End);
-}
-
-void TweenCanvasAlpha::OnTargetChanged() {
-    m_Graphics = CollectGraphics(*target(), m_IsIncludeChildren);
 }
 
 void TweenCanvasAlpha::Apply(float value) {
@@ -77,20 +60,6 @@ void TweenCanvasGroup::Apply(float value) {
 void TweenColor::SetUp(Color startColor, Color endColor) {
     m_Start = startColor;
     m_End = endColor;
-}
-
-void TweenColor::ReflectStart() {
-    OnTargetChanged();
-    Apply(m_Start);
-}
-
-void TweenColor::ReflectEnd() {
-    OnTargetChanged();
-    Apply(m_End);
-}
-
-void TweenColor::OnTargetChanged() {
-    m_Graphics = CollectGraphics(*target(), m_IncludeChildren);
 }
 
 void TweenColor::Apply(Color value) {

@@ -11,6 +11,32 @@ class Light;
 
 namespace Fwk {
 
+/// The target's graphics, and with `includesChildren` all below it too, inactive ones included.
+std::vector<Ref<Graphic>> CollectGraphics(const GameObject& target, bool includeChildren);
+
+/// A tween of the target's graphics, gathered again whenever the target changes and before a jump to either end.
+template <class T>
+class GraphicsTween : public TweenValue<T> {
+public:
+    void ReflectStart() override {
+        OnTargetChanged();
+        TweenValue<T>::ReflectStart();
+    }
+    void ReflectEnd() override {
+        OnTargetChanged();
+        TweenValue<T>::ReflectEnd();
+    }
+
+protected:
+    using TweenValue<T>::TweenValue;
+
+    virtual bool includesChildren() const = 0;
+    void OnInitialize() override { OnTargetChanged(); }
+    void OnTargetChanged() override { m_Graphics = CollectGraphics(*this->target(), includesChildren()); }
+
+    std::vector<Ref<Graphic>> m_Graphics;
+};
+
 /// The alpha of the target's graphics: as a share of what each had when it was collected, or absolute.
 class TweenAlpha : public TweenValue<float> {
     REFLECT(TweenAlpha, TweenValue, FIELDS(m_IncludeChildren, m_Absolute))
@@ -34,22 +60,17 @@ private:
 };
 
 /// The alpha multiplier of the target's graphics, which leaves their colours alone.
-class TweenCanvasAlpha : public TweenValue<float> {
-    REFLECT(TweenCanvasAlpha, TweenValue, FIELDS(m_IsIncludeChildren))
+class TweenCanvasAlpha : public GraphicsTween<float> {
+    REFLECT(TweenCanvasAlpha, GraphicsTween, FIELDS(m_IsIncludeChildren))
 
 public:
-    TweenCanvasAlpha() : TweenValue(1, 0) {}
-
-    void ReflectStart() override;
-    void ReflectEnd() override;
+    TweenCanvasAlpha() : GraphicsTween(1, 0) {}
 
 private:
-    void OnInitialize() override { OnTargetChanged(); }
-    void OnTargetChanged() override;
+    bool includesChildren() const override { return m_IsIncludeChildren; }
     void Apply(float value) override;
 
     bool m_IsIncludeChildren = true;
-    std::vector<Ref<Graphic>> m_Graphics;
 };
 
 /// The alpha of the target's CanvasGroup; a target without one is given one.
@@ -70,26 +91,22 @@ private:
 };
 
 /// The colour of the target's graphics.
-class TweenColor : public TweenValue<Color> {
-    REFLECT(TweenColor, TweenValue, FIELDS(m_IncludeChildren, m_IgnoreAlpha))
+class TweenColor : public GraphicsTween<Color> {
+    REFLECT(TweenColor, GraphicsTween, FIELDS(m_IncludeChildren, m_IgnoreAlpha))
 
 public:
-    TweenColor() : TweenValue(COLOR_WHITE, COLOR_WHITE.WithAlpha(0)) {}
+    TweenColor() : GraphicsTween(COLOR_WHITE, COLOR_WHITE.WithAlpha(0)) {}
 
     void SetUp(Color startColor, Color endColor);
     void SetStartColor(Color color) { m_Start = color; }
     void SetEndColor(Color color) { m_End = color; }
-    void ReflectStart() override;
-    void ReflectEnd() override;
 
 private:
-    void OnInitialize() override { OnTargetChanged(); }
-    void OnTargetChanged() override;
+    bool includesChildren() const override { return m_IncludeChildren; }
     void Apply(Color value) override;
 
     bool m_IncludeChildren = true;
     bool m_IgnoreAlpha = false;
-    std::vector<Ref<Graphic>> m_Graphics;
 };
 
 /// The colour of the target's light.
