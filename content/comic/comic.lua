@@ -5,11 +5,12 @@ local panels = require "comic._panels"
 local ui = require "lib.ui"
 
 local TEXT = { tap = 916209, drag = 916210, close = 901002 }
-local SCREEN_HEIGHT, FOOT = ui.theme.screen[2], 170
+local SCREEN_HEIGHT, FOOT = ui.theme.screen[2], 196
+local BAND = 132 -- the strip at the foot of the screen that holds the hint and the close button; panels stop above it
 local REST = 280 -- the page's height while its top is in view; ComicController drags it no lower
 local GAP = 6 -- frames after a beat in which nothing moves, since the clip stops a little late
 
-local tracks, events, waits, nodes = {}, {}, {}, {}
+local tracks, events, waits, nodes, beats = {}, {}, {}, {}, {}
 
 local VECTORS = {
   position = function(v) return { v[1], v[2], 0 } end,
@@ -78,13 +79,21 @@ for index, panel in ipairs(panels) do
   scroll[#scroll + 1] = { start + 0.5, { 0, REST + math.max(0, panel.box[2] + panel.box[4] + FOOT - SCREEN_HEIGHT), 0 } }
   frame = frame + math.floor(panel.seconds * clips.RATE + 0.5)
   events[#events + 1] = { frame / clips.RATE, "CheckTouch" }
+  beats[#beats + 1] = frame / clips.RATE
   waits[#waits + 1] = panel.read
   if index < #panels then frame = frame + GAP end
 end
 local seconds, last = frame / clips.RATE, panels[#panels].box
 table.sort(events, function(a, b) return a[1] < b[1] end)
 tracks.Root = { position = scroll }
-tracks.Hint = { active = function(t) return t < seconds - 0.01 end }
+--- The hint shows while the page holds between two panels, not while one plays.
+local function holding(t)
+  for index = 1, #beats - 1 do
+    if t >= beats[index] - 0.02 and t < beats[index] + (GAP + 1) / clips.RATE then return true end
+  end
+  return false
+end
+tracks.Hint = { active = holding }
 tracks.Drag = { active = function(t) return t >= seconds - 0.01 end }
 
 local clip = clips.tracks { seconds = seconds, events = events, nodes = tracks }
@@ -96,8 +105,14 @@ local page = ui.node { "MonetizeComic",
   ui.node { "Root", size = { 640, 0 }, at = { 0, REST },
     ui.node { "Page", size = { 640, 0 }, at = { 0, SCREEN_HEIGHT / 2 - REST }, nodes,
       ui.label { "Drag", text = TEXT.drag, style = "caption", anchor = "top", at = { 0, -last[2] - last[4] - 14 } } } },
+  ui.node { "Band", anchor = "bottom", size = { 760, BAND },
+    ui.image { "Ground", sprite = "Sprites/Comic/paper", fill = true, touch = true },
+    ui.image { "Rule", color = "ink", anchor = "top", size = { 760, 6 } },
+    ui.image { "Shade", color = "#1B214026", anchor = "top", size = { 760, 10 }, at = { 0, 8 } },
+  },
   ui.icon { "Touch", sprite = "hand", anchor = "bottom_right", at = { -32, 40 } },
-  ui.chip { "Hint", text = TEXT.tap, anchor = "bottom", at = { 0, 48 }, width = 420, tweens = { ui.tween.blink { to = 0.6 } } },
+  ui.chip { "Hint", text = TEXT.tap, icon = "hand", color = "navy", align = "center", anchor = "bottom", at = { 0, 40 }, size = { 320, 56 },
+    tweens = { ui.tween.pulse { to = 1.06 } } },
   ui.button { "End", active = false, text = TEXT.close, style = "primary", anchor = "bottom", at = { 0, 22 }, width = 360,
     onClick = "End" },
 }
