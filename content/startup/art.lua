@@ -35,12 +35,17 @@ local function title_logo()
   }, { density = 2 })
 end
 
-local function maker_logo(ink, ground)
-  return svg.sprite(440, 320, {
-    svg.cog(220, 110, 100, 82, 10, "teal", { stroke = ink, width = 6 }), svg.circle(220, 110, 62, ground, { stroke = ink, width = 6 }),
-    svg.group { x = 220, y = 102, scale = 0.95, winding_key("saffron", ground, { stroke = ink, width = 5 }) },
-    svg.text(220, 268, 84, "DRAVIK", ink),
+--- The maker's mark: a cog with a window in it. The key that turns in the window and the name are apart, so that they
+--- can move.
+local function maker_cog(ink, ground)
+  return svg.sprite(220, 220, {
+    svg.cog(110, 110, 100, 82, 10, "teal", { stroke = ink, width = 6 }), svg.circle(110, 110, 62, ground, { stroke = ink, width = 6 }),
   }, { density = 2 })
+end
+
+local function maker_key(ink, ground)
+  return svg.sprite(120, 120, svg.group { x = 60, y = 52, scale = 0.95, winding_key("saffron", ground, { stroke = ink, width = 5 }) },
+    { density = 2 })
 end
 
 local function house(x, width, height, color, roof)
@@ -128,6 +133,8 @@ return {
   ["Sprites/Title/airship"] = airship(),
   ["Sprites/Title/town"] = svg.sprite(W, H, { waterfront(), track() }),
   ["Sprites/Background/harbour"] = harbour(),
-  ["Sprites/Dravik/light"] = maker_logo("ink", "paper"),
-  ["Sprites/Dravik/dark"] = maker_logo("paper", "ink"),
+  ["Sprites/Dravik/light"] = maker_cog("ink", "paper"),
+  ["Sprites/Dravik/dark"] = maker_cog("paper", "ink"),
+  ["Sprites/Dravik/key"] = maker_key("ink", "paper"),
+  ["Sprites/Dravik/name"] = svg.sprite(440, 110, svg.text(220, 56, 84, "DRAVIK", "ink"), { density = 2 }),
 }
