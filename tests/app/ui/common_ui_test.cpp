@@ -40,6 +40,8 @@ TEST_F(UITest, WhatIsNotAvailableShowsADialogAndChangesNothing) {
     common.FooterUI()->onClickButtonCollection();
     Settle();
     EXPECT_FALSE(common.FooterUI()->IsForceDisableButton());
+    // The guides send players there, so it says that what they collect is kept rather than only "not available".
+    EXPECT_EQ(TextOf("UIWindowDialog/Window/Message"), GetText(901091));
     TapOn("UIWindowDialog/Window/Buttons/Ok");
     Settle();
     EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
