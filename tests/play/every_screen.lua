@@ -113,6 +113,7 @@ local function first_run()
   end
   look_at_screen "ZorNotation"
   flows.wait_for_screen "DravikLogo"
+  wait(1.8)
   look "logo"
   look_at_screen "Title"
   flows.to_title()
@@ -205,6 +206,7 @@ local function to_the_second_area()
   settle()
   look "second_area"
   look_behind "AreaMove"
+  look_behind "Bar/Collection"
 end
 
 local function comic()
