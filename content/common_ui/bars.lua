@@ -34,24 +34,27 @@ local function dimming(graphic)
   return graphic
 end
 
+local TABS = { "StageList", "Collection", "Ranking", "FriendList", "ChallengeLetter" }
+local marks, greyed = {}, {}
+for index, name in ipairs(TABS) do marks[index], greyed[index] = name .. "/New", name .. "/Greyed" end
+
 local function tab(name, icon, text, handler)
+  local type = 0
+  for index, each in ipairs(TABS) do type = each == name and index - 1 or type end
   return ui.node { name, touch = true,
     components = { { type = "MultiImageButton", m_OnClick = handler, m_PressedScale = { 0.94, 0.88 } } },
     dimming(ui.icon { sprite = icon, size = 60, anchor = "top", at = { 0, -10 } }),
     dimming(ui.label { text = text, style = "strong", font_size = 22, anchor = "bottom", at = { 0, 6 }, inset = 2 }),
     ui.mark { active = false, at = { -16, -2 } },
+    ui.touch_area { "Greyed", active = false, onClick = ui.call("OnClickButtonFuncGreyed", type) },
   }
 end
-
-local TABS = { "StageList", "Collection", "Ranking", "FriendList", "ChallengeLetter" }
-local marks = {}
-for index, name in ipairs(TABS) do marks[index] = name .. "/New" end
 
 local CORNER = { anchor = "top_left", at = { 12, 92 }, size = { 196, 80 }, font_size = 26 }
 
 local footer = ui.element { "UICommonFooter", anchor = "bottom", height = 134, motion = "from_bottom", controller = {},
   view = { m_HomeRoot = "Home", m_AreaMoveRoot = "AreaMove", m_AreaProgressAttention = "AreaMove/Attention", m_ButtonRoots = TABS,
-    m_IsNewRoots = marks },
+    m_IsNewRoots = marks, m_GreyedRoots = greyed },
   ui.panel { "Bar", layout = "row", fill = { 12, 12, 12, 0 }, padding = { 6, 2 }, gap = 0, touch = true,
     tab("StageList", "stages", T.STAGES, "OnClickButtonFuncStageList"),
     tab("Collection", "chest", T.COLLECTION, "OnClickButtonFuncCollection"),

@@ -2,6 +2,7 @@
 
 #include "app/general/notification/notification_organizer.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/ui/common/unavailable.h"
 #include "engine/canvas/button.h"
 #include "framework/ui_system/back_key.h"
 
@@ -30,7 +31,11 @@ void UICommonFooterView::OnUpdateEnableButtonHome() {
 }
 
 void UICommonFooterView::OnUpdateButtonInteractable() {
-    for (const auto& [type, button] : m_Buttons) button->SetInteractable(m_Model->isButtonInteractable().Test(type));
+    for (const auto& [type, button] : m_Buttons) {
+        const bool interactable = m_Model->isButtonInteractable().Test(type);
+        button->SetInteractable(interactable);
+        if (const Ref<GameObject>& greyed = m_GreyedRoots.at(ToInt(type))) greyed->SetActive(!interactable);
+    }
 }
 
 void UICommonFooterView::OnUpdateIsNew() {
@@ -50,6 +55,15 @@ void UICommonFooterController::CheckUpdate() {
     m_Model->isButtonInteractable.SetAndNotify(interactable);
     m_Model->isNew.SetAndNotify(isNew);
     m_View->OnUpdateEnableButtonHome();
+}
+
+void UICommonFooterController::OnClickButtonFuncGreyed(int type) {
+    // The screens behind the buttons, by `FooterButtonType`.
+    static constexpr std::array<std::string_view, ToInt(FooterButtonType::Max)> SCREENS = {
+        "", "Collection", "RankingList", "FriendList", "ChallengeLetterBox"};
+    if (type < 0 || type >= std::ssize(SCREENS)) return;
+    const std::string_view screen = SCREENS.at(type);
+    if (Unavailable::Contains(screen)) Click(UISound::Decide, Bind(this, [screen] { Unavailable::Refuse(screen); }));
 }
 
 void UICommonFooterController::Click(UISound sound, const Callback<>& action) const {

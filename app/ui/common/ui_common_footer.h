@@ -25,7 +25,7 @@ public:
 
 class UICommonFooterView : public UIView<UICommonFooterModel> {
     REFLECT(UICommonFooterView, Component,
-            FIELDS(m_HomeRoot, m_AreaMoveRoot, m_AreaProgressAttention, m_ButtonRoots, m_IsNewRoots))
+            FIELDS(m_HomeRoot, m_AreaMoveRoot, m_AreaProgressAttention, m_ButtonRoots, m_IsNewRoots, m_GreyedRoots))
 
 public:
     using ButtonType = FooterButtonType;
@@ -39,6 +39,8 @@ private:
 
     Ref<GameObject> m_HomeRoot, m_AreaMoveRoot, m_AreaProgressAttention;
     std::array<Ref<GameObject>, ToInt(ButtonType::Max)> m_ButtonRoots, m_IsNewRoots;
+    /// Over each greyed button, so that a touch there says why rather than doing nothing.
+    std::array<Ref<GameObject>, ToInt(ButtonType::Max)> m_GreyedRoots;
     std::map<ButtonType, Ref<Button>> m_Buttons;
 };
 
@@ -46,7 +48,8 @@ private:
 class UICommonFooterController : public UIController<UICommonFooterModel, UICommonFooterView> {
     REFLECT(UICommonFooterController, UIBase,
             METHODS(OnClickButtonFuncStageList, OnClickButtonFuncCollection, OnClickButtonFuncRanking,
-                    OnClickButtonFuncFriendList, OnClickButtonFuncChallenge, OnClickButtonFuncAreaProgress))
+                    OnClickButtonFuncFriendList, OnClickButtonFuncChallenge, OnClickButtonFuncAreaProgress,
+                    OnClickButtonFuncGreyed))
 
 public:
     Callback<> onClickButtonHome, onClickButtonAreaProgress, onClickButtonCollection, onClickButtonChallenge,
@@ -69,6 +72,8 @@ private:
     void OnClickButtonFuncFriendList() { Click(UISound::Decide, onClickButtonFriendList); }
     void OnClickButtonFuncChallenge() { Click(UISound::Decide, onClickButtonChallenge); }
     void OnClickButtonFuncAreaProgress() { Click(UISound::Decide, onClickButtonAreaProgress); }
+    /// A touch on a greyed button, by its `FooterButtonType`: tells what is missing when this version lacks it.
+    void OnClickButtonFuncGreyed(int type);
     void Click(UISound sound, const Callback<>& action) const;
 
     bool m_IsForceDisableButton = false;

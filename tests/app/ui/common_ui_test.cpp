@@ -41,10 +41,15 @@ TEST_F(UITest, WhatIsNotAvailableShowsADialogAndChangesNothing) {
     Settle();
     EXPECT_FALSE(common.FooterUI()->IsForceDisableButton());
     // The guides send players there, so it says that what they collect is kept rather than only "not available".
-    EXPECT_EQ(TextOf("UIWindowDialog/Window/Message"), GetText(901091));
+    EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901091));
     TapOn("UIWindowDialog/Window/Buttons/Ok");
     Settle();
     EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
+
+    // A greyed button answers a touch too.
+    TapOn("UICommonFooter/Content/Bar/Ranking");
+    Settle();
+    EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901090));
 }
 
 TEST_F(UITest, TheLoadingMarkShowsWhileEitherSideWantsIt) {
