@@ -13,8 +13,9 @@ namespace App::Data::MasterDataFile {
 std::filesystem::path directoryPath();
 std::filesystem::path filepath(std::string_view filename);
 
+/// The file ends in a checksum of `bytes`, which finds a file that the disk has damaged.
 void Save(std::string_view filename, std::string_view bytes);
-/// Nothing when the file is missing or unreadable.
+/// Nothing when the file is missing or unreadable. Throws DataError when it is damaged.
 std::optional<std::string> Load(std::string_view filename);
 void Delete(std::string_view filename);
 void DeleteDirectory();

@@ -1,5 +1,7 @@
 #include "app/data/master_data_manager.h"
 
+#include <cstdio>
+
 #include "app/data/data_utility.h"
 #include "app/data/master_data_file.h"
 #include "app/general/save_data/app_save_data_utility.h"
@@ -26,6 +28,12 @@ MasterDataManager::MasterDataManager() {
 }
 
 Task MasterDataManager::LoadAll() {
+    m_DataDic.clear();
+    co_await LoadEach(&MasterDataManager::LoadPbfDictionary_Local);
+    if (!std::exchange(m_IsCacheDamaged, false)) co_return;
+    // One damaged download would be mixed with the rest of its set: the shipped set stands in until the next one.
+    CacheClearAll();
+    AppSaveDataUtility::SetMasterDataVersionLocal(std::string(LocalVersion));
     m_DataDic.clear();
     co_await LoadEach(&MasterDataManager::LoadPbfDictionary_Local);
 }
@@ -76,7 +84,14 @@ void MasterDataManager::UpdateDataDic(const std::string& key, std::string value)
 
 /// Nothing when the shipped set is the newer one, or the cache lacks the file.
 std::optional<std::string> MasterDataManager::ReadCached(const std::string& fileName) {
-    return IsUpLocalVersion() ? std::nullopt : MasterDataFile::Load(ToLower(fileName));
+    if (IsUpLocalVersion()) return std::nullopt;
+    try {
+        return MasterDataFile::Load(ToLower(fileName));
+    } catch (const DataError& error) {
+        std::fprintf(stderr, "%s; the shipped tables are used\n", error.what());
+        m_IsCacheDamaged = true;
+        return std::nullopt;
+    }
 }
 
 void MasterDataManager::Build(const Entry& entry, std::string_view bytes) {

@@ -38,6 +38,8 @@ public:
     /// Whether every file has been read, which is before the tables are built.
     bool isLoaded() const { return m_IsLoaded; }
 
+    /// Reads the cached downloads where they are newer, else the shipped files. A damaged download clears the cache,
+    /// and the whole shipped set is read.
     Task LoadAll();
     /// Downloads every file into the cache.
     Task LoadAllServer();
@@ -83,6 +85,8 @@ private:
     /// Files that have been read and wait for `DataSetup`.
     std::map<std::string, std::string> m_DataDic;
     bool m_IsLoaded = false;
+    /// A cached download was found damaged in this load.
+    bool m_IsCacheDamaged = false;
     int m_FileCount = 0;
 };
 

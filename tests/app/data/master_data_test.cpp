@@ -116,6 +116,31 @@ TEST_F(MasterDataTest, ANewerCacheIsUsedWhereItsFilesAreSound) {
     EXPECT_FALSE(m_Master.accountGrade().Contains(9));
 }
 
+TEST_F(MasterDataTest, ADamagedDownloadClearsTheCacheAndTheShippedSetIsRead) {
+    using Damage = std::string (*)(std::string bytes);
+    const Damage damages[] = {
+        [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+        [](std::string bytes) { return bytes.replace(3, 1, 1, char(bytes[3] ^ 0x10)); },
+        [](std::string) { return std::string(); },
+        [](std::string bytes) { return std::string(bytes.size(), '\x5A'); },
+        // The bare table, as a build that kept no checksum wrote it.
+        [](std::string bytes) { return bytes.substr(0, bytes.size() - 4); },
+    };
+    for (const Damage damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        AppSaveDataUtility::SetMasterDataVersionLocal("32.10.0");
+        MasterDataFile::Save("material.pbf", TableBytes<masterData::material>("records { id: 1 }"));
+        MasterDataFile::Save("accountgrade.pbf", TableBytes<masterData::accountGrade>("records { id: 9 }"));
+        const std::filesystem::path file = MasterDataFile::filepath("accountgrade.pbf");
+        Files::Replace(file, damage(Files::Read(file).bytes));
+        Load();
+        EXPECT_FALSE(m_Master.accountGrade().Contains(9));
+        EXPECT_EQ(m_Master.material().count(), 6) << "no table of the damaged set is kept";
+        EXPECT_FALSE(std::filesystem::exists(MasterDataFile::directoryPath()));
+        EXPECT_EQ(AppSaveDataUtility::GetMasterDataVersionLocal(), MasterDataManager::LocalVersion);
+    }
+}
+
 TEST_F(MasterDataTest, ADamagedShippedFileStopsTheLoadWithItsName) {
     Ship("quiz.pbf", "\x0A\x7F");
     Load();
