@@ -23,6 +23,7 @@ struct RowId {
     int32_t value = 0;
 };
 
+/// A master table as the loader sees it: something that takes the bytes of its file.
 class IMasterDataBase {
 public:
     virtual ~IMasterDataBase() = default;

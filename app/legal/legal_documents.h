@@ -7,6 +7,7 @@
 
 namespace App::Legal {
 
+/// Reads a document into a record, or leaves the record empty.
 class BaseJsonData {
 protected:
     template <class T>
@@ -22,6 +23,7 @@ protected:
     }
 };
 
+/// The versions of the legal documents and of the list of consent countries.
 class JsonVersionData : public BaseJsonData {
 public:
     struct Data {
@@ -42,6 +44,7 @@ private:
     Data m_Data;
 };
 
+/// The least age at which each country's players may play unrestricted.
 class JsonAgegateData : public BaseJsonData {
 public:
     struct Data {

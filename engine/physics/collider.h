@@ -103,6 +103,7 @@ private:
     Vec3 m_Center{0};
 };
 
+/// Its size scales with each axis of its object.
 class BoxCollider : public PrimitiveCollider {
     REFLECT(BoxCollider, PrimitiveCollider, FIELDS(m_Size))
 

@@ -12,6 +12,7 @@ class Animator;
 
 namespace App {
 
+/// The comic's tuning file.
 class ComicParameter : public Fwk::ParameterDataFile {
     REFLECT(ComicParameter, ParameterDataFile, FIELDS(time))
 

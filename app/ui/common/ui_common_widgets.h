@@ -73,11 +73,13 @@ private:
 UI_PLAIN_PARTS(UICommonBackButton);
 UI_PLAIN_PARTS(UICommonCloseButton);
 
+/// The back button of screens.
 class UICommonBackButtonController
     : public UIController<UICommonBackButtonModel, UICommonBackButtonView, UILeaveButton<UISound::Cancel>> {
     REFLECT(UICommonBackButtonController, UIController)
 };
 
+/// The close button of windows.
 class UICommonCloseButtonController
     : public UIController<UICommonCloseButtonModel, UICommonCloseButtonView, UILeaveButton<UISound::WindowClose>> {
     REFLECT(UICommonCloseButtonController, UIController)

@@ -60,6 +60,7 @@ private:
     int m_LastVoiceIndex = -1;
 };
 
+/// The game settings screen: volumes, picture quality and frame rate.
 class UIGameSettingsController : public UIController<UIGameSettingsModel, UIGameSettingsView> {
     REFLECT(UIGameSettingsController, UIBase, FIELDS(m_BackButton))
 

@@ -65,6 +65,7 @@ private:
     Ref<Slider> m_Slider;
 };
 
+/// A volume slider.
 class UIGameSettingsItemSliderController
     : public UIController<UIGameSettingsItemSliderModel, UIGameSettingsItemSliderView, GameSettingsItem> {
     REFLECT(UIGameSettingsItemSliderController, UIBase, METHODS(OnValueChanged))
@@ -171,6 +172,7 @@ private:
 
 UI_PLAIN_PARTS(UIGameSettingsScrollView);
 
+/// The scrolling list of tables.
 class UIGameSettingsScrollViewController
     : public UIController<UIGameSettingsScrollViewModel, UIGameSettingsScrollViewView> {
     REFLECT(UIGameSettingsScrollViewController, UIBase, FIELDS(m_Content))

@@ -45,6 +45,7 @@ private:
     Ref<Button> m_Button;
 };
 
+/// One button of the option window, with its label and icon.
 class UIOptionButtonController : public UIController<UIOptionButtonModel, UIOptionButtonView> {
     REFLECT(UIOptionButtonController, UIBase, METHODS(OnClickButton))
 

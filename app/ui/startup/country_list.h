@@ -131,6 +131,7 @@ private:
     Ref<Common::UICommonScrollView> m_UICommonScrollView;
 };
 
+/// The base of both country screens: a continent at a time, turned by arrows, and a decide button.
 class CountryListController : public UIController<CountryListModel, CountryListView> {
     REFLECT(CountryListController, UIBase, FIELDS(m_BackButton),
             METHODS(OnClickNextContinent, OnClickPrevContinent, OnClickDecide))

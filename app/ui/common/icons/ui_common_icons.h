@@ -88,6 +88,7 @@ class UICommonIconMaterialView : public UIView<UICommonIconMaterialModel> {
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
 };
 
+/// The picture of a material.
 class UICommonIconMaterialController : public UIController<UICommonIconMaterialModel, UICommonIconMaterialView> {
     REFLECT(UICommonIconMaterialController, UIBase)
 
@@ -113,6 +114,7 @@ class UICommonIconNationalFlagView : public UIView<UICommonIconNationalFlagModel
     std::shared_ptr<Settings::NationalFlagsSetting> m_Setting;
 };
 
+/// A country's flag.
 class UICommonIconNationalFlagController
     : public UIController<UICommonIconNationalFlagModel, UICommonIconNationalFlagView> {
     REFLECT(UICommonIconNationalFlagController, UIBase)
