@@ -45,6 +45,7 @@ private:
 
     GameObject* m_Root = nullptr;
     std::vector<Filling> m_Fillings;
+    /// Keeps alive the templates that the layers point into.
     std::vector<std::shared_ptr<Template>> m_Nested;
 };
 
