@@ -1,14 +1,20 @@
--- The main road in the language of --locale: every text that shows on the way must exist, have its glyphs and fit.
+-- The main road in the language of --locale: every text that shows on the way must exist, have its glyphs and fit
+-- without being squeezed small.
 -- Give a folder for a picture of each screen and window.
 local flows, map, matches, results = require "flows", require "map", require "matches", require "results"
 
 local TICKS_BETWEEN_CHECKS = 30
+-- A long translation may shrink to 16 canvas units (theme.smallest_text); one that has shrunk so far no longer reads well.
+local SMALLEST_COMFORTABLE_SIZE = 17
 local problems, pictures = {}, 0
 
 local function problem_of(entry)
   if entry.text:find "▽" then return "has no text" end
   if entry.missing_glyph then return "lacks a glyph" end
   if entry.overflow then return "overflows" end
+  if entry.font_size > 0 and entry.font_size < SMALLEST_COMFORTABLE_SIZE then
+    return ("is squeezed to size %.0f"):format(entry.font_size)
+  end
 end
 
 local function check()
