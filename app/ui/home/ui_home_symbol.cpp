@@ -6,6 +6,7 @@
 #include "app/sequence/home/home_parameter.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/ui/home/map_queries.h"
+#include "engine/canvas/canvas.h"
 #include "framework/core/strings.h"
 #include "schema/master_data/stage.pb.h"
 
@@ -21,6 +22,12 @@ constexpr int LAST_STORY_PROGRESS_NUMBER = 999;
 constexpr float HINT_SECONDS = 4;
 constexpr float FIRST_SHINE_SECONDS = 0.5f;
 constexpr float SHINE_SECONDS = 2;
+/// Canvas units: the room that the card keeps from the screen's sides, from its foot (the map's buttons) and from its
+/// top (the header), how far it may slide, and how far up it goes to lie above the symbol and the player on it.
+constexpr float CARD_MARGIN = 10, CARD_BOTTOM = 272, CARD_TOP = 220;
+constexpr float MOST_CARD_SLIDE = 300, CARD_RISE = 430;
+/// The tail stays this far inside the card's ends.
+constexpr float TAIL_INSET = 34;
 
 }  // namespace
 
@@ -30,8 +37,58 @@ void UIHomeSymbolController::OnCreate() {
     UIController::OnCreate();
     const Vec2 shift{m_SelectWindowShift, 0};
     const Ref<RectTransform> card = m_SelectWindow->GetComponent<RectTransform>();
-    card->SetAnchoredPosition(card->anchoredPosition() + shift);
-    m_SelectWindowTail->SetAnchoredPosition(m_SelectWindowTail->anchoredPosition() - shift);
+    m_CardPosition = card->anchoredPosition() + shift;
+    m_TailPosition = m_SelectWindowTail->anchoredPosition() - shift;
+    PlaceSelectWindow(Vec2(0), false);
+}
+
+void UIHomeSymbolController::OnLateUpdate() {
+    if (m_SelectWindow->activeInHierarchy()) FitSelectWindow();
+}
+
+void UIHomeSymbolController::FitSelectWindow() {
+    const Ref<RectTransform> card = m_SelectWindow->GetComponent<RectTransform>();
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const RectTransform* parent = RectTransform::Of(card->parent().get());
+    if (!canvas || !parent) return;
+    const float scale = canvas->scaleFactor();
+    const Vec2 screen = canvas->size() * scale;
+    // Where the card would lie with nothing in the way, in logical pixels.
+    const Rect now = card->screenRect();
+    const Vec2 offsetPixels =
+        parent->LocalToScreenPoint(m_CardPosition + m_CardOffset) - parent->LocalToScreenPoint(m_CardPosition);
+    const Rect plain{now.x - offsetPixels.x, now.y - offsetPixels.y, now.width, now.height};
+    if (plain.width <= 0) return;
+
+    const float left = CARD_MARGIN * scale, right = screen.x - CARD_MARGIN * scale;
+    const float bottom = CARD_BOTTOM * scale, top = screen.y - CARD_TOP * scale;
+    float dx = 0;
+    if (plain.x < left) dx = left - plain.x;
+    if (plain.x + plain.width + dx > right) dx = right - plain.x - plain.width;
+    const float rise = parent->LocalToScreenPoint(m_CardPosition + Vec2(0, CARD_RISE)).y -
+                       parent->LocalToScreenPoint(m_CardPosition).y;
+    const bool above = plain.y < bottom && plain.y + rise + plain.height <= top;
+
+    const Vec2 origin = parent->LocalToScreenPoint(m_CardPosition);
+    const std::optional<Vec2> moved = parent->ScreenToLocalPoint(origin + Vec2(dx, 0));
+    if (!moved) return;
+    Vec2 offset{moved->x - m_CardPosition.x, 0};
+    offset.x = Clamp(offset.x, -MOST_CARD_SLIDE, MOST_CARD_SLIDE);
+    if (above) offset.y = CARD_RISE;
+    if (glm::distance(offset, m_CardOffset) > 0.5f || above != m_IsCardAbove) PlaceSelectWindow(offset, above);
+}
+
+void UIHomeSymbolController::PlaceSelectWindow(Vec2 offset, bool above) {
+    m_CardOffset = offset;
+    m_IsCardAbove = above;
+    const Ref<RectTransform> card = m_SelectWindow->GetComponent<RectTransform>();
+    card->SetAnchoredPosition(m_CardPosition + offset);
+    const float halfWidth = card->size().x / 2 - TAIL_INSET;
+    const float tailX = Clamp(m_TailPosition.x - offset.x, -halfWidth, halfWidth);
+    const float edge = above ? 0.0f : 1.0f;
+    m_SelectWindowTail->SetAnchors({0.5f, edge}, {0.5f, edge});
+    m_SelectWindowTail->SetAnchoredPosition({tailX, above ? -m_TailPosition.y : m_TailPosition.y});
+    m_SelectWindowTail->SetLocalEulerAngles({0, 0, above ? 180.0f : 0.0f});
 }
 
 void UIHomeSymbolController::Initialize(Ref<App::Home::HomeWork> homeWork, int stageAndQuestId) {

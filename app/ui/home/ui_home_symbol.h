@@ -66,6 +66,7 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnClickButtonFuncSymbol();
     void OnClickButtonFuncOk();
     void OnClickBossSilhouette();
@@ -75,6 +76,10 @@ private:
     int OpponentId() const;
     void UpdateGoldShine();
     void UpdateSilhouetteHint();
+    /// Keeps the card within the screen and above the map's buttons, wherever the map has scrolled: it slides
+    /// sideways, and goes above the symbol when there is no room below. The tail keeps pointing at the symbol.
+    void FitSelectWindow();
+    void PlaceSelectWindow(Vec2 offset, bool above);
 
     Ref<GameObject> m_ScaleRoot, m_PosMarkerRoot, m_MedalRoot;
     std::array<Ref<GameObject>, MedalCount> m_MedalImage;
@@ -102,6 +107,9 @@ private:
     Ref<RectTransform> m_SelectWindowTail;
     /// How far the card lies to the right, so that it covers no neighbour. Its tail stays under the symbol.
     float m_SelectWindowShift = 0;
+    /// Where the card and its tail lie when nothing is in the way, and how the card lies now.
+    Vec2 m_CardPosition{0}, m_TailPosition{0}, m_CardOffset{0};
+    bool m_IsCardAbove = false;
 
     Ref<App::Home::HomeWork> m_HomeWork;
     int m_StageAndQuestId = 0;
