@@ -66,6 +66,6 @@ return ui.templates("Prefabs/UI/Common", {
   flick_guide("Up", 0, 1), flick_guide("Down", 0, -1), flick_guide("Left", -1, 0), flick_guide("Right", 1, 0),
 
   tips("UICommonTips", { ui.background { style = "town" },
-    ui.label { "Hint", text = T.TIP_HINT, style = "caption", color = "navy", at = { 0, -24 } } }),
+    ui.label { "Hint", text = T.TIP_HINT, style = "caption", color = "navy", at = { 0, -24 } }, require "common_ui._parade" }),
   tips("UICommonTipsPanel", nil, { 560, 280 }),
 })
