@@ -155,7 +155,7 @@ void DebugMenuInitializer::AddGeneralPage() {
     menu().AddSpace(GENERAL_PAGE, GAP);
     m_CameraNameText = LabelOf(menu().AddSlider(GENERAL_PAGE, "カメラ", Bind(this, &DebugMenuInitializer::ChangeCamera),
                                                 GAME_CAMERA, GAME_CAMERA, GAZE_CAMERA, true));
-    m_CameraNameText->SetText(CAMERA_NAMES[GAME_CAMERA]);
+    ChangeCameraText(GAME_CAMERA);
     menu().AddSpace(GENERAL_PAGE, GAP);
     AddTipsControls();
     menu().AddSpace(GENERAL_PAGE, GAP);
@@ -176,7 +176,11 @@ void DebugMenuInitializer::ChangeCamera(float value) {
         case FREE_CAMERA: camera.SetDebugCamera<Fwk::DebugFreeCameraController>(); break;
         default: camera.SetDebugCamera<Fwk::DebugGazeCameraController>();
     }
-    m_CameraNameText->SetText(CAMERA_NAMES.at(choice));
+    ChangeCameraText(choice);
+}
+
+void DebugMenuInitializer::ChangeCameraText(int choice) {
+    if (m_CameraNameText) m_CameraNameText->SetText(CAMERA_NAMES.at(std::min(choice, static_cast<int>(GAZE_CAMERA))));
 }
 
 Task ReleasePlusMenuInitializer::Setup() {

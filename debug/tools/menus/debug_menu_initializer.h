@@ -20,6 +20,8 @@ private:
     void AddGeneralPage();
     void AddSequencePage();
     void ChangeCamera(float value);
+    /// Names the camera on the slider's label, when the slider has one.
+    void ChangeCameraText(int choice);
 
     Ref<Label> m_CameraNameText;
 };

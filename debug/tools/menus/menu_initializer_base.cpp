@@ -55,6 +55,7 @@ void MenuInitializerBase::AddOpenButtonToggle() {
 void MenuInitializerBase::AddTipsControls() {
     menu().AddToggle(GENERAL_PAGE, "Tips Debug", Bind(this, [this](bool isOn) { m_IsTipsDebug = isOn; }));
     const auto choose = [this](float value) {
+        if (!m_TipsText) return;
         m_TipsDebugIndex = RoundToInt(value);
         ChangeTipsText(m_TipsDebugIndex);
     };

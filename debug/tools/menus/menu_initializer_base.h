@@ -43,7 +43,10 @@ protected:
     static void CreateSimpleSequenceList(const std::string& label, Callback<> request);
 
 private:
-    void ChangeTipsText(int index) { m_TipsText->SetText(std::to_string(index)); }
+    /// Without a label the slider shows and stores nothing.
+    void ChangeTipsText(int index) {
+        if (m_TipsText) m_TipsText->SetText(std::to_string(index));
+    }
 
     Ref<GameObject> m_DebugMenuPanel;
     Ref<Label> m_TipsText;
