@@ -62,9 +62,10 @@ return {
 
   ["Prefabs/UI/ZorCountrySelect/UIZorCountrySelectLayout/UIZorCountrySelectLayout"] = country_screen("UIZorCountrySelectLayout",
     T.TEAM_TITLE, T.TEAM_QUESTION, choice { class = "UIZorCountrySelectIconFlag",
-      view = { m_NodeSelected = "Selected", m_NationalFlagIcon = "Flag", m_TextFlag = "Code" },
-      ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 74, 56 }, at = { -44, 0 } },
-      ui.label { "Code", style = "heading", align = "left", width = 140, at = { 84, 0 } },
+      view = { m_NodeSelected = "Selected", m_NationalFlagIcon = "Flag", m_TextFlag = "Code", m_TextName = "Name" },
+      ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 74, 56 }, anchor = "left", at = { 4, 0 } },
+      ui.label { "Code", style = "heading", align = "left", width = 96, anchor = "left", at = { 96, 0 } },
+      ui.label { "Name", style = "body", color = "slate", align = "left", fill = { 196, 0, 0, 0 } },
     }),
 
   ["Prefabs/UI/UserNameInput/UIUserNameInput"] = ui.template(ui.element { "UIUserNameInput", controller = {},

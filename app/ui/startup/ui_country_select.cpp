@@ -21,6 +21,7 @@ void UICountrySelectLayoutController::OnClickDecide() {
 
 void UIZorCountrySelectIconFlagView::Show(const ZorData& data) {
     m_TextFlag->SetText(data.code);
+    if (m_TextName) m_TextName->SetText(data.name);
     m_NationalFlagIcon->SetZorCode(data.code);
 }
 

@@ -51,15 +51,17 @@ class UIZorCountrySelectIconFlagModel : public CountryIconModel {
 };
 
 class UIZorCountrySelectIconFlagView : public CountryIconView {
-    REFLECT(UIZorCountrySelectIconFlagView, CountryIconView, FIELDS(m_NationalFlagIcon, m_TextFlag))
+    REFLECT(UIZorCountrySelectIconFlagView, CountryIconView, FIELDS(m_NationalFlagIcon, m_TextFlag, m_TextName))
 
     void Show(const ZorData& data) override;
 
     Ref<Common::UICommonIconNationalFlagController> m_NationalFlagIcon;
     Ref<Label> m_TextFlag;
+    /// The country's name beside its code, which alone few players would know; optional.
+    Ref<Label> m_TextName;
 };
 
-/// A country by its flag and its code.
+/// A country by its flag, its code and its name.
 class UIZorCountrySelectIconFlagController : public CountryIconController {
     REFLECT(UIZorCountrySelectIconFlagController, CountryIconController)
 };
