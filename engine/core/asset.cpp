@@ -1,5 +1,6 @@
 #include "engine/core/asset.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include "engine/core/codec.h"
 #include "engine/core/fault.h"
 #include "engine/core/tick.h"
+#include "engine/core/time.h"
 
 namespace Engine {
 
@@ -73,8 +75,58 @@ public:
         }
     }
 
+    /// What one tick may read ahead, which is more than a screen usually needs: a template that refers to hundreds
+    /// of pictures spreads over several ticks.
+    struct Share {
+        int files = 32;
+        uintmax_t bytes = 4 << 20;
+
+        bool isSpent() const { return files <= 0 || bytes == 0; }
+        void Take(uintmax_t size) {
+            --files;
+            bytes -= std::min(bytes, size);
+        }
+    };
+
+    /// An asset on the way down from a request, whose references are loaded before it.
+    struct Visit {
+        std::string address;
+        bool isRead = false;
+        std::vector<std::string> references;
+        size_t next = 0;
+    };
+
+    struct Prefetch {
+        std::string address;
+        Callback<> then;
+        int64_t requestTick = 0;
+        bool isStarted = false;
+        std::vector<Visit> path;
+        std::set<std::string, std::less<>> seen;
+        /// Kept from being unloaded until the request ends.
+        std::vector<std::shared_ptr<Asset>> held;
+    };
+
+    bool IsInMemory(std::string_view address) const {
+        const Assets::Entry* entry = Assets::Find(address);
+        return !entry || entry->file.empty() || loaded.contains(entry->file);
+    }
+
+    void RunPrefetches() {
+        Share share;
+        while (!prefetches.empty()) {
+            Prefetch& request = prefetches.front();
+            if (request.requestTick >= Time::tick()) return;
+            if (!request.then.orphaned() && !Advance(request, share)) return;
+            const Callback<> then = std::move(request.then);
+            prefetches.pop_front();
+            then();
+        }
+    }
+
     std::string folder;
     std::map<std::string, Assets::Entry, std::less<>> catalog;
+    std::deque<Prefetch> prefetches;
     std::map<std::string, std::shared_ptr<Asset>> provided;
     /// By file, so that aliases share.
     std::map<std::string, std::shared_ptr<Asset>> loaded;
@@ -110,8 +162,67 @@ private:
         return asset;
     }
 
+    /// Goes down the references depth first, loading each asset after those it refers to. False when the share ran
+    /// out first. A fault is left for the request's own load to report.
+    bool Advance(Prefetch& request, Share& share) {
+        if (!std::exchange(request.isStarted, true)) Enter(request, request.address);
+        while (!request.path.empty()) {
+            if (share.isSpent()) return false;
+            Visit& visit = request.path.back();
+            if (!visit.isRead) {
+                visit.isRead = true;
+                visit.references = ReferencesOf(*Assets::Find(visit.address), share);
+            } else if (visit.next < visit.references.size()) {
+                Enter(request, visit.references[visit.next++]);
+            } else {
+                if (visit.address != request.address) Hold(request, visit.address, share);
+                request.path.pop_back();
+            }
+        }
+        return true;
+    }
+
+    void Enter(Prefetch& request, const std::string& address) {
+        if (request.seen.insert(address).second && !IsInMemory(address)) request.path.push_back({address});
+    }
+
+    /// The addresses that a document names. Pictures, sounds and other files name none.
+    std::vector<std::string> ReferencesOf(const Assets::Entry& entry, Share& share) const {
+        std::vector<std::string> references;
+        if (!entry.file.ends_with(".cbor")) return references;
+        try {
+            const std::string bytes = ReadFile(entry.file);
+            share.Take(bytes.size());
+            CollectAddresses(Value::ParseCbor(bytes), entry.address, references);
+        } catch (const DataError&) {
+        }
+        return references;
+    }
+
+    void CollectAddresses(const Value& value, const std::string& self, std::vector<std::string>& found) const {
+        if (value.IsString() && value.AsString() != self && catalog.contains(value.AsString())) {
+            found.push_back(value.AsString());
+        }
+        for (const Value& item : value.values()) CollectAddresses(item, self, found);
+    }
+
+    void Hold(Prefetch& request, const std::string& address, Share& share) {
+        std::error_code error;
+        share.Take(std::filesystem::file_size(folder + '/' + Assets::Find(address)->file, error));
+        try {
+            // A data asset is each caller's own copy, so there is nothing to keep.
+            if (std::shared_ptr<Asset> asset = Require(address); !dynamic_cast<DataAsset*>(asset.get())) {
+                request.held.push_back(std::move(asset));
+            }
+        } catch (const DataError&) {
+        }
+    }
+
     std::set<std::string> m_Loading;
 };
+
+const TickHook s_Prefetches(TickStep::Loads, [] { AssetStore::instance().RunPrefetches(); }, -1);
+const ResetHook s_ResetPrefetches([] { AssetStore::instance().prefetches.clear(); });
 
 namespace Assets {
 
@@ -155,9 +266,18 @@ std::shared_ptr<Asset> LoadChecked(std::string_view address, bool (*fits)(Asset&
 }
 
 void LoadAsync(std::string address, Callback<std::shared_ptr<Asset>> onLoaded) {
-    Tick::Defer(Unowned([address = std::move(address), onLoaded] {
-        if (!onLoaded.orphaned()) onLoaded(Load(address));
-    }));
+    Prefetch(address, Unowned([address, onLoaded] {
+                 if (!onLoaded.orphaned()) onLoaded(Load(address));
+             }));
+}
+
+void Prefetch(std::string address, Callback<> then) {
+    AssetStore::instance().prefetches.push_back(
+        {.address = std::move(address), .then = std::move(then), .requestTick = Time::tick()});
+}
+
+bool IsInMemory(std::string_view address) {
+    return AssetStore::instance().IsInMemory(address);
 }
 
 void UnloadUnused() {

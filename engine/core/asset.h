@@ -80,8 +80,15 @@ std::shared_ptr<Asset> Require(std::string_view address);
 /// Reports a fault and gives null when the asset is missing, damaged or not a `T`.
 template <class T = Asset>
 std::shared_ptr<T> Load(std::string_view address);
-/// Loads in the next tick, never inside the call; not at all when the callback's owner has died by then.
+/// Loads in the next tick, never inside the call; not at all when the callback's owner has died by then. An asset
+/// that refers to many others takes longer, as `Prefetch` does.
 void LoadAsync(std::string address, Callback<std::shared_ptr<Asset>> onLoaded);
+/// Reads what the asset at `address` refers to, a share a tick, and then calls `then` in a tick's loads step: in the
+/// next tick when there is little to read. Requests end in the order they were made; one whose callback's owner has
+/// died ends unread. The share is a count of files and bytes rather than of time, so that a replay loads alike.
+void Prefetch(std::string address, Callback<> then);
+/// Whether loading the asset would read nothing: it is shared and in memory, provided, or missing.
+bool IsInMemory(std::string_view address);
 
 /// Frees the shared assets that nothing refers to any more.
 void UnloadUnused();

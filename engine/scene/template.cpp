@@ -24,9 +24,10 @@ Ref<GameObject> Instantiate(std::string_view address, Ref<Transform> parent) {
 }
 
 void InstantiateAsync(std::string address, Ref<Transform> parent, Callback<Ref<GameObject>> onCreated) {
-    Tick::Defer(Unowned([address = std::move(address), parent, hadParent = bool(parent), onCreated] {
-        if (!onCreated.orphaned()) onCreated(hadParent && !parent ? nullptr : Instantiate(address, parent));
-    }));
+    Assets::Prefetch(address, Unowned([address, parent, hadParent = bool(parent), onCreated] {
+                         if (!onCreated.orphaned())
+                             onCreated(hadParent && !parent ? nullptr : Instantiate(address, parent));
+                     }));
 }
 
 }  // namespace Engine

@@ -169,5 +169,26 @@ TEST_F(StoryTest, AScriptSeesTheBindingsAndEndsOnce) {
     EXPECT_FALSE(Fwk::LuaOrganizer::instance().IsRegisterType<SETiming>());
 }
 
+TEST_F(StoryTest, ThePlayersPortraitsAreReadOverSeveralTicksBeforeItAppearsAndLoadsEndInOrder) {
+    constexpr const char* PLAYER = "Prefabs/UI/TalkEvent/UITalkEvent";
+    constexpr const char* PORTRAIT = "Cast/tavrin/portrait_smile";
+    Assets::UnloadUnused();
+    ASSERT_FALSE(Assets::IsInMemory(PORTRAIT));
+    std::vector<std::string> made;
+    for (const char* address : {PLAYER, "Story/TalkEventSetting"}) {
+        Assets::Prefetch(address, Unowned([&made, address] { made.emplace_back(address); }));
+    }
+    Step(2);
+    EXPECT_THAT(made, testing::IsEmpty());
+    ASSERT_TRUE(StepUntil([&] { return made.size() == 2; }, 1));
+    EXPECT_THAT(made, ElementsAre(PLAYER, "Story/TalkEventSetting"));
+    EXPECT_TRUE(Assets::IsInMemory(PORTRAIT));
+
+    made.clear();
+    Assets::Prefetch(PLAYER, Unowned([&made] { made.emplace_back("again"); }));
+    Step();
+    EXPECT_THAT(made, ElementsAre("again")) << "what is in memory is read no more";
+}
+
 }  // namespace
 }  // namespace App::TalkEvent

@@ -22,7 +22,7 @@ TEST_F(UITest, UIsThatAskForOneNewLayerShareItInTheirOrder) {
                               }),
                               77);
     }
-    Step(3);
+    ASSERT_TRUE(StepUntil([this] { return m_Calls.size() == 2; }));
     EXPECT_THAT(m_Calls, ElementsAre("first", "second"));
     EXPECT_EQ(UILayerOrganizer::instance().GetLayerCanvasRecttransform(77)->childCount(), 2);
     EXPECT_EQ(UILayerOrganizer::instance().GetLayerCanvas(77)->sortingOrder(), 277);
