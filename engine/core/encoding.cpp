@@ -55,6 +55,8 @@ std::optional<char> HexByte(std::string_view digits) {
 
 std::string EncodeBase64(std::string_view bytes) {
     std::string text;
+    // A save file is a few hundred kilobytes of it.
+    text.reserve((bytes.size() + 2) / 3 * 4);
     uint32_t bits = 0;
     int bitCount = 0;
     for (const char byte : bytes) {
