@@ -25,8 +25,9 @@ install_packages() {
         sudo=(sudo)
     fi
     echo "Installing:" $missing
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing
+    { "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing; } ||
+        fail "could not install them; as root, run: apt-get install" $missing
 }
 
 # build PRESET FOLDER [TARGET...]
