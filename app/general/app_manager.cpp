@@ -41,7 +41,7 @@ void AppManager::Resume() {
 void AppManager::OnApplicationPause(bool pause) {
     if (pause) {
         AppSaveData::SaveAll();
-        AppSaveData::Flush();
+        AppSaveData::FlushToDisk();
     }
     onApplicationPause(pause);
 }

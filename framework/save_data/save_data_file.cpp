@@ -4,6 +4,7 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
+#include "framework/save_data/save_data_writer.h"
 
 namespace Fwk {
 namespace {
@@ -80,9 +81,24 @@ std::string SaveDataFile::Bytes() const {
 }
 
 void SaveDataFile::Write(const std::string& bytes) {
+    SaveDataWriter::instance().Drain();
     if (m_MustSetAside) SetDamagedFilesAside();
-    ReplaceIfDifferent(filepath(), bytes);
-    ReplaceIfDifferent(filepath2(), bytes);
+    Write(filepath(), filepath2(), bytes);
+}
+
+void SaveDataFile::Write(const std::string& first, const std::string& second, const std::string& bytes) {
+    ReplaceIfDifferent(first, bytes);
+    ReplaceIfDifferent(second, bytes);
+}
+
+void SaveDataFile::SaveLater() {
+    // Damaged files are moved aside first, which `Save` does in order.
+    if (m_MustSetAside) return Save();
+    SaveDataWriter::instance().Post(
+        [document = WriteDocument(), first = filepath(), second = filepath2()] {
+            Write(first, second, SaveDataEncryption::Encrypt(document) + '\n');
+        },
+        onSaveFailed);
 }
 
 void SaveDataFile::Save() {
@@ -113,6 +129,7 @@ SaveDataFile::Found SaveDataFile::Read(const Files::ReadResult& file) {
 }
 
 void SaveDataFile::Load() {
+    SaveDataWriter::instance().Drain();
     m_IsLoadSucess = true;
     m_MustSetAside = false;
     const Files::ReadResult first = Files::Read(filepath()), second = Files::Read(filepath2());
@@ -136,6 +153,7 @@ bool SaveDataFile::LoadFrom(const std::string& bytes) {
 }
 
 void SaveDataFile::Delete() {
+    SaveDataWriter::instance().Drain();
     try {
         Files::Remove(filepath());
         Files::Remove(filepath2());

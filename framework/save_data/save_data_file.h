@@ -37,8 +37,12 @@ class SaveDataFile : public SaveDataInterface {
 public:
     SaveDataFile(std::string_view dirName, std::string_view recordName);
 
-    /// Leaves a file alone that holds the same bytes already. A failure raises `onSaveFailed`.
+    /// Leaves a file alone that holds the same bytes already. A failure raises `onSaveFailed`. What was saved later
+    /// is on the disk first.
     void Save() override;
+    /// `Save`, but with the encryption and the disk work on `SaveDataWriter`'s thread: the record is taken now, and
+    /// `onSaveFailed` comes at a later tick. Whatever next reads or replaces the files waits for it.
+    void SaveLater();
     /// From the primary file, whose backup is renewed if it differs; else from the backup. When both fail, damaged
     /// files are set aside and the record is saved.
     void Load() override;
@@ -53,6 +57,8 @@ public:
     std::string Bytes() const;
     /// Replaces both files with `bytes`, each whole or not at all; throws `std::system_error`.
     void Write(const std::string& bytes);
+    /// `Write`, for the files of `first` and `second`.
+    static void Write(const std::string& first, const std::string& second, const std::string& bytes);
 
     std::string filepath() const;
     std::string filepath2() const;

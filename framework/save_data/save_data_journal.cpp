@@ -2,6 +2,7 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
+#include "framework/save_data/save_data_writer.h"
 
 namespace Fwk {
 namespace {
@@ -39,6 +40,7 @@ std::string SaveDataJournal::filepath() const {
 }
 
 void SaveDataJournal::Save(std::span<SaveDataFile* const> files) const {
+    SaveDataWriter::instance().Drain();
     std::vector<std::string> bytes;
     std::string body;
     for (const SaveDataFile* file : files) {
@@ -51,6 +53,7 @@ void SaveDataJournal::Save(std::span<SaveDataFile* const> files) const {
 }
 
 std::vector<SaveDataFile*> SaveDataJournal::Recover(std::span<SaveDataFile* const> files) const {
+    SaveDataWriter::instance().Drain();
     const Files::ReadResult journal = Files::Read(filepath());
     if (journal.status == Files::ReadResult::Status::Missing) return {};
     const auto entries = Parse(journal.bytes);
@@ -69,6 +72,7 @@ std::vector<SaveDataFile*> SaveDataJournal::Recover(std::span<SaveDataFile* cons
 }
 
 void SaveDataJournal::Delete() const {
+    SaveDataWriter::instance().Drain();
     Files::Remove(filepath());
 }
 

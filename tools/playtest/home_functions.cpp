@@ -48,17 +48,17 @@ void StoreClear(const Arguments& arguments) {
     App::HomeUtility::CheckEventGuideId(id);
     App::HomeUtility::ForceOpenAreaProgressWindow(id);
     Save::SaveHome();
-    App::AppSaveData::Flush();
+    App::AppSaveData::FlushToDisk();
 }
 
 void StoreTp(const Arguments& arguments) {
     Save::SetToken(arguments[0].AsInt());
-    App::AppSaveData::Flush();
+    App::AppSaveData::FlushToDisk();
 }
 
 void StorePosition(const Arguments& arguments) {
     Save::SetNowStageAndQuestId(arguments[0].AsInt());
-    App::AppSaveData::Flush();
+    App::AppSaveData::FlushToDisk();
 }
 
 const bool DEFINED = Define({{"home", Home},

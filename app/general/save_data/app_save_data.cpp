@@ -7,6 +7,7 @@
 #include "app/sports/common/sports_constants.h"
 #include "framework/save_data/save_data_file.h"
 #include "framework/save_data/save_data_journal.h"
+#include "framework/save_data/save_data_writer.h"
 
 namespace App {
 namespace {
@@ -82,6 +83,10 @@ void AppSaveData::OnCreateSingleton() {
     AddRecord<SaveRecords::AliasInfo>();
     AddRecord<SaveRecords::BgmInfo>();
     Recover();
+}
+
+void AppSaveData::OnDestroySingleton() {
+    Fwk::SaveDataWriter::instance().Drain();
 }
 
 SaveRecords::UserInfo& AppSaveData::userInfo() {
@@ -204,12 +209,18 @@ void AppSaveData::SaveSingle(std::string_view key) {
 
 void AppSaveData::Flush() {
     AppSaveData& self = instance();
+    Fwk::SaveDataWriter::instance().Poll();
     if (std::ranges::none_of(self.m_SaveDataDictionary, &Entry::isRequested)) return;
     if (!self.m_Unsettled.empty()) self.Store({});
     for (Entry& entry : self.m_SaveDataDictionary) {
         const bool isUnsettled = std::ranges::find(self.m_Unsettled, entry.key) != self.m_Unsettled.end();
-        if (std::exchange(entry.isRequested, false) && !isUnsettled) entry.file->Save();
+        if (std::exchange(entry.isRequested, false) && !isUnsettled) entry.file->SaveLater();
     }
+}
+
+void AppSaveData::FlushToDisk() {
+    Flush();
+    Fwk::SaveDataWriter::instance().Drain();
 }
 
 void AppSaveData::CreateNewSaveData() {

@@ -53,8 +53,10 @@ public:
     /// Has the record written before this tick is drawn, once however often the tick asks. `key` is a record's `KEY`;
     /// any other does nothing.
     static void SaveSingle(std::string_view key);
-    /// Writes at once, in registry order, what has been asked to be saved: before the application may be stopped.
+    /// Takes at once, in registry order, what has been asked to be saved, for `Fwk::SaveDataWriter` to write.
     static void Flush();
+    /// `Flush`, and returns once the disk holds every save: before the game may be stopped.
+    static void FlushToDisk();
     static void CreateNewSaveData();
     static void CreateNewSaveData(std::string_view key);
     /// Prepares new save data, and repairs what a lost record took with it. Needs the master tables.
@@ -77,6 +79,8 @@ private:
     };
 
     void OnCreateSingleton() override;
+    /// Waits for the writer, so that nothing writes to the save folder once the game's saves are gone.
+    void OnDestroySingleton() override;
     template <class Record>
     void AddRecord();
     template <class Record>

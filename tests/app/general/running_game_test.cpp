@@ -46,6 +46,7 @@ protected:
 TEST_F(RunningGame, ARestoredRecordIsToldOnce) {
     Save::SetToken(77);
     Step();
+    AppSaveData::FlushToDisk();
     Files::Replace(FileOf<SaveRecords::Item>().filepath(), "damaged");
     Relaunch();
     Acknowledge(TEXT_RESTORED);
@@ -56,6 +57,7 @@ TEST_F(RunningGame, ARestoredRecordIsToldOnce) {
 }
 
 TEST_F(RunningGame, ALossThatTookTheLanguageIsToldInTheDevicesOwn) {
+    AppSaveData::FlushToDisk();
     for (const auto& file : std::filesystem::directory_iterator(userFolder() / AppSaveData::DIR_NAME)) {
         std::filesystem::resize_file(file, 10);
     }
@@ -67,6 +69,7 @@ TEST_F(RunningGame, ALossThatTookTheLanguageIsToldInTheDevicesOwn) {
 }
 
 TEST_F(RunningGame, ASaveThatFailsInPlayIsToldWithoutStoppingIt) {
+    AppSaveData::FlushToDisk();
     std::filesystem::remove_all(userFolder() / AppSaveData::DIR_NAME);
     Files::Replace(userFolder() / AppSaveData::DIR_NAME, "in the folder's way");
     Save::SetToken(77);

@@ -128,10 +128,12 @@ TEST_F(SaveDataTest, FailedSavingIsAnnouncedOnce) {
     int announced = 0;
     const Trackable listener;
     AppSaveData::onSaveFailed() += Bind(&listener, [&] { ++announced; });
+    AppSaveData::FlushToDisk();
     Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; });
     for (int tick = 0; tick < 2; ++tick) {
         Save::AddToken(1);
         Step();
+        AppSaveData::FlushToDisk();
     }
     Files::InjectFailure({});
     Step(2);
@@ -141,6 +143,7 @@ TEST_F(SaveDataTest, FailedSavingIsAnnouncedOnce) {
 TEST_F(SaveDataTest, AUnitWhoseSaveFailedIsSavedWholeBeforeAnyOfItsRecordsAlone) {
     const int before = Save::GetToken();
     const std::string home = FileOf(SaveRecords::Home::KEY).filepath();
+    AppSaveData::FlushToDisk();
     Files::InjectFailure([&](Files::Step, const Files::Path& path) { return path == home; });
     {
         const AppSaveData::Batch together;
@@ -156,6 +159,7 @@ TEST_F(SaveDataTest, AUnitWhoseSaveFailedIsSavedWholeBeforeAnyOfItsRecordsAlone)
 
 TEST_F(SaveDataTest, ATickWritesWhatItSavedOnceAtItsEnd) {
     std::map<std::string, int> writes;
+    AppSaveData::FlushToDisk();
     Files::InjectFailure([&writes](Files::Step step, const Files::Path& path) {
         if (step == Files::Step::Rename) ++writes[path.filename()];
         return false;
@@ -164,6 +168,7 @@ TEST_F(SaveDataTest, ATickWritesWhatItSavedOnceAtItsEnd) {
     for (int i = 0; i < 3; ++i) Save::AddToken(1);
     EXPECT_TRUE(writes.empty());
     Step();
+    AppSaveData::FlushToDisk();
     Files::InjectFailure({});
     EXPECT_THAT(writes, testing::SizeIs(2)) << "the primary and the backup";
     for (const auto& [file, count] : writes) EXPECT_EQ(count, 1) << file;

@@ -72,6 +72,7 @@ TEST_F(MatchResult, AKillWhileTheResultIsStoredKeepsItsRewardAndItsClearTogether
         GameObject::Create("Save")->AddComponent<AppSaveData>()->StartTask(AppSaveData::LoadAll());
     };
     const Files::Path saves = userFolder() / AppSaveData::DIR_NAME, sound = userFolder() / "sound";
+    AppSaveData::FlushToDisk();
     std::filesystem::copy(saves, sound);
     const int before = Save::GetToken();
     int kill = 0;
@@ -82,6 +83,7 @@ TEST_F(MatchResult, AKillWhileTheResultIsStoredKeepsItsRewardAndItsClearTogether
         Files::InjectFailure(
             [&](Files::Step step, const Files::Path&) { return step != Files::Step::Read && steps++ >= kill; });
         const int won = Finish(0, 12'000).rewards().tp;
+        AppSaveData::FlushToDisk();
         stored = steps <= kill;
         Files::InjectFailure({});
         relaunch();
@@ -89,6 +91,7 @@ TEST_F(MatchResult, AKillWhileTheResultIsStoredKeepsItsRewardAndItsClearTogether
         EXPECT_EQ(cleared, Save::GetRecord(m_Stage) == 12'000);
         EXPECT_EQ(Save::GetToken(), cleared ? before + won : before);
         EXPECT_EQ(cleared, stored || kill > 3) << "a unit whose journal was written is recovered";
+        AppSaveData::FlushToDisk();
         std::filesystem::remove_all(saves);
         std::filesystem::copy(sound, saves);
         relaunch();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/encoding.h"
+#include "framework/save_data/save_data_writer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Fwk {
@@ -118,6 +119,39 @@ TEST_F(SaveFileTest, TwoDamagedFilesAreSetAsideAndLeaveNoValuesBehind) {
     EXPECT_TRUE(file.TakeWasLost());
     EXPECT_EQ(Files::Read(backup + ".damaged").bytes, "scribble");
     EXPECT_FALSE(Loaded().TakeWasLost());
+}
+
+TEST_F(SaveFileTest, SavesForLaterReachTheDiskInTheirOrderBeforeAnythingReadsIt) {
+    for (int coins = 1; coins <= 30; ++coins) {
+        // Each from a file that is gone before the writer gets to it.
+        File file("saves", "UserInfo");
+        file.record.coins = coins;
+        file.SaveLater();
+    }
+    EXPECT_EQ(Loaded().record.coins, 30) << "a load waits for what was saved before it";
+    Store(31);
+    File later("saves", "UserInfo");
+    later.record.coins = 32;
+    later.SaveLater();
+    SaveDataWriter::instance().Drain();
+    for (const std::string& path : {primary, backup}) {
+        EXPECT_EQ(Files::Read(path).bytes, later.Bytes()) << "what a kill after the drain leaves: " << path;
+    }
+}
+
+TEST_F(SaveFileTest, AFailedSaveForLaterIsAnnouncedOnTheGameThreadAndKeepsTheOldRecord) {
+    Store(3);
+    Files::InjectFailure([](Files::Step kind, const Files::Path&) { return kind == Files::Step::Rename; });
+    File file("saves", "UserInfo");
+    bool failed = false;
+    file.onSaveFailed = Unowned([&] { failed = true; });
+    file.record.coins = 4;
+    file.SaveLater();
+    EXPECT_FALSE(failed) << "never from the writer's thread";
+    SaveDataWriter::instance().Drain();
+    EXPECT_TRUE(failed);
+    Files::InjectFailure({});
+    EXPECT_EQ(Loaded().record.coins, 3);
 }
 
 }  // namespace
