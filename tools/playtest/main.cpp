@@ -4,6 +4,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
+#include "framework/save_data/save_data_writer.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
@@ -46,8 +47,14 @@ std::string OptionsOfScript(const std::string& path) {
     return source.substr(start, source.find('\n', start) - start);
 }
 
-/// The game ends as if it were killed: no hook runs, so nothing is saved that had not been.
+/// The game ends as if it were killed: no hook runs, so nothing is saved that had not been. What the save writer has
+/// been given it finishes, as it would a moment later, before the user folder goes.
+void FinishWrites() {
+    Fwk::SaveDataWriter::instance().Drain();
+}
+
 [[noreturn]] void End(int status) {
+    FinishWrites();
     std::cout.flush();
     std::fflush(nullptr);
     std::_Exit(status);
@@ -80,12 +87,15 @@ int Play(Launch launch) {
     Script script(launch.script, launch.arguments, *launch.runtime.seed);
     try {
         script.Run([&](int status) {
+            FinishWrites();
             temporary.reset();
             End(Judge(script, status));
         });
     } catch (const std::runtime_error& error) {
+        FinishWrites();
         return Fail(script, error.what());
     }
+    FinishWrites();
     return Judge(script, EXIT_SUCCESS);
 }
 
