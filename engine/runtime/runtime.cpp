@@ -49,7 +49,7 @@ void ContinueContentCheck() {
 
 std::filesystem::path DefaultContentFolder() {
     const std::filesystem::path prefix = Files::ProgramFolder().parent_path();
-    const std::filesystem::path installed = prefix / "share/kelvaro/content";
+    const std::filesystem::path installed = prefix / "share/games/kelvaro/content";
     return std::filesystem::exists(installed) ? installed : prefix / "content";
 }
 
