@@ -3,7 +3,12 @@ local C = require("lib.theme").color
 local E = require "effects._families"
 
 local emit = E.emitters
-local FESTIVE, TINT, ORANGE, WAIST = E.FESTIVE, E.TINT, E.ORANGE, E.WAIST
+local FESTIVE, TINT, ORANGE, WAIST, FLASH = E.FESTIVE, E.TINT, E.ORANGE, E.WAIST, E.FLASH
+local shapes = require "lib.shapes"
+
+-- A ring with ink on both edges, one unit across, white where its colour shows.
+local TIMING_RING = shapes.disc{ radius = 0.5, inner = 0.35, segments = 32 }:color(C.ink)
+    + shapes.disc{ radius = 0.47, inner = 0.38, segments = 32 }
 
 return E.catalog {
   -- Badminton
@@ -19,7 +24,12 @@ return E.catalog {
   ef_chr_badsin_charge_l00 = E.charge{ color = C.coral, scale = 1.1, amount = 1.5 },
   ef_item_badsin_hit00 = E.impact{ color = C.sky, scale = 0.45 },
   ef_item_badsin_hit01 = E.impact{ scale = 0.75, with = emit.sparkle() },
-  ef_field_cmn_timingshot00 = E.charge{ color = C.paper, scale = 0.5, position = { 0, -0.035, 0 } },
+  -- The receive sign round a falling shuttle or ball, at its origin: a halo, and an inked ring that the code colours
+  -- by the timing (it is the second system) and sizes from a quarter to one and a half times this.
+  ef_field_cmn_timingshot00 = E.template {
+    { "glow", rate = 12, life = 0.5, size = 0.075, color = C.paper, colors = FLASH },
+    { TIMING_RING, rate = 12, life = 0.4, size = 0.1, colors = { { 0, C.saffron }, { 0.5, C.paper }, { 1, C.saffron } } },
+  },
   ef_field_cmn_fallpoint00 = E.marker{ color = C.coral, scale = 0.6 },
 
   -- Table tennis
