@@ -40,7 +40,8 @@ void RibbonRenderer::SubmitRibbon(DrawList& list, std::span<const Vec3> worldPoi
         const Vec3 along = Normalized(worldPoints[std::min(i + 1, count - 1)] - before);
         const Vec3 side = Normalized(Cross(facesEye ? point - list.viewPosition() : axis, along)) * (width / 2);
         const float u = m_TileLength > 0 ? travelled / m_TileLength : t;
-        const Color32 color = Lerp(m_StartColor, m_EndColor, t);
+        const Color32 color =
+            m_ColorGradient.keys.empty() ? Lerp(m_StartColor, m_EndColor, t) : m_ColorGradient.Evaluate(t);
         const auto first = uint32_t(vertices.size());
         vertices.push_back({point - side, {u, 0}, color});
         vertices.push_back({point + side, {u, 1}, color});

@@ -12,7 +12,8 @@ enum class RibbonAlignment { View, TransformZ };
 /// A band through a row of points, with a width and a colour that change from its start to its end.
 class RibbonRenderer : public Renderer {
     REFLECT(RibbonRenderer, Renderer,
-            FIELDS(m_StartWidth, m_EndWidth, m_WidthCurve, m_StartColor, m_EndColor, m_Alignment, m_TileLength))
+            FIELDS(m_StartWidth, m_EndWidth, m_WidthCurve, m_StartColor, m_EndColor, m_ColorGradient, m_Alignment,
+                   m_TileLength))
 
 public:
     float startWidth() const { return m_StartWidth; }
@@ -25,6 +26,10 @@ public:
     void SetStartColor(Color color) { m_StartColor = color; }
     Color endColor() const { return m_EndColor; }
     void SetEndColor(Color color) { m_EndColor = color; }
+    /// The colour and alpha from start (0) to end (1), by the share of the length. A gradient with keys holds over
+    /// the two colours.
+    const Gradient& colorGradient() const { return m_ColorGradient; }
+    void SetColorGradient(Gradient gradient) { m_ColorGradient = std::move(gradient); }
 
 protected:
     void SubmitRibbon(DrawList& list, std::span<const Vec3> worldPoints);
@@ -35,6 +40,7 @@ private:
     Curve m_WidthCurve;
     Color m_StartColor;
     Color m_EndColor;
+    Gradient m_ColorGradient;
     RibbonAlignment m_Alignment = RibbonAlignment::View;
     /// The length over which u grows by 1; with 0 it runs from 0 to 1 over the whole ribbon.
     float m_TileLength = 0.0f;

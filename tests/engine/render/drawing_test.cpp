@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/render/rendering.h"
@@ -116,6 +117,27 @@ TEST_F(Drawing, SkinFollowsItsBonesByWeightAndIsCulledWhereTheyAre) {
     EXPECT_FLOAT_EQ(posed[1].position.z, 10);
     EXPECT_FLOAT_EQ(posed[2].position.z, 2);
     EXPECT_TRUE(skin->GetBounds()->Contains(posed[1].position));
+}
+
+TEST_F(Drawing, ALineTakesTheColoursAndAlphasOfItsGradientAlongItsLength) {
+    // Nine points, a key on every other one: red, fading to nothing in the middle, then green.
+    const auto line = Build(R"({"components": [{"type": "LineRenderer", "m_StartWidth": 0.1, "m_EndWidth": 0.1,
+        "m_StartColor": [1, 1, 1], "m_EndColor": [1, 1, 1],
+        "m_ColorGradient": [[0, [1, 0, 0]], [0.125, [1, 0, 0]], [0.5, [1, 1, 1, 0]], [0.875, [0, 1, 0]]]}]})")
+                          ->GetComponent<LineRenderer>();
+    line->SetSharedMaterial(Material(Shader::Unlit, BlendMode::Alpha).Clone());
+    std::vector<Vec3> points;
+    for (int i = 0; i <= 8; ++i) points.emplace_back(-0.4f + 0.1f * float(i), 0, 4);
+    line->SetPositions(points);
+    Draw();
+    EXPECT_TRUE(Shows({-0.35f, 0, 4}, COLOR_RED));
+    EXPECT_TRUE(Shows({-0.2f, 0, 4}, {2 / 3.0f, 2 / 9.0f, 5 / 9.0f})) << "a third of the way to clear white";
+    EXPECT_TRUE(Shows({0, 0, 4}, COLOR_BLUE));
+    EXPECT_TRUE(Shows({0.35f, 0, 4}, COLOR_GREEN)) << "held after the last key";
+
+    line->SetColorGradient({});
+    Draw();
+    EXPECT_TRUE(Shows({0, 0, 4}, COLOR_WHITE)) << "without keys, the start and end colours";
 }
 
 }  // namespace
