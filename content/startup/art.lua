@@ -124,6 +124,8 @@ local function airship()
 end
 
 return {
+  -- The window's icon, also installed for the desktop entry.
+  ["Textures/AppIcon"] = { type = "Texture", file = "startup/app_icon.svg", density = 1 },
   ["Sprites/Title/logo"] = title_logo(),
   ["Sprites/Title/key"] = svg.sprite(104, 92, svg.group { x = 52, y = 40, winding_key("brass", "sky") }),
   ["Sprites/Title/sky"] = svg.sprite(64, 256, { svg.gradient("sky", { "#3FB2EE", "#8FD9F9", "#E3F6FD", "#E3F6FD" }),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -22,6 +24,7 @@ public:
     virtual void StartTextInput(Rect /*field*/) {}
     virtual void StopTextInput() {}
     virtual void SetKeepAwake(bool /*keepAwake*/) {}
+    virtual void SetIcon(int /*width*/, int /*height*/, std::span<const uint8_t> /*rgba*/) {}
     virtual bool OpenUrl(const std::string& /*url*/) { return true; }
     virtual std::string clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

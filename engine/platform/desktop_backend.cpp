@@ -31,8 +31,7 @@ Vec2Int FirstWindowSize() {
     constexpr int USUAL_HEIGHT = 800;
     SDL_Rect desktop;
     const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-    const int height =
-        isKnown ? std::min(RoundToInt(float(desktop.h) * SHARE_OF_DESKTOP), Screen::HEIGHT) : USUAL_HEIGHT;
+    const int height = isKnown ? std::min(RoundToInt(float(desktop.h) * SHARE_OF_DESKTOP), USUAL_HEIGHT) : USUAL_HEIGHT;
     return {RoundToInt(float(height) * SCREEN_SIZE.x / SCREEN_SIZE.y), height};
 }
 
@@ -53,6 +52,15 @@ public:
     }
 
     void MakeCurrent() override {}
+
+    void SetIcon(int width, int height, std::span<const uint8_t> rgba) override {
+        // SDL copies the pixels; the surface only borrows them for the call.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                                  width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return;
+        SDL_SetWindowIcon(m_Window.handle(), surface);
+        SDL_FreeSurface(surface);
+    }
 
     Vec2Int drawableSize() const override {
         Vec2Int size;

@@ -12,6 +12,8 @@
 namespace Engine::Files {
 namespace {
 
+constexpr char TEMPORARY_EXTENSION[] = ".tmp";
+
 Path s_UserFolder;
 std::function<bool(Step, const Path&)> s_ShouldFail;
 
@@ -64,6 +66,17 @@ bool WriteSynced(const Path& temporary, const Path& path, std::string_view bytes
            file.Sync() && file.Close();
 }
 
+/// What a kill during `Replace` left behind: a file was written beside its record and never renamed.
+void RemoveStaleTemporaries(const Path& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file(error) && entry->path().extension() == TEMPORARY_EXTENSION) {
+            std::filesystem::remove(entry->path(), error);
+        }
+    }
+}
+
 }  // namespace
 
 Path DefaultUserFolder() {
@@ -84,6 +97,7 @@ void SetUserFolder(const Path& folder) {
         if (!isFull) throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
     }
     s_UserFolder = probe.parent_path();
+    RemoveStaleTemporaries(s_UserFolder);
 }
 
 const Path& userFolder() {
@@ -104,7 +118,7 @@ ReadResult Read(const Path& path) {
 void Replace(const Path& path, std::string_view bytes) {
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
-    const Path temporary = path.string() + ".tmp";
+    const Path temporary = path.string() + TEMPORARY_EXTENSION;
     if (!WriteSynced(temporary, path, bytes) || !MayGoAhead(Step::Rename, path) ||
         rename(temporary.c_str(), path.c_str()) != 0) {
         const int reason = errno;

@@ -13,7 +13,7 @@ using Path = std::filesystem::path;
 /// `$XDG_DATA_HOME/kelvaro`.
 Path DefaultUserFolder();
 /// Makes the folder if need be, and throws unless files can be written there. A full disk passes: what it holds can
-/// still be read, and room may be made later.
+/// still be read, and room may be made later. Removes the temporary files that a kill in `Replace` left.
 void SetUserFolder(const Path& folder);
 /// Where saves and preferences live. A temporary folder until one is set, so that no test touches a real save.
 const Path& userFolder();

@@ -47,6 +47,11 @@ void Platform::OpenWindow(const std::string& title, bool fullscreen) {
     s_HasWindow = true;
 }
 
+void Platform::SetWindowIcon(int width, int height, std::span<const uint8_t> rgba) {
+    if (width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4)
+        Backend::current().SetIcon(width, height, rgba);
+}
+
 bool Platform::isHeadless() {
     return !s_HasWindow;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@ namespace Engine::Platform {
 /// Opens a resizable window with OpenGL ES 3. Throws a one-line message when there is no display or no such driver.
 void OpenWindow(const std::string& title, bool fullscreen);
 bool isHeadless();
+/// Gives the window an icon: tightly packed rows of red, green, blue and alpha, from the top. Nothing when headless.
+void SetWindowIcon(int width, int height, std::span<const uint8_t> rgba);
 
 /// Takes this tick's touches, keys and changes of state: the first step of a tick.
 void Poll();

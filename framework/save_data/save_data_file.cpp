@@ -106,7 +106,7 @@ void SaveDataFile::Save() {
         Write(Bytes());
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "cannot save: %s\n", error.what());
-        onSaveFailed();
+        onSaveFailed(SaveFailureOf(error));
     }
 }
 
@@ -157,8 +157,8 @@ void SaveDataFile::Delete() {
     try {
         Files::Remove(filepath());
         Files::Remove(filepath2());
-    } catch (const std::system_error&) {
-        onSaveFailed();
+    } catch (const std::system_error& error) {
+        onSaveFailed(SaveFailureOf(error));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "framework/prelude.h"
+#include "framework/save_data/save_failure.h"
 
 namespace Fwk {
 
@@ -63,7 +64,7 @@ public:
     std::string filepath() const;
     std::string filepath2() const;
 
-    Callback<> onSaveFailed;
+    Callback<SaveFailure> onSaveFailed;
 
 private:
     virtual std::string WriteDocument() const = 0;

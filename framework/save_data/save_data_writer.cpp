@@ -1,6 +1,7 @@
 #include "framework/save_data/save_data_writer.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace Fwk {
 
@@ -18,7 +19,7 @@ SaveDataWriter::~SaveDataWriter() {
     if (m_Thread.joinable()) m_Thread.join();
 }
 
-void SaveDataWriter::Post(std::function<void()> work, Callback<> onFailed) {
+void SaveDataWriter::Post(std::function<void()> work, Callback<SaveFailure> onFailed) {
     m_OnFailed.emplace(++m_Posted, std::move(onFailed));
     {
         const std::scoped_lock lock(m_Mutex);
@@ -37,17 +38,17 @@ void SaveDataWriter::Drain() {
 }
 
 void SaveDataWriter::Poll() {
-    std::vector<uint64_t> failed;
+    std::vector<std::pair<uint64_t, SaveFailure>> failed;
     uint64_t finished = 0;
     {
         const std::scoped_lock lock(m_Mutex);
         failed.swap(m_Failed);
         finished = m_Finished;
     }
-    std::vector<Callback<>> calls;
-    for (const uint64_t number : failed) calls.push_back(m_OnFailed.at(number));
+    std::vector<std::pair<Callback<SaveFailure>, SaveFailure>> calls;
+    for (const auto& [number, failure] : failed) calls.emplace_back(m_OnFailed.at(number), failure);
     m_OnFailed.erase(m_OnFailed.begin(), m_OnFailed.upper_bound(finished));
-    for (const Callback<>& onFailed : calls) onFailed();
+    for (const auto& [onFailed, failure] : calls) onFailed(failure);
 }
 
 void SaveDataWriter::Run() {
@@ -59,15 +60,15 @@ void SaveDataWriter::Run() {
         m_Queue.pop_front();
         m_IsBusy = true;
         lock.unlock();
-        bool isFailed = false;
+        std::optional<SaveFailure> failure;
         try {
             job.work();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "cannot save: %s\n", error.what());
-            isFailed = true;
+            failure = SaveFailureOf(error);
         }
         lock.lock();
-        if (isFailed) m_Failed.push_back(job.number);
+        if (failure) m_Failed.emplace_back(job.number, *failure);
         m_Finished = job.number;
         m_IsBusy = false;
         m_Changed.notify_all();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "framework/prelude.h"
+#include "framework/save_data/save_failure.h"
 
 namespace Fwk {
 
@@ -20,8 +21,8 @@ public:
     ~SaveDataWriter();
 
     /// Runs `work` after everything posted before it. When it throws, `onFailed` is called on the game's thread, at
-    /// the next `Poll` or `Drain`.
-    void Post(std::function<void()> work, Callback<> onFailed);
+    /// the next `Poll` or `Drain`, with what the exception stands for.
+    void Post(std::function<void()> work, Callback<SaveFailure> onFailed);
     /// Returns once everything posted has run, and reports its failures.
     void Drain();
     /// Reports the failures of the work that has run.
@@ -36,13 +37,13 @@ private:
     };
 
     /// Touched by the game's thread only, since callbacks belong to it.
-    std::map<uint64_t, Callback<>> m_OnFailed;
+    std::map<uint64_t, Callback<SaveFailure>> m_OnFailed;
     uint64_t m_Posted = 0;
 
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
     std::deque<Job> m_Queue;
-    std::vector<uint64_t> m_Failed;
+    std::vector<std::pair<uint64_t, SaveFailure>> m_Failed;
     uint64_t m_Finished = 0;
     bool m_IsBusy = false;
     bool m_IsStopping = false;

@@ -47,7 +47,9 @@ TEST_F(ProgramsTest, TheGameAnswersBadInputWithOneLineThatNamesIt) {
                           {"-uDISPLAY", "-uWAYLAND_DISPLAY", video});
     };
     ExpectOneLineFailure(RunProgram("kelvaro", {"--fast"}), "--fast");
-    ExpectOneLineFailure(RunProgram("kelvaro", {"--seed", "many"}), "--seed");
+    for (const char* seed : {"many", "-1", "18446744073709551616", "1e23"}) {
+        ExpectOneLineFailure(RunProgram("kelvaro", {"--seed", seed}), "--seed");
+    }
     ExpectOneLineFailure(start("absent", "user"), In("absent"));
     ExpectOneLineFailure(start("cooked", "sources/first.lua/user"), "user folder " + In("sources/first.lua/user"));
     ExpectOneLineFailure(start("cooked", "user"), "no display");
@@ -78,6 +80,19 @@ TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {
     EXPECT_EQ(Play(fault + "assert(#faults() == 1 and arg[1] == '--for-the-script' and node 'First')").exitCode, 0);
     EXPECT_EQ(Play("os.exit() error 'went on'").exitCode, 0);
     EXPECT_EQ(Play("-- playtest: --empty\nassert(not node 'First')").exitCode, 0);
+}
+
+TEST_F(ProgramsTest, TheToolsRefuseWhatCannotMeanAnythingInOneLine) {
+    const ProgramResult jobs = RunProgram("cook", {In("sources"), In("cooked"), "--cache", In("cache"), "-j", "0"});
+    EXPECT_NE(jobs.exitCode, 0);
+    EXPECT_THAT(jobs.output, HasSubstr("--jobs: 0 is not a whole number from 1 to 1024"));
+    ExpectOneLineFailure(RunProgram("check_content", {"--content", In("cooked"), "Nowhere/"}), "\"Nowhere/\"");
+    for (const char* locale : {"xx_YY", "en_ZZ", "en-US", "english"}) {
+        const ProgramResult result = Play("", {"--locale", locale});
+        EXPECT_NE(result.exitCode, 0) << locale;
+        EXPECT_THAT(result.output, HasSubstr("--locale")) << locale;
+    }
+    EXPECT_EQ(Play("", {"--locale", "sv"}).exitCode, 0);
 }
 
 TEST_F(ProgramsTest, OneSeedGivesOneRun) {

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "engine/core/asset.h"
 #include "engine/core/fault_printing.h"
 #include "engine/platform/files.h"
 #include "engine/runtime/runtime.h"
@@ -20,6 +21,13 @@ int main(int argc, char** argv) {
         Runtime::Start(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "check_content: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    const auto isChosen = [&](const Assets::Entry& entry) {
+        return entry.address.starts_with(prefix) || entry.source.starts_with(prefix);
+    };
+    if (!prefix.empty() && std::ranges::none_of(Assets::Catalog(), isChosen)) {
+        fmt::print(stderr, "check_content: no address or source file starts with \"{}\"\n", prefix);
         return EXIT_FAILURE;
     }
     Faults::SetPrinted(false);

@@ -3,8 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "engine/runtime/command_line.h"
 #include "tools/cook/cache.h"
 #include "tools/cook/cook.h"
+
+namespace {
+constexpr uint64_t MOST_JOBS = 1024;
+}
 
 int main(int argc, char** argv) {
     Cook::Options options;
@@ -17,7 +22,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--cache", options.cacheFolder, "The cache that checkouts share")->capture_default_str();
     commandLine.add_option("-j,--jobs", options.jobs, "How many things to cook at once")
         ->envname("KELVARO_JOBS")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Validator(
+            [](const std::string& text) { return Engine::CommandLine::CheckWholeNumber(text, 1, MOST_JOBS); }, "N"));
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

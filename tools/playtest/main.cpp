@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "framework/save_data/save_data_writer.h"
 #include "tools/playtest/script.h"
@@ -23,12 +26,40 @@ struct Launch {
     std::vector<std::string> arguments;
 };
 
+/// Whether the iso-codes list `file` has an entry of that two-letter code; true when the list cannot be read.
+bool IsListed(const std::string& file, const std::string& list, const std::string& code) {
+    const Files::ReadResult read = Files::Read("/usr/share/iso-codes/json/" + file);
+    if (!read) return true;
+    const nlohmann::json entries = nlohmann::json::parse(read.bytes, nullptr, false);
+    if (!entries.contains(list)) return true;
+    return std::ranges::any_of(entries.at(list), [&](const nlohmann::json& entry) {
+        return entry.is_object() && entry.value("alpha_2", "") == code;
+    });
+}
+
+/// A locale as a device reports one: a language, perhaps with a country ("sv", "pt_BR"), both as ISO lists them.
+std::string CheckLocale(const std::string& text) {
+    static const std::regex FORM("([a-z]{2})(_([A-Z]{2}))?");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, FORM)) return fmt::format("\"{}\" is not a locale such as en_US or sv", text);
+    if (!IsListed("iso_639-2.json", "639-2", parts[1]))
+        return fmt::format("\"{}\" is no language's code", parts[1].str());
+    if (parts[3].matched && !IsListed("iso_3166-1.json", "3166-1", parts[3])) {
+        return fmt::format("\"{}\" is no country's code", parts[3].str());
+    }
+    return {};
+}
+
 void DescribeOptions(CLI::App& commandLine, Launch& launch) {
     commandLine.add_option("--user-dir", launch.runtime.userFolder, "Where saves are kept (a new temporary folder)")
         ->type_name("DIR");
     commandLine.add_option("--content", launch.runtime.contentFolder, "The cooked content")->type_name("DIR");
-    commandLine.add_option("--seed", launch.runtime.seed, "Seeds the game and math.random (1)")->type_name("N");
-    commandLine.add_option("--locale", launch.device.locale, "The device's locale (en_US)")->type_name("ll_CC");
+    commandLine.add_option("--seed", launch.runtime.seed, "Seeds the game and math.random (1)")
+        ->type_name("N")
+        ->check(CLI::Validator([](const std::string& text) { return CommandLine::CheckWholeNumber(text); }, "N"));
+    commandLine.add_option("--locale", launch.device.locale, "The device's locale (en_US)")
+        ->type_name("ll_CC")
+        ->check(CLI::Validator(CheckLocale, "ll_CC"));
     commandLine.add_flag("--development", launch.development, "Runs as kelvaro-dev does");
     commandLine.add_flag("--release-plus", launch.releasePlus, "Runs as kelvaro-dev --release-plus does");
     commandLine.add_flag("--empty", launch.empty, "Starts with an empty world in place of the first scene");

@@ -38,8 +38,9 @@ match($3, /[<"][^>"]+/) {
         reject("name " target " from the root of the repository")
     } else if (height[to] > height[from]) {
         reject(from " may not include " to)
-    } else if (from == "tools/cook" && to != from && to != "schema" && target != "engine/render/packed_picture.h") {
-        # The picture format stands alone, and is compiled into both its writer and its reader.
+    } else if (from == "tools/cook" && to != from && to != "schema" && target != "engine/render/packed_picture.h" &&
+               target != "engine/runtime/command_line.h") {
+        # The picture format and the command-line checks stand alone, and are compiled into the cook as well.
         reject("the cook may not include the game")
     } else if (target ~ /\/internal\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/) {
         reject(target " is internal to the engine")

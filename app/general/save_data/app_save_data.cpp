@@ -119,8 +119,8 @@ Event<>& AppSaveData::onRecreated() {
     return event;
 }
 
-Event<>& AppSaveData::onSaveFailed() {
-    static Event<> event;
+Event<Fwk::SaveFailure>& AppSaveData::onSaveFailed() {
+    static Event<Fwk::SaveFailure> event;
     return event;
 }
 
@@ -147,7 +147,7 @@ void AppSaveData::Store(std::vector<std::string_view> keys) {
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "cannot save: %s\n", error.what());
         m_Unsettled = std::move(keys);
-        OnSaveFailed();
+        OnSaveFailed(Fwk::SaveFailureOf(error));
     }
 }
 
@@ -163,9 +163,9 @@ void AppSaveData::Recover() {
     if (!keys.empty()) Store(std::move(keys));
 }
 
-void AppSaveData::OnSaveFailed() {
+void AppSaveData::OnSaveFailed(Fwk::SaveFailure failure) {
     // Deferred, because the first saves happen while the first scene is still being made.
-    if (!std::exchange(m_HasSaveFailed, true)) Tick::Defer([] { onSaveFailed()(); });
+    if (!std::exchange(m_HasSaveFailed, true)) Tick::Defer(Unowned([failure] { onSaveFailed()(failure); }));
 }
 
 Task AppSaveData::LoadAll() {

@@ -2,6 +2,7 @@
 
 #include "app/general/save_data/save_records.h"
 #include "framework/core/singleton.h"
+#include "framework/save_data/save_failure.h"
 
 namespace Fwk {
 class SaveDataFile;
@@ -65,8 +66,8 @@ public:
 
     /// Raised after all records have been replaced by new ones.
     static Event<>& onRecreated();
-    /// Raised when a save fails for the first time in this run.
-    static Event<>& onSaveFailed();
+    /// Raised when a save fails for the first time in this run, with why.
+    static Event<Fwk::SaveFailure>& onSaveFailed();
 
 private:
     static constexpr int m_NowSaveDataVersion = 53;
@@ -87,7 +88,7 @@ private:
     static Record& RecordOf();
     Entry* Find(std::string_view key);
     void Open(Entry& entry);
-    void OnSaveFailed();
+    void OnSaveFailed(Fwk::SaveFailure failure);
     /// Saves these records, with those of a unit whose save failed, as one unit.
     void Store(std::vector<std::string_view> keys);
     void Recover();

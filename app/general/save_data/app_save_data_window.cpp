@@ -14,19 +14,28 @@ constexpr int TEXT_SAVE_RESTORED = 5700;
 constexpr int TEXT_SAVE_LOST = 940001;
 constexpr int TEXT_SAVE_FAILED = 940002;
 constexpr int TEXT_SETTINGS_LOST = 940003;
+constexpr int TEXT_SAVE_NOT_ALLOWED = 940004;
+constexpr int TEXT_SAVE_FAILED_OTHERWISE = 940005;
 
 }  // namespace
 
 REGISTER(AppSaveDataWindow);
 
 void AppSaveDataWindow::OnCreate() {
-    AppSaveData::onSaveFailed() += Bind(this, [this] { m_HasSaveFailed = true; });
+    AppSaveData::onSaveFailed() += Bind(this, [this](Fwk::SaveFailure failure) { m_SaveFailure = failure; });
 }
 
 void AppSaveDataWindow::OnUpdate() {
-    if (m_CanTell && std::exchange(m_HasSaveFailed, false)) {
-        Toast::instance().Pop(GetText(TEXT_SAVE_FAILED));
+    if (m_CanTell && m_SaveFailure) Toast::instance().Pop(GetText(TextOf(*std::exchange(m_SaveFailure, {}))));
+}
+
+int AppSaveDataWindow::TextOf(Fwk::SaveFailure failure) {
+    switch (failure) {
+        case Fwk::SaveFailure::DiskFull: return TEXT_SAVE_FAILED;
+        case Fwk::SaveFailure::NotAllowed: return TEXT_SAVE_NOT_ALLOWED;
+        case Fwk::SaveFailure::Other: return TEXT_SAVE_FAILED_OTHERWISE;
     }
+    return TEXT_SAVE_FAILED_OTHERWISE;
 }
 
 Task AppSaveDataWindow::Tell(int textId) {
@@ -50,7 +59,7 @@ Task AppSaveDataWindow::CheckCrash() {
         co_await Tell(TEXT_SETTINGS_LOST);
         Preferences::TrySave();
     }
-    if (std::exchange(self->m_HasSaveFailed, false)) co_await Tell(TEXT_SAVE_FAILED);
+    if (self->m_SaveFailure) co_await Tell(TextOf(*std::exchange(self->m_SaveFailure, {})));
     self->m_CanTell = true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/prelude.h"
+#include "framework/save_data/save_failure.h"
 
 namespace App {
 
@@ -16,10 +19,11 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     static Task Tell(int textId);
+    static int TextOf(Fwk::SaveFailure failure);
 
     /// A failure can come before there are texts and windows to tell it with.
     bool m_CanTell = false;
-    bool m_HasSaveFailed = false;
+    std::optional<Fwk::SaveFailure> m_SaveFailure;
 };
 
 }  // namespace App

@@ -19,7 +19,7 @@ namespace Save = AppSaveDataUtility;
 
 class RunningGame : public GameTest {
 protected:
-    static constexpr int TEXT_RESTORED = 5700, TEXT_LOST = 940001, TEXT_FAILED = 940002;
+    static constexpr int TEXT_RESTORED = 5700, TEXT_LOST = 940001, TEXT_FULL = 940002, TEXT_FAILED = 940005;
 
     void SetUp() override { Settle(); }
 
@@ -74,6 +74,7 @@ TEST_F(RunningGame, ASaveThatFailsInPlayIsToldWithoutStoppingIt) {
     Files::Replace(userFolder() / AppSaveData::DIR_NAME, "in the folder's way");
     Save::SetToken(77);
     EXPECT_TRUE(StepUntil([] { return Shows(TEXT_FAILED); }, 1));
+    EXPECT_FALSE(Shows(TEXT_FULL)) << "a file in the folder's way is no full disk";
     EXPECT_TRUE(StepUntil([] { return !Shows(TEXT_FAILED); }));
 }
 

@@ -127,7 +127,7 @@ TEST_F(SaveDataTest, AmountsStopAtTheirLimits) {
 TEST_F(SaveDataTest, FailedSavingIsAnnouncedOnce) {
     int announced = 0;
     const Trackable listener;
-    AppSaveData::onSaveFailed() += Bind(&listener, [&] { ++announced; });
+    AppSaveData::onSaveFailed() += Bind(&listener, [&](Fwk::SaveFailure) { ++announced; });
     AppSaveData::FlushToDisk();
     Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; });
     for (int tick = 0; tick < 2; ++tick) {

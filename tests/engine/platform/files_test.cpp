@@ -30,6 +30,17 @@ TEST(Files, MissingAndUnreadableAreDifferentAnswers) {
     EXPECT_EQ(Files::Read(folder.path()).status, Files::ReadResult::Status::Unreadable);
 }
 
+TEST(Files, TheUserFolderLosesWhatAKilledReplaceLeftAndKeepsTheRest) {
+    const Files::TempFolder folder;
+    Files::Replace(folder.path() / "saves/UserInfo", "sound");
+    Files::Replace(folder.path() / "saves/UserInfo.tmp", "half");
+    Files::Replace(folder.path() / "preferences.json.tmp", "half");
+    Files::SetUserFolder(folder.path());
+    EXPECT_EQ(Files::Read(folder.path() / "saves/UserInfo").bytes, "sound");
+    EXPECT_EQ(Files::Read(folder.path() / "saves/UserInfo.tmp").status, Files::ReadResult::Status::Missing);
+    EXPECT_EQ(Files::Read(folder.path() / "preferences.json.tmp").status, Files::ReadResult::Status::Missing);
+}
+
 TEST(Preferences, KeepWhatWasSavedAndSurviveADamagedFile) {
     const Files::TempFolder folder;
     Files::SetUserFolder(folder.path());

@@ -28,7 +28,7 @@ protected:
     static bool Store(int coins) {
         File file("saves", "UserInfo");
         bool failed = false;
-        file.onSaveFailed = Unowned([&] { failed = true; });
+        file.onSaveFailed = Unowned([&](SaveFailure) { failed = true; });
         file.record = {coins, "Tavrin ★"};
         file.Save();
         return !failed;
@@ -144,7 +144,7 @@ TEST_F(SaveFileTest, AFailedSaveForLaterIsAnnouncedOnTheGameThreadAndKeepsTheOld
     Files::InjectFailure([](Files::Step kind, const Files::Path&) { return kind == Files::Step::Rename; });
     File file("saves", "UserInfo");
     bool failed = false;
-    file.onSaveFailed = Unowned([&] { failed = true; });
+    file.onSaveFailed = Unowned([&](SaveFailure) { failed = true; });
     file.record.coins = 4;
     file.SaveLater();
     EXPECT_FALSE(failed) << "never from the writer's thread";
@@ -152,6 +152,27 @@ TEST_F(SaveFileTest, AFailedSaveForLaterIsAnnouncedOnTheGameThreadAndKeepsTheOld
     EXPECT_TRUE(failed);
     Files::InjectFailure({});
     EXPECT_EQ(Loaded().record.coins, 3);
+}
+
+TEST(SaveFailureTest, TellsAFullDiskFromAFolderThatMayNotBeWritten) {
+    const struct {
+        std::exception_ptr error;
+        SaveFailure failure;
+    } cases[] = {
+        {std::make_exception_ptr(std::system_error(ENOSPC, std::generic_category())), SaveFailure::DiskFull},
+        {std::make_exception_ptr(std::system_error(EDQUOT, std::generic_category())), SaveFailure::DiskFull},
+        {std::make_exception_ptr(std::system_error(EACCES, std::generic_category())), SaveFailure::NotAllowed},
+        {std::make_exception_ptr(std::system_error(EROFS, std::generic_category())), SaveFailure::NotAllowed},
+        {std::make_exception_ptr(std::system_error(EIO, std::generic_category())), SaveFailure::Other},
+        {std::make_exception_ptr(std::runtime_error("no disk at all")), SaveFailure::Other},
+    };
+    for (const auto& [error, failure] : cases) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& thrown) {
+            EXPECT_EQ(SaveFailureOf(thrown), failure) << thrown.what();
+        }
+    }
 }
 
 }  // namespace

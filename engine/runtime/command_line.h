@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Checks of what the programs take on their command lines, in the form their option parsers call: an empty answer
+/// accepts the text, any other says in one line why it is refused.
+namespace Engine::CommandLine {
+
+/// Decimal digits alone, from `lowest` to `highest`: no sign, exponent, fraction or wrapping round.
+std::string CheckWholeNumber(const std::string& text, uint64_t lowest = 0, uint64_t highest = UINT64_MAX);
+
+}  // namespace Engine::CommandLine
