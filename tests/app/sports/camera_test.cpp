@@ -1,3 +1,4 @@
+#include "app/sports/common/camera/camera_follow_record.h"
 #include "app/sports/common/camera/camera_kinds.h"
 #include "app/sports/common/camera/camera_organizer.h"
 #include "engine/animation/animator_controller.h"
@@ -8,16 +9,29 @@
 namespace App::Sports {
 namespace {
 
-enum class Shot { Fixed, Follow, Unused };
+enum class Shot { Fixed, Follow, Unused, Record };
 
 class TurnedCamera : public CameraFollowObject {
     void PreSetupParameter() override { m_BasePositionAngle.y = 90; }
 };
 
+/// Follows an object that the test moves.
+class RecordCamera : public CameraFollowRecord {
+public:
+    using CameraFollowRecord::CameraFollowRecord;
+    void Follow(Ref<GameObject> target) { m_BaseTargetObject = target; }
+};
+
 class TwoShots : public CameraOrganizer<Shot> {
+public:
+    CameraRecord record{.FrontDistance = 1, .BackDistance = 0.5f, .Fovy = 60, .InterpolateTime = 0.75f};
+    Ref<GameObject> target = GameObject::Create();
+
+private:
     Task OnInitialize() override {
         CreateCamera<CameraNormal>(Shot::Fixed);
         CreateCamera<TurnedCamera>(Shot::Follow);
+        AddShot<RecordCamera>(Shot::Record, record)->Follow(target);
         Change(Shot::Fixed);
         co_return;
     }
@@ -53,6 +67,39 @@ TEST_F(SportsCameras, AFollowCameraTurnsRoundItsTargetAndShakesInRealTime) {
     EXPECT_NEAR(Eye().y, rest.y - 1, 1e-5f);
     Step(15);
     EXPECT_LT(Distance(Eye(), rest), 1e-5f);
+}
+
+TEST_F(SportsCameras, ARecordFramesItsShotInEveryTickAndGivesTheBlendTime) {
+    m_Shots->target->transform()->SetPosition({1, 0, 0});
+    m_Shots->target->transform()->SetRotation(Euler(0, 90, 0));
+    m_Shots->Blend(Shot::Record);
+    EXPECT_FLOAT_EQ(m_Shots->GetInterpolateTime(Shot::Record), 0.75f);
+    EXPECT_THROW(m_Shots->GetInterpolateTime(Shot::Follow), std::out_of_range);
+    Step();
+    const auto shot = m_Shots->GetCamera<RecordCamera>(Shot::Record);
+    // Turned to +x, it looks one unit ahead and stands half a unit behind, 0.3 up.
+    EXPECT_LT(Distance(shot->at(), Vec3(2, 0, 0)), 1e-5f);
+    EXPECT_LT(Distance(shot->transform()->position(), Vec3(0.5f, 0.3f, 0)), 1e-5f);
+
+    m_Shots->record.PositionAngle = {0, 90, 0};
+    m_Shots->record.PositionOffset = {0.1f, 0.2f, 0};
+    Step();
+    const auto framing = CameraFollowObject::Frame({1, 0, 0}, Euler(0, 90, 0), m_Shots->record);
+    EXPECT_LT(Distance(shot->at(), framing.at), 1e-5f);
+    EXPECT_LT(Distance(framing.at, Vec3(1, 0, -1)), 1e-5f);
+    EXPECT_LT(Distance(shot->transform()->position(), Vec3(0.9f, 0.2f, 0.5f)), 1e-5f);
+    EXPECT_FLOAT_EQ(shot->current().Fovy, 60);
+}
+
+TEST(CameraRecordTest, ABlendMovesEveryValueButTheBlendTime) {
+    const CameraRecord from{.FrontDistance = 1, .AtOffset = {0, 0, 0}, .Fovy = 60, .InterpolateTime = 3};
+    const CameraRecord to{.FrontDistance = 3, .AtOffset = {2, 0, 0}, .Fovy = 100, .InterpolateTime = 1};
+    const CameraRecord half = CameraRecord::Lerp(from, to, 0.5f);
+    EXPECT_FLOAT_EQ(half.FrontDistance, 2);
+    EXPECT_FLOAT_EQ(half.AtOffset.x, 1);
+    EXPECT_FLOAT_EQ(half.Fovy, 80);
+    EXPECT_FLOAT_EQ(half.InterpolateTime, 1);
+    EXPECT_FLOAT_EQ(CameraRecord::Lerp(from, to, 2).Fovy, 100);
 }
 
 TEST_F(SportsCameras, ACrossFadeSwitchesInTheSecondUpdateUnlessOverruled) {

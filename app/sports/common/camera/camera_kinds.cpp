@@ -43,6 +43,32 @@ void CameraFollowObject::NoRandomShakeEnable(float totalTimerMax, float onceTime
     m_ShakeInfo.onceTimerMax = std::max(onceTimerMax, Time::TICK_SECONDS);
 }
 
+CameraFollowObject::Framing CameraFollowObject::Frame(Vec3 position, Quat rotation, const CameraRecord& record) {
+    const Quat ahead = rotation * Euler(record.PositionAngle);
+    const Quat behind = rotation * Euler(record.PositionAngle + Vec3(0, 180, 0));
+    return {
+        .at = position + ahead * (VEC3_FORWARD * record.FrontDistance + record.AtOffset),
+        .position = position + behind * (VEC3_FORWARD * record.BackDistance + record.PositionOffset * Vec3(-1, 1, -1)),
+    };
+}
+
+CameraRecord CameraFollowObject::current() const {
+    return {m_BaseFrontDistance,  m_BaseBackDistance,  m_BaseAtOffset,
+            m_BasePositionOffset, m_BasePositionAngle, m_BaseFovy,
+            m_BaseNearClip,       m_BaseFarClip,       0};
+}
+
+void CameraFollowObject::ApplyRecord(const CameraRecord& record) {
+    m_BaseFrontDistance = record.FrontDistance;
+    m_BaseBackDistance = record.BackDistance;
+    m_BaseAtOffset = record.AtOffset;
+    m_BasePositionOffset = record.PositionOffset;
+    m_BasePositionAngle = record.PositionAngle;
+    m_BaseFovy = record.Fovy;
+    m_BaseNearClip = record.NearClip;
+    m_BaseFarClip = record.FarClip;
+}
+
 void CameraFollowObject::Restart() {
     m_ShakeInfo.Reset();
     SportsSubCamera::Restart();
@@ -54,11 +80,9 @@ void CameraFollowObject::Compute() {
         m_BaseTargetPosition = m_BaseTargetObject->transform()->position();
         m_BaseTargetRotation = m_BaseTargetObject->transform()->rotation();
     }
-    const Quat ahead = m_BaseTargetRotation * Euler(m_BasePositionAngle);
-    const Quat behind = m_BaseTargetRotation * Euler(m_BasePositionAngle + Vec3(0, 180, 0));
-    SetAt(m_BaseTargetPosition + ahead * (VEC3_FORWARD * m_BaseFrontDistance + m_BaseAtOffset));
-    SetPosition(m_BaseTargetPosition +
-                behind * (VEC3_FORWARD * m_BaseBackDistance + m_BasePositionOffset * Vec3(-1, 1, -1)));
+    const Framing framing = Frame(m_BaseTargetPosition, m_BaseTargetRotation, current());
+    SetAt(framing.at);
+    SetPosition(framing.position);
     SetZoom(m_BaseZoomDistance);
     SetFov(m_BaseFovy);
     const bool isClipForced = SportsDebugMenu::forceNearFarChangeEnable();

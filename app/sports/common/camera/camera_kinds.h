@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/camera/camera_record.h"
 #include "framework/camera/sub_camera.h"
 
 namespace Engine {
@@ -54,6 +55,17 @@ class CameraFollowObject : public SportsSubCamera {
                    m_BaseNearClip, m_BaseFarClip))
 
 public:
+    /// Where a shot looks and stands round a target at `position`, turned by `rotation`.
+    struct Framing {
+        Vec3 at{0};
+        Vec3 position{0};
+    };
+    static Framing Frame(Vec3 position, Quat rotation, const CameraRecord& record);
+
+    /// The base values as a record with no blend time, and the reverse; the target is left alone.
+    CameraRecord current() const;
+    void ApplyRecord(const CameraRecord& record);
+
     /// A random walk, and a sawtooth with a period of `onceTimerMax`. Both run in real seconds, which count from the
     /// start of any shake that is still running.
     void ShakeEnable(float timerMax, float magnitude);

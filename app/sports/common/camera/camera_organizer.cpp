@@ -22,6 +22,7 @@ REGISTER(CameraOrganizerBase);
 void CameraOrganizerBase::Release() {
     m_RequestInfo.Reset();
     for (const auto& [type, handle] : std::exchange(m_Cameras, {})) Fwk::GameObjectOrganizer::RemoveGameObject(handle);
+    m_InterpolateTimes.clear();
     Pause(false);
 }
 
@@ -45,6 +46,12 @@ void CameraOrganizerBase::Add(int type, Fwk::GameObjectHandlePtr handle) {
 const Fwk::GameObjectHandlePtr& CameraOrganizerBase::Get(int type) const {
     const auto found = m_Cameras.find(type);
     if (found == m_Cameras.end()) throw std::out_of_range(fmt::format("there is no camera {}", type));
+    return found->second;
+}
+
+float CameraOrganizerBase::InterpolateTime(int type) const {
+    const auto found = m_InterpolateTimes.find(type);
+    if (found == m_InterpolateTimes.end()) throw std::out_of_range(fmt::format("camera {} has no blend time", type));
     return found->second;
 }
 

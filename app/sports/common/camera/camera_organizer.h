@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/camera/camera_follow_record.h"
 #include "framework/camera/main_camera.h"
 #include "framework/core/game_object_organizer.h"
 
@@ -40,6 +41,9 @@ protected:
     static Fwk::GameObjectHandlePtr CreateCameraObject(std::string_view name);
     void Add(int type, Fwk::GameObjectHandlePtr handle);
     const Fwk::GameObjectHandlePtr& Get(int type) const;
+    /// Throws for a type that was not added by a record.
+    float InterpolateTime(int type) const;
+    void SetInterpolateTime(int type, float seconds) { m_InterpolateTimes[type] = seconds; }
     bool IsCurrent(int type) const;
     void Switch(RequestInfo request);
     void SwitchBehindCrossFade(RequestInfo request, float crossFadeTime, Callback<> endCallback);
@@ -48,6 +52,7 @@ private:
     void OnUpdate() final;
 
     std::map<int, Fwk::GameObjectHandlePtr> m_Cameras;
+    std::map<int, float> m_InterpolateTimes;
     RequestInfo m_RequestInfo;
 };
 
@@ -81,6 +86,10 @@ public:
     }
     bool IsCurrentSubCamera(T type) const { return IsCurrent(ToInt(type)); }
 
+    /// The blend time of the record that a shot was added with, and a change over it.
+    float GetInterpolateTime(T type) const { return InterpolateTime(ToInt(type)); }
+    void Blend(T type) { Change(type, GetInterpolateTime(type)); }
+
 protected:
     /// Takes over an object that has a sub camera, and hides it. Each type can be added once.
     void AddCamera(T type, Fwk::GameObjectHandlePtr handle) { Add(ToInt(type), std::move(handle)); }
@@ -91,6 +100,17 @@ protected:
         const Fwk::GameObjectHandlePtr handle = CreateCameraObject(EnumName(type));
         AddCamera(type, handle);
         return handle->gameObject()->template AddComponent<Shot>(std::forward<Args>(args)...);
+    }
+
+    /// Makes a `Shot` framed by `framing`, which stands in for `record` in all but the length of the blend.
+    template <class Shot, class Record, class Framing>
+    Ref<Shot> AddShot(T type, const Record& record, const Framing& framing) {
+        SetInterpolateTime(ToInt(type), record.InterpolateTime);
+        return CreateCamera<Shot>(type, framing);
+    }
+    template <class Shot, class Record>
+    Ref<Shot> AddShot(T type, const Record& record) {
+        return AddShot<Shot>(type, record, record);
     }
 };
 

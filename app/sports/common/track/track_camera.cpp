@@ -12,21 +12,4 @@ Ref<Transform> TrackCamera::GetRunner(int playerIndex) {
     return SportsInformation::work<TrackWork>()->player.at(playerIndex)->transform();
 }
 
-void TrackCamera::PreSetupParameter() {
-    m_BaseFrontDistance = m_Record.FrontDistance;
-    m_BaseBackDistance = m_Record.BackDistance;
-    m_BaseAtOffset = m_Record.AtOffset;
-    m_BasePositionOffset = m_Record.PositionOffset;
-    m_BasePositionAngle = m_Record.PositionAngle;
-    m_BaseFovy = m_Record.Fovy;
-    m_BaseNearClip = m_Record.NearClip;
-    m_BaseFarClip = m_Record.FarClip;
-    Aim();
-}
-
-void TrackCamera::AimAt(Vec3 position, Quat rotation) {
-    m_BaseTargetPosition = position;
-    m_BaseTargetRotation = rotation;
-}
-
 }  // namespace App::Sports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/camera/camera_record.h"
 #include "framework/resource/parameter_data_file.h"
 
 namespace App::Sports {
@@ -223,22 +224,7 @@ public:
         float TargetGoal1 = 1;
     };
 
-    /// A shot round a runner, in units; see CameraFollowObject.
-    struct Camera {
-        REFLECT_RECORD(FIELDS(FrontDistance, BackDistance, AtOffset, PositionOffset, PositionAngle, Fovy, NearClip,
-                              FarClip, InterpolateTime))
-
-        float FrontDistance = 0.5f;
-        float BackDistance = 0.2f;
-        Vec3 AtOffset{0};
-        Vec3 PositionOffset{0, 0.3f, 0};
-        Vec3 PositionAngle{0};
-        float Fovy = 100;
-        float NearClip = 0.1f;
-        float FarClip = 1000;
-        /// The blend into this shot.
-        float InterpolateTime = 0;
-    };
+    using Camera = CameraRecord;
 
     struct Sections {
         const Sequence& sequence;
