@@ -37,7 +37,35 @@ void SportsEffectOrganizerBase::Release() {
     std::ranges::for_each(std::exchange(m_EffectHandls, {}), GameObjectOrganizer::RemoveGameObject);
     GameObjectOrganizer::RemoveGameObject(std::exchange(m_RootHandle, nullptr));
     m_EffectTable.clear();
+    m_PlayerInstances.clear();
     OnRelease();
+}
+
+void SportsEffectOrganizerBase::Register(EffectTable::ID id, int count) {
+    const auto found = std::ranges::find(m_EffectTable, id, &EffectInfo::id);
+    if (found != m_EffectTable.end()) {
+        found->maxEffectCount += count;
+    } else {
+        m_EffectTable.push_back({id, count, {}});
+    }
+}
+
+void SportsEffectOrganizerBase::RegisterForPlayer(EffectTable::ID id, int playerIndex) {
+    if (m_PlayerInstances.contains({id, playerIndex})) return;
+    const auto found = std::ranges::find(m_EffectTable, id, &EffectInfo::id);
+    m_PlayerInstances[{id, playerIndex}] = found == m_EffectTable.end() ? 0 : found->maxEffectCount;
+    Register(id, 1);
+}
+
+Ref<EffectComponent> SportsEffectOrganizerBase::GetPlayerEffect(EffectTable::ID id, int playerIndex) const {
+    const auto found = m_PlayerInstances.find({id, playerIndex});
+    return found == m_PlayerInstances.end() ? nullptr : GetEffect(id, found->second);
+}
+
+bool SportsEffectOrganizerBase::IsShared(EffectTable::ID id) const {
+    const auto players =
+        std::ranges::count_if(m_PlayerInstances, [id](const auto& given) { return given.first.first == id; });
+    return players > 1;
 }
 
 Ref<EffectComponent> SportsEffectOrganizerBase::GetEffect(EffectTable::ID id, int index) const {
