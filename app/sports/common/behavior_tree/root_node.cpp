@@ -1,5 +1,7 @@
 #include "app/sports/common/behavior_tree/root_node.h"
 
+#include <charconv>
+
 namespace App::BehaviorTree {
 namespace {
 
@@ -26,9 +28,35 @@ REGISTER(DataModel);
 
 std::unique_ptr<CompositeNode> CompositeNodeParser::Parse(bool root, const std::string& name, int order,
                                                           const std::vector<std::string>& parameters) const {
-    const auto number = [&](size_t index) { return std::stoi(parameters.at(index)); };
+    const auto number = [&](size_t index) { return ReadInt(name, parameters, index); };
     return std::make_unique<CompositeNode>(root, name, order, SelectionMode{number(0)}, ExecutionMode{number(1)},
                                            LoopMode{number(2)});
+}
+
+template <class T>
+T ReadNumber(const std::string& name, const std::vector<std::string>& parameters, size_t index) {
+    if (index >= parameters.size())
+        throw DataError(
+            fmt::format("the node \"{}\" has {} parameters, and needs column {}", name, parameters.size(), index));
+    std::string_view text = parameters[index];
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.starts_with('+')) text.remove_prefix(1);
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw DataError(
+            fmt::format("the node \"{}\" has \"{}\" in column {}, which is no number", name, parameters[index], index));
+    return number;
+}
+
+int CompositeNodeParser::ReadInt(const std::string& name, const std::vector<std::string>& parameters, size_t index) {
+    return ReadNumber<int>(name, parameters, index);
+}
+
+float CompositeNodeParser::ReadFloat(const std::string& name, const std::vector<std::string>& parameters,
+                                     size_t index) {
+    return ReadNumber<float>(name, parameters, index);
 }
 
 std::unique_ptr<TaskNode> TaskNodeParser::Parse(const std::string& name, int order,

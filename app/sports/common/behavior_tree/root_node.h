@@ -34,6 +34,11 @@ public:
     virtual std::unique_ptr<CompositeNode> Parse(bool root, const std::string& name, int order,
                                                  const std::vector<std::string>& parameters) const;
     virtual int parameterCount() const { return 3; }
+
+    /// A column as a number, written as in the invariant culture. Throws DataError, naming the node, when it is
+    /// missing or malformed.
+    static int ReadInt(const std::string& name, const std::vector<std::string>& parameters, size_t index);
+    static float ReadFloat(const std::string& name, const std::vector<std::string>& parameters, size_t index);
 };
 
 class TaskNodeParser {
