@@ -39,6 +39,10 @@ void SetCollidingLayers(int layer, LayerMask others) {
     Space::instance().SetCollidingLayers(layer, others);
 }
 
+LayerMask CollidingLayers(int layer) {
+    return Space::instance().CollidingLayers(layer);
+}
+
 bool LayersCollide(int a, int b) {
     return Space::instance().LayersMetBy(a).Contains(b);
 }

@@ -25,6 +25,8 @@ Settings& settings();
 
 /// Two layers meet when each is in the other's set. Every set starts with all layers. Queries ignore this.
 void SetCollidingLayers(int layer, LayerMask others);
+/// The set last given to the layer, so that it can be put back.
+LayerMask CollidingLayers(int layer);
 bool LayersCollide(int a, int b);
 
 enum class Triggers { Hit, Ignore };

@@ -22,6 +22,7 @@ public:
 
     void SetCollidingLayers(int layer, LayerMask others);
     LayerMask LayersMetBy(int layer) const { return ~m_Unmet.at(layer); }
+    LayerMask CollidingLayers(int layer) const { return ~m_Refused.at(layer); }
 
     void Step();
     /// Back to the default settings and layers.

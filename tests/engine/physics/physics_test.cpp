@@ -132,6 +132,8 @@ TEST_F(PhysicsTest, SceneryWithoutBodiesIsSilentUntilItMovesAndLayersThatDoNotMe
     const auto ghost = Ball(VEC3_ZERO, 0.1f);
     ghost->gameObject()->SetLayer(Layers::Index("Ghost"));
     Physics::SetCollidingLayers(Layers::Index("Ghost"), LayerMask::Of({"Ghost"}));
+    EXPECT_EQ(Physics::CollidingLayers(Layers::Index("Ghost")), LayerMask::Of({"Ghost"}));
+    EXPECT_EQ(Physics::CollidingLayers(Layers::DEFAULT), LayerMask::All());
     BodyOf(ghost);
     StepSeconds(1);
     EXPECT_EQ(Seen(ring).triggers, "");
