@@ -1,6 +1,7 @@
 #include "framework/resource/parameter_data_file.h"
 
 #include "engine/platform/files.h"
+#include "framework/resource/parameter_check.h"
 
 namespace Fwk {
 
@@ -20,6 +21,8 @@ bool ParameterDataFile::Load() {
     } catch (const DataError& error) {
         throw DataError(fmt::format("{}: {}", m_FilePath, error.what()));
     }
+    ParameterCheck check(m_FilePath);
+    OnCheck(check);
     return true;
 }
 

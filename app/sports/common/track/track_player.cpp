@@ -1,6 +1,7 @@
 #include "app/sports/common/track/track_player.h"
 
 #include "app/sports/common/camera/post_effect.h"
+#include "app/sports/common/character_row.h"
 #include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/object/athcmn_shadow_controller.h"
 #include "app/sports/common/object/sports_object.h"
@@ -35,7 +36,7 @@ Task TrackPlayer::OnInitialize() {
     co_await PlayerBase::OnInitialize();
     m_Work = SportsInformation::work<TrackWork>();
     m_Work->player.at(playerIndex()) = this;
-    m_Character = &tuning().player.character.at(WorkBase::GetCharacterIndexFromId(characterId()));
+    m_Character = &CharacterRow(tuning().player.character, characterId());
     m_Animator = {GetComponent<Animator>(), true};
     SetUpEvent();
     co_await m_Effects.EffectInitialize();
