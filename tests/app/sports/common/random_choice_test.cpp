@@ -10,6 +10,12 @@ enum class Shot { None = 0, Drive = 1, Lob = 2, Smash = 4, Drop = 8 };
 
 constexpr int DRAWS = 20000;
 
+struct Shake {
+    REFLECT_RECORD(FIELDS(offsetX, offsetY))
+    MinMaxValue offsetX{-1, 1};
+    MinMaxValue offsetY{-1, 1};
+};
+
 std::map<Shot, int> Draw(const RandomWeightChoicer<Shot>& choicer, std::optional<Shot> exclude = {}) {
     std::map<Shot, int> counts;
     for (int i = 0; i < DRAWS; ++i) ++counts[exclude ? choicer.Choice(*exclude) : choicer.Choice()];
@@ -39,6 +45,13 @@ TEST(MinMaxValue, DrawsClampsAndInterpolatesWithinItsEnds) {
     EXPECT_EQ(range.Lerp(1.5f), 6);
     EXPECT_EQ(range.Lerp(-1), -2);
     EXPECT_EQ(range.Lerp(0.25f), 0);
+}
+
+TEST(MinMaxValue, IsTunedAsAPair) {
+    Shake shake;
+    OverlayJson(shake, R"({"offsetX": {"min": -0.5, "max": 2}, "offsetY": {"max": 4}})");
+    EXPECT_EQ(shake.offsetX, MinMaxValue(-0.5f, 2));
+    EXPECT_EQ(shake.offsetY, MinMaxValue(-1, 4));
 }
 
 TEST(RandomWeightChoicer, AKeyOfWeightZeroIsNeverDrawn) {
