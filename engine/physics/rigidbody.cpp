@@ -30,11 +30,17 @@ void Rigidbody::SetUseGravity(bool useGravity) {
 void Rigidbody::SetIsKinematic(bool isKinematic) {
     if (std::exchange(m_IsKinematic, isKinematic) == isKinematic) return;
     m_Velocity = m_AngularVelocity = m_Acceleration = VEC3_ZERO;
+    m_MoveStart.reset();
     WakeUp();
 }
 
 void Rigidbody::SetConstraints(Flags<Freeze> constraints) {
     if (std::exchange(m_Constraints, constraints) != constraints) WakeUp();
+}
+
+void Rigidbody::MovePosition(Vec3 position) {
+    if (m_IsKinematic && activeAndEnabled() && !m_MoveStart) m_MoveStart.emplace(this->position(), rotation());
+    SetPosition(position);
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
@@ -75,6 +81,7 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     Physics::Space::instance().Remove(*this);
+    m_MoveStart.reset();
 }
 
 Physics::Body Rigidbody::BeginStep(Vec3 gravity, float seconds) {

@@ -7,6 +7,7 @@ namespace Engine {
 namespace Physics {
 class Space;
 struct Body;
+struct ColliderState;
 }  // namespace Physics
 
 enum class ForceMode {
@@ -49,7 +50,12 @@ public:
     void SetConstraints(Flags<Freeze> constraints);
 
     Vec3 position() const { return transform()->position(); }
+    /// Puts the body there. On a kinematic body, a move of more than 0.3 units since the last physics step counts as a
+    /// jump, which touches nothing on the way.
     void SetPosition(Vec3 position) { transform()->SetPosition(position); }
+    /// Moves a kinematic body there in the next physics step, from where the first call since the last step found it.
+    /// The way is swept however long it is: what lies on it is touched, in the order in which it is met.
+    void MovePosition(Vec3 position);
     Quat rotation() const { return transform()->rotation(); }
     void SetRotation(Quat rotation) { transform()->SetRotation(rotation); }
 
@@ -68,6 +74,7 @@ public:
 
 private:
     friend Physics::Space;
+    friend Physics::ColliderState;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -94,6 +101,8 @@ private:
     /// Where the last step left the transform; anywhere else, something has moved it.
     Vec3 m_KnownPosition{0};
     Quat m_KnownRotation = QUAT_IDENTITY;
+    /// Where `MovePosition` found the body first since the last step.
+    std::optional<std::pair<Vec3, Quat>> m_MoveStart;
 };
 
 }  // namespace Engine

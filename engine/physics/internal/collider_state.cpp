@@ -5,7 +5,8 @@
 namespace Engine::Physics {
 namespace {
 
-/// What code moves further than this in one step has been put there, and has touched nothing on the way.
+/// What code sets further than this in one step has been put there, and has touched nothing on the way. A body's
+/// `MovePosition` is a move however far it goes.
 constexpr float LONGEST_STRIDE = 0.3f;
 constexpr float SCALE_TOLERANCE = 1e-4f;
 
@@ -59,8 +60,17 @@ Solid ColliderState::ToSolid() {
 
 void ColliderState::BeginStep() {
     from = CurrentVolume().pose();
-    const bool wasPlaced = std::exchange(hasJumped, false) || !lastPose || Space::IsSimulated(Body());
-    if (!wasPlaced && Distance(lastPose->position, from.position) <= LONGEST_STRIDE) from = *lastPose;
+    const Ref<Rigidbody> body = Body();
+    if (std::exchange(hasJumped, false) || !lastPose || Space::IsSimulated(body)) return;
+    if (body && body->m_MoveStart) {
+        // Where the collider was on its body when the body's move began.
+        const auto& [position, rotation] = *body->m_MoveStart;
+        const Pose bodyNow{body->position(), body->rotation()}, bodyThen{position, rotation};
+        from = {bodyThen.ToWorld(bodyNow.ToLocal(from.position)),
+                bodyThen.rotation * Inverse(bodyNow.rotation) * from.rotation};
+    } else if (Distance(lastPose->position, from.position) <= LONGEST_STRIDE) {
+        from = *lastPose;
+    }
 }
 
 void ColliderState::EndStep() {

@@ -51,13 +51,20 @@ void TellCollision(Phase phase, const Collision& collision) {
                                      [&](CollisionListener& listener) { (listener.*HOOKS[phase])(collision); });
 }
 
-bool PassedThrough(ColliderState& mover, ColliderState& target) {
+/// Where on the way of this step `mover` first touched `target`, as a share of the way; none when they touched from
+/// its start, or not at all.
+std::optional<float> FirstTouch(ColliderState& mover, ColliderState& target) {
     const Vec3 motion = mover.motion - target.motion;
     const float distance = Length(motion);
-    if (distance <= mover.CurrentVolume().shape().innerRadius()) return false;
-    return target.CurrentVolume()
-        .Sweep(mover.CurrentVolume().Shifted(-motion), motion / distance, distance)
-        .has_value();
+    if (distance <= 0) return std::nullopt;
+    const std::optional<Impact> impact =
+        target.CurrentVolume().Sweep(mover.CurrentVolume().Shifted(-motion), motion / distance, distance);
+    return impact ? std::optional(impact->distance / distance) : std::nullopt;
+}
+
+/// A move shorter than the mover's thickness ends in whatever it has touched.
+bool MayHavePassed(ColliderState& mover, ColliderState& target) {
+    return Length(mover.motion - target.motion) > mover.CurrentVolume().shape().innerRadius();
 }
 
 /// Scenery that was built overlapping is not news: it takes a body, a move or a change.
@@ -109,10 +116,16 @@ std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a
 
     const Collision collision{&b.collider, &a.collider};
     const bool cannotHaveParted = isKnown && !known->second.wasPassing && !a.hasChanged && !b.hasChanged;
-    if (cannotHaveParted || a.CurrentVolume().Overlaps(b.CurrentVolume())) return Pair{collision};
-    if (isKnown) return std::nullopt;
-    const bool passed = a.CurrentVolume().shape().isMesh() ? PassedThrough(b, a) : PassedThrough(a, b);
-    return passed ? std::optional(Pair{collision, true}) : std::nullopt;
+    if (cannotHaveParted) return Pair{collision};
+    // A mesh cannot be swept, so the other one moves.
+    const bool isAMesh = a.CurrentVolume().shape().isMesh();
+    ColliderState &mover = isAMesh ? b : a, &target = isAMesh ? a : b;
+    if (a.CurrentVolume().Overlaps(b.CurrentVolume())) {
+        return Pair{collision, false, isKnown ? 0.0f : FirstTouch(mover, target).value_or(0.0f)};
+    }
+    if (isKnown || !MayHavePassed(mover, target)) return std::nullopt;
+    const std::optional<float> met = FirstTouch(mover, target);
+    return met ? std::optional(Pair{collision, true, *met}) : std::nullopt;
 }
 
 ContactTracker::Pairs ContactTracker::GroupContacts(const std::vector<ColliderState*>& colliders,
@@ -146,7 +159,13 @@ void ContactTracker::ReportChanges(const Pairs& before, const Pairs& now, Tell t
     for (const auto& [key, pair] : before) {
         if (!now.contains(key)) tellBoth(EXIT, key, {pair.collision.collider, pair.collision.thisCollider});
     }
-    for (const auto& [key, pair] : now) tellBoth(before.contains(key) ? STAY : ENTER, key, pair.collision);
+    std::vector<Pairs::const_pointer> inOrderMet;
+    for (const auto& entry : now) inOrderMet.push_back(&entry);
+    std::ranges::sort(inOrderMet, {},
+                      [](Pairs::const_pointer entry) { return std::pair(entry->second.met, entry->first); });
+    for (const auto* const entry : inOrderMet) {
+        tellBoth(before.contains(entry->first) ? STAY : ENTER, entry->first, entry->second.collision);
+    }
 }
 
 }  // namespace Physics

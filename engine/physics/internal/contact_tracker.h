@@ -19,6 +19,8 @@ private:
         Collision collision;
         /// Whether a trigger's pair only passed through each other, and is apart again.
         bool wasPassing = false;
+        /// How far along the step's way a new pair first touched, as a share of it; enters are told in this order.
+        float met = 0;
     };
     using Pairs = std::map<Key, Pair>;
 

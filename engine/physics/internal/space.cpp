@@ -63,6 +63,7 @@ void Space::Step() {
     for (ColliderState* state : m_Colliders) state->BeginStep();
     const std::vector<SolverContact> contacts = MoveBodies();
     for (ColliderState* state : m_Colliders) state->EndStep();
+    for (Rigidbody* body : m_Bodies) body->m_MoveStart.reset();
     m_Tracker.Report(m_Colliders, contacts);
 }
 

@@ -16,8 +16,9 @@ MATCHER_P2(IsNear, expected, tolerance, "") {
 /// Writes "<" for an enter, "=" for a stay and ">" for an exit.
 class Witness : public Component, public TriggerListener, public CollisionListener {
 public:
-    void OnTriggerEnter(Ref<Collider>) override {
+    void OnTriggerEnter(Ref<Collider> other) override {
         triggers += '<';
+        met.push_back(other);
         onEnter();
     }
     void OnTriggerStay(Ref<Collider>) override { triggers += '='; }
@@ -30,6 +31,7 @@ public:
     void OnCollisionExit(const Collision&) override { collisions += '>'; }
 
     std::string triggers, collisions;
+    std::vector<Ref<Collider>> met;
     std::vector<Collision> hits;
     Callback<> onEnter;
 };
@@ -112,6 +114,48 @@ TEST_F(PhysicsTest, AStrideThroughAThinTriggerIsReportedToBothButAJumpIsNot) {
     runner->ForgetMotion();
     Move(runner, {0.1f, 0, 0}, 1);
     EXPECT_EQ(Seen(gate).triggers, "<>");
+}
+
+// A jumper on a kinematic body with a foot and a body trigger, thrown up through three thin clouds in one step.
+TEST_F(PhysicsTest, AKinematicBodyMovedByCodeTouchesAllOnItsWayInTheOrderMetHoweverFarItGoes) {
+    std::vector<Ref<BoxCollider>> clouds;
+    for (const float height : {0.9f, 0.3f, 0.6f}) clouds.push_back(Box({0, height, 0}, {0.2f, 0.01f, 0.2f}));
+    const auto jumper = Add<Rigidbody>(VEC3_ZERO);
+    jumper->SetIsKinematic(true);
+    const auto foot = Box({0, -0.01f, 0}, {0.03f, 0.02f, 0.03f}, true);
+    foot->transform()->SetParent(jumper->transform());
+    Step();
+
+    jumper->MovePosition({0, 1.2f, 0});
+    Step();
+    EXPECT_THAT(Seen(jumper).met, testing::ElementsAre(clouds[1], clouds[2], clouds[0]));
+    Step();
+    for (const auto& cloud : clouds) EXPECT_EQ(Seen(cloud).triggers, "<>");
+
+    jumper->SetPosition(VEC3_ZERO);
+    Step();
+    EXPECT_EQ(Seen(clouds[0]).triggers, "<>") << "a position that is set far away is a jump";
+    jumper->SetPosition({2, 0, 0});
+    jumper->MovePosition({2, 1.2f, 0});
+    jumper->MovePosition({0, 1.2f, 0});
+    Step();
+    EXPECT_EQ(Seen(clouds[0]).triggers, "<>") << "the move starts where the first call found the body";
+    jumper->MovePosition(VEC3_ZERO);
+    foot->ForgetMotion();
+    Step();
+    EXPECT_EQ(Seen(clouds[0]).triggers, "<>");
+}
+
+TEST_F(PhysicsTest, AKinematicBatMovedFarInOneStepPushesABallOnItsWayAndHitsIt) {
+    const auto ball = Ball({0.5f, 0, 0}, 0.02f);
+    BodyOf(ball)->SetUseGravity(false);
+    const auto bat = Box(VEC3_ZERO, Vec3(0.1f));
+    const auto body = BodyOf(bat, true);
+    Step();
+    body->MovePosition({1, 0, 0});
+    Step(2);
+    EXPECT_GT(ball->transform()->position().x, 1.05f);
+    EXPECT_THAT(Seen(ball).collisions, testing::StartsWith("<"));
 }
 
 TEST_F(PhysicsTest, EnablingAnOverlappingVolumeRaisesAFreshEnter) {
