@@ -3,7 +3,8 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 
-/// Settings of the simulation, and questions to it. A query sees the colliders as they are at that moment.
+/// Settings of the simulation, and questions to it. A query sees the enabled colliders of active objects as they are at
+/// that moment.
 namespace Engine::Physics {
 
 inline constexpr float UNLIMITED = std::numeric_limits<float>::infinity();

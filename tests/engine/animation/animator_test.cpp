@@ -20,6 +20,27 @@ public:
 };
 REGISTER(ChimeListener);
 
+/// Reads where a path clip puts the arm at several times, all in one update, as a flight path is walked.
+class PathReader : public Component {
+    REFLECT(PathReader, Component)
+
+public:
+    void OnUpdate() override {
+        const Ref<Animator> animator = GetComponent<Animator>();
+        if (!animator->enabled()) animator->SetEnabled(true);
+        for (const float time : times) {
+            animator->Play("Path", time);
+            animator->Advance(0.0025f);
+            const Ref<Transform> arm = transform()->Find("Arm");
+            seen.emplace_back(arm->position().x, arm->eulerAngles().y);
+        }
+    }
+
+    std::vector<float> times;
+    std::vector<Vec2> seen;
+};
+REGISTER(PathReader);
+
 namespace {
 
 /// A second-long clip that slides a node from one x to another.
@@ -156,6 +177,25 @@ TEST_F(AnimatorTest, AMaskedLayerIsWeightedOverTheBase) {
     animator->Advance(0);
     EXPECT_EQ(armX(), 3);
     EXPECT_EQ(leg->localPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, AnAnimatorSampledManyTimesInOneTickPosesEachTime) {
+    const std::string path = R"({ "m_Tracks": [{ "m_Path": "Arm", "m_Times": [0, 1], "m_Values": [0, 10] },
+        { "m_Path": "Arm", "m_Channel": "Rotation", "m_Times": [0, 0.5, 1],
+          "m_Values": [0, 0, 0, 1,  0, 0.38268343, 0, 0.92387953,  0, 0.70710678, 0, 0.70710678] }] })";
+    Start({Layer({State("A", Slide(0, 0)), State("Path", path)})});
+    figure->transform()->SetPosition({1, 0, 0});
+    animator->SetEnabled(false);
+    const auto reader = figure->AddComponent<PathReader>();
+    reader->times = {0.25f, 1, 0, 0.5f};
+    Run(1);
+    ASSERT_EQ(reader->seen.size(), 4u);
+    const Vec2 expected[] = {{3.5f, 22.5f}, {11, 90}, {1, 0}, {6, 45}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(reader->seen[i].x, expected[i].x, 1e-4f) << "at " << reader->times[i];
+        EXPECT_NEAR(reader->seen[i].y, expected[i].y, 0.5f) << "at " << reader->times[i];
+    }
+    EXPECT_TRUE(animator->enabled());
 }
 
 TEST_F(AnimatorTest, BlendsFollowTheirFloats) {

@@ -387,5 +387,42 @@ TEST_F(PhysicsTest, ProbesCastAndOverlap) {
     EXPECT_THAT(wall->bounds().size(), IsNear(Vec3(0.2f, 1, 1), 1e-5f));
 }
 
+// A hammer lands on numbered panels and casts its sphere down by its radius; a course editor drops a ring from above.
+TEST_F(PhysicsTest, ACastListsWhatItStartsInFirstAndSkipsInactiveObjects) {
+    const int panels = Layers::Index("Object");
+    const auto panel = [&](Vec3 position, Ref<Transform> parent = {}) {
+        const auto box = Add<BoxCollider>(position, parent);
+        box->SetSize({0.2f, 0.01f, 0.2f});
+        box->gameObject()->SetLayer(panels);
+        return box;
+    };
+    const auto lower = panel({0, -0.025f, 0}), touched = panel({0.05f, -0.005f, 0}), under = panel({0, -0.01f, 0});
+    panel({0, -0.008f, 0})->gameObject()->SetActive(false);
+    panel({0, -0.009f, 0})->SetEnabled(false);
+    const Ref<Transform> pool = GameObject::Create("Pool")->transform();
+    pool->gameObject()->SetActive(false);
+    panel({0, -0.007f, 0}, pool);
+    Box({0, -0.005f, 0}, {0.2f, 0.01f, 0.2f});
+    Step();
+    const Probe hammer = Probe::Sphere(VEC3_ZERO, 0.015f);
+    const std::vector<RaycastHit> hits = Physics::CastAll(hammer, -VEC3_UP, 0.015f, LayerMask::Of({"Object"}));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[1].distance, 0);
+    EXPECT_THAT((std::vector{hits[0].collider, hits[1].collider}), testing::UnorderedElementsAre(touched, under));
+    EXPECT_THAT(hits[0].normal, IsNear(VEC3_UP, 1e-6f));
+    EXPECT_EQ(hits[2].collider, lower);
+    EXPECT_NEAR(hits[2].distance, 0.005f, 1e-5f);
+    EXPECT_EQ(Physics::Cast(hammer, -VEC3_UP, 0.015f, LayerMask::Of({"Object"}))->collider, lower)
+        << "a first hit is where the probe comes to touch";
+
+    const auto ring = Ball({0, 1, 0}, 0.05f);
+    ring->gameObject()->SetActive(false);
+    const std::optional<RaycastHit> drop = Physics::Cast(Probe::Sphere({0, 3, 0}, 0.05f), -VEC3_UP);
+    ASSERT_TRUE(drop);
+    EXPECT_NEAR(drop->point.y, 0, 1e-4f);
+    EXPECT_FALSE(Physics::Cast(Probe::Sphere({0, 3, 0}, 0.05f), -VEC3_UP, Physics::UNLIMITED, LayerMask()));
+}
+
 }  // namespace
 }  // namespace Engine
