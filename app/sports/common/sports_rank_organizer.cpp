@@ -23,7 +23,11 @@ void SportsRankOrganizer::Initialize(int entryCount, bool sortTypeAscending) {
     m_Rank.assign(entryCount, 0);
     m_RankOld = m_Rank;
     m_PlayerRankData.resize(entryCount);
-    for (int index = 0; index < entryCount; ++index) SetRankData(index, SportsRecord::RecordInvalid, false);
+    m_Order.resize(entryCount);
+    for (int index = 0; index < entryCount; ++index) {
+        SetRankData(index, SportsRecord::RecordInvalid, false);
+        m_Order[index] = index;
+    }
 }
 
 void SportsRankOrganizer::SetRankData(int playerIndex, int record, bool finish) {
@@ -33,12 +37,12 @@ void SportsRankOrganizer::SetRankData(int playerIndex, int record, bool finish) 
 void SportsRankOrganizer::UpdateRank() {
     const auto standing = [this](const PlayerRankData& entry) { return StandingOf(entry, m_SortTypeAscending); };
     m_RankOld = m_Rank;
-    std::ranges::sort(m_PlayerRankData, {},
-                      [&](const PlayerRankData& entry) { return std::pair(standing(entry), entry.playerIndex); });
+    std::ranges::sort(m_Order, {}, [&](int index) { return std::pair(standing(m_PlayerRankData[index]), index); });
     int rank = 0;
     for (int place = 0; place < m_EntryCount; ++place) {
-        if (place > 0 && standing(m_PlayerRankData[place]) != standing(m_PlayerRankData[place - 1])) ++rank;
-        m_Rank[m_PlayerRankData[place].playerIndex] = rank;
+        const int index = m_Order[place];
+        if (place > 0 && standing(m_PlayerRankData[index]) != standing(m_PlayerRankData[m_Order[place - 1]])) ++rank;
+        m_Rank[index] = rank;
     }
 }
 
@@ -71,8 +75,8 @@ SportsRankOrganizer::PlayerRankData SportsRankOrganizer::GetInitializePlayerRank
 }
 
 const SportsRankOrganizer::PlayerRankData* SportsRankOrganizer::Find(int playerIndex) const {
-    const auto found = std::ranges::find(m_PlayerRankData, playerIndex, &PlayerRankData::playerIndex);
-    return found == m_PlayerRankData.end() ? nullptr : &*found;
+    const bool isEntrant = playerIndex >= 0 && playerIndex < int(m_PlayerRankData.size());
+    return isEntrant ? &m_PlayerRankData[playerIndex] : nullptr;
 }
 
 }  // namespace App::Sports

@@ -137,6 +137,27 @@ TEST(RankOrganizer, RanksAreDenseWithFoulsLast) {
     }
 }
 
+TEST(RankOrganizer, ASecondBetterAttemptMovesOnlyItsOwnEntry) {
+    SportsRankOrganizer organizer;
+    organizer.Initialize(4, false);
+    for (int index = 1; index < 4; ++index) organizer.SetRankData(index, 600 - 10 * index, true);
+    organizer.UpdateRank();
+    for (const int attempt : {500, 620}) {
+        organizer.SetRankData(0, attempt, true);
+        organizer.UpdateRank();
+    }
+    std::vector<std::pair<int, int>> standings;
+    for (int place = 0; place < 4; ++place) {
+        const SportsRankOrganizer::PlayerRankData entry = organizer.GetSortedPlayerRankData(place);
+        standings.emplace_back(entry.playerIndex, entry.record);
+        EXPECT_EQ(organizer.GetRank(entry.playerIndex), place);
+    }
+    EXPECT_THAT(standings,
+                testing::ElementsAre(std::pair(0, 620), std::pair(1, 590), std::pair(2, 580), std::pair(3, 570)));
+    EXPECT_EQ(organizer.GetRankOld(0), 3);
+    EXPECT_EQ(organizer.GetRecord(1), 590);
+}
+
 TEST_F(MatchResult, ARaceTimesTheCrossingItselfAndFinishesStragglers) {
     SportsInformation::Create(m_Boot);
     SportsInformation::SetPlayResultWork(std::make_shared<PlayResultWork>(3, m_Boot.sportsId));
