@@ -4,6 +4,21 @@
 
 namespace Fwk {
 
+/// The methods that a state registered by `ADD_STATES` has: State<Name>Enter, State<Name>Update, State<Name>Exit.
+enum class StateHook { Enter, Update, Exit };
+
+/// A set of `StateHook`, built at compile time.
+struct StateHooks {
+    constexpr StateHooks() = default;
+    constexpr StateHooks(std::initializer_list<StateHook> hooks) {
+        for (const StateHook hook : hooks) m_Bits |= 1u << static_cast<unsigned>(hook);
+    }
+    constexpr bool Has(StateHook hook) const { return (m_Bits >> static_cast<unsigned>(hook) & 1u) != 0; }
+
+private:
+    unsigned m_Bits = 0;
+};
+
 /// The part of `StateMachine` that does not depend on the key type, so that it is compiled once.
 class StateMachineBase {
 public:
@@ -65,15 +80,18 @@ public:
     /// Gets the old and the new key, between the exit and the enter action.
     Callback<TKey, TKey> onStateChanged;
 
-    template <class Owner, class Enter, class Step, class Leave>
-    void AddMethods(TKey key, Owner* owner, Enter, Step, Leave) {
-        AddState(ToId(key), owner, &Call<Owner, Enter>, &Call<Owner, Step>, &Call<Owner, Leave>);
+    /// For `ADD_STATES`: `Hooks` makes the listed hooks, and each action calls its method when it is listed.
+    template <class Hooks, class Owner, class Enter, class Step, class Leave>
+    void AddMethods(TKey key, Owner* owner, Hooks, Enter, Step, Leave) {
+        constexpr StateHooks hooks = Hooks{}();
+        AddState(ToId(key), owner, &Call<Owner, Enter, hooks.Has(StateHook::Enter)>,
+                 &Call<Owner, Step, hooks.Has(StateHook::Update)>, &Call<Owner, Leave, hooks.Has(StateHook::Exit)>);
     }
 
 private:
-    template <class Owner, class Action>
+    template <class Owner, class Action, bool IsListed>
     static void Call(void* owner) {
-        Action{}(*static_cast<Owner*>(owner));
+        Action{}(*static_cast<Owner*>(owner), std::bool_constant<IsListed>{});
     }
 
     static Id ToId(TKey key) {
@@ -97,25 +115,37 @@ private:
 
 }  // namespace Fwk
 
-/// `ADD_STATES(m_State, Idle, Run)`, in a method of the machine's owner, registers the enumerators Idle and Run with
-/// the owner's methods StateIdleEnter, StateIdleUpdate, StateIdleExit, StateRunEnter and so on. A method that would be
-/// empty need not be declared.
+/// `ADD_STATES(m_State, (Idle, Enter), (Run, Enter, Update), (Wait))`, in a method of the machine's owner, registers
+/// the enumerators Idle, Run and Wait with the owner's methods StateIdleEnter, StateRunEnter and StateRunUpdate. Each
+/// state lists the hooks it has, and the list must be true: a listed method that is missing or misspelt, or a method
+/// of a state's name that is not listed, does not compile.
 #define ADD_STATES(machine, ...)                   \
     do {                                           \
         auto& addStatesTo = (machine);             \
         REFLECT_EXPAND(FWK_ADD_STATE(__VA_ARGS__)) \
     } while (false)
 
-#define FWK_ADD_STATE(Name, ...)                                                                        \
-    addStatesTo.AddMethods(std::remove_reference_t<decltype(addStatesTo)>::Key::Name, this,             \
-                           FWK_STATE_METHOD(State##Name##Enter), FWK_STATE_METHOD(State##Name##Update), \
-                           FWK_STATE_METHOD(State##Name##Exit));                                        \
+#define FWK_ADD_STATE(Entry, ...) \
+    FWK_ADD_ONE_STATE Entry;      \
     __VA_OPT__(FWK_NEXT_STATE REFLECT_PARENS(__VA_ARGS__))
 #define FWK_NEXT_STATE() FWK_ADD_STATE
 
-#define FWK_STATE_METHOD(Method)                      \
-    [](auto& owner) {                                 \
-        if constexpr (requires { owner.Method(); }) { \
-            owner.Method();                           \
-        }                                             \
+#define FWK_ADD_ONE_STATE(Name, ...)                                                 \
+    addStatesTo.AddMethods(                                                          \
+        std::remove_reference_t<decltype(addStatesTo)>::Key::Name, this,             \
+        [] {                                                                         \
+            using enum ::Fwk::StateHook;                                             \
+            return ::Fwk::StateHooks{__VA_ARGS__};                                   \
+        },                                                                           \
+        FWK_STATE_METHOD(State##Name##Enter), FWK_STATE_METHOD(State##Name##Update), \
+        FWK_STATE_METHOD(State##Name##Exit))
+
+#define FWK_STATE_METHOD(Method)                                                                    \
+    []<bool IsListed>(auto& owner, std::bool_constant<IsListed>) {                                  \
+        using Owner = std::remove_cvref_t<decltype(owner)>;                                         \
+        if constexpr (IsListed) {                                                                   \
+            owner.Method();                                                                         \
+        } else {                                                                                    \
+            static_assert(!requires { &Owner::Method; }, #Method " exists: list it in ADD_STATES"); \
+        }                                                                                           \
     }

@@ -10,7 +10,7 @@ public:
     enum class State { Idle, Run, Skip, Unknown };
 
     Runner() {
-        ADD_STATES(machine, Idle, Run, Skip);
+        ADD_STATES(machine, (Idle, Enter, Exit), (Run, Enter, Update), (Skip, Enter));
         machine.onStateChanged =
             Unowned([this](State from, State to) { Note(fmt::format("{}>{}", EnumName(from), EnumName(to))); });
     }

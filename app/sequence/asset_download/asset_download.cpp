@@ -40,7 +40,8 @@ void AssetDownload::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
 }
 
 void AssetDownload::OnStart() {
-    ADD_STATES(m_State, Setup, Check, Confirm, Download, Completed, Finish);
+    ADD_STATES(m_State, (Setup, Enter, Update), (Check, Enter, Update), (Confirm, Enter, Update, Exit),
+               (Download, Enter, Update, Exit), (Completed, Enter), (Finish, Enter));
     m_State.SetEnterAction(Bind(this, [this] { m_IsNextState = false; }));
     m_State.ChangeState(m_FirstState);
     m_Initialized = true;

@@ -35,13 +35,17 @@ void HomeSequence::OnCreate() {
     m_CanvasHeight = canvas.y;
     m_DefaultScale = m_CurrentMapScale = tuning().DefaultMapScale;
 
-    ADD_STATES(m_State, Initialize, Input, ChangeNowSymbol, ChangeNowArea, UnlockTpStage);
-    ADD_STATES(m_State, ClearStageAndQuestBefore, ClearStageAndQuestMove, ClearStageAndQuestOtherArea,
-               ClearStageAndQuestAfter, ClearAreaBefore, ClearAreaAfter, ChangeAreaUI);
-    ADD_STATES(m_State, UnlockSpAction, NortifyBossGet, GoldMedalMessage, AreaProgressWindow, FirstClear, FirstFail,
-               Ending, BadgeAndAliasExplain, SpActionExplain, CharacterSelectExplain, ChallengeExplain,
-               DailyChallengeExplain, TpBoost0Explain, NextStageExplain);
-    ADD_STATES(m_State, PrologueCamera, Story, MordaxAttack, Comic);
+    ADD_STATES(m_State, (Initialize, Update), (Input, Update, Exit), (ChangeNowSymbol, Enter, Exit),
+               (ChangeNowArea, Enter), (UnlockTpStage, Update));
+    ADD_STATES(m_State, (ClearStageAndQuestBefore, Enter), (ClearStageAndQuestMove, Enter),
+               (ClearStageAndQuestOtherArea, Enter), (ClearStageAndQuestAfter, Enter), (ClearAreaBefore, Enter),
+               (ClearAreaAfter, Enter), (ChangeAreaUI, Enter));
+    ADD_STATES(m_State, (UnlockSpAction, Enter, Update, Exit), (NortifyBossGet, Enter, Update, Exit),
+               (GoldMedalMessage, Enter, Update, Exit), (AreaProgressWindow, Update), (FirstClear, Update),
+               (FirstFail, Update), (Ending, Enter, Update), (BadgeAndAliasExplain, Enter, Update, Exit),
+               (SpActionExplain, Update), (CharacterSelectExplain, Update), (ChallengeExplain, Update),
+               (DailyChallengeExplain, Update), (TpBoost0Explain, Update), (NextStageExplain, Update));
+    ADD_STATES(m_State, (PrologueCamera, Enter), (Story, Enter, Exit), (MordaxAttack, Enter, Exit), (Comic, Enter));
     m_State.SetEnterAction(Bind(this, &HomeSequence::StateEnterCommon));
 }
 

@@ -21,8 +21,8 @@ using Legal::ConsentControl;
 REGISTER(PrivacyPolicyAndTermsOfService);
 
 void PrivacyPolicyAndTermsOfService::OnCreate() {
-    ADD_STATES(m_StateMachine, Initialize, BothOfThem, AgeInput, ApprovePushNotification, NetworkPP, NetworkTOS,
-               Finish);
+    ADD_STATES(m_StateMachine, (Initialize, Update, Exit), (BothOfThem), (AgeInput, Enter),
+               (ApprovePushNotification, Enter), (NetworkPP, Enter), (NetworkTOS, Enter), (Finish, Enter));
     m_StateMachine.ChangeState(State::Initialize);
 }
 

@@ -23,7 +23,7 @@ int FindSpringAfter(const AthhunHurdleParameter::HurdleObject& course, int index
 
 AthhunPlayerControl::AthhunPlayerControl(AthhunPlayer& player, const AthhunParameter::Com& com)
     : TrackPlayerControl(player), m_Hurdler(player), m_Com(com) {
-    ADD_STATES(m_ComAi, LandSpActionDash);
+    ADD_STATES(m_ComAi, (LandSpActionDash, Enter, Update));
 }
 
 void AthhunPlayerControl::ReflectCheckComJumpInfo() {

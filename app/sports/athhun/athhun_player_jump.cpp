@@ -11,7 +11,9 @@ constexpr std::array JUMP_VOICES{VoiceAlias::Id::ACTION01, VoiceAlias::Id::ACTIO
 }  // namespace
 
 void AthhunPlayer::AddJumpStates() {
-    ADD_STATES(m_State, Jump, JumpSpActionDash, JumpSpring, JumpSpring2, JumpSpringCommon, LandDash, Crush);
+    ADD_STATES(m_State, (Jump, Enter, Update, Exit), (JumpSpActionDash, Enter, Update, Exit), (JumpSpring, Enter),
+               (JumpSpring2, Enter), (JumpSpringCommon, Enter, Update, Exit), (LandDash, Enter, Update, Exit),
+               (Crush, Enter, Update, Exit));
 }
 
 void AthhunPlayer::CheckJumpInput() {

@@ -34,7 +34,8 @@ void ComicController::OnCreate() {
         if (event.method == CHECK_TOUCH) m_BeatTimes.push_back(event.time);
     }
     m_Touch->SetActive(false);
-    ADD_STATES(m_State, Normal, Pause, Scroll, Wait, End);
+    ADD_STATES(m_State, (Normal, Enter, Update), (Pause, Enter, Update), (Scroll, Enter, Update), (Wait, Enter, Update),
+               (End, Enter));
     m_State.ChangeState(State::Normal);
 }
 

@@ -140,7 +140,7 @@ class Ath3snPlayPhase : public PlayPhaseBase {
         co_await WaitForTips();
         co_await m_Work->cameras->Initialize();
         PlayBootBgm();
-        ADD_STATES(m_State, Opening, WindUp, Finish);
+        ADD_STATES(m_State, (Opening, Enter), (WindUp, Enter), (Finish, Enter));
         m_State.ChangeState(State::Opening);
     }
 

@@ -80,7 +80,7 @@ Task BossIntroductionPhase::PhaseStart() {
     sportsSequence()->PhaseStartFadeIn();
     const bool isRival = SportsInformation::IsBootStatus(Bit::Rival);
     CRISoundManager::instance().PlayBGM(isRival ? BgmAlias::Id::BGM_JINGLE_RIVAL : BgmAlias::Id::BGM_JINGLE_BOSS);
-    ADD_STATES(m_State, PlayCamera, SetUI, Finish);
+    ADD_STATES(m_State, (PlayCamera, Enter, Update), (SetUI, Enter, Update), (Finish, Enter));
     m_State.ChangeState(State::PlayCamera);
 }
 

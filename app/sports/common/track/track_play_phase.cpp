@@ -52,7 +52,8 @@ Task TrackPlayPhase::OnPhaseStart() {
 void TrackPlayPhase::BeginRace() {
     m_Work->crowd->Setup(m_Work->event().sounds.cheer, "crowd_x");
     SetupSwipeParameter();
-    ADD_STATES(m_State, Warmup, Warmup2, Start, StartInput, Race, Goal, Finish);
+    ADD_STATES(m_State, (Warmup, Enter, Update), (Warmup2, Enter, Update), (Start, Enter, Update),
+               (StartInput, Enter, Update, Exit), (Race, Enter, Update, Exit), (Goal, Enter, Update), (Finish, Enter));
     m_State.ChangeState(State::Warmup);
     m_Work->uiOrganizer().recordTimer()->SetTime(0, SportsInformation::recordFormat());
     if (IsCheckGoalObject()) SportsObjectOrganizer::SetActiveAll(SportsObjectType::PlayDemo);

@@ -14,8 +14,9 @@ constexpr float FALSE_START_MARGIN = 0.5f;
 }  // namespace
 
 TrackPlayerControl::TrackPlayerControl(TrackPlayer& player) : m_Player(player), m_Parameter(player.work()->tuning()) {
-    ADD_STATES(m_Control, User, Com);
-    ADD_STATES(m_ComAi, None, StartCharge, StartInput, StartMissInput, Normal, LastSpurt);
+    ADD_STATES(m_Control, (User, Update), (Com, Update));
+    ADD_STATES(m_ComAi, (None), (StartCharge, Update), (StartInput, Enter, Update), (StartMissInput, Enter, Update),
+               (Normal, Update), (LastSpurt, Update));
     m_Control.ChangeState(player.IsUser() ? Control::User : Control::Com);
     m_ComAi.ChangeState(ComAi::None);
 }

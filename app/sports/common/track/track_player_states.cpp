@@ -23,7 +23,9 @@ EvaluationType RateStart(float reaction, const TrackParameter::Player& player) {
 }  // namespace
 
 void TrackPlayer::AddStates() {
-    ADD_STATES(m_State, Warmup, Ready, StartInput, StartDash, StartSpActionDash, StartMiss, Move, LastSpurt, GoalWalk);
+    ADD_STATES(m_State, (Warmup, Enter, Update, Exit), (Ready, Enter), (StartInput, Enter, Update, Exit),
+               (StartDash, Enter, Update, Exit), (StartSpActionDash, Enter, Update, Exit), (StartMiss, Enter, Update),
+               (Move, Enter, Update), (LastSpurt, Enter, Update, Exit), (GoalWalk, Enter, Update));
     m_State.onStateChanged = Bind(this, [this](State, State next) { m_CurrentState = next; });
 }
 
