@@ -16,7 +16,7 @@ const ResetHook s_Reset(&SportsInformation::Release);
 std::optional<SportsInformation::Instance> SportsInformation::s_Instance;
 
 void SportsInformation::Create(const SportsBootParameter& bootParameter) {
-    if (!s_Instance) s_Instance = Instance{bootParameter};
+    if (!s_Instance) s_Instance.emplace(Instance{bootParameter});
 }
 
 SportsInformation::Instance& SportsInformation::instance() {
@@ -26,10 +26,6 @@ SportsInformation::Instance& SportsInformation::instance() {
 
 CharacterAlias::Id SportsInformation::GetBootCharacterId(int playerIndex) {
     return bootParameter().playerSetupParameter.at(playerIndex).characterSetupParameter.characterId;
-}
-
-void SportsInformation::SetBootCharacterId(int playerIndex, CharacterAlias::Id characterId) {
-    instance().bootParameter.playerSetupParameter.at(playerIndex).characterSetupParameter.characterId = characterId;
 }
 
 RecordTypeAlias::Id SportsInformation::recordFormat() {

@@ -71,17 +71,15 @@ public:
         Fwk::ResourceHandlePtr springBoneResource;
     };
 
-    /// Does nothing while there is a match.
+    /// Does nothing while there is a match. The boot record is read-only from here to `Release`.
     static void Create(const SportsBootParameter& bootParameter);
     static void Release() { s_Instance.reset(); }
     static bool isInstance() { return s_Instance.has_value(); }
 
     static const SportsBootParameter& bootParameter() { return instance().bootParameter; }
-    static void SetBootParameter(const SportsBootParameter& parameter) { instance().bootParameter = parameter; }
     static SportsAlias::Id sportsId() { return bootParameter().sportsId; }
     static bool IsBootStatus(SportsBootStatus::Bit bit) { return bootParameter().bootStatusBit.Test(bit); }
     static CharacterAlias::Id GetBootCharacterId(int playerIndex);
-    static void SetBootCharacterId(int playerIndex, CharacterAlias::Id characterId);
     /// The kind of record of this sport under this rule, and whether a lower one is better.
     static RecordTypeAlias::Id recordFormat();
     static bool isRecordAscending();
@@ -113,7 +111,7 @@ public:
 
 private:
     struct Instance {
-        SportsBootParameter bootParameter;
+        const SportsBootParameter bootParameter;
 #define DEFINE_FIELD(Type, name, Setter) Type name{};
         SPORTS_INFORMATION_PROPERTIES(DEFINE_FIELD)
 #undef DEFINE_FIELD

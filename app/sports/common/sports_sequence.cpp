@@ -37,6 +37,14 @@ void ShowTips(SportsAlias::Id sportsId) {
     tips->SetActive(true);
 }
 
+/// The opponent of a letter looks like its sender from the first frame, and the record is settled before the match.
+void SettleLetterOpponent(SportsBootParameter& boot) {
+    if (!boot.bootStatusBit.Test(Bit::ChallengeLetter) || boot.playerSetupParameter.size() < 2) return;
+    const CharacterAlias::Id sender = ChallengeLetterDataOrganizer::GetOpponentCharacterId(
+        boot.challengeLetter ? boot.challengeLetter->byteData : "", boot.sportsId, boot.variationIndex);
+    if (sender != CharacterAlias::Id::None) boot.playerSetupParameter[1].characterSetupParameter.characterId = sender;
+}
+
 std::string NextSequenceName(const SportsBootParameter& boot) {
     if (StageAndQuestDataUtility::IsConsecutiveBattle(boot.stageId)) return "ConsecutiveBattle";
     return boot.bootStatusBit.Test(Bit::ChallengeLetter) ? "ChallengeLetterBox" : "HomeSequence";
@@ -50,6 +58,7 @@ REGISTER(SportsSequence);
 void SportsSequence::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
     SportsBootParameter boot;
     BootStrapUtl::TryGetParameter(SportsBootParameter::KEY, parameters, boot);
+    SettleLetterOpponent(boot);
     SportsInformation::Create(boot);
     SportsInformation::SetSportsSequence(this);
     SportsInformation::SetPhaseControl(&m_PhaseControl);

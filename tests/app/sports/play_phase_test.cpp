@@ -1,3 +1,4 @@
+#include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/phase/play_phase_base.h"
 #include "app/sports/common/player/player_base.h"
@@ -130,6 +131,26 @@ TEST_F(PlayPhase, ARestartBeginsAfreshWithTheSameTuningAndOnlyAFinishGivesAResul
     ASSERT_TRUE(StepUntil([] { return !phase(); }));
     EXPECT_EQ(SportsInformation::phaseControl()->active()->name(), "ResultPhase");
     EXPECT_EQ(m_Results, 1);
+}
+
+TEST_F(PlayPhase, TheBootRecordIsSettledBeforeTheMatchAndStaysSoThroughARestart) {
+    using Character = CharacterAlias::Id;
+    SportsBootParameter boot = SportsBoot::MakeRecord(
+        SportsBoot::DebugTitleBootInfo{.sportsId = SportsAlias::Id::Shotkn, .isChallengeLetter = true});
+    boot.challengeLetter->byteData = LetterStream{1, Character::Korrin, {0}}.Pack();
+    ASSERT_NE(boot.playerSetupParameter.at(1).characterSetupParameter.characterId, Character::Korrin);
+    SportsBoot::BootCore(boot);
+
+    ASSERT_TRUE(StepUntil(SportsInformation::isInstance));
+    const SportsBootParameter& record = SportsInformation::bootParameter();
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(SportsInformation::bootParameter())>>);
+    EXPECT_EQ(SportsInformation::GetBootCharacterId(1), Character::Korrin);
+    WaitFor("SportsSequence");
+    SportsInformation::phaseControl()->RequestSportsPhase();
+    ASSERT_TRUE(StepUntil([] { return phase() && phase()->updates > 0; }));
+    EXPECT_EQ(&SportsInformation::bootParameter(), &record);
+    EXPECT_EQ(SportsInformation::GetBootCharacterId(1), Character::Korrin);
+    EXPECT_EQ(SportsInformation::challengeLetterDataOrganizer()->playCharacterId(), Character::Korrin);
 }
 
 TEST_F(PlayPhase, AMatchThatCannotBeBuiltIsReportedAndLeft) {

@@ -10,6 +10,11 @@ std::vector<int> ValuesOf(const LetterStream& stream) {
     return {stream.words.begin(), stream.words.begin() + stream.count};
 }
 
+/// A letter from before characters were recorded was sent by the lead.
+CharacterAlias::Id SenderOf(const LetterStream& stream) {
+    return stream.characterId == CharacterAlias::Id::None ? CharacterAlias::Id::Tavrin : stream.characterId;
+}
+
 }  // namespace
 
 bool ChallengeLetterDataOrganizer::Initialize(SetupParameter parameter) {
@@ -21,12 +26,15 @@ bool ChallengeLetterDataOrganizer::Initialize(SetupParameter parameter) {
     const auto stream = ChallengeLetterUtility::ReadStream(setup.byteData, setup.sportsId, setup.variationIndex);
     if (!stream) return false;
     m_OutputData = ValuesOf(*stream);
-    m_PlayCharacterId = stream->characterId;
-    if (!SportsDataUtility::IsSportsVersus(setup.sportsId)) {
-        if (m_PlayCharacterId == CharacterAlias::Id::None) m_PlayCharacterId = CharacterAlias::Id::Tavrin;
-        setup.onOpponentCharacter(m_PlayCharacterId);
-    }
+    m_PlayCharacterId = SportsDataUtility::IsSportsVersus(setup.sportsId) ? stream->characterId : SenderOf(*stream);
     return true;
+}
+
+CharacterAlias::Id ChallengeLetterDataOrganizer::GetOpponentCharacterId(const std::string& byteData,
+                                                                        SportsAlias::Id sportsId, int variationIndex) {
+    if (SportsDataUtility::IsSportsVersus(sportsId)) return CharacterAlias::Id::None;
+    const auto stream = ChallengeLetterUtility::ReadStream(byteData, sportsId, variationIndex);
+    return stream ? SenderOf(*stream) : CharacterAlias::Id::None;
 }
 
 std::vector<int> ChallengeLetterDataOrganizer::InitializePlay(std::string_view data) {

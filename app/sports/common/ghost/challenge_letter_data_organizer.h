@@ -17,12 +17,14 @@ public:
         /// Empty for the shipped stream.
         std::string byteData;
         CharacterAlias::Id userCharacterId = CharacterAlias::Id::None;
-        /// Told whom the letter's sender played, where the opponent is to look like them.
-        Callback<CharacterAlias::Id> onOpponentCharacter;
     };
 
     /// False when the letter to be played is unusable.
     bool Initialize(SetupParameter parameter);
+    /// Whom the letter's sender played, where the opponent is to look like them: in a sport that is not a duel.
+    /// None otherwise, or when the letter cannot be read.
+    static CharacterAlias::Id GetOpponentCharacterId(const std::string& byteData, SportsAlias::Id sportsId,
+                                                     int variationIndex);
     /// The values of a stream; none for a bad one.
     static std::vector<int> InitializePlay(std::string_view data);
 

@@ -53,9 +53,6 @@ void CreateChallengeLetterData() {
     parameter.variationIndex = boot.variationIndex;
     if (boot.challengeLetter) parameter.byteData = boot.challengeLetter->byteData;
     parameter.userCharacterId = SportsInformation::GetBootCharacterId(0);
-    parameter.onOpponentCharacter = [](CharacterAlias::Id characterId) {
-        SportsInformation::SetBootCharacterId(1, characterId);
-    };
 
     SportsInformation::SetChallengeLetterDataOrganizer(std::make_shared<ChallengeLetterDataOrganizer>());
     if (!SportsInformation::challengeLetterDataOrganizer()->Initialize(std::move(parameter))) {
