@@ -204,6 +204,90 @@ function hud.start_delay(props)
       ui.label { "Time", text = "", style = "strong", anchor = "right", at = { -16, 0 }, width = 90 } } })
 end
 
+-- Buttons and markers ----------------------------------------------------------------------------------------------
+
+--- A copy of `props` without the options that a widget takes for itself.
+local function without(props, ...)
+  local copy = ui.with(props, {})
+  for _, key in ipairs { ... } do copy[key] = nil end
+  return copy
+end
+
+--- A tween that loops on the layer that code begins, rather than by itself.
+local function looping(options) return ui.with({ loop = true, auto = false, layer = 0, pauses = true }, options) end
+
+--- What each part that holds a special button calls the sign that shows while the button can be used.
+local SPECIAL_BUTTONS = {
+  UISportsFeneinCharacterController = { sign = "m_IconFullSp" },
+  UISportsSpoclnCharacterController = { sign = "m_IconFullSp" },
+  UISportsCycbmnRingDashButton = { sign = "m_NodeEnableClick", full = "m_NodeGaugeMax", icon = "bolt", style = "accent" },
+}
+
+--- A round button that the events poll, with the rays of its sign turning behind it while it can be used. `class` is
+--- one of SPECIAL_BUTTONS (the SP button of fencing and table tennis unless given); `icon` and `style` are its face.
+--- It starts as it can not be pressed. The button is no part of the UI for InputOrganizer.IsPointerOverUIObject, so
+--- that the event reads the finger on it.
+function hud.special_button(props)
+  local class = props.class or "UISportsFeneinCharacterController"
+  local kind = assert(SPECIAL_BUTTONS[class], "no special button " .. class)
+  local controller = { m_ButtonSp = { m_Button = "Sp", m_TouchStateNotifier = "Sp" }, [kind.sign] = "Usable" }
+  if kind.full then controller[kind.full] = "Full" end
+  return part(class, without(props, "class", "icon", "style"), { size = { 180, 180 }, controller = controller,
+    ui.image { "Usable", sprite = "Sprites/Background/sunburst", color = props.style == "accent" and "sky" or "saffron", size = 230,
+      active = false, tweens = { tween.spin { time = 5, pauses = true } } },
+    kind.full and ui.image { "Full", sprite = "ring", color = "saffron", size = 176, active = false,
+      tweens = { tween.pulse { to = 1.12, time = 0.5, pauses = true } } },
+    ui.round_button { "Sp", icon = props.icon or kind.icon or "top", style = props.style or kind.style or "primary", size = 140, enabled = false,
+      components = { { type = "TouchStateNotifier" }, { type = "IgnorePointerOverUI" } } } })
+end
+
+--- The marker over the spot that an event wants touched: a ring that keeps drawing in, a hand and a caption, which
+--- play while it is open. `class` is the diver's marker unless it is given the climber's.
+function hud.input_navi_target(props)
+  return part(props.class or "UISportsAqudvnInputNaviTarget", without(props, "class"), { size = { 200, 230 }, motion = "pop", active = false,
+    controller = { m_TweenGroupInput = "Target", m_TweenGroupText = "Caption" },
+    ui.node { "Target", size = 150, at = { 0, 36 }, tweens = { tween.group {} },
+      ui.image { "Ring", sprite = "ring", color = "saffron", size = 150, alpha = 1,
+        tweens = { tween.scale(looping { from = 1.25, to = 0.55, time = 0.8, ease = "in" }), tween.fade(looping { from = 0, to = 1, time = 0.8 }) } },
+      ui.image { "Spot", sprite = "ring_thin", color = "paper", size = 70 },
+      ui.image { "Dot", sprite = "circle", color = "saffron", size = 30 },
+      ui.icon { "Hand", sprite = "hand", size = 96, pivot = { 0.44, 0.92 }, rotation = 18,
+        tweens = { tween.move(looping { to = { 6, -14 }, time = 0.4, yoyo = true }) } } },
+    ui.label { "Caption", text = T.TAP, style = "hud", font_size = 40, outline = 6, anchor = "bottom", width = 200,
+      tweens = { tween.scale(looping { from = 1, to = 1.1, time = 0.4, yoyo = true }), tween.group {} } } })
+end
+
+--- Two bars over one track: what is left (the front) and what is reserved behind it. It may follow a point of the
+--- 3D scene, so it stands above the point it is placed at.
+function hud.stamina_gauge(props)
+  local function fill(name, color)
+    return ui.node { name, fill = 4, components = { { type = "Slider", m_FillRect = "Fill", m_Interactable = false, m_DisabledColor = "#FFFFFF" } },
+      ui.node { "Fill", components = { node.chip(color, 18) } } }
+  end
+  return part("UISportsTabsinStaminaGauge", props, { size = { 132, 26 }, pivot = { 0.5, 0 },
+    controller = { m_SliderReservation = "Reservation", m_SliderActionGauge = "Action" },
+    ui.node { "Frame", components = { node.chip("ink", 26) },
+      ui.node { "Track", fill = 4, components = { node.chip("sand", 18) } }, fill("Reservation", "rose"), fill("Action", "turf") },
+    ui.icon { "Mark", sprite = "bolt", size = 40, anchor = "left", at = { -26, 2 } } })
+end
+
+--- The launch line of a clay, or a looping arrow on its own: dots that march from its foot towards an arrowhead.
+--- Its foot is its pivot, and it points up until it is turned.
+function hud.launch_line(props)
+  local dots = {}
+  for index = 1, 3 do
+    dots[index] = ui.image { "Dot" .. index, sprite = "circle", color = "ink", size = 28, anchor = "bottom", at = { 0, 4 + 36 * (index - 1) },
+      ui.image { "Paint", sprite = "circle", color = "saffron", size = 18 } }
+  end
+  return part("UISportsShotrnSimulateLineNode", without(props, "auto"), { size = { 64, 180 }, pivot = { 0.5, 0 }, controller = { m_Group = "Line" },
+    ui.node { "Line", tweens = { tween.group { auto = props.auto } },
+      ui.node { "March", anchor = "bottom", size = { 20, 120 }, alpha = 1, dots,
+        tweens = { tween.move(looping { from = { 0, -16 }, to = { 0, 20 }, time = 0.45 }),
+          tween.fade(looping { from = 1, to = 0.55, time = 0.45 }) } },
+      ui.icon { "Head", sprite = "arrow_up", size = 60, anchor = "top", at = { 0, 2 },
+        tweens = { tween.scale(looping { to = 1.15, time = 0.45, yoyo = true }) } } } })
+end
+
 -- Whole layouts ----------------------------------------------------------------------------------------------------
 
 --- The announcement of a kind, such as "Ready", as a hidden child of that name.

@@ -69,14 +69,14 @@ void InputOrganizer::ResetFlickParameter() {
     m_Parameter_FlickLevelMax = 1;
 }
 
-bool InputOrganizer::IsPointerOverUIObject(Vec2 screenPosition) const {
+bool InputOrganizer::IsPointerOverUIObject() const {
     if (m_DeviceTouchCount == 0 || !EventSystem::IsPointerOverUI(GetPointerID(0))) {
         return false;
     }
     if (m_IgnorePointerOverUIList.empty()) {
         return true;
     }
-    return std::ranges::none_of(EventSystem::RaycastAll(screenPosition), [this](const Ref<GameObject>& hit) {
+    return std::ranges::none_of(EventSystem::RaycastAll(m_DeviceInfos[0].position), [this](const Ref<GameObject>& hit) {
         return std::ranges::count(m_IgnorePointerOverUIList, hit) > 0;
     });
 }

@@ -117,8 +117,12 @@ public:
     float parameter_FlickLevelMax() const { return static_cast<float>(m_Parameter_FlickLevelMax); }
     float parameter_SwipeDistance() const { return m_Parameter_SwipeDistance; }
 
-    /// Whether the first finger is over the UI, and nothing at `screenPosition` is marked `IgnorePointerOverUI`.
-    bool IsPointerOverUIObject(Vec2 screenPosition) const;
+    /// Whether the first finger is over the UI, and on nothing that is marked `IgnorePointerOverUI`. The finger is
+    /// taken where it is in this frame, which in the frame it lifts is where it was lifted: its slot's position reads
+    /// zero then, and a button that acts on release would otherwise be off its mark and refused.
+    bool IsPointerOverUIObject() const;
+    /// The same; callers pass the first slot's position, which the test takes from the finger itself.
+    bool IsPointerOverUIObject(Vec2 /*screenPosition*/) const { return IsPointerOverUIObject(); }
     void RegisterIgnorePointerOverUI(IgnorePointerOverUI& target);
     void UnregisterIgnorePointerOverUI(IgnorePointerOverUI& target);
 

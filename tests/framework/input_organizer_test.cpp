@@ -1,5 +1,6 @@
 #include "framework/input/input_organizer.h"
 
+#include "engine/canvas/canvas.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace Fwk {
@@ -95,6 +96,40 @@ TEST_F(InputOrganizerTest, ACancelledTouchLeavesNoHoldTime) {
     Press({100, 100});
     EXPECT_TRUE(input.Is(Type::TouchDown) && input.Is(Type::NonOverlapEventSystem));
     EXPECT_LT(input.GetTouchTime(), 0.02f);
+}
+
+/// A HUD over the whole screen, with a button on it that the events read themselves.
+TEST_F(InputOrganizerTest, AnIgnoredButtonIsOffTheUIUntilTheFingerHasLifted) {
+    Build(
+        R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "m_ReferenceResolution": [750, 1334]}], "children": [
+        {"name": "Hud", "components": [{"type": "RectTransform", "m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1]},
+            {"type": "Image", "m_RaycastTarget": true}]},
+        {"name": "Special", "components": [{"type": "RectTransform", "m_AnchoredPosition": [200, -400],
+            "m_SizeDelta": [160, 160]}, {"type": "Image", "m_RaycastTarget": true}, {"type": "IgnorePointerOverUI"}]}]})");
+    const auto overUI = [&] { return input.IsPointerOverUIObject(input.GetTouchPosition()); };
+    const Vec2 onButton{575, 267}, beside{375, 667};
+
+    EXPECT_FALSE(overUI());
+    Press(onButton);
+    EXPECT_FALSE(overUI());
+    Step(3);
+    EXPECT_FALSE(overUI());
+    InputFeed::Release(0);
+    Step();
+    ASSERT_TRUE(input.Is(Type::TouchUp));
+    EXPECT_EQ(input.GetTouchPosition(), Vec2(0));
+    EXPECT_FALSE(overUI());
+
+    for (const int heldTicks : {0, 3}) {
+        Press(beside);
+        EXPECT_TRUE(overUI());
+        Step(heldTicks);
+        InputFeed::Release(0);
+        Step();
+        EXPECT_TRUE(overUI()) << heldTicks;
+        Step();
+        EXPECT_FALSE(overUI());
+    }
 }
 
 }  // namespace

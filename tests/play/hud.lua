@@ -61,6 +61,7 @@ look("race", true, 2.4)
 for _, sample in ipairs {
   { "counters", "Gallery/HudCounters" },
   { "records", "Gallery/HudRecords" },
+  { "buttons", "Gallery/HudButtons", window = true, seconds = 0.6 },
   { "challenger", PARTS .. "UISportsChallengerInfo", seconds = 0.6 },
   { "chain", PARTS .. "UISportsConsecutiveBattleInfo", seconds = 0.6 },
   { "boss", "Prefabs/UI/Sports/BossIntroduction/UIBossIntroduction", seconds = 1 },

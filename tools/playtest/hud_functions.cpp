@@ -5,8 +5,11 @@
 #include "app/ui/sports/parts/counters.h"
 #include "app/ui/sports/parts/gauges.h"
 #include "app/ui/sports/parts/input_guide.h"
+#include "app/ui/sports/parts/input_navi_target.h"
 #include "app/ui/sports/parts/opening_panels.h"
 #include "app/ui/sports/parts/records.h"
+#include "app/ui/sports/parts/special_button.h"
+#include "app/ui/sports/parts/stamina_gauge.h"
 #include "app/ui/sports/parts/tp_windows.h"
 #include "tools/playtest/script.h"
 
@@ -86,6 +89,17 @@ void FillCards(const GameObject& root, int value) {
     });
 }
 
+/// The special buttons are usable, all but the climber's, whose event never lets it be.
+void FillButtons(const GameObject& root) {
+    using enum UISportsSpecialButtonBase::ButtonType;
+    Each<UISportsFeneinCharacterControllerController>(root, [](auto& part) { part.SetInteractableSPButton(true); });
+    Each<UISportsSpoclnCharacterControllerController>(root, [](auto& part) { part.SetInteractable(SP, false); });
+    Each<UISportsCycbmnRingDashButtonController>(
+        root, [](auto& part) { part.SetInteractableAll(true), part.SetMaxGuage(true); });
+    Each<UISportsInputNaviTargetBase>(root, [](auto& part) { part.Open(); });
+    Each<UISportsTabsinStaminaGaugeController>(root, [](auto& part) { part.SetActionGauge(0.65f); });
+}
+
 Value FillHud(const Arguments& arguments) {
     const Ref<GameObject> root = GameObject::Find(arguments[0].AsString(), Inactive::Include);
     const int value = static_cast<int>(arguments[1].AsInteger());
@@ -93,6 +107,7 @@ Value FillHud(const Arguments& arguments) {
     FillGauges(*root);
     FillRecords(*root);
     FillCards(*root, value);
+    FillButtons(*root);
     if (const Ref<UIBase> element = root->GetComponent<UIBase>()) element->Open();
     return {};
 }

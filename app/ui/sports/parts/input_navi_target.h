@@ -1,0 +1,34 @@
+#pragma once
+
+// The marker that pulses over the spot an event wants touched, with its caption.
+
+#include "app/ui/common/ui_element.h"
+
+namespace App::UI::Sports::Parts {
+
+/// Plays the part of a touch guide, apart from the guides' hub: its two tween groups run while it is open.
+class UISportsInputNaviTargetBase : public UIBase {
+    REFLECT(UISportsInputNaviTargetBase, UIBase, FIELDS(m_TweenGroupInput, m_TweenGroupText))
+
+public:
+    void Open(Callback<> onOpened = {}) override;
+    void Close(Callback<> onClosed = {}) override;
+
+private:
+    Ref<Fwk::TweenGroup> m_TweenGroupInput, m_TweenGroupText;
+};
+
+/// Declares the three classes of a marker.
+#define UI_INPUT_NAVI_TARGET(Name)                                                                                     \
+    UI_PLAIN_PARTS(Name);                                                                                              \
+    class Name##Controller                                                                                             \
+        : public ::Fwk::UIController<Name##Model, Name##View, ::App::UI::Sports::Parts::UISportsInputNaviTargetBase> { \
+        REFLECT(Name##Controller, UISportsInputNaviTargetBase)                                                         \
+    }
+
+/// Over the diving board.
+UI_INPUT_NAVI_TARGET(UISportsAqudvnInputNaviTarget);
+/// On the climbing wall.
+UI_INPUT_NAVI_TARGET(UISportsSpoclnInputNaviTarget);
+
+}  // namespace App::UI::Sports::Parts
