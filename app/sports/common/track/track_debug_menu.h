@@ -1,26 +1,26 @@
 #pragma once
 
-#include "framework/prelude.h"
+#include "app/sports/common/sports_debug_page.h"
 
 namespace App::Sports {
 
-/// A track event's debug page. Its switches are off in a build without the debug menu.
-class TrackDebugMenu {
-public:
-    explicit constexpr TrackDebugMenu(const char* group) : m_Group(group) {}
-
-    void AddDebugMenu();
-    void RemoveDebugMenu() const;
-
+/// The switches of a track event's debug page.
+struct TrackDebugSwitches {
     /// Everybody leaves the blocks at the signal.
-    bool perfectStart() const { return m_PerfectStart; }
+    bool perfectStart = false;
     /// The race starts again instead of ending.
-    bool forceRaceLoop() const { return m_ForceRaceLoop; }
+    bool forceRaceLoop = false;
 
-private:
-    const char* m_Group;
-    bool m_PerfectStart = false;
-    bool m_ForceRaceLoop = false;
+    void Build(DebugMenu::SwitchPage& page);
+};
+
+/// A track event's debug page. Its switches are off in a build without the debug menu.
+class TrackDebugMenu : public SportsDebugPage<TrackDebugSwitches> {
+public:
+    using SportsDebugPage::SportsDebugPage;
+
+    bool perfectStart() const { return values().perfectStart; }
+    bool forceRaceLoop() const { return values().forceRaceLoop; }
 };
 
 }  // namespace App::Sports
