@@ -1,5 +1,6 @@
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "framework/input/input_organizer.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
@@ -42,6 +43,28 @@ void Foreground(const Arguments&) {
     Platform::SetInBackground(false);
 }
 
+/// The direction of this tick's flick or swipe, or null.
+Value Direction(bool right, bool left, bool up, bool down) {
+    if (right) return "right";
+    if (left) return "left";
+    if (up) return "up";
+    if (down) return "down";
+    return {};
+}
+
+/// What the game makes of the first finger in this tick. `gestures(on)` first switches flicks and swipes on or off, as
+/// an event does when it starts.
+Value Gestures(const Arguments& arguments) {
+    Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
+    if (!arguments[0].IsNull()) {
+        input.SetFlickEnable(arguments[0].AsBool());
+        input.SetSwipeEnable(arguments[0].AsBool());
+    }
+    return Table({{"touching", input.Is(Fwk::InputOrganizer::Type::Touch)},
+                  {"flick", Direction(input.IsFlickR(), input.IsFlickL(), input.IsFlickU(), input.IsFlickD())},
+                  {"swipe", Direction(input.IsSwipeR(), input.IsSwipeL(), input.IsSwipeU(), input.IsSwipeD())}});
+}
+
 Value OpenedUrls(const Arguments&) {
     return ToValue(Platform::openedUrls());
 }
@@ -52,7 +75,8 @@ const bool DEFINED = Define({{"touch", TouchAt},
                              {"type_text", FeedText},
                              {"background", Background},
                              {"foreground", Foreground},
-                             {"opened_urls", OpenedUrls}}) &&
+                             {"opened_urls", OpenedUrls},
+                             {"gestures", Gestures}}) &&
                      DefineInLua(R"lua(
 local press_back, feed_text = back, type_text
 function back() press_back() step() end

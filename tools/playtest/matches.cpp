@@ -1,4 +1,5 @@
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/general/utility.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/phase/play_phase_base.h"
@@ -13,8 +14,9 @@ namespace {
 using namespace App;
 using namespace App::Sports;
 
-/// Of the last play that was finished.
+/// Of the last play that was finished: each entrant's result, and what it meant for the player.
 Value s_LastResult;
+Value s_LastOutcome;
 int s_PlaysFinished = 0;
 std::string s_LastRecording;
 
@@ -67,8 +69,20 @@ void KeepResult(const PlayResultWork& result) {
     s_LastResult = Value(Value::Kind::Array);
     for (int index = 0; index < result.entryCount(); ++index) {
         const PlayResultWork::PlayerResult& player = result.GetPlayerResult(index);
-        s_LastResult.Append(Table({{"rank", player.rank}, {"record", player.resultRecord}}));
+        s_LastResult.Append(
+            Table({{"rank", player.rank},
+                   {"record", player.resultRecord},
+                   {"text", SportsRecord::GetRecordString(SportsInformation::recordFormat(), player.resultRecord)}}));
     }
+    Value materials(Value::Kind::Array);
+    for (int type = 1; type <= SaveRecords::MATERIAL_TYPES; ++type) {
+        const auto found = result.rewards().materials.find(type);
+        materials.Append(found == result.rewards().materials.end() ? 0 : found->second);
+    }
+    const bool isVersus = SportsInformation::IsBootStatus(SportsBootStatus::Bit::Versus);
+    s_LastOutcome = Table({{"clear", Utility::IsRankClear(isVersus, result.GetPlayerResult(0).rank)},
+                           {"tp", result.rewards().tp},
+                           {"materials", materials}});
     s_LastRecording = SportsInformation::challengeLetterDataOrganizer()->outPutByteData();
 }
 
@@ -87,7 +101,7 @@ Value MatchState(const Arguments&) {
 }
 
 std::vector<Value> LastResult(const Arguments&) {
-    return {s_LastResult, s_PlaysFinished};
+    return {s_LastResult, s_PlaysFinished, s_LastOutcome};
 }
 
 Value SavedStage(const Arguments& arguments) {

@@ -26,6 +26,11 @@ void Drawing(const Arguments& arguments) {
     s_Drawing = arguments[0].AsBool();
 }
 
+/// The game's half of `reseed`.
+void SeedGame(const Arguments& arguments) {
+    Random::Seed(uint64_t(arguments[0].AsInteger()));
+}
+
 Value TakeFaults(const Arguments&) {
     return ToValue(Faults::Take());
 }
@@ -65,12 +70,24 @@ Value Clocks(const Arguments&) {
                   {"queued", QueuedMilliseconds()}});
 }
 
-const bool DEFINED =
-    Define({{"step", Step}, {"drawing", Drawing}, {"faults", TakeFaults}, {"stats", Stats}, {"clocks", Clocks}}) &&
-    DefineInLua(R"lua(
+const bool DEFINED = Define({{"step", Step},
+                             {"drawing", Drawing},
+                             {"faults", TakeFaults},
+                             {"stats", Stats},
+                             {"clocks", Clocks},
+                             {"seed_game", SeedGame}}) &&
+                     DefineInLua(R"lua(
 local function ticks(seconds) return math.ceil(seconds * 60 - 1e-6) end
 
 function wait(seconds) step(ticks(seconds)) end
+
+local seed_game = seed_game
+_G.seed_game = nil
+--- Starts the game's random sources and math.random again from `seed`, as `--seed` does at start-up.
+function reseed(seed)
+  seed_game(seed)
+  math.randomseed(seed)
+end
 
 function wait_for(condition, seconds, what)
   seconds = seconds or 30

@@ -58,12 +58,14 @@ function matches.run_bot(skill, watch)
   for finger = 0, 1 do release(finger) end
 end
 
---- Plays the match that is loading or running to its end, and returns `last_result()`.
+--- Plays the match that is loading or running to its end, and returns the entrants' results and the outcome, as
+--- `last_result()` has them.
 function matches.finish(skill, watch)
   local _, before = last_result()
   matches.run_bot(skill, watch)
   wait_for(function() return select(2, last_result()) > before end, 10, "the result")
-  return (last_result())
+  local result, _, outcome = last_result()
+  return result, outcome
 end
 
 --- `boot_match`, and waits until that match has taken the place of the present screen.

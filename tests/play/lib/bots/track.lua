@@ -1,15 +1,9 @@
 -- What the sprint's and the hurdles' bots share: the start and the last spurt.
+local touches = require "touches"
+
 local track = {}
 
-track.X, track.Y = 375, 400
-
---- Seconds: the reaction to the signal, and between two taps of the last spurt.
-local SKILLS = {
-  average = { reaction = { 0.28, 0.45 }, tap = { 0.15, 0.2 } },
-  expert = { reaction = { 0.14, 0.2 }, tap = { 0.08, 0.1 } },
-}
-
-function track.between(range) return range[1] + math.random() * (range[2] - range[1]) end
+track.X, track.Y = touches.X, touches.Y
 
 --- `TrackPlayer::State` in order, and the two bits of `TrackPlayer::Status` that matter here.
 local STATES = { [0] = "Warmup", "Ready", "StartInput", "StartDash", "StartSpActionDash", "StartMiss", "Move", "LastSpurt",
@@ -24,12 +18,7 @@ function track.runner()
   return runner
 end
 
-function track.hold(seconds)
-  touch(0, track.X, track.Y)
-  wait(seconds)
-  release(0)
-  step()
-end
+function track.hold(seconds) touches.hold(track.X, track.Y, seconds) end
 
 function track.wait_for_state(state)
   while track.runner().state ~= state do step() end
@@ -39,21 +28,16 @@ end
 function track.start(skill)
   track.wait_for_state "StartInput"
   wait(0.4)
-  touch(0, track.X, track.Y)
-  while not track.runner().started do step() end
-  wait(track.between(SKILLS[skill].reaction))
-  release(0)
+  touches.press(track.X, track.Y)
+  touches.wait_until(function() return track.runner().started end, nil, { skill = skill, react = true })
+  touches.lift()
   step(2)
 end
 
 --- Taps from the last spurt to the line.
 function track.spurt(skill)
-  track.wait_for_state "LastSpurt"
-  wait(track.between(SKILLS[skill].reaction))
-  while not track.runner().finished do
-    tap(track.X, track.Y)
-    wait(track.between(SKILLS[skill].tap) - 2 / 60)
-  end
+  touches.wait_until(function() return track.runner().state == "LastSpurt" end, nil, { skill = skill, react = true })
+  touches.tap_fast { skill = skill, x = track.X, y = track.Y, done = function() return track.runner().finished end }
 end
 
 return track
