@@ -22,6 +22,16 @@ public:
     void Follow(Ref<GameObject> target) { m_BaseTargetObject = target; }
 };
 
+/// Moves with the physics, and keeps its target's height at 0.
+class CourseCamera : public CameraFollowObject {
+public:
+    void Follow(Ref<GameObject> target) { m_BaseTargetObject = target; }
+
+private:
+    bool updatesInPhysicsStep() const override { return true; }
+    void PostUpdateBaseTransform() override { m_BaseTargetPosition.y = 0; }
+};
+
 class TwoShots : public CameraOrganizer<Shot> {
 public:
     CameraRecord record{.FrontDistance = 1, .BackDistance = 0.5f, .Fovy = 60, .InterpolateTime = 0.75f};
@@ -89,6 +99,19 @@ TEST_F(SportsCameras, ARecordFramesItsShotInEveryTickAndGivesTheBlendTime) {
     EXPECT_LT(Distance(framing.at, Vec3(1, 0, -1)), 1e-5f);
     EXPECT_LT(Distance(shot->transform()->position(), Vec3(0.9f, 0.2f, 0.5f)), 1e-5f);
     EXPECT_FLOAT_EQ(shot->current().Fovy, 60);
+}
+
+TEST_F(SportsCameras, AShotOfThePhysicsStepHoldsWhileTimeStands) {
+    const Ref<GameObject> target = GameObject::Create();
+    const auto course = GameObject::Create()->AddComponent<CourseCamera>();
+    course->Follow(target);
+    target->transform()->SetPosition({1, 2, 0});
+    Fwk::TimeManager::SetScale(0);
+    Step(2);
+    EXPECT_LT(Distance(course->at(), Vec3(0, 0, 2)), 1e-5f);
+    Fwk::TimeManager::SetScale(1);
+    Step(2);
+    EXPECT_LT(Distance(course->at(), Vec3(1, 0, 2)), 1e-5f);
 }
 
 TEST(CameraRecordTest, ABlendMovesEveryValueButTheBlendTime) {

@@ -79,6 +79,7 @@ void CameraFollowObject::Compute() {
     if (m_BaseTargetObject) {
         m_BaseTargetPosition = m_BaseTargetObject->transform()->position();
         m_BaseTargetRotation = m_BaseTargetObject->transform()->rotation();
+        PostUpdateBaseTransform();
     }
     const Framing framing = Frame(m_BaseTargetPosition, m_BaseTargetRotation, current());
     SetAt(framing.at);
@@ -90,6 +91,14 @@ void CameraFollowObject::Compute() {
     SetFarClip(isClipForced ? SportsDebugMenu::forceFarClip() : m_BaseFarClip);
     UpdateShake();
     PostSetupParameter();
+}
+
+void CameraFollowObject::OnUpdate() {
+    if (!updatesInPhysicsStep()) Compute();
+}
+
+void CameraFollowObject::OnFixedUpdate() {
+    if (updatesInPhysicsStep()) Compute();
 }
 
 void CameraFollowObject::UpdateShake() {

@@ -73,7 +73,12 @@ public:
 
 protected:
     virtual void PreSetupParameter() {}
+    /// After the target object's pose has been taken, which it may still adjust.
+    virtual void PostUpdateBaseTransform() {}
     virtual void PostSetupParameter() {}
+    /// A shot that follows the course of a simulated body works itself out in each physics step instead of each
+    /// update.
+    virtual bool updatesInPhysicsStep() const { return false; }
 
     /// When set, it gives the position and rotation below.
     Ref<GameObject> m_BaseTargetObject;
@@ -108,6 +113,8 @@ private:
 
     void Restart() final;
     void Compute() final;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
     void UpdateShake();
 
     ShakeInfo m_ShakeInfo;
