@@ -9,7 +9,9 @@ REGISTER(ParameterDataFile);
 
 bool ParameterDataFile::Setup(const std::string& pathName) {
     SetPath(pathName);
-    return Load();
+    if (Load()) return true;
+    ReportFault("there is no tuning \"{}\", so {} keeps its defaults", pathName, classInfo().name());
+    return false;
 }
 
 bool ParameterDataFile::Load() {

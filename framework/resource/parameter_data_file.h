@@ -12,12 +12,12 @@ class ParameterDataFile : public Component {
     REFLECT(ParameterDataFile, Component)
 
 public:
-    /// Sets the address and loads.
+    /// Sets the address and loads. An address with no text asset is a fault, and the fields keep their defaults.
     bool Setup(const std::string& pathName);
     void SetPath(const std::string& pathName) { m_FilePath = pathName; }
     const std::string& filePath() const { return m_FilePath; }
 
-    /// False, and no fault, when there is no such text asset. Throws DataError when the JSON is malformed. A value
+    /// False, and no fault, when there is no such text asset: for a caller to whom it is optional. Throws DataError when the JSON is malformed. A value
     /// that `OnCheck` finds bad is a fault, and is replaced.
     bool Load();
     Task LoadAsync();

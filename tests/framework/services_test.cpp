@@ -80,6 +80,8 @@ TEST_F(FrameworkTest, AParameterFileOverlaysTheDefaults) {
     ProvideText("Parameter/Tuning", R"({"speed": 2.5, "unknown": 1})");
     Tuning& tuning = Add<Tuning>();
     EXPECT_FALSE(tuning.Setup("Parameter/Absent"));
+    EXPECT_THAT(Faults::Take(),
+                testing::ElementsAre(R"(there is no tuning "Parameter/Absent", so Tuning keeps its defaults)"));
     EXPECT_TRUE(tuning.Setup("Parameter/Tuning"));
     EXPECT_EQ(tuning.speed, 2.5f);
     EXPECT_EQ(tuning.laps, 3);
