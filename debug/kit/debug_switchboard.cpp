@@ -27,6 +27,10 @@ void SwitchPage::Toggle(const std::string& label, bool& value, bool initialCall)
         m_Manager->AddToggle(m_Page, label, Bind(&m_Owner, [&value](bool on) { value = on; }), value, initialCall);
 }
 
+void SwitchPage::Toggle(const std::string& label, bool initialValue, Callback<bool> onChange, bool initialCall) {
+    if (m_Manager) m_Manager->AddToggle(m_Page, label, std::move(onChange), initialValue, initialCall);
+}
+
 void SwitchPage::StoredToggle(const std::string& label, bool& value, std::string key) {
     value = Preferences::GetInt(key) == 1;
     m_Stored.push_back({std::move(key), &value});
@@ -44,6 +48,12 @@ void SwitchPage::Slider(const std::string& label, int& value, int minValue, int 
     const auto choose = [&value](float chosen) { value = static_cast<int>(chosen); };
     m_Manager->AddSlider(m_Page, label, Bind(&m_Owner, choose), static_cast<float>(value), static_cast<float>(minValue),
                          static_cast<float>(maxValue), true, initialCall);
+}
+
+void SwitchPage::Slider(const std::string& label, float initialValue, float minValue, float maxValue, bool wholeNumbers,
+                        Callback<float> onChange) {
+    if (m_Manager)
+        m_Manager->AddSlider(m_Page, label, std::move(onChange), initialValue, minValue, maxValue, wholeNumbers);
 }
 
 void SwitchPage::Button(const std::string& label, Callback<> onClick) {

@@ -27,13 +27,21 @@ public:
     /// A page of another's that is removed with these, whether or not it exists then.
     void AlsoRemove(std::string page);
 
+    /// What callbacks bind to, so that they do nothing once the values are gone.
+    SwitchboardValues& owner() const { return m_Owner; }
+
     /// With `initialCall` the field is written with the control's value at once.
     void Toggle(const std::string& label, bool& value, bool initialCall = false);
+    /// A switch that acts instead of setting a field, such as one that shows a window.
+    void Toggle(const std::string& label, bool initialValue, Callback<bool> onChange, bool initialCall = false);
     /// A toggle that starts from the preference `key` (1 is on) and is stored by `SaveButton`.
     void StoredToggle(const std::string& label, bool& value, std::string key);
     void Slider(const std::string& label, float& value, float minValue, float maxValue, bool initialCall = false);
     /// Whole numbers, truncated toward zero.
     void Slider(const std::string& label, int& value, int minValue, int maxValue, bool initialCall = false);
+    /// A slider that acts instead of setting a field.
+    void Slider(const std::string& label, float initialValue, float minValue, float maxValue, bool wholeNumbers,
+                Callback<float> onChange);
     void Button(const std::string& label, Callback<> onClick);
     /// Writes the stored toggles' values to their preferences.
     void SaveButton(const std::string& label);

@@ -17,6 +17,7 @@ struct WallSwitches {
     int takeLineMode = 2;
     int playCameraType = 3;
     bool goodJump = false;
+    int rings = 0;
     static inline int sceneInvisibleLv = 0;
 
     static WallSwitches Release() { return {.holdAdjustAngle = 45, .takeLineMode = 0}; }
@@ -27,6 +28,8 @@ struct WallSwitches {
         page.Slider("ホールド強制補正角度", holdAdjustAngle, 0.1f, 90);
         page.Slider("NPCライン取り", takeLineMode, 0, 2);
         page.Choice("演技カメラ固定", playCameraType, {"Rising", "PlayAction01"});
+        page.Slider("リング数", 0, 0, 300, true,
+                    Bind(&page.owner(), [this](float count) { rings = static_cast<int>(count); }));
         page.SetPage("Wall2");
         page.StoredToggle("オート良い感じジャンプ", goodJump, "goodJump");
         page.SaveButton("デバッグフラグ保存");
@@ -87,6 +90,8 @@ TEST_F(DebugSwitchboardTest, AnAbsentPageAnswersTheReleaseValuesAndALiveOneItsCo
     EXPECT_TRUE(s_Wall.values().colliderDisp);
     EXPECT_EQ(s_Wall.values().takeLineMode, 0);
     EXPECT_EQ(s_Wall.values().playCameraType, 1);
+    Press("リング数/Slider", 0.99f);
+    EXPECT_EQ(s_Wall.values().rings, 300);
 
     Press("Next");
     EXPECT_EQ(Title(), "Wall2");
