@@ -6,7 +6,7 @@ namespace {
 
 /// An enumeration's number, which must be one of its `count` values.
 int ReadChoice(const std::string& name, const std::vector<std::string>& parameters, size_t index, int count) {
-    const int choice = CompositeNodeParser::ReadInt(name, parameters, index);
+    const int choice = ReadIntColumn(name, parameters, index);
     if (choice < 0 || choice >= count)
         throw DataError(
             fmt::format("the node \"{}\" has {} in column {}, which takes 0 to {}", name, choice, index, count - 1));
@@ -18,9 +18,9 @@ int ReadChoice(const std::string& name, const std::vector<std::string>& paramete
 CompareColumns CompareCompositeNodeParser::ReadColumns(const std::string& name,
                                                        const std::vector<std::string>& parameters, size_t first) {
     return {
-        .compareType = ReadInt(name, parameters, first),
+        .compareType = ReadIntColumn(name, parameters, first),
         .comparison = Condition::Comparison{ReadChoice(name, parameters, first + 1, COMPARISON_COUNT)},
-        .value = ReadFloat(name, parameters, first + 2),
+        .value = ReadFloatColumn(name, parameters, first + 2),
         .target = Target{ReadChoice(name, parameters, first + 3, TARGET_COUNT)},
     };
 }

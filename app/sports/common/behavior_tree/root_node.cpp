@@ -22,17 +22,6 @@ struct Builder {
     const TaskNodeParser& taskParser;
 };
 
-}  // namespace
-
-REGISTER(DataModel);
-
-std::unique_ptr<CompositeNode> CompositeNodeParser::Parse(bool root, const std::string& name, int order,
-                                                          const std::vector<std::string>& parameters) const {
-    const auto number = [&](size_t index) { return ReadInt(name, parameters, index); };
-    return std::make_unique<CompositeNode>(root, name, order, SelectionMode{number(0)}, ExecutionMode{number(1)},
-                                           LoopMode{number(2)});
-}
-
 template <class T>
 T ReadNumber(const std::string& name, const std::vector<std::string>& parameters, size_t index) {
     if (index >= parameters.size())
@@ -50,12 +39,22 @@ T ReadNumber(const std::string& name, const std::vector<std::string>& parameters
     return number;
 }
 
-int CompositeNodeParser::ReadInt(const std::string& name, const std::vector<std::string>& parameters, size_t index) {
+}  // namespace
+
+REGISTER(DataModel);
+
+std::unique_ptr<CompositeNode> CompositeNodeParser::Parse(bool root, const std::string& name, int order,
+                                                          const std::vector<std::string>& parameters) const {
+    const auto number = [&](size_t index) { return ReadIntColumn(name, parameters, index); };
+    return std::make_unique<CompositeNode>(root, name, order, SelectionMode{number(0)}, ExecutionMode{number(1)},
+                                           LoopMode{number(2)});
+}
+
+int ReadIntColumn(const std::string& name, const std::vector<std::string>& parameters, size_t index) {
     return ReadNumber<int>(name, parameters, index);
 }
 
-float CompositeNodeParser::ReadFloat(const std::string& name, const std::vector<std::string>& parameters,
-                                     size_t index) {
+float ReadFloatColumn(const std::string& name, const std::vector<std::string>& parameters, size_t index) {
     return ReadNumber<float>(name, parameters, index);
 }
 

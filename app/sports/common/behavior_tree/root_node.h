@@ -25,6 +25,11 @@ public:
     std::vector<Node> nodes;
 };
 
+/// A column of a node's parameters as a number, with a point for decimals whatever the locale. Throws DataError,
+/// naming the node, when it is missing or malformed. Composite and task parsers read their columns so.
+int ReadIntColumn(const std::string& name, const std::vector<std::string>& parameters, size_t index);
+float ReadFloatColumn(const std::string& name, const std::vector<std::string>& parameters, size_t index);
+
 /// An event's parser calls the base's `Parse`, and reads its own parameters from the base's `parameterCount` on.
 class CompositeNodeParser {
 public:
@@ -34,11 +39,6 @@ public:
     virtual std::unique_ptr<CompositeNode> Parse(bool root, const std::string& name, int order,
                                                  const std::vector<std::string>& parameters) const;
     virtual int parameterCount() const { return 3; }
-
-    /// A column as a number, written as in the invariant culture. Throws DataError, naming the node, when it is
-    /// missing or malformed.
-    static int ReadInt(const std::string& name, const std::vector<std::string>& parameters, size_t index);
-    static float ReadFloat(const std::string& name, const std::vector<std::string>& parameters, size_t index);
 };
 
 class TaskNodeParser {
