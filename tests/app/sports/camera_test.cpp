@@ -41,7 +41,7 @@ private:
     Task OnInitialize() override {
         CreateCamera<CameraNormal>(Shot::Fixed);
         CreateCamera<TurnedCamera>(Shot::Follow);
-        AddShot<RecordCamera>(Shot::Record, record)->Follow(target);
+        AddNamedShot<RecordCamera>(Shot::Record, "RecordCamera", record)->Follow(target);
         Change(Shot::Fixed);
         co_return;
     }
@@ -87,6 +87,7 @@ TEST_F(SportsCameras, ARecordFramesItsShotInEveryTickAndGivesTheBlendTime) {
     EXPECT_THROW(m_Shots->GetInterpolateTime(Shot::Follow), std::out_of_range);
     Step();
     const auto shot = m_Shots->GetCamera<RecordCamera>(Shot::Record);
+    EXPECT_EQ(shot->gameObject()->name(), "RecordCamera");
     // Turned to +x, it looks one unit ahead and stands half a unit behind, 0.3 up.
     EXPECT_LT(Distance(shot->at(), Vec3(2, 0, 0)), 1e-5f);
     EXPECT_LT(Distance(shot->transform()->position(), Vec3(0.5f, 0.3f, 0)), 1e-5f);

@@ -94,12 +94,17 @@ protected:
     /// Takes over an object that has a sub camera, and hides it. Each type can be added once.
     void AddCamera(T type, Fwk::GameObjectHandlePtr handle) { Add(ToInt(type), std::move(handle)); }
 
-    /// Makes a `Shot` from `args` on a new object, and adds it.
+    /// Makes a `Shot` from `args` on a new object, "Camera" and the type's name, and adds it.
     template <class Shot, class... Args>
     Ref<Shot> CreateCamera(T type, Args&&... args) {
-        const Fwk::GameObjectHandlePtr handle = CreateCameraObject(EnumName(type));
-        AddCamera(type, handle);
-        return handle->gameObject()->template AddComponent<Shot>(std::forward<Args>(args)...);
+        return AddOn<Shot>(type, CreateCameraObject(EnumName(type)), std::forward<Args>(args)...);
+    }
+    /// The same on an object of that name.
+    template <class Shot, class... Args>
+    Ref<Shot> CreateNamedCamera(T type, std::string_view name, Args&&... args) {
+        const Fwk::GameObjectHandlePtr handle = CreateCameraObject({});
+        handle->gameObject()->SetName(std::string(name));
+        return AddOn<Shot>(type, handle, std::forward<Args>(args)...);
     }
 
     /// Makes a `Shot` framed by `framing`, which stands in for `record` in all but the length of the blend.
@@ -111,6 +116,19 @@ protected:
     template <class Shot, class Record>
     Ref<Shot> AddShot(T type, const Record& record) {
         return AddShot<Shot>(type, record, record);
+    }
+    /// The same on an object of that name, such as the shot's class.
+    template <class Shot, class Record>
+    Ref<Shot> AddNamedShot(T type, std::string_view name, const Record& record) {
+        SetInterpolateTime(ToInt(type), record.InterpolateTime);
+        return CreateNamedCamera<Shot>(type, name, record);
+    }
+
+private:
+    template <class Shot, class... Args>
+    Ref<Shot> AddOn(T type, const Fwk::GameObjectHandlePtr& handle, Args&&... args) {
+        AddCamera(type, handle);
+        return handle->gameObject()->template AddComponent<Shot>(std::forward<Args>(args)...);
     }
 };
 
