@@ -2,6 +2,8 @@
 -- used many times over, which keeps the scene small and quick to load.
 local C = require("lib.theme").color
 local controllers = require "lib.controllers"
+local field_roots = require "athletics._field_roots"
+local infield = require "athletics._infield"
 local materials = require "lib.materials"
 local shapes = require "lib.shapes"
 local town = require "lib.town"
@@ -74,7 +76,7 @@ local function ground()
   return shapes.merge {
     venue.turf { size = { track.STRAIGHT + 2 * RIM + 0.4, 2 * RIM + 0.4 } },
     venue.oval { straight = track.STRAIGHT, radius = track.INNER, lanes = track.LANES, lane = track.LANE },
-    marks, finish_line(),
+    marks, finish_line(), infield.ground(),
   }:scenery { name = "Ground", cell = false }
 end
 
@@ -219,7 +221,7 @@ local function landmarks()
   local function at(shape, x, yaw, distance) return shape:move(0, 0, distance):rotate(0, yaw, 0):move(x, 0, 0) end
   local tower, lighthouse = town.clock_tower { height = 3 }, town.lighthouse { height = 3 }
   return shapes.merge {
-    finish_post(),
+    finish_post(), infield.cage(),
     at(venue.big_screen { width = 1.3, height = 0.85 }, -HALF, 285, RIM + 0.8),
     shapes.merge { at(tower, -HALF, -25, TOWN_RIM + 2.2), at(lighthouse, 0.5, 0, TOWN_RIM + 2.2), at(tower, 0, 180, TOWN_RIM + 2.2),
       at(lighthouse, HALF, 100, TOWN_RIM + 2.2) }:look(TOWN),
@@ -254,6 +256,16 @@ for sport, module in pairs { Ath10n = "Ath10n", Ath20n = "Ath10n", Ath40n = "Ath
   venue.add_stadium_root(assets, { sport = sport, flags = along_straights(entrant_flag),
     boss = { position = { track.FINISH_X + 1.6, 0, track.radius(3) }, rotation = { 0, 180, 0 } },
     runners_camp({ 0, 0, 0 }, 0), track.stadium_root(module) })
+end
+
+-- The field events ---------------------------------------------------------------------------------------------
+
+assets["Materials/Netting"] = materials.unlit { blend = "Alpha", two_sided = true, fragment = [[
+  vec2 mesh = abs(fract(uv * vec2(10.0, 20.0)) - 0.5);
+  color.a *= max(mesh.x, mesh.y) > 0.43 ? 0.75 : 0.06;]] }
+for _, field in ipairs(field_roots(assets)) do
+  field.flags = along_straights(entrant_flag)
+  venue.add_stadium_root(assets, field)
 end
 
 return assets

@@ -27,6 +27,12 @@ controllers.COMMON = {
   tav_allcmn_los_00_00 = { clip = "Motions/Defeat", next = "tav_allcmn_los_00_01_loop" },
   tav_allcmn_los_00_01_loop = "Motions/DefeatLoop",
   tav_allcmn_wav_00_00_loop = "Motions/Wave",
+  -- The win and the loss that end a duel (badminton, fencing, karate): a leap with a fist pump, and a slump with
+  -- the hands on the knees, each going on into its loop.
+  tav_badsin_win_00_00 = { clip = "Motions/MatchWin", next = "tav_badsin_win_00_01_loop" },
+  tav_badsin_win_00_01_loop = "Motions/MatchWinLoop",
+  tav_badsin_los_00_00 = { clip = "Motions/MatchLose", next = "tav_badsin_los_00_01_loop" },
+  tav_badsin_los_00_01_loop = "Motions/MatchLoseLoop",
 }
 
 local FACE_LAYER = {

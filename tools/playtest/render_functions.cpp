@@ -1,5 +1,6 @@
 #include "app/data/performance/performance_settings_data.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 #include "tools/playtest/objects.h"
 
@@ -25,6 +26,22 @@ void Quality(const Arguments& arguments) {
     App::PerformanceSettingsData::SharedInstance().Boot(level, App::FrameRateType::High);
 }
 
+/// Sets a shader value on every renderer at and below a node, as a game's property block would: a number, or four.
+void SetShaderValue(const Arguments& arguments) {
+    const Ref<GameObject> object = RequireObject(arguments[0]);
+    const std::string name = arguments[1].AsString();
+    const Value& value = arguments[2];
+    for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        if (value.IsNumber()) {
+            renderer->overrides().SetFloat(name, value.AsFloat());
+        } else {
+            const std::vector<Value>& v = value.items();
+            renderer->overrides().SetVector(
+                name, {v.at(0).AsFloat(), v.at(1).AsFloat(), v.at(2).AsFloat(), v.at(3).AsFloat()});
+        }
+    }
+}
+
 void DescribeScreenPosition(GameObject& object, Value& node) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
@@ -34,7 +51,10 @@ void DescribeScreenPosition(GameObject& object, Value& node) {
     node.Set("depth", point.z);
 }
 
-const bool DEFINED = Define({{"screenshot", Screenshot}, {"draw_frame", DrawFrame}, {"quality", Quality}}) &&
+const bool DEFINED = Define({{"screenshot", Screenshot},
+                             {"draw_frame", DrawFrame},
+                             {"quality", Quality},
+                             {"set_shader_value", SetShaderValue}}) &&
                      AddNodeDescriber(DescribeScreenPosition, -1);
 
 }  // namespace

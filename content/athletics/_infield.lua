@@ -1,0 +1,165 @@
+-- The field events inside the lap: the long-jump runway and pit beside the back straight, the javelin runway in the
+-- east bend throwing west, and the hammer circle in its cage in the west bend throwing east. The stadium draws the
+-- markings and the cage for every athletics event; each field event's stadium root brings its named places and what it
+-- moves, tints or hits. One unit is ten metres, and the measures are the real sport's.
+local C = require("lib.theme").color
+local shapes = require "lib.shapes"
+local track = require "athletics._track_geometry"
+local venue = require "lib.venue"
+
+local infield = {}
+
+--- The long jump runs towards +x along z = `z`: the runway's start, the board's near and far edges, the sand.
+infield.LONG_JUMP = { z = -2.72, start = -2.6, board = 1.4, board_end = 1.42, sand = 1.62, sand_end = 2.52, width = 0.122,
+  pit_width = 0.28 }
+--- The javelin runs towards -x: its run-up starts at `start` and ends at the throwing arc, whose middle is at `line`.
+--- The sector opens 28.96 degrees from the arc's centre.
+infield.JAVELIN = { start = 7.9, line = 5.2, arc = 0.8, width = 0.4, half_angle = 14.48, distances = { 60, 70, 80, 90 } }
+--- The hammer is thrown from the circle at `x` towards +x, into a sector of 34.92 degrees.
+infield.HAMMER = { x = -6.2, radius = 0.1068, half_angle = 17.46, cage = 0.34, cage_height = 0.46, opening = 32,
+  posts = 9, distances = { 50, 60, 70, 80 } }
+
+local NO_SHADOW = { shadow = false }
+local LINE = 0.005
+
+--- A painted arc round (x, z) of `radius`, from one angle to another (degrees, 0 along +x, towards +z).
+local function arc(x, z, radius, from, to, width)
+  local points, steps = { width = width or LINE }, math.max(4, math.floor(math.abs(to - from) / 3))
+  for i = 0, steps do
+    local angle = math.rad(from + (to - from) * i / steps)
+    points[i + 1] = { x + radius * math.cos(angle), z + radius * math.sin(angle) }
+  end
+  return venue.line(points)
+end
+
+local function ray(x, z, angle, from, to)
+  local c, s = math.cos(math.rad(angle)), math.sin(math.rad(angle))
+  return venue.line{ { x + from * c, z + from * s }, { x + to * c, z + to * s }, width = LINE }
+end
+
+--- A distance painted on the grass, its top away from the thrower who looks along `facing` (degrees of yaw).
+local function number(text, x, z, facing)
+  return venue.marking{ text, height = 0.16, coarse = true }:rotate(0, facing, 0):move(x, 0, z)
+end
+
+--- A sector's edges and its distance arcs from (x, z), opening about `axis` (0 is +x).
+--- Its edges end a little past the farthest arc, and the distances stand just inside them.
+local function sector(x, z, axis, half, near, distances)
+  local reach = near + distances[#distances] / 10 + 0.3
+  local parts = { ray(x, z, axis - half, near, reach), ray(x, z, axis + half, near, reach) }
+  local facing = axis == 0 and 90 or -90
+  for _, metres in ipairs(distances) do
+    local radius = near + metres / 10
+    parts[#parts + 1] = arc(x, z, radius, axis - half, axis + half)
+    for _, side in ipairs{ -1, 1 } do
+      local angle = math.rad(axis + side * (half - 3))
+      parts[#parts + 1] = number(tostring(metres), x + radius * math.cos(angle), z + radius * math.sin(angle), facing)
+    end
+  end
+  return shapes.merge(parts)
+end
+
+local function runway(from, to, z, width)
+  local middle, length = (from + to) / 2, math.abs(to - from)
+  return shapes.merge{
+    venue.patch{ size = { length, width }, color = C.track }:move(middle, 0, z),
+    venue.line{ { from, z - width / 2 }, { to, z - width / 2 }, width = LINE },
+    venue.line{ { from, z + width / 2 }, { to, z + width / 2 }, width = LINE },
+  }:move(0, venue.LIFT, 0)
+end
+
+local function long_jump_ground()
+  local J = infield.LONG_JUMP
+  local kerb = {}
+  local length, width = J.sand_end - J.sand, J.pit_width
+  for _, side in ipairs{ -1, 1 } do
+    kerb[#kerb + 1] = shapes.box{ size = { length + 0.02, 0.007, 0.01 } }:move((J.sand + J.sand_end) / 2, 0.0035, J.z + side * (width / 2 + 0.005))
+    kerb[#kerb + 1] = shapes.box{ size = { 0.01, 0.007, width } }:move(side == -1 and J.sand - 0.005 or J.sand_end + 0.005, 0.0035, J.z)
+  end
+  return shapes.merge{
+    runway(J.start, J.sand, J.z, J.width),
+    venue.patch{ size = { J.board_end - J.board, J.width - 0.01 }, layer = 4, color = C.paper }
+        :move((J.board + J.board_end) / 2, 0, J.z),
+    venue.patch{ size = { 0.006, J.width - 0.01 }, layer = 4, color = C.turf }:move(J.board_end + 0.003, 0, J.z),
+    venue.patch{ size = { length, width }, layer = 1, color = "#E3CFA6" }:move((J.sand + J.sand_end) / 2, 0, J.z),
+    shapes.merge(kerb):color(C.paper):look(NO_SHADOW),
+  }
+end
+
+local function javelin_ground()
+  local J = infield.JAVELIN
+  local centre = J.line + J.arc
+  local edge = math.deg(math.asin(J.width / 2 / J.arc))
+  return shapes.merge{
+    runway(J.line, J.start, 0, J.width),
+    arc(centre, 0, J.arc, 180 - edge, 180 + edge, 0.012):move(0, venue.LIFT * 2, 0),
+    sector(centre, 0, 180, J.half_angle, J.arc + 0.02, J.distances),
+  }
+end
+
+local function hammer_ground()
+  local H = infield.HAMMER
+  return shapes.merge{
+    shapes.disc{ radius = H.radius, segments = 28 }:flat():move(H.x, venue.LIFT * 2, 0):color(C.mist):look(NO_SHADOW),
+    shapes.disc{ radius = H.cage + 0.03, segments = 36 }:flat():move(H.x, venue.LIFT, 0):color("#D9C9A3"):look(NO_SHADOW),
+    arc(H.x, 0, H.radius, 0, 360, 0.004):move(0, venue.LIFT * 2, 0),
+    venue.line{ { H.x, H.radius }, { H.x, H.radius + 0.075 }, width = LINE }:move(0, venue.LIFT * 2, 0),
+    venue.line{ { H.x, -H.radius }, { H.x, -H.radius - 0.075 }, width = LINE }:move(0, venue.LIFT * 2, 0),
+    sector(H.x, 0, 0, H.half_angle, H.radius + 0.02, H.distances):move(0, venue.LIFT, 0),
+  }
+end
+
+--- The painted and flat parts of all three, to merge into the stadium's ground.
+function infield.ground() return shapes.merge{ long_jump_ground(), javelin_ground(), hammer_ground() } end
+
+--- Where the cage's posts stand: angles (degrees, 0 along +x) round the circle, leaving the mouth open.
+function infield.cage_posts()
+  local H, angles = infield.HAMMER, {}
+  for i = 0, H.posts - 1 do angles[i + 1] = H.opening + (360 - 2 * H.opening) * i / (H.posts - 1) end
+  return angles
+end
+
+local function at_angle(angle, radius)
+  local H = infield.HAMMER
+  return H.x + radius * math.cos(math.rad(angle)), radius * math.sin(math.rad(angle))
+end
+
+--- The hammer cage: navy posts with a rail, and netting that the "Materials/Netting" material draws.
+function infield.cage()
+  local H, posts, net = infield.HAMMER, {}, {}
+  local angles = infield.cage_posts()
+  for i, angle in ipairs(angles) do
+    local x, z = at_angle(angle, H.cage)
+    posts[#posts + 1] = shapes.cylinder{ radius = 0.006, height = H.cage_height, segments = 8 }:move(x, H.cage_height / 2, z)
+    posts[#posts + 1] = shapes.sphere{ radius = 0.009, segments = 8 }:move(x, H.cage_height, z):color(C.saffron)
+    if angles[i + 1] then
+      local x2, z2 = at_angle(angles[i + 1], H.cage)
+      posts[#posts + 1] = shapes.cylinder{ radius = 0.003, from = { x, H.cage_height - 0.004, z }, to = { x2, H.cage_height - 0.004, z2 },
+        segments = 6 }
+      local chord = math.sqrt((x2 - x) ^ 2 + (z2 - z) ^ 2)
+      local yaw = math.deg(math.atan(x2 - x, z2 - z)) - 90
+      net[#net + 1] = shapes.quad{ size = { chord, H.cage_height - 0.01 } }:two_sided()
+          :rotate(0, yaw, 0):move((x + x2) / 2, (H.cage_height - 0.01) / 2, (z + z2) / 2)
+    end
+  end
+  return shapes.merge{
+    shapes.merge(posts):color(C.navy):look(NO_SHADOW),
+    shapes.merge(net):color(C.ink):look{ material = "Materials/Netting", shadow = false },
+  }
+end
+
+--- The cage's panels as colliders on "Default", which a hammer in flight hits; nothing else in the ground collides.
+function infield.cage_colliders()
+  local H, nodes, angles = infield.HAMMER, {}, infield.cage_posts()
+  for i = 1, #angles - 1 do
+    local x, z = at_angle(angles[i], H.cage)
+    local x2, z2 = at_angle(angles[i + 1], H.cage)
+    nodes[i] = { name = "CagePanel" .. i, layer = "Default", position = { (x + x2) / 2, 0, (z + z2) / 2 },
+      rotation = { 0, math.deg(math.atan(x2 - x, z2 - z)) - 90, 0 },
+      components = { { type = "BoxCollider", m_Size = { math.sqrt((x2 - x) ^ 2 + (z2 - z) ^ 2), H.cage_height, 0.02 },
+        m_Center = { 0, H.cage_height / 2, 0 } } } }
+  end
+  return { name = "Cage", children = nodes }
+end
+
+return infield
