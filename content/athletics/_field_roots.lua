@@ -55,7 +55,7 @@ local function long_jump(assets)
     place("SetPoints", 0, 0, nil, {
       place("AthljnStart01", J.start, J.z, 90), place("JumpStart01", J.board, J.z, 90),
       place("JumpEnd01", J.board_end, J.z, 90), place("SandStart01", J.sand, J.z, 90),
-      place("SandEnd01", J.sand_end, J.z, 90), place("SetResult01", J.sand + 0.35, J.z + 0.3, 200),
+      place("SandEnd01", J.sand_end, J.z, 90), place("SetResult01", J.sand + 0.35, J.z + 0.3, 340),
     }),
     sand(assets),
     { name = "o_allcmn_nibbit_b_athljn", template = "Prefabs/Characters/chr_nibbit_m",
