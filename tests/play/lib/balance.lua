@@ -36,6 +36,8 @@ function balance.stages(which)
     local row = slot.isStage ~= 0 and rows[slot.id]
     if row and (type(which) == "table" and wanted[row.id] or type(which) ~= "table" and wanted[row.sportsId]) then
       local each = sport(row.sportsId)
+      -- The game gives the player a closed sport's stages unplayed.
+      assert(each.open, ("stage %d: %s is not open, and a stage boot would win it unplayed"):format(row.id, each.name))
       stages[#stages + 1] = {
         id = row.id, sport = each.name, module = each.module, variation = row.variation, extra = row.rule == 2,
         difficulty = row.difficulty, boss = row.isBoss ~= 0, rival = row.isRival ~= 0, kind = row.type,
@@ -115,6 +117,9 @@ local function spread(results)
   return valid[1].text, valid[(#valid + 1) // 2].text, valid[#valid].text
 end
 
+--- The kinds of stage that are not plain ones, by `type` in the stage table. A chain's battles are played one by one.
+local KINDS = { [2] = "challenge", [3] = "daily", [4] = "chain battle", [5] = "guardian" }
+
 local function percent(count, of) return ("%3d%%"):format(math.floor(count * 100 / of + 0.5)) end
 
 --- The lines of a table of results: for each stage its row, then each skill's places, win and clear rates, and the
@@ -128,6 +133,7 @@ function balance.report(stages, tallies, skills)
       if value ~= 0 then opponents[#opponents + 1] = tostring(value) end
     end
     local marks = (stage.extra and " Extra" or "") .. (stage.boss and " boss" or "") .. (stage.rival and " rival" or "")
+      .. (KINDS[stage.kind] and " " .. KINDS[stage.kind] or "")
     lines[#lines + 1] = ("stage %d (area %d-%d) %s variation %d%s, difficulty %d, opponents' %s %s"):format(stage.id,
       stage.area, stage.number, stage.sport, stage.variation, marks, stage.difficulty,
       stage.ai and "levels" or "records", #opponents > 0 and table.concat(opponents, " ") or "-")

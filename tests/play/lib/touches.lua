@@ -39,14 +39,15 @@ end
 --- (either end may be nil; no window means "while `value()` is true"), and returns the value then. The player foresees
 --- the entry from the value's speed, per second (`options.speed()`, or what the last two ticks show), aims
 --- `options.aim` seconds after it (0; negative is before), and misses by the skill's `error` (or `options.error`).
---- With `options.react`, he cannot foresee it: he waits for the entry, and then for his reaction time.
---- `options.ready()` holds him back while it is false; when `options.give_up()` turns true, this returns nil.
+--- With `options.react`, he cannot foresee it: he waits for the entry, and then for his reaction time (drawn from
+--- `options.reaction`, a range, or from the skill's). `options.ready()` holds him back while it is false; when
+--- `options.give_up()` turns true, this returns nil.
 function touches.wait_until(value, window, options)
   options = options or {}
   local skill = touches.skill(options.skill or "average")
   local low, high = window and window[1] or -math.huge, window and window[2] or math.huge
   local function is_inside(now) return window and now >= low and now <= high or not window and now end
-  -- Seconds, past the moment aimed at, from which to act: a reaction is always late, an aim either way.
+  -- A reaction comes so many ticks after the entry; an aimed touch so many seconds before the moment aimed at.
   local late_ticks = options.react and ticks(touches.between(options.reaction or skill.reaction))
   local early = not options.react
     and (options.aim and -options.aim or 0) + touches.bell() * (options.error or skill.error)
@@ -69,8 +70,10 @@ function touches.wait_until(value, window, options)
   end
 end
 
---- Puts `finger` (0) down at `x`, `y`, which it keeps until `touches.lift`.
+--- Where each finger that is down is, by finger.
 local held = {}
+
+--- Puts `finger` (0) down at `x`, `y`, where it stays until `touches.move` or `touches.lift`.
 function touches.press(x, y, finger)
   finger = finger or 0
   touch(finger, x, y)
