@@ -1,6 +1,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/playable.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/sports/common/sports_constants.h"
 #include "schema/master_data/protoDefineFile.pb.h"
@@ -72,7 +73,7 @@ void CheckStage(const masterData::stageRecord& stage) {
     const int id = stage.id();
     const SportsAlias::Id sport{stage.sportsid()};
     const Character opponent{stage.defaultcomid()};
-    Require(SportsConstants::IsOpen(sport), id, "its sport is closed");
+    Require(Playable::HasRow(SportsConstants::GetModuleName_PascalCase(sport)), id, "its sport is closed");
     Require(stage.rule() == 1 || stage.rule() == 2, id, "the rule is 1 or 2");
     Require(stage.helpnum() > 0 && stage.helptpcost() > 0, id, "relief would be free");
     Require(!stage.isrival() || (opponent == Character::Dastro && Competes(opponent, sport)), id,

@@ -1,6 +1,7 @@
 #include "app/sports/common/sports_constants.h"
 
 #include "app/data/sports_data_utility.h"
+#include "app/general/playable.h"
 #include "framework/prelude.h"
 
 namespace App::Sports::SportsConstants {
@@ -13,7 +14,6 @@ struct Sport {
     Id moduleSportsId = Id::None;
     int playableNum = 0;
     bool useAi = false;
-    bool open = false;
     Model modelCategory = Model::Normal;
     bool spActionModelUse = false;
     bool trailUse = false;
@@ -23,26 +23,26 @@ struct Sport {
 
 // clang-format off
 constexpr std::array<Sport, ToInt(Id::Max)> SPORTS{{
-    {Id::None,   4, false, true,  Model::Normal,  false, false,    0,    0},  // none
-    {Id::Ath10n, 4, true,  true,  Model::Normal,  true,  true,  1161, 1160},  // 100 m sprint
-    {Id::Ath10n, 4, true,  true,  Model::Normal,  true,  true,  1171, 1170},  // 200 m sprint
-    {Id::Ath10n, 4, true,  true,  Model::Normal,  true,  true,  1181, 1180},  // 400 m sprint
-    {Id::Athhun, 4, true,  true,  Model::Normal,  true,  true,  1200, 1190},  // hurdles
-    {Id::Ath3sn, 4, true,  false, Model::Normal,  true,  true,  1220, 1220},  // closed
-    {Id::Athljn, 1, false, true,  Model::Normal,  false, false, 1245, 1240},  // long jump
-    {Id::Athjan, 1, false, true,  Model::Normal,  false, false, 1250, 1250},  // javelin
-    {Id::Athdin, 1, false, true,  Model::Normal,  false, false, 1230, 1230},  // hammer throw
-    {Id::Arcinn, 1, false, true,  Model::Normal,  false, false, 1270, 1270},  // archery
-    {Id::Shotrn, 1, false, true,  Model::Normal,  false, false, 1280, 1280},  // clay shooting
-    {Id::Shotkn, 4, true,  false, Model::Normal,  false, false, 1300, 1300},  // closed
-    {Id::Aqudvn, 1, false, true,  Model::Swim,    false, true,  1260, 1260},  // high diving
-    {Id::Gymtrn, 1, false, true,  Model::Normal,  false, false, 1360, 1360},  // trampoline
-    {Id::Cycbmn, 4, true,  true,  Model::Dirt,    false, true,  1350, 1350},  // BMX
-    {Id::Spocln, 1, false, true,  Model::Normal,  false, true,  1370, 1370},  // sport climbing
-    {Id::Badsin, 2, true,  true,  Model::Normal,  false, true,  1310, 1310},  // badminton
-    {Id::Tabsin, 2, true,  true,  Model::Normal,  false, false, 1320, 1320},  // table tennis
-    {Id::Fenein, 2, true,  true,  Model::Fencing, false, true,  1340, 1340},  // fencing
-    {Id::Karinn, 2, true,  true,  Model::Normal,  false, true,  1330, 1330},  // karate
+    {Id::None,   4, false, Model::Normal,  false, false,    0,    0},  // none
+    {Id::Ath10n, 4, true,  Model::Normal,  true,  true,  1161, 1160},  // 100 m sprint
+    {Id::Ath10n, 4, true,  Model::Normal,  true,  true,  1171, 1170},  // 200 m sprint
+    {Id::Ath10n, 4, true,  Model::Normal,  true,  true,  1181, 1180},  // 400 m sprint
+    {Id::Athhun, 4, true,  Model::Normal,  true,  true,  1200, 1190},  // hurdles
+    {Id::Ath3sn, 4, true,  Model::Normal,  true,  true,  1220, 1220},  // closed
+    {Id::Athljn, 1, false, Model::Normal,  false, false, 1245, 1240},  // long jump
+    {Id::Athjan, 1, false, Model::Normal,  false, false, 1250, 1250},  // javelin
+    {Id::Athdin, 1, false, Model::Normal,  false, false, 1230, 1230},  // hammer throw
+    {Id::Arcinn, 1, false, Model::Normal,  false, false, 1270, 1270},  // archery
+    {Id::Shotrn, 1, false, Model::Normal,  false, false, 1280, 1280},  // clay shooting
+    {Id::Shotkn, 4, true,  Model::Normal,  false, false, 1300, 1300},  // closed
+    {Id::Aqudvn, 1, false, Model::Swim,    false, true,  1260, 1260},  // high diving
+    {Id::Gymtrn, 1, false, Model::Normal,  false, false, 1360, 1360},  // trampoline
+    {Id::Cycbmn, 4, true,  Model::Dirt,    false, true,  1350, 1350},  // BMX
+    {Id::Spocln, 1, false, Model::Normal,  false, true,  1370, 1370},  // sport climbing
+    {Id::Badsin, 2, true,  Model::Normal,  false, true,  1310, 1310},  // badminton
+    {Id::Tabsin, 2, true,  Model::Normal,  false, false, 1320, 1320},  // table tennis
+    {Id::Fenein, 2, true,  Model::Fencing, false, true,  1340, 1340},  // fencing
+    {Id::Karinn, 2, true,  Model::Normal,  false, true,  1330, 1330},  // karate
 }};
 // clang-format on
 
@@ -78,7 +78,7 @@ bool IsUseAi(Id sportsId) {
     return SportOf(sportsId).useAi;
 }
 bool IsOpen(Id sportsId) {
-    return SportOf(sportsId).open;
+    return Playable::IsPlayable(GetModuleName_PascalCase(sportsId));
 }
 int GetVoiceNum(Id) {
     return VOICED_PLAYERS;

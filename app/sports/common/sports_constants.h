@@ -26,6 +26,7 @@ std::string GetModuleName(SportsAlias::Id sportsId);
 int GetPlayablePlayerNum(SportsAlias::Id sportsId, bool vsMode);
 int GetEntryPlayerNum(SportsAlias::Id sportsId, bool vsMode);
 bool IsUseAi(SportsAlias::Id sportsId);
+/// Whether this version plays it: the row of its module in `Playable`.
 bool IsOpen(SportsAlias::Id sportsId);
 /// How many players, from the first, have their voices loaded.
 int GetVoiceNum(SportsAlias::Id sportsId);

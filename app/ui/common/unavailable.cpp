@@ -1,5 +1,7 @@
 #include "app/ui/common/unavailable.h"
 
+#include "app/general/playable.h"
+#include "app/sports/common/sports_constants.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
 
 namespace App::Unavailable {
@@ -13,38 +15,17 @@ int MessageOf(std::string_view name) {
     return name.starts_with("Collection") && name != "CollectionBGM" ? TEXT_COLLECTION_LATER : TEXT_NOT_AVAILABLE;
 }
 
-// clang-format off
-constexpr std::string_view NAMES[] = {
-    "Collection",
-    "CollectionBGM",
-    "FriendList",
-    "RankingList",
-    "ChallengeLetterBox",
-    "AccountTakeover",
-    "TestAutoSports",
-
-    "QuestPelmanism",
-    "QuestElectronicLock",
-    "QuestQuiz",
-    "QuestJumpHopper",
-    "QuestLineDefense",
-    "QuestCraneGame",
-
-    "Athljn",
-    "Athjan",
-    "Athdin",
-    "Tabsin",
-    "Badsin",
-    "Fenein",
-    "Karinn",
-    "Spocln",
-    "Cycbmn",
-    "Gymtrn",
-    "Aqudvn",
-    "Shotrn",
-    "Arcinn",
+/// The screens that are not there yet. Events and quests are in `Playable`.
+constexpr std::string_view SCREENS[] = {
+    "Collection",         "CollectionBGM",   "FriendList",     "RankingList",
+    "ChallengeLetterBox", "AccountTakeover", "TestAutoSports",
 };
-// clang-format on
+
+bool IsMissing(std::string_view name) {
+    if (std::ranges::find(SCREENS, name) != std::end(SCREENS)) return true;
+    if (const auto sport = ParseEnum<SportsAlias::Id>(name)) return !SportsConstants::IsOpen(*sport);
+    return Playable::HasRow(name) && !Playable::IsPlayable(name);
+}
 
 std::set<std::string, std::less<>> s_Admitted;
 const ResetHook s_Reset([] { s_Admitted.clear(); });
@@ -52,7 +33,7 @@ const ResetHook s_Reset([] { s_Admitted.clear(); });
 }  // namespace
 
 bool Contains(std::string_view name) {
-    return std::ranges::find(NAMES, name) != std::end(NAMES) && !s_Admitted.contains(name);
+    return IsMissing(name) && !s_Admitted.contains(name);
 }
 
 void Admit(std::string_view name) {

@@ -2,8 +2,8 @@
 
 #include "framework/prelude.h"
 
-/// The screens and events that this version does not have: a screen by its sequence name, an event by the name of its
-/// sports id.
+/// The screens, events and quests that this version does not have: a screen or quest by its sequence name, an event by
+/// the name of its sports id. Events and quests are those that `Playable` does not call playable.
 namespace App::Unavailable {
 
 bool Contains(std::string_view name);

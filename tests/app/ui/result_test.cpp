@@ -1,4 +1,5 @@
 #include "app/data/sports_data_utility.h"
+#include "app/general/playable.h"
 #include "app/sequence/check_resumable_match/check_resumable_match.h"
 #include "app/sports/common/camera/camera_animation_table.h"
 #include "app/sports/common/sports_constants.h"
@@ -88,7 +89,7 @@ TEST_F(MatchEntry, EverySportHasItsFlightsAndPictures) {
             animator->SetController(std::dynamic_pointer_cast<AnimatorController>(Assets::Load(flight.loadFilepath)));
             EXPECT_TRUE(animator->HasState(flight.playFilename)) << flight.playFilename;
         }
-        if (id == 0 || !SportsConstants::IsOpen(sport)) continue;
+        if (id == 0 || !Playable::HasRow(SportsConstants::GetModuleName_PascalCase(sport))) continue;
         const std::string picture = "Prefabs/UI/SportsBefore/gui_ss_" + SportsDataUtility::GetSportsIdName(sport);
         EXPECT_TRUE(Assets::Exists(picture + "00") && Assets::Exists(picture + "01")) << picture;
     }

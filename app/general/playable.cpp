@@ -1,0 +1,55 @@
+#include "app/general/playable.h"
+
+namespace App::Playable {
+namespace {
+
+using enum Kind;
+
+// clang-format off
+constexpr Row ROWS[] = {
+    {"Ath10n", Event, true},
+    {"Athhun", Event, true},
+    {"Athljn", Event, false},
+    {"Athjan", Event, false},
+    {"Athdin", Event, false},
+    {"Arcinn", Event, false},
+    {"Shotrn", Event, false},
+    {"Aqudvn", Event, false},
+    {"Gymtrn", Event, false},
+    {"Cycbmn", Event, false},
+    {"Spocln", Event, false},
+    {"Badsin", Event, false},
+    {"Tabsin", Event, false},
+    {"Fenein", Event, false},
+    {"Karinn", Event, false},
+
+    {"QuestPelmanism",      Quest, false},
+    {"QuestQuiz",           Quest, false},
+    {"QuestLineDefense",    Quest, false},
+    {"QuestJumpHopper",     Quest, false},
+    {"QuestElectronicLock", Quest, false},
+    {"QuestCraneGame",      Quest, false},
+};
+// clang-format on
+
+const Row* Find(std::string_view name) {
+    const auto found = std::ranges::find(ROWS, name, &Row::name);
+    return found == std::end(ROWS) ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::span<const Row> Rows() {
+    return ROWS;
+}
+
+bool IsPlayable(std::string_view name) {
+    const Row* row = Find(name);
+    return row && row->isPlayable;
+}
+
+bool HasRow(std::string_view name) {
+    return Find(name) != nullptr;
+}
+
+}  // namespace App::Playable
