@@ -5,6 +5,7 @@
 #include "app/general/app_fade.h"
 #include "app/general/app_info.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/quest/common/quest_debug_menu.h"
 #include "app/sequence/asset_download/asset_download.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sports/global/sports_debug_menu.h"
@@ -106,6 +107,7 @@ Task DebugMenuInitializer::Setup() {
     co_await CreateDisplay(Fwk::ProfilingUI::TEMPLATE_PATH);
     AddGeneralPage();
     Sports::SportsDebugMenu::AddDebugMenu();
+    Quest::QuestDebugMenu::AddBootDebugMenu();
     AddSequencePage();
     SubDebugMenu::AddDebugMenu(MakeSubMenuActions());
     InputDebugMenu::AddDebugMenu();

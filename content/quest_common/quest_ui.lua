@@ -1,0 +1,78 @@
+-- The pause button, the pause window and the result screen of every quest.
+local T = require "quest_common._texts"
+local effects = require "lib.effects"
+local ui = require "lib.ui"
+
+local tween = ui.tween
+-- The opening of each part of the result plays on a layer of its own, a little over a second long.
+local OPENING = 3
+
+local confetti = effects.template({
+  { "paper", rate = 30, life = { 2.6, 3.4 }, size = { 0.011, 0.016 }, color = effects.FESTIVE, from = "Box", box = { 0.44, 0.01, 0 },
+    gravity = 0.26, drag = 2, turn = { 0, 360 }, spin = { 120, 420 }, facing = "Tumble", sizes = effects.SHRINK },
+}, { ui = true, name = "Confetti", position = { 0, 10, 0 } }).root
+
+local function opening(target, from, delay, time)
+  return { tween.fade { target = target, layer = OPENING, delay = delay, time = 0.16 },
+    tween.pop { target = target, layer = OPENING, from = from, delay = delay, time = time or 0.32 } }
+end
+
+--- One part of the result: its backdrop, a big title, the courier and a row of buttons that appears at the end.
+local function part(name, props)
+  return ui.node { name, fill = true, active = false,
+    components = { { type = "TweenGroup", m_Group = 1 << OPENING, m_IsAutoPlay = false } },
+    ui.background { style = props.backdrop, touch = true },
+    ui.node { "Sky", anchor = "top", size = 0, props.confetti },
+    ui.label { "Title", text = props.title, style = "banner", font_size = 96, anchor = "top", size = { 600, 150 }, at = { 0, -120 },
+      tweens = opening("Title", 2.2, 0, 0.36) },
+    ui.label { "Subtitle", text = props.subtitle, style = "hud", font_size = 36, anchor = "top", size = { 560, 60 }, at = { 0, -262 },
+      tweens = opening("Subtitle", 0.6, 0.35) },
+    ui.node { "Stage", anchor = "center", size = { 320, 420 }, at = { 0, 40 }, tweens = opening("Stage", 0.3, 0.55, 0.4),
+      ui.image { "Plinth", sprite = "disc_" .. props.plinth, size = { 300, 90 }, anchor = "bottom", at = { 0, -10 } },
+      ui.image { "Figure", sprite = props.figure, size = { 270, 360 }, anchor = "bottom", at = { 0, 30 },
+        tweens = { props.figure_motion } } },
+    ui.label { "Note", text = props.note or "", style = "strong", color = "paper", anchor = "bottom", size = { 560, 80 }, at = { 0, 250 },
+      tweens = opening("Note", 0.8, 0.9, 0.28) },
+    ui.row { "Controls", anchor = "bottom", size = { 592, 110 }, at = { 0, 96 }, gap = 20, props.buttons },
+  }
+end
+
+local popup = ui.window { "UIWindowResultPopup", title = T.TRY_AGAIN_TITLE, active = false, motion = "pop",
+  controller = { m_TextMessage = "Message", m_TextYes = "Yes/Label", m_TextNo = "No/Label" },
+  ui.label { "Message", text = "", align = "center" },
+  buttons = {
+    ui.button { "No", text = "", onClick = "OnClickNo" },
+    ui.button { "Yes", text = "", style = "primary", onClick = "OnClickYes" },
+  },
+}
+
+local result = ui.element { "UIResult", controller = { type = "UIResultController", m_TimeToEnableSkip = 1,
+    m_SuccessSetting = { m_Node = "Success", m_NodeControll = "Success/Controls", m_TweenGroup = "Success" },
+    m_FailureSetting = { m_Node = "Failure", m_NodeControll = "Failure/Controls", m_TweenGroup = "Failure",
+      m_WindowPopup = "UIWindowResultPopup" } },
+  part("Success", { backdrop = "plum", title = T.CLEAR, subtitle = T.QUEST_CLEAR, plinth = "saffron", confetti = confetti,
+    figure = "Cast/tavrin/figure_cheer",
+    figure_motion = tween.move { from = { 0, 30 }, to = { 0, 52 }, time = 0.62, loop = true, yoyo = true, ease = "out" },
+    buttons = { ui.button { "Exit", text = T.BACK_TO_MAP, style = "primary", icon = "home", width = 420, onClick = "OnClickSuccessExit" } } }),
+  part("Failure", { backdrop = "night", title = T.FAILED, subtitle = T.QUEST_FAILED, plinth = "mist",
+    figure = "Cast/tavrin/figure_sad", figure_motion = tween.sway { from = -2, to = 2, time = 2.6 },
+    buttons = {
+      ui.button { "Exit", text = T.GIVE_UP, icon = "exit", onClick = "OnClickFailureExit" },
+      ui.button { "Retry", text = T.RETRY, icon = "retry", style = "primary", onClick = "OnClickFailureRetry" },
+    } }),
+  popup,
+}
+
+local pause_window = ui.window { "UIWindowPause", title = T.PAUSED, gap = 18, controller = {},
+  ui.label { "Note", text = T.PAUSE_NOTE, align = "center" },
+  ui.button { "Retry", text = T.RETRY, icon = "retry", onClick = "OnClickRetry" },
+  ui.button { "Retire", text = T.GIVE_UP, icon = "exit", onClick = "OnClickRetire" },
+  ui.button { "Resume", text = T.RESUME, icon = "play", style = "primary", height = 100, onClick = "OnClickResume", back = true },
+}
+
+return ui.templates("Prefabs/UI/Quest", {
+  ui.element { "UIButtonPause", controller = {},
+    ui.round_button { "Pause", icon = "pause", size = 84, anchor = "top_right", at = { -20, -28 }, onClick = "OnClick", back = true } },
+  pause_window,
+  result,
+})
