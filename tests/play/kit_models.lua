@@ -111,6 +111,22 @@ for state, times in pairs(PLANTED) do
 end
 assert(node(figure .. "/bone_root/RotCenter/Hips/RightUpLeg/RightLeg/RightFoot/RightToeBase").position.y < 0.003,
   "the leap lands on the ground")
+--- The walking robot's planted foot goes back as fast as the documented pace, so that it does not slide.
+local robot = put("Prefabs/Characters/chr_trundlor_l", { 0, 0, 0 }, 0)
+local TOE = robot .. "/bone_root/RotCenter/Hips/RightUpLeg/RightLeg/RightFoot/RightToeBase"
+local PACES = { { nil, "March", 0.117 }, { nil, "March", 0.208, 1 }, { TRUNDLOR_BMX, "gvk_rugrun_jgb_00_00_loop", 0.52 } }
+for _, pace in ipairs(PACES) do
+  local controller, state, speed, hurry = table.unpack(pace)
+  animate(robot, { controller = controller or "Prefabs/Characters/Animators/QuestLineDefense/Enemies/trundlor_animation",
+    state = state, time = 0, speed = 0, floats = { MovingSpeedRatio = hurry or 0 } })
+  local function toe_after(ticks)
+    animate(robot, { state = state, time = ticks / 60 / node(robot).state_length, speed = 0 })
+    local toe = node(TOE).position
+    assert(math.abs(toe.y) < 0.0015, state .. ": the foot is off the ground")
+    return toe.x + speed * ticks / 60
+  end
+  assert(math.abs(toe_after(3) - toe_after(0)) < 0.002, ("%s at %.3f: the foot slides"):format(state, speed))
+end
 destroy(stage)
 stage = nil
 destroy(ground)

@@ -12,6 +12,9 @@ void Animate(const Arguments& arguments) {
     if (!how["controller"].IsNull())
         animator->SetController(Assets::Load<AnimatorController>(how["controller"].AsString()));
     if (!how["speed"].IsNull()) animator->SetSpeed(how["speed"].AsFloat());
+    const Value& floats = how["floats"];
+    for (size_t i = 0; i < floats.keys().size(); ++i)
+        animator->SetFloat(floats.keys()[i], floats.values()[i].AsFloat());
     if (!how["state"].IsNull()) {
         animator->Play(how["state"].AsString(), how["time"].IsNull() ? 0.0f : how["time"].AsFloat(),
                        how["layer"].IsNull() ? 0 : how["layer"].AsInt());
