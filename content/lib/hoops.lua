@@ -20,21 +20,24 @@ local function binding(radius, tube, turns, color, detail)
   return shapes.sweep(path):color(color):outline(0)
 end
 
---- Paper strips hanging from the lower half of the hoop. They swing under the ring's material, more towards their ends.
-local function streamers(radius, colors, count, detail)
+--- Paper strips hanging from the lower half of the hoop, cut into a swallowtail. They ripple as they hang, and swing
+--- under the ring's material, more towards their ends.
+local function streamers(radius, colors, count, detail, reach)
   local list = {}
   for i = 1, count do
     local around = math.rad(200 + 140 * (i - 1) / (count - 1))
     local x, y = radius * math.cos(around), radius * math.sin(around)
-    local length = radius * (0.55 + 0.35 * ((i * 7) % 5) / 4)
-    local path = { radius = radius * 0.11, flat = 0.12, sides = 4, up = { 0, 0, 1 } }
-    local points = 4 + 2 * detail
-    for k = 0, points do
-      local t = k / points
-      path[k + 1] = { x + radius * 0.05 * math.sin(t * 2 * PI + i) * t, y - length * t, radius * 0.06 * math.sin(t * 1.5 * PI + i) }
-    end
+    local length, width = radius * (0.6 + 0.35 * ((i * 7) % 5) / 4) * reach, radius * 0.2
+    local rows = 3 + 2 * detail
+    local strip = shapes.quad{ size = { width, length }, rows = rows }:move(0, -length / 2, 0)
+        :deform(function(px, py, pz)
+          local t = -py / length
+          local notch = t > 0.97 and math.abs(px) < width * 0.2 and -length * 0.07 or 0
+          return px * (1 - 0.15 * t), py - notch, pz + radius * 0.07 * math.sin(t * 2.2 * PI + i) * t
+        end)
     local phase = i / count
-    list[i] = shapes.sweep(path):color(colors[(i - 1) % #colors + 1]):outline(0.5)
+    list[i] = (strip + strip:scale(1, 1, -1):move(0, 0, 0.0004)):two_sided():move(x, y, radius * 0.02)
+        :color(colors[(i - 1) % #colors + 1])
         :sway(function(_, vy) local w = math.min(1, (y - vy) / length) ^ 1.4 return { w, 0, w * 0.7, phase } end)
   end
   return shapes.merge(list)
@@ -56,14 +59,14 @@ local function arrow(size, color)
   return shapes.extrude(points):rotate(90, 0, 0):rotate(0, 0, 90):color(color)
 end
 
---- { radius, tube, color, band, streamers = { colours }, arrow = colour (an air-dash ring's), star = colour (the
---- rosette's), detail = 0 or 1 }.
+--- { radius, tube, color, band, streamers = { colours }, reach (of the streamers, a share of their usual length),
+--- arrow = colour (an air-dash ring's), star = colour (the rosette's), detail = 0 or 1 }.
 function hoops.hoop(o)
   local detail, r, tube = o.detail or 1, o.radius, o.tube or o.radius * 0.1
   local ring = shapes.torus{ radius = r, tube = tube, segments = 20 + 12 * detail, sides = 5 + detail }
       :rotate(90, 0, 0):color(o.color)
   local parts = {
-    ring, binding(r, tube, 8 + 2 * detail, o.band, detail), streamers(r, o.streamers, 5 + detail, detail),
+    ring, binding(r, tube, 8 + 2 * detail, o.band, detail), streamers(r, o.streamers, 5 + detail, detail, o.reach or 1),
     rosette(r * 0.26, o.star or o.band, o.color):move(0, r + tube * 0.6, 0),
   }
   if o.arrow then parts[#parts + 1] = arrow(r * 0.42, o.arrow):move(0, r + tube + r * 0.28, 0) end

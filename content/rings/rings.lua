@@ -57,8 +57,8 @@ end
 
 -- BMX: standing rings, which all turn together with the course's ring rotation. "_m" is the plainer one for the
 -- lowest quality.
-local BMX = { radius = 0.1, color = C.saffron, band = C.paper, streamers = PLAIN }
-local BMX_RED = { radius = 0.1, color = C.coral, band = C.saffron, streamers = RED, star = C.paper }
+local BMX = { radius = 0.1, color = C.saffron, band = C.paper, streamers = PLAIN, reach = 0.4 }
+local BMX_RED = { radius = 0.1, color = C.coral, band = C.saffron, streamers = RED, star = C.paper, reach = 0.4 }
 local STANDING = { radius = 0.1, trigger = true, standing = true }
 assets["Prefabs/Objects/o_ring"] = template("o_ring", hoops.hoop(BMX), STANDING)
 BMX.detail = 0
