@@ -78,8 +78,13 @@ int Main(int argc, char** argv, Platform::Flavor flavor) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
-    } catch (const std::exception& error) {
+    } catch (const CLI::Error& error) {
         fmt::print(stderr, "{}: {}\n", program, error.what());
+        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        // Someone who started the game from a menu sees no standard error.
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+        Platform::ShowError(TITLE, fmt::format("{} cannot go on:\n\n{}", TITLE, error.what()));
         return EXIT_FAILURE;
     }
 }

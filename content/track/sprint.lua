@@ -45,7 +45,6 @@ for _, race in ipairs(RACES) do
   lanes.add(assets, race.sport, function() return from, to end)
   lanes.add_pacemaker(assets, race.sport, { start = APPROACH / (to - from), finish = -from / (to - from),
     seconds = race.metres * 0.11, clock = race.clock })
-  local name = race.sport:lower()
-  assets[("Parameter/%s/%sParameter"):format(name, name)] = { type = "Json", value = parameter(race, APPROACH / (to - from)) }
+  assets[("Parameter/%s/%sParameter"):format(race.sport, race.sport)] = { type = "Json", value = parameter(race, APPROACH / (to - from)) }
 end
 return assets

@@ -28,6 +28,12 @@ public:
     virtual bool OpenUrl(const std::string& /*url*/) { return true; }
     virtual std::string clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    /// Shows a box that tells of an error and waits until it is dismissed; does nothing where there is no display.
+    virtual void ShowError(const std::string& title, const std::string& message) { ShowErrorBox(title, message); }
+
+protected:
+    /// The box on its own, with no window under it.
+    static void ShowErrorBox(const std::string& title, const std::string& message);
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend();

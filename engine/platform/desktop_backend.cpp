@@ -16,11 +16,25 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 const Vec2 SCREEN_SIZE(Screen::WIDTH, Screen::HEIGHT);
 
+void ChooseVideoDriver() {
+    // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
+
+/// Whether the video driver shows what it is given, unlike "offscreen" and "dummy".
+bool IsOnDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
+}
+
+void ShowErrorBoxOnDisplay(const std::string& title, const std::string& message) {
+    if (IsOnDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still holds over this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    ChooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no display (is DISPLAY or WAYLAND_DISPLAY set?): ") + SDL_GetError());
     }
@@ -82,6 +96,12 @@ public:
     void StopTextInput() override { SDL_StopTextInput(); }
     void SetKeepAwake(bool keepAwake) override { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
     bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+    /// The game ends with the box, so the window goes first: a full screen would hide the box, and a box that SDL
+    /// places over its window may be placed off the screen.
+    void ShowError(const std::string& title, const std::string& message) override {
+        SDL_HideWindow(m_Window.handle());
+        ShowErrorBoxOnDisplay(title, message);
+    }
 
     std::string clipboard() const override {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -197,6 +217,14 @@ private:
 };
 
 }  // namespace
+
+void Backend::ShowErrorBox(const std::string& title, const std::string& message) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return ShowErrorBoxOnDisplay(title, message);
+    ChooseVideoDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    ShowErrorBoxOnDisplay(title, message);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 std::unique_ptr<Backend> MakeDesktopBackend(const std::string& title, bool fullscreen) {
     StartVideo();

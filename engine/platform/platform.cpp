@@ -27,6 +27,42 @@ PlatformState& State() {
 
 bool s_HasWindow = false;
 
+/// A system's box does not wrap its text, and a long path would reach past the screen.
+constexpr size_t ERROR_LINE_LENGTH = 60;
+
+/// Fills lines of at most `length` bytes with whole words; a longer word is cut, between two characters.
+std::string WrapLines(std::string_view text, size_t length) {
+    std::string wrapped;
+    size_t column = 0;
+    const auto add = [&](std::string_view word) {
+        if (column > 0 && column + 1 + word.size() > length) {
+            wrapped += '\n';
+            column = 0;
+        } else if (column > 0) {
+            wrapped += ' ';
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+    };
+    bool isFirstLine = true;
+    for (const auto line : std::views::split(text, '\n')) {
+        if (!std::exchange(isFirstLine, false)) wrapped += '\n';
+        column = 0;
+        for (const auto part : std::views::split(std::string_view(line.begin(), line.end()), ' ')) {
+            std::string_view word(part.begin(), part.end());
+            while (word.size() > length) {
+                size_t cut = length;
+                while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+                add(word.substr(0, cut));
+                word.remove_prefix(cut);
+            }
+            add(word);
+        }
+    }
+    return wrapped;
+}
+
 const TickHook s_PollHook(TickStep::Input, &Platform::Poll, -1);
 const ResetHook s_ResetHook(&Platform::Reset);
 
@@ -75,6 +111,10 @@ void Platform::SetInBackground(bool inBackground) {
     if (inBackground) InputFeed::CancelAll();
     Scenes::NotifyApplicationPause(inBackground);
     if (inBackground) Preferences::TrySave();
+}
+
+void Platform::ShowError(const std::string& title, const std::string& message) {
+    Backend::current().ShowError(title, WrapLines(message, ERROR_LINE_LENGTH));
 }
 
 void Platform::Quit() {

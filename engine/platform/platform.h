@@ -24,6 +24,10 @@ void PollInBackground();
 bool isInBackground();
 void SetInBackground(bool inBackground);
 
+/// Tells the user of an error that ends the program, in a box over the window or on its own, and returns once it has
+/// been dismissed; at once where there is no display, or only a driver that shows nothing.
+void ShowError(const std::string& title, const std::string& message);
+
 /// Ends the main loop after this tick.
 void Quit();
 /// The same, after which the program fails with the first such message.

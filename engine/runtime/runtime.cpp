@@ -54,6 +54,10 @@ std::filesystem::path DefaultContentFolder() {
 }
 
 void Start(const Options& options) {
+    if (!std::filesystem::is_directory(options.contentFolder)) {
+        throw DataError(fmt::format("there is no content folder {}; build the game, or name another one",
+                                    std::filesystem::absolute(options.contentFolder).string()));
+    }
     Assets::Mount(std::filesystem::absolute(options.contentFolder));
     s_ContentCheck.emplace(options.contentFolder).Continue();
     Files::SetUserFolder(options.userFolder.empty() ? Files::DefaultUserFolder() : options.userFolder);

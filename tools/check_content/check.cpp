@@ -59,6 +59,8 @@ std::vector<std::string> RunChecks(const std::string& prefix) {
             problems.push_back(fmt::format("{}: {}: {}", entry.source, entry.address, fault));
         }
     }
+    RunGuarded(nullptr, [&] { CheckRequests(prefix); });
+    std::ranges::move(Faults::Take(), std::back_inserter(problems));
     if (!prefix.empty()) return problems;
     for (const auto check : AllChecks().ofContent) RunGuarded(nullptr, check);
     std::ranges::move(Faults::Take(), std::back_inserter(problems));

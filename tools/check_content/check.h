@@ -19,6 +19,9 @@ bool AddTemplateCheck(void (*check)(Engine::GameObject& root));
 /// Runs once, for what concerns the content as a whole.
 bool AddContentCheck(void (*check)());
 
+/// Resolves the addresses that the code declares it asks for, those that start with `prefix`.
+void CheckRequests(const std::string& prefix);
+
 /// Every clip that an animator's controller or a clip player under `root` can play, with its player.
 void ForEachClip(Engine::GameObject& root,
                  const std::function<void(const Engine::Component& player, const Engine::AnimationClip& clip)>& visit);

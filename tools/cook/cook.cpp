@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr char CATALOG_FILE[] = "catalog.cbor";
 constexpr char STATE_FILE[] = ".cook-state";
+/// The content folder, for check_content to quote the sources in its reports.
+constexpr char SOURCES_FILE[] = ".cook-sources";
 constexpr char COOK_PROGRAM[] = "/proc/self/exe";
 
 /// How a source was last cooked.
@@ -147,7 +149,7 @@ Json MakeCatalog(const Records& records, std::vector<std::string>& errors) {
 }
 
 void RemoveStaleOutputs(const fs::path& folder, const Records& records) {
-    std::set<std::string> wanted = {CATALOG_FILE, STATE_FILE};
+    std::set<std::string> wanted = {CATALOG_FILE, STATE_FILE, SOURCES_FILE};
     for (const auto& [source, record] : records) {
         for (const Output& output : record.outputs) wanted.insert(output.file);
     }
@@ -176,6 +178,10 @@ Report CookAll(const Options& options) {
     const fs::path catalogPath = options.outputFolder / CATALOG_FILE;
     if (TryReadFile(catalogPath) != catalogBytes) WriteFile(catalogPath, catalogBytes);
     WriteFile(options.outputFolder / STATE_FILE, ToCbor(State{kitchen.sources.stamps(), records}));
+    const std::string sourceFolder = fs::absolute(options.sourceFolder).lexically_normal().string() + "\n";
+    if (TryReadFile(options.outputFolder / SOURCES_FILE) != sourceFolder) {
+        WriteFile(options.outputFolder / SOURCES_FILE, sourceFolder);
+    }
     if (report.cookedSources > 0 || records.size() != earlierCount) {
         RemoveStaleOutputs(options.outputFolder, records);
         kitchen.cache.Trim();

@@ -16,6 +16,12 @@ std::string Job::Read(const std::string& path) {
     return ReadFile(Locate(path));
 }
 
+std::string Job::ReadText(const std::string& path) {
+    std::string text = Read(path);
+    CheckUtf8(path, text);
+    return text;
+}
+
 std::string Job::Digest(const std::string& path) {
     const std::string digest = m_Kitchen.sources.Digest(path);
     const std::lock_guard lock(m_Mutex);

@@ -47,6 +47,8 @@ public:
     const std::vector<std::string>& files() const { return m_Files; }
 
     std::string Read(const std::string& path);
+    /// The same, for a text: throws an `Error` at its first line that is not UTF-8.
+    std::string ReadText(const std::string& path);
     /// Depends on a file without reading it, and returns its digest: empty if there is no such file.
     std::string Digest(const std::string& path);
     /// Depends on a file, and returns its full path for another program to read.

@@ -61,6 +61,11 @@ math.randomseed(0)
 dofile, loadfile = nil, nil
 
 local function run(path, text, ...)
+  local valid, at = utf8.len(text)
+  if not valid then
+    local _, breaks = text:sub(1, at - 1):gsub("\n", "")
+    error(("%s:%d: a byte is not UTF-8; save the file as UTF-8"):format(path, breaks + 1), 0)
+  end
   local chunk, problem = load(text, "@" .. path, "t")
   if not chunk then error(problem, 0) end
   return chunk(...)

@@ -35,6 +35,43 @@ std::string Hash(std::initializer_list<std::string_view> parts) {
     return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + KEPT_BYTES, ""));
 }
 
+namespace {
+
+/// The length of the UTF-8 character that starts `text`, or 0 if it is not one. Overlong forms and surrogates are not.
+size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                          : lead >= 0xE0 && lead < 0xF0 ? 3
+                          : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                        : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    const bool overlong = (lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xF0 && byte(1) < 0x90);
+    const bool outside = (lead == 0xED && byte(1) >= 0xA0) || (lead == 0xF4 && byte(1) >= 0x90);
+    return overlong || outside ? 0 : length;
+}
+
+}  // namespace
+
+void CheckUtf8(const std::string& file, std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = CharacterLength(text.substr(i));
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        const std::string_view before = text.substr(0, i);
+        const size_t column = i - (before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1) + 1;
+        throw Error(file, 1 + static_cast<int>(std::ranges::count(before, '\n')),
+                    fmt::format("byte {} is not UTF-8 (0x{:02X}); save the file as UTF-8", column,
+                                static_cast<unsigned char>(text[i])));
+    }
+}
+
 std::optional<std::string> TryReadFile(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;

@@ -20,6 +20,9 @@ public:
 /// A hexadecimal digest of the parts, which also covers where each part ends.
 std::string Hash(std::initializer_list<std::string_view> parts);
 
+/// Throws an `Error` at the line of the first byte of `text` that is not part of a UTF-8 character.
+void CheckUtf8(const std::string& file, std::string_view text);
+
 std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 std::string ReadFile(const std::filesystem::path& path);
 /// Makes the folder if need be. A reader sees the old file or the new one, never a part.

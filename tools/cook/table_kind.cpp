@@ -60,7 +60,7 @@ void CookTable(Job& job) {
     const std::string name = std::filesystem::path(source).stem();
     const std::unique_ptr<Message> table = NewTable(name);
     const FieldDescriptor* records = table->GetDescriptor()->FindFieldByName("records");
-    const Csv csv(source, job.Read(source));
+    const Csv csv(source, job.ReadText(source));
     const std::vector<const FieldDescriptor*> columns = FindColumns(source, csv, *records->message_type());
     CheckUnique(source, csv, "id");
     if (records->message_type()->FindFieldByName("idAlias")) CheckUnique(source, csv, "idAlias");

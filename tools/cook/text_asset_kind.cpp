@@ -22,7 +22,7 @@ void CheckJson(const std::string& source, const std::string& text) {
 
 void CookTextAsset(Job& job) {
     const std::string& source = job.source();
-    const std::string text = job.Read(source);
+    const std::string text = job.ReadText(source);
     const bool isJson = source.ends_with(".json");
     if (isJson) CheckJson(source, text);
     std::filesystem::path address = source.substr(source.find(FOLDER) + FOLDER.size());

@@ -61,7 +61,7 @@ private:
         if (language == "id" || !masterData::textRecord::descriptor()->FindFieldByName(language)) {
             throw Error(source, 0, fmt::format("\"{}\" is no language", language));
         }
-        const std::string contents = m_Job.Read(source);
+        const std::string contents = m_Job.ReadText(source);
         for (const auto& [number, line] : ContentLines(contents)) {
             const size_t tab = line.find('\t');
             const std::optional<int32_t> id = ParseInt(line.substr(0, tab));

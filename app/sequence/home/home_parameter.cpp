@@ -1,11 +1,28 @@
 #include "app/sequence/home/home_parameter.h"
 
 #include "app/data/alias/area_alias.h"
+#include "engine/core/asset_requests.h"
 
 namespace App::Home {
 
+namespace {
+
+const AssetAddress HOME_PARAMETER_PATH = AssetAddress::Tuning<HomeParameter>("Parameter/Home/HomeParameter");
+const AssetAddress OBJECT_PARAMETER_PATH =
+    AssetAddress::Tuning<HomeObjectParameter>("Parameter/Home/HomeObjectParameter");
+
+}  // namespace
+
 REGISTER(HomeParameter);
 REGISTER(HomeObjectParameter);
+
+void HomeParameter::OnCreate() {
+    Setup(HOME_PARAMETER_PATH);
+}
+
+void HomeObjectParameter::OnCreate() {
+    Setup(OBJECT_PARAMETER_PATH);
+}
 
 const HomeObjectParameter::Table& HomeObjectParameter::TableOf(int areaId) const {
     switch (AreaAlias::Id{areaId}) {

@@ -89,7 +89,7 @@ public:
     Sequence sequence;
 
 private:
-    void OnCreate() override { Setup("Parameter/Home/HomeParameter"); }
+    void OnCreate() override;
 };
 
 /// The decorations of each area's map.
@@ -123,7 +123,7 @@ public:
 private:
     using Table = std::vector<ObjectParameter>;
 
-    void OnCreate() override { Setup("Parameter/Home/HomeObjectParameter"); }
+    void OnCreate() override;
     const Table& TableOf(int areaId) const;
 
     Table m_DunmarrowTbl, m_HalvessaTbl, m_KestwickTbl, m_OrvalleTbl, m_PennrathTbl, m_CorlindeTbl, m_UmbrevaleTbl;

@@ -11,6 +11,7 @@
 #include "app/ui/common/ui_common_tips.h"
 #include "app/ui/error/error_window_organizer.h"
 #include "app/ui/text/font_organizer.h"
+#include "engine/platform/platform.h"
 
 namespace App::Sequence {
 
@@ -25,8 +26,14 @@ void Reset::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
 Task Reset::Setup() {
     CommonUIOrganizer::instance().SetActiveLoading(true);
     CRISoundManager::instance().StopBGM(0);
-    co_await LoadData();
-    co_await SetupUI();
+    try {
+        co_await LoadData();
+        co_await SetupUI();
+    } catch (const DataError& error) {
+        // Without its tables and texts the game can show nothing, and loading them again would fail again.
+        Platform::QuitWithError(fmt::format("the game's data does not load: {}", error.what()));
+        co_return;
+    }
     CommonUIOrganizer::instance().SetActiveLoading(false);
     // While no language is saved, OptionLanguage comes next and tells the player in their own.
     if (!m_IsMainSequence || AppSaveDataUtility::GetLanguageId() >= 1) co_await AppSaveDataWindow::CheckCrash();

@@ -1,6 +1,6 @@
 #include "app/sports/ath10n/ath10n_parameter.h"
 
-#include "app/data/sports_data_utility.h"
+#include "app/sports/common/sports_assets.h"
 #include "app/sports/common/sports_information.h"
 
 namespace App::Sports::Ath10n {
@@ -8,7 +8,7 @@ namespace App::Sports::Ath10n {
 REGISTER(Ath10nParameter);
 
 void Ath10nParameter::OnCreate() {
-    Setup(fmt::format("Parameter/{0}/{0}Parameter", SportsDataUtility::GetSportsIdName(SportsInformation::sportsId())));
+    Setup(SportsAssets::GetParameterPath(SportsInformation::sportsId()));
 }
 
 }  // namespace App::Sports::Ath10n

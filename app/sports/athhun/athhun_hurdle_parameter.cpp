@@ -1,8 +1,12 @@
 #include "app/sports/athhun/athhun_hurdle_parameter.h"
 
+#include "app/data/master_data_manager.h"
+#include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/track/track_parameter.h"
+#include "engine/core/asset_requests.h"
+#include "schema/master_data/stage.pb.h"
 
 namespace App::Sports::Athhun {
 namespace {
@@ -12,6 +16,23 @@ using Course = AthhunHurdleParameter::HurdleObject;
 constexpr std::array LANE_TRANSFORMS{&Course::transform0, &Course::transform1, &Course::transform2,
                                      &Course::transform3};
 constexpr std::array LANE_ADJUSTS{&Course::Adjust0, &Course::Adjust1, &Course::Adjust2, &Course::Adjust3};
+
+std::string CoursePath(int variation) {
+    return fmt::format("Parameter/Athhun/Position/AthhunHurdlePosition{}", variation);
+}
+
+/// A course for each variation that a stage of the hurdles plays.
+std::vector<AssetRequest> ListCourses() {
+    std::vector<AssetRequest> requests;
+    for (const auto& stage : MasterDataManager::instance().stage().records()) {
+        const auto sportsId = static_cast<SportsAlias::Id>(stage.sportsid());
+        if (SportsConstants::GetModuleSportsId(sportsId) != SportsAlias::Id::Athhun) continue;
+        requests.push_back(AssetRequest::Tuning<AthhunHurdleParameter>(CoursePath(stage.variation())));
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListCourses);
 
 }  // namespace
 
@@ -23,7 +44,7 @@ const Course& AthhunHurdleParameter::course() {
 
 void AthhunHurdleParameter::OnCreate() {
     const int variation = SportsInformation::bootParameter().variationIndex;
-    if (!Setup(fmt::format("Parameter/Athhun/Position/AthhunHurdlePosition{}", variation))) return;
+    if (!Setup(CoursePath(variation))) return;
     const auto isUsed = [](const HurdleInfo& info) { return info.Distance != 0; };
     hurdleObject.SetHurdleCount(static_cast<int>(std::ranges::count_if(hurdleObject.Info, isUsed)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/sports/common/sports_assets.h"
+#include "app/sports/common/sports_information.h"
 #include "app/sports/common/track/track_parameter.h"
 
 namespace App::Sports::Athhun {
@@ -194,7 +196,7 @@ public:
     HurdleObject hurdleObject;
 
 private:
-    void OnCreate() override { Setup("Parameter/Athhun/AthhunParameter"); }
+    void OnCreate() override { Setup(SportsAssets::GetParameterPath(SportsInformation::sportsId())); }
 };
 
 }  // namespace App::Sports::Athhun

@@ -12,6 +12,7 @@
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/object/sports_flag_change_organizer.h"
 #include "app/sports/common/play_result_work.h"
+#include "app/sports/common/sports_assets.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/stadium/stadium.h"
@@ -121,8 +122,8 @@ Task SportsSequence::CreateStadium() {
     const SportsAlias::Id sportsId = SportsInformation::sportsId();
     const Ref<StadiumSceneTable> table = m_StadiumTableHandle->gameObject()->GetComponent<StadiumSceneTable>();
     m_StadiumSceneHandle = Fwk::ResourceOrganizer::LoadScene(table->GetSceneFileName(sportsId));
-    const Fwk::GameObjectHandlePtr root = GameObjectOrganizer::CreateGameObject(
-        fmt::format("Prefabs/Stadium/StadiumRoot_{}01", SportsDataUtility::GetSportsIdName(sportsId)));
+    const Fwk::GameObjectHandlePtr root =
+        GameObjectOrganizer::CreateGameObject(SportsAssets::GetStadiumRootPath(sportsId));
     co_await Until([&] { return m_StadiumSceneHandle->isDone() && root->IsDone(); });
     Scenes::SetActive(m_StadiumSceneHandle->scene());
 }

@@ -3,6 +3,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/character/character_voice.h"
 #include "engine/animation/animator.h"
+#include "engine/core/asset_requests.h"
 #include "framework/input/input_organizer.h"
 
 namespace App {
@@ -15,6 +16,7 @@ constexpr std::string_view SPEED = "Speed";
 constexpr float NO_EVENT_TIME = 1000;
 /// The page's height while its top is in view.
 constexpr float SCROLL_MIN_Y = 280;
+const AssetAddress COMIC_PARAMETER_PATH = AssetAddress::Tuning<ComicParameter>("Parameter/Home/ComicParameter");
 
 bool IsTap() {
     return InputOrganizer::instance().Is(InputOrganizer::Type::TouchDown);
@@ -23,6 +25,11 @@ bool IsTap() {
 }  // namespace
 
 REGISTER(ComicParameter);
+
+void ComicParameter::OnCreate() {
+    Setup(COMIC_PARAMETER_PATH);
+}
+
 REGISTER(ComicController);
 
 void ComicController::OnCreate() {

@@ -27,7 +27,7 @@ public:
     Time time;
 
 private:
-    void OnCreate() override { Setup("Parameter/Home/ComicParameter"); }
+    void OnCreate() override;
 };
 
 /// Plays a comic's clip from beat to beat, and then lets the page be dragged. A beat is a "CheckTouch" event.

@@ -1,7 +1,11 @@
 #include "app/sports/common/track/track_lanes.h"
 
 #include "app/data/sports_data_utility.h"
+#include "app/sports/common/sports_assets.h"
 #include "app/sports/common/sports_information.h"
+#include "app/sports/common/track/track_play_phase.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::Sports {
 namespace {
@@ -10,12 +14,31 @@ constexpr std::array PathDataPathFormats{
     "PathData/TrackLanePass{0}_TrackLane_TrackLane03", "PathData/TrackLanePass{0}_TrackLane_TrackLane04",
     "PathData/TrackLanePass{0}_TrackLane_TrackLane05", "PathData/TrackLanePass{0}_TrackLane_TrackLane06"};
 
+std::string LanesPath(const std::string& sport) {
+    return "Prefabs/PathData/TrackLanePass" + sport;
+}
+
+/// The lanes of every sport that a track phase plays.
+std::vector<AssetRequest> ListLanes() {
+    std::vector<AssetRequest> requests;
+    for (const SportsAlias::Id sportsId : SportsAssets::SportsWithModuleClass<TrackPlayPhase>("PlayPhase")) {
+        const std::string sport = SportsDataUtility::GetSportsIdName_PascalCase(sportsId);
+        requests.push_back(AssetRequest::Of<Template>(LanesPath(sport)));
+        for (const char* lane : PathDataPathFormats) {
+            requests.push_back(AssetRequest::Of<TextAsset>(fmt::format(fmt::runtime(lane), sport)));
+        }
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListLanes);
+
 }  // namespace
 
 Task TrackLanes::Load(float timeStep) {
     m_TimeStep = timeStep;
     const std::string sport = SportsDataUtility::GetSportsIdName_PascalCase(SportsInformation::sportsId());
-    m_TrackLaneControllerHandle = Fwk::GameObjectOrganizer::CreateGameObject("Prefabs/PathData/TrackLanePass" + sport);
+    m_TrackLaneControllerHandle = Fwk::GameObjectOrganizer::CreateGameObject(LanesPath(sport));
     co_await m_TrackLaneControllerHandle->CreateWait();
     m_TrackLaneControllerComponent = m_TrackLaneControllerHandle->gameObject()->GetComponent<TrackLaneController>();
 

@@ -1,0 +1,47 @@
+#include "app/sports/common/sports_assets.h"
+
+#include "app/data/sports_data_utility.h"
+#include "app/sports/common/sports_constants.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
+#include "framework/resource/parameter_data_file.h"
+
+namespace App::Sports::SportsAssets {
+namespace {
+
+using Id = SportsAlias::Id;
+
+std::vector<AssetRequest> ListRequests() {
+    std::vector<AssetRequest> requests;
+    for (const Id sportsId : SportsWithModuleClass<Fwk::ParameterDataFile>("Parameter")) {
+        const std::string tuned = SportsConstants::GetModuleName_PascalCase(sportsId) + "Parameter";
+        requests.push_back(AssetRequest::Tuning(GetParameterPath(sportsId), tuned));
+        requests.push_back(AssetRequest::Of<Template>(GetStadiumRootPath(sportsId)));
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListRequests);
+
+}  // namespace
+
+std::string GetParameterPath(Id sportsId) {
+    return fmt::format("Parameter/{0}/{0}Parameter", SportsDataUtility::GetSportsIdName_PascalCase(sportsId));
+}
+
+std::string GetStadiumRootPath(Id sportsId) {
+    return fmt::format("Prefabs/Stadium/StadiumRoot_{}01", SportsDataUtility::GetSportsIdName(sportsId));
+}
+
+std::vector<Id> SportsWithModuleClass(std::string_view suffix, bool (*fits)(const Reflected&)) {
+    std::vector<Id> sports;
+    for (const auto& row : SportsAlias::ROWS) {
+        const auto sportsId = static_cast<Id>(row.id);
+        if (!SportsConstants::IsOpen(sportsId)) continue;
+        const ClassInfo* module = ClassInfo::Find(SportsConstants::GetModuleName_PascalCase(sportsId).append(suffix));
+        if (module && fits(*module->Create())) sports.push_back(sportsId);
+    }
+    return sports;
+}
+
+}  // namespace App::Sports::SportsAssets

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/gzip.h"
+#include "engine/platform/files.h"
+#include "engine/runtime/runtime.h"
+#include "tests/support/program.h"
+
+// Mistakes in content that the game would only meet in play, or not notice at all.
+namespace {
+
+namespace Files = Engine::Files;
+using testing::AllOf;
+using testing::HasSubstr;
+using Testing::ProgramResult;
+using Testing::RunProgram;
+
+/// A small content folder of the test's own, cooked and checked as the build does.
+class ContentMistakes : public testing::Test {
+protected:
+    void Write(const std::string& path, const std::string& text) const {
+        Files::Replace(m_Folder.path() / "content" / path, text);
+    }
+    void Remove(const std::string& path) const { Files::Remove(m_Folder.path() / "content" / path); }
+
+    ProgramResult Cook() const {
+        const Files::Path in = m_Folder.path();
+        return RunProgram("cook", {in / "content", in / "cooked", "--cache", in / "cache"});
+    }
+
+    /// Cooks, and checks the addresses that start with `prefix`.
+    ProgramResult Check(const std::string& prefix) const {
+        const ProgramResult cooked = Cook();
+        EXPECT_EQ(cooked.exitCode, 0) << cooked.output;
+        return RunProgram("check_content", {"--content", m_Folder.path() / "cooked", prefix});
+    }
+
+    Files::TempFolder m_Folder;
+};
+
+TEST_F(ContentMistakes, ATextThatIsNotUtf8FailsTheCookAtItsLine) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"text/eng/startup.tsv", "1\tKelvaro\n2\tMirenza \xff harbour\n", "text/eng/startup.tsv:2: "},
+        {"tables/bgm.csv", "id,idAlias\n1,\xc3\x28\n", "tables/bgm.csv:2: "},
+        {"options/text_assets/Pages/about.txt", "one\ntwo\nthree \xed\xa0\x80\n",
+         "options/text_assets/Pages/about.txt:3: "},
+        {"track/sprint.lua", "return {\n  X = { type = 'Text', text = 'cut \xe2\x82' } }", "track/sprint.lua:2: "},
+    };
+    for (const auto& [path, text, place] : cases) {
+        Write(path, text);
+        const ProgramResult result = Cook();
+        EXPECT_EQ(result.exitCode, 1) << path;
+        EXPECT_THAT(result.output, AllOf(HasSubstr(place), HasSubstr("UTF-8"))) << result.output;
+        Remove(path);
+    }
+}
+
+TEST_F(ContentMistakes, ATuningFileNamesOnlyFieldsOfItsClassAndGivesThemValuesThatTheyTake) {
+    constexpr char ADDRESS[] = "Parameter/Ath10n/Ath10nParameter";
+    constexpr char FILE[] = "track/text_assets/Parameter/Ath10n/Ath10nParameter.json";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"track/sprint.lua",
+         "return { [\"Parameter/Ath10n/Ath10nParameter\"] = { type = 'Json', value = {\n"
+         "  sequence = {\n    TimeScal = 2.3,\n  } } } }",
+         "track/sprint.lua:3: Parameter/Ath10n/Ath10nParameter tunes Ath10nParameter: sequence.TimeScal: names no "
+         "field"},
+        {"track/sprint.lua",
+         "return { [\"Parameter/Ath10n/Ath10nParameter\"] = { type = 'Json',\n"
+         "  value = require 'track._tuning' } }",
+         "track/_tuning.lua:2: Parameter/Ath10n/Ath10nParameter tunes Ath10nParameter: sequence.RaceDistance: "
+         "expected a number"},
+        {FILE, "{\n  \"player\": {\n    \"character\": [{}, {\"AbilitySped\": 3}]\n  }\n}",
+         "Ath10nParameter.json:3: Parameter/Ath10n/Ath10nParameter tunes Ath10nParameter: player.character: "},
+    };
+    Write("track/_tuning.lua", "return { sequence = {\n  RaceDistance = 'far' } }");
+    for (const auto& [path, text, message] : cases) {
+        Write(path, text);
+        const ProgramResult result = Check(ADDRESS);
+        EXPECT_EQ(result.exitCode, 1) << text;
+        EXPECT_THAT(result.output, HasSubstr(message)) << result.output;
+        Remove(path);
+    }
+    Write(FILE, "{\"sequence\": {\"RaceDistance\": 400}, \"cameraRace\": {\"Fovy\": 60}}");
+    const ProgramResult result = Check(ADDRESS);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+TEST_F(ContentMistakes, EveryAddressThatTheCodeAsksForHoldsWhatItWants) {
+    Write("track/lanes.lua", "return { ['Prefabs/PathData/TrackLanePassAth20n'] = { type = 'Json', value = {} } }");
+    const ProgramResult wrong = Check("Prefabs/PathData/TrackLanePassAth20n");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_THAT(wrong.output, HasSubstr("track/lanes.lua: Prefabs/PathData/TrackLanePassAth20n: is a TextAsset, and "
+                                        "the code at app/sports/common/track/track_lanes.cpp:"));
+    EXPECT_THAT(wrong.output, HasSubstr("wants a Template"));
+
+    const ProgramResult missing = Check("Parameter/Ath40n");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.output, AllOf(HasSubstr("app/sports/common/sports_assets.cpp:"),
+                                      HasSubstr("asks for \"Parameter/Ath40n/Ath40nParameter\", a TextAsset, which "
+                                                "no content makes")));
+    EXPECT_EQ(std::ranges::count(missing.output, '\n'), 1) << missing.output;
+}
+
+/// A CRC as CBOR writes it, which for all but the smallest takes the four-byte form.
+std::string CborChecksum(uint32_t crc) {
+    EXPECT_GT(crc, 0xFFFFu);
+    return {char(0x1A), char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+}
+
+/// The cooked content as links, but for one file, which is replaced and given its checksum in the catalog.
+void LinkContentBut(const Files::Path& to, const std::string& file, const std::string& bytes) {
+    const Files::Path cooked = Engine::Runtime::DefaultContentFolder();
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cooked)) {
+        const Files::Path copy = to / entry.path().lexically_relative(cooked);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(copy);
+        } else {
+            std::filesystem::create_symlink(entry.path(), copy);
+        }
+    }
+    std::string catalog = Files::Read(to / "catalog.cbor").bytes;
+    const std::string old = CborChecksum(Engine::Crc32(Files::Read(to / file).bytes));
+    ASSERT_NE(catalog.find(old), std::string::npos);
+    catalog.replace(catalog.find(old), old.size(), CborChecksum(Engine::Crc32(bytes)));
+    for (const auto& [path, content] : {std::pair{to / file, bytes}, {to / "catalog.cbor", catalog}}) {
+        Files::Remove(path);
+        Files::Replace(path, content);
+    }
+}
+
+TEST(TheGame, SaysWhatIsWrongAndEndsWhenItsDataDoesNotLoad) {
+    const Files::TempFolder folder;
+    LinkContentBut(folder.path() / "content", "MasterData/text.pbf", "no table at all, but for these words");
+    const ProgramResult result =
+        RunProgram("kelvaro", {"--content", folder.path() / "content", "--user-dir", folder.path()},
+                   {"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr("kelvaro: the game's data does not load: MasterData/text.pbf"));
+}
+
+}  // namespace
