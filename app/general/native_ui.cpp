@@ -3,9 +3,14 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App {
 namespace {
+
+const AssetAddress TOAST_PATH = AssetAddress::Of<Template>("Prefabs/UI/System/Toast");
+const AssetAddress NATIVE_DIALOG_PATH = AssetAddress::Of<Template>("Prefabs/UI/System/NativeDialog");
 
 constexpr float TOAST_FADE_SECONDS = 0.15f;
 
@@ -19,7 +24,7 @@ Ref<T> PartOf(Ref<GameObject> root, std::string_view name) {
 REGISTER(Toast);
 
 void Toast::Pop(const std::string& text) {
-    if (!m_toast) m_toast = Instantiate("Prefabs/UI/System/Toast", transform());
+    if (!m_toast) m_toast = Instantiate(TOAST_PATH, transform());
     PartOf<Label>(m_toast, "Message")->SetText(text);
     StopAllTasks();
     StartTask(Show());
@@ -35,7 +40,7 @@ Task Toast::Show() {
 }
 
 void NativeDialog::Open(const std::string& title, const std::string& message, Callback<ButtonType> onClick) {
-    const Ref<GameObject> dialog = Instantiate("Prefabs/UI/System/NativeDialog");
+    const Ref<GameObject> dialog = Instantiate(NATIVE_DIALOG_PATH);
     Scenes::Move(*dialog, nullptr);
     PartOf<Label>(dialog, "Title")->SetText(title);
     PartOf<Label>(dialog, "Message")->SetText(message);

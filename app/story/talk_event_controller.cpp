@@ -5,9 +5,13 @@
 #include "app/story/talk_event_model.h"
 #include "app/story/talk_event_view.h"
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::TalkEvent {
 namespace {
+
+const AssetAddress UI_TALK_EVENT_PATH = AssetAddress::Of<Template>("Prefabs/UI/TalkEvent/UITalkEvent");
 
 void PlayDialogSe(const BaseDialogData& data) {
     const auto* line = data.As<CharacterDialogData>();
@@ -36,8 +40,8 @@ void TalkEventController::Load(Callback<Ref<TalkEventController>> onFinish) {
         UIOrganizer::GetLayer(UILayerOrganizer::Story)->SetActive(true);
         onFinish(controller);
     };
-    *handle = UIOrganizer::CreateUI<TalkEventController>("Prefabs/UI/TalkEvent/UITalkEvent", Unowned(onCreated),
-                                                         UILayerOrganizer::Story);
+    *handle =
+        UIOrganizer::CreateUI<TalkEventController>(UI_TALK_EVENT_PATH, Unowned(onCreated), UILayerOrganizer::Story);
 }
 
 void TalkEventController::OnCreate() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "debug/kit/debug_menu_items.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/core/singleton.h"
 
 namespace Engine {
@@ -18,7 +20,7 @@ class Manager : public SingletonBehaviour<Manager> {
             METHODS(OnClickOpen, OnClickClose, OnClickPrev, OnClickNext))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Fwk/DebugMenu";
+    static inline const AssetAddress TEMPLATE_PATH = AssetAddress::Of<Template>("Prefabs/Fwk/DebugMenu");
 
     enum class Phase { StandbyClose, PreMovingToClose, MovingToClose, StandbyOpen, PreMovingToOpen, MovingToOpen };
 

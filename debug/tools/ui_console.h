@@ -2,6 +2,8 @@
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/core/singleton.h"
 #include "framework/ui_system/graphics/wrap_content.h"
 
@@ -51,7 +53,7 @@ class Manager : public SingletonBehaviour<Manager> {
                     OnValueChangedException))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Fwk/UIConsole";
+    static inline const AssetAddress TEMPLATE_PATH = AssetAddress::Of<Template>("Prefabs/Fwk/UIConsole");
     /// In UTF-16 units; a longer text is cut off.
     static constexpr size_t MAX_TEXT_LENGTH = 15000;
 

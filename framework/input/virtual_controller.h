@@ -2,6 +2,8 @@
 
 #include "engine/canvas/event_trigger.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/prelude.h"
 
 namespace Engine {
@@ -57,7 +59,7 @@ public:
     enum class ButtonType { A, B, MAX_BUTTON, NONE };
     enum class LayoutType { DEFAULT, LEFTY, SINGLE_STICK_MIDDLE };
 
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Fwk/VirtualController";
+    static inline const AssetAddress TEMPLATE_PATH = AssetAddress::Of<Template>("Prefabs/Fwk/VirtualController");
     static constexpr float MIN_CONTROLL_SCALE = 0.01f;
     static constexpr float MAX_CONTROLL_SCALE = 10.0f;
 

@@ -1,13 +1,15 @@
 #include "framework/ui_system/ui_layer.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/asset_requests.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "framework/ui_system/ui_organizer.h"
 
 namespace Fwk {
 namespace {
 
-constexpr const char* LAYER_PATH = "Prefabs/Fwk/UISystem/Canvas";
+const AssetAddress LAYER_PATH = AssetAddress::Of<Template>("Prefabs/Fwk/UISystem/Canvas");
 constexpr int FIRST_SORTING_ORDER = 200;
 
 int NumberInName(std::string_view name) {

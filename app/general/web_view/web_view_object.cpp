@@ -9,13 +9,15 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/asset_requests.h"
 #include "engine/core/encoding.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/template.h"
 
 namespace App {
 namespace {
 
-constexpr const char* PAGE_TEMPLATE = "Prefabs/UI/Common/WebViewPage";
+const AssetAddress PAGE_TEMPLATE = AssetAddress::Of<Template>("Prefabs/UI/Common/WebViewPage");
 constexpr const char* USER_AGENT = "KelvaroPageViewer";
 
 /// "Pages/deu/terms" for "Pages/terms" when the player reads German and the page has been translated.

@@ -4,10 +4,15 @@
 #include "app/data/master_data_manager.h"
 #include "app/sequence/home/home_sequence.h"
 #include "app/sequence/home/home_utility.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "schema/master_data/stage.pb.h"
 
 namespace App::Home {
 namespace {
+
+const AssetAddress UI_HOME_WINDOW_GET_SP_ACTION_POPUP_PATH =
+    AssetAddress::Of<Template>("Prefabs/UI/Collection/SpAction/UIHomeWindowGetSpActionPopup");
 
 using Fwk::ResourceOrganizer;
 using HomeConstants::PopupWindow;
@@ -115,7 +120,7 @@ void HomeSequence::CreateWindowButtonExplainPopupUI() {
 
 void HomeSequence::CreateWindowGetSpActionPopupUI() {
     using UI::Settings::IconChrSetting;
-    m_WindowGetSpActionPopup.CreateHidden("Prefabs/UI/Collection/SpAction/UIHomeWindowGetSpActionPopup", PopupWindow);
+    m_WindowGetSpActionPopup.CreateHidden(UI_HOME_WINDOW_GET_SP_ACTION_POPUP_PATH, PopupWindow);
     m_SpActionIconChrSettingHandle = ResourceOrganizer::Load<IconChrSetting>(
         "ScriptableObjects/IconChrMasterSpActionSettings",
         Bind(this, [this](std::shared_ptr<IconChrSetting> icons) { m_SpActionIconChrSetting = std::move(icons); }));

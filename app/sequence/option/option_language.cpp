@@ -8,10 +8,18 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/text/font_organizer.h"
 #include "app/ui/text/text_setting.h"
+#include "engine/core/asset_requests.h"
 #include "engine/platform/device.h"
+#include "engine/scene/template.h"
 #include "schema/master_data/locale.pb.h"
 
 namespace App::Sequence {
+
+namespace {
+
+const AssetAddress UI_LANGUAGE_PATH = AssetAddress::Of<Template>("Prefabs/UI/Option/Language/UILanguage");
+
+}  // namespace
 
 using Language = LanguageCodeAlias::Id;
 
@@ -67,7 +75,7 @@ Task OptionLanguage::AdoptSystemLanguage() {
 }
 
 Task OptionLanguage::SetupWindow() {
-    co_await UIOrganizer::CreateInto(m_UILanguage, "Prefabs/UI/Option/Language/UILanguage", UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_UILanguage, UI_LANGUAGE_PATH, UILayerOrganizer::Default);
     for (const auto& record : MasterDataManager::instance().languageCode().records()) m_ButtonData.push_back({&record});
     m_UILanguage->Initialize(m_ButtonData, AppSaveDataUtility::GetLanguageId() - 1);
     m_UILanguage->onClickButtonReturn() = &GoBackWithBgmFade;

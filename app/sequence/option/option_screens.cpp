@@ -12,10 +12,16 @@
 #include "app/ui/option/ui_game_settings.h"
 #include "app/ui/option/ui_license.h"
 #include "app/ui/option/ui_user_info.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "schema/master_data/account.pb.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress UI_GAME_SETTINGS_PATH = AssetAddress::Of<Template>("Prefabs/UI/Option/GameSettings/UIGameSettings");
+const AssetAddress UI_LICENSE_PATH = AssetAddress::Of<Template>("Prefabs/UI/Option/License/UILicense");
+const AssetAddress UI_USER_INFO_PATH = AssetAddress::Of<Template>("Prefabs/UI/Option/UserInfo/UIUserInfo");
 
 namespace Save = AppSaveDataUtility;
 
@@ -46,8 +52,7 @@ void OptionGameSettings::OnDestroy() {
 
 Task OptionGameSettings::Setup() {
     PlayMenuMusic();
-    co_await UIOrganizer::CreateInto(m_UISettings, "Prefabs/UI/Option/GameSettings/UIGameSettings",
-                                     UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_UISettings, UI_GAME_SETTINGS_PATH, UILayerOrganizer::Default);
     m_UISettings->onClickButtonReturn() = &ApplyAndGoBack;
     m_UISettings->Initialize(UserSettings::SharedInstance().graphicsQualityLevel(),
                              UserSettings::SharedInstance().frameRateType());
@@ -68,14 +73,14 @@ void OptionGameSettings::ApplyAndGoBack() {
 
 Task OptionLicense::Setup() {
     PlayMenuMusic();
-    co_await UIOrganizer::CreateInto(m_UILicense, "Prefabs/UI/Option/License/UILicense", UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_UILicense, UI_LICENSE_PATH, UILayerOrganizer::Default);
     m_UILicense->onClickButtonReturn() = &GoBackWithBgmFade;
     m_Initialized = true;
 }
 
 Task OptionUserInfo::Setup() {
     PlayMenuMusic();
-    co_await UIOrganizer::CreateInto(m_UIUserInfo, "Prefabs/UI/Option/UserInfo/UIUserInfo", UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_UIUserInfo, UI_USER_INFO_PATH, UILayerOrganizer::Default);
     const auto& titles = MasterDataManager::instance().alias();
     const int titleId = titles.Contains(Save::GetAliasId()) ? Save::GetAliasId() : SaveRecords::FIRST_ALIAS_ID;
     m_UIUserInfo->SetProfileIcon(Save::GetProfileIconId());

@@ -6,11 +6,22 @@
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
+#include "engine/core/asset_requests.h"
 #include "engine/platform/device.h"
+#include "engine/scene/template.h"
 #include "framework/core/log.h"
 #include "schema/master_data/locale.pb.h"
 
 namespace App::Sequence {
+
+namespace {
+
+const AssetAddress UI_COUNTRY_SELECT_LAYOUT_PATH =
+    AssetAddress::Of<Template>("Prefabs/UI/CountrySelect/UICountrySelectLayout/UICountrySelectLayout");
+const AssetAddress UI_ZOR_COUNTRY_SELECT_LAYOUT_PATH =
+    AssetAddress::Of<Template>("Prefabs/UI/ZorCountrySelect/UIZorCountrySelectLayout/UIZorCountrySelectLayout");
+
+}  // namespace
 
 REGISTER(CountrySelect);
 REGISTER(ZorCountrySelect);
@@ -41,8 +52,7 @@ int CountrySelect::ConvertISOCode2RegionCode(std::string_view iso2Letter) {
 }
 
 Task CountrySelect::CreateUI() {
-    co_await UIOrganizer::CreateInto(m_Layout, "Prefabs/UI/CountrySelect/UICountrySelectLayout/UICountrySelectLayout",
-                                     UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_Layout, UI_COUNTRY_SELECT_LAYOUT_PATH, UILayerOrganizer::Default);
     InitializeLayout();
 }
 
@@ -79,9 +89,7 @@ bool ZorCountrySelect::IsStartupSequence() {
 }
 
 Task ZorCountrySelect::CreateUI() {
-    co_await UIOrganizer::CreateInto(m_Layout,
-                                     "Prefabs/UI/ZorCountrySelect/UIZorCountrySelectLayout/UIZorCountrySelectLayout",
-                                     UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_Layout, UI_ZOR_COUNTRY_SELECT_LAYOUT_PATH, UILayerOrganizer::Default);
     InitializeLayout();
 }
 

@@ -3,9 +3,13 @@
 #include "app/general/app_fade.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/legal/consent_control.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress UI_GDPR_COPPA_PATH = AssetAddress::Of<Template>("Prefabs/UI/GdprCoppa/UIGdprCoppa");
 
 constexpr int TEXT_DISCLOSURE_HEADER = 1095;
 constexpr float READING_SECONDS = 2.0f;
@@ -23,7 +27,7 @@ bool GdprCoppa::isNeetToAgree() {
 
 Task GdprCoppa::Setup() {
     if (isNeetToAgree()) {
-        co_await UIOrganizer::CreateInto(m_View, "Prefabs/UI/GdprCoppa/UIGdprCoppa", UILayerOrganizer::Default);
+        co_await UIOrganizer::CreateInto(m_View, UI_GDPR_COPPA_PATH, UILayerOrganizer::Default);
         m_View->Setup();
     }
     m_Initialized = true;

@@ -7,10 +7,17 @@
 #include "app/legal/consent_control.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/global/touch_effect_organizer.h"
+#include "engine/core/asset_requests.h"
 #include "engine/platform/input.h"
+#include "engine/scene/template.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress UI_ZOR_NOTATION_PATH = AssetAddress::Of<Template>("Prefabs/UI/ZorNotation/UIZorNotation");
+const AssetAddress UI_DRAVIK_LOGO_PATH = AssetAddress::Of<Template>("Prefabs/UI/DravikLogo/UIDravikLogo");
+const AssetAddress UI_CAUTION_FOR_MINORS_PATH =
+    AssetAddress::Of<Template>("Prefabs/UI/CautionForMinors/UICautionForMinors");
 
 /// Whether the timer ran out in its last step; it is stopped then.
 bool Expires(Timer& timer) {
@@ -35,7 +42,7 @@ void SplashScreen::SetTouchEffects(bool enable) {
 }
 
 Task ZorNotation::Setup() {
-    co_await UIOrganizer::CreateInto(m_ZorController, "Prefabs/UI/ZorNotation/UIZorNotation", UILayerOrganizer::Default,
+    co_await UIOrganizer::CreateInto(m_ZorController, UI_ZOR_NOTATION_PATH, UILayerOrganizer::Default,
                                      UIRoot::RootLayer::BackGround);
     m_ZorController->SetIsFrench(AppSaveDataUtility::GetLanguageId() == ToInt(LanguageCodeAlias::Id::FRA));
     m_FadeInWaitTimer.SetStartTime(m_FadeInWaitTime);
@@ -55,7 +62,7 @@ Task DravikLogo::Setup() {
     m_InTimer.SetStartTime(InWaitingTime);
     m_FadeOutTimer.SetStartTime(InWaitingTime + ShowDravikLogoTime);
     m_RequestChangeTimer.SetStartTime(InWaitingTime + ShowDravikLogoTime + FadeOutTime + OutWaitingTime);
-    co_await UIOrganizer::CreateInto(m_UIDravikLogo, "Prefabs/UI/DravikLogo/UIDravikLogo", UILayerOrganizer::Default);
+    co_await UIOrganizer::CreateInto(m_UIDravikLogo, UI_DRAVIK_LOGO_PATH, UILayerOrganizer::Default);
     m_Initialized = true;
 }
 
@@ -87,8 +94,7 @@ Task CautionForMinors::Setup() {
         sequences().RequestChange("CheckAppVersion");
     } else {
         m_FadeInTimer.SetStartTime(s_FadeInWaitingTime);
-        co_await UIOrganizer::CreateInto(m_UICautionForMinors, "Prefabs/UI/CautionForMinors/UICautionForMinors",
-                                         UILayerOrganizer::Default);
+        co_await UIOrganizer::CreateInto(m_UICautionForMinors, UI_CAUTION_FOR_MINORS_PATH, UILayerOrganizer::Default);
     }
     m_Initialized = true;
 }

@@ -5,11 +5,15 @@
 #include "app/sequence/sequence_utility.h"
 #include "app/story/talk_event_manager.h"
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/camera/world_root.h"
 #include "schema/master_data/story.pb.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress BG_PROLOGUE_PATH = AssetAddress::Of<Template>("Prefabs/UI/Base/BgPrologue");
 
 constexpr int STORY_PROLOGUE = 1010;
 
@@ -39,7 +43,7 @@ void OnStoryFinished(std::optional<TalkEvent::Result> result) {
 REGISTER(StartupStory);
 
 void StartupStory::OnCreate() {
-    m_ViewResourceHandle = UIOrganizer::CreateUI("Prefabs/UI/Base/BgPrologue", {}, UILayerOrganizer::Default);
+    m_ViewResourceHandle = UIOrganizer::CreateUI(BG_PROLOGUE_PATH, {}, UILayerOrganizer::Default);
     m_BackgroundColorBack = WorldCamera().backgroundColor();
     WorldCamera().SetBackgroundColor(Color::Hex(0x000000));
 }

@@ -5,12 +5,18 @@
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
+#include "engine/core/asset_requests.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/template.h"
 #include "framework/input/input_organizer.h"
 #include "framework/ui_system/back_key.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress UI_TITLE_BACKGROUND_PATH = AssetAddress::Of<Template>("Prefabs/UI/Title/UITitleBackground");
+const AssetAddress UI_TITLE_MAIN_PATH = AssetAddress::Of<Template>("Prefabs/UI/Title/UITitleMain");
+const AssetAddress UI_TITLE_WINDOW_HELP_PATH = AssetAddress::Of<Template>("Prefabs/UI/Title/UITitleWindowHelp");
 
 constexpr int TEXT_ASK_TO_QUIT = 4682;
 constexpr float TAP_LOCK_SECONDS = 0.3f;
@@ -36,10 +42,9 @@ void Title::OnDestroy() {
 
 Task Title::CreateUI() {
     constexpr int LAYER = UILayerOrganizer::Default;
-    co_await UIOrganizer::CreateInto(m_Background, "Prefabs/UI/Title/UITitleBackground", LAYER,
-                                     UIRoot::RootLayer::BackGround);
-    co_await UIOrganizer::CreateInto(m_TitleController, "Prefabs/UI/Title/UITitleMain", LAYER);
-    co_await UIOrganizer::CreateInto(m_TitleWindowHelpController, "Prefabs/UI/Title/UITitleWindowHelp", LAYER);
+    co_await UIOrganizer::CreateInto(m_Background, UI_TITLE_BACKGROUND_PATH, LAYER, UIRoot::RootLayer::BackGround);
+    co_await UIOrganizer::CreateInto(m_TitleController, UI_TITLE_MAIN_PATH, LAYER);
+    co_await UIOrganizer::CreateInto(m_TitleWindowHelpController, UI_TITLE_WINDOW_HELP_PATH, LAYER);
     m_TitleWindowHelpController->SetActive(false);
     m_TitleController->onClickButtonHelp = Bind(this, &Title::OnClickButtonHelp);
     co_await m_OptionMenu.Create(true);

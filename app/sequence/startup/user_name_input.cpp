@@ -6,10 +6,15 @@
 #include "app/network/api_clients.h"
 #include "app/network/network_error_code.h"
 #include "app/ui/error/error_window_organizer.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "schema/api/Api.pb.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress UI_COMMON_BACKGROUND_PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UICommonBackground");
+const AssetAddress UI_USER_NAME_INPUT_PATH = AssetAddress::Of<Template>("Prefabs/UI/UserNameInput/UIUserNameInput");
 
 constexpr int TEXT_FIRST_RANDOM_NAME = 101;
 constexpr int RANDOM_NAME_COUNT = 38;
@@ -26,9 +31,9 @@ Task UserNameInput::Setup() {
 
 Task UserNameInput::CreateUI() {
     constexpr int LAYER = UILayerOrganizer::Default;
-    co_await UIOrganizer::CreateInto(m_UICommonBackground, "Prefabs/UI/Common/UICommonBackground", LAYER,
+    co_await UIOrganizer::CreateInto(m_UICommonBackground, UI_COMMON_BACKGROUND_PATH, LAYER,
                                      UIRoot::RootLayer::BackGround);
-    co_await UIOrganizer::CreateInto(m_UIUserNameInput, "Prefabs/UI/UserNameInput/UIUserNameInput", LAYER);
+    co_await UIOrganizer::CreateInto(m_UIUserNameInput, UI_USER_NAME_INPUT_PATH, LAYER);
     m_UIUserNameInput->onClickDecide = Bind(this, &UserNameInput::OnClickDecide);
     m_UIUserNameInput->onClickRandom = Bind(this, [this] { m_UIUserNameInput->SetInitialTextName(GetRandomName()); });
     const std::string saved = AppSaveDataUtility::GetUserName();

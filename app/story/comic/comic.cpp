@@ -7,9 +7,13 @@
 #include "app/story/comic/comic_controller.h"
 #include "app/ui/common/ui_element.h"
 #include "engine/animation/animator.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::Sequence {
 namespace {
+
+const AssetAddress MONETIZE_COMIC_PATH = AssetAddress::Of<Template>("Prefabs/UI/MonetizationComic/MonetizeComic");
 
 constexpr const char* SE_COMIC = "se_comic";
 constexpr float END_FADE_SECONDS = 3;
@@ -34,8 +38,7 @@ void Comic::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
 }
 
 Task Comic::Setup() {
-    co_await UIOrganizer::CreateInto(m_ComicController, "Prefabs/UI/MonetizationComic/MonetizeComic",
-                                     UILayerOrganizer::Story);
+    co_await UIOrganizer::CreateInto(m_ComicController, MONETIZE_COMIC_PATH, UILayerOrganizer::Story);
     m_ComicController->animator().Play("StartAnimation");
     m_ComicController->Initialize(m_Parameter);
     m_ComicController->OnClickEnd = Bind(this, &Comic::OnClickEnd);

@@ -10,13 +10,15 @@
 #include "app/ui/sports/parts/pause_button.h"
 #include "debug/kit/auto_sports_organizer.h"
 #include "engine/canvas/button.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/stage.pb.h"
 
 namespace App::UI::Common {
 namespace {
 
-constexpr const char* BUTTON_PATH = "Prefabs/UI/Sports/Parts/UISportsButtonPause";
+const AssetAddress BUTTON_PATH = AssetAddress::Of<Template>("Prefabs/UI/Sports/Parts/UISportsButtonPause");
 constexpr int BUTTON_LAYER = 2;
 
 }  // namespace

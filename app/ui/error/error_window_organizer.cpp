@@ -8,7 +8,9 @@
 #include "app/network/network_config.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_file_manager.h"
+#include "engine/core/asset_requests.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/template.h"
 #include "framework/network/connection_manager.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/system.pb.h"
@@ -19,7 +21,7 @@ namespace {
 using Code = Network::NetworkErrorCode::Code;
 using Fwk::SequenceManager;
 
-constexpr const char* WINDOW_PATH = "Prefabs/UI/Error/UIWindowError";
+const AssetAddress WINDOW_PATH = AssetAddress::Of<Template>("Prefabs/UI/Error/UIWindowError");
 constexpr int UNKNOWN_ERROR_ID = 99999;
 
 std::string MessageOf(int code) {

@@ -4,11 +4,15 @@
 #include "app/network/network_config.h"
 #include "app/ui/common/unavailable.h"
 #include "app/ui/option/ui_window_option.h"
+#include "engine/core/asset_requests.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/template.h"
 #include "framework/sequence/sequence_manager.h"
 
 namespace App::UI::Option {
 namespace {
+
+const AssetAddress UI_WINDOW_OPTION_PATH = AssetAddress::Of<Template>("Prefabs/UI/Option/UIWindowOption");
 
 constexpr float s_WindowHeightOption = 800;
 constexpr float s_WindowHeightSupport = 600;
@@ -52,7 +56,7 @@ Task OptionMenuUI::Create(bool isTitleOption) {
         window->Initialize(Buttons(isTitleOption));
         window->SetTextTitle(GetText(isTitleOption ? TEXT_SUPPORT : TEXT_OPTIONS));
     };
-    UIOrganizer::CreateUI<UIWindowOptionController>("Prefabs/UI/Option/UIWindowOption", Bind(this, prepare),
+    UIOrganizer::CreateUI<UIWindowOptionController>(UI_WINDOW_OPTION_PATH, Bind(this, prepare),
                                                     isTitleOption ? LAYER_SUPPORT : LAYER_OPTION);
     co_await Until([this] { return bool(m_UIOption); });
     co_await NextTick();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace Engine {
 class Button;
@@ -95,7 +97,7 @@ class UISportsBeforeController : public UIController<UISportsBeforeModel, UISpor
                     OnClickButtonFuncBGM, OnClickButtonFuncPlayHelp))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/SportsBefore/UISportsBefore";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/SportsBefore/UISportsBefore");
 
     Callback<> onClickButtonStart, onClickButtonCharaSelect, onClickButtonRanking, onClickButtonBGM,
         onClickButtonPlayHelp;
@@ -177,7 +179,8 @@ class UISportsBeforeBackGroundController
     REFLECT(UISportsBeforeBackGroundController, UIBase)
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/SportsBefore/UISportsBeforeBackGround";
+    static inline const AssetAddress PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/SportsBefore/UISportsBeforeBackGround");
 
     Task Setup(int sportsId, bool isEx);
 

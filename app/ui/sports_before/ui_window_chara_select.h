@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/sports_before/ui_chara_select_parts.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace masterData {
 class characterParameterRecord;
@@ -87,7 +89,7 @@ class UIWindowCharaSelectController : public UIController<UIWindowCharaSelectMod
             METHODS(OnClickButtonDecide))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/SportsBefore/UIWindowCharaSelect";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/SportsBefore/UIWindowCharaSelect");
 
     Callback<int> onClickButtonCharaSelect;
     /// Called only when the choice has changed.

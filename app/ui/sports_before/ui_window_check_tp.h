@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/sports/parts/tp_windows.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::BeforeMatch {
 
@@ -12,7 +14,7 @@ class UIWindowCheckTPController
     REFLECT(UIWindowCheckTPController, UISportsWindowTpBase)
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/SportsBefore/UIWindowCheckTP";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/SportsBefore/UIWindowCheckTP");
 
     void ShowPlay(int currentTp, int consumeTp, Callback<> onYes, Callback<> onCancel, Callback<> onClosed = {}) {
         SetupAndOpen(currentTp, consumeTp, std::move(onYes), std::move(onCancel), std::move(onClosed));

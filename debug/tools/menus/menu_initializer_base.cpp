@@ -15,7 +15,7 @@ using Fwk::GameObjectOrganizer;
 constexpr int FIRST_TIP = 6000;
 constexpr int LAST_TIP = 6140;
 
-Fwk::GameObjectHandlePtr CreateLasting(const char* path, Ref<GameObject> parent) {
+Fwk::GameObjectHandlePtr CreateLasting(const std::string& path, Ref<GameObject> parent) {
     return GameObjectOrganizer::CreateGameObject(path, parent, {}, GameObjectOrganizer::MANAGED_LEVEL::GLOBAL);
 }
 
@@ -36,7 +36,7 @@ Task MenuInitializerBase::CreateMenu() {
     m_DebugMenuPanel = Fwk::DebugOrganizer::instance().panel();
 }
 
-Task MenuInitializerBase::CreateDisplay(const char* path) {
+Task MenuInitializerBase::CreateDisplay(std::string path) {
     const auto handle = CreateLasting(path, m_DebugMenuPanel);
     co_await handle->CreateWait();
     handle->gameObject()->transform()->SetAsFirstSibling();

@@ -26,7 +26,7 @@ protected:
 
     Task CreateMenu();
     /// Puts a read-out behind the menu and behind those made before it.
-    Task CreateDisplay(const char* path);
+    Task CreateDisplay(std::string path);
     template <class T>
     Ref<T> display() const {
         return m_DebugMenuPanel->GetComponentInChildren<T>(Inactive::Include);

@@ -3,6 +3,8 @@
 #include "debug/tools/profiling/custom_player_loop.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/core/singleton.h"
 
 namespace Fwk::FPSGraph {
@@ -136,7 +138,7 @@ class Manager : public Component {
             FIELDS(m_ImageFPSCounter, m_GraphPanel, m_RawImageFPSGraph, m_TextFPSCounter, m_BandColors))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Fwk/FPSGraph";
+    static inline const AssetAddress TEMPLATE_PATH = AssetAddress::Of<Template>("Prefabs/Fwk/FPSGraph");
     /// The seconds of one graph unit, which fills the graph's height.
     static constexpr float FrameMax = 0.05f;
     static constexpr float FrameMaxR = 1 / FrameMax;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/canvas/label.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/prelude.h"
 
 namespace Fwk {
@@ -26,7 +28,7 @@ class ProfilingUI : public Component {
     REFLECT(ProfilingUI, Component, FIELDS(m_FrameRateText, m_MainThreadMeter))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/Fwk/MainLoopProfiling";
+    static inline const AssetAddress TEMPLATE_PATH = AssetAddress::Of<Template>("Prefabs/Fwk/MainLoopProfiling");
 
     /// The frames of one second.
     class Statistics {

@@ -9,6 +9,8 @@
 #include "app/sports/common/track/track_lanes.h"
 #include "app/sports/common/track/track_player.h"
 #include "app/sports/common/track/track_ui_organizer.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports {
@@ -17,7 +19,7 @@ namespace {
 using UI::Sports::Parts::InputNaviType;
 using Announce = TrackUIOrganizer::Layout::AnnounceType;
 
-constexpr const char* START_BLOCK_PATH = "Prefabs/Objects/o_athcmn_startblock";
+const AssetAddress START_BLOCK_PATH = AssetAddress::Of<Template>("Prefabs/Objects/o_athcmn_startblock");
 constexpr float WARMUP_SECONDS = 1;
 
 /// In whole hundredths of a second, and short of the longest.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::Common {
 
@@ -9,7 +11,7 @@ class UIWindowCheckAccountGradeController : public UIBase {
     REFLECT(UIWindowCheckAccountGradeController, UIBase, FIELDS(m_TextMain), METHODS(OnClickButtonYes))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowCheckAccountGrade";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowCheckAccountGrade");
 
     Callback<> onClickButtonYes;
 

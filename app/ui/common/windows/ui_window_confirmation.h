@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::Common {
 
@@ -57,7 +59,7 @@ class UIWindowConfirmationController : public UIController<UIWindowConfirmationM
     REFLECT(UIWindowConfirmationController, UIBase, METHODS(OnClickButtonNo, OnClickButtonYes))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowConfirmation";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowConfirmation");
 
     Callback<> onClickButtonNo, onClickButtonYes;
 

@@ -3,6 +3,8 @@
 // The small modal windows that any screen can put up with one call.
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::Common {
 
@@ -89,7 +91,7 @@ class UIWindowDialogController : public UIController<UIWindowDialogModel, UIWind
     REFLECT(UIWindowDialogController, UIBase, FIELDS(m_TextMessage, m_TextButton), METHODS(OnClickButton))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowDialog";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowDialog");
 
     void Setup(Parameter parameter, bool isAutoDestory = true);
 
@@ -112,7 +114,7 @@ class UIWindowDialogYesNoController : public UIDialogBase<UIWindowDialogYesNoCon
             METHODS(OnClickYes, OnClickNo))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowDialogYesNo";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowDialogYesNo");
 
     void Setup(Parameter parameter);
 
@@ -133,7 +135,7 @@ class UIWindowReviewInductionController
     REFLECT(UIWindowReviewInductionController, UIBase, METHODS(OnClickReview, OnClickCancel))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowReviewInduction";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowReviewInduction");
 
     void Setup(Parameter parameter, bool isAutoDestory = true) { Store(std::move(parameter), isAutoDestory); }
     void Open(Callback<> opened = {}) override;

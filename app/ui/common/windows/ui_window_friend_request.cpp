@@ -3,9 +3,18 @@
 #include "app/data/master_data_manager.h"
 #include "app/ui/common/ui_utilities.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "schema/master_data/stage.pb.h"
 
 namespace App::UI::Common {
+
+namespace {
+
+const AssetAddress UI_WINDOW_FRIEND_REQUEST_PATH =
+    AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowFriendRequest");
+
+}  // namespace
 
 REGISTER_UI(UIWindowFriendRequest);
 
@@ -30,8 +39,8 @@ void UIWindowFriendRequestView::OnUpdateParameter() {
 
 Fwk::ResourceHandlePtr UIWindowFriendRequestController::Create(
     Callback<Ref<UIWindowFriendRequestController>> onFinish) {
-    return UIOrganizer::CreateUI<UIWindowFriendRequestController>("Prefabs/UI/Common/UIWindowFriendRequest",
-                                                                  std::move(onFinish), UILayerOrganizer::Story);
+    return UIOrganizer::CreateUI<UIWindowFriendRequestController>(UI_WINDOW_FRIEND_REQUEST_PATH, std::move(onFinish),
+                                                                  UILayerOrganizer::Story);
 }
 
 void UIWindowFriendRequestController::Destory(Ref<UIWindowFriendRequestController>& controller,

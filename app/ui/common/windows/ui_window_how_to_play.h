@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace Engine {
 class ScrollView;
@@ -41,7 +43,7 @@ class UIWindowHowToPlayController : public UIController<UIWindowHowToPlayModel, 
     REFLECT(UIWindowHowToPlayController, UIBase, FIELDS(m_IconPictgram, m_CloseButton))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowHowToPlay";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowHowToPlay");
 
     Callback<> onClickButtonClose, onClosed;
 

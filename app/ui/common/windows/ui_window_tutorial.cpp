@@ -2,13 +2,15 @@
 
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "engine/canvas/event_system.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::Common {
 namespace {
 
 using Fwk::ResourceOrganizer;
 
-constexpr const char* WINDOW_PATH = "Prefabs/UI/Common/UIWindowTutorial";
+const AssetAddress WINDOW_PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowTutorial");
 constexpr int TUTORIAL_LAYER = 200;
 
 void SetInputEnabled(bool enabled) {

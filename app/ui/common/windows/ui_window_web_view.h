@@ -6,6 +6,8 @@
 #include "app/general/web_view/web_view_object.h"
 #include "app/ui/common/ui_element.h"
 #include "engine/canvas/toggle.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::Common {
 
@@ -60,7 +62,7 @@ class UIWindowWebViewController : public UIController<UIWindowWebViewModel, UIWi
     REFLECT(UIWindowWebViewController, UIBase, METHODS(OnClickClose))
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowWebView";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowWebView");
 
     Callback<> onClickButtonClose;
 
@@ -103,7 +105,7 @@ class UIWindowNoticeController : public UIController<UIWindowNoticeModel, UIWind
     REFLECT(UIWindowNoticeController, UIBase)
 
 public:
-    static constexpr const char* PATH = "Prefabs/UI/Common/UIWindowNotice";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowNotice");
 
     Callback<> onClosed;
 

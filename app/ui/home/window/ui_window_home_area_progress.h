@@ -4,6 +4,8 @@
 #include "app/ui/common/ui_element.h"
 #include "app/ui/home/window/area_progress_data.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::UI::Home {
 
@@ -70,7 +72,8 @@ class UIWindowHomeAreaProgress : public UIBase {
             METHODS(OnClickClose))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Home/Window/AreaProgress/UIWindowHomeAreaProgress";
+    static inline const AssetAddress TEMPLATE_PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/Home/Window/AreaProgress/UIWindowHomeAreaProgress");
 
     /// Called as the window begins to close itself.
     Callback<> onClickButtonClose;

@@ -4,6 +4,8 @@
 
 #include "app/data/alias/character_alias.h"
 #include "app/ui/home/window/ui_window_home_popups.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App {
 
@@ -31,7 +33,8 @@ class UIWindowHomePopupController : public HomePopupController<UIWindowHomePopup
     REFLECT(UIWindowHomePopupController, HomePopupController, METHODS(OnClickButtonYes, OnClickButtonNo))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Home/Window/UIWindowHomePopup";
+    static inline const AssetAddress TEMPLATE_PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/Home/Window/UIWindowHomePopup");
 
     void Initialize(bool isYesNoWindow);
     void SetYesText(const std::string& text) { m_Model->yesText.Set(text); }
@@ -62,7 +65,8 @@ class UIWindowHomeGoldMedalPopupController
     REFLECT(UIWindowHomeGoldMedalPopupController, HomePopupController)
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Home/Window/UIWindowHomeGoldMedalPopup";
+    static inline const AssetAddress TEMPLATE_PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/Home/Window/UIWindowHomeGoldMedalPopup");
 
     void Initialize() { SetActive(true); }
 };
@@ -75,7 +79,8 @@ class UIWindowHomeAdvertisingController
     REFLECT(UIWindowHomeAdvertisingController, UIBase, METHODS(OnClickButtonYes, OnClickButtonNo))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Home/Window/UIWindowHomeAdvertising";
+    static inline const AssetAddress TEMPLATE_PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/Home/Window/UIWindowHomeAdvertising");
 
     void Open(Callback<> opened = {}) override;
     void Close(Callback<> closed = {}) override;

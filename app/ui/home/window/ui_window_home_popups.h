@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App {
 
@@ -79,7 +81,8 @@ class UIWindowHomeYesNoPopupController
     REFLECT(UIWindowHomeYesNoPopupController, HomePopupController, METHODS(OnClickButtonYes, OnClickButtonNo))
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Home/Window/UIWindowHomeYesNoPopup";
+    static inline const AssetAddress TEMPLATE_PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/Home/Window/UIWindowHomeYesNoPopup");
 
     enum class WindowType { YesNo, Ok };
 
@@ -116,7 +119,8 @@ class UIWindowHomeButtonExplainPopupController
     REFLECT(UIWindowHomeButtonExplainPopupController, HomePopupController)
 
 public:
-    static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Home/Window/UIWindowHomeButtonExplainPopup";
+    static inline const AssetAddress TEMPLATE_PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/Home/Window/UIWindowHomeButtonExplainPopup");
 
     void Initialize() { SetActive(true); }
     void SetImageNo(int imageNo) { m_Model->imageNo.Set(imageNo); }
