@@ -157,8 +157,9 @@ void CheckTuning(const AssetRequest& request, const Assets::Entry& entry, const 
     }
     for (const Mistake& mistake : mistakes) {
         const std::string place = mistake.key.empty() ? entry.source : PlaceOf(entry, file.text, mistake.key);
-        Complain(fmt::format("{}: {} tunes {}: {}: {}", place, entry.address, request.tunedClass, mistake.path,
-                             mistake.problem));
+        const std::string member = mistake.path.empty() ? "" : mistake.path + ": ";
+        Complain(
+            fmt::format("{}: {} tunes {}: {}{}", place, entry.address, request.tunedClass, member, mistake.problem));
     }
 }
 
