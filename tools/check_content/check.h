@@ -21,6 +21,8 @@ bool AddContentCheck(void (*check)());
 
 /// Resolves the addresses that the code declares it asks for, those that start with `prefix`.
 void CheckRequests(const std::string& prefix);
+/// Whether the code declares that it asks for an address that starts with `prefix`, which may then be missing.
+bool IsAskedFor(const std::string& prefix);
 
 /// Every clip that an animator's controller or a clip player under `root` can play, with its player.
 void ForEachClip(Engine::GameObject& root,

@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
     const auto isChosen = [&](const Assets::Entry& entry) {
         return entry.address.starts_with(prefix) || entry.source.starts_with(prefix);
     };
-    if (!prefix.empty() && std::ranges::none_of(Assets::Catalog(), isChosen)) {
+    Faults::SetPrinted(false);
+    if (!prefix.empty() && std::ranges::none_of(Assets::Catalog(), isChosen) && !CheckContent::IsAskedFor(prefix)) {
         fmt::print(stderr, "check_content: no address or source file starts with \"{}\"\n", prefix);
         return EXIT_FAILURE;
     }
-    Faults::SetPrinted(false);
     const std::vector<std::string> problems = CheckContent::RunChecks(prefix);
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     Tick::Reset();

@@ -183,12 +183,23 @@ void CheckRequest(const AssetRequest& request, const std::string& where) {
     if (!request.tunedClass.empty()) CheckTuning(request, *entry, static_cast<const TextAsset&>(*asset));
 }
 
-}  // namespace
-
-void CheckRequests(const std::string& prefix) {
+/// The listings may go by the rows of the tables.
+std::vector<AssetRequests::Declared> ListDeclared() {
     auto& tables = App::MasterDataManager::instance();
     if (!tables.isLoaded()) RunGuarded(nullptr, [&] { tables.LoadImmediately(); });
-    const std::vector<AssetRequests::Declared> declared = AssetRequests::All();
+    return AssetRequests::All();
+}
+
+}  // namespace
+
+bool IsAskedFor(const std::string& prefix) {
+    const std::vector<AssetRequests::Declared> declared = ListDeclared();
+    Faults::Take();
+    return std::ranges::any_of(declared, [&](const auto& each) { return each.request.address.starts_with(prefix); });
+}
+
+void CheckRequests(const std::string& prefix) {
+    const std::vector<AssetRequests::Declared> declared = ListDeclared();
     // What the tables and the listings meet concerns the whole, which is checked without a prefix.
     if (!prefix.empty()) Faults::Take();
     std::set<std::pair<std::string, std::string>> checked;
