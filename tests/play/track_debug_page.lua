@@ -24,7 +24,8 @@ menu.press "必ずスタート成功"
 menu.close()
 assert(not track.runner().started, "the page was set before the signal")
 local states = start_untouched()
-assert(states:find "StartInput StartS?p?A?c?t?i?o?n?Dash Move$", "a perfect start leaves the blocks untouched: " .. states)
+local dashed = states:find "StartInput StartDash Move$" or states:find "StartInput StartSpActionDash Move$"
+assert(dashed, "a perfect start leaves the blocks untouched: " .. states)
 wait_for(function() return match().phase == "ResultPhase" end, 90, "the end of the race")
 wait(2)
 assert(not node "Pages/Viewport/Content/Ath10n", "the page goes with the play")
