@@ -17,8 +17,8 @@ public:
     void SetPath(const std::string& pathName) { m_FilePath = pathName; }
     const std::string& filePath() const { return m_FilePath; }
 
-    /// False, and no fault, when there is no such text asset: for a caller to whom it is optional. Throws DataError when the JSON is malformed. A value
-    /// that `OnCheck` finds bad is a fault, and is replaced.
+    /// False, and no fault, when there is no such text asset: for a caller to whom it is optional. Throws DataError
+    /// when the JSON is malformed. A value that `OnCheck` finds bad is a fault, and is replaced.
     bool Load();
     Task LoadAsync();
 
