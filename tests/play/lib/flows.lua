@@ -62,6 +62,9 @@ function flows.play_match(options) return require("matches").play(options) end
 
 --- From the before-match screen into the play, and from the result screen onward; see lib/results.lua.
 function flows.start_match() require("results").start_match() end
+--- See docs/quests.md.
+function flows.play_quest(options) return require("quests").play(options) end
+function flows.finish_quest(skill, leave, watch) return require("quests").finish(skill, leave, watch) end
 function flows.leave_result(button) require("results").leave(button) end
 
 --- Decides on the top row of the region or team list.

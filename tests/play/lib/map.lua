@@ -124,6 +124,14 @@ function map.play_stage(id, skill, watch)
   map.go_to(id, watch)
   map.start(watch)
   assert(not home(), id .. " did not start")
+  local screen = wait_for(function()
+    local name, changing = sequence()
+    return not changing and name ~= "HomeSequence" and name
+  end, 60, "the stage's screen")
+  if screen:find("^Quest") then
+    local result = require("quests").finish(skill, nil, watch)
+    return result, map.settle(watch)
+  end
   flows.start_match()
   local result = matches.finish(skill)
   flows.leave_result()

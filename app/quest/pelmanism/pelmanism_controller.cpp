@@ -1,0 +1,249 @@
+#include "app/quest/pelmanism/pelmanism_controller.h"
+
+#include "app/data/alias/bgm_alias.h"
+#include "app/quest/common/effect_handle.h"
+#include "app/quest/common/effect_manager.h"
+#include "app/quest/common/quest_debug_menu.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/sound/se.h"
+#include "app/ui/quest/pelmanism/ui_pelmanism_layout.h"
+#include "framework/resource/resource_organizer.h"
+
+namespace App::Sequence::QuestPelmanism {
+namespace {
+
+using EffectID = EffectTable::ID;
+using Quest::EffectManager;
+using LineType = PelmanismCharacterData::LineSetting::LineType;
+using UI::QuestPelmanism::UIPelmanismLayout::AnnouceType;
+
+constexpr int SE_CARD_MATCH = 12504;
+constexpr int SE_CARD_MISS = 12505;
+
+}  // namespace
+
+REGISTER(QuestPelmanism);
+
+// The states ----------------------------------------------------------------------------------------------------------
+
+class PelmanismController::BaseState : public Quest::BaseState<PelmanismController> {
+protected:
+    Layout& view() const { return *instance().m_View; }
+    PelmanismWork& work() const { return instance().m_Work; }
+    std::string Line(LineType type) const {
+        return work().variationData->characterData().lineSetting().GetRandomLine(type);
+    }
+};
+
+class PelmanismController::StateBegining : public BaseState {
+    void Enter() override {
+        PelmanismController& quest = instance();
+        CRISoundManager::instance().PlayBGM(ToInt(BgmAlias::Id::BGM_QUEST1), true);
+        view().SetCharacterLine(Line(LineType::Normal));
+        const auto step = [&quest](auto action) { return Bind(&quest, action); };
+        quest.AddEvent(Quest::Evt::Time(DEAL_DELAY));
+        quest.AddEvent(Quest::Evt::Wait(
+            step([&quest](Callback<> done) { quest.m_View->DealCards(quest.m_Work.cardInfos, done); })));
+        quest.AddEvent(Quest::Evt::Wait(step([&quest](Callback<> done) { quest.m_View->TurnOverAllCards(done); })));
+        quest.AddEvent(Quest::Evt::Time(PREVIEW_SECONDS));
+        quest.AddEvent(Quest::Evt::Wait(step([&quest](Callback<> done) { quest.m_View->TurnBackAllCards(done); })));
+        quest.AddEvent(Quest::Evt::Action(step([&quest] { quest.m_View->ShowAnnounce(AnnouceType::Start, {}); })));
+        quest.AddEvent(Quest::Evt::Action(step([&quest] { quest.ChangeState(State::SelectCard); })));
+    }
+};
+
+class PelmanismController::StateSelectCard : public BaseState {
+    void Enter() override {
+        work().isPlayable = true;
+        instance().onTap = Bind(&instance(), [this](const CardInfo& card) { OnTapCard(card); });
+    }
+    void Exit() override {
+        instance().onTap = {};
+        work().isPlayable = false;
+    }
+    void Update() override {
+        if (work().isFinished && !m_IsTuringCard) instance().ChangeState(State::Ending);
+    }
+
+    bool IsAllowed(const CardInfo& card) const {
+        if (m_TapCardList.size() >= 2 || m_HoldCards.contains(card.uniqueId)) return false;
+        return std::ranges::none_of(m_TapCardList,
+                                    [&](const CardInfo& tapped) { return tapped.uniqueId == card.uniqueId; });
+    }
+
+    void OnTapCard(const CardInfo& card) {
+        if (m_IsTuringCard || !IsAllowed(card)) return;
+        m_TapCardList.push_back(card);
+        m_IsTuringCard = true;
+        const bool second = m_TapCardList.size() == 2;
+        bool correct = false;
+        if (second) {
+            correct = m_TapCardList[0].pairId == m_TapCardList[1].pairId;
+            PlayerWork& player = work().playerWork;
+            if (correct) {
+                m_HoldCards.insert(m_TapCardList[0].uniqueId);
+                m_HoldCards.insert(m_TapCardList[1].uniqueId);
+                ++player.currentPairCount;
+            } else {
+                --player.currentLife;
+            }
+            work().CalculateResult();
+        }
+        PelmanismController& quest = instance();
+        view().TurnOverCard(card.uniqueId, Bind(&quest, [this, second, correct] {
+                                if (!second) {
+                                    m_IsTuringCard = false;
+                                    return;
+                                }
+                                view().SetCharacterLine(Line(correct ? LineType::Correct : LineType::Miss));
+                                m_IsTuringCard = false;
+                                CheckTapCards(correct);
+                            }));
+    }
+
+    void CheckTapCards(bool correct) {
+        const CardInfo card1 = m_TapCardList.at(0), card2 = m_TapCardList.at(1);
+        m_TapCardList.clear();
+        m_IsTuringCard = true;
+        PelmanismController& quest = instance();
+        const Callback<> closing = Bind(&quest, [this] {
+            m_IsTuringCard = false;
+            if (work().isFinished) return instance().ChangeState(State::Ending);
+            view().SetCharacterLine(Line(LineType::Normal));
+        });
+        if (correct) {
+            PlaySe(SE_CARD_MATCH);
+            PlayMatchEffect(quest.m_CardMatchEffect1Handle, card1.uniqueId);
+            PlayMatchEffect(quest.m_CardMatchEffect2Handle, card2.uniqueId);
+            quest.AddEvent(Quest::Evt::Time(0.2f, {},
+                                            Bind(&quest,
+                                                 [this, card1, card2] {
+                                                     view().ScaleCard(card1.uniqueId, {});
+                                                     view().ScaleCard(card2.uniqueId, {});
+                                                 }),
+                                            {}));
+            quest.AddEvent(Quest::Evt::Wait(
+                Bind(&quest, [this, card1](Callback<> done) { view().ShowCorrectItem(card1, done); })));
+            quest.AddEvent(Quest::Evt::Time(0.3f));
+            quest.AddEvent(Quest::Evt::Action(closing));
+            return;
+        }
+        PlaySe(SE_CARD_MISS);
+        quest.AddEvent(Quest::Evt::Time(1.0f, {},
+                                        Bind(&quest,
+                                             [this, card1, card2, closing] {
+                                                 const PlayerWork& player = work().playerWork;
+                                                 view().SetRemainingLife(player.currentLife, player.isInfiniteLife);
+                                                 view().PlayMissAnimation();
+                                                 view().TurnBackCard(card1.uniqueId, {});
+                                                 view().TurnBackCard(card2.uniqueId, closing);
+                                             }),
+                                        {}));
+    }
+
+    void PlayMatchEffect(const Ref<Quest::EffectHandle>& effect, int uniqueId) const {
+        if (!effect) return;
+        effect->transform()->SetPosition(view().GetCardPosition(uniqueId));
+        effect->Play();
+    }
+
+    bool m_IsTuringCard = false;
+    std::vector<CardInfo> m_TapCardList;
+    std::set<int> m_HoldCards;
+};
+
+class PelmanismController::StateEnding : public BaseState {
+    void Enter() override { instance().PlayEnding(Quest::IsSuccess(work().result)); }
+};
+
+// The controller ------------------------------------------------------------------------------------------------------
+
+PelmanismController::PelmanismController(Ref<GameObject> root, int level) : m_Root(root), m_Work(level) {}
+PelmanismController::~PelmanismController() = default;
+
+std::string PelmanismController::stateName() const {
+    static constexpr const char* NAMES[] = {"None", "Begining", "SelectCard", "Ending"};
+    const int state = currentStateIndex();
+    return state >= 0 && state < 4 ? NAMES[state] : std::to_string(state);
+}
+
+void PelmanismController::OnLoad(Callback<> onFinish) {
+    m_LoadCompleted = std::move(onFinish);
+    int variationNumber = variation();
+    Quest::QuestDebugMenu::SetVariation(variationNumber);
+    m_VariationDataHandle = Fwk::ResourceOrganizer::Load<PelmanismVariationData>(
+        fmt::format(PelmanismVariationData::PATH_FORMAT, variationNumber),
+        Bind(this, [this](std::shared_ptr<PelmanismVariationData> data) {
+            m_VariationData = data;
+            m_Work.Setup(data);
+            TryCompleteLoad();
+        }));
+    EffectManager::Create(m_Root->transform());
+    const EffectManager::Parameter effects[] = {{EffectID::QUEST_CARD_MATCH, 2}, {EffectID::QUEST_CONGRATULATIONS, 1}};
+    EffectManager::instance().Initialize(effects);
+    EffectManager::instance().SetLoadCompleted(Bind(this, [this] {
+        m_EffectsLoaded = true;
+        TryCompleteLoad();
+    }));
+    m_ViewHandle = Layout::Create(Bind(this, [this](Ref<Layout> view) {
+        m_View = view;
+        TryCompleteLoad();
+    }));
+}
+
+void PelmanismController::TryCompleteLoad() {
+    if (!m_LoadCompleted || !m_EffectsLoaded || !m_View || !m_VariationData) return;
+    EffectManager& effects = EffectManager::instance();
+    const Ref<Transform> overLayout = m_View->transform();
+    for (Ref<Quest::EffectHandle>* effect : {&m_CardMatchEffect1Handle, &m_CardMatchEffect2Handle}) {
+        *effect = effects.GetEffect(EffectID::QUEST_CARD_MATCH);
+        (*effect)->SetParent(overLayout);
+        (*effect)->StopImmediate();
+    }
+    m_CongratulationsEffectHandle = effects.GetEffect(EffectID::QUEST_CONGRATULATIONS);
+    m_CongratulationsEffectHandle->SetParent(overLayout);
+    m_CongratulationsEffectHandle->ResetPositionAndRotation();
+    m_CongratulationsEffectHandle->StopImmediate();
+    m_View->Preload(&m_VariationData->stageData(), Bind(this, [this] {
+        if (const Callback<> completed = std::exchange(m_LoadCompleted, {})) completed();
+    }));
+}
+
+void PelmanismController::OnInitialize() {
+    CheckTutorialEvent(TUTORIAL_EVENT_ID);
+    AddState(State::None);
+    AddState<StateBegining>(State::Begining);
+    AddState<StateSelectCard>(State::SelectCard);
+    AddState<StateEnding>(State::Ending);
+    ChangeState(State::Begining);
+    m_View->Setup(m_Work);
+    m_View->onTap = Bind(this, &PelmanismController::OnTap);
+}
+
+void PelmanismController::PlayEnding(bool success) {
+    GoToResult(success);
+    if (success) {
+        PlaySe(Se::QUEST_CMN_CLEAR);
+        if (m_CongratulationsEffectHandle) m_CongratulationsEffectHandle->Play();
+    } else {
+        PlaySe(Se::QUEST_CMN_FAILED);
+    }
+}
+
+void PelmanismController::OnFinish(Fwk::SequenceParameters&) {
+    if (m_View) m_View->SetEnableUI(false);
+}
+
+void PelmanismController::OnRelease() {
+    Layout::Destory(m_View, m_ViewHandle);
+    if (EffectManager::isExistInstance()) EffectManager::Destroy();
+    Fwk::ResourceOrganizer::Unload(m_VariationDataHandle);
+}
+
+std::unique_ptr<Quest::QuestControllerBase> QuestPelmanism::CreateController() {
+    return std::make_unique<PelmanismController>(gameObject(), clampedLevel());
+}
+
+void QuestPelmanism::CloseInternal() {}
+
+}  // namespace App::Sequence::QuestPelmanism

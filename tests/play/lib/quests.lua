@@ -1,0 +1,106 @@
+-- Playing quests with their bots; see docs/quests.md.
+local quests = {}
+
+local LIMIT_SECONDS = 900
+--- The bot of each quest screen.
+local BOTS = { QuestPelmanism = "pelmanism", QuestQuiz = "quiz", QuestElectronicLock = "electronic_lock" }
+
+--- Taps a tutorial window away.
+function quests.close_tutorial()
+  wait_for(function()
+    for _, entry in ipairs(ui()) do
+      if entry.clickable and entry.path:find("UIWindowTutorial") then tap(entry) end
+    end
+    return not (quest() and quest().tutorial)
+  end, 30, "the tutorial to close")
+end
+
+--- Waits until a quest screen has opened and returns `quest()`.
+function quests.wait_for_quest()
+  return wait_for(function()
+    local state = quest()
+    return state and not select(2, sequence()) and state.state and state
+  end, 60, "the quest to open")
+end
+
+--- Lets the quest's bot play until the result shows, or until `watch`, called after each tick, returns true.
+--- Tutorials are tapped away on the way, and the bot does not see the ticks that they take.
+function quests.run_bot(skill, watch)
+  local state = quests.wait_for_quest()
+  local bot, plain_step, ticks = require("bots." .. BOTS[state.sequence]), step, 0
+  local OVER = {}
+  local function is_over()
+    ticks = ticks + 1
+    assert(ticks < LIMIT_SECONDS * 60, "the quest does not end")
+    if watch and watch() then return true end
+    local now = quest()
+    if now and now.tutorial then quests.close_tutorial() end
+    return not now or now.result ~= nil
+  end
+  local function bot_step(count)
+    for _ = 1, count or 1 do
+      step = plain_step
+      step()
+      if is_over() then error(OVER) end
+      step = bot_step
+    end
+  end
+  step = bot_step
+  local _, problem = xpcall(function()
+    bot(skill or "average", state)
+    while true do step() end
+  end, function(thrown) return thrown == OVER and thrown or debug.traceback(tostring(thrown), 2) end)
+  step = plain_step
+  if problem ~= OVER then error(problem, 0) end
+  for finger = 0, 1 do release(finger) end
+end
+
+local function press(name)
+  local entry = wait_for(function()
+    for _, each in ipairs(ui()) do
+      if each.clickable and each.path:sub(-#name) == name then return each end
+    end
+  end, 30, name)
+  tap(entry)
+end
+
+--- Leaves the result by `leave`: "exit" (won), "retire", "retry" (the same level) or "easier" (retry, then yes).
+--- By default exit after a win and retire after a loss. Waits until the next screen has opened.
+function quests.leave(leave)
+  local state = wait_for(function() local q = quest(); return q and q.result and q end, 30, "the result")
+  leave = leave or (state.result == "success" and "exit" or "retire")
+  if leave == "exit" then
+    press "Success/Controls/Exit"
+  elseif leave == "retire" then
+    press "Failure/Controls/Exit"
+  else
+    press "Failure/Controls/Retry"
+    press(leave == "easier" and "Buttons/Yes" or "Buttons/No")
+  end
+  wait_for(function() return select(2, sequence()) end, 10, "the screen to change")
+  wait_for(function()
+    if select(2, sequence()) then return false end
+    local q = quest()
+    return not q or (q.state and not q.result)
+  end, 60, "the next screen")
+end
+
+--- Plays the quest that is open with its bot and leaves the result; returns `last_quest()`.
+function quests.finish(skill, leave, watch)
+  local _, before = last_quest()
+  quests.run_bot(skill, watch)
+  wait_for(function() return select(2, last_quest()) > before end, 10, "the result")
+  local result = last_quest()
+  quests.leave(leave)
+  return result
+end
+
+--- `boot_quest`, then plays and leaves it: `{quest =, level =, skill =, watch =, leave =}`.
+function quests.play(options)
+  wait_for(function() return not select(2, sequence()) end, 60, "the screen to open")
+  boot_quest { quest = options.quest, level = options.level }
+  wait_for(function() return select(2, sequence()) end, 10, "the quest to load")
+  return quests.finish(options.skill, options.leave, options.watch)
+end
+
+return quests

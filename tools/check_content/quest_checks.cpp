@@ -1,0 +1,58 @@
+#include "app/data/master_data_manager.h"
+#include "app/quest/pelmanism/pelmanism_data.h"
+#include "schema/master_data/quest.pb.h"
+#include "tools/check_content/check.h"
+
+// What the puzzle quests take on trust in their level data.
+namespace CheckContent {
+namespace {
+
+using namespace App;
+namespace Pelmanism = Sequence::QuestPelmanism;
+
+constexpr int PELMANISM = 1;
+constexpr int LEVELS = 3;
+
+/// The variations that the campaign's rows of a kind name, and the debug boot's 0.
+std::set<int> VariationsOf(int type) {
+    std::set<int> variations{0};
+    for (const auto& quest : MasterDataManager::instance().quest().records()) {
+        if (quest.type() == type) variations.insert(quest.variation());
+    }
+    return variations;
+}
+
+template <class T>
+std::shared_ptr<T> LoadVariation(const char* format, int variation) {
+    const std::string address = fmt::vformat(format, fmt::make_format_args(variation));
+    const auto asset = Assets::Exists(address) ? std::dynamic_pointer_cast<T>(Assets::Load(address)) : nullptr;
+    if (!asset) Complain(fmt::format("{}: a quest row names this variation, which is missing", address));
+    return asset;
+}
+
+void CheckPelmanism() {
+    for (const int number : VariationsOf(PELMANISM)) {
+        const auto data =
+            LoadVariation<Pelmanism::PelmanismVariationData>(Pelmanism::PelmanismVariationData::PATH_FORMAT, number);
+        if (!data) continue;
+        const auto problem = [&](std::string_view what) {
+            Complain(fmt::format("memory cards, variation {}: {}", number, what));
+        };
+        if (int(data->levelSettings().size()) != LEVELS) problem("there must be three levels");
+        const Pelmanism::PelmanismCardData& cards = data->cardData();
+        const int pictures = cards.spriteSettingLength() + int(cards.alwaysContainSpriteSettings().size());
+        for (const auto& level : data->levelSettings()) {
+            if (level.cardCount() < 2 || level.cardCount() % 2 != 0 || level.cardCount() > 2 * pictures) {
+                problem(fmt::format("{} cards: a count is even, at least 2 and at most twice the {} pictures",
+                                    level.cardCount(), pictures));
+            }
+        }
+        const std::string& background = data->stageData().bGSetting().m_ResourceName;
+        if (background.empty() || !Assets::Exists(background)) problem("the stage needs a background that exists");
+    }
+}
+
+const bool ADDED = AddContentCheck(CheckPelmanism);
+
+}  // namespace
+}  // namespace CheckContent
