@@ -30,7 +30,7 @@ void AthhunPlayerControl::ReflectCheckComJumpInfo() {
     m_Plan = Plan::Run;
     m_TargetSpringIndex = -1;
     const AthhunHurdleParameter::HurdleInfo* next = m_Hurdler.nextHurdle();
-    if (!m_Hurdler.IsCom() || !next || (next->Type == HurdleType::SPRING && !next->comJumpSpring)) return;
+    if (!m_Hurdler.IsDrivenByCom() || !next || (next->Type == HurdleType::SPRING && !next->comJumpSpring)) return;
     if (!Roll(m_Com.JumpRandomRate_Level0, m_Com.JumpRandomRate_Level99)) return;
     if (!next->comJumpSpring) {
         m_Plan = Plan::CheckComJump;

@@ -4,10 +4,12 @@
 
 namespace App::Sports {
 
-/// The switches that the events consult. No page sets them, so each is a constant, to be changed here for a try.
+/// The switches that the events consult. No page sets them, so each but `comAll` is a constant, to be changed here
+/// for a try.
 struct SportsDebugMenu {
-    /// The computer plays the user too; the computer players stand still.
-    static bool comAll() { return false; }
+    /// The computer plays the user too, through `PlayerBase::IsDrivenByCom`. The automatic test switches it on.
+    static bool comAll() { return s_ComAll; }
+    /// The computer players stand still.
     static bool comDisable() { return false; }
     /// The play ends at once, as a win.
     static bool forceWin() { return false; }
@@ -21,12 +23,15 @@ struct SportsDebugMenu {
     static float forceNearClip() { return 0.0f; }
     static float forceFarClip() { return 1000.0f; }
 
-    static void SetComAll(bool) {}
+    static void SetComAll(bool comAll) { s_ComAll = comAll; }
     static void SetIsDataSizeLimit(bool) {}
     static void AddDebugMenu() {}
     static void RemoveDebugMenu() {}
     static void UpdateSportsInfo(int /*variation*/, int /*aiLevel*/) {}
     static void ResetSportsInfo() {}
+
+private:
+    static bool s_ComAll;
 };
 
 }  // namespace App::Sports

@@ -4,9 +4,12 @@
 #include "app/sports/athhun/athhun_player.h"
 #include "app/sports/athhun/athhun_stadium_root.h"
 #include "app/sports/athhun/athhun_track_lane_controller.h"
+#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/track/track_motion.h"
+#include "app/sports/common/track/track_player.h"
+#include "app/sports/global/sports_debug_menu.h"
 #include "framework/resource/resource_loader.h"
 #include "tests/app/game_fixture.h"
 
@@ -93,6 +96,23 @@ TEST_F(Hurdles, ARunnerWhoseFlightIsCutShortComesDown) {
     ASSERT_TRUE(StepUntil([&] { return runner->playerStatusBit().Test(TrackPlayer::Status::Goal); }));
     EXPECT_GT(height(), 0.1f);
     EXPECT_TRUE(StepUntil([&] { return height() == 0; }, 1)) << "after the finish";
+}
+
+using Sprint = GameTest;
+
+TEST_F(Sprint, WhileComAllIsOnTheComputerRunsTheUsersLaneToo) {
+    const auto race = [](bool comAll) {
+        SportsDebugMenu::SetComAll(comAll);
+        SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Ath10n, .comAiLevel = {99, 0, 0, 0}});
+        WaitFor("SportsSequence");
+        const Ref<TrackPlayer> user = SportsInformation::work<TrackWork>()->player.at(0);
+        EXPECT_TRUE(user->IsUser());
+        EXPECT_EQ(user->IsDrivenByCom(), comAll);
+        EXPECT_TRUE(StepUntil([] { return bool(GameObject::Find("UISportsResult")); }, 60));
+        return SportsInformation::playResultWork()->GetPlayerResult(0).rank;
+    };
+    EXPECT_EQ(race(true), 0);
+    EXPECT_EQ(race(false), 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"
+#include "app/sports/global/sports_debug_menu.h"
 
 namespace App::Sports {
 
@@ -24,6 +25,14 @@ void PlayerBase::Release() {
     SetUpdateStart(false);
     CharacterBase::Release();
     if (const auto& letter = SportsInformation::challengeLetterDataOrganizer()) m_GhostController.Release(*letter);
+}
+
+bool PlayerBase::IsDrivenByUser() const {
+    return IsUser() && !SportsDebugMenu::comAll();
+}
+
+bool PlayerBase::IsDrivenByCom() const {
+    return IsCom() || (IsUser() && SportsDebugMenu::comAll());
 }
 
 bool PlayerBase::IsUnlockSpAction(SportsAlias::Id sportsId, bool sub) const {

@@ -33,6 +33,11 @@ public:
     bool IsUser() const { return PlayerUtility::IsUser(m_PlayerType); }
     bool IsCom() const { return PlayerUtility::IsCom(m_PlayerType); }
     bool IsGhost() const { return PlayerUtility::IsGhost(m_PlayerType); }
+    /// Who drives the player: the user's touches, or the event's computer control by `comAiLevel`. While the
+    /// development switch `SportsDebugMenu::comAll` is on the computer drives the user too; sounds, the HUD and the
+    /// cameras go on following `IsUser`. A ghost is driven by neither, but by its recording.
+    bool IsDrivenByUser() const;
+    bool IsDrivenByCom() const;
     int comAiLevel() const { return m_ComAiLevel; }
     int GetComAiLevel() const { return m_ComAiLevel; }
     void SetComAiLevel(int level) { m_ComAiLevel = level; }

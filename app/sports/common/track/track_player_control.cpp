@@ -17,7 +17,7 @@ TrackPlayerControl::TrackPlayerControl(TrackPlayer& player) : m_Player(player), 
     ADD_STATES(m_Control, (User, Update), (Com, Update));
     ADD_STATES(m_ComAi, (None), (StartCharge, Update), (StartInput, Enter, Update), (StartMissInput, Enter, Update),
                (Normal, Update), (LastSpurt, Update));
-    m_Control.ChangeState(player.IsUser() ? Control::User : Control::Com);
+    m_Control.ChangeState(player.IsDrivenByUser() ? Control::User : Control::Com);
     m_ComAi.ChangeState(ComAi::None);
 }
 
