@@ -62,8 +62,6 @@ private:
     static Camera AtTheBlocks(float backDistance, float interpolateTime) {
         return {4, backDistance, {0, 0.1f, 0}, {0, 0.1f, 0}, {0, -130, 0}, 90, 0.09f, 1000, interpolateTime};
     }
-
-    void OnCreate() override;
 };
 
 }  // namespace App::Sports::Ath10n

@@ -4,8 +4,7 @@
 
 namespace App::Sports::Ath10n {
 
-class Ath10nUIOrganizer : public TrackUIOrganizer {
-    void CreateLayout() override { CreateUI(SportsUIResourceTable::ID::LayoutAth10n, m_Layout); }
-};
+/// The sprints show no more than any race on the track.
+class Ath10nUIOrganizer : public TrackUIOrganizer {};
 
 }  // namespace App::Sports::Ath10n

@@ -30,10 +30,6 @@ constinit TrackDebugMenu Ath10nDebugMenu("Ath10n");
 
 REGISTER(Ath10nWork);
 
-Ath10nWork& Ath10nWork::instance() {
-    return *SportsInformation::work<Ath10nWork>();
-}
-
 void Ath10nWork::OnCreate() {
     m_Parameter = SportsInformation::parameter<Ath10nParameter>();
     m_CameraOrganizer = gameObject()->AddComponent<Ath10nCameraOrganizer>();

@@ -27,13 +27,10 @@ public:
     Task Initialize(bool isUsePath100m) { return Load(isUsePath100m ? COARSE_STEP : FINE_STEP); }
 };
 
-class Ath10nWork : public TrackWork {
+class Ath10nWork : public EventWork<Ath10nWork, TrackWork> {
     REFLECT(Ath10nWork, TrackWork)
 
 public:
-    /// Throws outside a sprint's play.
-    static Ath10nWork& instance();
-
     const Ath10nParameter& parameter() const { return *m_Parameter; }
     const TrackEvent& event() const override;
     TrackParameter::Sections tuning() const override { return m_Parameter->common(); }

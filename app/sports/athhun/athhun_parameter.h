@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/sports/common/sports_assets.h"
-#include "app/sports/common/sports_information.h"
 #include "app/sports/common/track/track_parameter.h"
 
 namespace App::Sports::Athhun {
@@ -194,9 +192,6 @@ public:
     Crowd crowd;
     CameraAll cameraAll;
     HurdleObject hurdleObject;
-
-private:
-    void OnCreate() override { Setup(SportsAssets::GetParameterPath(SportsInformation::sportsId())); }
 };
 
 }  // namespace App::Sports::Athhun

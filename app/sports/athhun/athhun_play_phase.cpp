@@ -36,6 +36,7 @@ TrackPlayPhase::GoalLine AthhunPlayPhase::GetGoalLine() const {
 Task AthhunPlayPhase::CreateCourse() {
     AthhunWork& work = AthhunWork::instance();
     co_await work.trackLaneController().Initialize(work.parameter());
+    ReleaseAtEnd(Bind(&work.course(), &AthhunCourse::ReleaseHurdleObject));
     co_await work.course().CreateHurdleObject(&work.trackLaneController(), work.parameter());
     if (IsDispHurdleMark()) co_await work.course().CreateHurdleMark(&work.trackLaneController());
 }
@@ -43,11 +44,6 @@ Task AthhunPlayPhase::CreateCourse() {
 bool AthhunPlayPhase::IsDispHurdleMark() {
     return SportsInformation::IsBootStatus(SportsBootStatus::Bit::DebugTitleBoot) ||
            SportsInformation::bootParameter().stageId == StageAndQuestDataUtility::ConvertStageAndQuestId(1, 1);
-}
-
-void AthhunPlayPhase::OnPhaseEnd() {
-    TrackPlayPhase::OnPhaseEnd();
-    AthhunWork::instance().course().ReleaseHurdleObject();
 }
 
 void AthhunPlayPhase::StateGoalEnter() {

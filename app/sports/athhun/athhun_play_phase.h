@@ -29,7 +29,6 @@ class AthhunPlayPhase : public TrackPlayPhase {
     REFLECT(AthhunPlayPhase, TrackPlayPhase)
 
 private:
-    void OnPhaseEnd() override;
     void OnRecieveMessage(MessageData& data) override;
 
     std::vector<EffectTable::ID> GetEffectTable() const override { return AthhunEffectCache::Table(); }

@@ -10,9 +10,9 @@ constexpr int TEXT_COMBO_SP_DASH = 2870;
 
 }  // namespace
 
-void AthhunUIOrganizer::CreateLayout() {
-    CreateUI(SportsUIResourceTable::ID::LayoutAthhun, m_Layout);
+void AthhunUIOrganizer::OnCreateUI() {
     CreateUI(SportsUIResourceTable::ID::INPUT_NAVI, m_InputNavi2);
+    TrackUIOrganizer::OnCreateUI();
 }
 
 void AthhunUIOrganizer::InitializeUI() {

@@ -18,7 +18,7 @@ public:
 private:
     using HurdlesLayout = UI::Sports::Layout::UILayoutAthhunController;
 
-    void CreateLayout() override;
+    void OnCreateUI() override;
     void InitializeUI() override;
     Ref<HurdlesLayout> hurdlesLayout() const { return m_Layout.As<HurdlesLayout>(); }
 

@@ -31,10 +31,6 @@ constinit TrackDebugMenu AthhunDebugMenu("Athhun");
 
 REGISTER(AthhunWork);
 
-AthhunWork& AthhunWork::instance() {
-    return *SportsInformation::work<AthhunWork>();
-}
-
 void AthhunWork::OnCreate() {
     m_Parameter = SportsInformation::parameter<AthhunParameter>();
     m_CameraOrganizer = gameObject()->AddComponent<AthhunCameraOrganizer>();

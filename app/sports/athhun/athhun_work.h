@@ -7,14 +7,11 @@
 
 namespace App::Sports::Athhun {
 
-class AthhunWork : public TrackWork {
+class AthhunWork : public EventWork<AthhunWork, TrackWork> {
     REFLECT(AthhunWork, TrackWork)
 
 public:
     static constexpr float RaceDistance = 40;
-
-    /// Throws outside a play of the hurdles.
-    static AthhunWork& instance();
 
     Ref<AthhunParameter> parameter() const { return m_Parameter; }
     AthhunCourse& course() { return m_Course; }

@@ -1,5 +1,6 @@
 #include "app/sports/common/event_ui_organizer.h"
 
+#include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/ui/sports/opening_info.h"
 
@@ -33,6 +34,13 @@ void EventUIOrganizer::SetOpeningInfo(UI::Sports::Layout::UISportsLayout& layout
     if (m_Challenger) m_Challenger->transform()->SetParent(node, Keep::LocalPose);
     if (m_ConsecutiveBattle) m_ConsecutiveBattle->transform()->SetParent(node, Keep::LocalPose);
     UIUtilities::SetOpeningInfo(m_Challenger, m_ConsecutiveBattle, layout.tweenGroup());
+}
+
+SportsUIResourceTable::ID EventUIOrganizer::GetLayoutId() {
+    const std::string name = "Layout" + SportsConstants::GetModuleName_PascalCase(SportsInformation::sportsId());
+    const auto id = ParseEnum<ID>(name);
+    if (!id) throw DataError(fmt::format("the HUD has no {}", name));
+    return *id;
 }
 
 void EventUIOrganizer::Release() {

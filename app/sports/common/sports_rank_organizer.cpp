@@ -30,6 +30,10 @@ void SportsRankOrganizer::Initialize(int entryCount, bool sortTypeAscending) {
     }
 }
 
+void SportsRankOrganizer::Initialize() {
+    Initialize(SportsInformation::bootParameter().entryCount, SportsInformation::isRecordAscending());
+}
+
 void SportsRankOrganizer::SetRankData(int playerIndex, int record, bool finish) {
     m_PlayerRankData.at(playerIndex) = {playerIndex, record, finish};
 }

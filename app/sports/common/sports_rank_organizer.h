@@ -15,6 +15,8 @@ public:
     };
 
     void Initialize(int entryCount, bool sortTypeAscending);
+    /// For the entrants of the running match, ordered as its kind of record is.
+    void Initialize();
     /// The player's entry; the standings change at the next update.
     void SetRankData(int playerIndex, int record, bool finish);
     void UpdateRank();

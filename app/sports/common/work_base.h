@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/character_alias.h"
-#include "framework/prelude.h"
+#include "app/sports/common/sports_information.h"
 
 namespace App::Sports {
 
@@ -22,6 +22,15 @@ public:
 
 private:
     Ref<PhaseBase> m_SportsPhaseBase;
+};
+
+/// The base of an event's work `Self`, over `Base`: it gives the event's players and organizers `Self::instance()`.
+/// Derive with `REFLECT(MyWork, WorkBase)`.
+template <class Self, class Base = WorkBase>
+class EventWork : public Base {
+public:
+    /// Throws outside a play of the event.
+    static Self& instance() { return *SportsInformation::work<Self>(); }
 };
 
 }  // namespace App::Sports

@@ -34,6 +34,23 @@ class ShotknWork : public WorkBase {
 };
 REGISTER(ShotknWork);
 
+std::string s_PartLog;
+
+/// A part of a play that notes when it is created and released.
+class LoggedPart : public Trackable {
+public:
+    explicit LoggedPart(const char* name) : m_Name(name) {}
+
+    Task Initialize() {
+        s_PartLog += fmt::format("+{} ", m_Name);
+        co_await Seconds(0.05f);
+    }
+    void Release() { s_PartLog += fmt::format("-{} ", m_Name); }
+
+private:
+    const char* m_Name;
+};
+
 /// Under the Extra rule it creates players, for whom this sport has no motions.
 class ShotknPlayPhase : public PlayPhaseBase {
     REFLECT(ShotknPlayPhase, PlayPhaseBase)
@@ -46,15 +63,17 @@ public:
 private:
     Task OnPhaseStart() override {
         MessageSender::Broadcast(MessageId::Start);
-        if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::Extra)) co_await m_PlayerCreater.Initialize();
-        co_await Seconds(0.1f);
+        if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::Extra)) co_await Create(m_PlayerCreater);
+        co_await Create(m_Board);
+        co_await Create(m_Ball);
     }
     void OnPhaseUpdate() override { ++updates; }
-    void OnPhaseEnd() override { m_PlayerCreater.Release(); }
     void OnRecieveMessage(MessageData&) override { ++messages; }
     void OnHitStopEnd() override { ++hitStops; }
 
     PlayerCreater m_PlayerCreater;
+    LoggedPart m_Board{"board"};
+    LoggedPart m_Ball{"ball"};
 };
 REGISTER(ShotknPlayPhase);
 
@@ -65,6 +84,7 @@ using Fwk::TimeManager;
 class PlayPhase : public GameTest {
 protected:
     PlayPhase() {
+        s_PartLog.clear();
         ProvideTemplate("Scenes/StadiumQZC_shotkn01", R"({"name": "Range"})");
         ProvideTemplate("Prefabs/Stadium/StadiumRoot_shotkn01", R"({"name": "StadiumRoot"})");
         PlayPhaseBase::onResult() += Bind(&m_Owner, [this](const PlayResultWork&) { ++m_Results; });
@@ -131,6 +151,18 @@ TEST_F(PlayPhase, ARestartBeginsAfreshWithTheSameTuningAndOnlyAFinishGivesAResul
     ASSERT_TRUE(StepUntil([] { return !phase(); }));
     EXPECT_EQ(SportsInformation::phaseControl()->active()->name(), "ResultPhase");
     EXPECT_EQ(m_Results, 1);
+}
+
+TEST_F(PlayPhase, WhatAStartCreatedIsReleasedLastFirstAlsoWhenTheStartWasCutShort) {
+    Boot();
+    ASSERT_TRUE(StepUntil([] { return phase()->updates > 0; }));
+    EXPECT_EQ(std::exchange(s_PartLog, {}), "+board +ball ");
+    SportsInformation::phaseControl()->RequestSportsPhase();
+    ASSERT_TRUE(StepUntil([] { return s_PartLog.ends_with("+ball "); }));
+    // The ball is still being made.
+    SportsInformation::phaseControl()->RequestSportsPhase();
+    Step(2);
+    EXPECT_THAT(s_PartLog, testing::StartsWith("-ball -board +board +ball -ball -board "));
 }
 
 TEST_F(PlayPhase, TheBootRecordIsSettledBeforeTheMatchAndStaysSoThroughARestart) {

@@ -7,13 +7,12 @@
 #include "app/sports/common/camera/camera_organizer.h"
 #include "app/sports/common/effect/sports_effect_organizer_base.h"
 #include "app/sports/common/event_ui_organizer.h"
+#include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/common/phase/phase_control.h"
-#include "app/sports/common/phase/play_phase_base.h"
 #include "app/sports/common/play_result_work.h"
 #include "app/sports/common/player/player_base.h"
-#include "app/sports/common/player/player_creater.h"
 #include "app/sports/common/sports_boot.h"
-#include "app/sports/common/sports_information.h"
+#include "app/sports/common/sports_parameter_base.h"
 #include "app/sports/common/sports_rank_organizer.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/work_base.h"
@@ -23,7 +22,6 @@
 #include "framework/core/state_machine.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
-#include "framework/resource/parameter_data_file.h"
 #include "tests/app/game_fixture.h"
 
 namespace App::Sports::Ath3sn {
@@ -39,29 +37,14 @@ class Ath3snSequenceInitializer : public SportsSequenceInitializerBase {
 };
 REGISTER(Ath3snSequenceInitializer);
 
-class Ath3snParameter : public Fwk::ParameterDataFile {
-    REFLECT(Ath3snParameter, ParameterDataFile, FIELDS(metresPerSecond))
+/// Read from "Parameter/Ath3sn/Ath3snParameter".
+class Ath3snParameter : public SportsParameterBase {
+    REFLECT(Ath3snParameter, SportsParameterBase, FIELDS(metresPerSecond))
 
 public:
     float metresPerSecond = 1;
-
-private:
-    void OnCreate() override { Setup("Parameter/Ath3sn/Ath3snParameter"); }
 };
 REGISTER(Ath3snParameter);
-
-class Ath3snUIOrganizer : public EventUIOrganizer {
-public:
-    Task Create() {
-        CreateUI(SportsUIResourceTable::ID::LayoutAth3sn, layout);
-        CreateOpeningInfo();
-        co_await WaitCreation();
-        layout->SetActiveAnnounce(false);
-        SetOpeningInfo(*layout);
-    }
-
-    Ref<UI::Sports::Layout::UITrackLayout> layout;
-};
 
 class Ath3snEffectOrganizer : public SportsEffectOrganizerBase {
     void OnRegisterEffects() override { Register(DUST, 2); }
@@ -82,20 +65,16 @@ class Ath3snCameraOrganizer : public CameraOrganizer<Ath3snCameraType> {
     }
 };
 
-class Ath3snWork : public WorkBase {
+/// What the phase and the player share, new for each play.
+class Ath3snWork : public EventWork<Ath3snWork> {
     REFLECT(Ath3snWork, WorkBase)
 
 public:
-    static Ath3snWork& instance() { return *SportsInformation::work<Ath3snWork>(); }
-
     SportsRankOrganizer ranks;
-    Ath3snUIOrganizer ui;
+    EventLayoutOrganizer<UI::Sports::Layout::UITrackLayout> ui;
     Ath3snEffectOrganizer effects;
     Ref<Ath3snCameraOrganizer> cameras;
     float metres = 0;
-
-private:
-    void OnCreate() override { cameras = gameObject()->AddComponent<Ath3snCameraOrganizer>(); }
 };
 REGISTER(Ath3snWork);
 
@@ -123,22 +102,22 @@ class Ath3snPlayer : public PlayerBase {
 };
 REGISTER(Ath3snPlayer);
 
-class Ath3snPlayPhase : public PlayPhaseBase {
+class Ath3snPlayPhase : public EventPlayPhase<Ath3snWork> {
     REFLECT(Ath3snPlayPhase, PlayPhaseBase)
 
     enum class State { Opening, WindUp, Finish };
     using Announce = UI::Sports::Layout::UITrackLayout::AnnounceType;
 
+    /// What `Create` makes goes as the phase ends, last first, wherever this start was stopped.
     Task OnPhaseStart() override {
-        m_Work = &Ath3snWork::instance();
-        m_Work->ranks.Initialize(SportsInformation::bootParameter().entryCount, SportsInformation::isRecordAscending());
-        m_Work->ranks.ReflectComScore();
+        work().ranks.Initialize();
+        work().ranks.ReflectComScore();
         SportsInformation::SetSetupItemInfo({{CharacterBase::NodeType::RightHandItem, "ball", "ball_animation"}});
-        co_await m_Work->ui.Create();
-        co_await m_Work->effects.Initialize();
-        co_await m_PlayerCreater.Initialize();
+        co_await Create(work().ui);
+        co_await Create(work().effects);
+        co_await CreatePlayers();
         co_await WaitForTips();
-        co_await m_Work->cameras->Initialize();
+        co_await Create(work().cameras);
         PlayBootBgm();
         ADD_STATES(m_State, (Opening, Enter), (WindUp, Enter), (Finish, Enter));
         m_State.ChangeState(State::Opening);
@@ -151,34 +130,25 @@ class Ath3snPlayPhase : public PlayPhaseBase {
     }
 
     void OnSetupResult() override {
-        m_Work->ranks.SetRankData(0, SportsRecord::GetEncodeRecord(SportsInformation::recordFormat(), m_Work->metres),
-                                  true);
-        m_Work->ranks.SetResult();
-    }
-
-    void OnPhaseEnd() override {
-        m_Work->cameras->Release();
-        m_PlayerCreater.Release();
-        m_Work->effects.Release();
-        m_Work->ui.Release();
+        const int record = SportsRecord::GetEncodeRecord(SportsInformation::recordFormat(), work().metres);
+        work().ranks.SetRankData(0, record, true);
+        work().ranks.SetResult();
     }
 
     void StateOpeningEnter() {
-        m_Work->ui.layout->Open(Bind(this, [this] { m_State.ChangeState(State::WindUp); }));
+        work().ui.layout()->Open(Bind(this, [this] { m_State.ChangeState(State::WindUp); }));
     }
 
     void StateWindUpEnter() {
-        m_Work->cameras->Change(Ath3snCameraType::Throw);
+        work().cameras->Change(Ath3snCameraType::Throw);
         MessageSender::Broadcast(MessageId::Start);
     }
 
     void StateFinishEnter() {
-        m_Work->ui.layout->PlayAnnounce(Announce::Finish, Bind(this, &Ath3snPlayPhase::PlayPhaseFinish));
+        work().ui.layout()->PlayAnnounce(Announce::Finish, Bind(this, &Ath3snPlayPhase::PlayPhaseFinish));
     }
 
-    Ref<Ath3snWork> m_Work;
     Fwk::StateMachine<State> m_State;
-    PlayerCreater m_PlayerCreater;
 };
 REGISTER(Ath3snPlayPhase);
 

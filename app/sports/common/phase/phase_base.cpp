@@ -33,6 +33,7 @@ void PhaseBase::SystemEnd() {
     m_StartupCoroutine.Stop();
     m_IsRunning = false;
     if (m_HasBegun) RunGuarded(this, [this] { PhaseEnd(); });
+    ReleaseAll();
     EndLifetime();
     ReleasePhaseRoot();
     CRISoundManager::instance().Stop();
@@ -45,6 +46,12 @@ void PhaseBase::SystemUpdate() {
 
 void PhaseBase::SystemRecieveMessage(MessageData& data) {
     if (m_IsRunning) PhaseRecieveMessage(data);
+}
+
+void PhaseBase::ReleaseAll() {
+    for (std::vector<Callback<>> releases = std::exchange(m_Releases, {}); !releases.empty(); releases.pop_back()) {
+        RunGuarded(this, [&releases] { releases.back()(); });
+    }
 }
 
 Task PhaseBase::WaitForTips() {

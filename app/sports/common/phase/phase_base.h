@@ -36,6 +36,19 @@ protected:
     /// Ends once the loading tips have shown for long enough to be read.
     static Task WaitForTips();
 
+    /// Has `release` run as the phase ends, before whatever was registered earlier. That is also when its start was
+    /// cut short, or threw, at any point after this call.
+    void ReleaseAtEnd(Callback<> release) { m_Releases.push_back(std::move(release)); }
+    /// `co_await Create(part)` starts `part` with its `Task Initialize()`, after registering its `Release()`, which
+    /// must therefore bear being called at any point of the start. The part is a Trackable that outlives the phase.
+    template <class Part>
+    Task Create(Part& part) {
+        ReleaseAtEnd(Bind(&part, &Part::Release));
+        return part.Initialize();
+    }
+    /// Runs the registered releases, last first, and forgets them. The end of the phase does it after `PhaseEnd`.
+    void ReleaseAll();
+
 private:
     friend class PhaseControl;
 
@@ -50,6 +63,7 @@ private:
     Ref<PhaseControl> m_PhaseControl;
     Ref<PhaseComponent> m_PhaseComponent;
     TaskHandle m_StartupCoroutine;
+    std::vector<Callback<>> m_Releases;
     bool m_HasBegun = false;
     bool m_IsRunning = false;
     Fwk::GameObjectHandlePtr m_WorldRootHandle;

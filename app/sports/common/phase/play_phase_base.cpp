@@ -230,6 +230,7 @@ void PlayPhaseBase::PhaseEnd() {
     SportsInformation::SetIsForcePauseMenuEnable(false);
     if (AppManager::isExistInstance() && AppManager::instance().isPaused()) AppManager::instance().Resume();
     if (m_IsEventStarted) RunGuarded(this, [this] { OnPhaseEnd(); });
+    ReleaseAll();
     if (m_IsPlayFinish)
         RunGuarded(this, [] {
             CalcResult(SportsInformation::bootParameter(), *SportsInformation::playResultWork());

@@ -33,11 +33,13 @@ public:
     static Event<const PlayResultWork&>& onResult();
 
 protected:
-    /// Builds the players, HUD and cameras; the work exists already. Throwing reports the fault and leaves the match.
+    /// Builds the players, HUD and cameras, each with `Create`; the work exists already. Throwing reports the fault and
+    /// leaves the match.
     virtual Task OnPhaseStart() { co_return; }
     /// Not called during a pause or a hit stop.
     virtual void OnPhaseUpdate() {}
-    /// Also called when `OnPhaseStart` was cut short.
+    /// What the releases registered with `Create` and `ReleaseAtEnd` do not: they follow it. Also called when
+    /// `OnPhaseStart` was cut short.
     virtual void OnPhaseEnd() {}
     /// Sees every broadcast.
     virtual void OnRecieveMessage(MessageData& /*data*/) {}

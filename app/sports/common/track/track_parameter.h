@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
-#include "framework/resource/parameter_data_file.h"
+#include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports {
 
@@ -24,8 +24,8 @@ constexpr float BySpeed(float speed, float from, float to, float slow, float fas
 }
 
 /// The sections that the sprint's and the hurdles' tuning files have in common. Each event extends them.
-class TrackParameter : public Fwk::ParameterDataFile {
-    REFLECT(TrackParameter, ParameterDataFile)
+class TrackParameter : public SportsParameterBase {
+    REFLECT(TrackParameter, SportsParameterBase)
 
 public:
     struct Sequence {

@@ -34,20 +34,25 @@ float DrawStartDelay(const TrackParameter::Sequence& sequence) {
 REGISTER(TrackPlayPhase);
 
 Task TrackPlayPhase::OnPhaseStart() {
-    m_Work = SportsInformation::work<TrackWork>();
+    m_Work = &work();
     m_Work->debugMenu().AddDebugMenu();
+    ReleaseAtEnd(Bind(this, [this] { m_Work->debugMenu().RemoveDebugMenu(); }));
     m_EffectCacheCreater.Load(SportsInformation::effectCacheRoot(), GetEffectTable());
+    ReleaseAtEnd(Bind(&m_EffectCacheCreater, &EffectCacheCreater::Release));
     SetupRaceOrganizer();
+    ReleaseAtEnd(Bind(&m_Work->trackLaneController(), &TrackLanes::Release));
     co_await CreateCourse();
+    ReleaseAtEnd(Bind(this, &TrackPlayPhase::ReleaseStartBlock));
     co_await InitializeStartBlock();
-    co_await m_Work->uiOrganizer().Create();
+    co_await Create(m_Work->uiOrganizer());
     co_await m_EffectCacheCreater.IsLoadComplete();
 
     m_Work->crowd = m_Work->gameObject()->AddComponent<AisacController>();
+    ReleaseAtEnd(Bind(this, [this] { Destroy(m_Work->crowd); }));
     m_Work->player.resize(SportsInformation::bootParameter().playableCount);
-    co_await m_PlayerCreater.Initialize();
+    co_await CreatePlayers();
     co_await WaitForTips();
-    co_await m_Work->cameraOrganizer()->Initialize();
+    co_await Create(*m_Work->cameraOrganizer());
     BeginRace();
 }
 
@@ -90,17 +95,6 @@ void TrackPlayPhase::ReleaseStartBlock() {
 void TrackPlayPhase::SetupSwipeParameter() {
     Fwk::InputOrganizer::instance().SetSwipeEnable(true);
     Fwk::InputOrganizer::instance().SetSwipeDistance(m_Work->tuning().player.SwipeDistance);
-}
-
-void TrackPlayPhase::OnPhaseEnd() {
-    Destroy(m_Work->crowd);
-    m_Work->cameraOrganizer()->Release();
-    m_PlayerCreater.Release();
-    m_EffectCacheCreater.Release();
-    m_Work->uiOrganizer().Release();
-    ReleaseStartBlock();
-    m_Work->trackLaneController().Release();
-    m_Work->debugMenu().RemoveDebugMenu();
 }
 
 void TrackPlayPhase::OnPhaseUpdate() {

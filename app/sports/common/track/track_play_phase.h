@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/sports/common/effect/effect_cache_creater.h"
-#include "app/sports/common/phase/play_phase_base.h"
-#include "app/sports/common/player/player_creater.h"
+#include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/common/track/track_work.h"
 #include "framework/core/state_machine.h"
 
@@ -10,7 +9,7 @@ namespace App::Sports {
 
 /// A race on the track: builds it, runs it from the warm-up to the finish, and passes the runners' messages on to the
 /// HUD and the cameras.
-class TrackPlayPhase : public PlayPhaseBase {
+class TrackPlayPhase : public EventPlayPhase<TrackWork> {
     REFLECT(TrackPlayPhase, PlayPhaseBase)
 
 public:
@@ -29,12 +28,11 @@ protected:
         return {stadium.goalLineCommonL()->transform()->position(), stadium.goalLineCommonR()->transform()->position()};
     }
 
-    void OnPhaseEnd() override;
     void OnRecieveMessage(MessageData& data) override;
 
     virtual std::vector<EffectTable::ID> GetEffectTable() const = 0;
     virtual GoalLine GetGoalLine() const = 0;
-    /// The lanes, and whatever stands on them.
+    /// Whatever stands on the lanes, with its release; the lanes themselves go as the phase ends.
     virtual Task CreateCourse() = 0;
     /// Whether the stadium is dressed for the start until the user is half way.
     virtual bool IsCheckGoalObject() const { return true; }
@@ -78,7 +76,6 @@ private:
     Ref<TrackWork> m_Work;
     /// How long the present state lasts.
     Timer m_CheckTimer;
-    PlayerCreater m_PlayerCreater;
     EffectCacheCreater m_EffectCacheCreater;
     bool m_IsWarmupSkip = false;
     bool m_IsReadyShown = false;

@@ -2,11 +2,11 @@
 
 namespace App::Sports {
 
-Task TrackUIOrganizer::Create() {
-    CreateLayout();
+void TrackUIOrganizer::OnCreateUI() {
     CreateUI(SportsUIResourceTable::ID::INPUT_NAVI, m_InputNavi);
-    CreateOpeningInfo();
-    co_await WaitCreation();
+}
+
+Task TrackUIOrganizer::OnInitializeUI() {
     m_Layout->Load(Bind(this, [this] { m_IsLayoutLoaded = true; }));
     co_await Until([this] { return m_IsLayoutLoaded; });
     InitializeUI();
@@ -14,12 +14,10 @@ Task TrackUIOrganizer::Create() {
 
 void TrackUIOrganizer::InitializeUI() {
     m_InputNavi->SetActive(false);
-    m_Layout->SetActiveAnnounce(false);
     recordTimer()->SetTime(0, RecordTypeAlias::Id::TimeType_XX_XXX);
     rank()->SetRank(0);
     evaluation()->SetActive(false);
     SetActiveGauges(false);
-    SetOpeningInfo(*m_Layout);
 }
 
 void TrackUIOrganizer::SetActive(bool active) {

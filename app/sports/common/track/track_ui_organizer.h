@@ -6,19 +6,17 @@
 
 namespace App::Sports {
 
-/// The HUD of a race on the track. Its parts exist once `Create` has ended.
-class TrackUIOrganizer : public EventUIOrganizer {
+/// The HUD of a race on the track. Its parts exist once `Initialize` has ended.
+class TrackUIOrganizer : public EventLayoutOrganizer<UI::Sports::Layout::UITrackLayout> {
 public:
     using Layout = UI::Sports::Layout::UITrackLayout;
     using InputNavi = UI::Sports::Parts::UISportsInputController;
 
-    Task Create();
     void Release() override;
     void SetActive(bool active);
     /// The parts that show only from the marks to the finish.
     virtual void SetActiveGauges(bool active) { speedMeter()->SetActive(active); }
 
-    Ref<Layout> layout() const { return m_Layout; }
     Ref<InputNavi> inputNavi() const { return m_InputNavi; }
     Ref<UI::Sports::Parts::UISportsRecordTimerController> recordTimer() const { return m_Layout->timer(); }
     Ref<UI::Sports::Parts::UISportsRankController> rank() const { return m_Layout->rank(); }
@@ -29,12 +27,10 @@ public:
     }
 
 protected:
-    /// Asks for the layout, and for any further templates.
-    virtual void CreateLayout() = 0;
-    /// Gives every part its starting state.
+    void OnCreateUI() override;
+    /// Loads the speed meter, then gives every part its starting state.
+    Task OnInitializeUI() override;
     virtual void InitializeUI();
-
-    Ref<Layout> m_Layout;
 
 private:
     Ref<InputNavi> m_InputNavi;
