@@ -40,7 +40,7 @@ protected:
     /// cut short, or threw, at any point after this call.
     void ReleaseAtEnd(Callback<> release) { m_Releases.push_back(std::move(release)); }
     /// `co_await Create(part)` starts `part` with its `Task Initialize()`, after registering its `Release()`, which
-    /// must therefore bear being called at any point of the start. The part is a Trackable that outlives the phase.
+    /// must therefore bear being called at any point of the start. The part is a Trackable that lasts until then.
     template <class Part>
     Task Create(Part& part) {
         ReleaseAtEnd(Bind(&part, &Part::Release));
