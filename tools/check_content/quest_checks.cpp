@@ -1,4 +1,5 @@
 #include "app/data/master_data_manager.h"
+#include "app/quest/electronic_lock/electronic_lock_data.h"
 #include "app/quest/pelmanism/pelmanism_data.h"
 #include "schema/master_data/quest.pb.h"
 #include "tools/check_content/check.h"
@@ -9,8 +10,10 @@ namespace {
 
 using namespace App;
 namespace Pelmanism = Sequence::QuestPelmanism;
+namespace Lock = Sequence::QuestElectronicLock;
 
 constexpr int PELMANISM = 1;
+constexpr int ELECTRONIC_LOCK = 5;
 constexpr int LEVELS = 3;
 
 /// The variations that the campaign's rows of a kind name, and the debug boot's 0.
@@ -30,6 +33,12 @@ std::shared_ptr<T> LoadVariation(const char* format, int variation) {
     return asset;
 }
 
+void CheckBackground(std::string_view quest, int number, const Quest::BGSetting& setting) {
+    if (setting.resourceName().empty() || !Assets::Exists(setting.resourceName())) {
+        Complain(fmt::format("{}, variation {}: the stage needs a background that exists", quest, number));
+    }
+}
+
 void CheckPelmanism() {
     for (const int number : VariationsOf(PELMANISM)) {
         const auto data =
@@ -47,12 +56,30 @@ void CheckPelmanism() {
                                     level.cardCount(), pictures));
             }
         }
-        const std::string& background = data->stageData().bGSetting().m_ResourceName;
-        if (background.empty() || !Assets::Exists(background)) problem("the stage needs a background that exists");
+        CheckBackground("memory cards", number, data->stageData().bGSetting());
     }
 }
 
-const bool ADDED = AddContentCheck(CheckPelmanism);
+void CheckElectronicLock() {
+    for (const int number : VariationsOf(ELECTRONIC_LOCK)) {
+        const auto data =
+            LoadVariation<Lock::ElectronicLockVariationData>(Lock::ElectronicLockVariationData::PATH_FORMAT, number);
+        if (!data) continue;
+        const auto problem = [&](std::string_view what) {
+            Complain(fmt::format("electronic lock, variation {}: {}", number, what));
+        };
+        if (int(data->levelSettings().size()) != LEVELS) problem("there must be three levels");
+        for (const auto& level : data->levelSettings()) {
+            const auto& counts = level.panelCountsByTurn();
+            if (counts.empty() || std::ranges::any_of(counts, [](int count) { return count < 1; })) {
+                problem("each level needs panel counts of at least 1");
+            }
+        }
+        CheckBackground("electronic lock", number, data->stageData().bGSetting());
+    }
+}
+
+const bool ADDED = AddContentCheck(CheckPelmanism) && AddContentCheck(CheckElectronicLock);
 
 }  // namespace
 }  // namespace CheckContent

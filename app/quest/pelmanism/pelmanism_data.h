@@ -2,6 +2,7 @@
 
 // The level data of the memory-card quest: one variation asset per campaign row, with a setting per level.
 
+#include "app/quest/common/quest_stage_data.h"
 #include "engine/canvas/sprite.h"
 
 namespace App::Sequence::QuestPelmanism {
@@ -76,15 +77,7 @@ class PelmanismStageData : public Asset {
     REFLECT(PelmanismStageData, Asset, FIELDS(m_BGSetting))
 
 public:
-    struct BGSetting {
-        REFLECT_RECORD(FIELDS(m_Scale, m_Position, m_ResourceName))
-        bool isValid() const { return !m_ResourceName.empty(); }
-
-        float m_Scale = 1;
-        Vec2 m_Position{0, 0};
-        /// The address of the background texture.
-        std::string m_ResourceName;
-    };
+    using BGSetting = Quest::BGSetting;
 
     const BGSetting& bGSetting() const { return m_BGSetting; }
 

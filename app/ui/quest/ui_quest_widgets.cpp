@@ -26,8 +26,7 @@ const std::array<char, 6>& Num6DigitToCharArray::Get(int num, int& digits) {
     return m_NumArray;
 }
 
-// Banners
-// --------------------------------------------------------------------------------------------------------------
+// Banners -------------------------------------------------------------------------------------------------------------
 
 int UIQuestAnnounceController::To(SoundType soundType) {
     return soundType == SoundType::Start ? ToInt(Se::QUEST_CMN_START) : 0;
@@ -73,8 +72,7 @@ void UIQuestAnnounceController::Play(int index, const std::string* text,
     }));
 }
 
-// The timer
-// ------------------------------------------------------------------------------------------------------------
+// The timer -----------------------------------------------------------------------------------------------------------
 
 void UIQuestTimer::SetTime(float elapsedTime, float limitTime) {
     const int remaining = int(std::ceil(std::max(0.0f, limitTime - elapsedTime)));
@@ -91,8 +89,7 @@ void UIQuestTimer::SetTime(float elapsedTime, float limitTime) {
     }
 }
 
-// The heart
-// ------------------------------------------------------------------------------------------------------------
+// The heart -----------------------------------------------------------------------------------------------------------
 
 void UIQuestHeartIcon::PlayDamageAnimation() {
     m_LifeAnimationElapsedTime = 0.0f;
@@ -111,8 +108,7 @@ void UIQuestHeartIcon::OnUpdate() {
     if (t >= duration) m_LifeAnimationPlaying = false;
 }
 
-// The sign
-// -------------------------------------------------------------------------------------------------------------
+// The sign ------------------------------------------------------------------------------------------------------------
 
 void UIQuestCollect::OnCreate() {
     const bool japanese = AppSaveDataUtility::GetLanguageId() == ToInt(LanguageCodeAlias::Id::JPN);

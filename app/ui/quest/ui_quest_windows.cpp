@@ -24,8 +24,7 @@ REGISTER_UI(UIWindowPause);
 REGISTER_UI(UIWindowResultPopup);
 REGISTER(UIResultController);
 
-// The pause window
-// -----------------------------------------------------------------------------------------------------
+// The pause window ----------------------------------------------------------------------------------------------------
 
 void UIWindowPauseController::SetEnableEventSystem(bool value) {
     if (!UIRoot::isExistInstance()) return;
@@ -72,8 +71,7 @@ void UIWindowPauseController::OnClickResume() {
     Decide(false, onClickResume);
 }
 
-// The confirmation after a failure
-// --------------------------------------------------------------------------------------
+// The confirmation after a failure ------------------------------------------------------------------------------------
 
 void UIWindowResultPopupController::Setup(bool enableLowerDifficulty) {
     m_EnableLowerDifficulty = enableLowerDifficulty;
@@ -107,8 +105,7 @@ void UIWindowResultPopupController::OnClickNo() {
     onClickRetry(false);
 }
 
-// The result screen
-// ----------------------------------------------------------------------------------------------------
+// The result screen ---------------------------------------------------------------------------------------------------
 
 void UIResultController::PartSetting::SetActive(bool value) const {
     if (m_Node) m_Node->SetActive(value);

@@ -22,34 +22,7 @@ REGISTER(UIPelmanismLayoutModel);
 REGISTER(UIPelmanismLayoutView);
 REGISTER(UIPelmanismLayoutController);
 
-// The model
-// ------------------------------------------------------------------------------------------------------------
-
-void UIPelmanismLayoutModel::PreloadTextures(const PelmanismStageData* stageData, Callback<> onFinish) {
-    if (!stageData || !stageData->bGSetting().isValid()) return onFinish();
-    const PelmanismStageData::BGSetting setting = stageData->bGSetting();
-    const std::string& address = setting.m_ResourceName;
-    if (const auto cached = m_TextureDictionary.find(address); cached != m_TextureDictionary.end()) {
-        m_BgData = BgData{cached->second.texture, setting};
-        return onFinish();
-    }
-    TextureData& entry = m_TextureDictionary[address];
-    entry.handle = Fwk::ResourceOrganizer::Load<Texture>(
-        address, Bind(this, [this, address, setting, onFinish](std::shared_ptr<Texture> texture) {
-            m_TextureDictionary[address].texture = texture;
-            m_BgData = BgData{texture, setting};
-            onFinish();
-        }));
-}
-
-void UIPelmanismLayoutModel::OnDestroy() {
-    m_BgData.reset();
-    for (auto& [address, entry] : m_TextureDictionary) Fwk::ResourceOrganizer::Unload(entry.handle);
-    m_TextureDictionary.clear();
-}
-
-// The view
-// -------------------------------------------------------------------------------------------------------------
+// The view ------------------------------------------------------------------------------------------------------------
 
 void UIPelmanismLayoutView::OnSetup() {
     if (m_NodeAnnounces) m_NodeAnnounces->SetActive(false);
@@ -71,14 +44,6 @@ void UIPelmanismLayoutView::SetCharacter(Sequence::QuestPelmanism::CharacterId c
 
 void UIPelmanismLayoutView::SetCharacterLine(const std::string& text) {
     if (m_CharacterSetting.m_TextLine) m_CharacterSetting.m_TextLine->SetText(text);
-}
-
-void UIPelmanismLayoutView::SetBg(const UIPelmanismLayoutModel::BgData& bgData) {
-    if (m_ImageBg) m_ImageBg->SetTexture(bgData.texture);
-    if (m_NodeBg) {
-        m_NodeBg->SetLocalScale(Vec3(bgData.setting.m_Scale, bgData.setting.m_Scale, 1));
-        m_NodeBg->SetAnchoredPosition(bgData.setting.m_Position);
-    }
 }
 
 void UIPelmanismLayoutView::SetRemainingLife(int count, bool isInfinite) {
@@ -203,8 +168,7 @@ void UIPelmanismLayoutView::ShowAnnounce(AnnouceType type, Callback<> onFinish) 
     Quest::UIQuestAnnounceController::Play(0, m_Announces, std::move(onFinish));
 }
 
-// The controller
-// -------------------------------------------------------------------------------------------------------
+// The controller ------------------------------------------------------------------------------------------------------
 
 Fwk::ResourceHandlePtr UIPelmanismLayoutController::Create(Callback<Ref<UIPelmanismLayoutController>> onFinish) {
     return UIOrganizer::CreateUI<UIPelmanismLayoutController>(PATH, std::move(onFinish), 0, true);
@@ -226,11 +190,11 @@ void UIPelmanismLayoutController::Setup(const PelmanismWork& work) {
     m_Model->work = &work;
     SetRemainingLife(work.playerWork.currentLife, work.playerWork.isInfiniteLife);
     m_View->SetCharacter(work.variationData->characterData().characterId());
-    if (m_Model->m_BgData) m_View->SetBg(*m_Model->m_BgData);
+    m_Model->ApplyBg(m_View->imageBg(), m_View->nodeBg());
 }
 
 void UIPelmanismLayoutController::Preload(const PelmanismStageData* stageData, Callback<> onFinish) {
-    m_Model->PreloadTextures(stageData, std::move(onFinish));
+    m_Model->PreloadTextures(stageData ? &stageData->bGSetting() : nullptr, std::move(onFinish));
 }
 
 void UIPelmanismLayoutController::RunOnCard(int uniqueId, void (UICard::*animation)(Callback<>), Callback<> onFinish) {

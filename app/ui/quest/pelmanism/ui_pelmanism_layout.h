@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/quest/pelmanism/ui_card.h"
+#include "app/ui/quest/ui_quest_background.h"
 #include "framework/resource/resource_handle.h"
 
 namespace Engine {
@@ -21,31 +22,13 @@ using Sequence::QuestPelmanism::PelmanismWork;
 enum class AnnouceType { Start };
 
 /// What the layout keeps: the play and the background that it loaded.
-class UIPelmanismLayoutModel : public Component {
-    REFLECT(UIPelmanismLayoutModel, Component)
+class UIPelmanismLayoutModel : public Quest::UIQuestBackgroundModel {
+    REFLECT(UIPelmanismLayoutModel, UIQuestBackgroundModel)
 
 public:
-    struct BgData {
-        std::shared_ptr<Texture> texture;
-        PelmanismStageData::BGSetting setting;
-    };
-
-    /// Loads the stage's background; `onFinish` runs once, at once when there is none to load.
-    void PreloadTextures(const PelmanismStageData* stageData, Callback<> onFinish);
     void Release() {}
 
     const PelmanismWork* work = nullptr;
-    std::optional<BgData> m_BgData;
-
-private:
-    struct TextureData {
-        Fwk::ResourceHandlePtr handle;
-        std::shared_ptr<Texture> texture;
-    };
-
-    void OnDestroy() override;
-
-    std::map<std::string, TextureData> m_TextureDictionary;
 };
 
 /// The board, the deck, the character and its line, the lives and the banners.
@@ -81,7 +64,6 @@ public:
 
     void SetCharacter(Sequence::QuestPelmanism::CharacterId characterId);
     void SetCharacterLine(const std::string& text);
-    void SetBg(const UIPelmanismLayoutModel::BgData& bgData);
     void SetRemainingLife(int count, bool isInfinite);
     void PlayMissAnimation();
     void EnableRaycastsCards(bool value);
@@ -92,6 +74,8 @@ public:
     void ShowCorrectItem(const CardInfo& cardInfo, Callback<> onFinish);
     void ShowAnnounce(AnnouceType type, Callback<> onFinish);
     Ref<UICard> FieldCard(int uniqueId) const;
+    Ref<RawImage> imageBg() const { return m_ImageBg; }
+    Ref<RectTransform> nodeBg() const { return m_NodeBg; }
     /// The index of the arrangement that a board of `count` cards uses.
     int ChooseCardSetting(int count) const;
 

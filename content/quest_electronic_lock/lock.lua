@@ -1,0 +1,202 @@
+-- The electronic-lock quest: its screen, its layout, its level data and its pictures.
+local C = require "quest_common._texts"
+local icons = require "lib.icons"
+local svg = require "lib.svg"
+local ui = require "lib.ui"
+
+local tween = ui.tween
+local T = { TITLE = 920005, TUTORIAL_TITLE = 936301, TUTORIAL_BODY = 936302 }
+--- Four kinds of line, three each, for Tavrin from 936310 and for Corvy from 936330.
+local function lines(first)
+  local function three(at) return { at, at + 1, at + 2 } end
+  return { m_QuestionLineTextIds = three(first), m_AnswerLineTextIds = three(first + 3), m_CorrectLineTextIds = three(first + 6),
+    m_MissLineTextIds = three(first + 9) }
+end
+
+local PANEL, GAP = 132, 18
+local DEVICE_W, DEVICE_H = 560, 790
+local KEYPAD = 3 * PANEL + 2 * GAP
+local COVER_LAYER_FULL, COVER_LAYER_MAIN = 4, 5
+
+local assets = {}
+
+-- Pictures -------------------------------------------------------------------------------------------------------------
+
+local SPRITES = "Sprites/QuestElectronicLock/"
+local ATLAS = { atlas = "QuestElectronicLock" }
+assets[SPRITES .. "panel"] = svg.sprite(PANEL, PANEL, {
+  svg.rect(4, 4, PANEL - 8, PANEL - 8, 20, "mist"), svg.rect(14, 12, PANEL - 28, PANEL - 34, 14, "paper", svg.FLAT),
+}, ATLAS)
+local function glow(color)
+  return svg.sprite(PANEL, PANEL, { svg.rect(4, 4, PANEL - 8, PANEL - 8, 20, color, { stroke = "ink", width = 5 }),
+    svg.rect(16, 14, PANEL - 32, 20, 10, "#FFFFFF80", svg.FLAT) }, ATLAS)
+end
+assets[SPRITES .. "example"] = glow("saffron")
+assets[SPRITES .. "touched"] = glow("teal")
+assets[SPRITES .. "correct"] = glow("coral")
+assets[SPRITES .. "shutter"] = svg.sprite(200, 200, {
+  svg.rect(2, 2, 196, 196, 18, "slate"),
+  svg.tube("M20 40H180M20 80H180M20 120H180M20 160H180", "navy", 6),
+  svg.circle(100, 100, 26, "brass"), svg.group { x = 76, y = 76, scale = 0.75, icons.pictures.lock },
+}, { atlas = "QuestElectronicLock", border = 30 })
+
+--- A workshop wall at dusk with a big clock, pipes and bunting: the guild's vault.
+local function vault(wall, trim)
+  local shapes = {
+    svg.rect(0, 0, 640, 1136, 0, wall, svg.FLAT),
+    svg.rect(0, 940, 640, 196, 0, trim, svg.FLAT), svg.tube("M0 940H640", "ink", 4),
+    svg.tube("M40 0V940M600 0V940", "brass", 14), svg.tube("M40 180H120M600 260H520", "brass", 14),
+    svg.circle(120, 180, 20, "brass"), svg.circle(520, 260, 20, "brass"),
+  }
+  for i = 0, 9 do shapes[#shapes + 1] = svg.rect(i * 68 - 10, 960 + (i % 2) * 30, 60, 30, 6, "#00000022", svg.FLAT) end
+  shapes[#shapes + 1] = svg.bunting(640, 30, 24, 10)
+  return svg.texture(640, 1136, shapes)
+end
+assets["Textures/QuestElectronicLock/bg_vault"] = vault("sky", "turf")
+assets["Textures/QuestElectronicLock/bg_clockroom"] = vault("#5F6785", "wood")
+assets["Textures/QuestElectronicLock/bg_tower"] = vault("plum", "navy")
+
+--- The lesson's picture: a keypad with a lit panel, an arrow to the finger that touches it.
+local function lesson()
+  local shapes = { svg.rect(2, 2, 492, 276, 18, "sand") }
+  for k = 0, 8 do
+    local x, y = 40 + (k % 3) * 74, 26 + (k // 3) * 76
+    shapes[#shapes + 1] = svg.rect(x, y, 64, 64, 12, k == 4 and "saffron" or (k == 2 and "teal" or "paper"))
+    shapes[#shapes + 1] = svg.text(x + 32, y + 32, 30, tostring(k + 1), "ink")
+  end
+  shapes[#shapes + 1] = svg.tube("M290 140H360", "coral", 8)
+  shapes[#shapes + 1] = svg.polygon({ 360, 124, 384, 140, 360, 156 }, "coral")
+  shapes[#shapes + 1] = svg.group { x = 392, y = 90, scale = 1.5, icons.pictures.hand }
+  for i = 1, 3 do shapes[#shapes + 1] = svg.group { x = 250 + i * 52, y = 20, scale = 0.7, icons.pictures.lock } end
+  return svg.texture(496, 280, shapes)
+end
+assets["Textures/TutorialImages/quest_electronic_lock"] = lesson()
+
+-- The layout -----------------------------------------------------------------------------------------------------------
+
+local function panel(k)
+  local x = ((k % 3) - 1) * (PANEL + GAP)
+  local y = (1 - (k // 3)) * (PANEL + GAP)
+  return ui.node { "Panel" .. k, class = "UIPanel", size = PANEL, anchor = "center", at = { x, y },
+    controller = { m_TweenPanelTime = 0.1, m_FlashDuration = 0.2, m_Touchable = ".", m_TextNumber = "Number",
+      m_CanvasGroupPanel = "Light", m_NodeExamplePanel = "Light/Example", m_NodeTouchedPanel = "Light/Touched",
+      m_NodeCorrectPanel = "Light/Correct" },
+    components = { { type = "Touchable" }, { type = "GraphicCast" } },
+    ui.image { "Face", sprite = SPRITES .. "panel", fill = true },
+    ui.node { "Light", fill = true, alpha = 0,
+      ui.image { "Example", sprite = SPRITES .. "example", fill = true, active = false },
+      ui.image { "Touched", sprite = SPRITES .. "touched", fill = true, active = false },
+      ui.image { "Correct", sprite = SPRITES .. "correct", fill = true, active = false } },
+    ui.label { "Number", text = "", style = "number", font_size = 56, fill = true },
+  }
+end
+
+local panels, panel_refs = {}, {}
+for k = 0, 8 do
+  panels[#panels + 1] = panel(k)
+  panel_refs[#panel_refs + 1] = "Device/Keypad/Panels/Panel" .. k
+end
+
+local function lock_mark(i)
+  return ui.node { "Lock" .. i, class = "UILockMark", size = { 120, 120 }, anchor = "center", at = { (i - 2) * 150, 0 },
+    controller = { m_NodeLocked = "Locked", m_NodeUnlocked = "Unlocked" },
+    ui.image { "Socket", sprite = "disc_plum", fill = true },
+    ui.image { "Locked", sprite = "Sprites/UI/lock", size = 84, anchor = "center" },
+    ui.image { "Unlocked", sprite = "Sprites/UI/unlock", size = 84, anchor = "center", active = false,
+      tweens = { tween.pop { from = 0.3, time = 0.3, auto = true } } } }
+end
+
+local function verdict(name, sprite)
+  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 220, anchor = "center", motion = "pop", active = false,
+    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 300, anchor = "center",
+      tweens = { tween.spin { time = 5 } } },
+    ui.image { sprite = sprite, size = 200, anchor = "center" } }
+end
+
+local function cover(name, size, layer, to, closed_at_start)
+  local move = tween.move { from = { 0, 0 }, to = to, time = 0.45, ease = "smooth", layer = layer }
+  return ui.node { name, size = size, anchor = "center", at = closed_at_start and { 0, 0 } or to,
+    components = { { type = "TweenGroup", m_Group = 1 << layer, m_IsAutoPlay = false } },
+    tweens = { move },
+    ui.image { "Shutter", sprite = SPRITES .. "shutter", sliced = true, fill = true } }
+end
+
+local host = function(name, member)
+  return ui.node { name, anchor = "bottom_left", size = { 190, 250 }, at = { 8, 18 }, active = false,
+    ui.image { "Figure", sprite = ("Cast/%s/figure"):format(member), fill = true,
+      tweens = { tween.move { from = { 0, 0 }, to = { 0, 8 }, time = 1.2, loop = true, yoyo = true } } } }
+end
+
+local layout = ui.element { "UIQuestElectronicLockLayout",
+  controller = { m_TextRemainingLives = "Hud/Lives/Count", m_CanvasGroupControllArea = "Device/Keypad/Panels",
+    m_UIQuestHeartIcon = "Hud/Lives",
+    m_LockSetting = { m_LockMarks = { "Device/Locks/Lock1", "Device/Locks/Lock2", "Device/Locks/Lock3" } },
+    m_PanelSetting = { m_RootNode = "Device/Keypad", m_Panels = panel_refs },
+    m_LockResultSetting = { m_Node = "Device/Result", m_Correct = "Device/Result/Correct", m_Incorrect = "Device/Result/Incorrect" },
+    m_InfoMessageSetting = { m_Node = "Device/Screen/Message", m_Text = "Device/Screen/Message/Text" },
+    m_CharacterSetting = { m_NodeTavrin = "Host/Tavrin", m_NodeCorvy = "Host/Corvy", m_TextLine = "Host/Bubble/Line" },
+    m_CoverSetting = { m_TweenFull = "Device/CoverClip/CoverFull", m_TweenMainPanel = "Device/Keypad/Clip/CoverMain" } },
+  view = { m_ImageBg = "Bg/Image", m_NodeBg = "Bg" },
+  ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
+  ui.node { "Hud", anchor = "top", size = { 640, 120 }, at = { 0, -24 },
+    ui.card { "Title", color = "paper", layout = "free", anchor = "top_left", size = { 300, 84 }, at = { 20, 0 },
+      ui.label { text = T.TITLE, style = "heading", fill = { 16, 8, 16, 8 }, align = "left" } },
+    ui.card { "Lives", color = "paper", layout = "free", anchor = "top_left", size = { 160, 84 }, at = { 334, 0 },
+      components = { { type = "UIQuestHeartIcon", m_TransformLife = "Heart/Beat",
+        m_AnimationCurveLifePositionY = { { 0, 0 }, { 0.12, 18 }, { 0.3, 0 }, { 0.4, 6 }, { 0.5, 0 } },
+        m_AnimationCurveLifeScale = { { 0, 1 }, { 0.12, 1.35 }, { 0.3, 0.9 }, { 0.5, 1 } } } },
+      ui.node { "Heart", size = 56, anchor = "left", at = { 16, 0 },
+        ui.node { "Beat", size = 56, anchor = "center", ui.image { sprite = "Sprites/UI/heart", fill = true } } },
+      ui.label { "Count", text = "", style = "number", font_size = 40, anchor = "right", size = { 80, 60 }, at = { -12, 0 } } } },
+  ui.node { "Device", anchor = "center", size = { DEVICE_W, DEVICE_H }, at = { 0, 84 },
+    ui.panel { "Case", color = "navy", fill = true },
+    ui.node { "Locks", anchor = "top", size = { DEVICE_W, 130 }, at = { 0, -24 }, lock_mark(1), lock_mark(2), lock_mark(3) },
+    ui.node { "Screen", anchor = "top", size = { DEVICE_W - 60, 90 }, at = { 0, -160 },
+      ui.well { "Glass", fill = true, color = "ink" },
+      ui.node { "Message", fill = true, active = false,
+        ui.label { "Text", text = "", style = "hud", color = "saffron", font_size = 34, fill = { 16, 6, 16, 6 } } } },
+    ui.node { "Keypad", anchor = "bottom", size = KEYPAD + 24, at = { 0, 28 },
+      ui.node { "Panels", fill = true, components = { { type = "CanvasGroup" } }, panels },
+      ui.node { "Clip", fill = true, clip = true, cover("CoverMain", KEYPAD + 24, COVER_LAYER_MAIN, { 0, KEYPAD + 40 }, false) } },
+    ui.node { "Result", fill = true, active = false, verdict("Correct", "Sprites/UI/success"), verdict("Incorrect", "Sprites/UI/failure") },
+    ui.node { "CoverClip", fill = true, clip = true, cover("CoverFull", { DEVICE_W, DEVICE_H }, COVER_LAYER_FULL, { 0, DEVICE_H + 20 }, true) },
+  },
+  ui.node { "Host", anchor = "bottom", size = { 640, 270 }, at = { 0, 0 },
+    host("Tavrin", "tavrin"), host("Corvy", "corvy"),
+    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 410, 140 }, at = { 204, 60 }, padding = 16,
+      ui.label { "Line", text = "", style = "strong", fill = { 18, 12, 18, 12 } } } },
+}
+
+assets["Prefabs/UI/QuestElectronicLock/UIQuestElectronicLockLayout"] = ui.template(layout)
+assets["Prefabs/Sequence/QuestElectronicLock"] = { type = "Template",
+  root = { name = "QuestElectronicLock", components = { { type = "QuestElectronicLock" } } } }
+
+-- Level data -----------------------------------------------------------------------------------------------------------
+
+local DATA = "ScriptableObjects/Sequence/QuestElectronicLock/"
+assets[DATA .. "CharacterData/Tavrin"] = { type = "ElectronicLockCharacterData", m_CharacterId = "Tavrin", m_LineSetting = lines(936310) }
+assets[DATA .. "CharacterData/Corvy"] = { type = "ElectronicLockCharacterData", m_CharacterId = "Corvy", m_LineSetting = lines(936330) }
+for _, stage in ipairs { "vault", "clockroom", "tower" } do
+  assets[DATA .. "StageData/" .. stage] = { type = "ElectronicLockStageData",
+    m_BGSetting = { m_Scale = 1, m_Position = { 0, 0 }, m_ResourceName = "Textures/QuestElectronicLock/bg_" .. stage } }
+end
+
+--- Levels 0 to 2, each { locks, lives, panel counts by locks open }, shown at one speed: { lit, dark } seconds.
+local function variation(host, stage, speed, levels)
+  local settings = {}
+  for i, level in ipairs(levels) do
+    settings[i] = { m_CountToClear = level[1], m_CountToFaild = level[2], m_PanelCountsByTurn = level[3],
+      m_ExpamplePanelDuration = speed[1], m_ExpamplePanelInterval = speed[2] }
+  end
+  return { type = "ElectronicLockVariationData", m_InfoMessageTime = 0.9, m_CharacterData = DATA .. "CharacterData/" .. host,
+    m_StageData = DATA .. "StageData/" .. stage, m_LevelSettings = settings }
+end
+local VARIATIONS = DATA .. "VariationData/VariationData_"
+-- Set by the bot: an average player recalls four or five panels nearly always and eight or nine seldom, so it opens the
+-- first rows at level 0, and the last only at its easier levels.
+assets[VARIATIONS .. "00"] = variation("Tavrin", "vault", { 0.7, 0.35 }, { { 3, 3, { 3, 4, 5 } }, { 2, 4, { 3, 4 } }, { 1, -1, { 3 } } })
+assets[VARIATIONS .. "01"] = variation("Tavrin", "vault", { 0.7, 0.35 }, { { 3, 3, { 4, 5, 6 } }, { 3, 4, { 3, 4, 5 } }, { 3, 5, { 3, 3, 4 } } })
+assets[VARIATIONS .. "02"] = variation("Corvy", "clockroom", { 0.55, 0.3 }, { { 3, 3, { 5, 6, 7 } }, { 3, 3, { 4, 5, 6 } }, { 3, 4, { 3, 4, 5 } } })
+assets[VARIATIONS .. "03"] = variation("Corvy", "tower", { 0.45, 0.25 }, { { 3, 2, { 9, 9, 9 } }, { 3, 3, { 5, 6, 7 } }, { 3, 4, { 4, 5, 6 } } })
+
+return assets
