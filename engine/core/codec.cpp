@@ -103,8 +103,13 @@ void Detail::ThrowOutOfRange(const Value& value) {
     throw DataError(value.ToJson() + " is out of range");
 }
 
-int64_t Detail::ReadEnum(const Value& value, std::span<const EnumEntry> entries) {
-    if (!value.IsString()) return value.AsInteger();
+int64_t Detail::ReadEnum(const Value& value, std::span<const EnumEntry> entries, bool strict) {
+    if (!value.IsString()) {
+        const int64_t number = value.AsInteger();
+        if (strict && FindEnumName(entries, number).empty())
+            throw DataError(fmt::format("{} names no enumerator", number));
+        return number;
+    }
     if (const auto number = FindEnumValue(entries, value.AsString())) return *number;
     throw DataError(fmt::format("unknown enumerator \"{}\"", value.AsString()));
 }

@@ -32,6 +32,7 @@ public:
     using Filter = bool (*)(Trackable& candidate);
 
     virtual ~ReadContext() = default;
+    /// Whether a member that names no field, or a number that names no enumerator, is a DataError.
     virtual bool RejectsUnknownMembers() const { return false; }
     /// The node at `path`, or the first of its components, that `accepts` takes. Throws DataError without one.
     virtual Trackable& FindReferent(std::string_view path, Filter accepts, const std::type_info& wanted);
@@ -101,7 +102,8 @@ ENGINE_DECLARE_CODEC(Gradient);
 namespace Detail {
 
 [[noreturn]] void ThrowOutOfRange(const Value& value);
-int64_t ReadEnum(const Value& value, std::span<const EnumEntry> entries);
+/// A name, or a number, which only when `strict` must be among the entries too.
+int64_t ReadEnum(const Value& value, std::span<const EnumEntry> entries, bool strict = false);
 const ClassInfo& ClassToRead(const Value& value, const ClassInfo& fallbackClass);
 Value WriteObject(const Reflected& object);
 /// An asset's address, or else the object.
@@ -139,8 +141,8 @@ struct Codec<T> : PlainCodec<T> {
 template <class E>
     requires std::is_enum_v<E>
 struct Codec<E> : PlainCodec<E> {
-    static void Read(E& field, const Value& value, ReadContext&) {
-        field = static_cast<E>(Detail::ReadEnum(value, EnumEntries<E>()));
+    static void Read(E& field, const Value& value, ReadContext& context) {
+        field = static_cast<E>(Detail::ReadEnum(value, EnumEntries<E>(), context.RejectsUnknownMembers()));
     }
     static Value Write(E field) { return static_cast<int64_t>(field); }
 };

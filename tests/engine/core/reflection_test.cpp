@@ -38,6 +38,20 @@ TEST(Reflection, BadDocumentsAreDataErrors) {
     }
 }
 
+TEST(Reflection, AStrictReadingRefusesUnknownMembersAndNumbersThatNameNoEnumerator) {
+    struct Strict : ReadContext {
+        bool RejectsUnknownMembers() const override { return true; }
+    } strict;
+    for (const std::string_view json : {R"({"fuel":6})", R"({"spares":[{"fuel":1}]})", R"({"unknown":0})"}) {
+        Lamp lamp;
+        EXPECT_THROW(Codec<Lamp>::Read(lamp, Value::ParseJson(json), strict), DataError) << json;
+        EXPECT_NO_THROW(OverlayJson(lamp, json)) << json;
+    }
+    Lamp lamp;
+    Codec<Lamp>::Read(lamp, Value::ParseJson(R"({"fuel":200,"spares":[{"fuel":"Gas"}]})"), strict);
+    EXPECT_EQ(lamp.fuel, Fuel::Wax);
+}
+
 TEST(Reflection, EnumerationsKnowTheirNames) {
     EXPECT_EQ(EnumEntries<Fuel>().size(), 3u);
     EXPECT_EQ(EnumName(Fuel::Gas), "Gas");
