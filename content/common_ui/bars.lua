@@ -34,6 +34,17 @@ local function dimming(graphic)
   return graphic
 end
 
+--- A button whose icon and label fade as the tabs' do while it cannot be pressed (Areas, with one district open).
+local function greyed_while_disabled(button)
+  for _, component in ipairs(button.components) do
+    if component.type == "Button" then component.type = "MultiImageButton" end
+  end
+  for _, child in ipairs(button.children) do
+    if child.name ~= "Attention" and child.name ~= "Reach" then dimming(child) end
+  end
+  return button
+end
+
 local TABS = { "StageList", "Collection", "Ranking", "FriendList", "ChallengeLetter" }
 local marks, greyed = {}, {}
 for index, name in ipairs(TABS) do marks[index], greyed[index] = name .. "/New", name .. "/Greyed" end
@@ -63,8 +74,9 @@ local footer = ui.element { "UICommonFooter", anchor = "bottom", height = 134, m
     tab("ChallengeLetter", "letter", T.LETTERS, "OnClickButtonFuncChallenge"),
   },
   ui.button(ui.with(CORNER, { "Home", icon = "house", text = T.HOME })),
-  ui.button(ui.with(CORNER, { "AreaMove", icon = "map", text = T.AREAS, onClick = "OnClickButtonFuncAreaProgress", back = true,
-    active = false, ui.mark { "Attention", active = false, tweens = { ui.tween.pulse {} } } })),
+  greyed_while_disabled(ui.button(ui.with(CORNER, { "AreaMove", icon = "map", text = T.AREAS,
+    onClick = "OnClickButtonFuncAreaProgress", back = true, active = false,
+    ui.mark { "Attention", active = false, tweens = { ui.tween.pulse {} } } }))),
 }
 
 return ui.templates("Prefabs/UI/Common", { header, footer })

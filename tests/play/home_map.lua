@@ -32,6 +32,10 @@ map.skip_first_match()
 flows.to_home()
 assert(home().stage == 102 and near(home().scale, drawn_scale()), "the prologue leaves two scales")
 
+-- With one district open, Areas shows that it cannot be pressed, as the greyed tabs do.
+local function areas_look_pressable() return inspect("ButtonTransition", "AreaMove/Label").m_Interactable end
+assert(not flows.find("AreaMove").clickable and not areas_look_pressable())
+
 -- A drag moves the map and presses nothing, even from a button; the map stops at its edge.
 local before, button = home(), flows.find "Slot102/Symbol/SelectWindow/Ok"
 swipe(button.x, button.y, button.x - 40, button.y - 40, 0.2)
@@ -88,7 +92,7 @@ assert(not slot(106).locked)
 
 -- The list leads within an area, and to another one without leaving the screen.
 arrive_after(107, 108, 110, 111)
-assert(home().area == 2)
+assert(home().area == 2 and areas_look_pressable())
 flows.press "AreaMove"
 look "areas"
 flows.press "Close"
