@@ -12,8 +12,11 @@ local PACE, CLOCK, TOP = 0.9, 1.12, 1.36
 local parameter = {
   sequence = with(tuning.sequence, {
     LastSpurtDistance = 340, TutorialLastSpurtDistance = 339, TimeScale = CLOCK, HitStopTimer = 0.07,
-    HurdleTouchNaviSpeedNear = 0.5, HurdleTouchNaviDistanceNear = 4.5,
-    HurdleTouchNaviSpeedFar = 1.25, HurdleTouchNaviDistanceFar = 7,
+    -- The jump guide comes about 0.6 s before a hurdle at a plain pace (the start, after a miss or a spring), when a
+    -- tap on seeing it is in time. Behind a clean landing, and so on the tight later courses, it comes a second or
+    -- more ahead and only names the next hurdle: the moment of the jump is the player's.
+    HurdleTouchNaviSpeedNear = 0.95, HurdleTouchNaviDistanceNear = 6,
+    HurdleTouchNaviSpeedFar = 1.1, HurdleTouchNaviDistanceFar = 20,
     HurdleJumpTutorialDistanceNear = 15, HurdleJumpTutorialDistanceFar = 15,
   }),
 
