@@ -18,7 +18,7 @@ local function parameter(race, start)
   local abreast = race.metres == 100
   return {
     sequence = with(tuning.sequence, {
-      RaceDistance = race.metres, LastSpurtDistance = race.spurt, TutorialLastSpurtDistance = race.spurt - 1,
+      RaceDistance = race.metres, LastSpurtDistance = race.spurt, TutorialLastSpurtDistance = race.spurt - 10,
       GoalCameraDistance = race.metres - 16 * race.pace, GoalCameraStopDistance = race.metres + 42 * race.pace,
       TimeScale = race.clock, IsUsePath100m = true, IsCheckGoalObject = race.metres == 400,
     }),
