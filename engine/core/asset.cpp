@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/codec.h"
@@ -57,7 +58,8 @@ public:
         provided[address] = std::move(asset);
     }
 
-    std::shared_ptr<Asset> Require(std::string_view address) {
+    /// `document`, when given, is the asset's file already parsed.
+    std::shared_ptr<Asset> Require(std::string_view address, const Value* document = nullptr) {
         const Assets::Entry* entry = Assets::Find(address);
         if (!entry) throw DataError(fmt::format("there is no asset \"{}\"", address));
         if (entry->file.empty()) return provided.at(entry->address);
@@ -65,7 +67,7 @@ public:
 
         if (!m_Loading.insert(entry->file).second) throw DataError(fmt::format("\"{}\" refers to itself", address));
         try {
-            std::shared_ptr<Asset> asset = Read(*entry);
+            std::shared_ptr<Asset> asset = Read(*entry, document);
             m_Loading.erase(entry->file);
             if (!dynamic_cast<DataAsset*>(asset.get())) loaded[entry->file] = asset;
             return asset;
@@ -94,6 +96,8 @@ public:
         bool isRead = false;
         std::vector<std::string> references;
         size_t next = 0;
+        /// The file as parsed to find the references, so that loading it does not parse it again.
+        std::optional<Value> document;
     };
 
     struct Prefetch {
@@ -149,12 +153,12 @@ private:
         return bytes;
     }
 
-    std::shared_ptr<Asset> Read(const Assets::Entry& entry) const {
+    std::shared_ptr<Asset> Read(const Assets::Entry& entry, const Value* document) const {
         std::shared_ptr<Asset> asset = ClassInfo::Get(entry.type).Create<Asset>();
         asset->m_Address = entry.address;
         if (entry.file.ends_with(".cbor")) {
             StrictContext context;
-            asset->Load(Value::ParseCbor(ReadFile(entry.file)), context);
+            asset->Load(document ? *document : Value::ParseCbor(ReadFile(entry.file)), context);
         } else {
             asset->LoadBytes(ReadFile(entry.file));
             asset->OnLoaded();
@@ -171,11 +175,14 @@ private:
             Visit& visit = request.path.back();
             if (!visit.isRead) {
                 visit.isRead = true;
-                visit.references = ReferencesOf(*Assets::Find(visit.address), share);
+                visit.document = ReadDocument(*Assets::Find(visit.address), share);
+                if (visit.document) CollectAddresses(*visit.document, visit.address, visit.references);
             } else if (visit.next < visit.references.size()) {
                 Enter(request, visit.references[visit.next++]);
             } else {
-                if (visit.address != request.address) Hold(request, visit.address, share);
+                // The request's own asset is held too, so that its load finds it read; one that fails is left to
+                // that load to report.
+                Hold(request, visit, share);
                 request.path.pop_back();
             }
         }
@@ -186,17 +193,16 @@ private:
         if (request.seen.insert(address).second && !IsInMemory(address)) request.path.push_back({address});
     }
 
-    /// The addresses that a document names. Pictures, sounds and other files name none.
-    std::vector<std::string> ReferencesOf(const Assets::Entry& entry, Share& share) const {
-        std::vector<std::string> references;
-        if (!entry.file.ends_with(".cbor")) return references;
+    /// The parsed file of a document, which may name other addresses. Pictures, sounds and other files are none.
+    std::optional<Value> ReadDocument(const Assets::Entry& entry, Share& share) const {
+        if (!entry.file.ends_with(".cbor")) return std::nullopt;
         try {
             const std::string bytes = ReadFile(entry.file);
             share.Take(bytes.size());
-            CollectAddresses(Value::ParseCbor(bytes), entry.address, references);
+            return Value::ParseCbor(bytes);
         } catch (const DataError&) {
+            return std::nullopt;
         }
-        return references;
     }
 
     void CollectAddresses(const Value& value, const std::string& self, std::vector<std::string>& found) const {
@@ -206,12 +212,13 @@ private:
         for (const Value& item : value.values()) CollectAddresses(item, self, found);
     }
 
-    void Hold(Prefetch& request, const std::string& address, Share& share) {
+    void Hold(Prefetch& request, const Visit& visit, Share& share) {
         std::error_code error;
-        share.Take(std::filesystem::file_size(folder + '/' + Assets::Find(address)->file, error));
+        share.Take(std::filesystem::file_size(folder + '/' + Assets::Find(visit.address)->file, error));
         try {
-            // A data asset is each caller's own copy, so there is nothing to keep.
-            if (std::shared_ptr<Asset> asset = Require(address); !dynamic_cast<DataAsset*>(asset.get())) {
+            const Value* document = visit.document ? &*visit.document : nullptr;
+            if (std::shared_ptr<Asset> asset = Require(visit.address, document);
+                !dynamic_cast<DataAsset*>(asset.get())) {
                 request.held.push_back(std::move(asset));
             }
         } catch (const DataError&) {

@@ -41,9 +41,10 @@ void Unload(Ref<Scene> scene) {
 }
 
 void LoadAsync(std::string address, Callback<Ref<Scene>> onLoaded) {
-    Tick::Defer(Unowned([address = std::move(address), onLoaded] {
-        if (!onLoaded.orphaned()) onLoaded(Load(address));
-    }));
+    // What the scene refers to is read a share a tick first, as for any asset, so that a large venue stalls no tick.
+    Assets::Prefetch(address, Unowned([address, onLoaded] {
+                         if (!onLoaded.orphaned()) onLoaded(Load(address));
+                     }));
 }
 
 void UnloadAsync(Ref<Scene> scene, Callback<> onUnloaded) {
