@@ -1,5 +1,6 @@
 #include "engine/core/value.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -61,6 +62,149 @@ private:
 
     Value m_Root;
     std::vector<Value> m_Open;
+
+    friend class CborReader;
+    static std::vector<Value>& ItemsOf(Value& value) { return value.m_Items; }
+    static std::vector<std::string>& KeysOf(Value& value) { return value.m_Keys; }
+};
+
+/// Reads the binary form directly: it is what every cooked asset is stored in, and its byte strings (meshes,
+/// pictures, clips) are copied whole rather than a byte at a time. It accepts what the text-form parser's CBOR reading
+/// accepts: definite and indefinite lengths, text keys, half, single and double floats; no tags or other simple values.
+class CborReader {
+public:
+    static Value Parse(std::string_view bytes) {
+        CborReader reader(bytes);
+        Value document = reader.Item(0);
+        if (reader.m_At != reader.m_End) Fail("expected end of input");
+        return document;
+    }
+
+private:
+    static constexpr size_t MAX_DEPTH = 200;
+    static constexpr uint8_t INDEFINITE = 31, BREAK = 0xFF;
+    enum Major : uint8_t { UNSIGNED, NEGATIVE, BYTES, TEXT, ARRAY, MAP, TAG, SIMPLE };
+
+    explicit CborReader(std::string_view bytes) : m_At(bytes.data()), m_End(bytes.data() + bytes.size()) {}
+
+    [[noreturn]] static void Fail(std::string_view what) {
+        throw DataError(fmt::format("syntax error while parsing CBOR value: {}", what));
+    }
+
+    uint8_t Byte() {
+        if (m_At == m_End) Fail("unexpected end of input");
+        return static_cast<uint8_t>(*m_At++);
+    }
+
+    bool AtBreak() {
+        if (m_At == m_End) Fail("unexpected end of input");
+        if (static_cast<uint8_t>(*m_At) != BREAK) return false;
+        ++m_At;
+        return true;
+    }
+
+    std::string_view Take(uint64_t count) {
+        if (static_cast<uint64_t>(m_End - m_At) < count) Fail("unexpected end of input");
+        const std::string_view taken(m_At, count);
+        m_At += count;
+        return taken;
+    }
+
+    /// The number that follows an initial byte: its own low bits, or the next 1, 2, 4 or 8 bytes, big-endian.
+    uint64_t Argument(uint8_t info) {
+        if (info < 24) return info;
+        if (info > 27) Fail("invalid length");
+        uint64_t number = 0;
+        for (const char byte : Take(uint64_t{1} << (info - 24))) number = number << 8 | static_cast<uint8_t>(byte);
+        return number;
+    }
+
+    std::string Text(Major major, uint8_t info) {
+        if (info != INDEFINITE) return std::string(Take(Argument(info)));
+        std::string joined;
+        while (!AtBreak()) {
+            const uint8_t chunk = Byte();
+            if (chunk >> 5 != major || (chunk & 31) == INDEFINITE) Fail("invalid chunk of a string");
+            joined += Take(Argument(chunk & 31));
+        }
+        return joined;
+    }
+
+    std::string Key() {
+        const uint8_t initial = Byte();
+        if (initial >> 5 != TEXT) Fail("a key that is not a text string");
+        return Text(TEXT, initial & 31);
+    }
+
+    static double Half(uint16_t bits) {
+        const int exponent = bits >> 10 & 0x1F, mantissa = bits & 0x3FF;
+        const double magnitude = exponent == 0    ? std::ldexp(mantissa, -24)
+                                 : exponent == 31 ? (mantissa == 0 ? std::numeric_limits<double>::infinity()
+                                                                   : std::numeric_limits<double>::quiet_NaN())
+                                                  : std::ldexp(mantissa + 1024, exponent - 25);
+        return bits & 0x8000 ? -magnitude : magnitude;
+    }
+
+    Value Simple(uint8_t info) {
+        switch (info) {
+            case 20: return false;
+            case 21: return true;
+            case 22: return {};
+            case 25: return Half(static_cast<uint16_t>(Argument(info)));
+            case 26: return static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(Argument(info))));
+            case 27: return std::bit_cast<double>(Argument(info));
+            default: Fail("invalid byte");
+        }
+    }
+
+    Value Array(uint8_t info, size_t depth) {
+        Value array(Value::Kind::Array);
+        if (info == INDEFINITE) {
+            while (!AtBreak()) ValueBuilder::ItemsOf(array).push_back(Item(depth + 1));
+            return array;
+        }
+        const uint64_t count = Argument(info);
+        ValueBuilder::ItemsOf(array).reserve(std::min<uint64_t>(count, m_End - m_At));
+        for (uint64_t i = 0; i < count; ++i) ValueBuilder::ItemsOf(array).push_back(Item(depth + 1));
+        return array;
+    }
+
+    Value Map(uint8_t info, size_t depth) {
+        Value map(Value::Kind::Object);
+        const bool isIndefinite = info == INDEFINITE;
+        const uint64_t count = isIndefinite ? 0 : Argument(info);
+        ValueBuilder::KeysOf(map).reserve(std::min<uint64_t>(count, m_End - m_At));
+        ValueBuilder::ItemsOf(map).reserve(std::min<uint64_t>(count, m_End - m_At));
+        for (uint64_t i = 0; isIndefinite ? !AtBreak() : i < count; ++i) {
+            ValueBuilder::KeysOf(map).push_back(Key());
+            ValueBuilder::ItemsOf(map).push_back(Item(depth + 1));
+        }
+        return map;
+    }
+
+    Value Item(size_t depth) {
+        if (depth > MAX_DEPTH) throw DataError("the document is nested too deeply");
+        const uint8_t initial = Byte();
+        const auto major = static_cast<Major>(initial >> 5);
+        const uint8_t info = initial & 31;
+        if (info == INDEFINITE && major != BYTES && major != TEXT && major != ARRAY && major != MAP) {
+            Fail("invalid byte");
+        }
+        switch (major) {
+            case UNSIGNED: return Argument(info);
+            case NEGATIVE: return static_cast<int64_t>(-1) - static_cast<int64_t>(Argument(info));
+            case BYTES: return Value::Binary(Text(BYTES, info));
+            case TEXT: return Text(TEXT, info);
+            case ARRAY: return Array(info, depth);
+            case MAP: return Map(info, depth);
+            case TAG: Fail("tags are not read");
+            case SIMPLE: break;
+        }
+        return Simple(info);
+    }
+
+    const char* m_At;
+    const char* m_End;
 };
 
 namespace {
@@ -118,7 +262,7 @@ Value Value::ParseJson(std::string_view text) {
     return ValueBuilder::Parse(text, Json::input_format_t::json);
 }
 Value Value::ParseCbor(std::string_view bytes) {
-    return ValueBuilder::Parse(bytes, Json::input_format_t::cbor);
+    return CborReader::Parse(bytes);
 }
 
 std::string Value::ToJson(bool indented) const {
