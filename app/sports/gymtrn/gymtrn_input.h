@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/general/message_sender.h"
+#include "app/general/timer.h"
+#include "app/sports/gymtrn/gymtrn_plan_data.h"
+#include "app/sports/gymtrn/gymtrn_status.h"
+#include "app/sports/gymtrn/gymtrn_ui_organizer.h"
+#include "framework/core/state_machine.h"
+
+namespace App::Sports::Gymtrn {
+
+class GymtrnPlayer;
+class GymtrnWork;
+class GymtrnParameter;
+
+/// Turns one tick's touches into gesture bits: eight flick directions, tap, long tap and release.
+class GymtrnPlayerControl : public Trackable {
+public:
+    enum class Control { User, Com };
+    enum class ComAi { None, Start };
+
+    struct InputInfo {
+        GymtrnInputStatusBit inputDirection = GymtrnInputStatusBit::None;
+        /// Screen axes, y up.
+        Vec2 vectorDirection{0};
+    };
+
+    explicit GymtrnPlayerControl(Ref<GymtrnPlayer> player);
+
+    void Update();
+    void RecieveMessage(const MessageData& /*message*/) {}
+    GymtrnInputStatus& inputStatusBit() { return m_InputStatusBit; }
+    /// Forgets the hold of the last touch, so that a long tap needs a finger down again.
+    void ForgetTouchTime() { m_TouchTime = 0; }
+
+    /// The bits of a flick in `direction` under thresholds in degrees (up-down, left-right, diagonal).
+    static GymtrnInputStatus FlickBits(Vec2 direction, float udAngle, float lrAngle, float diagonalAngle);
+
+private:
+    void StateUserUpdate();
+    void StateComEnter();
+    void StateComUpdate();
+    void StateComAiNone() {}
+
+    Fwk::StateMachine<Control> m_Control;
+    Fwk::StateMachine<ComAi> m_ComAi;
+    Ref<GymtrnPlayer> m_Player;
+    Ref<GymtrnWork> m_Work;
+    Ref<GymtrnParameter> m_Parameter;
+    GymtrnInputStatus m_InputStatusBit;
+    /// Seconds the first finger was held, remembered past its release.
+    float m_TouchTime = 0;
+};
+
+/// Matches the gesture bits, tick by tick, with the expected entry of an input list or a bonus command; counts combos,
+/// drives the HUD's input rows and plays the input sounds.
+class GymtrnCheckInputManager : public Trackable {
+public:
+    using InfoType = UI::Sports::Layout::UISportsGymtrnInputInfoController::InfoType;
+
+    GymtrnCheckInputManager();
+
+    void Initialize(std::shared_ptr<GymtrnPlayerControl> control);
+    void Release();
+    void StartCheckInput(const GymtrnInputListDataModel& list, bool isSp, int planLevel);
+    void EndCheckInput();
+    void StartCheckInputBonus(std::vector<InputType> list);
+    void EndCheckInputBonus();
+    void ResetPerfectCount();
+    void DispOffUI();
+    void Update();
+
+    bool isEndInput() const { return m_IsEndInput; }
+    bool isUpdate() const { return m_IsUpdate; }
+    bool isBonus() const { return m_IsBonus; }
+    int combo() const { return m_Combo; }
+    int comboPerfect() const { return m_PerfectCombo; }
+    int bonusInputCount() const { return m_BonusInputCount; }
+    float pointRate() const { return m_PointRate; }
+    /// The gesture expected now, or none when nothing is being matched.
+    InputType expectedInput() const;
+
+    static bool Accepts(const GymtrnInputStatus& bits, InputType type);
+    static InfoType InfoOf(InputType type);
+
+private:
+    void CheckList();
+    void CheckBonus();
+    void Miss();
+    void PlaySuccessEffect(Ref<GameObject> icon, float scale);
+    void UpdateUI();
+    GymtrnPlayerStatus& status();
+    GymtrnUIOrganizer::Layout& layout();
+
+    const std::vector<InputType>& expected() const { return m_IsBonus ? m_InputBonusList : m_InputList; }
+
+    std::vector<InputType> m_InputList;
+    std::shared_ptr<GymtrnPlayerControl> m_InputControl;
+    bool m_IsUpdate = false;
+    bool m_IsEndInput = false;
+    int m_InputIndex = 0;
+    int m_InputMax = 0;
+    int m_Combo = 0;
+    int m_ComboOld = 0;
+    bool m_IsDispUI = false;
+    int m_PerfectCombo = 0;
+    int m_PerfectComboOld = 0;
+    int m_BonusInputCount = 0;
+    Timer m_ComboTimer;
+    Timer m_DispUIDelayTimer;
+    Timer m_InputBonusTimer;
+    float m_PointRate = 0;
+    Ref<GymtrnWork> m_Work;
+    Ref<GymtrnPlayer> m_Player;
+    Ref<GymtrnParameter> m_Parameter;
+    std::vector<InfoType> m_InputTypes;
+    bool m_IsBonus = false;
+    std::vector<InputType> m_InputBonusList;
+    std::set<InputType> m_CheckInputBonusList;
+};
+
+}  // namespace App::Sports::Gymtrn

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/general/timer.h"
+#include "app/sports/common/effect/effect_cache_creater.h"
+#include "app/sports/common/phase/play_phase_base.h"
+#include "app/sports/common/player/player_creater.h"
+#include "app/sports/gymtrn/gymtrn_level_time.h"
+#include "app/sports/gymtrn/gymtrn_record_manager.h"
+#include "framework/core/state_machine.h"
+
+namespace App::Sports::Gymtrn {
+
+class GymtrnParameter;
+class GymtrnPlayer;
+class GymtrnWork;
+
+/// A routine of jumps against a time limit that runs only while the player enters the gestures of a plan.
+class GymtrnPlayPhase : public PlayPhaseBase {
+    REFLECT(GymtrnPlayPhase, PlayPhaseBase, FIELDS(m_JumpCount, m_IsStart))
+
+public:
+    enum class State {
+        PreStart,
+        PreStartCamera,
+        Ready,
+        Start,
+        Action,
+        ActionEnd,
+        InputSelectPlan,
+        InputWaitAction,
+        InputConfirmation,
+        SpPerformance,
+        FinishAction,
+        Finish,
+    };
+
+    /// A plan level by the tuning's table of chances for `playLevel`; nothing in the routine asks for it.
+    int GetRandomSelectIgnorePlanLevel(int playLevel) const;
+    State state() const { return m_State.currentState(); }
+
+private:
+    Task OnPhaseStart() override;
+    void OnPhaseUpdate() override;
+    void OnRecieveMessage(MessageData& data) override;
+    void OnSetupResult() override;
+    void OnPhaseEnd() override;
+
+    Task LoadStageData();
+    void ChangeCamera(int type, float time);
+    void ChooseRiseCamera();
+    void AnnouncePlan();
+    void AnnounceLevelUp();
+
+    void StatePreStartEnter();
+    void StatePreStartUpdate();
+    void StatePreStartCameraEnter();
+    void StatePreStartCameraUpdate();
+    void StateReadyEnter();
+    void StateReadyUpdate();
+    void StateReadyExit();
+    void StateStartEnter();
+    void StateActionEnter();
+    void StateActionExit();
+    void StateActionEndEnter();
+    void StateActionEndUpdate();
+    void StateInputSelectPlanEnter();
+    void StateInputSelectPlanExit();
+    void StateInputWaitActionEnter();
+    void StateInputWaitActionUpdate();
+    void StateInputWaitActionExit();
+    void StateSpPerformanceEnter();
+    void StateSpPerformanceUpdate();
+    void StateFinishActionEnter();
+    void StateFinishActionUpdate();
+    void StateFinishEnter();
+
+    Fwk::StateMachine<State> m_State;
+    Timer m_CheckTimer;
+    Timer m_AnnounceTimer;
+    PlayerCreater m_PlayerCreater;
+    EffectCacheCreater m_EffectCacheCreater;
+    Ref<GymtrnWork> m_Work;
+    Ref<GymtrnParameter> m_Parameter;
+    bool m_IsFinishLayoutUIAnimation = false;
+    GymtrnPlayTimeManager m_PlayTimeManager;
+    GymtrnRecordManager m_RecordManager;
+    std::array<int, 2> m_Difficulty{};
+    Ref<GymtrnPlayer> m_Player;
+    bool m_IsFinishAnnounce = false;
+    bool m_IsStart = false;
+    int m_JumpCount = 0;
+    bool m_IsStarted = false;
+};
+
+}  // namespace App::Sports::Gymtrn

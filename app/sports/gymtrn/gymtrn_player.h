@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/general/timer.h"
+#include "app/sports/common/player/player_base.h"
+#include "app/sports/gymtrn/gymtrn_level_time.h"
+#include "app/sports/gymtrn/gymtrn_parameter.h"
+#include "app/sports/gymtrn/gymtrn_status.h"
+#include "framework/animation/animator_simple.h"
+#include "framework/core/game_object_organizer.h"
+#include "framework/core/state_machine.h"
+
+namespace Fwk {
+class EffectComponent;
+}
+
+namespace App::Sports::Gymtrn {
+
+class GymtrnPlayerControl;
+class GymtrnWork;
+
+/// The performer: it takes off from the bed, rises on a curve while it plays the plan's motions, hangs at the top,
+/// falls while the next list is entered, lands and is graded, until the time is up and it strikes its closing pose.
+class GymtrnPlayer : public PlayerBase {
+    REFLECT(GymtrnPlayer, PlayerBase, FIELDS(m_StateName, m_ExpectedInput, m_IsInputOpen, m_Evaluation, m_AisacVolume))
+
+public:
+    enum class State { Ready, StartAction, Rising, Flight, Falling, Landing, InputConfirmation, WaitSpPerformance,
+                       FinishAction };
+
+    void PlayAuraEffect();
+    void StopAuraEffect();
+    void PlayLevelUp();
+    void SetPlanLevel(int level) { m_LevelManager.SetSelectPlanLevel(level); }
+    const GymtrnParameter::Character& GetAbilityParam() const;
+
+    Ref<GameObject> rootObject() const { return m_RootObject; }
+    Ref<Transform> playerTransform() const { return m_RootObject ? m_RootObject->transform() : nullptr; }
+    GymtrnPlayerStatus& playerStatusBit() { return m_StatusBit; }
+    const GymtrnPlayerStatus& playerStatusBit() const { return m_StatusBit; }
+    const Fwk::AnimatorSimple& animator() const { return m_Animator; }
+    const std::shared_ptr<GymtrnPlayerControl>& control() const { return m_Control; }
+    State state() const { return m_State.currentState(); }
+    int playLevel() const { return m_LevelManager.playLevel(); }
+    bool isLevelUpNext() const { return m_LevelManager.isLevelUpNext(); }
+    GymtrnPlayLevelManager& levelManager() { return m_LevelManager; }
+    bool isInitialized() const { return m_IsInitialized; }
+
+private:
+    Task OnInitialize() override;
+    void OnRelease() override;
+    void OnPlayerUpdate() override;
+    void OnPlayerLateUpdate() override;
+    void OnRecieveMessage(MessageData& data) override;
+
+    Task CreateEffects();
+    void UpdateMove();
+    void UpdateTrampoline();
+    void Land();
+    void StartCurve(Vec3 origin, float time);
+    void PlayEffect(int index);
+    void StopEffect(int index);
+    void SetFacial(CharacterFacialController::FacialType type);
+    void UpdateBotView();
+
+    void StateReadyEnter();
+    void StateReadyUpdate();
+    void StateStartActionEnter();
+    void StateStartActionUpdate();
+    void StateRisingEnter();
+    void StateRisingUpdate();
+    void StateRisingExit();
+    void StateFlightEnter();
+    void StateFlightUpdate();
+    void StateFlightExit();
+    void StateFallingEnter();
+    void StateFallingUpdate();
+    void StateLandingEnter();
+    void StateLandingUpdate();
+    void StateWaitSpPerformanceEnter();
+    void StateFinishActionEnter();
+    void StateFinishActionUpdate();
+
+    const GymtrnParameter::CommonSetting& common() const;
+
+    Fwk::StateMachine<State> m_State;
+    std::shared_ptr<GymtrnPlayerControl> m_Control;
+    GymtrnPlayerStatus m_StatusBit;
+    Ref<GymtrnWork> m_Work;
+    Fwk::AnimatorSimple m_Animator;
+    Ref<GymtrnParameter> m_Parameter;
+    Vec3 m_StartPosition{0};
+    bool m_IsInitialized = false;
+    bool m_IsUpdateMove = false;
+    /// Whether a curve has begun since the routine started; the first take-off has none to continue.
+    bool m_HasCurve = false;
+    Vec3 m_OldPosition{0};
+    Vec3 m_Velocity{0};
+    Vec3 m_TrampolinVelocity{0, -0.018f, 0};
+    float m_JumpTime = 0;
+    Vec3 m_JumpStartPosition{0};
+    GymtrnPlayLevelManager m_LevelManager;
+    Fwk::GameObjectOrganizer::HandlePtr m_RootHandle;
+    Ref<GameObject> m_RootObject;
+    Timer m_WaitTimer;
+    Ref<Transform> m_BoneRoot;
+    /// Selection, take-off, rising after a Great, rising after a Perfect, input success.
+    std::array<Ref<Fwk::EffectComponent>, 5> m_Effects;
+    std::array<Fwk::GameObjectOrganizer::HandlePtr, 5> m_EffectHandles;
+    int m_Evaluation = -1;
+    float m_AisacVolume = 0.4f;
+
+    /// What a watcher of the play reads: the state's name, the gesture expected now, and whether a list is open.
+    std::string m_StateName;
+    int m_ExpectedInput = -1;
+    bool m_IsInputOpen = false;
+};
+
+}  // namespace App::Sports::Gymtrn
