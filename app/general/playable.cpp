@@ -15,7 +15,7 @@ constexpr Row ROWS[] = {
     {"Arcinn", Event, false},
     {"Shotrn", Event, false},
     {"Aqudvn", Event, false},
-    {"Gymtrn", Event, false},
+    {"Gymtrn", Event, true},
     {"Cycbmn", Event, false},
     {"Spocln", Event, false},
     {"Badsin", Event, false},

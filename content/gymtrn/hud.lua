@@ -12,7 +12,7 @@ local ICON, GAP, PER_ROW = 104, 14, 5
 --- Each gesture's symbol: an arrow turned to its direction, or a finger for the taps.
 local GESTURES = {
   { "FlickR", "arrow_up", -90 }, { "FlickL", "arrow_up", 90 }, { "FlickU", "arrow_up", 0 }, { "FlickD", "arrow_up", 180 },
-  { "Tap", "hand" }, { "LongTap", "hand", 0, true }, { "FlickUR", "arrow_up", -45 }, { "FlickUL", "arrow_up", 45 },
+  { "Tap", "circle" }, { "LongTap", "circle", 0, true }, { "FlickUR", "arrow_up", -45 }, { "FlickUL", "arrow_up", 45 },
   { "FlickDR", "arrow_up", -135 }, { "FlickDL", "arrow_up", 135 },
 }
 local STATES = { Valid = { "paper", 0.86 }, Accepting = { "saffron", 1.08 }, BonusValid = { "mint", 0.86 },
@@ -25,7 +25,8 @@ local function state_node(name, gesture)
   return ui.node { name, size = size, active = false,
     ui.image { "Disc", sprite = "circle", color = "ink", size = size },
     ui.image { "Face", sprite = "circle", color = color, size = size - 10 },
-    ui.icon { "Symbol", sprite = sprite, size = math.floor(size * 0.58), rotation = turn or 0, color = "ink" },
+    ui.icon { "Symbol", sprite = sprite, size = math.floor(size * (sprite == "circle" and 0.34 or 0.58)), rotation = turn or 0,
+      color = "ink" },
     hold and ui.image { "Ring", sprite = "ring", color = "plum", size = size - 18 } or nil,
     name:find("Accepting") and ui.node { "Success", size = size, active = false,
       tweens = { tween.pop { from = 1.6, time = 0.25, pauses = true }, tween.group {} },
@@ -82,18 +83,18 @@ local function pips(prefix, count, color, spacing)
 end
 
 local function input_list()
-  local first, first_setting = row("Row0", PER_ROW, 0)
-  local second, second_setting = row("Row1", PER_ROW, -(ICON + 22))
+  local first, first_setting = row("Row0", PER_ROW, 58)
+  local second, second_setting = row("Row1", PER_ROW, -64)
   local difficulty, difficulty_paths = pips("Difficulty/", 3, "coral", 40)
-  return ui.element { "Input", class = "UISportsGymtrnInput", size = { 640, 260 }, anchor = "bottom", at = { 0, 250 },
+  return ui.element { "Input", class = "UISportsGymtrnInput", size = { 700, 290 }, anchor = "bottom", at = { 0, 90 },
     controller = {}, model = {},
     view = { m_InputSetting0 = first_setting, m_InputSetting1 = second_setting,
       m_ExpSetting = { m_RootNode = "Difficulty", m_ExpIcons = difficulty_paths }, m_SpSetting = { m_RootNode = "Special" },
       m_BGNormal = { "Plate" }, m_BGSpecial = { "PlateSp" } },
-    ui.image { "Plate", sprite = "card_paper", sliced = true, size = { 660, 300 }, at = { 0, -50 }, alpha = 0.85 },
-    ui.image { "PlateSp", sprite = "card_paper", sliced = true, color = "saffron", size = { 660, 300 }, at = { 0, -50 } },
-    ui.node { "Difficulty", size = { 140, 40 }, anchor = "top_left", at = { 40, 40 }, difficulty },
-    ui.chip { "Special", text = T.SPECIAL, color = "plum", size = { 200, 48 }, anchor = "top_left", at = { 20, 44 } },
+    ui.image { "Plate", sprite = "card_paper", sliced = true, size = { 700, 290 } },
+    ui.image { "PlateSp", sprite = "card_paper", sliced = true, color = "saffron", size = { 700, 290 } },
+    ui.node { "Difficulty", size = { 140, 40 }, anchor = "top_left", at = { 14, 34 }, difficulty },
+    ui.chip { "Special", text = T.SPECIAL, color = "plum", size = { 200, 48 }, anchor = "top_left", at = { 10, 40 } },
     first, second }
 end
 
@@ -113,7 +114,7 @@ local function guide()
     ui.node { "Touch", ui.image { "Ripple", sprite = "ring", color = "teal", size = 90,
       tweens = { tween.scale { from = 0.3, to = 1.1, time = 0.6, loop = true, pauses = true } } }, ui.icon { "Hand", sprite = "hand", size = 80 } },
   }
-  return ui.element { "InputInfo", class = "UISportsGymtrnInputInfo", size = 120, anchor = "bottom_right", at = { -70, 330 },
+  return ui.element { "InputInfo", class = "UISportsGymtrnInputInfo", size = 120, anchor = "bottom_right", at = { -30, 400 },
     controller = { m_Infos = { "Flick", "LongTap", "Touch" } }, infos }
 end
 
@@ -126,7 +127,7 @@ local function input_timer()
 end
 
 local function timer()
-  return ui.element { "Timer", class = "UISportsGymtrnTimer", size = { 264, 84 }, anchor = "top", at = { 0, -28 }, controller = {},
+  return ui.element { "Timer", class = "UISportsGymtrnTimer", size = { 264, 84 }, anchor = "top", at = { 100, -28 }, controller = {},
     view = { m_TextTime = "Plate/Time", m_TextBonusTime = "Bonus/Text", m_TweenBonusTime = "Bonus" },
     ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", size = { 264, 84 },
       ui.label { "Time", text = "00.000", style = "number", color = "paper", font_size = 52, fill = { 12, 0 } } },
@@ -137,11 +138,11 @@ end
 
 local function exp()
   local nodes, paths = pips("Pips/", 8, "saffron", 30)
-  return ui.element { "Exp", class = "UISportsGymtrnExp", size = { 270, 70 }, anchor = "top_left", at = { 16, -250 }, controller = {},
+  return ui.element { "Exp", class = "UISportsGymtrnExp", size = { 330, 70 }, anchor = "top_left", at = { 16, -252 }, controller = {},
     view = { m_TextLv = "Level", m_ExpList = paths },
-    ui.image { "Card", sprite = "card_paper", sliced = true, size = { 270, 70 } },
-    ui.label { "Level", text = "", style = "strong", font_size = 26, anchor = "left", at = { 10, 0 }, width = 60 },
-    ui.node { "Pips", size = { 240, 40 }, at = { 30, 0 }, nodes } }
+    ui.image { "Card", sprite = "card_paper", sliced = true, size = { 330, 70 } },
+    ui.label { "Level", text = "", style = "strong", font_size = 26, anchor = "left", at = { 12, 0 }, width = 84 },
+    ui.node { "Pips", size = { 240, 40 }, at = { 40, 0 }, nodes } }
 end
 
 local assets = ui.templates("Prefabs/UI/Sports/Layout", {
@@ -150,8 +151,8 @@ local assets = ui.templates("Prefabs/UI/Sports/Layout", {
       m_Timer = "Top/Timer", m_Input = "Input", m_InputBonus = "InputBonus", m_LevelUpAnnounce = "Announces/LevelUp",
       m_InputInfo = "InputInfo", m_InputTimer = "InputTimer", m_Evaluation = "Evaluation" },
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 160 }, active = false },
-    hud.combo { "Combo", anchor = "right", at = { -16, -40 }, active = false },
-    hud.combo { "ComboPerfect", anchor = "right", at = { -16, 80 }, active = false },
+    hud.combo { "Combo", anchor = "right", at = { -16, 60 }, active = false },
+    hud.combo { "ComboPerfect", anchor = "top_right", at = { -16, -160 }, active = false },
     input_list(), bonus_list(), guide(), input_timer(),
   }, {
     timer(), exp(),

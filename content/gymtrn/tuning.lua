@@ -32,7 +32,7 @@ return {
       inputSuccessEffectScaleBonus = 1.4,
     },
     player = {
-      inputInitializeBaseTime = 5, inputInitializeAddTime = 0.4, inputIncrementBaseTime = 1.6, inputIncrementAddTime = 0.15,
+      inputInitializeBaseTime = 6.5, inputInitializeAddTime = 0.4, inputIncrementBaseTime = 1.6, inputIncrementAddTime = 0.15,
       playLevelExpMaxBase = 8, character = characters(),
     },
     cameraParam = {

@@ -1,13 +1,39 @@
 #include "app/sports/gymtrn/gymtrn_camera.h"
 
+#include "app/data/master_data_manager.h"
+#include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/gymtrn/gymtrn_parameter.h"
 #include "app/sports/gymtrn/gymtrn_plan_data.h"
 #include "app/sports/gymtrn/gymtrn_player.h"
 #include "app/sports/gymtrn/gymtrn_work.h"
+#include "engine/core/asset_requests.h"
 #include "framework/resource/resource_organizer.h"
+#include "schema/master_data/stage.pb.h"
 
 namespace App::Sports::Gymtrn {
+namespace {
+
+/// The plans of every variation that a stage of the trampoline plays, whole enough to be played.
+std::vector<AssetRequest> ListStagePlans() {
+    std::vector<AssetRequest> requests;
+    for (const auto& stage : MasterDataManager::instance().stage().records()) {
+        if (static_cast<SportsAlias::Id>(stage.sportsid()) != SportsAlias::Id::Gymtrn) continue;
+        AssetRequest request =
+            AssetRequest::Of<GymtrnPlanLevelDataModel>(GymtrnStadiumRoot::GetStageDataPath(stage.variation()));
+        request.type = "whole GymtrnPlanLevelDataModel";
+        request.fits = [](Asset& asset) {
+            const auto* plans = dynamic_cast<GymtrnPlanLevelDataModel*>(&asset);
+            return plans && plans->Problem().empty();
+        };
+        requests.push_back(std::move(request));
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListStagePlans);
+
+}  // namespace
 
 REGISTER(GymtrnCameraFollow);
 REGISTER(GymtrnCameraReady);
@@ -22,8 +48,8 @@ void GymtrnCameraFollow::Aim() {
     }
     if (!work || work->player.empty() || !work->player.front()) return;
     const Ref<GymtrnPlayer>& performer = work->player.front();
-    m_BaseTargetObject = m_Target == Target::Root && performer->rootObject() ? performer->rootObject()
-                                                                              : performer->gameObject();
+    m_BaseTargetObject =
+        m_Target == Target::Root && performer->rootObject() ? performer->rootObject() : performer->gameObject();
 }
 
 void GymtrnCameraReady::Aim() {

@@ -76,7 +76,8 @@ class GymtrnStadiumRoot : public Fwk::SingletonBehaviour<GymtrnStadiumRoot> {
     REFLECT(GymtrnStadiumRoot, Component)
 
 public:
-    static constexpr std::string_view STAGE_DATA_ADDRESSABLE_PATH = "ScriptableObjects/Parameter/Gymtrn/PlanLevelData/Stage_";
+    static constexpr std::string_view STAGE_DATA_ADDRESSABLE_PATH =
+        "ScriptableObjects/Parameter/Gymtrn/PlanLevelData/Stage_";
 
     /// The stage number with two digits at least: "…/Stage_03".
     static std::string GetStageDataPath(int stageId);

@@ -103,8 +103,8 @@ void GymtrnPlayerControl::StateUserUpdate() {
     }
     if (released) m_InputStatusBit.Set(Bit::TouchUp);
     if (input.IsFlick()) {
-        const GymtrnInputStatus flick = FlickBits(input.GetFlickDirection(), common.inputUDAngle, common.inputLRAngle,
-                                                  common.inputDiagonalAngle);
+        const GymtrnInputStatus flick =
+            FlickBits(input.GetFlickDirection(), common.inputUDAngle, common.inputLRAngle, common.inputDiagonalAngle);
         m_InputStatusBit.SetBits(m_InputStatusBit.bits() | flick.bits());
     } else if (released && m_TouchTime < common.longTapTime) {
         m_InputStatusBit.Set(Bit::Tap);
@@ -116,17 +116,17 @@ GymtrnCheckInputManager::GymtrnCheckInputManager() = default;
 
 bool GymtrnCheckInputManager::Accepts(const GymtrnInputStatus& bits, InputType type) {
     switch (type) {
-    case InputType::FlickR: return bits.Test(Bit::FlickR);
-    case InputType::FlickL: return bits.Test(Bit::FlickL);
-    case InputType::FlickU: return bits.Test(Bit::FlickU);
-    case InputType::FlickD: return bits.Test(Bit::FlickD);
-    case InputType::Tap: return bits.Test(Bit::Tap);
-    case InputType::LongTap: return bits.Test(Bit::LongTap);
-    case InputType::FlickUR: return bits.Test(Bit::FlickUR);
-    case InputType::FlickUL: return bits.Test(Bit::FlickUL);
-    case InputType::FlickDR: return bits.Test(Bit::FlickDR);
-    case InputType::FlickDL: return bits.Test(Bit::FlickDL);
-    default: return false;
+        case InputType::FlickR: return bits.Test(Bit::FlickR);
+        case InputType::FlickL: return bits.Test(Bit::FlickL);
+        case InputType::FlickU: return bits.Test(Bit::FlickU);
+        case InputType::FlickD: return bits.Test(Bit::FlickD);
+        case InputType::Tap: return bits.Test(Bit::Tap);
+        case InputType::LongTap: return bits.Test(Bit::LongTap);
+        case InputType::FlickUR: return bits.Test(Bit::FlickUR);
+        case InputType::FlickUL: return bits.Test(Bit::FlickUL);
+        case InputType::FlickDR: return bits.Test(Bit::FlickDR);
+        case InputType::FlickDL: return bits.Test(Bit::FlickDL);
+        default: return false;
     }
 }
 
@@ -263,7 +263,8 @@ void GymtrnCheckInputManager::CheckList() {
     const GymtrnInputStatus& bits = m_InputControl->inputStatusBit();
     const InputType type = m_InputList.at(m_InputIndex);
     if (Accepts(bits, type)) {
-        if (type == InputType::LongTap && bits.Test(Bit::LongTapEnable)) layout().input()->SetSuccessInput(m_InputIndex);
+        if (type == InputType::LongTap && bits.Test(Bit::LongTapEnable))
+            layout().input()->SetSuccessInput(m_InputIndex);
         PlaySuccessEffect(layout().input()->GetInputObject(m_InputIndex),
                           m_Parameter->commonSetting.inputSuccessEffectScaleNormal);
         if (m_CheckInputBonusList.contains(type)) ++m_BonusInputCount;

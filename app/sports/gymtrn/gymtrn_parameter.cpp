@@ -1,5 +1,6 @@
 #include "app/sports/gymtrn/gymtrn_parameter.h"
 
+#include "app/sports/common/sports_assets.h"
 #include "framework/resource/parameter_check.h"
 
 namespace App::Sports::Gymtrn {
@@ -7,7 +8,7 @@ namespace App::Sports::Gymtrn {
 REGISTER(GymtrnParameter);
 
 void GymtrnParameter::OnCreate() {
-    Setup(PATH);
+    Setup(SportsAssets::GetParameterPath(SportsAlias::Id::Gymtrn));
 }
 
 void GymtrnParameter::OnCheck(Fwk::ParameterCheck& check) {

@@ -10,8 +10,6 @@ class GymtrnParameter : public Fwk::ParameterDataFile {
     REFLECT(GymtrnParameter, ParameterDataFile, FIELDS(commonSetting, player, cameraParam))
 
 public:
-    static constexpr const char* PATH = "Parameter/Gymtrn/GymtrnParameter";
-
     struct IgnorePercent {
         REFLECT_RECORD(FIELDS(level))
         std::vector<int> level;
@@ -39,9 +37,9 @@ public:
         float inputLRAngle = 45;
         float inputDiagonalAngle = 45;
         int percentMax = 1000;
-        std::vector<IgnorePercent> percentList{{{0, 0, 1000}},   {{0, 50, 950}},   {{100, 100, 800}}, {{200, 200, 600}},
-                                               {{300, 200, 500}}, {{500, 200, 300}}, {{700, 200, 100}}, {{800, 200, 0}},
-                                               {{900, 100, 0}},   {{1000, 0, 0}}};
+        std::vector<IgnorePercent> percentList{
+            {{0, 0, 1000}},    {{0, 50, 950}},    {{100, 100, 800}}, {{200, 200, 600}}, {{300, 200, 500}},
+            {{500, 200, 300}}, {{700, 200, 100}}, {{800, 200, 0}},   {{900, 100, 0}},   {{1000, 0, 0}}};
         float inputSuccessEffectScaleNormal = 1;
         float inputSuccessEffectScaleBonus = 1;
     };

@@ -81,9 +81,8 @@ void GymtrnPlanManager::EndPlanCheckInputBonus() {
 }
 
 void GymtrnPlanManager::StartPlanAction() {
-    m_ActionPlayManager->StartPlanAction(m_PlanLevel < 0 || !m_SelectPlanData ? nullptr
-                                                                               : &m_SelectPlanData->m_ActionListData,
-                                         m_PlanLevel);
+    m_ActionPlayManager->StartPlanAction(
+        m_PlanLevel < 0 || !m_SelectPlanData ? nullptr : &m_SelectPlanData->m_ActionListData, m_PlanLevel);
 }
 
 void GymtrnPlanManager::DispOffUI() {

@@ -83,10 +83,9 @@ Task GymtrnPlayPhase::LoadStageData() {
     if (!GymtrnStadiumRoot::isExistInstance()) throw DataError("the trampoline's stadium has no GymtrnStadiumRoot");
     GymtrnStadiumRoot& stadium = GymtrnStadiumRoot::instance();
     std::shared_ptr<GymtrnPlanLevelDataModel> data;
-    co_await stadium.LoadStageDataAsync(SportsInformation::bootParameter().variationIndex,
-                                        Unowned([&data](std::shared_ptr<GymtrnPlanLevelDataModel> loaded) {
-                                            data = std::move(loaded);
-                                        }));
+    co_await stadium.LoadStageDataAsync(
+        SportsInformation::bootParameter().variationIndex,
+        Unowned([&data](std::shared_ptr<GymtrnPlanLevelDataModel> loaded) { data = std::move(loaded); }));
     if (!data) throw DataError(stadium.problem());
     m_Work->planManager->SetStageData(std::move(data));
 }
@@ -102,16 +101,16 @@ void GymtrnPlayPhase::OnPhaseUpdate() {
 void GymtrnPlayPhase::OnRecieveMessage(MessageData& data) {
     if (!m_IsStarted) return;
     switch (data.id) {
-    case GymtrnMessageId::InputSelectPlan: m_State.ChangeState(State::InputSelectPlan); break;
-    case GymtrnMessageId::InputWaitAction: m_State.ChangeState(State::InputWaitAction); break;
-    case GymtrnMessageId::InputConfirmation: m_State.ChangeState(State::InputConfirmation); break;
-    case GymtrnMessageId::InputWaitActionEnd:
-    case GymtrnMessageId::ReadyEnd: m_State.ChangeState(State::Start); break;
-    case GymtrnMessageId::ActionStart: m_State.ChangeState(State::Action); break;
-    case GymtrnMessageId::ActionEnd: m_State.ChangeState(State::ActionEnd); break;
-    case GymtrnMessageId::FinishAction: m_State.ChangeState(State::FinishAction); break;
-    case GymtrnMessageId::SpPerformanceStart: m_State.ChangeState(State::SpPerformance); break;
-    default: break;
+        case GymtrnMessageId::InputSelectPlan: m_State.ChangeState(State::InputSelectPlan); break;
+        case GymtrnMessageId::InputWaitAction: m_State.ChangeState(State::InputWaitAction); break;
+        case GymtrnMessageId::InputConfirmation: m_State.ChangeState(State::InputConfirmation); break;
+        case GymtrnMessageId::InputWaitActionEnd:
+        case GymtrnMessageId::ReadyEnd: m_State.ChangeState(State::Start); break;
+        case GymtrnMessageId::ActionStart: m_State.ChangeState(State::Action); break;
+        case GymtrnMessageId::ActionEnd: m_State.ChangeState(State::ActionEnd); break;
+        case GymtrnMessageId::FinishAction: m_State.ChangeState(State::FinishAction); break;
+        case GymtrnMessageId::SpPerformanceStart: m_State.ChangeState(State::SpPerformance); break;
+        default: break;
     }
 }
 
@@ -179,9 +178,9 @@ void GymtrnPlayPhase::StateReadyEnter() {
     PlaySe(SeAlias::Id::SE_GYMTRN_START);
     PlaySe(SeAlias::Id::SE_GYMTRN_CHEER_START);
     m_Work->uiOrganizer().layout()->PlayAnnounce(Announce::Start, Bind(this, [this] {
-        m_Player->playerStatusBit().Set(Status::Ready);
-        m_IsFinishAnnounce = true;
-    }));
+                                                     m_Player->playerStatusBit().Set(Status::Ready);
+                                                     m_IsFinishAnnounce = true;
+                                                 }));
 }
 
 void GymtrnPlayPhase::StateReadyUpdate() {
@@ -226,9 +225,9 @@ void GymtrnPlayPhase::StateActionExit() {
 void GymtrnPlayPhase::AnnounceLevelUp() {
     const float bonus = m_PlayTimeManager.GetIncrementTime();
     m_Work->uiOrganizer().layout()->PlayLevelUpAnnounce(bonus, Bind(this, [this] {
-        m_Player->PlayLevelUp();
-        m_Work->uiOrganizer().layout()->SetActiveAnnounce(false);
-    }));
+                                                            m_Player->PlayLevelUp();
+                                                            m_Work->uiOrganizer().layout()->SetActiveAnnounce(false);
+                                                        }));
     m_PlayTimeManager.AddTime();
 }
 
@@ -240,17 +239,18 @@ void GymtrnPlayPhase::AnnouncePlan() {
         if (m_Player->isLevelUpNext()) AnnounceLevelUp();
         m_IsFinishAnnounce = true;
     } else {
-        m_Work->uiOrganizer().layout()->PlayScoreAnnounce(m_RecordManager.formatType(), points, Bind(this, [this] {
-            m_Work->uiOrganizer().layout()->SetActiveAnnounce(false);
-            if (m_Player->isLevelUpNext()) {
-                m_IsFinishAnnounce = true;
-                AnnounceLevelUp();
-            } else {
-                m_PlayTimeManager.AddTimeSp();
+        m_Work->uiOrganizer().layout()->PlayScoreAnnounce(
+            m_RecordManager.formatType(), points, Bind(this, [this] {
                 m_Work->uiOrganizer().layout()->SetActiveAnnounce(false);
-                m_IsFinishAnnounce = true;
-            }
-        }));
+                if (m_Player->isLevelUpNext()) {
+                    m_IsFinishAnnounce = true;
+                    AnnounceLevelUp();
+                } else {
+                    m_PlayTimeManager.AddTimeSp();
+                    m_Work->uiOrganizer().layout()->SetActiveAnnounce(false);
+                    m_IsFinishAnnounce = true;
+                }
+            }));
     }
     m_RecordManager.SetPlayerRecord(points);
     m_RecordManager.UpdateRecordUI();
@@ -295,9 +295,8 @@ void GymtrnPlayPhase::StateInputWaitActionUpdate() {
         if (face) face->ChangeFacial(Facial::Sad);
         m_IsFinishAnnounce = false;
         PlaySe(SeAlias::Id::SE_GYMTRN_TIME_UP);
-        m_Work->uiOrganizer().layout()->PlayAnnounce(Announce::TimeUp, Bind(this, [this] {
-            m_IsFinishAnnounce = true;
-        }));
+        m_Work->uiOrganizer().layout()->PlayAnnounce(Announce::TimeUp,
+                                                     Bind(this, [this] { m_IsFinishAnnounce = true; }));
     }
 }
 

@@ -29,10 +29,9 @@ constexpr float CROWD_MIN = 0.35f, CROWD_MAX = 0.6f;
 
 enum EffectIndex { SELECTION, TAKE_OFF, RISING_GREAT, RISING_PERFECT, INPUT_SUCCESS };
 
-constexpr std::array<EffectTable::ID, 5> EFFECTS{EffectTable::ID::SELECTION, EffectTable::ID::RISING_LOOP,
-                                                 EffectTable::ID::PERFORMANCE_M_LOOP,
-                                                 EffectTable::ID::PERFORMANCE_L_LOOP,
-                                                 EffectTable::ID::EF_UI_GYMTIN_SUCCESS00};
+constexpr std::array<EffectTable::ID, 5> EFFECTS{
+    EffectTable::ID::SELECTION, EffectTable::ID::RISING_LOOP, EffectTable::ID::PERFORMANCE_M_LOOP,
+    EffectTable::ID::PERFORMANCE_L_LOOP, EffectTable::ID::EF_UI_GYMTIN_SUCCESS00};
 
 constexpr std::array COMMAND_VOICES{VoiceAlias::Id::ACTION01, VoiceAlias::Id::ACTION02, VoiceAlias::Id::ACTION03,
                                     VoiceAlias::Id::ACTION04, VoiceAlias::Id::ACTION05};
@@ -73,8 +72,8 @@ Task GymtrnPlayer::OnInitialize() {
     m_StartPosition = m_RootObject->transform()->position();
     m_OldPosition = m_StartPosition;
     ADD_STATES(m_State, (Ready, Enter, Update), (StartAction, Enter, Update), (Rising, Enter, Update, Exit),
-               (Flight, Enter, Update, Exit), (Falling, Enter, Update), (Landing, Enter, Update),
-               (InputConfirmation), (WaitSpPerformance, Enter), (FinishAction, Enter, Update));
+               (Flight, Enter, Update, Exit), (Falling, Enter, Update), (Landing, Enter, Update), (InputConfirmation),
+               (WaitSpPerformance, Enter), (FinishAction, Enter, Update));
     m_State.ChangeState(State::Ready);
     m_LevelManager.Initialize(this);
     if (const Ref<Transform> bone = transform()->Find("bone_root")) m_BoneRoot = bone;
@@ -141,8 +140,7 @@ void GymtrnPlayer::OnPlayerLateUpdate() {
 
 void GymtrnPlayer::UpdateBotView() {
     m_StateName = EnumName(state());
-    const GymtrnCheckInputManager* check =
-        m_Work->planManager ? m_Work->planManager->checkInputManager() : nullptr;
+    const GymtrnCheckInputManager* check = m_Work->planManager ? m_Work->planManager->checkInputManager() : nullptr;
     m_ExpectedInput = check ? static_cast<int>(check->expectedInput()) : -1;
     m_IsInputOpen = m_StatusBit.Test(Status::InputWaitPlan) || m_StatusBit.Test(Status::InputWaitBonusCommand);
 }

@@ -24,8 +24,17 @@ class GymtrnPlayer : public PlayerBase {
     REFLECT(GymtrnPlayer, PlayerBase, FIELDS(m_StateName, m_ExpectedInput, m_IsInputOpen, m_Evaluation, m_AisacVolume))
 
 public:
-    enum class State { Ready, StartAction, Rising, Flight, Falling, Landing, InputConfirmation, WaitSpPerformance,
-                       FinishAction };
+    enum class State {
+        Ready,
+        StartAction,
+        Rising,
+        Flight,
+        Falling,
+        Landing,
+        InputConfirmation,
+        WaitSpPerformance,
+        FinishAction
+    };
 
     void PlayAuraEffect();
     void StopAuraEffect();

@@ -1,6 +1,12 @@
 #include "app/sports/gymtrn/gymtrn_ui_organizer.h"
 
 namespace App::Sports::Gymtrn {
+namespace {
+
+/// The title of the counter of bonus gestures in a row.
+constexpr int TEXT_BONUS = 913072;
+
+}  // namespace
 
 Task GymtrnUIOrganizer::Create() {
     CreateUI(SportsUIResourceTable::ID::LayoutGymtrn, m_Layout);
@@ -21,6 +27,7 @@ void GymtrnUIOrganizer::InitializeUI() {
     m_Layout->inputTimer()->SetActive(false);
     m_Layout->inputInfo()->SetActive(false);
     m_InputNavi->SetPos(0, -300, 0);
+    m_Layout->comboPerfect()->SetTitleText(TEXT_BONUS);
     SetOpeningInfo(*m_Layout);
 }
 

@@ -27,12 +27,12 @@ void UISportsGymtrnInputIconSetting::SetInputState(InputState state) {
         if (node) node->SetActive(true);
     };
     switch (state) {
-    case InputState::Valid: show(m_Valid); break;
-    case InputState::Accepting: show(m_Accepting); break;
-    case InputState::BonusValid: show(m_BonusValid); break;
-    case InputState::BonusAccepting: show(m_BonusAccepting); break;
-    case InputState::Invalid:
-    case InputState::None: break;
+        case InputState::Valid: show(m_Valid); break;
+        case InputState::Accepting: show(m_Accepting); break;
+        case InputState::BonusValid: show(m_BonusValid); break;
+        case InputState::BonusAccepting: show(m_BonusAccepting); break;
+        case InputState::Invalid:
+        case InputState::None: break;
     }
 }
 
@@ -94,10 +94,12 @@ void UISportsGymtrnInputIconView::OnInputState(GymtrnInputState state) {
 }
 
 void UISportsGymtrnInputIconView::OnInputEnd() {
-    for (const Ref<UISportsGymtrnInputIconSetting>& setting : Shown()) setting->SetInputState(GymtrnInputState::Invalid);
+    for (const Ref<UISportsGymtrnInputIconSetting>& setting : Shown())
+        setting->SetInputState(GymtrnInputState::Invalid);
 }
 
-void GymtrnInputRow::SetInputTypes(std::span<const GymtrnInputType> types, const std::set<GymtrnInputType>* bonusTypes) {
+void GymtrnInputRow::SetInputTypes(std::span<const GymtrnInputType> types,
+                                   const std::set<GymtrnInputType>* bonusTypes) {
     inputTypes.assign(types.begin(), types.end());
     inputLength = std::min(static_cast<int>(types.size()), iconCount());
     for (int i = 0; i < iconCount(); ++i) {

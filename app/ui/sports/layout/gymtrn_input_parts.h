@@ -11,7 +11,19 @@ class TweenGroup;
 namespace App::UI::Sports::Layout {
 
 /// The gesture of an icon; the values index an icon's settings. The same values as the event's input types.
-enum class GymtrnInputType { None = -1, FlickR, FlickL, FlickU, FlickD, Tap, LongTap, FlickUR, FlickUL, FlickDR, FlickDL };
+enum class GymtrnInputType {
+    None = -1,
+    FlickR,
+    FlickL,
+    FlickU,
+    FlickD,
+    Tap,
+    LongTap,
+    FlickUR,
+    FlickUL,
+    FlickDR,
+    FlickDL
+};
 
 /// One pip: lit or dark.
 UI_PLAIN_MODEL(UISportsGymtrnExpIcon);

@@ -37,9 +37,8 @@ void UISportsGymtrnTimerModel::SetTime(float elapsed, float max) {
 
 void UISportsGymtrnTimerView::OnSetup() {
     m_StrPlus = GetText(TEXT_PLUS);
-    m_Model->onChangedTime = Bind(this, [this] {
-        m_TextTime->SetText(GymtrnSeconds(std::max(0.0f, m_Model->maxTime - m_Model->elapsedTime)));
-    });
+    m_Model->onChangedTime = Bind(
+        this, [this] { m_TextTime->SetText(GymtrnSeconds(std::max(0.0f, m_Model->maxTime - m_Model->elapsedTime))); });
     m_Model->onChangedBonusTime = Bind(this, [this](float bonus) {
         m_TextBonusTime->SetText(m_StrPlus + GymtrnSeconds(bonus));
         m_TweenBonusTime->Begin();
@@ -98,7 +97,7 @@ void UISportsGymtrnAnnounceLevelUpController::SetBonusTime(float bonusTime) {
 }
 
 void UISportsGymtrnSelectionDifficultyView::SetupSelection(SelectType initial, int difficulty1Exp, int difficulty2Exp,
-                                                  bool enableSp) {
+                                                           bool enableSp) {
     m_ToggleGroup->SetAllowSwitchOff(true);
     for (const Ref<Toggle>& toggle : m_Toggles) toggle->SetIsOn(false);
     const Ref<Toggle> chosen = initial == SelectType::Sp            ? m_ToggleSp

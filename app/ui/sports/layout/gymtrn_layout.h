@@ -140,8 +140,8 @@ UI_PLAIN_MODEL(UISportsGymtrnSelectionDifficulty);
 
 class UISportsGymtrnSelectionDifficultyView : public UIView<UISportsGymtrnSelectionDifficultyModel> {
     REFLECT(UISportsGymtrnSelectionDifficultyView, Component,
-            FIELDS(m_ToggleGroup, m_Toggles, m_ToggleSp, m_ToggleDefficulty1, m_ToggleDefficulty2,
-                   m_DefficultySetting1, m_DefficultySetting2),
+            FIELDS(m_ToggleGroup, m_Toggles, m_ToggleSp, m_ToggleDefficulty1, m_ToggleDefficulty2, m_DefficultySetting1,
+                   m_DefficultySetting2),
             METHODS(OnChangedSP, OnChangedDifficulty1, OnChangedDifficulty2))
 
 public:
@@ -201,9 +201,7 @@ public:
     enum class AnnounceType { Start, LevelUp, TimeUp };
     enum class AnnounceIndex { Start, LevelUp, TimeUp, Score };
 
-    void PlayAnnounce(AnnounceType type, Callback<> onFinish = {}) {
-        PlayAnnounceAt(ToInt(type), std::move(onFinish));
-    }
+    void PlayAnnounce(AnnounceType type, Callback<> onFinish = {}) { PlayAnnounceAt(ToInt(type), std::move(onFinish)); }
     void PlayScoreAnnounce(RecordTypeAlias::Id format, int point, Callback<> onFinish = {});
     /// Prints the added time, plays the announcement, then its sound.
     void PlayLevelUpAnnounce(float bonusTime, Callback<> onFinish = {});

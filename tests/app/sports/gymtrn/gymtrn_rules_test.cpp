@@ -60,8 +60,8 @@ TEST(GymtrnPlan, TheLevelStepFollowsTheGrades) {
     struct Case {
         int step, evaluation, next;
     };
-    for (const Case c : std::vector<Case>{{0, 1, 1}, {1, 1, 2}, {2, 1, 2}, {2, 0, 1}, {1, 0, 1}, {0, 0, 0},
-                                          {2, -1, 1}, {0, -1, 0}, {1, 5, 1}}) {
+    for (const Case c : std::vector<Case>{
+             {0, 1, 1}, {1, 1, 2}, {2, 1, 2}, {2, 0, 1}, {1, 0, 1}, {0, 0, 0}, {2, -1, 1}, {0, -1, 0}, {1, 5, 1}}) {
         EXPECT_EQ(GymtrnPlanManager::NextStep(c.step, c.evaluation), c.next) << c.step << " after " << c.evaluation;
     }
 }
