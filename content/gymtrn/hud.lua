@@ -86,15 +86,15 @@ local function input_list()
   local first, first_setting = row("Row0", PER_ROW, 58)
   local second, second_setting = row("Row1", PER_ROW, -64)
   local difficulty, difficulty_paths = pips("Difficulty/", 3, "coral", 40)
-  return ui.element { "Input", class = "UISportsGymtrnInput", size = { 700, 290 }, anchor = "bottom", at = { 0, 90 },
+  return ui.element { "Input", class = "UISportsGymtrnInput", size = { 700, 310 }, anchor = "bottom", at = { 0, 90 },
     controller = {}, model = {},
     view = { m_InputSetting0 = first_setting, m_InputSetting1 = second_setting,
       m_ExpSetting = { m_RootNode = "Difficulty", m_ExpIcons = difficulty_paths }, m_SpSetting = { m_RootNode = "Special" },
       m_BGNormal = { "Plate" }, m_BGSpecial = { "PlateSp" } },
-    ui.image { "Plate", sprite = "card_paper", sliced = true, size = { 700, 290 } },
-    ui.image { "PlateSp", sprite = "card_paper", sliced = true, color = "saffron", size = { 700, 290 } },
-    ui.node { "Difficulty", size = { 140, 40 }, anchor = "top_left", at = { 14, 34 }, difficulty },
-    ui.chip { "Special", text = T.SPECIAL, color = "plum", size = { 200, 48 }, anchor = "top_left", at = { 10, 40 } },
+    ui.image { "Plate", sprite = "card_paper", sliced = true, size = { 700, 310 } },
+    ui.image { "PlateSp", sprite = "card_paper", sliced = true, color = "saffron", size = { 700, 310 } },
+    ui.node { "Difficulty", size = { 140, 40 }, anchor = "top_left", at = { 16, -4 }, difficulty },
+    ui.chip { "Special", text = T.SPECIAL, color = "plum", size = { 200, 48 }, anchor = "top_left", at = { 12, 30 } },
     first, second }
 end
 
@@ -127,7 +127,7 @@ local function input_timer()
 end
 
 local function timer()
-  return ui.element { "Timer", class = "UISportsGymtrnTimer", size = { 264, 84 }, anchor = "top", at = { 100, -28 }, controller = {},
+  return ui.element { "Timer", class = "UISportsGymtrnTimer", size = { 264, 84 }, anchor = "top", at = { 50, -28 }, controller = {},
     view = { m_TextTime = "Plate/Time", m_TextBonusTime = "Bonus/Text", m_TweenBonusTime = "Bonus" },
     ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", size = { 264, 84 },
       ui.label { "Time", text = "00.000", style = "number", color = "paper", font_size = 52, fill = { 12, 0 } } },

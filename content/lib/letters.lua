@@ -28,4 +28,13 @@ function letters.add_ghost(assets, sport, last_variation, score, frames)
   end
 end
 
+--- Adds the letter of a sport whose letter is only numbers, such as a points total, for its variations from 0 to
+--- `last_variation`: `values` are the letter's words.
+function letters.add_record(assets, sport, last_variation, values)
+  local data = string.pack("<I4", TAVRIN << 24 | #values) .. string.pack("<" .. ("i4"):rep(#values), table.unpack(values))
+  for variation = 0, last_variation do
+    assets["ChallengeLetter/ChallengeLetter" .. sport .. variation] = { type = "TextAsset", text = bytes(gzip(data)) }
+  end
+end
+
 return letters

@@ -16,7 +16,7 @@ class GymtrnWork;
 
 /// A routine of jumps against a time limit that runs only while the player enters the gestures of a plan.
 class GymtrnPlayPhase : public PlayPhaseBase {
-    REFLECT(GymtrnPlayPhase, PlayPhaseBase, FIELDS(m_JumpCount, m_IsStart))
+    REFLECT(GymtrnPlayPhase, PlayPhaseBase)
 
 public:
     enum class State {

@@ -1,0 +1,83 @@
+-- The trampoline a gesture at a time: the skip of the opening, a miss that keeps the
+-- wanted gesture, a long tap held through, and the routine's end; then Extra, each kind of boss, a letter and restarts.
+local flows, matches = require "flows", require "matches"
+
+local X, Y = 375, 760
+local FLICKS = { [0] = { 1, 0 }, [1] = { -1, 0 }, [2] = { 0, 1 }, [3] = { 0, -1 }, [6] = { 0.7, 0.7 }, [7] = { -0.7, 0.7 },
+  [8] = { 0.7, -0.7 }, [9] = { -0.7, -0.7 } }
+
+local function performer() return inspect "GymtrnPlayer" end
+local function wait_for_state(state, seconds)
+  wait_for(function() return performer().m_StateName == state end, seconds or 20, state)
+end
+local function wait_for_input() wait_for(function() return performer().m_ExpectedInput >= 0 end, 20, "a gesture to be wanted") end
+
+local function flick(kind)
+  local d = FLICKS[kind]
+  swipe(X, Y, X + d[1] * 140, Y + d[2] * 140, 0.07)
+  step()
+end
+
+local function gesture(kind)
+  if kind == 4 then tap(X, Y) step() elseif kind == 5 then touch(0, X, Y) wait(0.5) release(0) step() else flick(kind) end
+end
+
+flows.to_title()
+
+matches.boot { sport = "Gymtrn", variation = 0 }
+matches.wait_for_play()
+tap(X, Y)
+step(2)
+assert(performer().m_StateName == "Ready", "a touch in the opening skips to the start")
+
+wait_for_state("Falling", 30)
+
+wait_for_input()
+local wanted = performer().m_ExpectedInput
+local wrong = wanted == 4 and 0 or 4
+gesture(wrong)
+assert(performer().m_ExpectedInput == wanted, "a wrong gesture is a miss that keeps the wanted one")
+gesture(wanted)
+assert(performer().m_ExpectedInput ~= wanted or performer().m_IsInputOpen, "the right one moves the list on")
+
+-- A hold that ends outside the list counts for nothing inside the next.
+wait_for_state("Landing", 10)
+touch(0, X, Y)
+wait(0.6)
+release(0)
+wait_for_input()
+local before = performer().m_ExpectedInput
+if before == 5 then
+  step(3)
+  assert(performer().m_ExpectedInput == 5, "a long tap needs a finger on the screen")
+end
+
+-- Nothing more: the time runs out, and the routine ends with the closing pose.
+release(0)
+wait_for(function() return not match().playing end, 120, "the routine to end")
+
+local function play(options)
+  local result = flows.play_match(options)
+  assert(result[1].record and result[1].record >= 0, "a routine records its points")
+  return result
+end
+
+play { sport = "Gymtrn", extra = true, skill = "expert" }
+for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+  local result = play { sport = "Gymtrn", boss = boss, skill = "average" }
+  assert(#result == 2, boss .. " is one record to beat")
+end
+local result = play { sport = "Gymtrn", letter = "shipped", skill = "expert" }
+assert(#result >= 2, "a letter brings its challenger")
+
+matches.boot { sport = "Gymtrn" }
+local objects
+for restart = 1, 3 do
+  matches.wait_for_play()
+  wait(3)
+  objects = objects or stats().objects
+  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+end
