@@ -41,7 +41,7 @@ REGISTER(GymtrnCameraOrganizer);
 REGISTER(GymtrnStadiumRoot);
 
 void GymtrnCameraFollow::Aim() {
-    const Ref<GymtrnWork> work = GymtrnWork::instance();
+    const Ref<GymtrnWork> work = GymtrnWork::current();
     if (m_Target == Target::Stadium) {
         m_BaseTargetObject = SportsInformation::objectRoot();
         return;
@@ -54,7 +54,7 @@ void GymtrnCameraFollow::Aim() {
 
 void GymtrnCameraReady::Aim() {
     GymtrnCameraFollow::Aim();
-    const Ref<GymtrnWork> work = GymtrnWork::instance();
+    const Ref<GymtrnWork> work = GymtrnWork::current();
     if (!work || work->player.empty() || !work->player.front()) return;
     const float height = work->player.front()->height();
     if (height > 0) m_BasePositionOffset.y = record().PositionOffset.y * height / TavrinHeight;
@@ -69,7 +69,7 @@ void GymtrnCameraOrganizer::AddFollowShot(GymtrnCameraType type, const CameraRec
 Task GymtrnCameraOrganizer::OnInitialize() {
     using enum GymtrnCameraType;
     using Target = GymtrnCameraFollow::Target;
-    const GymtrnParameter::Camera& blocks = GymtrnWork::instance()->parameter->cameraParam;
+    const GymtrnParameter::Camera& blocks = GymtrnWork::instance().parameter->cameraParam;
     AddFollowShot(PreStart, blocks.preStart, Target::Performer);
     AddFollowShot(PreStart2, blocks.preStart2, Target::Performer);
     SetInterpolateTime(ToInt(Ready), blocks.ready.InterpolateTime);

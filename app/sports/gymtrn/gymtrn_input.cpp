@@ -50,12 +50,12 @@ void PlaySe(SeAlias::Id id) {
 }  // namespace
 
 GymtrnPlayerControl::GymtrnPlayerControl(Ref<GymtrnPlayer> player)
-    : m_Player(player), m_Work(GymtrnWork::instance()), m_Parameter(m_Work->parameter) {
+    : m_Player(player), m_Work(&GymtrnWork::instance()), m_Parameter(m_Work->parameter) {
     ADD_STATES(m_Control, (User, Update), (Com, Enter, Update));
     m_ComAi.Add(ComAi::None);
     m_ComAi.Add(ComAi::Start);
     m_ComAi.ChangeState(ComAi::None);
-    m_Control.ChangeState(player->IsUser() ? Control::User : Control::Com);
+    m_Control.ChangeState(player->IsDrivenByUser() ? Control::User : Control::Com);
 }
 
 void GymtrnPlayerControl::Update() {
@@ -137,7 +137,7 @@ GymtrnCheckInputManager::InfoType GymtrnCheckInputManager::InfoOf(InputType type
 }
 
 void GymtrnCheckInputManager::Initialize(std::shared_ptr<GymtrnPlayerControl> control) {
-    m_Work = GymtrnWork::instance();
+    m_Work = &GymtrnWork::instance();
     m_Player = m_Work->player.at(0);
     m_Parameter = m_Work->parameter;
     m_InputControl = std::move(control);

@@ -8,7 +8,7 @@
 namespace App::Sports::Gymtrn {
 
 void GymtrnPlayLevelManager::Initialize(Ref<GymtrnPlayer> player) {
-    m_Work = GymtrnWork::instance();
+    m_Work = &GymtrnWork::instance();
     m_Player = player;
     m_PlayLevel = 0;
     m_PlayLevelExp = 0;
@@ -48,7 +48,7 @@ void GymtrnPlayLevelManager::UpdateUI() const {
 }
 
 void GymtrnPlayTimeManager::Initialize() {
-    m_Work = GymtrnWork::instance();
+    m_Work = &GymtrnWork::instance();
     m_PlayTimeMax = GetInitializeTime();
     m_DelayPlayTimer.Reset();
     m_PlayTimer.Reset();

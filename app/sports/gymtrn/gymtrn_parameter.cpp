@@ -1,15 +1,10 @@
 #include "app/sports/gymtrn/gymtrn_parameter.h"
 
-#include "app/sports/common/sports_assets.h"
 #include "framework/resource/parameter_check.h"
 
 namespace App::Sports::Gymtrn {
 
 REGISTER(GymtrnParameter);
-
-void GymtrnParameter::OnCreate() {
-    Setup(SportsAssets::GetParameterPath(SportsAlias::Id::Gymtrn));
-}
 
 void GymtrnParameter::OnCheck(Fwk::ParameterCheck& check) {
     CommonSetting& common = commonSetting;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
-#include "framework/resource/parameter_data_file.h"
+#include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports::Gymtrn {
 
 /// The trampoline's tuning, read from "Parameter/Gymtrn/GymtrnParameter". Heights are in units, times in seconds.
-class GymtrnParameter : public Fwk::ParameterDataFile {
-    REFLECT(GymtrnParameter, ParameterDataFile, FIELDS(commonSetting, player, cameraParam))
+class GymtrnParameter : public SportsParameterBase {
+    REFLECT(GymtrnParameter, SportsParameterBase, FIELDS(commonSetting, player, cameraParam))
 
 public:
     struct IgnorePercent {
@@ -99,7 +99,6 @@ public:
     Camera cameraParam;
 
 private:
-    void OnCreate() override;
     void OnCheck(Fwk::ParameterCheck& check) override;
 };
 

@@ -13,7 +13,7 @@ GymtrnPlanManager::~GymtrnPlanManager() = default;
 
 void GymtrnPlanManager::Initialize(Ref<GameObject> player, Fwk::AnimatorSimple animator,
                                    std::shared_ptr<GymtrnPlayerControl> control) {
-    m_Work = GymtrnWork::instance();
+    m_Work = &GymtrnWork::instance();
     m_Parameter = m_Work->parameter;
     if (!m_CheckInputManager) m_CheckInputManager = std::make_unique<GymtrnCheckInputManager>();
     m_CheckInputManager->Initialize(std::move(control));

@@ -36,27 +36,25 @@ void PlaySe(SeAlias::Id id) {
 REGISTER(GymtrnPlayPhase);
 
 Task GymtrnPlayPhase::OnPhaseStart() {
+    ReleaseAtEnd(Bind(this, [] { GymtrnDebugMenu::instance().RemoveDebugMenu(); }));
     GymtrnDebugMenu::instance().AddDebugMenu();
+    ReleaseAtEnd(Bind(&m_EffectCacheCreater, &EffectCacheCreater::Release));
     m_EffectCacheCreater.Load(SportsInformation::effectCacheRoot(), GymtrnEffectCache::Table());
-    m_Work = GymtrnWork::instance();
+    m_Work = &work();
     const Ref<GameObject> bed = GameObject::FindWithTag(BED_TAG);
     if (!bed) throw DataError(fmt::format("the trampoline's stadium has no bed tagged {}", BED_TAG));
     m_Work->SetTrnNode(bed);
     m_Work->SetTrnNodeInitializePosition(bed->transform()->position());
     m_Parameter = SportsInformation::parameter<GymtrnParameter>();
     m_Work->parameter = m_Parameter;
-    co_await m_Work->uiOrganizer().Create();
+    co_await Create(m_Work->uiOrganizer());
     co_await m_EffectCacheCreater.IsLoadComplete();
 
     m_Work->player.assign(SportsInformation::bootParameter().playableCount, nullptr);
-    co_await m_PlayerCreater.Initialize();
+    co_await CreatePlayers();
     m_Player = m_Work->player.at(0);
-    m_Work->planManager = std::make_shared<GymtrnPlanManager>();
-    m_Work->planManager->isUnlockSpAction = [player = m_Player] {
-        return player && player->IsUnlockSpAction(SportsAlias::Id::Gymtrn);
-    };
-    m_Work->planManager->Initialize(m_Player->gameObject(), m_Player->animator(), m_Player->control());
-    co_await m_Work->cameraOrganizer()->Initialize();
+    CreatePlanManager();
+    co_await Create(m_Work->cameras);
     co_await LoadStageData();
     co_await WaitForTips();
 
@@ -77,6 +75,18 @@ Task GymtrnPlayPhase::OnPhaseStart() {
     m_IsStart = false;
     m_JumpCount = 0;
     m_IsStarted = true;
+}
+
+void GymtrnPlayPhase::CreatePlanManager() {
+    // Its input check switches the flicks off again as the phase ends.
+    ReleaseAtEnd(Bind(this, [this] {
+        if (m_Work->planManager) m_Work->planManager->Release();
+    }));
+    m_Work->planManager = std::make_shared<GymtrnPlanManager>();
+    m_Work->planManager->isUnlockSpAction = [player = m_Player] {
+        return player && player->IsUnlockSpAction(SportsAlias::Id::Gymtrn);
+    };
+    m_Work->planManager->Initialize(m_Player->gameObject(), m_Player->animator(), m_Player->control());
 }
 
 Task GymtrnPlayPhase::LoadStageData() {
@@ -116,15 +126,6 @@ void GymtrnPlayPhase::OnRecieveMessage(MessageData& data) {
 
 void GymtrnPlayPhase::OnSetupResult() {
     m_RecordManager.SetupResult();
-}
-
-void GymtrnPlayPhase::OnPhaseEnd() {
-    if (m_Work && m_Work->planManager) m_Work->planManager->Release();
-    if (m_Work && m_Work->cameraOrganizer()) m_Work->cameraOrganizer()->Release();
-    m_PlayerCreater.Release();
-    m_EffectCacheCreater.Release();
-    if (m_Work) m_Work->uiOrganizer().Release();
-    GymtrnDebugMenu::instance().RemoveDebugMenu();
 }
 
 int GymtrnPlayPhase::GetRandomSelectIgnorePlanLevel(int playLevel) const {

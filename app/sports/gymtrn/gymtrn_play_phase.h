@@ -2,20 +2,19 @@
 
 #include "app/general/timer.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
-#include "app/sports/common/phase/play_phase_base.h"
-#include "app/sports/common/player/player_creater.h"
+#include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/gymtrn/gymtrn_level_time.h"
 #include "app/sports/gymtrn/gymtrn_record_manager.h"
+#include "app/sports/gymtrn/gymtrn_work.h"
 #include "framework/core/state_machine.h"
 
 namespace App::Sports::Gymtrn {
 
 class GymtrnParameter;
 class GymtrnPlayer;
-class GymtrnWork;
 
 /// A routine of jumps against a time limit that runs only while the player enters the gestures of a plan.
-class GymtrnPlayPhase : public PlayPhaseBase {
+class GymtrnPlayPhase : public EventPlayPhase<GymtrnWork> {
     REFLECT(GymtrnPlayPhase, PlayPhaseBase)
 
 public:
@@ -43,9 +42,9 @@ private:
     void OnPhaseUpdate() override;
     void OnRecieveMessage(MessageData& data) override;
     void OnSetupResult() override;
-    void OnPhaseEnd() override;
 
     Task LoadStageData();
+    void CreatePlanManager();
     void ChangeCamera(int type, float time);
     void ChooseRiseCamera();
     void AnnouncePlan();
@@ -77,7 +76,6 @@ private:
     Fwk::StateMachine<State> m_State;
     Timer m_CheckTimer;
     Timer m_AnnounceTimer;
-    PlayerCreater m_PlayerCreater;
     EffectCacheCreater m_EffectCacheCreater;
     Ref<GymtrnWork> m_Work;
     Ref<GymtrnParameter> m_Parameter;

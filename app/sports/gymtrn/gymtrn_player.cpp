@@ -54,7 +54,7 @@ const GymtrnParameter::Character& GymtrnPlayer::GetAbilityParam() const {
 
 Task GymtrnPlayer::OnInitialize() {
     co_await PlayerBase::OnInitialize();
-    m_Work = GymtrnWork::instance();
+    m_Work = &GymtrnWork::instance();
     m_Work->player.at(playerIndex()) = this;
     m_Control = std::make_shared<GymtrnPlayerControl>(this);
     m_Animator = {GetComponent<Animator>(), true};

@@ -12,7 +12,7 @@ constexpr int RECORD_ROWS = 4;
 }  // namespace
 
 void GymtrnRecordManager::Initialize() {
-    m_Work = GymtrnWork::instance();
+    m_Work = &GymtrnWork::instance();
     m_FormatType = SportsInformation::recordFormat();
     m_EntryCount = SportsInformation::bootParameter().entryCount;
     m_RankOrganizer.Initialize(m_EntryCount, SportsInformation::isRecordAscending());

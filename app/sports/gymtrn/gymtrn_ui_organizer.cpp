@@ -8,17 +8,12 @@ constexpr int TEXT_BONUS = 913072;
 
 }  // namespace
 
-Task GymtrnUIOrganizer::Create() {
-    CreateUI(SportsUIResourceTable::ID::LayoutGymtrn, m_Layout);
+void GymtrnUIOrganizer::OnCreateUI() {
     CreateUI(SportsUIResourceTable::ID::INPUT_NAVI, m_InputNavi);
-    CreateOpeningInfo();
-    co_await WaitCreation();
-    InitializeUI();
 }
 
-void GymtrnUIOrganizer::InitializeUI() {
+Task GymtrnUIOrganizer::OnInitializeUI() {
     m_InputNavi->SetActive(false);
-    m_Layout->SetActiveAnnounce(false);
     m_Layout->evaluation()->SetActive(false);
     m_Layout->combo()->SetActive(false);
     m_Layout->comboPerfect()->SetActive(false);
@@ -28,7 +23,7 @@ void GymtrnUIOrganizer::InitializeUI() {
     m_Layout->inputInfo()->SetActive(false);
     m_InputNavi->SetPos(0, -300, 0);
     m_Layout->comboPerfect()->SetTitleText(TEXT_BONUS);
-    SetOpeningInfo(*m_Layout);
+    co_return;
 }
 
 void GymtrnUIOrganizer::SetActive(bool active) {

@@ -6,22 +6,20 @@
 
 namespace App::Sports::Gymtrn {
 
-/// Loads the routine's HUD and hands its parts out.
-class GymtrnUIOrganizer : public EventUIOrganizer {
+/// Loads the routine's HUD and the input guide, and hides what waits for its moment.
+class GymtrnUIOrganizer : public EventLayoutOrganizer<UI::Sports::Layout::UILayoutGymtrnController> {
 public:
     using Layout = UI::Sports::Layout::UILayoutGymtrnController;
 
-    Task Create();
     /// Shows or hides the whole layout at once; nothing before it exists.
     void SetActive(bool active);
 
-    Ref<Layout> layout() const { return m_Layout; }
     Ref<UI::Sports::Parts::UISportsInputController> inputNavi() const { return m_InputNavi; }
 
 private:
-    void InitializeUI();
+    void OnCreateUI() override;
+    Task OnInitializeUI() override;
 
-    Ref<Layout> m_Layout;
     Ref<UI::Sports::Parts::UISportsInputController> m_InputNavi;
 };
 

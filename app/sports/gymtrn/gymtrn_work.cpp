@@ -22,16 +22,8 @@ std::vector<EffectTable::ID> GymtrnEffectCache::Table() {
     return table;
 }
 
-Ref<GymtrnWork> GymtrnWork::instance() {
-    return SportsInformation::work<GymtrnWork>();
-}
-
-void GymtrnWork::OnCreate() {
-    m_CameraOrganizer = gameObject()->AddComponent<GymtrnCameraOrganizer>();
-}
-
-void GymtrnWork::OnDestroy() {
-    Destroy(m_CameraOrganizer);
+Ref<GymtrnWork> GymtrnWork::current() {
+    return SportsInformation::isInstance() ? SportsInformation::work<GymtrnWork>() : nullptr;
 }
 
 }  // namespace App::Sports::Gymtrn

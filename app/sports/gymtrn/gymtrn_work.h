@@ -48,11 +48,12 @@ class GymtrnSequenceInitializer : public SportsSequenceInitializerBase {
 };
 
 /// What the phase, the performer, its managers and the cameras of one routine share.
-class GymtrnWork : public WorkBase {
+class GymtrnWork : public EventWork<GymtrnWork> {
     REFLECT(GymtrnWork, WorkBase)
 
 public:
-    static Ref<GymtrnWork> instance();
+    /// Null outside a play of the event.
+    static Ref<GymtrnWork> current();
 
     std::vector<Ref<GymtrnPlayer>> player;
     Ref<GymtrnParameter> parameter;
@@ -60,10 +61,11 @@ public:
     std::shared_ptr<GymtrnPlanLevelDataModel> stageData;
     std::shared_ptr<GymtrnPlanManager> planManager;
     Ref<Sound::AisacController> aisacController;
+    Ref<GymtrnCameraOrganizer> cameras;
     /// Played on each correct input, over its icon.
     Ref<Fwk::EffectComponent> inputSuccessEffect;
 
-    Ref<GymtrnCameraOrganizer> cameraOrganizer() const { return m_CameraOrganizer; }
+    Ref<GymtrnCameraOrganizer> cameraOrganizer() const { return cameras; }
     GymtrnUIOrganizer& uiOrganizer() { return m_UIOrganizer; }
     /// The bed, which the performer moves.
     Ref<GameObject> trnNode() const { return m_TrnNode; }
@@ -72,10 +74,6 @@ public:
     void SetTrnNodeInitializePosition(Vec3 position) { m_TrnNodeInitializePosition = position; }
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    Ref<GymtrnCameraOrganizer> m_CameraOrganizer;
     GymtrnUIOrganizer m_UIOrganizer;
     Ref<GameObject> m_TrnNode;
     Vec3 m_TrnNodeInitializePosition{0};
