@@ -84,32 +84,46 @@ GymtrnInputStatus GymtrnPlayerControl::FlickBits(Vec2 direction, float udAngle, 
     return bits;
 }
 
+GymtrnInputStatus GymtrnPlayerControl::ReadGestures(const Touches& touches, float& touchTime,
+                                                    const GymtrnParameter::CommonSetting& common) {
+    GymtrnInputStatus bits;
+    if (touches.overUI) return bits;
+    if (touches.down) bits.Set(Bit::Next);
+    if (!touches.inWindow) {
+        // A hold that began outside a window must not count inside the next one.
+        if (touches.released || touches.held) touchTime = 0;
+        return bits;
+    }
+    if (touches.held) touchTime = touches.holdTime;
+    if (touchTime >= common.longTapTime) {
+        bits.Set(Bit::LongTapEnable);
+        bits.Set(Bit::LongTap);
+    }
+    if (touches.released) bits.Set(Bit::TouchUp);
+    if (touches.flick) {
+        const GymtrnInputStatus flick =
+            FlickBits(*touches.flick, common.inputUDAngle, common.inputLRAngle, common.inputDiagonalAngle);
+        bits.SetBits(bits.bits() | flick.bits());
+    } else if (touches.released && touchTime < common.longTapTime) {
+        bits.Set(Bit::Tap);
+    }
+    if (touches.released) touchTime = 0;
+    return bits;
+}
+
 void GymtrnPlayerControl::StateUserUpdate() {
     const InputOrganizer& input = InputOrganizer::instance();
-    const GymtrnParameter::CommonSetting& common = m_Parameter->commonSetting;
-    if (input.IsPointerOverUIObject()) return;
-    if (input.Is(InputOrganizer::Type::TouchDown)) m_InputStatusBit.Set(Bit::Next);
-    const bool released = input.Is(InputOrganizer::Type::TouchUp);
     const GymtrnPlayerStatus& status = m_Player->playerStatusBit();
-    if (!status.Test(Status::InputWaitPlan) && !status.Test(Status::InputWaitBonusCommand)) {
-        // A hold that began outside a window must not count inside the next one.
-        if (released || input.Is(InputOrganizer::Type::Touch)) m_TouchTime = 0;
-        return;
-    }
-    if (input.Is(InputOrganizer::Type::Touch)) m_TouchTime = input.GetTouchTime(0);
-    if (m_TouchTime >= common.longTapTime) {
-        m_InputStatusBit.Set(Bit::LongTapEnable);
-        m_InputStatusBit.Set(Bit::LongTap);
-    }
-    if (released) m_InputStatusBit.Set(Bit::TouchUp);
-    if (input.IsFlick()) {
-        const GymtrnInputStatus flick =
-            FlickBits(input.GetFlickDirection(), common.inputUDAngle, common.inputLRAngle, common.inputDiagonalAngle);
-        m_InputStatusBit.SetBits(m_InputStatusBit.bits() | flick.bits());
-    } else if (released && m_TouchTime < common.longTapTime) {
-        m_InputStatusBit.Set(Bit::Tap);
-    }
-    if (released) m_TouchTime = 0;
+    const Touches touches{
+        .overUI = input.IsPointerOverUIObject(),
+        .down = input.Is(InputOrganizer::Type::TouchDown),
+        .held = input.Is(InputOrganizer::Type::Touch),
+        .released = input.Is(InputOrganizer::Type::TouchUp),
+        .holdTime = input.GetTouchTime(0),
+        .flick = input.IsFlick() ? std::optional(input.GetFlickDirection()) : std::nullopt,
+        .inWindow = status.Test(Status::InputWaitPlan) || status.Test(Status::InputWaitBonusCommand),
+    };
+    m_InputStatusBit = ReadGestures(touches, m_TouchTime, m_Parameter->commonSetting);
 }
 
 GymtrnCheckInputManager::GymtrnCheckInputManager() = default;

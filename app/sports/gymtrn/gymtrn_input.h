@@ -2,6 +2,7 @@
 
 #include "app/general/message_sender.h"
 #include "app/general/timer.h"
+#include "app/sports/gymtrn/gymtrn_parameter.h"
 #include "app/sports/gymtrn/gymtrn_plan_data.h"
 #include "app/sports/gymtrn/gymtrn_status.h"
 #include "app/sports/gymtrn/gymtrn_ui_organizer.h"
@@ -11,7 +12,6 @@ namespace App::Sports::Gymtrn {
 
 class GymtrnPlayer;
 class GymtrnWork;
-class GymtrnParameter;
 
 /// Turns one tick's touches into gesture bits: eight flick directions, tap, long tap and release.
 class GymtrnPlayerControl : public Trackable {
@@ -24,6 +24,25 @@ public:
         /// Screen axes, y up.
         Vec2 vectorDirection{0};
     };
+
+    /// What one tick's first finger did, as the gestures are read from it.
+    struct Touches {
+        bool overUI = false;
+        bool down = false;
+        bool held = false;
+        bool released = false;
+        /// Real seconds the finger has been held, while it is.
+        float holdTime = 0;
+        /// The direction of a flick recognised this tick.
+        std::optional<Vec2> flick;
+        /// A list or a bonus gesture is open.
+        bool inWindow = false;
+    };
+
+    /// The gestures of one tick. `touchTime` is the hold remembered across ticks; it is forgotten at every release, so
+    /// that a long tap needs a finger on the screen.
+    static GymtrnInputStatus ReadGestures(const Touches& touches, float& touchTime,
+                                          const GymtrnParameter::CommonSetting& common);
 
     explicit GymtrnPlayerControl(Ref<GymtrnPlayer> player);
 

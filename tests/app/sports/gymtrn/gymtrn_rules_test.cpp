@@ -6,6 +6,7 @@
 #include "app/sports/gymtrn/gymtrn_camera.h"
 #include "app/sports/gymtrn/gymtrn_input.h"
 #include "app/sports/gymtrn/gymtrn_level_time.h"
+#include "app/sports/gymtrn/gymtrn_parameter.h"
 #include "app/sports/gymtrn/gymtrn_plan_manager.h"
 
 namespace App::Sports::Gymtrn {
@@ -54,6 +55,56 @@ TEST(GymtrnInput, EachInputTypeIsAcceptedByItsOwnBitOnly) {
     }
     EXPECT_FALSE(GymtrnCheckInputManager::Accepts(GymtrnInputStatus{Bit::TouchUp, Bit::Next}, InputType::Tap));
     EXPECT_FALSE(GymtrnCheckInputManager::Accepts(GymtrnInputStatus{Bit::FlickR}, InputType::None));
+}
+
+using Touches = GymtrnPlayerControl::Touches;
+
+/// The gestures of a run of ticks, from a hold of none.
+std::vector<GymtrnInputStatus> Read(const std::vector<Touches>& ticks) {
+    const GymtrnParameter::CommonSetting common;
+    float touchTime = 0;
+    std::vector<GymtrnInputStatus> read;
+    for (const Touches& tick : ticks) read.push_back(GymtrnPlayerControl::ReadGestures(tick, touchTime, common));
+    return read;
+}
+
+constexpr Touches HELD_LONG{.held = true, .holdTime = 0.6f, .inWindow = true};
+constexpr Touches IDLE{.inWindow = true};
+
+TEST(GymtrnInput, ALongTapCountsWhileTheFingerIsDownAndAtItsRelease) {
+    const std::vector read = Read({{.down = true, .held = true, .inWindow = true},
+                                   {.held = true, .holdTime = 0.3f, .inWindow = true}, HELD_LONG,
+                                   {.released = true, .inWindow = true}, IDLE});
+    EXPECT_TRUE(read[0].Test(Bit::Next));
+    EXPECT_FALSE(read[1].Test(Bit::LongTap));
+    EXPECT_TRUE(read[2].Test(Bit::LongTap) && read[2].Test(Bit::LongTapEnable));
+    EXPECT_TRUE(read[3].Test(Bit::LongTap) && read[3].Test(Bit::TouchUp));
+    EXPECT_FALSE(read[3].Test(Bit::Tap));
+    EXPECT_FALSE(read[4].Any());
+}
+
+TEST(GymtrnInput, AHoldIsForgottenAtEveryRelease) {
+    // A long hold that ends in a flick, or that ended outside a list, leaves no long tap behind it.
+    const std::vector flicked = Read({HELD_LONG, {.released = true, .flick = Vec2(1, 0), .inWindow = true}, IDLE});
+    EXPECT_TRUE(flicked[1].Test(Bit::FlickR));
+    EXPECT_FALSE(flicked[2].Test(Bit::LongTap));
+    const std::vector outside = Read({{.held = true, .holdTime = 0.6f}, {.released = true}, IDLE});
+    EXPECT_FALSE(outside[2].Test(Bit::LongTap));
+    const std::vector carried = Read({{.held = true, .holdTime = 0.6f}, {.released = true, .inWindow = true}});
+    EXPECT_TRUE(carried[1].Test(Bit::Tap)) << "a hold begun outside the list counts from nothing";
+}
+
+TEST(GymtrnInput, TapsAndTouchesOverTheHud) {
+    const std::vector tap = Read({{.down = true, .held = true, .inWindow = true},
+                                  {.held = true, .holdTime = 0.1f, .inWindow = true},
+                                  {.released = true, .inWindow = true}});
+    EXPECT_TRUE(tap[2].Test(Bit::Tap) && tap[2].Test(Bit::TouchUp));
+    const std::vector overUI = Read({{.overUI = true, .released = true, .inWindow = true}});
+    EXPECT_FALSE(overUI[0].Any());
+}
+
+TEST(GymtrnParameterRows, EachOfTheSixCharactersHasARow) {
+    EXPECT_EQ(GymtrnParameter::Player{}.character.size(), 6u);
 }
 
 TEST(GymtrnPlan, TheLevelStepFollowsTheGrades) {
