@@ -160,6 +160,22 @@ local assets = ui.templates("Prefabs/UI/Sports/Layout", {
   }),
 })
 
+-- The choice of difficulty that a routine could offer; nothing shows it yet.
+local function difficulty_choice()
+  local one, one_paths = pips("Choices/Difficulty1/Pips/", 3, "coral", 36)
+  local two, two_paths = pips("Choices/Difficulty2/Pips/", 3, "coral", 36)
+  return ui.element { "UISportsGymtrnSelectionDifficulty", size = { 620, 150 }, active = false, controller = {}, model = {},
+    view = { m_ToggleGroup = "Choices", m_Toggles = { "Choices/Difficulty1", "Choices/Difficulty2", "Choices/Sp" },
+      m_ToggleSp = "Choices/Sp", m_ToggleDefficulty1 = "Choices/Difficulty1", m_ToggleDefficulty2 = "Choices/Difficulty2",
+      m_DefficultySetting1 = { m_ExpIcons = one_paths }, m_DefficultySetting2 = { m_ExpIcons = two_paths } },
+    ui.tabs { "Choices", size = { 600, 110 }, items = {
+      { "Difficulty1", onChange = "OnChangedDifficulty1", ui.node { "Pips", size = { 120, 40 }, one } },
+      { "Difficulty2", onChange = "OnChangedDifficulty2", ui.node { "Pips", size = { 120, 40 }, two } },
+      { "Sp", text = T.SPECIAL, onChange = "OnChangedSP" },
+    } } }
+end
+assets["Prefabs/UI/Sports/Parts/UISportsGymtrnSelectionDifficulty"] = ui.template(difficulty_choice())
+
 -- The level-up banner, with the time that it adds.
 local level_up = ui.banner { "UISportsAnnounceLevelUp", at = { 0, 250 }, hold = 0.7, text = LEVEL_UP, class = "UISportsGymtrnAnnounceLevelUp",
   controller = { m_TextBonusTime = "Content/Bonus/Text", m_TweenBonusTime = "Content/Bonus" },
