@@ -75,14 +75,12 @@ private:
 
     Fwk::StateMachine<State> m_State;
     Timer m_CheckTimer;
-    Timer m_AnnounceTimer;
     EffectCacheCreater m_EffectCacheCreater;
     Ref<GymtrnWork> m_Work;
     Ref<GymtrnParameter> m_Parameter;
     bool m_IsFinishLayoutUIAnimation = false;
     GymtrnPlayTimeManager m_PlayTimeManager;
     GymtrnRecordManager m_RecordManager;
-    std::array<int, 2> m_Difficulty{};
     Ref<GymtrnPlayer> m_Player;
     bool m_IsFinishAnnounce = false;
     bool m_IsStart = false;
