@@ -88,14 +88,14 @@ TEST_F(ContentMistakes, EveryAddressThatTheCodeAsksForHoldsWhatItWants) {
     Write("track/lanes.lua", "return { ['Prefabs/PathData/TrackLanePassAth20n'] = { type = 'Json', value = {} } }");
     const ProgramResult wrong = Check("Prefabs/PathData/TrackLanePassAth20n");
     EXPECT_EQ(wrong.exitCode, 1);
-    EXPECT_THAT(wrong.output, HasSubstr("track/lanes.lua: Prefabs/PathData/TrackLanePassAth20n: is a TextAsset, and "
+    EXPECT_THAT(wrong.output, HasSubstr("track/lanes.lua: Prefabs/PathData/TrackLanePassAth20n: is a TextAsset, where "
                                         "the code at app/sports/common/track/track_lanes.cpp:"));
     EXPECT_THAT(wrong.output, HasSubstr("wants a Template"));
 
     const ProgramResult missing = Check("Parameter/Ath40n");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.output, AllOf(HasSubstr("app/sports/common/sports_assets.cpp:"),
-                                      HasSubstr("asks for \"Parameter/Ath40n/Ath40nParameter\", a TextAsset, which "
+                                      HasSubstr("asks for \"Parameter/Ath40n/Ath40nParameter\" (TextAsset), which "
                                                 "no content makes")));
     EXPECT_EQ(std::ranges::count(missing.output, '\n'), 1) << missing.output;
 }

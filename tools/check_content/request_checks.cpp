@@ -166,8 +166,8 @@ void CheckTuning(const AssetRequest& request, const Assets::Entry& entry, const 
 void CheckRequest(const AssetRequest& request, const std::string& where) {
     const Assets::Entry* entry = Assets::Find(request.address);
     if (!entry) {
-        return Complain(fmt::format("{}: the code asks for \"{}\", a {}, which no content makes", where,
-                                    request.address, request.type));
+        return Complain(fmt::format("{}: the code asks for \"{}\" ({}), which no content makes", where, request.address,
+                                    request.type));
     }
     std::shared_ptr<Asset> asset;
     try {
@@ -177,7 +177,7 @@ void CheckRequest(const AssetRequest& request, const std::string& where) {
             fmt::format("{}: {}: the code asks for it at {}: {}", entry->source, request.address, where, error.what()));
     }
     if (!request.fits(*asset)) {
-        return Complain(fmt::format("{}: {}: is a {}, and the code at {} wants a {}", entry->source, request.address,
+        return Complain(fmt::format("{}: {}: is a {}, where the code at {} wants a {}", entry->source, request.address,
                                     asset->classInfo().name(), where, request.type));
     }
     if (!request.tunedClass.empty()) CheckTuning(request, *entry, static_cast<const TextAsset&>(*asset));

@@ -1,12 +1,33 @@
 #include "app/sports/common/event_ui_organizer.h"
 
+#include "app/sports/common/sports_assets.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/ui/sports/opening_info.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 
 namespace App::Sports {
+namespace {
 
 using SportsUIResourceTable::ID;
+
+/// The HUD of every sport whose module is built, and the panels that open a letter or a chain's battle.
+std::vector<AssetRequest> ListLayouts() {
+    std::vector<AssetRequest> requests;
+    for (const ID id : {ID::ChallengerInfo, ID::ConsecutiveBattleInfo}) {
+        requests.push_back(AssetRequest::Of<Template>(SportsUIResourceTable::GetFilePath(id)));
+    }
+    for (const SportsAlias::Id sportsId : SportsAssets::BuiltSports()) {
+        requests.push_back(
+            AssetRequest::Of<Template>(SportsUIResourceTable::GetFilePath(EventUIOrganizer::GetLayoutId(sportsId))));
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListLayouts);
+
+}  // namespace
 
 void EventUIOrganizer::CreateUI(ID id, Callback<Ref<GameObject>> onFinish) {
     ++m_RequestCreateCount;
@@ -37,7 +58,11 @@ void EventUIOrganizer::SetOpeningInfo(UI::Sports::Layout::UISportsLayout& layout
 }
 
 SportsUIResourceTable::ID EventUIOrganizer::GetLayoutId() {
-    const std::string name = "Layout" + SportsConstants::GetModuleName_PascalCase(SportsInformation::sportsId());
+    return GetLayoutId(SportsInformation::sportsId());
+}
+
+SportsUIResourceTable::ID EventUIOrganizer::GetLayoutId(SportsAlias::Id sportsId) {
+    const std::string name = "Layout" + SportsConstants::GetModuleName_PascalCase(sportsId);
     const auto id = ParseEnum<ID>(name);
     if (!id) throw DataError(fmt::format("the HUD has no {}", name));
     return *id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/alias/sports_alias.h"
 #include "app/ui/sports/layout/sports_layout.h"
 #include "app/ui/sports/sports_ui_organizer.h"
 
@@ -12,6 +13,9 @@ public:
     virtual Task Initialize() { co_return; }
     /// Safe at any point of `Initialize`.
     virtual void Release();
+
+    /// A sport's layout, "UILayout<Module>". Throws DataError when the table has none.
+    static SportsUIResourceTable::ID GetLayoutId(SportsAlias::Id sportsId);
 
 protected:
     /// Starts a load that puts the element's controller into `target`, which is a member of the organizer.

@@ -13,7 +13,7 @@ using Id = SportsAlias::Id;
 
 std::vector<AssetRequest> ListRequests() {
     std::vector<AssetRequest> requests;
-    for (const Id sportsId : SportsWithModuleClass<Fwk::ParameterDataFile>("Parameter")) {
+    for (const Id sportsId : BuiltSports()) {
         const std::string tuned = SportsConstants::GetModuleName_PascalCase(sportsId) + "Parameter";
         requests.push_back(AssetRequest::Tuning(GetParameterPath(sportsId), tuned));
         requests.push_back(AssetRequest::Of<Template>(GetStadiumRootPath(sportsId)));
@@ -31,6 +31,10 @@ std::string GetParameterPath(Id sportsId) {
 
 std::string GetStadiumRootPath(Id sportsId) {
     return fmt::format("Prefabs/Stadium/StadiumRoot_{}01", SportsDataUtility::GetSportsIdName(sportsId));
+}
+
+std::vector<Id> BuiltSports() {
+    return SportsWithModuleClass<Fwk::ParameterDataFile>("Parameter");
 }
 
 std::vector<Id> SportsWithModuleClass(std::string_view suffix, bool (*fits)(const Reflected&)) {

@@ -17,6 +17,8 @@ std::string GetParameterPath(SportsAlias::Id sportsId);
 /// "Prefabs/Stadium/StadiumRoot_<sport>01".
 std::string GetStadiumRootPath(SportsAlias::Id sportsId);
 
+/// The open sports whose module is built: it registers its "<Module>Parameter".
+std::vector<SportsAlias::Id> BuiltSports();
 /// The open sports whose module registers the class "<Module><suffix>", and whose instance is a `T`.
 template <class T>
 std::vector<SportsAlias::Id> SportsWithModuleClass(std::string_view suffix) {

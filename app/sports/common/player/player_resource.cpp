@@ -2,11 +2,33 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/data/performance/performance_settings_data.h"
+#include "app/data/sports_data_utility.h"
+#include "app/sports/common/sports_assets.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
+#include "engine/core/asset_requests.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sports {
+namespace {
+
+/// The controller of each character who may take a slot of a sport whose module is built.
+std::vector<AssetRequest> ListAnimations() {
+    std::vector<AssetRequest> requests;
+    for (const SportsAlias::Id sportsId : SportsAssets::BuiltSports()) {
+        for (int slot = 0; slot < SportsConstants::RegisterCharacterCountMax; ++slot) {
+            const auto characterId = SportsDataUtility::GetSportsPlayerCharacterIdFromIndex(sportsId, slot);
+            if (characterId == CharacterAlias::Id::None) continue;
+            requests.push_back(
+                AssetRequest::Of<AnimatorController>(PlayerResource::GetPlayerAnimationPath(sportsId, characterId)));
+        }
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListAnimations);
+
+}  // namespace
 
 std::string PlayerResource::GetModelPath(CharacterAlias::Id characterId) {
     const auto type = CharacterConstants::GetCharacterModelType(
@@ -17,7 +39,10 @@ std::string PlayerResource::GetModelPath(CharacterAlias::Id characterId) {
 }
 
 std::string PlayerResource::GetPlayerAnimationPath(CharacterAlias::Id characterId) {
-    const SportsAlias::Id sportsId = SportsInformation::bootParameter().sportsId;
+    return GetPlayerAnimationPath(SportsInformation::bootParameter().sportsId, characterId);
+}
+
+std::string PlayerResource::GetPlayerAnimationPath(SportsAlias::Id sportsId, CharacterAlias::Id characterId) {
     return fmt::format("Prefabs/Characters/Animators/{}/{}_{}_animation",
                        SportsConstants::GetSportsPlayerResource_AnimationName(sportsId),
                        SportsConstants::GetModuleName(sportsId), CharacterDataUtility::GetPrefixName(characterId));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/alias/character_alias.h"
+#include "app/data/alias/sports_alias.h"
 #include "engine/animation/animator_controller.h"
 #include "framework/core/game_object_organizer.h"
 
@@ -12,6 +13,7 @@ public:
     /// The addresses for the running sport, in its outfit and at the present model quality.
     static std::string GetModelPath(CharacterAlias::Id characterId);
     static std::string GetPlayerAnimationPath(CharacterAlias::Id characterId);
+    static std::string GetPlayerAnimationPath(SportsAlias::Id sportsId, CharacterAlias::Id characterId);
 
     void Initialize(const std::string& modelFilePath, const std::string& animationFilePath, Ref<GameObject> parent);
     /// Both put the model under the sports world root.

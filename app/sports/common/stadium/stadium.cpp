@@ -1,6 +1,28 @@
 #include "app/sports/common/stadium/stadium.h"
 
+#include "app/sports/common/sports_assets.h"
+
 namespace App::Sports {
+namespace {
+
+/// The scene of every sport whose module is built, as the table's template names it.
+std::vector<AssetRequest> ListScenes() {
+    std::vector<AssetRequest> requests;
+    const auto table = std::dynamic_pointer_cast<Template>(Assets::Require(StadiumSceneTable::PATH));
+    if (!table) return requests;
+    table->Inspect(Unowned([&requests](GameObject& root) {
+        const Ref<StadiumSceneTable> scenes = root.GetComponent<StadiumSceneTable>();
+        if (!scenes) throw DataError("there is no StadiumSceneTable at the root of its template");
+        for (const SportsAlias::Id sportsId : SportsAssets::BuiltSports()) {
+            requests.push_back(AssetRequest::Of<Template>(scenes->GetSceneFileName(sportsId)));
+        }
+    }));
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListScenes);
+
+}  // namespace
 
 REGISTER(StadiumSceneTable);
 REGISTER(StadiumRoot);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/data/alias/sports_alias.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
 #include "framework/core/singleton.h"
 
 namespace App::Sports {
@@ -10,7 +12,7 @@ class StadiumSceneTable : public Component {
     REFLECT(StadiumSceneTable, Component, FIELDS(m_StadiumSettings))
 
 public:
-    static constexpr const char* PATH = "Prefabs/Stadium/StadiumSceneTable";
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/Stadium/StadiumSceneTable");
 
     struct StadiumSetting {
         REFLECT_RECORD(FIELDS(m_SceneName))
