@@ -5,6 +5,7 @@
 #include "app/general/notification/notification_window.h"
 #include "app/general/save_data/app_save_data.h"
 #include "engine/platform/preferences.h"
+#include "framework/save_data/save_data_writer.h"
 
 namespace App {
 namespace {
@@ -59,6 +60,9 @@ Task AppSaveDataWindow::CheckCrash() {
         co_await Tell(TEXT_SETTINGS_LOST);
         Preferences::TrySave();
     }
+    // A save of start-up that failed on the writer's thread is told here, in a window, however busy the machine was.
+    Fwk::SaveDataWriter::instance().Drain();
+    co_await NextTick();
     if (self->m_SaveFailure) co_await Tell(TextOf(*std::exchange(self->m_SaveFailure, {})));
     self->m_CanTell = true;
 }

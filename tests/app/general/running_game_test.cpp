@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "framework/core/time_manager.h"
 #include "framework/save_data/save_data_file.h"
+#include "framework/save_data/save_data_writer.h"
 #include "schema/master_data/sp_action.pb.h"
 #include "tests/app/game_fixture.h"
 
@@ -73,6 +74,9 @@ TEST_F(RunningGame, ASaveThatFailsInPlayIsToldWithoutStoppingIt) {
     std::filesystem::remove_all(userFolder() / AppSaveData::DIR_NAME);
     Files::Replace(userFolder() / AppSaveData::DIR_NAME, "in the folder's way");
     Save::SetToken(77);
+    Step();
+    // The writer's thread may be slow to run on a busy machine; what is tested is what the game does once it has.
+    Fwk::SaveDataWriter::instance().Drain();
     EXPECT_TRUE(StepUntil([] { return Shows(TEXT_FAILED); }, 1));
     EXPECT_FALSE(Shows(TEXT_FULL)) << "a file in the folder's way is no full disk";
     EXPECT_TRUE(StepUntil([] { return !Shows(TEXT_FAILED); }));
