@@ -3,7 +3,7 @@
 local flows = require "flows"
 
 local ROUNDS = tonumber(arg[1] or 1)
-local KINDS = arg[2] or "pelmanism,electronic_lock"
+local KINDS = arg[2] or "pelmanism,quiz,electronic_lock"
 --- The campaign rows of each kind, first to last.
 local ROWS = { pelmanism = { 104, 404 }, quiz = { 204, 412 }, electronic_lock = { 308, 504, 704 } }
 

@@ -1,6 +1,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/quest/electronic_lock/electronic_lock_data.h"
 #include "app/quest/pelmanism/pelmanism_data.h"
+#include "app/quest/quiz/quiz_data.h"
 #include "schema/master_data/quest.pb.h"
 #include "tools/check_content/check.h"
 
@@ -11,8 +12,10 @@ namespace {
 using namespace App;
 namespace Pelmanism = Sequence::QuestPelmanism;
 namespace Lock = Sequence::QuestElectronicLock;
+namespace Quiz = Sequence::QuestQuiz;
 
 constexpr int PELMANISM = 1;
+constexpr int QUIZ = 2;
 constexpr int ELECTRONIC_LOCK = 5;
 constexpr int LEVELS = 3;
 
@@ -79,7 +82,39 @@ void CheckElectronicLock() {
     }
 }
 
-const bool ADDED = AddContentCheck(CheckPelmanism) && AddContentCheck(CheckElectronicLock);
+void CheckQuizTable() {
+    const auto& table = MasterDataManager::instance().quiz();
+    if (table.records().empty()) Complain("content/tables/quiz.csv: the quiz needs questions");
+    for (const auto& record : table.records()) {
+        const std::string file = record.imagefile();
+        const Quiz::ImageType type = Quiz::Utilities::GetImageType(file);
+        const std::string asset = Quiz::Utilities::GetImageAssetName(type, file);
+        const bool missing = type == Quiz::ImageType::Character ? !Assets::Exists(asset)
+                             : type == Quiz::ImageType::None    ? !file.empty()
+                                                             : !MasterDataManager::instance().zorCode().Contains(asset);
+        if (missing) Complain(fmt::format("content/tables/quiz.csv: row {}: no picture for \"{}\"", record.id(), file));
+    }
+}
+
+void CheckQuiz() {
+    CheckQuizTable();
+    for (const int number : VariationsOf(QUIZ)) {
+        const auto data = LoadVariation<Quiz::QuizVariationData>(Quiz::QuizVariationData::PATH_FORMAT, number);
+        if (!data) continue;
+        if (int(data->levelSettings().size()) != LEVELS) {
+            Complain(fmt::format("quiz, variation {}: there must be three levels", number));
+        }
+        for (const auto& level : data->levelSettings()) {
+            if (level.targetCorrectCount() == 0 && level.targetIncorrectCount() == 0) {
+                Complain(fmt::format("quiz, variation {}: a level needs a target", number));
+            }
+        }
+        CheckBackground("quiz", number, data->stageData().bGSetting());
+    }
+}
+
+const bool ADDED =
+    AddContentCheck(CheckPelmanism) && AddContentCheck(CheckQuiz) && AddContentCheck(CheckElectronicLock);
 
 }  // namespace
 }  // namespace CheckContent

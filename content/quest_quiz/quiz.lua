@@ -1,0 +1,180 @@
+-- The quiz quest: its screen, its layout, its level data and its pictures. The questions are rows of tables/quiz.csv.
+local C = require "quest_common._texts"
+local cast = require "lib.cast"
+local svg = require "lib.svg"
+local ui = require "lib.ui"
+
+local tween = ui.tween
+local T = { TITLE = 920002, TARGET = 5080, QUESTION = 5090 }
+local assets = {}
+
+-- Pictures -------------------------------------------------------------------------------------------------------------
+
+--- The harbour's quay at noon: sea, moored boats, the town across the water, bunting over the quizmaster's stall.
+local function quay(sky, sea, stall)
+  local shapes = {
+    svg.rect(0, 0, 640, 1136, 0, sky, svg.FLAT),
+    svg.circle(520, 150, 70, "#FFF8EC", svg.FLAT),
+    svg.rect(0, 430, 640, 320, 0, sea, svg.FLAT),
+  }
+  local colors = { "cream", "rose", "saffron", "mint", "paper", "sky" }
+  for i = 0, 9 do
+    local x, h = i * 66 - 8, 80 + (i * 37) % 60
+    shapes[#shapes + 1] = svg.rect(x, 430 - h, 60, h, 4, colors[i % #colors + 1])
+    shapes[#shapes + 1] = svg.polygon({ x - 4, 430 - h, x + 30, 400 - h, x + 64, 430 - h }, "coral")
+    shapes[#shapes + 1] = svg.rect(x + 20, 430 - h + 22, 18, 22, 3, "sky")
+  end
+  for i = 0, 3 do
+    local x = 40 + i * 160
+    shapes[#shapes + 1] = svg.path(("M%d 600h110l-20 34h-70z"):format(x), i % 2 == 0 and "coral" or "teal")
+    shapes[#shapes + 1] = svg.tube(("M%d 600V520"):format(x + 55), "wood", 5)
+    shapes[#shapes + 1] = svg.polygon({ x + 58, 524, x + 58, 590, x + 100, 590 }, "paper")
+  end
+  shapes[#shapes + 1] = svg.rect(0, 750, 640, 386, 0, stall, svg.FLAT)
+  shapes[#shapes + 1] = svg.tube("M0 750H640", "ink", 4)
+  for i = 0, 9 do shapes[#shapes + 1] = svg.tube(("M%d 750V1136"):format(i * 72), "#00000033", 3) end
+  shapes[#shapes + 1] = svg.bunting(640, 40, 26, 11)
+  return svg.texture(640, 1136, shapes)
+end
+assets["Textures/QuestQuiz/bg_quay"] = quay("sky", "sea", "wood")
+assets["Textures/QuestQuiz/bg_dusk"] = quay("#FFC2B8", "#39406B", "slate")
+
+-- The character pictures of the "who is this?" questions are the cast's standing figures.
+for _, member in ipairs(cast) do
+  assets["Textures/CharaImages/pic_chr_rend_" .. member.file] = { type = "Alias", target = ("Cast/%s/figure.png"):format(member.file) }
+end
+
+--- The lesson's picture: a question card, three answers, the right one ticked, and a timer.
+local function lesson()
+  local shapes = { svg.rect(2, 2, 492, 276, 18, "sand"), svg.rect(24, 20, 300, 110, 14, "paper"),
+    svg.text(174, 75, 54, "?", "plum") }
+  for i = 0, 2 do
+    shapes[#shapes + 1] = svg.rect(24, 146 + i * 42, 300, 34, 17, i == 1 and "saffron" or "paper")
+  end
+  shapes[#shapes + 1] = svg.tube("M290 200l10 10l18 -22", "turf", 7)
+  shapes[#shapes + 1] = svg.circle(410, 120, 62, "paper")
+  shapes[#shapes + 1] = svg.path("M410 120V58A62 62 0 0 1 468 100Z", "coral")
+  shapes[#shapes + 1] = svg.text(410, 124, 44, "8", "ink")
+  return svg.texture(496, 280, shapes)
+end
+assets["Textures/TutorialImages/quest_quiz"] = lesson()
+
+-- The layout -----------------------------------------------------------------------------------------------------------
+
+local function answer(i)
+  local button = ui.button { "Choice" .. i, class = "UIQuestQuizChoice", text = "", height = 96, onClick = "OnTap",
+    controller = { m_TextSelect = "Label", m_GraphicsGroup = ".", m_IncorrectColor = "#9AA0B8FF", m_NodeSelect = "Select",
+      m_CorrectAnimation = "Label" },
+    components = { { type = "GraphicsGroup", m_IsAutoCorrectGraphics = true } },
+    ui.image { "Select", sprite = "Sprites/UI/crosshair", color = "plum", size = 44, anchor = "right", at = { -18, 4 }, active = false } }
+  -- The right answer's text swells when it is revealed.
+  for _, child in ipairs(button.children) do
+    if child.name == "Label" then
+      child.components[#child.components + 1] = tween.pulse { from = 1, to = 1.12, time = 0.45, auto = false }
+    end
+  end
+  return button
+end
+
+local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow", color = "paper", anchor = "top", size = { 592, 340 },
+  at = { 0, -214 }, layout = "free", controller = {},
+  view = {
+    m_LayoutTextOnly = { m_Node = "TextOnly", m_TextQuestion = "TextOnly/Question" },
+    m_LayoutFlag = { m_Node = "Flag", m_Image = "Flag/Picture", m_TextQuestion = "Flag/Question",
+      m_NationalFlagsSetting = "ScriptableObjects/NationalFlags" },
+    m_LayoutCharacter = { m_Node = "Character", m_RawImage = "Character/Picture", m_TextQuestion = "Character/Question",
+      m_TweenShow = "Character/Picture", m_TimeToShow = 0.3 } },
+  ui.node { "TextOnly", fill = true, active = false,
+    ui.image { "Mark", sprite = "Sprites/UI/question", size = 100, anchor = "top", at = { 0, -24 } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 180 }, at = { 0, 20 } } },
+  ui.node { "Flag", fill = true, active = false,
+    ui.image { "Picture", sprite = "Sprites/UI/flag", size = { 240, 160 }, anchor = "top", at = { 0, -24 } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 120 }, at = { 0, 16 } } },
+  ui.node { "Character", fill = true, active = false,
+    ui.texture { "Picture", size = { 165, 220 }, anchor = "top", at = { 0, -12 },
+      tweens = { tween.pop { from = 0.8, time = 0.4 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 90 }, at = { 0, 12 } } },
+}
+
+local function mark(name, sprite)
+  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 260, anchor = "center", motion = "pop", active = false,
+    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 340,
+      anchor = "center", tweens = { tween.spin { time = 5 } } },
+    ui.image { sprite = sprite, size = 220, anchor = "center" } }
+end
+
+local timer = ui.node { "Timer", anchor = "top", size = { 592, 60 }, at = { 0, -150 },
+  ui.image { "Clock", sprite = "Sprites/UI/stopwatch", size = 56, anchor = "left" },
+  ui.node { "Bar", anchor = "left", size = { 440, 28 }, at = { 70, 0 },
+    components = { { type = "Slider", m_FillRect = "Track/Fill", m_MinValue = 0, m_MaxValue = 1, m_Value = 1, m_Interactable = false } },
+    ui.node { "Track", fill = true, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "ink", fill = true },
+      ui.node { "Fill", fill = 4, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "saffron", fill = true } } } },
+  ui.label { "Seconds", text = "", style = "hud", font_size = 40, anchor = "right", size = { 70, 60 } } }
+
+local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow = "QuestionWindow" },
+  view = { m_ImageBg = "Bg/Image", m_NodeBg = "Bg", m_TextRemainingLives = "Hud/Lives/Count",
+    m_TextTargetCorrectCount = "Hud/Target/Label", m_TextCharacterLine = "Host/Bubble/Line", m_TextTime = "Timer/Seconds",
+    m_SliderTime = "Timer/Bar", m_CanvasGroup = "Answers", m_NodeTimer = "Timer", m_HeartIcon = "Hud/Lives",
+    m_QuizResultSetting = { m_Node = "Result", m_Correct = "Result/Correct", m_Incorrect = "Result/Incorrect" },
+    m_Choices = { "Answers/Choice1", "Answers/Choice2", "Answers/Choice3", "Answers/Choice4" },
+    m_NodeAnnounces = "Announces", m_Announces = { "Announces/Start", "Announces/QuestionIndex" } },
+  ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
+  ui.node { "Hud", anchor = "top", size = { 640, 120 }, at = { 0, -24 },
+    ui.card { "Target", color = "paper", layout = "free", anchor = "top_left", size = { 300, 84 }, at = { 20, 0 },
+      ui.label { text = "", style = "heading", fill = { 16, 8, 16, 8 } } },
+    ui.card { "Lives", color = "paper", layout = "free", anchor = "top_left", size = { 160, 84 }, at = { 334, 0 },
+      components = { { type = "UIQuestHeartIcon", m_TransformLife = "Heart/Beat",
+        m_AnimationCurveLifePositionY = { { 0, 0 }, { 0.12, 18 }, { 0.3, 0 }, { 0.4, 6 }, { 0.5, 0 } },
+        m_AnimationCurveLifeScale = { { 0, 1 }, { 0.12, 1.35 }, { 0.3, 0.9 }, { 0.5, 1 } } } },
+      ui.node { "Heart", size = 56, anchor = "left", at = { 16, 0 },
+        ui.node { "Beat", size = 56, anchor = "center", ui.image { sprite = "Sprites/UI/heart", fill = true } } },
+      ui.label { "Count", text = "", style = "number", font_size = 40, anchor = "right", size = { 80, 60 }, at = { -12, 0 } } } },
+  timer,
+  question_window,
+  ui.column { "Answers", anchor = "bottom", size = { 560, 424 }, at = { 0, 156 }, gap = 14, components = { { type = "CanvasGroup" } },
+    answer(1), answer(2), answer(3), answer(4) },
+  ui.node { "Host", anchor = "bottom", size = { 640, 150 }, at = { 0, 0 },
+    ui.image { "Figure", sprite = "Cast/yselle/figure", size = { 108, 144 }, anchor = "bottom_left", at = { 24, 4 },
+      tweens = { tween.move { from = { 24, 4 }, to = { 24, 10 }, time = 1.3, loop = true, yoyo = true } } },
+    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 470, 106 }, at = { 148, 18 }, padding = 12,
+      ui.label { "Line", text = "", style = "strong", fill = { 14, 8, 14, 8 } } } },
+  ui.node { "Result", fill = true, active = false, mark("Correct", "Sprites/UI/success"), mark("Incorrect", "Sprites/UI/failure") },
+  ui.node { "Announces", fill = true,
+    ui.banner { "Start", class = "UIQuestAnnounce", text = C.START, hold = 0.7, burst = "saffron",
+      controller = { m_Texts = { "Content/Label" }, m_SoundType = "Start" } },
+    ui.banner { "QuestionIndex", class = "UIQuestAnnounce", text = "", hold = 0.5, at = { 0, 100 },
+      controller = { m_Texts = { "Content/Label" }, m_SoundType = "None" } } },
+}
+
+assets["Prefabs/UI/QuestQuiz/UIQuestQuizLayout"] = ui.template(layout)
+assets["Prefabs/Sequence/QuestQuiz"] = { type = "Template", root = { name = "QuestQuiz", components = { { type = "QuestQuiz" } } } }
+
+-- Level data -----------------------------------------------------------------------------------------------------------
+
+local DATA = "ScriptableObjects/Sequence/QuestQuiz/"
+for _, stage in ipairs { "quay", "dusk" } do
+  assets[DATA .. "StageData/" .. stage] = { type = "QuizStageData",
+    m_BGSetting = { m_Scale = 1, m_Position = { 0, 0 }, m_ResourceName = "Textures/QuestQuiz/bg_" .. stage } }
+end
+
+--- Levels 0 to 2, each { seconds, right answers to win, misses to lose, answers shown, { { group, weight } } }.
+--- The groups are the rows' `variation`: 1 the town's people, 2 flags, 3 who is this.
+local function variation(stage, levels)
+  local settings = {}
+  for i, level in ipairs(levels) do
+    local mix = {}
+    for j, entry in ipairs(level[5]) do mix[j] = { m_Variation = entry[1], m_Ratio = entry[2] } end
+    settings[i] = { m_LimitTimeSec = level[1], m_TargetCorrectCount = level[2], m_TargetIncorrectCount = level[3],
+      m_ChoiceCount = level[4], m_QuizVariations = mix }
+  end
+  return { type = "QuizVariationData", m_StageData = DATA .. "StageData/" .. stage, m_LevelSettings = settings }
+end
+local VARIATIONS = DATA .. "VariationData/VariationData_"
+local ALL = { { 1, 1 }, { 2, 1 }, { 3, 1 } }
+-- Set by the bot: an average player knows about seven answers in ten and guesses the rest.
+assets[VARIATIONS .. "00"] = variation("quay", { { 10, 3, 3, 4, ALL }, { 10, 5, -1, 4, ALL }, { -1, -1, 3, 4, ALL } })
+assets[VARIATIONS .. "01"] = variation("quay", {
+  { 10, 4, 5, 3, { { 1, 1 }, { 2, 1 } } }, { 12, 4, 6, 3, { { 1, 1 }, { 2, 1 } } }, { 15, 3, 6, 2, { { 1, 1 }, { 2, 1 } } } })
+assets[VARIATIONS .. "02"] = variation("dusk", { { 8, 10, 1, 4, ALL }, { 10, 6, 3, 4, ALL }, { 12, 5, 4, 2, ALL } })
+
+return assets
