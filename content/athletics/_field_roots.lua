@@ -102,10 +102,17 @@ end
 
 local function hammer()
   local H = infield.HAMMER
+  -- The limits stand a little inside the sector's edges, so that a throw aimed along one lands within it.
+  local limit = H.half_angle - 1.5
   return { sport = "Athdin",
     boss = { position = { H.x - 0.5, 0, 0.35 }, rotation = { 0, 120, 0 } },
-    place("StartPosition", H.x, 0, 90), place("LineRoot", H.x, 0, 90),
-    place("HammerLimit01", H.x, 0, 90 - H.half_angle), place("HammerLimit02", H.x, 0, 90 + H.half_angle),
+    place("AthdinStart01", H.x - 0.08, 0, 270),
+    { name = "StadiumRootAthdin", components = { { type = "StadiumRootAthdin", m_StartPositon = "StartPosition",
+      m_LineRoot = "LineRoot", m_HammerLimit01 = "HammerLimit01", m_HammerLimit02 = "HammerLimit02" } },
+      children = {
+        place("StartPosition", H.x, 0, 90), place("LineRoot", H.x, 0, 90),
+        place("HammerLimit01", H.x, 0, 90 - limit), place("HammerLimit02", H.x, 0, 90 + limit),
+      } },
     infield.cage_colliders(),
   }
 end

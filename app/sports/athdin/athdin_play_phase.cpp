@@ -123,7 +123,10 @@ void AthdinPlayPhase::AddStates() {
                (HammerLanding, Enter, Update), (HammerLandingCameraShake, Enter, Update, Exit),
                (HammerLandingFoul, Enter), (FoulHitStop, Enter, Update), (FoulHitStop2, Enter, Update),
                (Finish, Enter, Update));
-    m_State.onStateChanged = Bind(this, [this](State, State next) { m_CurrentState = next; });
+    m_State.onStateChanged = Bind(this, [this](State, State next) {
+        m_CurrentState = next;
+        m_Work->phaseState = ToInt(next);
+    });
 }
 
 void AthdinPlayPhase::OnPhaseUpdate() {

@@ -49,7 +49,7 @@ void AthdinPlayer::SpinMotionUpdate() {
     const float dt = Fwk::TimeManager::delta();
     m_MotionSpeed = 1;
     const float add = formula.RotationSpeedAdd + formula.SpinAddCharacterSpeedRate *
-                                                     static_cast<float>(GetAbilityParam().AbilitySpeed) / 100.0f *
+                                                     static_cast<float>(GetAbilityParam().AbilitySpeed) *
                                                      static_cast<float>(m_SpinCountForSpeed);
     m_SpinSpeed = std::min(m_SpinStartSpeed + add, formula.RotationSpeedMax);
     transform()->Rotate({0, -m_SpinSpeed * dt, 0});

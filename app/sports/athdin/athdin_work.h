@@ -41,7 +41,7 @@ private:
 
 /// What the hammer throw's phase, thrower, hammer and cameras share, for one play.
 class AthdinWork : public WorkBase {
-    REFLECT(AthdinWork, WorkBase, FIELDS(throwCount, failedCount, isExStage, throwDistances))
+    REFLECT(AthdinWork, WorkBase, FIELDS(throwCount, failedCount, isExStage, throwDistances, phaseState))
 
 public:
     /// The positions of the two hand items.
@@ -76,6 +76,8 @@ public:
     /// One record per throw, -1 for a failed one.
     std::vector<int> throwDistances;
     AthdinExManager exManager;
+    /// The play phase's state, as its number, for those who watch the play.
+    int phaseState = 0;
 
 private:
     void OnCreate() override;
