@@ -11,7 +11,7 @@ constexpr Row ROWS[] = {
     {"Athhun", Event, true},
     {"Athljn", Event, false},
     {"Athjan", Event, false},
-    {"Athdin", Event, false},
+    {"Athdin", Event, true},
     {"Arcinn", Event, false},
     {"Shotrn", Event, false},
     {"Aqudvn", Event, false},

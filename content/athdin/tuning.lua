@@ -24,6 +24,11 @@ local function shot(o)
     ChangeWaitTime = o.wait or 0.5 }
 end
 
+local function with(base, over)
+  for key, value in pairs(over) do base[key] = value end
+  return base
+end
+
 local parameter = {
   seqParam = { WaitTimeOverDisp = 1.2, ChangeOverRangeSequence = 1.6, ChangeLandingSequence = 2.4,
     WaitTimeFoulDisp = 1, ChangeFoulSequence = 1.6, ChangeFinishSequence = 1.2 },
@@ -49,10 +54,11 @@ local parameter = {
     -- The opening looks back at the thrower through the cage's mouth; the turns are watched from above the net.
     preStart = shot { back = 0.75, height = 0.16, aim = 0.07, ahead = 0.1, angle = 180, fov = 42 },
     preStart2 = shot { back = 0.55, height = 0.12, aim = 0.08, ahead = 0.1, angle = 165, fov = 40, blend = 2.2 },
-    start = shot { back = 0.3, height = 0.62, aim = 0, ahead = 1.1, angle = 0, fov = 55 },
-    spin = shot { back = 0.26, height = 0.6, aim = 0, ahead = 0.9, angle = 8, fov = 55, blend = 0.6 },
+    start = shot { back = 0.3, height = 0.3, aim = 0.02, ahead = 0.5, angle = 0, fov = 60 },
+    spin = with(shot { back = 0.28, height = 0.31, aim = 0, ahead = 0.45, angle = 6, fov = 62, blend = 0.6 },
+      { RotateSpeedX = 0.03, RotateMaxX = 8 }),
     hitStop = shot { back = 0.42, height = 0.1, aim = 0.08, ahead = 0.1, angle = 165, fov = 34 },
-    hitStop2 = shot { back = 0.3, height = 0.58, aim = 0.02, ahead = 1.2, angle = 0, fov = 52, blend = 0.35 },
+    hitStop2 = shot { back = 0.3, height = 0.3, aim = 0.03, ahead = 0.8, angle = 0, fov = 58, blend = 0.35 },
     hammer = { FrontDistance = 0.4, BackDistance = 0.55, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.22, 0 },
       PositionAngle = { 0, 25, 0 }, Fovy = 55, NearClip = 0.05, FarClip = 1000, InterpolateTime = 0, ChangeWaitTime = 0.3 },
     hammerLandingShake = { FrontDistance = 0, BackDistance = 0.6, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.35, 0 },
