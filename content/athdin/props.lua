@@ -122,7 +122,7 @@ local function layout(name, places)
     children[#children + 1] = panel_mesh():node { name = panel, layer = "Object", position = { x, 0, z },
       rotation = { 0, 90 + place[2], 0 }, material = PANEL_MATERIAL, shadow = false,
       components = { { type = "BoxCollider", m_Size = { SIZE, 0.01, SIZE }, m_Center = { 0, 0.005, 0 } } } }
-    children[#children + 1] = { name = info, position = { x, 0.11, z }, rotation = { 0, 270, 0 }, components = {
+    children[#children + 1] = { name = info, position = { x, 0.11, z }, rotation = { 0, 90, 0 }, components = {
       { type = "TextMesh", m_Text = "", m_Font = "Fonts/Display", m_FontSize = 0.13, m_OutlineWidth = 0.16,
         m_OutlineColor = shapes.rgba(C.ink), m_Color = shapes.rgba(C.paper) },
       { type = "GameObjectGeometryLookAtCamera", doLookAt = false },

@@ -107,12 +107,11 @@ local function hammer()
   return { sport = "Athdin",
     boss = { position = { H.x - 0.5, 0, 0.35 }, rotation = { 0, 120, 0 } },
     place("AthdinStart01", H.x - 0.08, 0, 270),
+    place("StartPosition", H.x, 0, 90), place("LineRoot", H.x, 0, 90),
+    place("HammerLimit01", H.x, 0, 90 - limit), place("HammerLimit02", H.x, 0, 90 + limit),
+    -- The event's component, which finds its places beside it.
     { name = "StadiumRootAthdin", components = { { type = "StadiumRootAthdin", m_StartPositon = "StartPosition",
-      m_LineRoot = "LineRoot", m_HammerLimit01 = "HammerLimit01", m_HammerLimit02 = "HammerLimit02" } },
-      children = {
-        place("StartPosition", H.x, 0, 90), place("LineRoot", H.x, 0, 90),
-        place("HammerLimit01", H.x, 0, 90 - limit), place("HammerLimit02", H.x, 0, 90 + limit),
-      } },
+      m_LineRoot = "LineRoot", m_HammerLimit01 = "HammerLimit01", m_HammerLimit02 = "HammerLimit02" } } },
     infield.cage_colliders(),
   }
 end

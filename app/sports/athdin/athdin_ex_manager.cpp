@@ -48,8 +48,8 @@ AthdinExPanelType::AthdinExPanelType() {
 
 const std::string& AthdinExPanelType::PrefabPath(Type type) {
     static const std::array<std::string, ToInt(Type::Max)> PATHS{"Prefabs/Objects/o_athdin_expanel_a",
-                                                                  "Prefabs/Objects/o_athdin_expanel_b",
-                                                                  "Prefabs/Objects/o_athdin_expanel_c"};
+                                                                 "Prefabs/Objects/o_athdin_expanel_b",
+                                                                 "Prefabs/Objects/o_athdin_expanel_c"};
     return PATHS.at(ToInt(type));
 }
 
@@ -57,9 +57,10 @@ Task AthdinExPanelType::LoadPanelObject(Type type) {
     const Ref<GameObject> root = SportsInformation::sportsWorldRoot();
     m_HandlePanel = Fwk::ResourceOrganizer::Load<GameObject>(
         m_PrefabPath.at(ToInt(type)), root ? root->transform() : nullptr,
-        Bind(this, [this](Ref<GameObject> object) {
-            if (object) m_PanelSetting = object->GetComponent<AthdinPanelSetting>();
-        }),
+        Bind(this,
+             [this](Ref<GameObject> object) {
+                 if (object) m_PanelSetting = object->GetComponent<AthdinPanelSetting>();
+             }),
         Fwk::ResourceOrganizer::MANAGED_LEVEL_SEQUENCE);
     co_await Until([this] { return bool(m_PanelSetting); });
     m_PanelSetting->SetupMaterialPropertyBlock();
@@ -116,7 +117,8 @@ std::string AthdinExManager::StageDataPath(int variation) {
 
 template <class T>
 Task AthdinExManager::LoadData(std::string path, Fwk::ResourceHandlePtr* handle, std::shared_ptr<T>* target) {
-    *handle = Fwk::ResourceOrganizer::Load<T>(path, Bind(this, [target](std::shared_ptr<T> asset) { *target = asset; }));
+    *handle =
+        Fwk::ResourceOrganizer::Load<T>(path, Bind(this, [target](std::shared_ptr<T> asset) { *target = asset; }));
     co_await Until([handle] { return (*handle)->isDone(); });
     if (!*target) throw DataError(fmt::format("\"{}\" is not the Extra data that the hammer throw needs", path));
 }
@@ -130,7 +132,8 @@ Task AthdinExManager::LoadExDataAsync(int variation) {
     co_await m_ExPanelType->LoadPanelObject(m_ExStageData->panelPattern);
     const Ref<AthdinPanelSetting> setting = m_ExPanelType->panelSetting();
     for (size_t index = 0; index < m_ExStageData->panelList.size(); ++index) {
-        const AthdinExPanelDataModel::PanelParam& kind = m_ExPanelData->panelDataList.at(m_ExStageData->panelList[index]);
+        const AthdinExPanelDataModel::PanelParam& kind =
+            m_ExPanelData->panelDataList.at(m_ExStageData->panelList[index]);
         setting->SetInfo(static_cast<int>(index), kind.color, kind.point);
     }
     ResetHits();

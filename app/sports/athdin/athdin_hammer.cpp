@@ -72,8 +72,10 @@ bool AthdinHammer::IsThrowSuccess() const {
 }
 
 void AthdinHammer::OnUpdate() {
-    if (m_State == State::Fly) UpdateHammer();
-    else if (m_State == State::Landing) UpdateLanding();
+    if (m_State == State::Fly)
+        UpdateHammer();
+    else if (m_State == State::Landing)
+        UpdateLanding();
 }
 
 void AthdinHammer::SetTransform(const Transform& source) {
@@ -197,7 +199,8 @@ void AthdinHammer::Touchdown() {
         if (IsSuccessLanding()) {
             m_Work->hammerLandingPos = position;
             if (m_Work->isExStage) HitCheckPanels();
-            if (!ui.layout->distance().empty()) ui.layout->distance().front()->SetDistance(m_Work->recordType, distance);
+            if (!ui.layout->distance().empty())
+                ui.layout->distance().front()->SetDistance(m_Work->recordType, distance);
             m_Work->SetThrowDistance(distance);
             MessageSender::Broadcast(AthdinMessageId::HammerLanding);
         } else {
@@ -256,9 +259,8 @@ void AthdinHammer::UpdateLanding() {
 void AthdinHammer::HitCheckPanels() {
     const Ref<SphereCollider> sphere = m_Collision ? m_Collision->GetComponent<SphereCollider>() : nullptr;
     const float radius = sphere ? sphere->radius() : HammerRadius;
-    const std::vector<RaycastHit> hits =
-        Physics::CastAll(Physics::Probe::Sphere(transform()->position(), radius), {0, -1, 0}, radius,
-                         LayerMask::Of({"Object"}));
+    const std::vector<RaycastHit> hits = Physics::CastAll(Physics::Probe::Sphere(transform()->position(), radius),
+                                                          {0, -1, 0}, radius, LayerMask::Of({"Object"}));
     const int throwCount = m_Work->throwCount;
     for (const RaycastHit& hit : hits) {
         std::string digits;

@@ -85,8 +85,8 @@ public:
     struct CalcFormula {
         REFLECT_RECORD(FIELDS(SpinStartSpeedRandomMin, SpinStartSpeedRandomMax, RotationSpeedAdd,
                               SpinAddCharacterSpeedRate, RotationSpeedMax, ThrowDegreeMin, ThrowDegreeCenter,
-                              ThrowDegreeMax, ThrowBestEulerBase, ThrowBestEulerCharacterTechniqueRate,
-                              ThrowPlayDegree, ThrowPowerMin, ThrowRate, AddForceCharacterDashRate, ThrowSlowRate),
+                              ThrowDegreeMax, ThrowBestEulerBase, ThrowBestEulerCharacterTechniqueRate, ThrowPlayDegree,
+                              ThrowPowerMin, ThrowRate, AddForceCharacterDashRate, ThrowSlowRate),
                        FIELDS(PowerGaugeInputCountMax, PowerMaxThreshold, powerGaugeRateParams, throwUIParams))
         /// Degrees a second, both included.
         int SpinStartSpeedRandomMin = 120;

@@ -92,7 +92,8 @@ Task AthdinPlayPhase::OnPhaseStart() {
     co_await m_EffectCacheCreater.IsLoadComplete();
 
     using Node = CharacterBase::NodeType;
-    SportsInformation::SetSetupItemInfo({{Node::RightHandItem, "hammer", "itm_animation"}, {Node::Max, "hammer_drop", ""}});
+    SportsInformation::SetSetupItemInfo(
+        {{Node::RightHandItem, "hammer", "itm_animation"}, {Node::Max, "hammer_drop", ""}});
     m_Work->player.assign(SportsInformation::bootParameter().playableCount, nullptr);
     co_await m_PlayerCreater.Initialize();
 
@@ -115,9 +116,9 @@ Task AthdinPlayPhase::OnPhaseStart() {
 }
 
 void AthdinPlayPhase::AddStates() {
-    ADD_STATES(m_State, (Ready, Enter, Update), (PlayStartCamera, Enter, Update, Exit), (TurnCount, Enter, Update, Exit),
-               (SelectHammer, Enter), (CheckField, Enter, Exit), (Start, Enter), (InputWaitPowerGauge),
-               (InputPowerGauge), (SpinReady, Enter), (SpinPowerCharge), (SpinMain, Enter),
+    ADD_STATES(m_State, (Ready, Enter, Update), (PlayStartCamera, Enter, Update, Exit),
+               (TurnCount, Enter, Update, Exit), (SelectHammer, Enter), (CheckField, Enter, Exit), (Start, Enter),
+               (InputWaitPowerGauge), (InputPowerGauge), (SpinReady, Enter), (SpinPowerCharge), (SpinMain, Enter),
                (ThrowSuccess, Enter, Update), (ThrowFailed, Enter, Update), (ThrowHitCollision),
                (OverRange, Enter, Update), (HitStop, Enter, Update), (HitStop2, Enter, Update), (HammerFling),
                (HammerLanding, Enter, Update), (HammerLandingCameraShake, Enter, Update, Exit),
@@ -270,10 +271,11 @@ void AthdinPlayPhase::StateTurnCountExit() {
 void AthdinPlayPhase::SetupUISelectHammer() {
     AthdinExManager& ex = m_Work->exManager;
     std::vector<AthdinHammerParam*> offered;
-    for (const int index : ex.exStageData()->hammerIndexList) offered.push_back(&ex.exHammerData()->hammerDataList.at(index));
+    for (const int index : ex.exStageData()->hammerIndexList)
+        offered.push_back(&ex.exHammerData()->hammerDataList.at(index));
     const auto& images = ex.exHammerData()->defaultImages;
     const int slot = SportsDataUtility::GetSportsPlayerCharacterIndexFromId(SportsInformation::sportsId(),
-                                                                              SportsInformation::GetBootCharacterId(0));
+                                                                            SportsInformation::GetBootCharacterId(0));
     const std::shared_ptr<Sprite> image =
         slot >= 0 && static_cast<size_t>(slot) < images.size() ? images[slot] : (images.empty() ? nullptr : images[0]);
     const auto select = m_Work->uiOrganizer.selectHammer;
@@ -314,7 +316,7 @@ void AthdinPlayPhase::StateCheckFieldExit() {
 void AthdinPlayPhase::StateStartEnter() {
     PlayerBase::PlaySEAll(Se::SE_ATHDIN_START);
     m_Work->uiOrganizer.layout->PlayAnnounce(Announce::Start,
-                                              Bind(this, [] { MessageSender::Broadcast(AthdinMessageId::SpinReady); }));
+                                             Bind(this, [] { MessageSender::Broadcast(AthdinMessageId::SpinReady); }));
 }
 
 // The turns and the release ---------------------------------------------------------------------------------------

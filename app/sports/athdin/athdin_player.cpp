@@ -13,10 +13,10 @@
 #include "app/sports/common/sports_record.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/layer.h"
-#include "framework/effect/effect_component.h"
-#include "framework/effect/trail.h"
 #include "framework/core/time_manager.h"
 #include "framework/core/utilities.h"
+#include "framework/effect/effect_component.h"
+#include "framework/effect/trail.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Athdin {
@@ -114,7 +114,8 @@ Task AthdinPlayer::EffectInitialize() {
     const Ref<GameObject> root = SportsInformation::sportsWorldRoot();
     const auto add = [this](Fwk::GameObjectHandlePtr handle) { m_EffectHandleList.push_back(std::move(handle)); };
     add(Fwk::GameObjectOrganizer::CreateGameObject(TRAIL_PATH, root, {}, Level::SEQUENCE));
-    add(Fwk::GameObjectOrganizer::CreateGameObject(TRAIL_PATH, m_HammerBallTransform->gameObject(), {}, Level::SEQUENCE));
+    add(Fwk::GameObjectOrganizer::CreateGameObject(TRAIL_PATH, m_HammerBallTransform->gameObject(), {},
+                                                   Level::SEQUENCE));
     add(AppEffectOrganizer::CreateEffectOneShotFollow(ID::ATHDIN_LANDING, root, false));
     add(AppEffectOrganizer::CreateEffectOneShotFollow(ID::GRASS, m_HammerDrop, false));
     add(AppEffectOrganizer::CreateEffectOneShotFollow(ID::ATHDIN_GOOD, m_HammerDrop, false));
@@ -137,14 +138,16 @@ Task AthdinPlayer::EffectInitialize() {
     hammer.EffectLanding = effect(2);
     hammer.EffectGrass = effect(3);
     hammer.EffectShine = effect(4);
-    for (size_t index = 0; index < hammer.EffectImpact.size(); ++index) hammer.EffectImpact.at(index) = effect(5 + index);
+    for (size_t index = 0; index < hammer.EffectImpact.size(); ++index)
+        hammer.EffectImpact.at(index) = effect(5 + index);
     hammer.EffectAddBestTrail = effect(8);
     hammer.EffectBestThrow = effect(9);
 }
 
 Task AthdinPlayer::CreateGhost() {
-    m_GhostHandle = Fwk::GameObjectOrganizer::CreateGameObject(ChallengeLetterConstants::GetGhostModelResoureName(),
-                                                               SportsInformation::sportsWorldRoot(), {}, Level::SEQUENCE);
+    m_GhostHandle =
+        Fwk::GameObjectOrganizer::CreateGameObject(ChallengeLetterConstants::GetGhostModelResoureName(),
+                                                   SportsInformation::sportsWorldRoot(), {}, Level::SEQUENCE);
     co_await m_GhostHandle->CreateWait();
     m_Work->ghost = m_GhostHandle->gameObject();
     if (const Ref<GhostViewController> view = m_Work->ghost->GetComponent<GhostViewController>()) {

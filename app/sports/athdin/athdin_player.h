@@ -5,8 +5,8 @@
 #include "app/sports/common/player/player_base.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "framework/animation/animator_simple.h"
-#include "framework/core/state_machine.h"
 #include "framework/core/game_object_organizer.h"
+#include "framework/core/state_machine.h"
 
 namespace Engine {
 class Material;

@@ -35,8 +35,8 @@ float Fraction(float value) {
 
 void AthdinPlayer::SpinMotionInitialize() {
     const AthdinParameter::CalcFormula& formula = tuning().calcFormula;
-    m_SpinStartSpeed = static_cast<float>(
-        Random::Range(formula.SpinStartSpeedRandomMin, formula.SpinStartSpeedRandomMax + 1));
+    m_SpinStartSpeed =
+        static_cast<float>(Random::Range(formula.SpinStartSpeedRandomMin, formula.SpinStartSpeedRandomMax + 1));
     const float loop = m_Animator.GetStateTotalSec(AnimationStateName::SPIN_LOOP);
     m_SpinSpeedSec = loop > 0 ? 360.0f / loop : 0.0f;
     m_SpinMoveLength = 2 * m_CircleRadius / static_cast<float>(tuning().player.ForwardRotateCount);

@@ -1,11 +1,11 @@
 // The thrower's release: its direction, elevation and speed, the follow-through, the rise taps and the fouls.
 
 #include "app/data/alias/se_alias.h"
+#include "app/sound/aisac_controller.h"
 #include "app/sports/athdin/athdin_hammer.h"
 #include "app/sports/athdin/athdin_message.h"
 #include "app/sports/athdin/athdin_player.h"
 #include "app/sports/athdin/athdin_work.h"
-#include "app/sound/aisac_controller.h"
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "framework/core/time_manager.h"
 
@@ -36,8 +36,8 @@ Vec3 AthdinPlayer::ThrowDirection(EvaluationType timing, bool isLeft, float rate
     }
 }
 
-float AthdinPlayer::ThrowElevation(EvaluationType timing, bool isLeft, float rate, float degreeMin,
-                                   float degreeCenter, float degreeMax) {
+float AthdinPlayer::ThrowElevation(EvaluationType timing, bool isLeft, float rate, float degreeMin, float degreeCenter,
+                                   float degreeMax) {
     switch (timing) {
         case EvaluationType::Perfect: return degreeCenter;
         case EvaluationType::Great:
@@ -128,8 +128,8 @@ void AthdinPlayer::StartHammer() {
     m_HammerScript->SetTransform(*m_HammerBallTransform);
     m_Hammer->SetActive(false);
     m_HammerDrop->SetActive(true);
-    hammerFlyTime = m_HammerScript->SetForward(hand.forward(), power, Vec3(0), false,
-                                               m_ThrowTiming == EvaluationType::Perfect);
+    hammerFlyTime =
+        m_HammerScript->SetForward(hand.forward(), power, Vec3(0), false, m_ThrowTiming == EvaluationType::Perfect);
     if (m_Work->aisacController) m_Work->aisacController->ChangeValueQueue(0.7f, hammerFlyTime);
 }
 

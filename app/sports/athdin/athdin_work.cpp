@@ -1,9 +1,9 @@
 #include "app/sports/athdin/athdin_work.h"
 
+#include "app/sound/aisac_controller.h"
 #include "app/sports/athdin/athdin_camera.h"
 #include "app/sports/athdin/athdin_parameter.h"
 #include "app/sports/athdin/athdin_player.h"
-#include "app/sound/aisac_controller.h"
 
 namespace App::Sports::Athdin {
 

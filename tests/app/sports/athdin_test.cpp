@@ -50,9 +50,12 @@ TEST_F(AthdinTest, TheNeedleIsGradedByTheBestZoneUnderItAndWhereItStandsInIt) {
         float rate;
     };
     // Perfect and a miss write a rate of 0 rather than leaving it as it was.
-    for (const Case& c : {Case{110, EvaluationType::Great, true, 0.5f}, {70, EvaluationType::Great, false, 0.5f},
-                          {130, EvaluationType::Good, true, 1.5f}, {90, EvaluationType::Perfect, false, 0},
-                          {150, EvaluationType::Miss, true, 0}, {10, EvaluationType::Miss, false, 0}}) {
+    for (const Case& c : {Case{110, EvaluationType::Great, true, 0.5f},
+                          {70, EvaluationType::Great, false, 0.5f},
+                          {130, EvaluationType::Good, true, 1.5f},
+                          {90, EvaluationType::Perfect, false, 0},
+                          {150, EvaluationType::Miss, true, 0},
+                          {10, EvaluationType::Miss, false, 0}}) {
         meter->RotateMeter(c.needle);
         float rate = 7;
         EXPECT_EQ(meter->GetEvaluationType(), c.type) << c.needle;
@@ -63,8 +66,10 @@ TEST_F(AthdinTest, TheNeedleIsGradedByTheBestZoneUnderItAndWhereItStandsInIt) {
 
 TEST_F(AthdinTest, AZonePastTheTopGoesOnFromNought) {
     const Ref<UISportsAthdinThrowController> meter = Meter(4, 10, 40, 350);
-    for (const auto& [needle, type] : {std::pair{5, EvaluationType::Good}, {10, EvaluationType::Miss},
-                                       {352, EvaluationType::Perfect}, {354, EvaluationType::Great}}) {
+    for (const auto& [needle, type] : {std::pair{5, EvaluationType::Good},
+                                       {10, EvaluationType::Miss},
+                                       {352, EvaluationType::Perfect},
+                                       {354, EvaluationType::Great}}) {
         meter->RotateMeter(needle);
         EXPECT_EQ(meter->GetEvaluationType(), type) << needle;
     }
@@ -76,10 +81,13 @@ TEST_F(AthdinTest, TheSectorHoldsItsEdgesAndNothingBehind) {
     const Vec3 left = calculation.limitL(), right = calculation.limitR();
     EXPECT_GT(left.z, 0);
     EXPECT_LT(right.z, 0);
-    for (const auto& [direction, inside] :
-         {std::pair{Vec3(1, 0, 0), true}, {left, true}, {right, true}, {Vec3(-1, 0, 0), false},
-          {AthdinCalculation::RotateVector(left, -1), false}, {AthdinCalculation::RotateVector(right, 1), false},
-          {Vec3(5, 3, 0.5f), true}}) {
+    for (const auto& [direction, inside] : {std::pair{Vec3(1, 0, 0), true},
+                                            {left, true},
+                                            {right, true},
+                                            {Vec3(-1, 0, 0), false},
+                                            {AthdinCalculation::RotateVector(left, -1), false},
+                                            {AthdinCalculation::RotateVector(right, 1), false},
+                                            {Vec3(5, 3, 0.5f), true}}) {
         EXPECT_EQ(calculation.IsSuccess(direction, false), inside) << direction.x << " " << direction.z;
     }
     EXPECT_TRUE(calculation.IsSuccess(AthdinCalculation::RotateVector(right, 4), true, 5));
@@ -141,7 +149,7 @@ TEST_F(AthdinTest, TheChargeLevelCountsTheThresholdsReached) {
 
 TEST_F(AthdinTest, TheReleaseLeavesTheMiddleAsTheNeedleLeavesThePerfectZone) {
     const Vec3 center{1, 0, 0}, left = AthdinCalculation::RotateVector(center, -15),
-               right = AthdinCalculation::RotateVector(center, 15);
+                                right = AthdinCalculation::RotateVector(center, 15);
     using P = AthdinPlayer;
     EXPECT_EQ(P::ThrowDirection(EvaluationType::Perfect, true, 0.3f, center, left, right), center);
     EXPECT_EQ(P::ThrowDirection(EvaluationType::Good, false, 0, center, left, right), right);
@@ -154,9 +162,12 @@ TEST_F(AthdinTest, TheReleaseLeavesTheMiddleAsTheNeedleLeavesThePerfectZone) {
         bool left;
         float rate, degrees;
     };
-    for (const Case& c : {Case{EvaluationType::Perfect, true, 1, 45}, {EvaluationType::Great, true, 0.5f, 62.5f},
-                          {EvaluationType::Great, false, 0.5f, 37.5f}, {EvaluationType::Good, true, 0, 80},
-                          {EvaluationType::Good, false, 0, 30}, {EvaluationType::Miss, true, 0, 80},
+    for (const Case& c : {Case{EvaluationType::Perfect, true, 1, 45},
+                          {EvaluationType::Great, true, 0.5f, 62.5f},
+                          {EvaluationType::Great, false, 0.5f, 37.5f},
+                          {EvaluationType::Good, true, 0, 80},
+                          {EvaluationType::Good, false, 0, 30},
+                          {EvaluationType::Miss, true, 0, 80},
                           {EvaluationType::Miss, false, 0, 20}}) {
         EXPECT_FLOAT_EQ(P::ThrowElevation(c.type, c.left, c.rate, 30, 45, 80), c.degrees);
     }
@@ -179,8 +190,8 @@ TEST_F(AthdinTest, APanelScoresForEachTimeItIsHitAndHidesFromTheNextThrow) {
     ex.CalcBonusPoint(0);
     EXPECT_EQ(ex.bonusPoint(), 0);
     for (const auto& [variation, name] : {std::pair{0, "00"}, {3, "03"}, {12, "12"}, {123, "123"}})
-        EXPECT_EQ(AthdinExManager::StageDataPath(variation), std::string(AthdinExManager::DATA_PATH) +
-                                                                 "AthdinExStageData" + name);
+        EXPECT_EQ(AthdinExManager::StageDataPath(variation),
+                  std::string(AthdinExManager::DATA_PATH) + "AthdinExStageData" + name);
 }
 
 TEST_F(AthdinTest, ATuningFileChangesOnlyWhatItNames) {
@@ -194,7 +205,8 @@ TEST_F(AthdinTest, ATuningFileChangesOnlyWhatItNames) {
     EXPECT_EQ(player.character[0].AbilityTechnique, 50);
     EXPECT_EQ(player.character[0].AbilityPower, 100);
     const AthdinParameter::CalcFormula formula;
-    EXPECT_EQ(static_cast<int>(formula.ThrowBestEulerCharacterTechniqueRate * 100 + formula.throwUIParams[0].Range), 11);
+    EXPECT_EQ(static_cast<int>(formula.ThrowBestEulerCharacterTechniqueRate * 100 + formula.throwUIParams[0].Range),
+              11);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ bool UISportsAthdinThrowController::GetGaugeRate(float& rate) const {
     const bool upper = degree > lower;
     rate = 0;
     const EvaluationType type = GetEvaluationType();
-    if (type == EvaluationType::Perfect || type == EvaluationType::Miss) return type != EvaluationType::Perfect && upper;
+    if (type == EvaluationType::Perfect || type == EvaluationType::Miss)
+        return type != EvaluationType::Perfect && upper;
     if (upper) {
         rate = (degree - static_cast<float>(perfect.m_AmountMax)) /
                static_cast<float>(great.m_AmountMax - perfect.m_AmountMax);
@@ -111,7 +112,8 @@ void UISportsAthdinSelectHammerItemController::OnButtonAnimFinished() {
 
 void UISportsAthdinSelectHammerView::OnSetup() {
     m_Model->onChangeTurnCountText = Bind(this, [this] {
-        if (m_TextTuenCount) m_TextTuenCount->SetText(fmt::format("{}/{}", m_Model->m_TurnCount, m_Model->m_TurnCountMax));
+        if (m_TextTuenCount)
+            m_TextTuenCount->SetText(fmt::format("{}/{}", m_Model->m_TurnCount, m_Model->m_TurnCountMax));
     });
 }
 
