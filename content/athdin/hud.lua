@@ -84,12 +84,12 @@ local select_hammer = ui.element { "UISportsAthdinSelectHammer", class = "UISpor
   view = { m_TextTuenCount = "Panel/Info/Turn/Label" },
   ui.node { "Panel", anchor = "bottom", at = { 0, 40 }, size = { 700, 560 },
     ui.panel { "Info", anchor = "top", size = { 680, 150 },
-      ui.label { "Title", text = 918000, style = "heading", anchor = "top", at = { 0, -14 }, inset = 20 },
+      ui.label { "Title", text = 934000, style = "heading", anchor = "top", at = { 0, -14 }, inset = 20 },
       ui.chip { "Turn", text = "", height = 48, color = "plum", anchor = "bottom", at = { 0, 16 }, width = 140 } },
     ui.row { "Items", anchor = "center", at = { 0, -20 }, gap = 14, size = { 660, 230 }, items },
     ui.image { "CheckField", sprite = "rounded", sliced = true, color = "teal", touch = true, anchor = "bottom", at = { 0, 0 },
       size = { 440, 88 }, components = { { type = "UISportsAthdinCheckFieldArea", m_Target = "/" } },
-      ui.label { "Label", text = 918001, style = "button", color = "paper", fill = { 16, 6 } } } } }
+      ui.label { "Label", text = 934001, style = "button", color = "paper", fill = { 16, 6 } } } } }
 
 local assets = ui.templates("Prefabs/UI/Sports/Layout", { layout })
 assets["Prefabs/UI/Sports/Parts/UISportsAthdinSelectHammer"] = ui.template(select_hammer)
