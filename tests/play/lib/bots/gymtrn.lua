@@ -1,66 +1,56 @@
--- Plays a trampoline routine by touches: while a gesture list is open it makes the expected gesture after a reaction
--- time, and now and then a wrong one, as a person would.
+-- Plays a trampoline routine by touches: while a gesture list is open it reads the wanted gesture, reacts, and makes
+-- it, with the skill's reaction time and stray of a stroke; now and then it makes a wrong one, as a person would.
+local touches = require "touches"
 
---- Seconds before each gesture, the chance of a wrong one, and the hold of a long tap.
-local SKILLS = {
-  average = { reaction = { 0.42, 0.75 }, wrong = 0.16, first = { 0.35, 0.7 } },
-  expert = { reaction = { 0.2, 0.3 }, wrong = 0.02, first = { 0.1, 0.2 } },
+--- Seconds to read the next icon, on top of the reaction; the chance of a wrong gesture; the hold of a long tap.
+local HABITS = {
+  average = { reading = { 0.12, 0.32 }, wrong = 0.12 },
+  expert = { reading = { 0.04, 0.1 }, wrong = 0.01 },
 }
-
-local X, Y, REACH = 375, 760, 140
 local LONG_HOLD = 0.5
+local X, Y, LENGTH = 375, 760, 150
 
---- Unit directions of the flicks, by the values of `InputType`; 4 is a tap and 5 a long tap.
-local FLICKS = {
-  [0] = { 1, 0 }, [1] = { -1, 0 }, [2] = { 0, 1 }, [3] = { 0, -1 },
-  [6] = { 0.71, 0.71 }, [7] = { -0.71, 0.71 }, [8] = { 0.71, -0.71 }, [9] = { -0.71, -0.71 },
-}
+--- Degrees anticlockwise from the right, by the values of `InputType`; 4 is a tap and 5 a long tap.
+local FLICKS = { [0] = 0, [1] = 180, [2] = 90, [3] = 270, [6] = 45, [7] = 135, [8] = 315, [9] = 225 }
+local KINDS = { 0, 1, 2, 3, 4, 6, 7, 8, 9 }
 
-local function between(range) return range[1] + math.random() * (range[2] - range[1]) end
+local function performer() return inspect "GymtrnPlayer" end
 
-local function performer() return inspect("GymtrnPlayer") end
-
-local function gesture(kind)
+local function gesture(kind, skill)
   if kind == 4 then
-    tap(X, Y)
+    touches.hold(X, Y, 0.06)
   elseif kind == 5 then
-    touch(0, X, Y)
-    wait(LONG_HOLD)
-    release(0)
-    step()
+    touches.hold(X, Y, LONG_HOLD)
   else
-    local d = FLICKS[kind]
-    swipe(X, Y, X + d[1] * REACH, Y + d[2] * REACH, 0.07)
-    step()
+    touches.swipe { x = X, y = Y, direction = FLICKS[kind], length = LENGTH, speed = 2200, skill = skill }
   end
 end
 
---- Another gesture than `kind`, chosen at random.
+--- Another gesture than `kind`, and not a flick that would also count for it.
 local function wrong(kind)
-  local kinds = { 0, 1, 2, 3, 4, 6, 7, 8, 9 }
-  local other = kind
-  while other == kind or (FLICKS[other] and FLICKS[kind] and FLICKS[other][1] * FLICKS[kind][1] + FLICKS[other][2] * FLICKS[kind][2] > 0.5) do
-    other = kinds[math.random(#kinds)]
+  local function near(a, b)
+    if not FLICKS[a] or not FLICKS[b] then return a == b end
+    local apart = math.abs(FLICKS[a] - FLICKS[b]) % 360
+    return math.min(apart, 360 - apart) <= 45
   end
+  local other
+  repeat other = KINDS[math.random(#KINDS)] until not near(other, kind)
   return other
 end
 
 return function(skill)
-  local habits = SKILLS[skill]
-  local was_open = false
+  local habits = HABITS[skill]
+  if not habits then return end
   while true do
     step()
     local p = performer()
-    if habits and p.m_IsInputOpen and p.m_ExpectedInput >= 0 then
-      wait(between(was_open and habits.reaction or habits.first))
-      was_open = true
+    if p.m_IsInputOpen and p.m_ExpectedInput >= 0 then
+      wait(touches.reaction(skill) + touches.between(habits.reading))
       p = performer()
       if p.m_IsInputOpen and p.m_ExpectedInput >= 0 then
         local kind = p.m_ExpectedInput
-        gesture(math.random() < habits.wrong and wrong(kind) or kind)
+        gesture(math.random() < habits.wrong and wrong(kind) or kind, skill)
       end
-    elseif not p.m_IsInputOpen then
-      was_open = false
     end
   end
 end
