@@ -61,7 +61,8 @@ end
 local function bounce(phase)
   local up = math.sin(phase * 2 * math.pi)
   local pose = lerp(STAND, CROUCH, math.max(0, -up) * 0.6)
-  pose.arms = { 8 + up * 40, 14 + math.max(0, up) * 60, 12, 0 }
+  -- The arms swing forward and back with the bounce, close to the body.
+  pose.arms = { 6 + up * 32, 16 + math.max(0, up) * 14, 28 + math.max(0, -up) * 20, 0 }
   return pose
 end
 
