@@ -96,10 +96,20 @@ Task GymtrnPlayer::CreateEffects() {
 }
 
 void GymtrnPlayer::OnRelease() {
-    for (const Fwk::GameObjectOrganizer::HandlePtr& handle : m_EffectHandles) {
-        if (handle) Fwk::GameObjectOrganizer::RemoveGameObject(handle);
+    RemoveCreated();
+}
+
+void GymtrnPlayer::OnDestroy() {
+    // A start cut short destroys a performer that was never released, perhaps with its effects still loading.
+    RemoveCreated();
+    PlayerBase::OnDestroy();
+}
+
+void GymtrnPlayer::RemoveCreated() {
+    for (Fwk::GameObjectOrganizer::HandlePtr& handle : m_EffectHandles) {
+        if (handle) Fwk::GameObjectOrganizer::RemoveGameObject(std::exchange(handle, nullptr));
     }
-    if (m_RootHandle) Fwk::GameObjectOrganizer::RemoveGameObject(m_RootHandle);
+    if (m_RootHandle) Fwk::GameObjectOrganizer::RemoveGameObject(std::exchange(m_RootHandle, nullptr));
 }
 
 void GymtrnPlayer::PlayEffect(int index) {

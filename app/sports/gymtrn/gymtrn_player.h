@@ -57,6 +57,8 @@ public:
 private:
     Task OnInitialize() override;
     void OnRelease() override;
+    void OnDestroy() override;
+    void RemoveCreated();
     void OnPlayerUpdate() override;
     void OnPlayerLateUpdate() override;
     void OnRecieveMessage(MessageData& data) override;

@@ -73,8 +73,10 @@ constexpr Touches IDLE{.inWindow = true};
 
 TEST(GymtrnInput, ALongTapCountsWhileTheFingerIsDownAndAtItsRelease) {
     const std::vector read = Read({{.down = true, .held = true, .inWindow = true},
-                                   {.held = true, .holdTime = 0.3f, .inWindow = true}, HELD_LONG,
-                                   {.released = true, .inWindow = true}, IDLE});
+                                   {.held = true, .holdTime = 0.3f, .inWindow = true},
+                                   HELD_LONG,
+                                   {.released = true, .inWindow = true},
+                                   IDLE});
     EXPECT_TRUE(read[0].Test(Bit::Next));
     EXPECT_FALSE(read[1].Test(Bit::LongTap));
     EXPECT_TRUE(read[2].Test(Bit::LongTap) && read[2].Test(Bit::LongTapEnable));
