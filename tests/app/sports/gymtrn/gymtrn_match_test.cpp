@@ -6,7 +6,9 @@
 #include "app/sports/common/sports_information.h"
 #include "app/sports/gymtrn/gymtrn_camera.h"
 #include "app/sports/gymtrn/gymtrn_plan_data.h"
+#include "app/sports/gymtrn/gymtrn_plan_manager.h"
 #include "app/sports/gymtrn/gymtrn_player.h"
+#include "app/sports/gymtrn/gymtrn_work.h"
 #include "tests/app/game_fixture.h"
 
 namespace App::Sports::Gymtrn {
@@ -32,6 +34,26 @@ TEST_F(GymtrnMatch, PlansThatAreMissingOrCannotBePlayedAreReportedAndTheMatchLef
         EXPECT_FALSE(SportsInformation::isInstance());
         EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr(fault)));
     }
+}
+
+TEST_F(GymtrnMatch, TheFirstJumpHasNoPlanAndRisesOnTheRisingShotWithNothingToAnnounce) {
+    Boot(0);
+    WaitFor("SportsSequence");
+    ASSERT_TRUE(StepUntil([] {
+        const Ref<GymtrnPlayer> performer = GameObject::FindComponent<GymtrnPlayer>();
+        return performer && performer->isInitialized() && performer->state() == GymtrnPlayer::State::Ready;
+    }));
+    Tap({375, 760});
+    const Ref<GymtrnPlayer> performer = GameObject::FindComponent<GymtrnPlayer>();
+    ASSERT_TRUE(StepUntil([&] { return performer->state() == GymtrnPlayer::State::Rising; }, 20));
+    GymtrnWork& work = GymtrnWork::instance();
+    Step(60);
+    EXPECT_TRUE(work.cameras->IsCurrentSubCamera(GymtrnCameraType::Rising));
+    ASSERT_TRUE(StepUntil([&] { return performer->state() == GymtrnPlayer::State::Falling; }, 20));
+    EXPECT_EQ(work.planManager->score(), 0);
+    EXPECT_FALSE(GameObject::Find("Announces/Score", Inactive::Include)->activeSelf());
+    EXPECT_TRUE(work.cameras->IsCurrentSubCamera(GymtrnCameraType::Falling));
+    EXPECT_EQ(work.planManager->planLevel(), 0);
 }
 
 TEST_F(GymtrnMatch, AStartThatIsCutShortAnywhereLeavesNothingBehind) {
