@@ -34,6 +34,7 @@ class SoundFile : public Asset {
 
 private:
     void LoadBytes(std::string) override {}
+    bool NeedsBytes() const override { return false; }
 };
 REGISTER(SoundFile);
 

@@ -12,6 +12,7 @@ class FontFile : public Asset {
 
 private:
     void LoadBytes(std::string) override {}
+    bool NeedsBytes() const override { return false; }
 };
 
 /// A chain of faces: the first that has a character draws it. Loading a font opens none of its files.

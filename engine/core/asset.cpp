@@ -153,6 +153,12 @@ private:
         return bytes;
     }
 
+    /// Nothing, once the file is known to be there and readable.
+    std::string Check(const std::string& file) const {
+        if (!std::ifstream(folder + '/' + file, std::ios::binary)) throw DataError("the file cannot be read");
+        return {};
+    }
+
     std::shared_ptr<Asset> Read(const Assets::Entry& entry, const Value* document) const {
         std::shared_ptr<Asset> asset = ClassInfo::Get(entry.type).Create<Asset>();
         asset->m_Address = entry.address;
@@ -160,7 +166,7 @@ private:
             StrictContext context;
             asset->Load(document ? *document : Value::ParseCbor(ReadFile(entry.file)), context);
         } else {
-            asset->LoadBytes(ReadFile(entry.file));
+            asset->LoadBytes(asset->NeedsBytes() ? ReadFile(entry.file) : Check(entry.file));
             asset->OnLoaded();
         }
         return asset;

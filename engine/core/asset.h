@@ -26,6 +26,8 @@ public:
 protected:
     /// For a cooked file that is not a document. Throws DataError when it is damaged.
     virtual void LoadBytes(std::string bytes);
+    /// False for a file that others open by its path: loading it then only checks that it is there.
+    virtual bool NeedsBytes() const { return true; }
     /// May check the fields, and throw DataError.
     virtual void OnLoaded() {}
 
