@@ -1,0 +1,80 @@
+#include "app/sports/arcinn/arcinn_camera.h"
+
+#include "app/sports/arcinn/arcinn_player.h"
+#include "app/sports/arcinn/arcinn_target.h"
+#include "app/sports/arcinn/arcinn_work.h"
+
+namespace App::Sports::Arcinn {
+
+REGISTER(ArcinnCamera);
+REGISTER(ArcinnCameraPreStart);
+REGISTER(ArcinnCameraPreStart2);
+REGISTER(ArcinnCameraReady);
+REGISTER(ArcinnCameraInput);
+REGISTER(ArcinnCameraShooting);
+REGISTER(ArcinnCameraHitShake);
+REGISTER(ArcinnCameraHit);
+REGISTER(ArcinnCameraFoul);
+REGISTER(ArcinnCameraOrganizer);
+
+namespace {
+
+void Follow(Ref<GameObject>& target, Vec3& position, Quat& rotation, Ref<GameObject> object) {
+    target = object;
+    if (!object) return;
+    position = object->transform()->position();
+    rotation = object->transform()->rotation();
+}
+
+}  // namespace
+
+void ArcinnCameraPreStart::Aim() {
+    Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation,
+           ArcinnWork::instance().firstPlayer().gameObject());
+}
+
+void ArcinnCameraReady::Aim() {
+    const ArcinnPlayer& archer = ArcinnWork::instance().firstPlayer();
+    Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation, archer.gameObject());
+    if (archer.height() > 0) m_BasePositionOffset.y = m_Block.PositionOffset.y * archer.height() / TavrinHeight;
+}
+
+void ArcinnCameraInput::Aim() {
+    m_BaseTargetObject = {};
+    const Ref<GameObject> head = ArcinnWork::instance().arrowObjectHead;
+    if (head) AimAt(*head->transform());
+}
+
+void ArcinnCameraShooting::Aim() {
+    Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation, ArcinnWork::instance().arrowObjectHead);
+}
+
+void ArcinnCameraHitShake::Aim() {
+    ArcinnCameraShooting::Aim();
+    ArcinnPlayerStatus& status = ArcinnWork::instance().firstPlayer().playerStatusBit();
+    if (!status.Test(ArcinnPlayerStatus::Bit::ShakeCamera)) return;
+    status.Reset(ArcinnPlayerStatus::Bit::ShakeCamera);
+    ShakeEnable(m_Block.ShakeTimer, m_Block.ShakeMagnitude);
+}
+
+void ArcinnCameraHit::Aim() {
+    const Ref<ArcinnTargetRoot> root = ArcinnWork::instance().targetRootScript;
+    Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation, root ? root->activeTarget() : nullptr);
+}
+
+Task ArcinnCameraOrganizer::OnInitialize() {
+    const ArcinnParameter::CameraParam& blocks = ArcinnWork::instance().parameter->cameraParam;
+    using enum ArcinnCameraType;
+    AddNamedShot<ArcinnCameraPreStart>(PreStart, "ArcinnCameraPreStart", blocks.preStart);
+    AddNamedShot<ArcinnCameraPreStart2>(PreStart2, "ArcinnCameraPreStart2", blocks.preStart2);
+    AddNamedShot<ArcinnCameraReady>(Ready, "ArcinnCameraReady", blocks.ready);
+    AddNamedShot<ArcinnCameraInput>(Input, "ArcinnCameraInput", blocks.input);
+    AddNamedShot<ArcinnCameraShooting>(Shooting, "ArcinnCameraShooting", blocks.shooting);
+    AddNamedShot<ArcinnCameraHitShake>(HitShake, "ArcinnCameraHitShake", blocks.hitShake);
+    AddNamedShot<ArcinnCameraHit>(Hit, "ArcinnCameraHit", blocks.hit);
+    AddNamedShot<ArcinnCameraFoul>(Foul, "ArcinnCameraFoul", blocks.foul);
+    Change(PreStart, 0, TweenType::MoveEase3, TweenParameterBit::None);
+    co_return;
+}
+
+}  // namespace App::Sports::Arcinn

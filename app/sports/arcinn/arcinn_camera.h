@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/sports/arcinn/arcinn_parameter.h"
+#include "app/sports/common/camera/camera_organizer.h"
+
+namespace App::Sports::Arcinn {
+
+/// One shot for each moment of an end.
+enum class ArcinnCameraType { PreStart, PreStart2, Ready, Input, Special, Special2, Shooting, HitShake, Hit, Foul };
+
+/// A shot framed by its block of the tuning, round what it follows.
+class ArcinnCamera : public CameraFollowRecord {
+    REFLECT(ArcinnCamera, CameraFollowRecord)
+
+public:
+    explicit ArcinnCamera(const ArcinnParameter::Camera& block) : CameraFollowRecord(block), m_Block(block) {}
+
+protected:
+    const ArcinnParameter::Camera& m_Block;
+};
+
+/// The opening views and the ready view follow the archer.
+class ArcinnCameraPreStart : public ArcinnCamera {
+    REFLECT(ArcinnCameraPreStart, ArcinnCamera)
+    using ArcinnCamera::ArcinnCamera;
+
+protected:
+    void Aim() override;
+};
+
+class ArcinnCameraPreStart2 : public ArcinnCameraPreStart {
+    REFLECT(ArcinnCameraPreStart2, ArcinnCameraPreStart)
+    using ArcinnCameraPreStart::ArcinnCameraPreStart;
+};
+
+/// Raised for a taller archer, as the lead's height is the reference.
+class ArcinnCameraReady : public ArcinnCamera {
+    REFLECT(ArcinnCameraReady, ArcinnCamera)
+
+public:
+    static constexpr float TavrinHeight = 0.1536893f;
+    using ArcinnCamera::ArcinnCamera;
+
+private:
+    void Aim() override;
+};
+
+/// Behind the arrow in the hand, as it is aimed.
+class ArcinnCameraInput : public ArcinnCamera {
+    REFLECT(ArcinnCameraInput, ArcinnCamera)
+    using ArcinnCamera::ArcinnCamera;
+
+protected:
+    void Aim() override;
+};
+
+/// The flight views follow the arrow's head.
+class ArcinnCameraShooting : public ArcinnCamera {
+    REFLECT(ArcinnCameraShooting, ArcinnCamera)
+    using ArcinnCamera::ArcinnCamera;
+
+protected:
+    void Aim() override;
+};
+
+/// Shakes once for each strike.
+class ArcinnCameraHitShake : public ArcinnCameraShooting {
+    REFLECT(ArcinnCameraHitShake, ArcinnCameraShooting)
+    using ArcinnCameraShooting::ArcinnCameraShooting;
+
+protected:
+    void Aim() override;
+};
+
+/// At the end's target.
+class ArcinnCameraHit : public ArcinnCamera {
+    REFLECT(ArcinnCameraHit, ArcinnCamera)
+    using ArcinnCamera::ArcinnCamera;
+
+protected:
+    void Aim() override;
+};
+
+class ArcinnCameraFoul : public ArcinnCameraShooting {
+    REFLECT(ArcinnCameraFoul, ArcinnCameraShooting)
+    using ArcinnCameraShooting::ArcinnCameraShooting;
+};
+
+class ArcinnCameraOrganizer : public CameraOrganizer<ArcinnCameraType> {
+    REFLECT(ArcinnCameraOrganizer, CameraOrganizer)
+
+    Task OnInitialize() override;
+};
+
+}  // namespace App::Sports::Arcinn

@@ -1,0 +1,60 @@
+#include "app/sports/arcinn/arcinn_player.h"
+#include "app/sports/arcinn/arcinn_work.h"
+#include "framework/input/input_organizer.h"
+
+namespace App::Sports::Arcinn {
+
+void ArcinnPlayerControl::InputWork::Add(Vec2 position) {
+    while (m_Work.size() >= Capacity) m_Work.pop_front();
+    m_Work.push_back(position);
+}
+
+Vec2 ArcinnPlayerControl::InputWork::GetAveragePos() const {
+    // Divided by the samples that count, so that an aim soon after a jump is not shrunk.
+    Vec2 sum{0};
+    int counted = 0;
+    for (const Vec2& sample : m_Work) {
+        if (sample == Vec2(0)) continue;
+        sum += sample;
+        ++counted;
+    }
+    return counted == 0 ? Vec2(0) : sum / static_cast<float>(counted);
+}
+
+ArcinnPlayerControl::ArcinnPlayerControl(ArcinnPlayer& player) : m_Player(player) {
+    m_Control.Add(Control::User, {}, Bind(this, &ArcinnPlayerControl::UpdateUser));
+    m_InputWork.Initialize();
+    m_Control.ChangeState(Control::User);
+}
+
+void ArcinnPlayerControl::Update() {
+    m_InputStatusBit.Initialize();
+    m_Control.Update();
+}
+
+void ArcinnPlayerControl::UpdateUser() {
+    using Bit = ArcinnInputStatus::Bit;
+    using Type = Fwk::InputOrganizer::Type;
+    const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
+    const Ref<UI::Sports::Layout::UISportsArcheryInputNaviLongTouchController> guide =
+        ArcinnWork::instance().uiOrganizer().archeryInput;
+    if (guide && guide->isButtonDown()) m_InputStatusBit.Set(Bit::Setup);
+    if (input.IsPointerOverUIObject()) return;
+    if (input.Is(Type::TouchDown, 0)) {
+        m_InputStatusBit.Set(Bit::HitNext);
+        m_InputStatusBit.Set(Bit::SkipUI);
+    }
+    if (input.Is(Type::TouchUp, 0)) {
+        m_InputStatusBit.Reset(Bit::Aim);
+        m_InputStatusBit.Set(Bit::Cancel);
+        if (m_Player.playerStatusBit().Test(ArcinnPlayerStatus::Bit::InputWaitShoot)) m_InputStatusBit.Set(Bit::Shoot);
+    }
+    if (input.Is(Type::Touch, 0)) m_InputStatusBit.Set(Bit::Aim);
+    if (!m_InputStatusBit.Test(Bit::Aim)) return;
+    m_InputPos = input.GetVectorFromTouchStartPosition();
+    if (Distance(m_InputPos, m_InputPosOld) >= 10.0f) m_InputWork.Initialize();
+    m_InputWork.Add(m_InputPos);
+    m_InputPosOld = m_InputPos;
+}
+
+}  // namespace App::Sports::Arcinn
