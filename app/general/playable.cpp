@@ -12,7 +12,7 @@ constexpr Row ROWS[] = {
     {"Athljn", Event, false},
     {"Athjan", Event, false},
     {"Athdin", Event, true},
-    {"Arcinn", Event, false},
+    {"Arcinn", Event, true},
     {"Shotrn", Event, false},
     {"Aqudvn", Event, false},
     {"Gymtrn", Event, true},

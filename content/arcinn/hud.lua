@@ -29,7 +29,7 @@ local function score_line(name, caption, y, big)
 end
 
 local function score_panel()
-  return ui.element { "Score", class = "UISportsArcinnScore", at = { 0, 150 }, size = { 380, 230 }, motion = "pop", active = false,
+  return ui.element { "Score", class = "UISportsArcinnScore", anchor = "top", at = { 0, -330 }, size = { 380, 230 }, motion = "pop", active = false,
     pauses = true, controller = { m_TextBaseScore = "BaseValue", m_TextCenterScore = "CentreValue", m_TextTotalScore = "TotalValue" },
     ui.image { "Panel", sprite = "panel_navy", sliced = true },
     ui.label { "Title", text = T.SCORE, style = "banner", font_size = 40, anchor = "top", at = { 0, 34 }, width = 340 },

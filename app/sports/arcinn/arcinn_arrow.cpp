@@ -6,6 +6,7 @@
 #include "app/sports/common/effect/effect_table.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/render/line_renderer.h"
+#include "framework/core/time_manager.h"
 #include "framework/ui_system/ui_organizer.h"
 
 namespace App::Sports::Arcinn {
@@ -123,9 +124,44 @@ void ArcinnArrow::OnUpdate() {
 }
 
 void ArcinnArrow::OnFixedUpdate() {
-    if (!m_IsUseGravity || !m_Rigidbody) return;
-    m_Rigidbody->AddForce(m_Parameter->commonSetting.Gravity, ForceMode::Acceleration);
-    m_Rigidbody->AddForce(m_Work->windInfo().windDirectionPower(), ForceMode::Acceleration);
+    if (!m_Rigidbody || m_Rigidbody->isKinematic()) return;
+    if (m_IsUseGravity) {
+        m_Rigidbody->AddForce(m_Parameter->commonSetting.Gravity, ForceMode::Acceleration);
+        m_Rigidbody->AddForce(m_Work->windInfo().windDirectionPower(), ForceMode::Acceleration);
+    }
+    SweepTip();
+}
+
+void ArcinnArrow::SweepTip() {
+    if (!m_ArrowHead || !m_Work->targetRootScript) return;
+    const float step = Fwk::TimeManager::fixedDelta();
+    Vec3 velocity = m_Rigidbody->velocity();
+    if (m_IsUseGravity)
+        velocity += (m_Parameter->commonSetting.Gravity + m_Work->windInfo().windDirectionPower()) * step;
+    const Vec3 tip = m_ArrowHead->transform()->position();
+    const Ref<GameObject> target = m_Work->targetRootScript->activeTarget();
+    if (!target) return;
+    // Seen from the target, which may be moving too, so that the point is the one of its face that the tip reaches.
+    for (const Ref<Collider>& face : target->GetComponentsInChildren<Collider>()) {
+        if (face->isTrigger()) continue;
+        Vec3 relative = velocity;
+        if (const Ref<Rigidbody> body = face->attachedRigidbody()) relative -= body->velocity();
+        const float reach = Length(relative) * step * 1.5f;
+        if (reach <= 0) continue;
+        const std::optional<RaycastHit> hit = face->Raycast({tip, Normalized(relative)}, reach);
+        if (!hit) continue;
+        // The first look is the true one: once stopped at the face, the tip has been pushed back off its way.
+        if (m_StrikeTransform == face->transform()) return;
+        m_StrikeTransform = face->transform();
+        m_StrikeLocal = m_StrikeTransform->InverseTransformPoint(hit->point);
+        return;
+    }
+}
+
+std::optional<Vec3> ArcinnArrow::StrikePoint(const Transform& target) const {
+    if (!m_StrikeTransform || (m_StrikeTransform != &target && !m_StrikeTransform->IsChildOf(target)))
+        return std::nullopt;
+    return m_StrikeTransform->TransformPoint(m_StrikeLocal);
 }
 
 void ArcinnArrow::ResetRigidbody() {
@@ -160,6 +196,7 @@ void ArcinnArrow::SetRightHand() {
     const Vec3 euler = m_ArrowOrigin->transform()->eulerAngles();
     m_ArrowOrigin->transform()->SetEulerAngles({euler.x, euler.y, 0});
     if (m_ArrowCollision) m_ArrowCollision->Reset();
+    m_StrikeTransform = {};
 }
 
 void ArcinnArrow::SetWorld() {
@@ -178,6 +215,7 @@ void ArcinnArrow::SetVelocity(float power, Vec2 rot, Vec3 blurred, Vec3 gravity)
     m_ArrowOrigin->transform()->SetEulerAngles({360 - base - rot.x + blurred.x, 180 + rot.y + blurred.y, 0});
     m_Velocity = m_ArrowOrigin->transform()->forward() * power;
     m_LocalGravity = gravity;
+    m_StrikeTransform = {};
     if (m_Rigidbody) {
         m_Rigidbody->SetIsKinematic(false);
         m_Rigidbody->SetConstraints({});

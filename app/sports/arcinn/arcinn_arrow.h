@@ -80,6 +80,10 @@ public:
         return startPosition + force * time + 0.505f * gravity * time * time;
     }
 
+    /// Where the tip met `target` on its way in, where that point of the target is now: a step's contact is told only
+    /// in the next step, by when the tip has moved on. Empty when the tip did not meet it.
+    std::optional<Vec3> StrikePoint(const Transform& target) const;
+
     Ref<GameObject> arrowOrigin() const { return m_ArrowOrigin; }
     Ref<GameObject> arrowHead() const { return m_ArrowHead; }
     const std::vector<Vec3>& points() const { return m_Points; }
@@ -96,6 +100,8 @@ private:
     void ResetRigidbody();
     void StopRigidbody();
     void UpdateShooting();
+    /// Looks along the tip's way in this physics step for what it will strike.
+    void SweepTip();
     float BaseElevation() const;
     void StateNoneEnter();
     void StateWaitEnter();
@@ -131,6 +137,9 @@ private:
     float m_BlurredScale = 1;
     Vec3 m_BlurredLimit{0};
     std::string m_StateName;
+    /// What the tip is about to strike, and where, in that collider's frame.
+    Ref<Transform> m_StrikeTransform;
+    Vec3 m_StrikeLocal{0};
 };
 
 }  // namespace App::Sports::Arcinn

@@ -151,7 +151,8 @@ void ArcinnTargetBase::PlayHitSound() const {
 void ArcinnTargetBase::OnHitCollisionCalc(const Collision& /*col*/) {
     FreezeRigidbody();
     const Ref<GameObject> head = m_Work->arrowObjectHead;
-    const Vec3 tip = head->transform()->position();
+    // Where the tip went in, which the contact of the next step no longer shows.
+    const Vec3 tip = m_Work->arrowScript->StrikePoint(*transform()).value_or(head->transform()->position());
     const Vec3 tipForward = head->transform()->forward();
     if (m_Work->arrowScript->SetAdjustTarget(tip, gameObject())) return PlayHitSound();
     if (Dot(transform()->forward(), tipForward) > 0) {

@@ -11,8 +11,8 @@ local STEP = 1 / 60
 --- How far the finger moves in a tick while it aims, in pixels, and how long it rests before letting go.
 local SKILL = {
   idle = {},
-  average = { pixels = 9, still = 4, spread = 3, wind = { 0.3, 1.1 }, lead = 0.25, sway = 0.16, patience = 3.5 },
-  expert = { pixels = 7, still = 12, spread = 0.6, wind = { 1, 1 }, lead = 0, sway = 0.03, patience = 6 },
+  average = { pixels = 9, still = 3, spread = 7, wind = { 0.2, 1.2 }, lead = 0.35, sway = 0.3, patience = 3.5, delay = 0.3 },
+  expert = { pixels = 7, still = 12, spread = 0.6, wind = { 1, 1 }, lead = 0, sway = 0.03, patience = 6, delay = 0.02 },
 }
 
 local bot = {}
@@ -55,8 +55,10 @@ local function predict_move(now, seconds)
   local position, yaw = { now.centre.x, now.centre.y, now.centre.z }, now.yaw
   local speed = (info.Distance or 0) * 0.1 / math.max(info.MoveTime or 1, 1e-3)
   local remaining = seconds
+  local turning = false
   local function go(kind, duration)
     local used = math.min(duration, remaining)
+    turning = kind == "MoveFlip" and used < duration
     if kind == "MoveFlip" then
       yaw = yaw + 180 * used / math.max(info.MoveTime, 1e-3)
     elseif directions[kind] then
@@ -81,7 +83,7 @@ local function predict_move(now, seconds)
     leg = next_of[leg]
     go(leg, info.MoveTime)
   end
-  return { x = position[1], y = position[2], z = position[3] }, yaw
+  return { x = position[1], y = position[2], z = position[3] }, turning and 90 or yaw
 end
 
 --- A balloon rises and drifts on at the pace that its last ticks show.
@@ -101,6 +103,7 @@ end
 --- Where an arrow let go with this drag crosses the target's plane, and after how long. `wind` is the acceleration it
 --- is thought to add; the dotted line's own model has none.
 local function fly(from, drag, tuning, speed, plane_z, wind, preview)
+  local gravity = tuning.special and 0 or GRAVITY
   local yaw = math.rad(180 + tuning.rate_x * math.floor(drag.x))
   local pitch = math.rad(tuning.base + tuning.rate_y * math.floor(drag.y))
   local v = { speed * math.sin(yaw) * math.cos(pitch), speed * math.sin(pitch), speed * math.cos(yaw) * math.cos(pitch) }
@@ -108,10 +111,10 @@ local function fly(from, drag, tuning, speed, plane_z, wind, preview)
     -- The dotted line: a closed form, with its own factor for the drop.
     local h = math.abs(plane_z - from.z)
     local t = h / math.max(1e-6, -v[3])
-    return { x = from.x + v[1] * t, y = from.y + v[2] * t - PREVIEW_FACTOR * GRAVITY * t * t, z = plane_z }, t
+    return { x = from.x + v[1] * t, y = from.y + v[2] * t - PREVIEW_FACTOR * gravity * t * t, z = plane_z }, t
   end
   local p, t = { from.x, from.y, from.z }, 0
-  local a = { wind.x, wind.y - GRAVITY, wind.z }
+  local a = { wind.x, wind.y - gravity, wind.z }
   while p[3] > plane_z and t < 6 do
     for axis = 1, 3 do v[axis] = v[axis] + a[axis] * STEP end
     for axis = 1, 3 do p[axis] = p[axis] + v[axis] * STEP end
@@ -153,7 +156,8 @@ local function try_special(skill, end_count)
   if skill ~= "expert" then return end
   for _, entry in ipairs(ui()) do
     if entry.clickable and entry.path:find("UISportsArcherySpecial") then
-      if end_count >= 3 or target().kind ~= "Normal" then tap(entry) step(2) end
+      local move = target().kind == "Move" and inspect("ArcinnTargetMove", target().path).m_StateName
+      if move == "MoveFlip" or target().kind == "Balloon" then tap(entry) step(2) end
       return
     end
   end
@@ -185,7 +189,7 @@ local function shoot(skill, numbers)
     local wind = tuning.special and { x = 0, y = 0, z = 0 } or { x = w.x * wind_share, y = w.y * wind_share, z = w.z * wind_share }
     -- Aim at where the target will be when the arrow arrives.
     local _, flight = solve(from, now.centre, tuning, speed, wind, false, guess)
-    local ahead = flight + 0.25 + lead_error
+    local ahead = flight + numbers.delay + lead_error
     local aim, facing = now.centre, 0
     if now.kind == "Move" then aim, facing = predict_move(now, ahead) end
     if now.kind == "Balloon" then aim = predict_balloon(history, now, ahead) end
@@ -205,9 +209,11 @@ local function shoot(skill, numbers)
     touch(0, from_x + finger.x, from_y + finger.y)
     step()
     waited = waited + STEP
-    local face_ok = now.kind ~= "Move" or math.abs(((facing % 360) + 180) % 360 - 180) < 50
+    local face_ok = now.kind ~= "Move" or math.abs(((facing % 360) + 180) % 360 - 180) < 20
     local calm = sway() <= numbers.sway and (skill ~= "expert" or sway_resting())
-    if still >= numbers.still and face_ok and (calm or waited > numbers.patience) then
+    local settled = still >= numbers.still and face_ok and (calm or waited > numbers.patience)
+    -- Nobody holds a full draw for ever: a target that will not come right is shot at anyway.
+    if settled or waited > numbers.patience * 2 then
       if skill ~= "expert" then step(math.ceil(touches.reaction(skill) * 60)) end
       break
     end
