@@ -1,0 +1,35 @@
+-- Archery's roads beside the plain match: restarts that leave nothing behind, a challenge letter that replays the last
+-- match's ends, and the opening skipped by a touch.
+local flows = require "flows"
+local matches = require "matches"
+
+local function work() return inspect("ArcinnWork") end
+
+flows.to_title()
+
+-- A touch during the opening goes straight to the first count-in.
+matches.boot{ sport = "Arcinn" }
+matches.wait_for_play()
+wait_for(function() return work().phaseState == "PreStartCamera" end, 10, "the opening")
+tap(375, 700)
+step(2)
+assert(work().phaseState == "EndCount", "a touch skips the opening, not " .. work().phaseState)
+
+-- Restarts leave as many objects as the first.
+local objects
+for restart = 1, 6 do
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+  matches.wait_for_play()
+  wait(1)
+  objects = objects or stats().objects
+  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+end
+
+-- A letter that brings no recording of its own plays the shipped one: its row is the sum of the ends it scored,
+-- over the five ends of the first stage, its miss outside the rings adding nothing.
+local letter = flows.play_match{ sport = "Arcinn", skill = "average", letter = "shipped" }
+assert(#letter == 2, "a letter is one against one, not " .. #letter)
+assert(letter[2].record == 37303, ("the challenger scores %d, not 37.303"):format(letter[2].record))
+for _, fault in ipairs(faults()) do error(fault) end
