@@ -36,7 +36,21 @@ const bool REQUESTED = AssetRequests::Declare(ListStagePlans);
 }  // namespace
 
 REGISTER(GymtrnCameraFollow);
+REGISTER(GymtrnCameraPreStart);
+REGISTER(GymtrnCameraPreStart2);
 REGISTER(GymtrnCameraReady);
+REGISTER(GymtrnCameraRising);
+REGISTER(GymtrnCameraPlayAction01);
+REGISTER(GymtrnCameraPlayAction02);
+REGISTER(GymtrnCameraPlayAction03);
+REGISTER(GymtrnCameraFalling);
+REGISTER(GymtrnCameraLanding);
+REGISTER(GymtrnCameraLandingSp);
+REGISTER(GymtrnCameraSp01);
+REGISTER(GymtrnCameraSp02);
+REGISTER(GymtrnCameraSp03);
+REGISTER(GymtrnCameraFinish);
+REGISTER(GymtrnCameraPlay);
 REGISTER(GymtrnCameraOrganizer);
 REGISTER(GymtrnStadiumRoot);
 
@@ -60,34 +74,33 @@ void GymtrnCameraReady::Aim() {
     if (height > 0) m_BasePositionOffset.y = record().PositionOffset.y * height / TavrinHeight;
 }
 
-void GymtrnCameraOrganizer::AddFollowShot(GymtrnCameraType type, const CameraRecord& record,
-                                          GymtrnCameraFollow::Target target) {
-    SetInterpolateTime(ToInt(type), record.InterpolateTime);
-    CreateCamera<GymtrnCameraFollow>(type, record, target);
-}
-
 Task GymtrnCameraOrganizer::OnInitialize() {
     using enum GymtrnCameraType;
-    using Target = GymtrnCameraFollow::Target;
     const GymtrnParameter::Camera& blocks = GymtrnWork::instance().parameter->cameraParam;
-    AddFollowShot(PreStart, blocks.preStart, Target::Performer);
-    AddFollowShot(PreStart2, blocks.preStart2, Target::Performer);
-    SetInterpolateTime(ToInt(Ready), blocks.ready.InterpolateTime);
-    CreateCamera<GymtrnCameraReady>(Ready, blocks.ready);
-    AddFollowShot(Rising, blocks.rising, Target::Root);
-    AddFollowShot(PlayAction01, blocks.playAction01, Target::Root);
-    AddFollowShot(PlayAction02, blocks.playAction02, Target::Root);
-    AddFollowShot(PlayAction03, blocks.playAction03, Target::Root);
-    AddFollowShot(Falling, blocks.falling, Target::Root);
-    AddFollowShot(Landing, blocks.landing, Target::Root);
-    AddFollowShot(LandingSp, blocks.landingSp, Target::Root);
-    for (int i = 0; i < 3; ++i) {
-        const CameraRecord& block = blocks.spPerformance.at(i);
-        AddFollowShot(static_cast<GymtrnCameraType>(ToInt(Sp01) + i), block, Target::Root);
-    }
-    AddFollowShot(Finish, blocks.finish, Target::Root);
+    Add<GymtrnCameraPreStart>(PreStart, blocks.preStart);
+    Add<GymtrnCameraPreStart2>(PreStart2, blocks.preStart2);
+    Add<GymtrnCameraReady>(Ready, blocks.ready);
+    Add<GymtrnCameraRising>(Rising, blocks.rising);
+    Add<GymtrnCameraPlayAction01>(PlayAction01, blocks.playAction01);
+    Add<GymtrnCameraPlayAction02>(PlayAction02, blocks.playAction02);
+    Add<GymtrnCameraPlayAction03>(PlayAction03, blocks.playAction03);
+    Add<GymtrnCameraFalling>(Falling, blocks.falling);
+    Add<GymtrnCameraLanding>(Landing, blocks.landing);
+    Add<GymtrnCameraLandingSp>(LandingSp, blocks.landingSp);
+    Add<GymtrnCameraSp01>(Sp01, blocks.spPerformance.at(0));
+    Add<GymtrnCameraSp02>(Sp02, blocks.spPerformance.at(1));
+    Add<GymtrnCameraSp03>(Sp03, blocks.spPerformance.at(2));
+    Add<GymtrnCameraFinish>(Finish, blocks.finish);
     ChangeTo(PreStart, 0);
     co_return;
+}
+
+void GymtrnCameraPlay::PreSetupParameter() {
+    const Ref<GymtrnWork> work = GymtrnWork::current();
+    if (!work || work->player.empty() || !work->player.front()) return;
+    const Ref<Transform> own = work->player.front()->transform();
+    m_BaseTargetPosition = own->position();
+    m_BaseTargetRotation = own->rotation();
 }
 
 std::string GymtrnStadiumRoot::GetStageDataPath(int stageId) {

@@ -43,6 +43,45 @@ private:
     Target m_Target;
 };
 
+/// A shot of one moment of a jump: it follows `TARGET` and is framed by its block of the tuning.
+template <GymtrnCameraFollow::Target TARGET>
+class GymtrnCameraOf : public GymtrnCameraFollow {
+public:
+    explicit GymtrnCameraOf(const CameraRecord& record) : GymtrnCameraFollow(record, TARGET) {}
+};
+
+#define GYMTRN_CAMERA(Name, Follows)                                                \
+    class Name final : public GymtrnCameraOf<GymtrnCameraFollow::Target::Follows> { \
+        REFLECT(Name, GymtrnCameraFollow)                                           \
+                                                                                    \
+    public:                                                                         \
+        using GymtrnCameraOf::GymtrnCameraOf;                                       \
+    }
+
+GYMTRN_CAMERA(GymtrnCameraPreStart, Performer);
+GYMTRN_CAMERA(GymtrnCameraPreStart2, Performer);
+GYMTRN_CAMERA(GymtrnCameraRising, Root);
+GYMTRN_CAMERA(GymtrnCameraPlayAction01, Root);
+GYMTRN_CAMERA(GymtrnCameraPlayAction02, Root);
+GYMTRN_CAMERA(GymtrnCameraPlayAction03, Root);
+GYMTRN_CAMERA(GymtrnCameraFalling, Root);
+GYMTRN_CAMERA(GymtrnCameraLanding, Root);
+GYMTRN_CAMERA(GymtrnCameraLandingSp, Root);
+GYMTRN_CAMERA(GymtrnCameraSp01, Root);
+GYMTRN_CAMERA(GymtrnCameraSp02, Root);
+GYMTRN_CAMERA(GymtrnCameraSp03, Root);
+GYMTRN_CAMERA(GymtrnCameraFinish, Root);
+
+#undef GYMTRN_CAMERA
+
+/// Follows the performer's own object and reads no block; no routine makes it.
+class GymtrnCameraPlay final : public CameraFollowObject {
+    REFLECT(GymtrnCameraPlay, CameraFollowObject)
+
+private:
+    void PreSetupParameter() override;
+};
+
 /// The opening view on the stadium, whose height keeps the same framing for every build of performer.
 class GymtrnCameraReady : public GymtrnCameraFollow {
     REFLECT(GymtrnCameraReady, GymtrnCameraFollow)
@@ -68,7 +107,11 @@ public:
 
 private:
     Task OnInitialize() override;
-    void AddFollowShot(GymtrnCameraType type, const CameraRecord& record, GymtrnCameraFollow::Target target);
+    /// A shot whose object is named after its class.
+    template <class Shot>
+    void Add(GymtrnCameraType type, const CameraRecord& record) {
+        AddNamedShot<Shot>(type, Shot::s_Class.name(), record);
+    }
 };
 
 /// On the trampoline's stadium: loads the plans of a stage.

@@ -27,14 +27,9 @@ constexpr float BOB_HEIGHT = 0.02f;
 constexpr float CROWD_RAMP = 0.5f;
 constexpr float CROWD_MIN = 0.35f, CROWD_MAX = 0.6f;
 
-enum EffectIndex { SELECTION, TAKE_OFF, RISING_GREAT, RISING_PERFECT, INPUT_SUCCESS };
-
 constexpr std::array<EffectTable::ID, 5> EFFECTS{
     EffectTable::ID::SELECTION, EffectTable::ID::RISING_LOOP, EffectTable::ID::PERFORMANCE_M_LOOP,
     EffectTable::ID::PERFORMANCE_L_LOOP, EffectTable::ID::EF_UI_GYMTIN_SUCCESS00};
-
-constexpr std::array COMMAND_VOICES{VoiceAlias::Id::ACTION01, VoiceAlias::Id::ACTION02, VoiceAlias::Id::ACTION03,
-                                    VoiceAlias::Id::ACTION04, VoiceAlias::Id::ACTION05};
 
 void PlaySe(SeAlias::Id id) {
     CRISoundManager::instance().Play(id, true);
@@ -87,12 +82,17 @@ Task GymtrnPlayer::CreateEffects() {
         m_EffectHandles[i] = AppEffectOrganizer::CreateEffectLoop(EFFECTS[i], gameObject());
     for (size_t i = 0; i < EFFECTS.size(); ++i) {
         co_await m_EffectHandles[i]->CreateWait();
-        if (const Ref<GameObject> object = m_EffectHandles[i]->gameObject()) {
-            m_Effects[i] = object->GetComponent<Fwk::EffectComponent>();
-            if (m_Effects[i]) m_Effects[i]->StopImmediate();
-        }
     }
-    m_Work->inputSuccessEffect = m_Effects[INPUT_SUCCESS];
+    const auto effect = [this](int index) {
+        const Ref<GameObject> object = m_EffectHandles[index]->gameObject();
+        const Ref<Fwk::EffectComponent> component = object ? object->GetComponent<Fwk::EffectComponent>() : nullptr;
+        if (component) component->StopImmediate();
+        return component;
+    };
+    m_SelectionEffectComponent = effect(0);
+    m_TakeOffEffectComponent = effect(1);
+    m_RisingEffectComponent = {effect(2), effect(3)};
+    m_Work->inputSuccessEffect = effect(4);
 }
 
 void GymtrnPlayer::OnRelease() {
@@ -112,12 +112,12 @@ void GymtrnPlayer::RemoveCreated() {
     if (m_RootHandle) Fwk::GameObjectOrganizer::RemoveGameObject(std::exchange(m_RootHandle, nullptr));
 }
 
-void GymtrnPlayer::PlayEffect(int index) {
-    if (m_Effects.at(index)) m_Effects[index]->Play();
+void GymtrnPlayer::PlayEffect(const Ref<Fwk::EffectComponent>& effect) {
+    if (effect) effect->Play();
 }
 
-void GymtrnPlayer::StopEffect(int index) {
-    if (m_Effects.at(index)) m_Effects[index]->Stop();
+void GymtrnPlayer::StopEffect(const Ref<Fwk::EffectComponent>& effect) {
+    if (effect) effect->Stop();
 }
 
 void GymtrnPlayer::SetFacial(Facial type) {
@@ -224,7 +224,7 @@ void GymtrnPlayer::StateStartActionUpdate() {
         m_RootObject->transform()->SetPosition({m_StartPosition.x, catchHeight, m_StartPosition.z});
         m_Velocity = Vec3(0);
         m_IsUpdateMove = false;
-        PlayEffect(TAKE_OFF);
+        PlayEffect(m_TakeOffEffectComponent);
     }
     if (!m_IsUpdateMove && m_Animator.IsCurrentState(AnimationStateName::TAKE_OFF) &&
         m_Animator.GetCurrentNormalizedTime() > TAKE_OFF_END)
@@ -239,7 +239,7 @@ void GymtrnPlayer::StateRisingEnter() {
     m_Work->planManager->StartPlanAction();
     if (m_Evaluation >= 0) {
         if (m_Evaluation == 1) PlaySe(SeAlias::Id::SE_GYMTRN_START_PERFECT);
-        PlayEffect(RISING_GREAT + m_Evaluation);
+        PlayEffect(m_RisingEffectComponent.at(m_Evaluation));
     }
 }
 
@@ -249,7 +249,7 @@ void GymtrnPlayer::StateRisingUpdate() {
 }
 
 void GymtrnPlayer::StateRisingExit() {
-    if (m_Evaluation >= 0) StopEffect(RISING_GREAT + m_Evaluation);
+    if (m_Evaluation >= 0) StopEffect(m_RisingEffectComponent.at(m_Evaluation));
 }
 
 void GymtrnPlayer::StateFlightEnter() {
@@ -268,7 +268,7 @@ void GymtrnPlayer::StateFlightExit() {
 }
 
 void GymtrnPlayer::StateFallingEnter() {
-    PlayEffect(SELECTION);
+    PlayEffect(m_SelectionEffectComponent);
     m_IsUpdateMove = true;
     m_Animator.ChangeState(AnimationStateName::FALL_LOOP);
     MessageSender::Broadcast(GymtrnMessageId::InputSelectPlan);
@@ -288,7 +288,7 @@ void GymtrnPlayer::StateLandingEnter() {
 
 void GymtrnPlayer::Land() {
     GymtrnPlanManager& plans = *m_Work->planManager;
-    StopEffect(SELECTION);
+    StopEffect(m_SelectionEffectComponent);
     if (m_StatusBit.Test(Status::InputWaitPlan)) {
         plans.EndPlanCheckInput();
         m_StatusBit.Set(Status::InputFailedPlan);
@@ -309,7 +309,7 @@ void GymtrnPlayer::Land() {
         m_AisacVolume = std::clamp(m_AisacVolume + (good ? 0.3f : -0.2f), CROWD_MIN, CROWD_MAX);
         if (m_Work->aisacController) m_Work->aisacController->ChangeValueQueue(m_AisacVolume, CROWD_RAMP);
         if (grade != EvaluationType::Miss)
-            PlayVoice(COMMAND_VOICES.at(Random::Range(0, static_cast<int>(COMMAND_VOICES.size()))));
+            PlayVoice(commandRandomVoices.at(Random::Range(0, static_cast<int>(commandRandomVoices.size()))));
         if (grade == EvaluationType::Great) PlaySe(SeAlias::Id::SE_GYMTRN_CHEER_GREAT);
         if (grade == EvaluationType::Perfect) {
             plans.SetIsPerfect(true);

@@ -68,8 +68,8 @@ private:
     void UpdateTrampoline();
     void Land();
     void StartCurve(Vec3 origin, float time);
-    void PlayEffect(int index);
-    void StopEffect(int index);
+    static void PlayEffect(const Ref<Fwk::EffectComponent>& effect);
+    static void StopEffect(const Ref<Fwk::EffectComponent>& effect);
     void SetFacial(CharacterFacialController::FacialType type);
     void UpdateBotView();
 
@@ -114,11 +114,20 @@ private:
     Ref<GameObject> m_RootObject;
     Timer m_WaitTimer;
     Ref<Transform> m_BoneRoot;
-    /// Selection, take-off, rising after a Great, rising after a Perfect, input success.
-    std::array<Ref<Fwk::EffectComponent>, 5> m_Effects;
+    /// Played as the fall begins.
+    Ref<Fwk::EffectComponent> m_SelectionEffectComponent;
+    /// Played as the take-off settles.
+    Ref<Fwk::EffectComponent> m_TakeOffEffectComponent;
+    /// Played through a rise after a Great (0) or a Perfect (1) landing.
+    std::array<Ref<Fwk::EffectComponent>, 2> m_RisingEffectComponent;
+    /// Selection, take-off, the two rising effects, and the input success that the work hands to the input check.
     std::array<Fwk::GameObjectOrganizer::HandlePtr, 5> m_EffectHandles;
     int m_Evaluation = -1;
     float m_AisacVolume = 0.4f;
+    /// One is called at each landing that is not a miss.
+    std::array<VoiceAlias::Id, 5> commandRandomVoices{VoiceAlias::Id::ACTION01, VoiceAlias::Id::ACTION02,
+                                                      VoiceAlias::Id::ACTION03, VoiceAlias::Id::ACTION04,
+                                                      VoiceAlias::Id::ACTION05};
 
     /// What a watcher of the play reads: the state's name, the gesture expected now, and whether a list is open.
     std::string m_StateName;
