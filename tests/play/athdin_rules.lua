@@ -1,0 +1,45 @@
+-- The hammer throw's other roads: a challenge letter and its marker, each kind of boss, the Extra mode's choice of
+-- hammers, and restarts from the pause menu.
+local flows = require "flows"
+local matches = require "matches"
+
+flows.to_title()
+
+-- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
+local seen_ghost = false
+local result = flows.play_match { sport = "Athdin", letter = "shipped", skill = "average", watch = function()
+  local ghost = inspect("GhostViewController")
+  seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path).active)
+end }
+assert(#result == 2, "a letter's match has the challenger only")
+assert(result[2].record == 6170000, "the challenger's best throw is ranked, not " .. tostring(result[2].record))
+assert(seen_ghost, "the challenger's marker stands on the field")
+
+for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+  local results = flows.play_match { sport = "Athdin", boss = boss, skill = "average" }
+  assert(#results == 2, boss .. " is the one opponent")
+  assert(results[1].record > 0, boss .. ": the user threw " .. results[1].text)
+end
+
+-- In the Extra mode each hammer goes once, and the match is the sum of its throws.
+local used = {}
+local extra = flows.play_match { sport = "Athdin", extra = true, skill = "expert", watch = function()
+  for _, item in ipairs(inspect_all("UISportsAthdinSelectHammerItemController")) do
+    local card = node(item.path .. "/Card")
+    if card and card.active then used[item.path] = true end
+  end
+end }
+assert(extra[1].record > 150 * 100000, "three Extra throws make a sum: " .. extra[1].text)
+assert(next(used), "the hammers were offered")
+
+matches.boot { sport = "Athdin" }
+local objects
+for restart = 1, 5 do
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+  matches.wait_for_play()
+  wait(0.5)
+  objects = objects or stats().objects
+  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+end
