@@ -100,7 +100,8 @@ end
 
 local function bonus_list()
   local first, setting = row("Row", 1, 0)
-  return ui.element { "InputBonus", class = "UISportsGymtrnInputBonus", size = { 200, 200 }, at = { 0, 120 }, controller = {},
+  return ui.element { "InputBonus", class = "UISportsGymtrnInputBonus", size = { 200, 200 }, anchor = "right",
+    at = { -110, 240 }, controller = {},
     model = {}, view = { m_InputSetting = setting, m_BonusSetting = { m_RootNode = "Heading" } },
     ui.chip { "Heading", text = T.BONUS, color = "coral", size = { 180, 48 }, at = { 0, 86 } }, first }
 end

@@ -48,6 +48,35 @@ local function floor()
   }
 end
 
+--- The hall's roof over the stands: painted trusses from side to side, lamps hung from them, and bunting strung
+--- between. The south side stays open on the town.
+local function roof()
+  local HEIGHT, parts = 1.25, {}
+  for i = -2, 2 do
+    local z = i * 0.62
+    parts[#parts + 1] = shapes.box { size = { 3.7, 0.035, 0.035 } }:move(0, HEIGHT, z):color(C.plum)
+    parts[#parts + 1] = shapes.box { size = { 3.7, 0.02, 0.02 } }:move(0, HEIGHT - 0.12, z):color(C.plum)
+    for k = -3, 3 do
+      local x = k * 0.54
+      parts[#parts + 1] = shapes.cylinder { radius = 0.006, segments = 4, from = { x - 0.13, HEIGHT - 0.12, z },
+        to = { x + 0.13, HEIGHT, z } }:color(C.brass)
+    end
+    for _, x in ipairs { -0.9, 0, 0.9 } do
+      parts[#parts + 1] = shapes.cylinder { radius = 0.003, segments = 4, from = { x, HEIGHT - 0.12, z },
+        to = { x, HEIGHT - 0.3, z } }:color(C.ink)
+      parts[#parts + 1] = shapes.cone { radius = 0.045, height = 0.04, segments = 10 }:move(x, HEIGHT - 0.32, z):color(C.saffron)
+    end
+  end
+  for _, x in ipairs { -1.85, 1.85 } do
+    parts[#parts + 1] = shapes.box { size = { 0.04, 0.04, 2.6 } }:move(x, HEIGHT, 0):color(C.plum)
+  end
+  local strings = {}
+  for i = -1, 1 do
+    strings[#strings + 1] = venue.bunting { from = { -1.7, HEIGHT - 0.14, i * 0.62 + 0.31 }, to = { 1.7, HEIGHT - 0.14, i * 0.62 + 0.31 }, size = 0.1 }
+  end
+  return shapes.merge(parts):scenery { name = "Roof", cell = 2 }, shapes.merge(strings):scenery { name = "RoofBunting", cell = 2 }
+end
+
 local function bed()
   local cloth = shapes.box { size = { BED[1], 0.004, BED[2] } }:color "#2C3357"
   local cross = shapes.quad { size = { 0.12, 0.08 } }:flat():move(0, 0.0025, 0):color(C.saffron):unshaded()
@@ -60,6 +89,9 @@ local hall = venue.arena { name = "Gymnasium", size = { 3.4, 3 }, turf = false, 
   field = floor() + frame() }
 hall.components = { { type = "GymtrnStadiumRoot" } }
 table.insert(hall.children, bed())
+local trusses, bunting = roof()
+table.insert(hall.children, trusses)
+table.insert(hall.children, bunting)
 assets["Scenes/StadiumQZF_gymtrn01"] = { type = "Template", root = hall }
 
 venue.add_stadium_root(assets, { sport = "Gymtrn",
