@@ -29,7 +29,7 @@ local function score_line(name, caption, y, big)
 end
 
 local function score_panel()
-  return ui.element { "Score", class = "UISportsArcinnScore", anchor = "top", at = { 0, -330 }, size = { 380, 230 }, motion = "pop", active = false,
+  return ui.element { "Score", class = "UISportsArcinnScore", anchor = "bottom", at = { 0, 420 }, size = { 380, 230 }, motion = "pop", active = false,
     pauses = true, controller = { m_TextBaseScore = "BaseValue", m_TextCenterScore = "CentreValue", m_TextTotalScore = "TotalValue" },
     ui.image { "Panel", sprite = "panel_navy", sliced = true },
     ui.label { "Title", text = T.SCORE, style = "banner", font_size = 40, anchor = "top", at = { 0, 34 }, width = 340 },
@@ -51,7 +51,7 @@ local layout = ui.element { "UILayoutArcinn", pauses = true,
   ui.node { "Top", row_nodes,
     ui.node { "WindPlace0", anchor = "top_right", at = { -20, -150 }, size = { 200, 72 },
       hud.wind { "Wind", at = { 0, 0 } } },
-    ui.node { "WindPlace1", anchor = "top_left", at = { 20, -30 }, size = { 200, 72 }, pivot = { 0, 1 } } },
+    ui.node { "WindPlace1", anchor = "right", at = { -20, 260 }, size = { 200, 72 } } },
   score_panel(),
   ui.nested { "InputNavi", template = "Prefabs/UI/Sports/Parts/UISportsInput" },
   ui.node { "SpShotNode", anchor = "bottom_right", at = { -112, 330 }, size = { 180, 180 } },
