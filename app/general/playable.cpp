@@ -23,11 +23,11 @@ constexpr Row ROWS[] = {
     {"Fenein", Event, false},
     {"Karinn", Event, false},
 
-    {"QuestPelmanism",      Quest, false},
-    {"QuestQuiz",           Quest, false},
+    {"QuestPelmanism",      Quest, true},
+    {"QuestQuiz",           Quest, true},
     {"QuestLineDefense",    Quest, false},
     {"QuestJumpHopper",     Quest, false},
-    {"QuestElectronicLock", Quest, false},
+    {"QuestElectronicLock", Quest, true},
     {"QuestCraneGame",      Quest, false},
 };
 // clang-format on

@@ -45,7 +45,9 @@ TEST(Playable, TheTableDecidesForTheMatchAndTheMap) {
         EXPECT_FALSE(SportsConstants::IsOpen(closed));
         EXPECT_TRUE(Unavailable::Contains(SportsAlias::Name(closed)));
     }
-    EXPECT_TRUE(Unavailable::Contains("QuestQuiz"));
+    for (const Playable::Row& row : Playable::Rows()) {
+        if (row.kind == Kind::Quest) EXPECT_EQ(Unavailable::Contains(row.name), !row.isPlayable) << row.name;
+    }
     EXPECT_TRUE(Unavailable::Contains("Collection"));
     EXPECT_FALSE(Unavailable::Contains("HomeSequence"));
 }

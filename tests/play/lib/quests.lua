@@ -15,11 +15,11 @@ function quests.close_tutorial()
   end, 30, "the tutorial to close")
 end
 
---- Waits until a quest screen has opened and returns `quest()`.
+--- Waits until a quest screen has opened, and not one that shows its result, and returns `quest()`.
 function quests.wait_for_quest()
   return wait_for(function()
     local state = quest()
-    return state and not select(2, sequence()) and state.state and state
+    return state and not select(2, sequence()) and state.state and not state.result and state
   end, 60, "the quest to open")
 end
 

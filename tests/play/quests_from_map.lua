@@ -1,0 +1,28 @@
+-- Each puzzle quest from its slot on the map, as a player reaches it: entered by a tap, played by its bot, left by the
+-- result, and counted as cleared when the player is back on the map.
+local flows = require "flows"
+local map = require "map"
+
+--- Stores the clears of every slot before `target`, so that it opens.
+local function open_up_to(target)
+  for area = 1, 7 do
+    for id = area * 100 + 1, area * 100 + 39 do
+      if id == target or slot(target).open then return end
+      if slot(id) and not slot(id).clear then store_clear(id) end
+    end
+  end
+end
+
+map.skip_first_match()
+flows.to_home()
+for _, id in ipairs { 104, 204, 308 } do
+  open_up_to(id)
+  map.reload()
+  flows.to_home()
+  assert(slot(id).open, id .. " did not open")
+  local result = flows.play_stage(id, "expert")
+  assert(result and result.id == id and result.success, id .. " was not won")
+  assert(slot(id).clear, id .. " is not counted as cleared")
+  assert(not quest(), "the quest screen is still there")
+  print(("%d won from the map, and cleared"):format(id))
+end

@@ -1,0 +1,70 @@
+-- Every screen of the puzzle quests, in the game's language: play, pause, both results and the retry question. Nothing
+-- may be cut off, lack a glyph or show a missing text. Given a folder, leaves a picture of each screen there; run it
+-- with --locale for the other languages.
+local flows = require "flows"
+local quests = require "quests"
+
+local FOLDER = arg[1]
+local problems = {}
+
+local function look(name)
+  for _, entry in ipairs(ui()) do
+    local where = name .. ": " .. entry.path
+    if entry.overflow then problems[#problems + 1] = where .. " does not fit: " .. tostring(entry.text) end
+    if entry.missing_glyph then problems[#problems + 1] = where .. " lacks a glyph" end
+    if (entry.text or ""):find("▽") then problems[#problems + 1] = where .. " has no text" end
+  end
+  if FOLDER then screenshot(("%s/%s.png"):format(FOLDER, name)) end
+end
+
+local function press(name)
+  local entry = wait_for(function()
+    for _, each in ipairs(ui()) do if each.clickable and each.path:sub(-#name) == name then return each end end
+  end, 30, name)
+  tap(entry)
+end
+
+--- Plays until the quest's own play shows, and looks at it, its pause window and its tutorial.
+local function look_at_play(kind, ready)
+  quests.wait_for_quest()
+  wait_for(function()
+    local q = quest()
+    if q.tutorial then look(kind .. "_tutorial"); quests.close_tutorial() end
+    return ready(q)
+  end, 60, kind .. " to play")
+  wait(0.4)
+  look(kind .. "_play")
+  press "UIButtonPause/Pause"
+  wait(0.5)
+  look(kind .. "_pause")
+  press "Window/Resume"
+  wait(0.5)
+end
+
+local CASES = {
+  { kind = "pelmanism", quest = 104, ready = function(q) return q.state == "SelectCard" end },
+  { kind = "quiz", quest = 204, ready = function(q) return q.state == "Answer" end },
+  { kind = "electronic_lock", quest = 308, ready = function(q)
+      local lock = inspect("UIQuestElectronicLockLayoutController")
+      return lock and node(lock.path .. "/Device/Screen/Message").active
+    end },
+}
+
+flows.to_home()
+for _, case in ipairs(CASES) do
+  boot_quest { quest = case.quest, level = 1 }
+  look_at_play(case.kind, case.ready)
+  quests.run_bot("idle")
+  wait(2.5)
+  look(case.kind .. "_failure")
+  press "Failure/Controls/Retry"
+  wait(0.4)
+  look(case.kind .. "_retry_question")
+  press "Buttons/No"
+  quests.wait_for_quest()
+  quests.run_bot("expert")
+  wait(2.5)
+  look(case.kind .. "_success")
+  quests.leave("exit")
+end
+assert(#problems == 0, table.concat(problems, "\n"))
