@@ -11,7 +11,7 @@ local lead = make_figure(cast[1])
 local DRAW = poses.with(poses.stand, { armL = { 90, 4, 0 }, armR = { 88, 26, 150 } })
 
 local function archer(x, pose)
-  return svg.group{ x = x, y = GROUND - 150, scale = 0.9, (drawing.paint(lead, { pose = pose or DRAW, expression = "Fight", skew = 0.8 })) }
+  return svg.group{ x = x, y = GROUND, scale = 0.95, (drawing.paint(lead, { pose = pose or DRAW, expression = "Fight", skew = 0.8 })) }
 end
 
 local RINGS = { "paper", "paper", "ink", "ink", "sky", "sky", "coral", "coral", "saffron", "saffron" }

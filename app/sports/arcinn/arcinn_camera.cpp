@@ -15,6 +15,7 @@ REGISTER(ArcinnCameraShooting);
 REGISTER(ArcinnCameraHitShake);
 REGISTER(ArcinnCameraHit);
 REGISTER(ArcinnCameraFoul);
+REGISTER(ArcinnCameraStart);
 REGISTER(ArcinnCameraOrganizer);
 
 namespace {
@@ -60,6 +61,17 @@ void ArcinnCameraHitShake::Aim() {
 void ArcinnCameraHit::Aim() {
     const Ref<ArcinnTargetRoot> root = ArcinnWork::instance().targetRootScript;
     Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation, root ? root->activeTarget() : nullptr);
+}
+
+void ArcinnCameraStart::PreSetupParameter() {
+    if (!ArcinnWork::isInstance()) return;
+    Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation,
+           ArcinnWork::instance().firstPlayer().gameObject());
+    m_BaseFrontDistance = m_FrontDistance;
+    m_BaseBackDistance = m_BackDistance;
+    m_BaseAtOffset = m_AtOffset;
+    m_BasePositionOffset = m_PositionOffset;
+    m_BaseFovy = m_Fovy;
 }
 
 Task ArcinnCameraOrganizer::OnInitialize() {

@@ -86,6 +86,22 @@ class ArcinnCameraFoul : public ArcinnCameraShooting {
     using ArcinnCameraShooting::ArcinnCameraShooting;
 };
 
+/// A view of the archer framed by its own five values; the organizer makes none, and a debug view may.
+class ArcinnCameraStart : public CameraFollowObject {
+    REFLECT(ArcinnCameraStart, CameraFollowObject,
+            FIELDS(m_FrontDistance, m_BackDistance, m_AtOffset, m_PositionOffset, m_Fovy))
+
+protected:
+    void PreSetupParameter() override;
+
+private:
+    float m_FrontDistance = 5;
+    float m_BackDistance = 0.4f;
+    Vec3 m_AtOffset{0, 0.2f, 0};
+    Vec3 m_PositionOffset{0, 0.15f, 0};
+    float m_Fovy = 70;
+};
+
 class ArcinnCameraOrganizer : public CameraOrganizer<ArcinnCameraType> {
     REFLECT(ArcinnCameraOrganizer, CameraOrganizer)
 
