@@ -4,6 +4,7 @@
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/quest/common/base_quest_sequence.h"
 #include "app/ui/quest/ui_quest_windows.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "framework/core/time_manager.h"
 #include "framework/sound/cri_audio_manager.h"
@@ -133,6 +134,12 @@ TEST_F(QuestFrameTest, AFailureOffersTheEasierRetryBelowTheEasiestLevel) {
         const auto result = controller().uiResult();
         TapIn(result, "Failure/Controls/Retry");
         EXPECT_EQ(result->popup()->enableLowerDifficulty(), c.level < 2);
+        const auto textOf = [&](std::string_view path) {
+            return std::string(result->popup()->transform()->Find(path)->GetComponent<Label>()->text());
+        };
+        EXPECT_EQ(textOf("Window/Message"), GetText(c.level < 2 ? 5000 : 5010));
+        EXPECT_EQ(textOf("Window/Buttons/Yes/Label"), GetText(c.level < 2 ? 1060 : 3150));
+        EXPECT_EQ(textOf("Window/Buttons/No/Label"), GetText(c.level < 2 ? 1050 : 2770));
         TapIn(result->popup(), std::string("Window/Buttons/") + c.answer);
         if (c.nextLevel) {
             ASSERT_TRUE(StepUntil([] { return sequences().isPlaying(); }, 2));
