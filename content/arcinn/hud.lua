@@ -54,7 +54,7 @@ local layout = ui.element { "UILayoutArcinn", pauses = true,
     ui.node { "WindPlace1", anchor = "right", at = { -20, 260 }, size = { 200, 72 } } },
   score_panel(),
   ui.nested { "InputNavi", template = "Prefabs/UI/Sports/Parts/UISportsInput" },
-  ui.node { "SpShotNode", anchor = "bottom_right", at = { -112, 330 }, size = { 180, 180 } },
+  ui.node { "SpShotNode", anchor = "bottom_right", at = { -112, 650 }, size = { 180, 180 } },
   ui.node { "OpeningInfo" }, ui.node { "Announces", announces },
 }
 

@@ -33,3 +33,14 @@ local letter = flows.play_match{ sport = "Arcinn", skill = "average", letter = "
 assert(#letter == 2, "a letter is one against one, not " .. #letter)
 assert(letter[2].record == 37303, ("the challenger scores %d, not 37.303"):format(letter[2].record))
 for _, fault in ipairs(faults()) do error(fault) end
+
+-- The special arrow, armed before a balloon's end, flies with the special's sound, once.
+sounds()
+local special_shots = 0
+flows.play_match{ sport = "Arcinn", variation = 2, special = true, skill = "expert", watch = function()
+  for _, cue in ipairs(sounds()) do
+    if cue == "SE_ARCINN_ARCHERY_SP_SHOT" then special_shots = special_shots + 1 end
+  end
+end }
+assert(special_shots == 1, ("the special arrow flew %d times"):format(special_shots))
+for _, fault in ipairs(faults()) do error(fault) end
