@@ -1,0 +1,61 @@
+-- The climbing HUD: clock and place at the top, hearts of stamina and the special gauge on the left, the marker of
+-- the first pull, and the on-screen button sets that the race keeps hidden.
+local hud = require "lib.hud"
+local ui = require "lib.ui"
+
+local HEARTS = 7
+
+local function heart_gauge()
+  local hearts, names = {}, {}
+  for index = 1, HEARTS do
+    local name = "Heart" .. index
+    names[index] = name
+    hearts[index] = ui.element { name, class = "UISportsSpoclnHeart", controller = { m_NodeHeart = "Heart" }, pauses = true,
+      size = 44, anchor = "left", at = { (index - 1) * 46 + 22, 0 },
+      ui.icon { "Shade", sprite = "heart", size = 40, color = "ink", alpha = 0.35 },
+      ui.icon { "Heart", sprite = "heart", size = 40 } }
+  end
+  return ui.element { "Hearts", class = "UISportsSpoclnHeartGauge", controller = { m_Hearts = names }, pauses = true,
+    size = { HEARTS * 46, 48 }, anchor = "top_left", at = { 18, -128 }, hearts }
+end
+
+--- The hidden button sets: three toggles for one hand, and two touch areas for both.
+local function controllers()
+  local function toggle(name, x, icon)
+    return ui.toggle { name, style = "radio", group = "OneHand", anchor = "bottom", at = { x, 40 }, size = 96,
+      ui.icon { "Icon", sprite = icon, size = 40 } }
+  end
+  local function area(name, anchor)
+    return ui.touch_area { name, anchor = anchor, size = { 360, 420 }, components = { { type = "Touchable" } } }
+  end
+  return ui.node { "Controllers", fill = true, active = false,
+    ui.node { "OneHand", fill = true, components = { { type = "ToggleGroup" } }, toggle("Both", 0, "arrow_up"), toggle("Left", -150, "arrow_left"), toggle("Right", 150, "arrow_right") },
+    ui.node { "BothHand", fill = true, active = false, area("Left", "bottom_left"), area("Right", "bottom_right") } }
+end
+
+return ui.templates("Prefabs/UI/Sports/Layout", {
+  hud.layout({ "UILayoutSpocln", items = { "Start", "Finish", "Foul", "Retire" },
+    controller = {
+      m_StaminaGauge = "StaminaGauge", m_TimerNode = "Top/Timer", m_Timer = "Top/Timer", m_Rank = "Top/Rank",
+      m_RecordPointList = "RecordPoints", m_Icon = "Climber", m_SpGauge = "SpGauge", m_HeartGuage = "Hearts",
+      m_CharacterController = "Special", m_NodeControllers = "Controllers",
+      m_OneHandController = { m_RootNode = "Controllers/OneHand", m_ToggleSp = "Controllers/OneHand/Both",
+        m_ToggleLeft = "Controllers/OneHand/Left", m_ToggleRight = "Controllers/OneHand/Right" },
+      m_BothHandController = { m_RootNode = "Controllers/BothHand", m_TouchableLeft = "Controllers/BothHand/Left",
+        m_TouchableRight = "Controllers/BothHand/Right" },
+      m_InputNaviTarget = "PullHere",
+    },
+    heart_gauge(),
+    hud.gauge { "SpGauge", color = "saffron", anchor = "top_left", at = { 24, -186 }, size = { 300, 28 },
+      ui.icon { "Mark", sprite = "bolt", size = 44, anchor = "left", at = { -30, 0 } } },
+    hud.gauge { "StaminaGauge", color = "turf", anchor = "top_left", at = { 24, -230 }, active = false },
+    hud.point_list { "RecordPoints", anchor = "right", at = { -12, 120 }, active = false },
+    ui.nested { "Climber", template = "UICommonIconChr", size = 88, anchor = "bottom_left", at = { 20, 28 }, active = false },
+    hud.special_button { "Special", class = "UISportsSpoclnCharacterController", anchor = "bottom_right", at = { -40, 60 }, active = false },
+    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", at = { 0, -260 } },
+    controllers(),
+  }, {
+    hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },
+    hud.timer { "Timer", anchor = "top", at = { 0, -28 } },
+  }),
+})

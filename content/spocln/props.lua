@@ -1,0 +1,114 @@
+-- The climbing wall's objects: holds of each kind, the goal switch, the rails of moving holds and the computer
+-- climbers' icons. A hold's origin is the point a climber hangs from; its face looks along +z, which its layout
+-- turns towards the camera, and the painted wall lies 0.015 behind it. The goal switch stands unturned and faces -x.
+local geometry = require "spocln._geometry"
+local materials = require "lib.materials"
+local shapes = require "lib.shapes"
+local C = require("lib.theme").color
+
+local BACK = geometry.FACE_X - geometry.WALL_X
+
+local function template(root) return { type = "Template", root = root } end
+
+--- A hold: a trigger capsule that the code sizes, on the layer that the climber's aim looks at, and its model.
+local function hold(name, model, o)
+  o = o or {}
+  return template{ name = name, layer = "Object", components = {
+    { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.03, m_Height = 0.06, m_Direction = o.direction or "Y" },
+  }, children = model }
+end
+
+--- A resin lump, bolted on: `size` across, `color`, squashed flat against the wall.
+local function lump(size, color, o)
+  o = o or {}
+  local body = shapes.sphere{ radius = size / 2, segments = 10, rings = 6 }:scale(o.wide or 1.15, o.tall or 0.8, 0.55)
+      :move(0, -size * 0.08, BACK * 0.3 - size * 0.1):color(color)
+  local bolt = shapes.cylinder{ radius = size * 0.09, height = size * 0.05, segments = 6 }:rotate(90, 0, 0)
+      :move(0, -size * 0.08, BACK * 0.3 - size * 0.38):color(C.slate):outline(0)
+  return body + bolt
+end
+
+local function node(shape, name, o)
+  o = o or {}
+  return shape:node{ name = name or "Model", material = o.material, shadow = false, active = o.active }
+end
+
+local FADING = "Materials/SpoclnFading"
+
+local assets = {
+  [FADING] = materials.toon{ blend = "Alpha", _Opacity = 1 },
+}
+
+-- Two-hand holds: saffron jugs, and the smaller coral crimps.
+assets["Prefabs/Objects/o_spocln_holdbig"] = hold("o_spocln_holdbig", { node(lump(0.05, C.saffron, { wide = 1.5 })) }, { direction = "X" })
+assets["Prefabs/Objects/o_spocln_holdsmall"] = hold("o_spocln_holdsmall", { node(lump(0.028, C.coral)) })
+-- The same two in a second set, plum and turf, for walls that mix them.
+assets["Prefabs/Objects/o_spocln_holdbig_y"] = hold("o_spocln_holdbig_y",
+  { node(lump(0.05, C.plum, { wide = 1.5 }) + shapes.quad{ size = { 0.03, 0.006 } }:move(0, 0.004, -0.009):color(C.saffron):unshaded()) },
+  { direction = "X" })
+assets["Prefabs/Objects/o_spocln_holdsmall_y"] = hold("o_spocln_holdsmall_y", { node(lump(0.028, C.turf)) })
+-- Holds that come and go: pale glassy ones whose "_Opacity" the code sets.
+assets["Prefabs/Objects/o_spocln_holdbig_b"] = hold("o_spocln_holdbig_b",
+  { node(lump(0.05, C.sky, { wide = 1.5 }), "Model", { material = FADING }) }, { direction = "X" })
+assets["Prefabs/Objects/o_spocln_holdsmall_b"] = hold("o_spocln_holdsmall_b",
+  { node(lump(0.028, C.mint), "Model", { material = FADING }) })
+
+--- A small hold on a turning disc, with arrows that show which way the climber swings.
+local function circle_hold(name, clockwise)
+  local arrow = shapes.polygon{ { -0.006, 0 }, { 0.006, 0 }, { 0, 0.01 } }
+  local arrows = {}
+  for i = 0, 2 do
+    local angle = i * 120
+    arrows[#arrows + 1] = arrow:rotate(0, 0, clockwise and -90 or 90):move(0.03, 0, 0):rotate(0, 0, angle)
+  end
+  local disc = shapes.cylinder{ radius = 0.038, height = 0.006, segments = 16 }:rotate(90, 0, 0):move(0, 0, BACK - 0.004)
+      :color(C.paper)
+  return hold(name, { node(disc + shapes.merge(arrows):move(0, 0, BACK - 0.008):color(C.ink):unshaded()
+    + lump(0.026, C.teal)) })
+end
+
+assets["Prefabs/Objects/o_spocln_holdsmall_rot_r"] = circle_hold("o_spocln_holdsmall_rot_r", true)
+assets["Prefabs/Objects/o_spocln_holdsmall_rot_l"] = circle_hold("o_spocln_holdsmall_rot_l", false)
+
+-- The recovery hold: a mint jug with a heart, and the same spent.
+local function heart(color)
+  return shapes.polygon{ { 0, -0.012 }, { 0.011, 0 }, { 0.009, 0.007 }, { 0.004, 0.009 }, { 0, 0.005 }, { -0.004, 0.009 },
+    { -0.009, 0.007 }, { -0.011, 0 } }:move(0, 0, -0.012):color(color):unshaded()
+end
+assets["Prefabs/Objects/o_spocln_holdrecovery"] = hold("o_spocln_holdrecovery", {
+  node(lump(0.045, C.mint) + heart(C.coral), "holdrecovery"),
+  node(lump(0.045, C.mist) + heart(C.slate), "holdrecovery2", { active = false }),
+})
+
+-- The goal: a big red switch plate across the top of the lane, and the time over it.
+assets["Prefabs/Objects/o_spocln_goalswitch"] = template{ name = "o_spocln_goalswitch", layer = "Object", components = {
+  { type = "BoxCollider", m_IsTrigger = true, m_Size = { 0.1, 0.12, 0.4 } },
+}, children = {
+  node(shapes.merge{
+    shapes.box{ size = { 0.012, 0.1, 0.16 }, round = 0.01 }:move(BACK - 0.006, 0, 0):color(C.paper),
+    shapes.cylinder{ radius = 0.034, height = 0.02, segments = 14 }:rotate(0, 0, 90):move(BACK - 0.02, 0, 0):color(C.coral),
+  }, "Plate"),
+  { name = "goalswitch_center", position = { 0, -0.01, 0 } },
+  { name = "goaltime", position = { -0.01, 0.1, 0 }, components = {
+    { type = "TextMesh", m_Text = "00.000", m_Font = "Fonts/Display", m_FontSize = 0.05, m_Color = C.saffron,
+      m_OutlineWidth = 0.15, m_OutlineColor = C.ink, m_FaceCamera = true } } },
+} }
+
+-- Rails: a straight groove 0.3 long up +y, and a ring of radius 0.15 in its xy plane, set into the wall.
+assets["Prefabs/Objects/o_spocln_rail_a"] = template{ name = "o_spocln_rail_a", active = false, children = {
+  node(shapes.box{ size = { 0.004, 0.3, 0.014 } }:move(BACK - 0.002, 0.15, 0):color(C.ink):outline(0), "Groove"),
+} }
+assets["Prefabs/Objects/o_spocln_rail_b"] = template{ name = "o_spocln_rail_b", active = false, children = {
+  node(shapes.torus{ radius = 0.15, tube = 0.004, segments = 32, sides = 4 }:rotate(90, 0, 0):move(0, 0, BACK - 0.002)
+    :color(C.ink):outline(0), "Ring"),
+} }
+
+-- A computer climber: its face in a round badge, rising beside the lane.
+assets["Prefabs/Objects/o_spocln_charactericon"] = template{ name = "o_spocln_charactericon", components = {
+  { type = "SpoclnCharacterIcon", m_SpriteRenderer = "Icon", m_IconChrSetting = "ScriptableObjects/IconChrHome" },
+}, children = {
+  { name = "Icon", components = { { type = "SpriteRenderer", m_Sprite = "Cast/tavrin/icon_home", m_Size = { 0.1, 0.1 },
+    m_FaceCamera = true } } },
+} }
+
+return assets
