@@ -59,6 +59,15 @@ local function mats()
   }:look(NO_SHADOW)
 end
 
+--- The block the climber stands on below the start hold, as high as the game stands it.
+local START_BLOCK = 0.2574
+local function start_block()
+  return shapes.merge{
+    shapes.box{ size = { 0.22, START_BLOCK, 0.12 }, round = 0.01 }:move(0, START_BLOCK / 2, -0.075):color(C.saffron),
+    lettering.text{ "START", height = 0.035, width = 0.18 }:move(0, START_BLOCK * 0.55, -0.1355):color(C.ink):unshaded(),
+  }
+end
+
 --- Stands either side of the wall, facing the lane, and boards along the foot.
 local function surroundings()
   local parts = {}
@@ -78,6 +87,7 @@ local assets = {}
 assets["Scenes/StadiumQZH_spocln01"] = { type = "Template", root = { name = "ClimbingVenue", children = {
   venue.arena{ name = "Arena", size = { 3, 4.4 }, position = { 3.3, 0, geometry.LANE_Z }, open = { east = true, north = true, south = true },
     field = shapes.merge{ venue.patch{ size = { 2.6, 1.6 }, color = C.sand }:move(0.5, 0, 0), on_wall(mats()):move(-3.3, 0, -geometry.LANE_Z),
+      on_wall(start_block()):move(-3.3, 0, -geometry.LANE_Z),
       surroundings():move(-3.3, 0, -geometry.LANE_Z) } },
 } } }
 
@@ -94,7 +104,7 @@ venue.add_stadium_root(assets, { sport = "Spocln",
       { name = "StartPosition", position = { geometry.WALL_X, 0, geometry.LANE_Z } },
       { name = "Walls", children = walls },
     } },
-  { name = "SpoclnStart01", position = { geometry.WALL_X - 0.03, 0, geometry.LANE_Z }, rotation = { 0, 90, 0 } },
+  { name = "SpoclnStart01", position = { geometry.WALL_X - 0.012, START_BLOCK, geometry.LANE_Z }, rotation = { 0, 90, 0 } },
 })
 
 return assets
