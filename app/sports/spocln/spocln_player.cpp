@@ -10,6 +10,7 @@
 #include "app/sports/spocln/spocln_position_parameter.h"
 #include "app/sports/spocln/spocln_work.h"
 #include "framework/effect/effect_component.h"
+#include "framework/effect/trail.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Spocln {
@@ -50,6 +51,8 @@ Task SpoclnPlayer::OnInitialize() {
             SetSpGaugeUI();
         }
     }
+    // The streak shows only in the special leap.
+    if (trail()) trail()->StopImmediate();
     ResetActionVoice();
     m_StatusBit.Set(Status::EnemyHitDisable);
     if (const auto spine = GetNodeObject(NodeType::Spine)) m_SpineDefaultRotation = spine->transform()->localRotation();
