@@ -1,0 +1,69 @@
+-- The climb a rule at a time: the skip of the warm-up, a tap that does not leap, a pull that does, the lane foul and
+-- its restart with the clock running on; then Extra, each kind of boss, a letter and restarts.
+local flows, matches = require "flows", require "matches"
+
+local X, Y = 375, 520
+local HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD = 7, 9, 15, 3, 4
+
+local function climber() return inspect "SpoclnPlayer" end
+local function wait_for_state(state, seconds)
+  wait_for(function() return climber().m_CurrentState == state end, seconds or 20, "climber state " .. state)
+end
+
+flows.to_title()
+
+matches.boot { sport = "Spocln", variation = 0 }
+matches.wait_for_play()
+wait(0.2)
+tap(X, Y)
+step(2)
+assert(climber().m_CurrentState == 2, "a touch in the warm-up takes the climber to the start hold")
+
+wait_for_state(HOLD_BOTH, 10)
+wait(0.3)
+tap(X, Y)
+step(3)
+assert(climber().m_CurrentState == HOLD_BOTH, "a tap without a pull does not leap")
+
+-- A pull straight right aims at the left edge of the cone; a second leap that way leaves the lane.
+for _ = 1, 3 do
+  wait_for_state(HOLD_BOTH, 10)
+  wait(0.2)
+  swipe(X, Y, X + 150, Y, 0.15)
+  step(2)
+  wait_for(function() local s = climber().m_CurrentState return s == JUMP or s == FOUL or s == PRE_HOLD end, 5, "a leap")
+  if climber().m_CurrentState == FOUL then break end
+  wait_for(function() local s = climber().m_CurrentState return s == HOLD_BOTH or s == FOUL end, 5, "a catch or a foul")
+  if climber().m_CurrentState == FOUL then break end
+end
+wait_for_state(FOUL, 10)
+local stamina = climber().m_Stamina
+wait_for_state(RESTART_HOLD, 10)
+wait_for_state(HOLD_BOTH, 10)
+assert(climber().m_Stamina <= stamina - 100 + 1, "a foul costs a heart")
+
+local function play(options)
+  local result = flows.play_match(options)
+  assert(result[1].record and result[1].record > 0, "a climb records its time")
+  return result
+end
+
+play { sport = "Spocln", extra = true, skill = "expert" }
+for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+  local result = play { sport = "Spocln", boss = boss, skill = "expert" }
+  assert(#result >= 2, boss .. " is a record to beat")
+end
+local result = play { sport = "Spocln", letter = "shipped", skill = "expert" }
+assert(#result >= 2, "a letter brings its challenger")
+
+matches.boot { sport = "Spocln" }
+local objects
+for restart = 1, 3 do
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+  matches.wait_for_play()
+  wait(3)
+  objects = objects or stats().objects
+  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+end
