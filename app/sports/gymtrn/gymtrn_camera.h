@@ -2,12 +2,8 @@
 
 #include "app/sports/common/camera/camera_follow_record.h"
 #include "app/sports/common/camera/camera_organizer.h"
-#include "framework/core/singleton.h"
-#include "framework/resource/resource_handle.h"
 
 namespace App::Sports::Gymtrn {
-
-class GymtrnPlanLevelDataModel;
 
 /// One shot for each moment of a jump.
 enum class GymtrnCameraType {
@@ -112,31 +108,6 @@ private:
     void Add(GymtrnCameraType type, const CameraRecord& record) {
         AddNamedShot<Shot>(type, Shot::s_Class.name(), record);
     }
-};
-
-/// On the trampoline's stadium: loads the plans of a stage.
-class GymtrnStadiumRoot : public Fwk::SingletonBehaviour<GymtrnStadiumRoot> {
-    REFLECT(GymtrnStadiumRoot, Component)
-
-public:
-    static constexpr std::string_view STAGE_DATA_ADDRESSABLE_PATH =
-        "ScriptableObjects/Parameter/Gymtrn/PlanLevelData/Stage_";
-
-    /// The stage number with two digits at least: "…/Stage_03".
-    static std::string GetStageDataPath(int stageId);
-    /// Delivers the stage's plans, or null when they are missing or cannot be played, and then says why in
-    /// `problem`.
-    Task LoadStageDataAsync(int stageId, Callback<std::shared_ptr<GymtrnPlanLevelDataModel>> onFinish);
-
-    const std::shared_ptr<GymtrnPlanLevelDataModel>& stageData() const { return m_StageData; }
-    const std::string& problem() const { return m_Problem; }
-
-private:
-    void OnDestroySingleton() override;
-
-    std::shared_ptr<GymtrnPlanLevelDataModel> m_StageData;
-    Fwk::ResourceHandlePtr m_LoadRequest;
-    std::string m_Problem;
 };
 
 }  // namespace App::Sports::Gymtrn

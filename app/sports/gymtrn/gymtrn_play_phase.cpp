@@ -11,6 +11,7 @@
 #include "app/sports/gymtrn/gymtrn_plan_data.h"
 #include "app/sports/gymtrn/gymtrn_plan_manager.h"
 #include "app/sports/gymtrn/gymtrn_player.h"
+#include "app/sports/gymtrn/gymtrn_stadium_root.h"
 #include "app/sports/gymtrn/gymtrn_work.h"
 #include "framework/input/input_organizer.h"
 

@@ -8,6 +8,7 @@
 #include "app/sports/gymtrn/gymtrn_level_time.h"
 #include "app/sports/gymtrn/gymtrn_parameter.h"
 #include "app/sports/gymtrn/gymtrn_plan_manager.h"
+#include "app/sports/gymtrn/gymtrn_stadium_root.h"
 
 namespace App::Sports::Gymtrn {
 namespace {
