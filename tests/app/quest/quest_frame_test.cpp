@@ -3,6 +3,7 @@
 
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/quest/common/base_quest_sequence.h"
+#include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
@@ -27,6 +28,7 @@ public:
     };
 
     int entered = 0, exited = 0, playedFrames = 0;
+    static inline bool askTutorial = false;
 
 private:
     void OnLoad(Callback<> onFinish) override { onFinish(); }
@@ -35,6 +37,7 @@ private:
         AddState<StatePlay>(State::Play);
         AddState<StatePlay>(State::Play);  // ignored: the first registration stays
         ChangeState(State::Play);
+        if (askTutorial) CheckTutorialEvent(10110);
     }
     void OnRelease() override {}
     void OnUpdate() override {}
@@ -105,6 +108,32 @@ TEST_F(QuestFrameTest, PlaysFromTheMapAndPausesAndResumes) {
     EXPECT_FALSE(controller().isQuestPaused());
     EXPECT_EQ(Fwk::TimeManager::scale(), 1.0f);
     EXPECT_FALSE(controller().isFinished());
+}
+
+TEST_F(QuestFrameTest, ATutorialHalvesTheMusicAndHoldsTheQuest) {
+    SampleQuestController::askTutorial = true;
+    Boot();
+    SampleQuestController::askTutorial = false;
+    ASSERT_TRUE(StepUntil([] { return controller().tutorialShowing(); }, 5));
+    const float saved = AppSaveDataUtility::GetBgmVolume();
+    EXPECT_FLOAT_EQ(CRISoundManager::instance().GetVolume(VolumeCategory::BGM), 0.5f * saved);
+    const int frames = controller().playedFrames;
+    Step(60);
+    EXPECT_EQ(controller().playedFrames, frames) << "the states wait for the window";
+    TapIn(controller().buttonPause(), "Pause");
+    EXPECT_FALSE(controller().windowPause()->isActive()) << "no pause window over the tutorial";
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const Ref<GameObject> close = GameObject::Find("UIWindowTutorial/Close");
+            if (close) Tap(close->GetComponent<RectTransform>()->screenRect().center());
+            Step(2);
+            return !controller().tutorialShowing();
+        },
+        10));
+    Step(30);
+    EXPECT_FLOAT_EQ(CRISoundManager::instance().GetVolume(VolumeCategory::BGM), saved);
+    EXPECT_GT(controller().playedFrames, frames);
+    EXPECT_FALSE(controller().isQuestPaused());
 }
 
 TEST_F(QuestFrameTest, ARetryFromThePauseKeepsTheLevelAndTheQuest) {
