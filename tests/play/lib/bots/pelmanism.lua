@@ -72,7 +72,12 @@ return function(skill)
   end
 
   while playing() do
-    for path in pairs(memory) do if math.random() < s.forget then memory[path] = nil end end
+    -- In a fixed order: pairs() goes by the strings' hashes, which Lua seeds anew in each run, and the draws that
+    -- follow would then differ from run to run on one seed.
+    local remembered = {}
+    for path in pairs(memory) do remembered[#remembered + 1] = path end
+    table.sort(remembered)
+    for _, path in ipairs(remembered) do if math.random() < s.forget then memory[path] = nil end end
     local open = open_cards()
     if #open < 2 then break end
     local a, b = known_pair(open)
