@@ -1,0 +1,182 @@
+#pragma once
+
+#include "app/data/alias/character_alias.h"
+#include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/sports_parameter_base.h"
+
+namespace App::Sports::Athljn {
+
+/// The first field of every section of the long jump's tuning.
+struct AthljnParameterBase {
+    REFLECT_RECORD(FIELDS(name))
+    std::string name;
+};
+
+struct AthljnSequenceParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase), FIELDS(waitDuration))
+    /// Seconds from the last clap to the start of the run-up.
+    float waitDuration = 10;
+};
+
+/// The runway's fractions, from the start node (0) to the board's near edge (1).
+struct AthljnStageParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase),
+                   FIELDS(startInputJumpNormalizedPos, finalRunUpNormalizedPos, runUpTimingObjectDeployNormalizedPos,
+                          barrierArrowPos, barrierArrowEuler, barrierArrowScale, reffreePos, threshouldPowerByBGM))
+    /// From here a tap takes off.
+    float startInputJumpNormalizedPos = 0.1f;
+    /// Here the marks end and the final run begins.
+    float finalRunUpNormalizedPos = 0.91f;
+    /// The 0 of the marks' placement.
+    float runUpTimingObjectDeployNormalizedPos = 0.98f;
+    Vec3 barrierArrowPos{0};
+    Vec3 barrierArrowEuler{0};
+    Vec3 barrierArrowScale{1};
+    Vec3 reffreePos{2.044f, 0.05f, -5.554f};
+    /// The share of Perfect grades above which the music turns strong.
+    float threshouldPowerByBGM = 0.5f;
+};
+
+/// The look of a challenge letter's two markers: the take-off and the landing.
+struct AthljnGhostParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase),
+                   FIELDS(barScaleOnCrossingOver, barLoaclPositionOnCrossingOver, iconScaleOnCrossingOver,
+                          iconLocalPositionOnCrossingOver, barScaleOnLanding, barLocalPositionOnLanding,
+                          iconScaleOnLanding, iconLocalPositionOnLanding))
+    Vec3 barScaleOnCrossingOver{1};
+    Vec3 barLoaclPositionOnCrossingOver{0};
+    float iconScaleOnCrossingOver = 1;
+    Vec3 iconLocalPositionOnCrossingOver{0};
+    Vec3 barScaleOnLanding{1};
+    Vec3 barLocalPositionOnLanding{0};
+    float iconScaleOnLanding = 1;
+    Vec3 iconLocalPositionOnLanding{0};
+};
+
+struct AthljnWarmUpParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase), FIELDS(waitDuration))
+    /// Seconds after each clap before the next ring.
+    float waitDuration = 1;
+};
+
+struct AthljnReplayParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase), FIELDS(timeScale, hitStopDuration, judgeMoveDuration, velocityX, distance))
+    float timeScale = 0.1f;
+    float hitStopDuration = 5;
+    float judgeMoveDuration = 5;
+    /// Units per second of the walk back to the take-off point, and how far before it the walk starts.
+    float velocityX = 0.5f;
+    float distance = 0.15f;
+};
+
+/// Shared by every jumper.
+struct AthljnCharacterGeneralParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase),
+                   FIELDS(minRunUpAnimationSpeed, maxRunUpAnimationSpeed, jumpYCurve, accelXCurve, airDushAccelCurve,
+                          gravity, height, playerRunUpColliderOffsetYPos, playerRunUpColliderScaleY,
+                          playerRunUpColliderScaleZ, specialJumpUsableCountMax, downVelocityX, downVelocityY,
+                          downAccelX, downAccelY))
+    float minRunUpAnimationSpeed = 1;
+    float maxRunUpAnimationSpeed = 2;
+    /// The flight's height over its progress 0..1, times `height`; it must end at 0.
+    Curve jumpYCurve;
+    /// The pace of the flight clock over its progress; it must stay above 0.
+    Curve accelXCurve;
+    Curve airDushAccelCurve;
+    float gravity = 9.8f;
+    float height = 1.5f;
+    float playerRunUpColliderOffsetYPos = 0.02f;
+    float playerRunUpColliderScaleY = 1;
+    float playerRunUpColliderScaleZ = 1;
+    int specialJumpUsableCountMax = 3;
+    float downVelocityX = -0.15f;
+    float downVelocityY = 0.8f;
+    float downAccelX = -0.1f;
+    float downAccelY = -1.5f;
+};
+
+/// One jumper's row. Powers are out of `maxRunUpPower`; lengths in units, speeds in units per second.
+struct AthljnCharacterParameter : AthljnParameterBase {
+    REFLECT_RECORD(BASE(AthljnParameterBase),
+                   FIELDS(timingLinePosOffset, timingLineScale, jumpOriginOffset, m_WarmUpMotionSpeed, baseRunUpPower,
+                          maxRunUpPower, baseRunUpVelociy, maxRunUpVelocity, accelOnRunUp, runSECoolTime, deformScale,
+                          deformDuration, deformTiling, deformMarkSize, gradeMinMulti, gradeMaxMulti,
+                          gradeMaxDistanceThresouldOnRunUp, minComboBonusMulti, maxComboBonusMulti, gravityRatio,
+                          velocityYAfterSPJump, minJumpSpeed, maxJumpSpeed, minFlyDistance, maxFlyDistance, velocityY,
+                          specialJumpVelocityX, specialJumpVelocityY, specialJumpAttenuationX, specialJumpAttenuationY,
+                          specialWalkMotionSpeedMin, specialWalkMotionSpeedMax, stopSpecialWalkJumpVelocityThresould,
+                          airDushRingMotionSpeed, barrierEffectScale))
+
+    float GetComboMulti(float ratio) const;
+    float GetFlyDistance(float runUpPower) const;
+    float GetJumpSpeed(float runUpPower) const;
+    float PowerRate(float runUpPower) const;
+
+    float timingLinePosOffset = 0.065f;
+    float timingLineScale = 1;
+    float jumpOriginOffset = 0.01f;
+    float m_WarmUpMotionSpeed = 1.5f;
+    float baseRunUpPower = 10;
+    float maxRunUpPower = 100;
+    float baseRunUpVelociy = 1;
+    float maxRunUpVelocity = 3;
+    float accelOnRunUp = 0.1f;
+    float runSECoolTime = 0.1f;
+    float deformScale = 0.81f;
+    float deformDuration = 0.3f;
+    float deformTiling = 0.001f;
+    float deformMarkSize = 0.9f;
+    float gradeMinMulti = 0;
+    float gradeMaxMulti = 1.3f;
+    float gradeMaxDistanceThresouldOnRunUp = 0.05f;
+    float minComboBonusMulti = 0;
+    float maxComboBonusMulti = 1.3f;
+    float gravityRatio = 0.55f;
+    float velocityYAfterSPJump = 0.1f;
+    float minJumpSpeed = 0.3f;
+    float maxJumpSpeed = 0.8f;
+    float minFlyDistance = 0.5f;
+    float maxFlyDistance = 2;
+    float velocityY = 2;
+    float specialJumpVelocityX = 1.5f;
+    float specialJumpVelocityY = 1.5f;
+    float specialJumpAttenuationX = 0.25f;
+    float specialJumpAttenuationY = 0.1f;
+    float specialWalkMotionSpeedMin = 1;
+    float specialWalkMotionSpeedMax = 3;
+    float stopSpecialWalkJumpVelocityThresould = 0.04f;
+    float airDushRingMotionSpeed = 2;
+    float barrierEffectScale = 1;
+};
+
+/// The long jump's tuning, read from "Parameter/Athljn/AthljnParameter".
+class AthljnParameter : public SportsParameterBase {
+    REFLECT(AthljnParameter, SportsParameterBase,
+            FIELDS(cameraPreparationParameter1, cameraPreparationParameter2, cameraWarmUpParameter,
+                   cameraRunUpParameter, cameraJumpParameter, cameraNearJumpParameter, cameraLandingParameter,
+                   cameraReplayParameter1, cameraReplayParameter2, cameraSetResultParameter, sequenceParameter,
+                   stageParameter, ghostParamter, warmUpParameter, replayParameter, characterGeneralParameter,
+                   characterParameters))
+
+public:
+    AthljnParameter();
+
+    /// The row whose `name` is the character's name in lower case; else the row of its slot in the sport.
+    const AthljnCharacterParameter& GetCharacterParameter(CharacterAlias::Id characterId) const;
+
+    CameraRecord cameraPreparationParameter1, cameraPreparationParameter2, cameraWarmUpParameter,
+        cameraRunUpParameter, cameraJumpParameter, cameraNearJumpParameter, cameraLandingParameter,
+        cameraReplayParameter1, cameraReplayParameter2, cameraSetResultParameter;
+    AthljnSequenceParameter sequenceParameter;
+    AthljnStageParameter stageParameter;
+    AthljnGhostParameter ghostParamter;
+    AthljnWarmUpParameter warmUpParameter;
+    AthljnReplayParameter replayParameter;
+    AthljnCharacterGeneralParameter characterGeneralParameter;
+    std::vector<AthljnCharacterParameter> characterParameters;
+
+private:
+    void OnCheck(Fwk::ParameterCheck& check) override;
+};
+
+}  // namespace App::Sports::Athljn

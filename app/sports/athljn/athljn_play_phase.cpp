@@ -1,0 +1,553 @@
+#include "app/sports/athljn/athljn_play_phase.h"
+
+#include "app/sound/aisac_controller.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/sports/athljn/athljn_camera.h"
+#include "app/sports/athljn/athljn_player.h"
+#include "app/sports/athljn/athljn_run_up.h"
+#include "app/sports/athljn/athljn_warm_up.h"
+#include "app/sports/common/ghost/challenge_letter_constants.h"
+#include "app/sports/common/ghost/challenge_letter_data_organizer.h"
+#include "app/sports/common/ghost/ghost_view_controller.h"
+#include "app/sports/common/sports_information.h"
+#include "app/sports/common/sports_record.h"
+#include "app/sports/common/sports_utility.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/core/time_manager.h"
+#include "framework/core/utilities.h"
+#include "framework/effect/effect_component.h"
+#include "framework/input/input_organizer.h"
+
+namespace App::Sports::Athljn {
+namespace {
+
+using Camera = AthljnCameraType;
+using Announce = UI::Sports::Layout::UILayoutAthljnController::AnnounceType;
+using ID = EffectTable::ID;
+using Input = Fwk::InputOrganizer::Type;
+
+constexpr std::string_view CROWD_CONTROL = "crowd_x";
+constexpr float PREPARATION_SECONDS = 2.2f;
+constexpr float LANDING_SECONDS = 2.0f;
+constexpr float RESULT_SECONDS = 3.0f;
+constexpr float REPLAY_HIT_STOP = 0.4f;
+constexpr float REPLAY_WALK_TIMEOUT = 3.0f;
+
+Fwk::CRI::AudioHandlePtr PlaySe(SeAlias::Id id) {
+    return CRISoundManager::instance().Play(id, true);
+}
+
+void Stop(Fwk::CRI::AudioHandlePtr& handle) {
+    if (handle) handle->Stop();
+    handle.reset();
+}
+
+bool TouchDown() {
+    return Fwk::InputOrganizer::instance().Is(Input::TouchDown) &&
+           !Fwk::InputOrganizer::instance().IsPointerOverUIObject();
+}
+
+Ref<Transform> FindNode(const Ref<Transform>& root, std::string_view name) {
+    const Ref<Transform> node = root ? Fwk::TransformExtensions::FindRecursively(root, name) : nullptr;
+    if (!node) throw DataError(fmt::format("the long jump's stadium root has no {}", name));
+    return node;
+}
+
+}  // namespace
+
+REGISTER(AthljnSequenceInitializer);
+REGISTER(AthljnPlayPhase);
+
+Task AthljnPlayPhase::OnPhaseStart() {
+    m_Work = &work();
+    m_Parameter = SportsInformation::parameter<AthljnParameter>();
+    if (!m_Parameter) throw DataError("the long jump has no AthljnParameter");
+    m_Work->parameter = m_Parameter;
+    MessageSender::AddBroadCastList(m_Work->gameObject());
+    co_await Create(m_Work->effectOrganizer);
+    co_await CreateTrack();
+    co_await Create(m_Work->uiOrganizer);
+    for (int row = 0; row < 4; ++row) m_Work->uiOrganizer.layout()->recordPointList()->SetActiveRecord(row, false);
+    m_Work->rankOrganizer.Initialize();
+    m_Work->rankOrganizer.ReflectComScore();
+    m_Work->player.assign(std::max(SportsInformation::bootParameter().playableCount, 1), nullptr);
+    co_await CreatePlayers();
+    co_await Create(m_Work->cameraOrganizer);
+
+    const int variation = SportsInformation::bootParameter().variationIndex;
+    ReleaseAtEnd(Bind(this, [this] {
+        if (m_Work->runUpTimingOrganizer) m_Work->runUpTimingOrganizer->Release();
+    }));
+    m_Work->runUpTimingOrganizer = m_Work->gameObject()->AddComponent<AthljnRunUpTimingOrganizer>();
+    co_await m_Work->runUpTimingOrganizer->Initialize(variation, player());
+    ReleaseAtEnd(Bind(this, [this] {
+        if (m_Work->warmUpTimingOrganizer) m_Work->warmUpTimingOrganizer->Release();
+    }));
+    m_Work->warmUpTimingOrganizer = m_Work->gameObject()->AddComponent<AthljnWarmUpTimingOrganizer>();
+    co_await m_Work->warmUpTimingOrganizer->Initialize(m_Work->uiOrganizer.layout()->timingGauge(), variation);
+    meta().maxTimingCount = m_Work->runUpTimingOrganizer->maxTimingNum() + m_Work->warmUpTimingOrganizer->maxTimingNum();
+    if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) co_await CreateGhostMarkers();
+    co_await WaitForTips();
+
+    m_CrowdHandle = PlaySe(SeAlias::Id::SE_ATHLJN_CHEER);
+    m_Work->crowdController = SportsInformation::sportsWorldRoot()->AddComponent<Sound::AisacController>();
+    m_Work->crowdController->Setup(m_CrowdHandle, std::string(CROWD_CONTROL));
+    m_Work->crowdController->ChangeValue(0.2f);
+    PlayBootBgm();
+    ADD_STATES(m_State, (Preparation, Enter, Update), (WarmUp, Enter, Update, Exit), (WarmUp2RunUp, Enter, Update),
+               (RunUp, Enter, Update, Exit), (NearJump, Enter, Update), (Jump, Enter), (OverFoul, Enter),
+               (Landing, Enter), (Replay, Enter, Update, Exit), (SetResult, Enter, Exit), (Finish, Enter));
+    m_State.ChangeState(State::Preparation);
+    m_Work->uiOrganizer.layout()->Open(Bind(this, [this] { m_LayoutOpened = true; }));
+    ShowRecordRows();
+    jump() = JumpData{};
+    jump().runUpPower = player()->characterParameter().baseRunUpPower;
+    SetNpcLookAt(player()->gameObject());
+    m_IsStarted = true;
+}
+
+Task AthljnPlayPhase::CreateTrack() {
+    const Ref<GameObject> stadium = SportsInformation::stadiumRoot();
+    const Ref<Transform> root = stadium ? stadium->transform() : nullptr;
+    const Ref<Transform> points = FindNode(root, "SetPoints");
+    m_MetaData = {};
+    m_MetaData.startPosNode = FindNode(points, "AthljnStart01");
+    m_MetaData.crossingBoardStartPosNode = FindNode(points, "JumpStart01");
+    m_MetaData.crossingBoardEndPosNode = FindNode(points, "JumpEnd01");
+    m_MetaData.sandStartPosNode = FindNode(points, "SandStart01");
+    m_MetaData.sandEndPosNode = FindNode(points, "SandEnd01");
+    m_MetaData.setResultPosNode = FindNode(points, "SetResult01");
+    const Ref<Transform> sand = FindNode(root, "t_qza_sand");
+    for (const std::string_view name : {"t_athtjn_sand", "t_sand_01", "t_sand_02"}) {
+        m_MetaData.sandMeshRenderers.push_back(FindNode(sand, name)->gameObject()->GetComponent<MeshRenderer>());
+    }
+    m_Work->metaDataManager = std::make_shared<AthljnMetaDataManager>(m_MetaData, m_Parameter->stageParameter);
+    ReleaseAtEnd(Bind(this, [this] {
+        // The stadium outlives the play: its sand is left smooth.
+        if (m_Work->metaDataManager) m_Work->metaDataManager->ClearMark();
+    }));
+    m_Work->metaDataManager->ClearMark();
+    co_return;
+}
+
+Task AthljnPlayPhase::CreateGhostMarkers() {
+    const std::vector<int>& data = SportsInformation::challengeLetterDataOrganizer()->GetOutputData();
+    // A letter too short to say where its jumper took off and landed shows no markers.
+    if (data.size() < 2) co_return;
+    const AthljnRunway runway = m_Work->metaDataManager->runway();
+    const AthljnGhostParameter& look = m_Parameter->ghostParamter;
+    for (int i = 0; i < 2; ++i) {
+        const auto handle = Fwk::GameObjectOrganizer::CreateGameObject(
+            std::string(ChallengeLetterConstants::GetGhostModelResoureName()), SportsInformation::sportsWorldRoot());
+        co_await handle->CreateWait();
+        const Ref<GameObject> marker = handle->gameObject();
+        const Ref<GhostViewController> view = marker ? marker->GetComponent<GhostViewController>() : nullptr;
+        if (!view) continue;
+        using View = GhostViewController::ViewType;
+        view->SetVisibleAll(false);
+        view->SetVisible(View::CenterIcon, true);
+        if (i == 0) {
+            marker->transform()->SetPosition(runway.CalcJumpPos(float(data[0]) / 1000));
+            view->SetLocalPosition(View::Bar, look.barLoaclPositionOnCrossingOver);
+            view->SetLocalPosition(View::CenterIcon, look.iconLocalPositionOnCrossingOver);
+            view->SetScale(View::Bar, look.barScaleOnCrossingOver);
+            view->SetScale(View::CenterIcon, look.iconScaleOnCrossingOver);
+            m_Work->crossingOverGhostViewController = marker;
+        } else {
+            view->SetVisible(View::Bar, true);
+            marker->transform()->SetPosition(runway.CalcLandingPos(float(data[1]) / 1'000'000));
+            view->SetLocalPosition(View::Bar, look.barLocalPositionOnLanding);
+            view->SetLocalPosition(View::CenterIcon, look.iconLocalPositionOnLanding);
+            view->SetScale(View::Bar, look.barScaleOnLanding);
+            view->SetScale(View::CenterIcon, look.iconScaleOnLanding);
+            m_Work->landingOverGhostViewController = marker;
+        }
+        marker->transform()->SetRotation(Quat(Vec3(0, glm::radians(-90.0f), 0)) * marker->transform()->rotation());
+    }
+}
+
+void AthljnPlayPhase::ShowRecordRows() {
+    const auto& list = m_Work->uiOrganizer.layout()->recordPointList();
+    const int entries = SportsInformation::bootParameter().entryCount;
+    for (int index = 0; index < entries; ++index) {
+        const auto entry = m_Work->rankOrganizer.GetSortedPlayerRankData(index);
+        list->SetActiveRecord(index, true);
+        list->SetPoint(index, AthljnWork::scoreFormat, entry.record);
+        list->SetCharacter(index, int(SportsInformation::GetBootCharacterId(entry.playerIndex)));
+        meta().no1FlyDistance = std::max(meta().no1FlyDistance, entry.record);
+    }
+}
+
+void AthljnPlayPhase::OnPhaseUpdate() {
+    if (!m_IsStarted) return;
+    m_State.Update();
+    m_StateIndex = ToInt(m_State.currentState());
+}
+
+void AthljnPlayPhase::OnRecieveMessage(MessageData& data) {
+    if (!m_IsStarted) return;
+    switch (data.id) {
+        case AthljnMessageId::EvaluateRunUpTiming:
+        case AthljnMessageId::EvaluateWarmUpTiming:
+            if (auto* message = data.As<AthljnEvalTimingMessageData>()) OnEvaluate(*message);
+            break;
+        case AthljnMessageId::CharacterLanding:
+            if (m_State.currentState() != State::Replay) m_State.ChangeState(State::Landing);
+            break;
+        case AthljnMessageId::CharacterStepOnJumpPosOnReplay: m_StepOnJumpPosOnReplay = true; break;
+        case AthljnMessageId::Clap:
+            if (auto* clap = data.As<AthljnClapMessageData>()) {
+                const float share = float(clap->clapCount) / float(clap->clapMaxCount - 2);
+                m_RequestWarmUpAisacValue = std::clamp(std::isfinite(share) ? share * 0.9f + 0.1f : 1.0f, 0.0f, 1.0f);
+            }
+            break;
+        case AthljnMessageId::RunUpEnter:
+            if (auto* enter = data.As<AthljnRunUpEnterMessageData>(); enter && enter->enterCount == 2) {
+                Stop(m_ClapLoopHandle);
+                m_ClapLoopHandle = PlaySe(SeAlias::Id::SE_ATHLJN_CLAP_FAST);
+            }
+            break;
+        default: break;
+    }
+}
+
+void AthljnPlayPhase::OnSetupResult() {
+    m_Work->rankOrganizer.SetResult();
+}
+
+int AthljnPlayPhase::DistanceRecord() const {
+    return int(std::trunc(double(jump().distance) * 1'000'000));
+}
+
+void AthljnPlayPhase::StartProduction(Task task) {
+    m_Production.Stop();
+    m_Production = StartTask(std::move(task));
+}
+
+void AthljnPlayPhase::StopProductions() {
+    m_Production.Stop();
+}
+
+void AthljnPlayPhase::PlayEffect(ID id, bool play) {
+    const Ref<Fwk::EffectComponent> effect = m_Work->effectOrganizer.GetEffect(id);
+    if (!effect) return;
+    play ? effect->Play() : effect->Stop();
+}
+
+// Grades ------------------------------------------------------------------------------------------------------------
+
+void AthljnPlayPhase::OnEvaluate(const AthljnEvalTimingMessageData& message) {
+    const bool runUp = message.id == AthljnMessageId::EvaluateRunUpTiming;
+    const EvaluationType grade = message.timmingEvaluation;
+    const AthljnCharacterParameter& row = player()->characterParameter();
+    m_Work->uiOrganizer.layout()->evaluation()->SetActive(true);
+    m_Work->uiOrganizer.layout()->evaluation()->Play(grade);
+    JumpData& data = jump();
+    data.prevMulti = message.evaluationPower;
+    data.runUpPower = std::clamp(data.runUpPower + message.evaluationPower, 0.0f, row.maxRunUpPower);
+    const auto* mark = runUp ? dynamic_cast<const AthljnRunUpEvalTimingMessageData*>(&message) : nullptr;
+    const bool barrier = mark && mark->hasBarrier;
+    switch (grade) {
+        case EvaluationType::Perfect:
+            ++meta().currentComboCount;
+            ++(runUp ? data.perfectCountInRunUp : data.perfectCountInWarmUp);
+            ++(runUp ? data.greaterCountInRunUp : data.greaterCountInWarmUp);
+            if (barrier) MessageSender::Broadcast(AthljnMessageId::CharacterGetBarrier);
+            m_Work->uiOrganizer.layout()->combo()->Play(meta().currentComboCount);
+            break;
+        case EvaluationType::Great:
+            ++(runUp ? data.greaterCountInRunUp : data.greaterCountInWarmUp);
+            if (barrier) MessageSender::Broadcast(AthljnMessageId::CharacterGetBarrier);
+            BreakCombo();
+            break;
+        default: BreakCombo(); break;
+    }
+    runUp ? PlayRunUpEffects() : PlayWarmUpEffects(grade);
+    data.maxComboCount = std::max(data.maxComboCount, meta().currentComboCount);
+}
+
+void AthljnPlayPhase::BreakCombo() {
+    if (meta().currentComboCount >= 1) m_Work->uiOrganizer.layout()->combo()->Close();
+    meta().currentComboCount = 0;
+}
+
+void AthljnPlayPhase::PlayRunUpEffects() {
+    const JumpData& data = jump();
+    switch (data.greaterCountInRunUp) {
+        case 1:
+            PlayEffect(ID::ATHLJN_ACCEL_BLUE, true);
+            player()->PlayVoice(VoiceAlias::Id::ACTION02);
+            return;
+        case 2:
+            PlayEffect(ID::ATHLJN_ACCEL_ORANGE, true);
+            PlayEffect(ID::ATHLJN_ACCEL_BLUE, false);
+            player()->PlayVoice(VoiceAlias::Id::ACTION04);
+            return;
+        case 3:
+            PlayEffect(ID::ATHLJN_ACCEL_ORANGE, false);
+            PlayEffect(ID::ATHLJN_ACCEL_BLUE, false);
+            PlayEffect(ID::ATHLJN_ACCEL_RED, true);
+            player()->PlayVoice(VoiceAlias::Id::DASH01);
+            return;
+        default:
+            if (data.perfectCountInRunUp != m_Work->runUpTimingOrganizer->maxTimingNum()) return;
+            for (const ID id : {ID::ATHLJN_ACCEL_ORANGE, ID::ATHLJN_ACCEL_BLUE, ID::ATHLJN_ACCEL_RED}) {
+                PlayEffect(id, false);
+            }
+            PlayEffect(ID::ATHLJN_AURA_RED, true);
+            player()->PlayVoice(VoiceAlias::Id::DASH02);
+    }
+}
+
+void AthljnPlayPhase::PlayWarmUpEffects(EvaluationType grade) {
+    const JumpData& data = jump();
+    if (grade == EvaluationType::Great || grade == EvaluationType::Good) PlayEffect(ID::ATHLJN_TIMING_UI_GOOD, true);
+    if (grade == EvaluationType::Perfect) PlayEffect(ID::ATHLJN_TIMING_UI_PERFECT, true);
+    if (!m_PlayEffectClapSuccessOrange && data.greaterCountInWarmUp >= 3) {
+        m_PlayEffectClapSuccessOrange = true;
+        PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, true);
+    }
+    if (data.perfectCountInWarmUp == m_Work->warmUpTimingOrganizer->maxTimingNum()) {
+        if (m_PlayEffectClapSuccessOrange) PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, false);
+        PlayEffect(ID::ATHLJN_CLAP_SUCCESS_RED, true);
+    }
+}
+
+// States ------------------------------------------------------------------------------------------------------------
+
+void AthljnPlayPhase::StatePreparationEnter() {
+    m_Work->cameraOrganizer->ChangeTo(Camera::Preparation1, 0);
+    MessageSender::Broadcast(AthljnMessageId::Preparation);
+    StartProduction(PreparationProduction());
+}
+
+void AthljnPlayPhase::StatePreparationUpdate() {
+    if (!TouchDown()) return;
+    m_Work->uiOrganizer.layout()->UIAnimationSkip();
+    m_Work->cameraOrganizer->ChangeTo(Camera::Preparation2, 0);
+    StopProductions();
+    m_State.ChangeState(State::WarmUp);
+}
+
+void AthljnPlayPhase::StateWarmUpEnter() {
+    m_CurrentWarmUpAisacValue = m_RequestWarmUpAisacValue = 0.1f;
+    StartProduction(WarmUpProduction());
+}
+
+void AthljnPlayPhase::StateWarmUpUpdate() {
+    if (!m_WarmUpStarted) return;
+    const float rate = std::clamp(Fwk::TimeManager::delta() * 1.5f, 0.0f, 1.0f);
+    m_CurrentWarmUpAisacValue += (m_RequestWarmUpAisacValue - m_CurrentWarmUpAisacValue) * rate;
+    m_Work->crowdController->ChangeValue(0.2f + m_CurrentWarmUpAisacValue * 0.3f);
+    if (m_Work->warmUpTimingOrganizer->CanInput() && player()->tapped()) {
+        MessageSender::Broadcast(AthljnMessageId::UserTapTimingOnWarmUp);
+    }
+}
+
+void AthljnPlayPhase::StateWarmUpExit() {
+    MessageSender::Broadcast(AthljnMessageId::StartWait);
+    m_Work->uiOrganizer.layout()->timingGauge()->Close();
+    PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, false);
+    PlayEffect(ID::ATHLJN_CLAP_SUCCESS_RED, false);
+}
+
+void AthljnPlayPhase::StateWarmUp2RunUpEnter() {
+    m_SequenceTimer.SetStartTime(m_Parameter->sequenceParameter.waitDuration);
+    m_Work->cameraOrganizer->ChangeTo(Camera::RunUp, 1);
+}
+
+void AthljnPlayPhase::StateWarmUp2RunUpUpdate() {
+    m_SequenceTimer.Update();
+    if (m_SequenceTimer.IsTimeOut()) m_State.ChangeState(State::RunUp);
+}
+
+void AthljnPlayPhase::StateRunUpEnter() {
+    m_ClapLoopHandle = PlaySe(SeAlias::Id::SE_ATHLJN_CLAP_LOOP);
+    m_Work->cameraOrganizer->ChangeTo(Camera::RunUp, 0);
+    MessageSender::Broadcast(AthljnMessageId::StartRunUp);
+    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID2);
+    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID3);
+    m_Work->runUpTimingOrganizer->Setup();
+    m_Work->uiOrganizer.inputNavi()->Play(UI::Sports::Parts::InputNaviType::Touch, false);
+}
+
+void AthljnPlayPhase::StateRunUpUpdate() {
+    const AthljnRunway runway = m_Work->metaDataManager->runway();
+    const float x = runway.InverseLerp_Between_StartPos_AndCrossingBoardStartPos(player()->transform()->position().x);
+    m_Work->crowdController->ChangeValue(x * 0.5f + 0.3f);
+    if (runway.OverFinalRunUpPos(player()->transform()->position())) {
+        m_State.ChangeState(State::NearJump);
+        return;
+    }
+    const AthljnPlayerRunUpCollider& line = *player()->runUpCollider();
+    const bool inWindow = m_Work->runUpTimingOrganizer->GetDistancePlayerNearTimingObject(line) < 0.05f;
+    if (inWindow && player()->tapped()) MessageSender::Broadcast(AthljnMessageId::UserTapTimingOnRunUp);
+}
+
+void AthljnPlayPhase::StateRunUpExit() {
+    m_Work->uiOrganizer.inputNavi()->Close();
+}
+
+void AthljnPlayPhase::StateNearJumpEnter() {
+    MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::StartFinalRun, jump()));
+    m_Work->cameraOrganizer->ChangeTo(Camera::NearJump, m_Parameter->cameraNearJumpParameter.InterpolateTime);
+    if (meta().currentComboCount >= 1) m_Work->uiOrganizer.layout()->combo()->Close();
+}
+
+void AthljnPlayPhase::StateNearJumpUpdate() {
+    const AthljnRunway runway = m_Work->metaDataManager->runway();
+    m_Work->crowdController->ChangeValue(
+        runway.InverseLerp_Between_StartPos_AndCrossingBoardStartPos(player()->transform()->position().x) * 0.5f +
+        0.3f);
+    const Vec3 origin = player()->GetBaseJumpOrigin();
+    if (runway.IsOverForceFaulPosition(origin)) {
+        Stop(m_ClapLoopHandle);
+        Stop(m_CrowdHandle);
+        PlaySe(SeAlias::Id::SE_ATHLJN_DISAPPOINT);
+        m_State.ChangeState(State::OverFoul);
+    } else if (runway.CanInputJump(origin) && player()->tapped()) {
+        jump().jumpStartPos = origin;
+        jump().isFoul = runway.IsOverJumpPosition(origin);
+        m_State.ChangeState(State::Jump);
+    }
+}
+
+void AthljnPlayPhase::StateJumpEnter() {
+    Stop(m_ClapLoopHandle);
+    m_Work->cameraOrganizer->ChangeTo(Camera::Jump, 0.5f);
+    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID4);
+    const AthljnRunway runway = m_Work->metaDataManager->runway();
+    JumpData& data = jump();
+    data.jumpStartPos = runway.ClampJumpPosition(data.jumpStartPos);
+    Vec3 body = player()->transform()->position();
+    body.x = data.jumpStartPos.x - player()->characterParameter().jumpOriginOffset;
+    player()->transform()->SetPosition(body);
+    const float ratio = ComboRatio(meta().currentComboCount, meta().maxTimingCount);
+    data.runUpPower *= player()->characterParameter().GetComboMulti(ratio);
+    MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::Jump, data));
+}
+
+void AthljnPlayPhase::StateOverFoulEnter() {
+    MessageSender::Broadcast(AthljnMessageId::FarOver);
+    m_Work->uiOrganizer.layout()->PlayAnnounce(Announce::Foul, Bind(this, [this] {
+                                                   jump().isFoul = true;
+                                                   m_State.ChangeState(State::SetResult);
+                                               }));
+}
+
+void AthljnPlayPhase::StateLandingEnter() {
+    m_Work->crowdController->ChangeValue(0.8f);
+    jump().landingPos = player()->transform()->position();
+    jump().distance = m_Work->metaDataManager->CalcFlyDistance();
+    const bool best = DistanceRecord() >= meta().no1FlyDistance && !jump().isFoul;
+    m_CrowdOnLanding =
+        PlaySe(best ? SeAlias::Id::SE_ATHLJN_CROWD_LANDING_2 : SeAlias::Id::SE_ATHLJN_CROWD_LANDING_1);
+    m_Work->cameraOrganizer->ChangeTo(Camera::Landing, m_Parameter->cameraLandingParameter.InterpolateTime);
+    StartProduction(LandingProduction());
+}
+
+void AthljnPlayPhase::StateReplayEnter() {
+    m_StepOnJumpPosOnReplay = false;
+    StartProduction(ReplayProduction());
+    if (m_Work->uiOrganizer.layout()->replay()) m_Work->uiOrganizer.layout()->replay()->SetActive(true);
+}
+
+void AthljnPlayPhase::StateReplayUpdate() {
+    if (!TouchDown()) return;
+    StopProductions();
+    m_State.ChangeState(State::SetResult);
+}
+
+void AthljnPlayPhase::StateReplayExit() {
+    MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
+    if (jump().isFoul) PlaySe(SeAlias::Id::SE_ATHLJN_FOUL);
+    if (m_Work->uiOrganizer.layout()->replay()) m_Work->uiOrganizer.layout()->replay()->SetActive(false);
+}
+
+void AthljnPlayPhase::StateSetResultEnter() {
+    const int record = DistanceRecord();
+    const auto& result = m_Work->uiOrganizer.layout()->playerResult();
+    result->SetActive(true);
+    result->SetResult(record, AthljnWork::scoreFormat, jump().isFoul);
+    m_Work->uiOrganizer.layout()->recordPointList()->SetPoint(0, AthljnWork::scoreFormat, record);
+    m_Work->rankOrganizer.SetRankData(0, jump().isFoul ? SportsRecord::RecordFoul : record, true);
+    m_Work->rankOrganizer.UpdateRank();
+    m_Work->metaDataManager->ApplySand();
+    StartProduction(SetResultProduction());
+}
+
+void AthljnPlayPhase::StateSetResultExit() {
+    m_Work->uiOrganizer.layout()->playerResult()->SetActive(false);
+}
+
+void AthljnPlayPhase::StateFinishEnter() {
+    PlayPhaseFinish();
+}
+
+// Productions -------------------------------------------------------------------------------------------------------
+
+Task AthljnPlayPhase::PreparationProduction() {
+    co_await Seconds(0.4f);
+    m_Work->cameraOrganizer->ChangeTo(Camera::Preparation2, m_Parameter->cameraPreparationParameter2.InterpolateTime);
+    co_await Seconds(PREPARATION_SECONDS);
+    m_State.ChangeState(State::WarmUp);
+}
+
+Task AthljnPlayPhase::WarmUpProduction() {
+    m_Work->cameraOrganizer->ChangeTo(Camera::WarmUp, m_Parameter->cameraWarmUpParameter.InterpolateTime);
+    m_StartAnnounced = false;
+    m_Work->uiOrganizer.layout()->PlayAnnounce(Announce::Start, Bind(this, [this] { m_StartAnnounced = true; }));
+    co_await Until([this] { return m_StartAnnounced; });
+    MessageSender::Broadcast(AthljnMessageId::StartWarmUp);
+    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID1);
+    m_Work->uiOrganizer.layout()->timingGauge()->SetActive(true);
+    m_Work->uiOrganizer.layout()->timingGauge()->Open();
+    m_WarmUpStarted = true;
+    m_Work->crowdController->ChangeValueQueue(0.3f, 2);
+    m_Work->warmUpTimingOrganizer->SetUp(Bind(this, [this] { m_State.ChangeState(State::WarmUp2RunUp); }));
+}
+
+Task AthljnPlayPhase::LandingProduction() {
+    co_await Seconds(LANDING_SECONDS);
+    m_State.ChangeState(State::Replay);
+}
+
+Task AthljnPlayPhase::ReplayProduction() {
+    const AthljnReplayParameter& replay = m_Parameter->replayParameter;
+    m_Work->metaDataManager->ClearMark();
+    m_Work->cameraOrganizer->ChangeTo(Camera::RePlay1, 0);
+    MessageSender::Broadcast(AthljnMessageId::StartReplay);
+    float waited = 0;
+    while (!m_StepOnJumpPosOnReplay && waited < REPLAY_WALK_TIMEOUT) {
+        co_await NextTick();
+        waited += Fwk::TimeManager::delta();
+    }
+    m_Work->cameraOrganizer->ChangeTo(Camera::RePlay2, m_Parameter->cameraReplayParameter2.InterpolateTime);
+    MessageSender::Broadcast(HitStopData(REPLAY_HIT_STOP));
+    co_await RealSeconds(REPLAY_HIT_STOP);
+    MessageSender::Broadcast(SlowMotionData(replay.judgeMoveDuration, replay.timeScale));
+    MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::CharacterJumpOnReplay, jump()));
+    co_await RealSeconds(std::min(replay.judgeMoveDuration, replay.hitStopDuration));
+    m_State.ChangeState(State::SetResult);
+}
+
+Task AthljnPlayPhase::SetResultProduction() {
+    const Ref<AthljnPlayer> jumper = player();
+    jumper->transform()->SetPosition(meta().setResultPosNode->position());
+    jumper->transform()->SetRotation(meta().setResultPosNode->rotation());
+    m_Work->cameraOrganizer->ChangeTo(Camera::SetResult, 0);
+    const JumpData& data = jump();
+    const std::vector<int> letter{int(std::trunc(double(data.jumpStartPos.x) * 1000)), DistanceRecord()};
+    if (const auto& letters = SportsInformation::challengeLetterDataOrganizer()) letters->SetInputData(letter);
+    m_Work->rankOrganizer.UpdateRank();
+    int rank = m_Work->rankOrganizer.GetRank(0);
+    const bool lose = data.isFoul || rank + 1 == SportsInformation::bootParameter().entryCount;
+    if (lose) rank = 3;
+    MessageSender::Broadcast(AthljnResultMessageData(lose));
+    if (!lose && rank == 0) PlaySe(SeAlias::Id::SE_ATHLJN_CHEER_RECORD);
+    jumper->PlayVoice(lose ? VoiceAlias::Id::ACTION05 : VoiceAlias::Id::ACTION04);
+    co_await Seconds(RESULT_SECONDS);
+    m_State.ChangeState(State::Finish);
+}
+
+}  // namespace App::Sports::Athljn

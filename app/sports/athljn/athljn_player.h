@@ -1,0 +1,154 @@
+#pragma once
+
+#include "app/general/timer.h"
+#include "app/sports/athljn/athljn_parameter.h"
+#include "app/sports/common/effect/effect_table.h"
+#include "app/sports/common/player/player_base.h"
+#include "framework/animation/animator_simple.h"
+#include "framework/core/game_object_organizer.h"
+#include "framework/core/state_machine.h"
+
+namespace App::Sports::Athljn {
+
+class AthljnPlayerRunUpCollider;
+class AthljnWork;
+struct JumpData;
+
+/// The states of the jumper's controller.
+struct AnimationStateName {
+    static constexpr std::string_view WAIT_LOOP = "tav_allcmn_khn_00_00_loop";
+    static constexpr std::string_view PRE_WARMING_UP = "tav_ath10n_khn_01_00_loop";
+    static constexpr std::string_view WARMING_UP_START = "tav_athtjn_app_00_00";
+    static constexpr std::string_view WARMING_UP_WAIT = "tav_athtjn_app_00_01_loop";
+    static constexpr std::string_view WARMING_UP_LOOP = "tav_athtjn_app_01_00";
+    static constexpr std::string_view RUN_START = "tav_athtjn_str_00_00";
+    static constexpr std::string_view RUN_LOOP = "tav_athtjn_run_00_00_loop";
+    static constexpr std::string_view OVER_JUMP_RUN = "tav_athjan_stm_02_02";
+    static constexpr std::string_view FINAL_RUN = "tav_allcmn_run_00_00_loop";
+    static constexpr std::string_view JUMP_START = "tav_athtjn_jmp_02_00";
+    static constexpr std::string_view JUMP_FLYING = "tav_athtjn_jmp_02_01_loop";
+    static constexpr std::string_view JUMP_FALLING = "tav_athtjn_jmp_02_02_loop";
+    static constexpr std::string_view LANDING = "tav_athtjn_chk_01_00";
+    static constexpr std::string_view REPLAY_WALK = "tav_allcmn_run_00_00_loop";
+    static constexpr std::string_view WIN = "tav_badsin_win_00_00";
+    static constexpr std::string_view WIN_LOOP = "tav_badsin_win_00_01_loop";
+    static constexpr std::string_view LOSE = "tav_badsin_los_00_00";
+    static constexpr std::string_view LOSE_LOOP = "tav_badsin_los_00_01_loop";
+};
+
+/// The long jumper: it warms up to the claps, runs past the marks, takes off from the board, flies, lands in the
+/// sand and poses for the result. The phase drives it by messages; it moves itself along +x.
+class AthljnPlayer : public PlayerBase {
+    REFLECT(AthljnPlayer, PlayerBase, FIELDS(m_StateIndex, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime))
+
+public:
+    enum class State {
+        Wait,
+        PreWarmingUp,
+        WarmUpWait,
+        WarmUping,
+        StartRunUp,
+        RunUp,
+        FinalRun,
+        FarOverFoul,
+        Jump,
+        ReplayJump,
+        Flying,
+        Falling,
+        Landing,
+        Replay,
+        SetResult,
+    };
+
+    /// The user's taps of this frame.
+    bool tapped() const { return m_Tapped; }
+    State state() const { return m_State.currentState(); }
+    const AthljnCharacterParameter& characterParameter() const { return *m_CharacterParameter; }
+    Ref<AthljnPlayerRunUpCollider> runUpCollider() const { return m_RunUpCollider; }
+    Vec3 velocity() const { return m_Velocity; }
+    /// The point that the board's edges are tested against: a little ahead of the body.
+    Vec3 GetBaseJumpOrigin() const;
+    void ApplyRunUpVelocity(float runUpPower);
+    /// Plans the flight of `jumpData` from its take-off point, and sets its `v0`.
+    void CalcV0(JumpData& jumpData);
+    void Reset();
+
+private:
+    Task OnInitialize() override;
+    void OnPlayerUpdate() override;
+    void OnRecieveMessage(MessageData& data) override;
+
+    Task AttachTimingLine();
+    void ShowTimingLine(bool show);
+    void UpdateInput();
+    void UpdateVelocityOnRunUp();
+    void UpdateVelocityAndPositionOnJump();
+    bool IsFall() const;
+    bool IsLanding() const;
+    float Velocity2AnimationSpeed(float speedX) const;
+    void Land();
+    void PlayEffect(EffectTable::ID id, bool play);
+    void SetFacial(CharacterFacialController::FacialType type);
+
+    void StateWaitEnter();
+    void StatePreWarmingUpEnter();
+    void StateWarmUpWaitEnter();
+    void StateWarmUpWaitUpdate();
+    void StateWarmUpingEnter();
+    void StateWarmUpingUpdate();
+    void StateWarmUpingExit();
+    void StateStartRunUpEnter();
+    void StateStartRunUpUpdate();
+    void StateRunUpEnter();
+    void StateRunUpUpdate();
+    void StateRunUpExit();
+    void StateFinalRunEnter();
+    void StateFinalRunUpdate();
+    void StateFarOverFoulEnter();
+    void StateFarOverFoulUpdate();
+    void StateJumpEnter();
+    void StateJumpUpdate();
+    void StateReplayJumpEnter();
+    void StateReplayJumpUpdate();
+    void StateFlyingEnter();
+    void StateFlyingUpdate();
+    void StateFallingEnter();
+    void StateFallingUpdate();
+    void StateLandingEnter();
+    void StateLandingUpdate();
+    void StateReplayEnter();
+    void StateReplayUpdate();
+    void StateSetResultEnter();
+    void StateSetResultUpdate();
+
+    Fwk::StateMachine<State> m_State;
+    Fwk::AnimatorSimple m_Animator;
+    Ref<AthljnWork> m_Work;
+    Ref<AthljnParameter> m_Parameter;
+    const AthljnCharacterParameter* m_CharacterParameter = nullptr;
+    Ref<AthljnPlayerRunUpCollider> m_RunUpCollider;
+    Fwk::GameObjectOrganizer::HandlePtr m_TimingLineObjectHandle;
+    Ref<Transform> m_HeelTrans;
+    bool m_Tapped = false;
+    Vec3 m_Velocity{0};
+    float m_TargetSpeedX = 0;
+    float m_FlyTime = 0;
+    float m_LatestLandingTime = 0;
+    float m_LastJumpMotionNormalizedTime = 0;
+    float m_JumpSpeed = 0;
+    Vec3 m_LatestJumpPos{0}, m_LatestJumpStartPos{0};
+    Vec3 m_OriginPos{0};
+    Quat m_OriginRotation{1, 0, 0, 0};
+    Timer m_RunSETimer, m_DeformTimer, m_ReplayTimer;
+    Vec3 m_PrevPos{0}, m_DestinationPosOnReplay{0};
+    float m_CorrectDistance = 0;
+    bool m_ReplayOneShot = false;
+    bool m_IsLose = false;
+    bool m_LandingEnd = false;
+    /// For the bot and the debug view.
+    int m_StateIndex = 0;
+    float m_BoardDistance = 0;
+    float m_SpeedX = 0;
+};
+
+}  // namespace App::Sports::Athljn

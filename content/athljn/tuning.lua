@@ -1,0 +1,87 @@
+-- The long jump's tuning; app/sports/athljn/athljn_parameter.h explains the fields. One unit is ten metres.
+--
+-- The jump is made of its timings. The run-up power starts at 10 of 100, and each clap and mark adds 3 to 8 by how
+-- near its middle the tap came. At take-off an unbroken run of Perfect grades over every timing multiplies it by
+-- 1.15. The power sets the flight from 5.5 m to 9.5 m, and the final run's speed. So a variation with more timings
+-- lets a good jumper fly further: the easy stages stop near 7.5 m, the last ones near 9 m. A tap that is early at
+-- the board loses the distance still to run; one at or past its far edge is a foul.
+
+--- A shot round the jumper, who faces +x: `back` away from it, turned round it by `angle` (0 behind, 180 in front),
+--- `height` up, looking `front` ahead of it and `aim` above its feet.
+local function shot(o)
+  return { FrontDistance = o.front or 0, BackDistance = o.back, AtOffset = { 0, o.aim or 0.05, 0 },
+    PositionOffset = { 0, o.height or 0.05, 0 }, PositionAngle = { o.pitch or 0, o.angle or 180, 0 },
+    Fovy = o.fov or 45, NearClip = 0.05, FarClip = 1000, InterpolateTime = o.blend or 0.6 }
+end
+
+--- A jumper's row: the five long jumpers share the physics and differ a little in stride and spring.
+local function jumper(name, o)
+  o = o or {}
+  return { name = name, timingLinePosOffset = 0.03, timingLineScale = 1, jumpOriginOffset = 0.01,
+    m_WarmUpMotionSpeed = 1.4, baseRunUpPower = 10, maxRunUpPower = 100,
+    baseRunUpVelociy = o.run or 0.6, maxRunUpVelocity = o.top or 0.82, accelOnRunUp = 0.8, runSECoolTime = 0.16,
+    deformScale = 0.9, deformDuration = 0.3, deformTiling = 0.4, deformMarkSize = 0.14,
+    gradeMinMulti = 3, gradeMaxMulti = 8, gradeMaxDistanceThresouldOnRunUp = 0.006,
+    minComboBonusMulti = 1, maxComboBonusMulti = 1.15, gravityRatio = 0.55, velocityYAfterSPJump = 0.1,
+    minJumpSpeed = 0.62, maxJumpSpeed = 0.8, minFlyDistance = 0.55, maxFlyDistance = o.reach or 0.95 }
+end
+
+local tuning = {
+  cameraPreparationParameter1 = shot { back = 0.55, angle = 145, height = 0.1, aim = 0.06, fov = 42, blend = 0 },
+  cameraPreparationParameter2 = shot { back = 0.34, angle = 205, height = 0.05, aim = 0.07, fov = 38, blend = 1.6 },
+  cameraWarmUpParameter = shot { back = 0.42, angle = 160, height = 0.06, aim = 0.08, fov = 40, blend = 0.8 },
+  cameraRunUpParameter = shot { back = 0.42, angle = -28, height = 0.14, front = 0.3, aim = 0, fov = 46, blend = 1 },
+  cameraNearJumpParameter = shot { back = 0.5, angle = -70, height = 0.1, front = 0.25, aim = 0.02, fov = 46, blend = 0.5 },
+  cameraJumpParameter = shot { back = 0.62, angle = -88, height = 0.1, front = 0.25, aim = 0.03, fov = 46, blend = 0.5 },
+  cameraLandingParameter = shot { back = 0.75, angle = -110, height = 0.22, aim = 0, fov = 44, blend = 0.8 },
+  cameraReplayParameter1 = shot { back = 0.34, angle = -80, height = 0.04, aim = 0.05, fov = 40, blend = 0 },
+  cameraReplayParameter2 = shot { back = 0.22, angle = -75, height = 0.03, aim = 0.05, fov = 34, blend = 0.4 },
+  cameraSetResultParameter = shot { back = 0.36, angle = 180, height = 0.05, aim = 0.075, fov = 40, blend = 0 },
+  sequenceParameter = { waitDuration = 1.2 },
+  stageParameter = { startInputJumpNormalizedPos = 0.925, finalRunUpNormalizedPos = 0.9,
+    runUpTimingObjectDeployNormalizedPos = 0.12, barrierArrowPos = { 0, 0, 0 }, barrierArrowEuler = { 0, 0, 0 },
+    barrierArrowScale = { 1, 1, 1 }, threshouldPowerByBGM = 0.5 },
+  ghostParamter = { barScaleOnCrossingOver = { 0.3, 1, 1 }, barLoaclPositionOnCrossingOver = { 0, 0, 0 },
+    iconScaleOnCrossingOver = 0.6, iconLocalPositionOnCrossingOver = { 0, 0.09, 0 },
+    barScaleOnLanding = { 0.3, 1, 1 }, barLocalPositionOnLanding = { 0, 0, 0 }, iconScaleOnLanding = 0.6,
+    iconLocalPositionOnLanding = { 0, 0.09, 0 } },
+  warmUpParameter = { waitDuration = 0.45 },
+  replayParameter = { timeScale = 0.25, hitStopDuration = 2.2, judgeMoveDuration = 2.2, velocityX = 0.35,
+    distance = 0.12 },
+  characterGeneralParameter = { minRunUpAnimationSpeed = 0.9, maxRunUpAnimationSpeed = 1.6,
+    -- Up to 62 cm at the top of the arc, and at the end down until the hips meet the sand.
+    jumpYCurve = { { 0, 0, 2.2, 2.2 }, { 0.45, 0.62, 0, 0 }, { 1, 0, -2.6, -2.6 }, { 1.12, -0.75 } },
+    -- The clock slows a little over the top, so the jumper seems to hang.
+    accelXCurve = { { 0, 1.15 }, { 0.5, 0.85 }, { 1, 1.15 } },
+    gravity = 9.8, height = 0.1, playerRunUpColliderOffsetYPos = 0.002, playerRunUpColliderScaleY = 1,
+    playerRunUpColliderScaleZ = 1 },
+  characterParameters = {
+    jumper("tavrin"), jumper("corvy", { run = 0.62 }), jumper("lisse", { top = 0.8 }), jumper("jexon", { reach = 0.96 }),
+    jumper("mordax", { run = 0.58, top = 0.84 }),
+  },
+}
+
+--- Claps from the slowest ring to the quickest, and marks from 0 (the first, near the start) to 1 (the last, before
+--- the final run). Harder variations have more of both, quicker rings and narrower Perfect bands.
+local VARIATIONS = {
+  [0] = { claps = { 0.5, 0.55, 0.6 }, marks = { 0.1, 0.4, 0.7, 1 } },
+  [1] = { claps = { 0.45, 0.5, 0.55 }, marks = { 0.1, 0.4, 0.7, 1 } },
+  [2] = { claps = { 0.55, 0.6, 0.7, 0.75 }, marks = { 0, 0.2, 0.4, 0.6, 0.8, 1 }, perfect = 0.9 },
+  [3] = { claps = { 0.6, 0.7, 0.8, 0.9, 1 }, marks = { 0, 0.14, 0.28, 0.42, 0.57, 0.71, 0.86, 1 }, perfect = 0.8,
+    rings = { 0.84, 0.66, 0.53, 0.44 } },
+}
+
+local assets = { ["Parameter/Athljn/AthljnParameter"] = { type = "Json", value = tuning } }
+for variation, o in pairs(VARIATIONS) do
+  local claps, marks = {}, {}
+  for i, speed in ipairs(o.claps) do claps[i] = { id = i, speed = speed } end
+  for i, at in ipairs(o.marks) do
+    marks[i] = { id = i, normalizedPosition = at, goodScale = 1, greatScale = 1, perfectScale = o.perfect or 1 }
+  end
+  local r = o.rings or { 0.85, 0.65, 0.5, 0.4 }
+  assets["Parameter/Athljn/WarmUpDataModel/DataModel_" .. variation] = { type = "AthljnWarmUpSettingDataModel",
+    timingObjectDatas = claps, r1 = r[1], r2 = r[2], r3 = r[3], r4 = r[4] }
+  assets["Parameter/Athljn/RunUpDataModel/DataModel_" .. variation] = { type = "AthljnRunUpSettingDataModel",
+    timingObjectDatas = marks }
+end
+return assets
