@@ -7,7 +7,7 @@ local ui = require "lib.ui"
 
 local tween = ui.tween
 
-local REPLAY, NICE_JUMP = 923000, 923001
+local REPLAY, NICE_JUMP = 957000, 957001
 local GAUGE = 300
 
 --- The warm-up's target: the Good, Great and Perfect bands from the outside in, a hole in the middle, and the ring

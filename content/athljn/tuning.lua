@@ -2,7 +2,7 @@
 --
 -- The jump is made of its timings. The run-up power starts at 10 of 100, and each clap and mark adds 3 to 8 by how
 -- near its middle the tap came. At take-off an unbroken run of Perfect grades over every timing multiplies it by
--- 1.15. The power sets the flight from 5.5 m to 9.5 m, and the final run's speed. So a variation with more timings
+-- 1.15. The power sets the flight from 6 m to 9.5 m, and the final run's speed. So a variation with more timings
 -- lets a good jumper fly further: the easy stages stop near 7.5 m, the last ones near 9 m. A tap that is early at
 -- the board loses the distance still to run; one at or past its far edge is a foul.
 
@@ -19,11 +19,11 @@ local function jumper(name, o)
   o = o or {}
   return { name = name, timingLinePosOffset = 0.03, timingLineScale = 1, jumpOriginOffset = 0.01,
     m_WarmUpMotionSpeed = 1.4, baseRunUpPower = 10, maxRunUpPower = 100,
-    baseRunUpVelociy = o.run or 0.6, maxRunUpVelocity = o.top or 0.82, accelOnRunUp = 0.8, runSECoolTime = 0.16,
+    baseRunUpVelociy = o.run or 0.6, maxRunUpVelocity = o.top or 0.75, accelOnRunUp = 0.8, runSECoolTime = 0.16,
     deformScale = 0.9, deformDuration = 0.3, deformTiling = 0.4, deformMarkSize = 0.14,
     gradeMinMulti = 3, gradeMaxMulti = 8, gradeMaxDistanceThresouldOnRunUp = 0.006,
     minComboBonusMulti = 1, maxComboBonusMulti = 1.15, gravityRatio = 0.55, velocityYAfterSPJump = 0.1,
-    minJumpSpeed = 0.62, maxJumpSpeed = 0.8, minFlyDistance = 0.55, maxFlyDistance = o.reach or 0.95 }
+    minJumpSpeed = 0.62, maxJumpSpeed = 0.8, minFlyDistance = 0.6, maxFlyDistance = o.reach or 0.95 }
 end
 
 local tuning = {
@@ -56,8 +56,8 @@ local tuning = {
     gravity = 9.8, height = 0.1, playerRunUpColliderOffsetYPos = 0.002, playerRunUpColliderScaleY = 1,
     playerRunUpColliderScaleZ = 1 },
   characterParameters = {
-    jumper("tavrin"), jumper("corvy", { run = 0.62 }), jumper("lisse", { top = 0.8 }), jumper("jexon", { reach = 0.96 }),
-    jumper("mordax", { run = 0.58, top = 0.84 }),
+    jumper("tavrin"), jumper("corvy", { run = 0.62 }), jumper("lisse", { top = 0.74 }), jumper("jexon", { reach = 0.96 }),
+    jumper("mordax", { run = 0.58, top = 0.77 }),
   },
 }
 

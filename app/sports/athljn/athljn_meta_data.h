@@ -66,8 +66,8 @@ struct AthljnRunway {
 /// What the phase, the jumper, the marks, the referee and the measurer share in one match.
 struct AthljnMetaData {
     std::vector<Ref<MeshRenderer>> sandMeshRenderers;
-    Ref<Transform> startPosNode, crossingBoardStartPosNode, crossingBoardEndPosNode, sandStartPosNode,
-        sandEndPosNode, setResultPosNode;
+    Ref<Transform> startPosNode, crossingBoardStartPosNode, crossingBoardEndPosNode, sandStartPosNode, sandEndPosNode,
+        setResultPosNode;
     JumpData latestJumpData;
     /// The current run of Perfect grades, over claps and marks together.
     int currentComboCount = 0;

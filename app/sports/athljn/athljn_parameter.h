@@ -60,7 +60,8 @@ struct AthljnWarmUpParameter : AthljnParameterBase {
 };
 
 struct AthljnReplayParameter : AthljnParameterBase {
-    REFLECT_RECORD(BASE(AthljnParameterBase), FIELDS(timeScale, hitStopDuration, judgeMoveDuration, velocityX, distance))
+    REFLECT_RECORD(BASE(AthljnParameterBase),
+                   FIELDS(timeScale, hitStopDuration, judgeMoveDuration, velocityX, distance))
     float timeScale = 0.1f;
     float hitStopDuration = 5;
     float judgeMoveDuration = 5;
@@ -164,9 +165,9 @@ public:
     /// The row whose `name` is the character's name in lower case; else the row of its slot in the sport.
     const AthljnCharacterParameter& GetCharacterParameter(CharacterAlias::Id characterId) const;
 
-    CameraRecord cameraPreparationParameter1, cameraPreparationParameter2, cameraWarmUpParameter,
-        cameraRunUpParameter, cameraJumpParameter, cameraNearJumpParameter, cameraLandingParameter,
-        cameraReplayParameter1, cameraReplayParameter2, cameraSetResultParameter;
+    CameraRecord cameraPreparationParameter1, cameraPreparationParameter2, cameraWarmUpParameter, cameraRunUpParameter,
+        cameraJumpParameter, cameraNearJumpParameter, cameraLandingParameter, cameraReplayParameter1,
+        cameraReplayParameter2, cameraSetResultParameter;
     AthljnSequenceParameter sequenceParameter;
     AthljnStageParameter stageParameter;
     AthljnGhostParameter ghostParamter;

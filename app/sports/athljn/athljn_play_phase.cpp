@@ -85,7 +85,8 @@ Task AthljnPlayPhase::OnPhaseStart() {
     }));
     m_Work->warmUpTimingOrganizer = m_Work->gameObject()->AddComponent<AthljnWarmUpTimingOrganizer>();
     co_await m_Work->warmUpTimingOrganizer->Initialize(m_Work->uiOrganizer.layout()->timingGauge(), variation);
-    meta().maxTimingCount = m_Work->runUpTimingOrganizer->maxTimingNum() + m_Work->warmUpTimingOrganizer->maxTimingNum();
+    meta().maxTimingCount =
+        m_Work->runUpTimingOrganizer->maxTimingNum() + m_Work->warmUpTimingOrganizer->maxTimingNum();
     if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) co_await CreateGhostMarkers();
     co_await WaitForTips();
 
@@ -440,8 +441,7 @@ void AthljnPlayPhase::StateLandingEnter() {
     jump().landingPos = player()->transform()->position();
     jump().distance = m_Work->metaDataManager->CalcFlyDistance();
     const bool best = DistanceRecord() >= meta().no1FlyDistance && !jump().isFoul;
-    m_CrowdOnLanding =
-        PlaySe(best ? SeAlias::Id::SE_ATHLJN_CROWD_LANDING_2 : SeAlias::Id::SE_ATHLJN_CROWD_LANDING_1);
+    m_CrowdOnLanding = PlaySe(best ? SeAlias::Id::SE_ATHLJN_CROWD_LANDING_2 : SeAlias::Id::SE_ATHLJN_CROWD_LANDING_1);
     m_Work->cameraOrganizer->ChangeTo(Camera::Landing, m_Parameter->cameraLandingParameter.InterpolateTime);
     StartProduction(LandingProduction());
 }

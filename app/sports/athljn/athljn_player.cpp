@@ -54,9 +54,9 @@ Task AthljnPlayer::OnInitialize() {
                (ReplayJump, Enter, Update), (Flying, Enter, Update), (Falling, Enter, Update), (Landing, Enter, Update),
                (Replay, Enter, Update), (SetResult, Enter, Update));
     m_State.ChangeState(State::PreWarmingUp);
-    for (const EffectTable::ID id : {EffectTable::ID::ATHLJN_RUN, EffectTable::ID::ATHLJN_ACCEL_BLUE,
-                                     EffectTable::ID::ATHLJN_ACCEL_ORANGE, EffectTable::ID::ATHLJN_ACCEL_RED,
-                                     EffectTable::ID::ATHLJN_AURA_RED}) {
+    for (const EffectTable::ID id :
+         {EffectTable::ID::ATHLJN_RUN, EffectTable::ID::ATHLJN_ACCEL_BLUE, EffectTable::ID::ATHLJN_ACCEL_ORANGE,
+          EffectTable::ID::ATHLJN_ACCEL_RED, EffectTable::ID::ATHLJN_AURA_RED}) {
         if (const Ref<Fwk::EffectComponent> effect = m_Work->effectOrganizer.GetEffect(id)) {
             effect->transform()->SetParent(transform(), Keep::LocalPose);
             effect->transform()->SetLocalPosition(Vec3(0));
@@ -76,9 +76,9 @@ Task AthljnPlayer::AttachTimingLine() {
     m_RunUpCollider = line ? line->GetComponent<AthljnPlayerRunUpCollider>() : nullptr;
     if (!m_RunUpCollider) throw DataError(fmt::format("{} has no AthljnPlayerRunUpCollider", TIMING_LINE_OBJECT_PATH));
     const AthljnCharacterGeneralParameter& general = m_Parameter->characterGeneralParameter;
-    m_RunUpCollider->Setup({characterParameter().timingLineScale, general.playerRunUpColliderScaleY,
-                            general.playerRunUpColliderScaleZ},
-                           characterParameter().timingLinePosOffset, general.playerRunUpColliderOffsetYPos);
+    m_RunUpCollider->Setup(
+        {characterParameter().timingLineScale, general.playerRunUpColliderScaleY, general.playerRunUpColliderScaleZ},
+        characterParameter().timingLinePosOffset, general.playerRunUpColliderOffsetYPos);
 }
 
 void AthljnPlayer::OnPlayerUpdate() {
@@ -372,7 +372,8 @@ void AthljnPlayer::StateFallingUpdate() {
 void AthljnPlayer::StateLandingEnter() {
     MessageSender::Broadcast(AthljnMessageId::CharacterLanding);
     if (IsUser()) PlaySe(SeAlias::Id::SE_ATHLJN_LAND);
-    if (const Ref<Fwk::EffectComponent> splash = m_Work->effectOrganizer.GetEffect(EffectTable::ID::ATHLJN_SAND_SPLASH)) {
+    if (const Ref<Fwk::EffectComponent> splash =
+            m_Work->effectOrganizer.GetEffect(EffectTable::ID::ATHLJN_SAND_SPLASH)) {
         splash->transform()->SetPosition({m_HeelTrans->position().x, 0, transform()->position().z});
         splash->Play();
     }

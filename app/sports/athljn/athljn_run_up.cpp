@@ -101,12 +101,13 @@ void AthljnRunUpTimingOrganizer::PlaceMarks() {
     size_t arrow = 0;
     for (size_t i = 0; i < m_TimingColliderHandles.size(); ++i) {
         const Ref<GameObject> object = m_TimingColliderHandles[i]->gameObject();
-        const Ref<AthljnRunUpTimingCollider> mark = object ? object->GetComponent<AthljnRunUpTimingCollider>() : nullptr;
+        const Ref<AthljnRunUpTimingCollider> mark =
+            object ? object->GetComponent<AthljnRunUpTimingCollider>() : nullptr;
         if (!mark) throw DataError(fmt::format("{} has no AthljnRunUpTimingCollider", TIMING_OBJECT_PATH));
         const AthljnRunUpTimingObjectData& data = m_Datas.at(i);
         mark->Initialize(data);
-        Vec3 position = runway.GetPosition_Between_RunUpTimingObjectDeployStartPos_And_FinalRunUpPos(
-            data.normalizedPosition);
+        Vec3 position =
+            runway.GetPosition_Between_RunUpTimingObjectDeployStartPos_And_FinalRunUpPos(data.normalizedPosition);
         if (data.hasBarrier && arrow < m_BarrierArrowHandles.size()) {
             if (const Ref<GameObject> sign = m_BarrierArrowHandles[arrow++]->gameObject()) {
                 sign->transform()->SetParent(object->transform(), Keep::LocalPose);
@@ -119,7 +120,8 @@ void AthljnRunUpTimingOrganizer::PlaceMarks() {
         object->transform()->SetPosition(position);
         m_TimingColliderList.push_back(mark);
     }
-    std::ranges::sort(m_TimingColliderList, [](const auto& a, const auto& b) { return a->normalizedPos() < b->normalizedPos(); });
+    std::ranges::sort(m_TimingColliderList,
+                      [](const auto& a, const auto& b) { return a->normalizedPos() < b->normalizedPos(); });
     m_TimingColliderQueue.assign(m_TimingColliderList.begin(), m_TimingColliderList.end());
 }
 

@@ -69,8 +69,8 @@ void AthljnWarmUpTimingOrganizer::OnClap() {
 void AthljnWarmUpTimingOrganizer::Evaluation(float radius) {
     const Ref<AthljnPlayer> user = AthljnWork::instance().user();
     const float power = user ? CalcEvaluationMulti(m_Rings, user->characterParameter(), radius) : 0.0f;
-    MessageSender::Broadcast(AthljnEvalTimingMessageData(AthljnMessageId::EvaluateWarmUpTiming,
-                                                         CalcEvaluatonGrade(m_Rings, radius), power));
+    MessageSender::Broadcast(
+        AthljnEvalTimingMessageData(AthljnMessageId::EvaluateWarmUpTiming, CalcEvaluatonGrade(m_Rings, radius), power));
 }
 
 void AthljnWarmUpTimingOrganizer::StateStartEnter() {

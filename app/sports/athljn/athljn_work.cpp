@@ -1,18 +1,44 @@
 #include "app/sports/athljn/athljn_work.h"
 
+#include "app/data/master_data_manager.h"
 #include "app/sports/athljn/athljn_organizer_base.h"
+#include "app/sports/athljn/athljn_run_up.h"
+#include "app/sports/athljn/athljn_warm_up.h"
+#include "engine/core/asset_requests.h"
+#include "schema/master_data/stage.pb.h"
 
 namespace App::Sports::Athljn {
+namespace {
+
+/// The claps and marks of every variation that a stage of the long jump plays.
+std::vector<AssetRequest> ListStageData() {
+    std::vector<AssetRequest> requests;
+    for (const auto& stage : MasterDataManager::instance().stage().records()) {
+        if (static_cast<SportsAlias::Id>(stage.sportsid()) != SportsAlias::Id::Athljn) continue;
+        requests.push_back(AssetRequest::Of<AthljnWarmUpSettingDataModel>(
+            fmt::format("{}{}", AthljnWarmUpTimingOrganizer::SETTING_FILE_RESOURCE_PATH, stage.variation())));
+        requests.push_back(AssetRequest::Of<AthljnRunUpSettingDataModel>(
+            fmt::format("{}{}", AthljnRunUpTimingOrganizer::SETTING_FILE_RESOURCE_PATH, stage.variation())));
+    }
+    return requests;
+}
+
+const bool REQUESTED = AssetRequests::Declare(ListStageData);
+const AssetAddress MARK = AssetAddress::Of<Template>("Prefabs/Objects/o_athljn_linebar03");
+const AssetAddress LINE = AssetAddress::Of<Template>("Prefabs/Objects/o_athljn_linebar01");
+const AssetAddress ARROW = AssetAddress::Of<Template>("Prefabs/Objects/o_athljn_arrow");
+
+}  // namespace
 
 REGISTER(AthljnWork);
 REGISTER(AthljnOrganizerBase);
 
 void AthljnEffectOrganizer::OnRegisterEffects() {
     using ID = EffectTable::ID;
-    for (const ID id : {ID::ATHLJN_CLAP_SUCCESS_ORANGE, ID::ATHLJN_CLAP_SUCCESS_RED, ID::ATHLJN_RUN,
-                        ID::ATHLJN_ACCEL_BLUE, ID::ATHLJN_ACCEL_ORANGE, ID::ATHLJN_ACCEL_RED, ID::ATHLJN_AURA_RED,
-                        ID::ATHLJN_SAND_SPLASH, ID::ATHLJN_TIMING_UI_GOOD, ID::ATHLJN_TIMING_UI_PERFECT, ID::SHINE,
-                        ID::PERFECT, ID::SWEAT_LOOP}) {
+    for (const ID id :
+         {ID::ATHLJN_CLAP_SUCCESS_ORANGE, ID::ATHLJN_CLAP_SUCCESS_RED, ID::ATHLJN_RUN, ID::ATHLJN_ACCEL_BLUE,
+          ID::ATHLJN_ACCEL_ORANGE, ID::ATHLJN_ACCEL_RED, ID::ATHLJN_AURA_RED, ID::ATHLJN_SAND_SPLASH,
+          ID::ATHLJN_TIMING_UI_GOOD, ID::ATHLJN_TIMING_UI_PERFECT, ID::SHINE, ID::PERFECT, ID::SWEAT_LOOP}) {
         Register(id, 1);
     }
 }

@@ -16,8 +16,8 @@ using enum EvaluationType;
 TEST(AthljnClap, IsGradedByTheRingsFromTheOutsideInWithTheOuterGradeOnAnEdge) {
     const AthljnWarmUpRings rings;
     const std::vector<std::pair<float, EvaluationType>> cases{
-        {0.9f, Miss}, {0.85f, Miss}, {0.7f, Good}, {0.65f, Good}, {0.55f, Great},
-        {0.5f, Great}, {0.45f, Perfect}, {0.4f, Miss}, {0.1f, Miss}, {-0.01f, Miss}};
+        {0.9f, Miss},  {0.85f, Miss},    {0.7f, Good}, {0.65f, Good}, {0.55f, Great},
+        {0.5f, Great}, {0.45f, Perfect}, {0.4f, Miss}, {0.1f, Miss},  {-0.01f, Miss}};
     for (const auto& [radius, grade] : cases) EXPECT_EQ(CalcEvaluatonGrade(rings, radius), grade) << radius;
 }
 
@@ -40,12 +40,12 @@ TEST(AthljnMark, GradesTheLineByTheBandsItCovers) {
         EvaluationType grade;
     };
     const std::vector<Case> cases{
-        {-0.5f, -0.1f, Miss},  {5.1f, 5.5f, Miss},     // before and past the mark
-        {1, 1, Good},          {4, 4, Good},           // a thin line on the Good edges
-        {2, 2, Great},         {3, 3, Great},          // on the Perfect band's edges
-        {2.4f, 2.6f, Perfect}, {1.5f, 2.5f, Great},    // wholly inside, and across Great into Perfect
-        {-0.2f, 0.5f, Good},   {4.5f, 5.4f, Good},     // half on the mark
-        {1.5f, 3.5f, Miss},                            // over three bands at once
+        {-0.5f, -0.1f, Miss},  {5.1f, 5.5f, Miss},   // before and past the mark
+        {1, 1, Good},          {4, 4, Good},         // a thin line on the Good edges
+        {2, 2, Great},         {3, 3, Great},        // on the Perfect band's edges
+        {2.4f, 2.6f, Perfect}, {1.5f, 2.5f, Great},  // wholly inside, and across Great into Perfect
+        {-0.2f, 0.5f, Good},   {4.5f, 5.4f, Good},   // half on the mark
+        {1.5f, 3.5f, Miss},                          // over three bands at once
     };
     for (const Case& c : cases) EXPECT_EQ(GradeTimingLine(x, c.rear, c.front), c.grade) << c.rear << ".." << c.front;
 }
