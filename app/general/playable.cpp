@@ -17,7 +17,7 @@ constexpr Row ROWS[] = {
     {"Aqudvn", Event, false},
     {"Gymtrn", Event, true},
     {"Cycbmn", Event, false},
-    {"Spocln", Event, false},
+    {"Spocln", Event, true},
     {"Badsin", Event, false},
     {"Tabsin", Event, false},
     {"Fenein", Event, false},

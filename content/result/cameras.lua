@@ -20,7 +20,9 @@ local MIDDLE = { eye = { 0, 0.35, -0.6 }, yaw = 0, pitch = 8, reach = 0.4 }
 
 local VIEWS = {
   qza = { eye = { track.FINISH_X + 1.6, 0.4, track.INNER - 0.6 }, yaw = -10, pitch = 8, reach = 0.9 },
-  qzb = MIDDLE, qzc = MIDDLE, qze = MIDDLE, qzf = MIDDLE, qzg = MIDDLE, qzh = MIDDLE, qzi = MIDDLE, qzj = MIDDLE, qzk = MIDDLE, qzl = MIDDLE,
+  -- The climbing wall stands at x = 4.5, looked at along +x.
+  qzh = { eye = { 3.85, 0.6, 1.55 }, yaw = 90, pitch = -14, reach = 0.25 },
+  qzb = MIDDLE, qzc = MIDDLE, qze = MIDDLE, qzf = MIDDLE, qzg = MIDDLE, qzi = MIDDLE, qzj = MIDDLE, qzk = MIDDLE, qzl = MIDDLE,
 }
 
 local assets = {}

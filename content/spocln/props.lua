@@ -89,8 +89,8 @@ assets["Prefabs/Objects/o_spocln_goalswitch"] = template{ name = "o_spocln_goals
     shapes.cylinder{ radius = 0.034, height = 0.02, segments = 14 }:rotate(0, 0, 90):move(BACK - 0.02, 0, 0):color(C.coral),
   }, "Plate"),
   { name = "goalswitch_center", position = { 0, -0.01, 0 } },
-  { name = "goaltime", position = { -0.01, 0.1, 0 }, components = {
-    { type = "TextMesh", m_Text = "00.000", m_Font = "Fonts/Display", m_FontSize = 0.05, m_Color = C.saffron,
+  { name = "goaltime", position = { -0.01, 0.09, 0 }, components = {
+    { type = "TextMesh", m_Text = "00.000", m_Font = "Fonts/Display", m_FontSize = 0.028, m_Color = C.saffron,
       m_OutlineWidth = 0.15, m_OutlineColor = C.ink, m_FaceCamera = true } } },
 } }
 

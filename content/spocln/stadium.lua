@@ -36,7 +36,7 @@ local function wall(height)
   for metres = 5, math.floor(height * 10), 5 do
     local y = metres / 10
     parts[#parts + 1] = shapes.quad{ size = { WIDTH, 0.008 } }:move(0, y, -0.002):color(C.saffron):unshaded()
-    parts[#parts + 1] = lettering.text{ tostring(metres), height = 0.05 }:move(-WIDTH / 2 + 0.06, y + 0.035, -0.0025)
+    parts[#parts + 1] = lettering.text{ tostring(metres) .. "M", height = 0.05 }:move(-0.28, y + 0.035, -0.0025)
         :color(C.paper):unshaded()
   end
   -- The goal: a banner over the top.
