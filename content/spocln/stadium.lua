@@ -32,7 +32,14 @@ local function wall(height)
           :color(C.ink):unshaded():detail()
     end
   end
-  -- Height marks every 5 m up the right edge, and a saffron band at each.
+  -- Painted bands that slant across the wall, so that a climb is seen to rise.
+  local BANDS = { C.coral, C.teal, C.saffron, C.plum }
+  for band = 0, math.floor(top / 1.1) do
+    local y, slope, half = 0.55 + band * 1.1, 0.22 * (band % 2 == 0 and 1 or -1), WIDTH / 2
+    parts[#parts + 1] = shapes.polygon{ { -half, y - slope }, { half, y + slope }, { half, y + slope + 0.07 }, { -half, y - slope + 0.07 } }
+        :move(0, 0, -0.0012):color(BANDS[band % #BANDS + 1]):unshaded()
+  end
+  -- Height marks every 5 m, and a saffron line at each.
   for metres = 5, math.floor(height * 10), 5 do
     local y = metres / 10
     parts[#parts + 1] = shapes.quad{ size = { WIDTH, 0.008 } }:move(0, y, -0.002):color(C.saffron):unshaded()
