@@ -1,0 +1,28 @@
+-- playtest: --development
+-- The quests' debug pages: the list starts a quest with its boot options, and the running quest has its switches.
+local flows, menu = require "flows", require "debug_menu"
+local quests = require "quests"
+
+flows.to_home()
+menu.open()
+menu.turn_to "クエスト"
+menu.press "電子ロック"
+assert(menu.page() == "起動設定", "the boot page did not open")
+menu.slide("バリエーション", 0.42)
+menu.press "開始"
+local state = quests.wait_for_quest()
+assert(state.sequence == "QuestElectronicLock", state.sequence)
+-- Variation 2 of the lock has Corvy beside it, and its first has Tavrin.
+local layout = inspect("UIQuestElectronicLockLayoutController")
+assert(node(layout.path .. "/Host/Corvy").active, "the variation of the boot page was not used")
+menu.open()
+menu.turn_to "クエスト設定"
+menu.close()
+wait(0.5)
+assert(not quest().tutorial, "a quest without its row has no tutorials")
+-- Back to the map through the pause window.
+tap("UIButtonPause/Pause")
+wait(0.5)
+tap("Window/Retire")
+wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 30, "the map")
+print("the quest debug pages work")
