@@ -70,6 +70,10 @@ local function predict_move(now, seconds)
   if state == "Stop" then
     remaining = remaining - math.min(move.m_StopLeft, remaining)
     leg = move.m_StopNextState
+    -- An enumeration may come as its number.
+    if type(leg) == "number" then
+      leg = ({ [0] = "MoveLeft", "MoveRight", "MoveForward", "MoveBack", "MoveUp", "MoveDown", "MoveFlip", "Stop" })[leg]
+    end
     if remaining > 0 and next_of[leg] then go(leg, info.MoveTime) end
   else
     leg = state
