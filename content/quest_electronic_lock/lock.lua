@@ -40,21 +40,32 @@ assets[SPRITES .. "shutter"] = svg.sprite(200, 200, {
   svg.circle(100, 100, 26, "brass"), svg.group { x = 76, y = 76, scale = 0.75, icons.pictures.lock },
 }, { atlas = "QuestElectronicLock", border = 30 })
 
---- A workshop wall at dusk with a big clock, pipes and bunting: the guild's vault.
-local function vault(wall, trim)
+--- The guild's vault on the quay: a wall with brass pipes, and below the lock the town across the water.
+local function vault(wall, sky, sea)
   local shapes = {
     svg.rect(0, 0, 640, 1136, 0, wall, svg.FLAT),
-    svg.rect(0, 940, 640, 196, 0, trim, svg.FLAT), svg.tube("M0 940H640", "ink", 4),
-    svg.tube("M40 0V940M600 0V940", "brass", 14), svg.tube("M40 180H120M600 260H520", "brass", 14),
-    svg.circle(120, 180, 20, "brass"), svg.circle(520, 260, 20, "brass"),
+    svg.tube("M22 0V900M618 0V900", "brass", 14), svg.tube("M22 300H80M618 520H560", "brass", 14),
+    svg.circle(80, 300, 18, "brass"), svg.circle(560, 520, 18, "brass"),
+    svg.rect(0, 880, 640, 256, 0, sky, svg.FLAT),
   }
-  for i = 0, 9 do shapes[#shapes + 1] = svg.rect(i * 68 - 10, 960 + (i % 2) * 30, 60, 30, 6, "#00000022", svg.FLAT) end
+  local colors = { "cream", "rose", "saffron", "mint", "paper", "sky" }
+  for i = 0, 11 do
+    local x, h = i * 56 - 10, 50 + (i * 29) % 46
+    shapes[#shapes + 1] = svg.rect(x, 980 - h, 52, h, 3, colors[i % #colors + 1])
+    shapes[#shapes + 1] = svg.polygon({ x - 3, 980 - h, x + 26, 956 - h, x + 55, 980 - h }, "coral")
+    shapes[#shapes + 1] = svg.rect(x + 18, 980 - h + 14, 14, 16, 2, "sky")
+  end
+  shapes[#shapes + 1] = svg.rect(0, 980, 640, 70, 0, sea, svg.FLAT)
+  shapes[#shapes + 1] = svg.tube("M40 1010h40M200 1026h60M420 1004h50", "#FFFFFF88", 4)
+  shapes[#shapes + 1] = svg.rect(0, 1050, 640, 86, 0, "wood", svg.FLAT)
+  shapes[#shapes + 1] = svg.tube("M0 1050H640", "ink", 4)
+  for i = 0, 9 do shapes[#shapes + 1] = svg.tube(("M%d 1050V1136"):format(i * 72), "#00000033", 3) end
   shapes[#shapes + 1] = svg.bunting(640, 30, 24, 10)
   return svg.texture(640, 1136, shapes)
 end
-assets["Textures/QuestElectronicLock/bg_vault"] = vault("sky", "turf")
-assets["Textures/QuestElectronicLock/bg_clockroom"] = vault("#5F6785", "wood")
-assets["Textures/QuestElectronicLock/bg_tower"] = vault("plum", "navy")
+assets["Textures/QuestElectronicLock/bg_vault"] = vault("teal", "sky", "sea")
+assets["Textures/QuestElectronicLock/bg_clockroom"] = vault("slate", "#FFC2B8", "#43B5DD")
+assets["Textures/QuestElectronicLock/bg_tower"] = vault("plum", "#39406B", "navy")
 
 --- The lesson's picture: a keypad with a lit panel, an arrow to the finger that touches it.
 local function lesson()
