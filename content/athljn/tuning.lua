@@ -27,16 +27,16 @@ local function jumper(name, o)
 end
 
 local tuning = {
-  cameraPreparationParameter1 = shot { back = 0.55, angle = 145, height = 0.1, aim = 0.06, fov = 42, blend = 0 },
+  cameraPreparationParameter1 = shot { back = 0.5, angle = -25, height = 0.22, front = 1.2, aim = 0, fov = 50, blend = 0 },
   cameraPreparationParameter2 = shot { back = 0.34, angle = 205, height = 0.05, aim = 0.07, fov = 38, blend = 1.6 },
   cameraWarmUpParameter = shot { back = 0.42, angle = 160, height = 0.06, aim = 0.08, fov = 40, blend = 0.8 },
   cameraRunUpParameter = shot { back = 0.42, angle = -28, height = 0.14, front = 0.3, aim = 0, fov = 46, blend = 1 },
   cameraNearJumpParameter = shot { back = 0.5, angle = -70, height = 0.1, front = 0.25, aim = 0.02, fov = 46, blend = 0.5 },
   cameraJumpParameter = shot { back = 0.62, angle = -88, height = 0.1, front = 0.25, aim = 0.03, fov = 46, blend = 0.5 },
-  cameraLandingParameter = shot { back = 0.75, angle = -110, height = 0.22, aim = 0, fov = 44, blend = 0.8 },
-  cameraReplayParameter1 = shot { back = 0.34, angle = -80, height = 0.04, aim = 0.05, fov = 40, blend = 0 },
-  cameraReplayParameter2 = shot { back = 0.22, angle = -75, height = 0.03, aim = 0.05, fov = 34, blend = 0.4 },
-  cameraSetResultParameter = shot { back = 0.36, angle = 180, height = 0.05, aim = 0.075, fov = 40, blend = 0 },
+  cameraLandingParameter = shot { back = 0.5, angle = -125, height = 0.16, aim = 0.03, fov = 44, blend = 0.8 },
+  cameraReplayParameter1 = shot { back = 0.45, angle = -80, height = 0.04, aim = 0.05, fov = 40, blend = 0 },
+  cameraReplayParameter2 = shot { back = 0.42, angle = -70, height = 0.04, aim = 0.05, fov = 36, blend = 0.4 },
+  cameraSetResultParameter = shot { back = 0.4, angle = 180, height = 0.05, aim = 0.075, fov = 40, blend = 0 },
   sequenceParameter = { waitDuration = 1.2 },
   stageParameter = { startInputJumpNormalizedPos = 0.925, finalRunUpNormalizedPos = 0.9,
     runUpTimingObjectDeployNormalizedPos = 0.12, barrierArrowPos = { 0, 0, 0 }, barrierArrowEuler = { 0, 0, 0 },

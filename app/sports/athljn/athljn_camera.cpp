@@ -13,6 +13,10 @@ void AthljnCameraFollow::Aim() {
     const Ref<AthljnPlayer> user = work.user();
     if (!user || !work.metaDataManager) return;
     const AthljnRunway runway = work.metaDataManager->runway();
+    if (m_Target == Target::Pose) {
+        AimAt(*user->transform());
+        return;
+    }
     Vec3 at = user->transform()->position();
     if (m_Target == Target::Pit) at = Vec3((runway.sandStart.x + runway.sandEnd.x) / 2, 0, runway.sandStart.z);
     at.z = runway.start.z;
@@ -36,10 +40,10 @@ Task AthljnCameraOrganizer::OnInitialize() {
     Add(RunUp, p.cameraRunUpParameter, Target::Jumper);
     Add(NearJump, p.cameraNearJumpParameter, Target::Jumper);
     Add(Jump, p.cameraJumpParameter, Target::Jumper);
-    Add(Landing, p.cameraLandingParameter, Target::Pit);
+    Add(Landing, p.cameraLandingParameter, Target::Jumper);
     Add(RePlay1, p.cameraReplayParameter1, Target::Jumper);
     Add(RePlay2, p.cameraReplayParameter2, Target::Jumper);
-    Add(SetResult, p.cameraSetResultParameter, Target::Jumper);
+    Add(SetResult, p.cameraSetResultParameter, Target::Pose);
     Change(Preparation1);
     co_return;
 }

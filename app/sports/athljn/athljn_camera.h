@@ -18,13 +18,13 @@ enum class AthljnCameraType {
     SetResult,
 };
 
-/// A shot that follows the jumper, framed by one block of the tuning. `pinZ` keeps it on the runway's line, so that
-/// the jumper's sway does not rock the view; `landing` aims at the pit.
+/// A shot framed by one block of the tuning. `Jumper` follows the jumper along the runway's line, facing down it, so
+/// that its sway does not rock the view; `Pit` looks at the sand; `Pose` at the jumper as it stands and faces.
 class AthljnCameraFollow : public CameraFollowRecord {
     REFLECT(AthljnCameraFollow, CameraFollowRecord)
 
 public:
-    enum class Target { Jumper, Pit };
+    enum class Target { Jumper, Pit, Pose };
 
     AthljnCameraFollow(const CameraRecord& record, Target target) : CameraFollowRecord(record), m_Target(target) {}
 
