@@ -170,6 +170,7 @@ Task SpoclnPlayPhase::InitializeGhostPlayer() {
 }
 
 void SpoclnPlayPhase::OnPhaseUpdate() {
+    if (m_PositionParameter) SpoclnLayoutEditor::Update(*m_PositionParameter);
     m_State.Update();
     m_Work->raceOrganizer().Update();
     if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) {

@@ -23,6 +23,8 @@ void SpoclnPlayerControl::Update() {
 
 void SpoclnPlayerControl::ControlUserUpdate() {
     const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
+    // The layout editor takes the touches while it works.
+    if (m_Work && m_Work->isEditMode) return;
     if (input.IsPointerOverUIObject(input.GetTouchPosition())) return;
     if (input.IsFlick()) {
         m_InputStatusBit.Set(SpoclnInput::Flick);

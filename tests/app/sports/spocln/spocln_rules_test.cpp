@@ -3,6 +3,7 @@
 #include "app/sports/spocln/spocln_rules.h"
 #include "app/sports/spocln/spocln_constants.h"
 #include "app/sports/spocln/spocln_parameter.h"
+#include "app/sports/spocln/spocln_position_parameter.h"
 #include "app/ui/sports/layout/spocln_layout.h"
 #include "tests/framework/framework_fixture.h"
 
@@ -17,8 +18,12 @@ TEST(SpoclnRules, WallTypesGiveTheirGoalHeights) {
     EXPECT_FLOAT_EQ(SpoclnConstants::GoalHeight(WallType::H050), 5);
     EXPECT_FLOAT_EQ(SpoclnConstants::GoalHeight(WallType::H075), 7.5f);
     EXPECT_FLOAT_EQ(SpoclnConstants::GoalHeight(WallType::H100), 10);
-    EXPECT_FALSE(SpoclnConstants::IsObjectType(11));
-    EXPECT_FALSE(SpoclnConstants::IsObjectType(-1));
+    // A layout record of a kind outside 0 to 10 has no template, and the loader leaves it out.
+    EXPECT_EQ(SpoclnPositionParameter::GetObjectTemplate(0), "Prefabs/Objects/o_spocln_holdbig");
+    EXPECT_EQ(SpoclnPositionParameter::GetObjectTemplate(6), "Prefabs/Objects/o_flitvane");
+    EXPECT_EQ(SpoclnPositionParameter::GetObjectTemplate(11), "");
+    EXPECT_EQ(SpoclnPositionParameter::GetObjectTemplate(-1), "");
+    EXPECT_EQ(SpoclnPositionParameter::MakeFullPassName("3"), "Parameter/Spocln/Position/SpoclnPosition3");
 }
 
 TEST(SpoclnRules, APullAimsAgainstTheDragAndStaysInTheCone) {
