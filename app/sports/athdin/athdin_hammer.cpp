@@ -109,10 +109,9 @@ float AthdinHammer::SetForward(Vec3 forward, float power, Vec3 add, bool isBestS
     if (IsThrowSuccess()) {
         if (m_Player->IsUnlockSpAction(SportsAlias::Id::Athdin))
             ui.inputNavi->Play(UI::Sports::Parts::InputNaviType::RepeatedTap, true);
-        ui.layout->recordCount()->Open();
-        ui.layout->recordCount()->SetRecord(m_Work->recordType, 0);
+        RecordCountStart();
     }
-    Show(EffectImpact.at(0));
+    PlayEffectAddImpact();
     if (Trail && m_HammerOrigin) {
         Trail->transform()->SetParent(m_HammerOrigin->transform(), Keep::LocalPose);
         Trail->gameObject()->SetActive(true);
@@ -135,7 +134,29 @@ void AthdinHammer::UpdateForward(Vec3 forward) {
 void AthdinHammer::AddForce(float power) {
     const Vec3 forward = m_HammerOrigin ? m_HammerOrigin->transform()->forward() : transform()->forward();
     m_Velocity += Normalized(forward) * power;
-    if (power > 0) Show(EffectShine);
+    if (power > 0) PlayEffectAddForce();
+}
+
+void AthdinHammer::RecordCountStart() {
+    const auto counter = m_Work->uiOrganizer.layout->recordCount();
+    counter->Open();
+    counter->SetRecord(m_Work->recordType, 0);
+}
+
+void AthdinHammer::RecordCountUpdate() {
+    m_Work->uiOrganizer.layout->recordCount()->SetRecord(m_Work->recordType, UpdateDistance());
+}
+
+void AthdinHammer::RecordCountEnd() {
+    m_Work->uiOrganizer.layout->recordCount()->Close();
+}
+
+void AthdinHammer::PlayEffectAddImpact() {
+    Show(EffectImpact.at(0));
+}
+
+void AthdinHammer::PlayEffectAddForce() {
+    Show(EffectShine);
 }
 
 void AthdinHammer::EffectOff() {
@@ -180,7 +201,7 @@ int AthdinHammer::UpdateDistance() const {
 
 void AthdinHammer::UpdateHammer() {
     FakePhysics(true);
-    if (IsThrowSuccess()) m_Work->uiOrganizer.layout->recordCount()->SetRecord(m_Work->recordType, UpdateDistance());
+    if (IsThrowSuccess()) RecordCountUpdate();
     if (transform()->position().y > 0) return;
     Touchdown();
 }
@@ -195,7 +216,7 @@ void AthdinHammer::Touchdown() {
     const int distance = UpdateDistance();
     if (IsThrowSuccess()) {
         AthdinUIOrganizer& ui = m_Work->uiOrganizer;
-        ui.layout->recordCount()->Close();
+        RecordCountEnd();
         if (IsSuccessLanding()) {
             m_Work->hammerLandingPos = position;
             if (m_Work->isExStage) HitCheckPanels();

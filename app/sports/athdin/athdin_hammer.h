@@ -104,6 +104,12 @@ private:
     bool IsSuccessLanding() const;
     void HitCheckPanels();
     void PlayEffectLanding();
+    void PlayEffectAddImpact();
+    void PlayEffectAddForce();
+    /// The HUD's running distance of a good throw.
+    void RecordCountStart();
+    void RecordCountUpdate();
+    void RecordCountEnd();
     bool IsThrowSuccess() const;
 
     Ref<AthdinWork> m_Work;

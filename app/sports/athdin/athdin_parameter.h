@@ -142,16 +142,31 @@ public:
         float ChangeWaitTime = 0.5f;
     };
 
+    using CameraPreStart = CameraShot;
+    using CameraPreStart2 = CameraShot;
+    using CameraStart = CameraShot;
+    using CameraHitStop = CameraShot;
+    using CameraHitStop2 = CameraShot;
+    using CameraHammer = CameraShot;
+    using CameraHammerLandingShake = CameraShake;
+    using CameraHammerLanding = CameraShot;
+    using CameraOverRange = CameraShot;
+
     struct Camera {
         REFLECT_RECORD(FIELDS(preStart, preStart2, start, spin, hitStop, hitStop2, hammer, hammerLandingShake,
                               hammerLanding, over, checkField))
         Camera();
 
-        CameraShot preStart, preStart2, start;
+        CameraPreStart preStart;
+        CameraPreStart2 preStart2;
+        CameraStart start;
         CameraSpin spin;
-        CameraShot hitStop, hitStop2, hammer;
-        CameraShake hammerLandingShake;
-        CameraShot hammerLanding, over;
+        CameraHitStop hitStop;
+        CameraHitStop2 hitStop2;
+        CameraHammer hammer;
+        CameraHammerLandingShake hammerLandingShake;
+        CameraHammerLanding hammerLanding;
+        CameraOverRange over;
         CameraCheckField checkField;
     };
 

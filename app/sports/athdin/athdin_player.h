@@ -181,6 +181,13 @@ private:
 
     void SpinMotionUpdate();
     void SpinMotionInitialize();
+    void SpinMoveInitialize();
+    float GetSpinStart() const;
+    float GetSpinAdd() const;
+    float GetSpinMax() const;
+    void ThrowMotionInitialize();
+    void ThrowMotionUpdate();
+    void AddForceHammer();
     void SpinCountUpdate(bool isPowerCharge, bool withSound);
     void SpinMoveUpdate();
     void UpdateNeedle();

@@ -33,25 +33,39 @@ float Fraction(float value) {
 
 }  // namespace
 
-void AthdinPlayer::SpinMotionInitialize() {
+float AthdinPlayer::GetSpinStart() const {
     const AthdinParameter::CalcFormula& formula = tuning().calcFormula;
-    m_SpinStartSpeed =
-        static_cast<float>(Random::Range(formula.SpinStartSpeedRandomMin, formula.SpinStartSpeedRandomMax + 1));
+    return static_cast<float>(Random::Range(formula.SpinStartSpeedRandomMin, formula.SpinStartSpeedRandomMax + 1));
+}
+
+float AthdinPlayer::GetSpinAdd() const {
+    const AthdinParameter::CalcFormula& formula = tuning().calcFormula;
+    return formula.RotationSpeedAdd + formula.SpinAddCharacterSpeedRate *
+                                          static_cast<float>(GetAbilityParam().AbilitySpeed) *
+                                          static_cast<float>(m_SpinCountForSpeed);
+}
+
+float AthdinPlayer::GetSpinMax() const {
+    return tuning().calcFormula.RotationSpeedMax;
+}
+
+void AthdinPlayer::SpinMotionInitialize() {
+    m_SpinStartSpeed = GetSpinStart();
     const float loop = m_Animator.GetStateTotalSec(AnimationStateName::SPIN_LOOP);
     m_SpinSpeedSec = loop > 0 ? 360.0f / loop : 0.0f;
+}
+
+void AthdinPlayer::SpinMoveInitialize() {
+    const float loop = m_Animator.GetStateTotalSec(AnimationStateName::SPIN_LOOP);
     m_SpinMoveLength = 2 * m_CircleRadius / static_cast<float>(tuning().player.ForwardRotateCount);
     m_SpinMoveLengthSec = loop > 0 ? m_SpinMoveLength / (loop * DRIFT_SHARE) : 0.0f;
     m_SpinMoveLengthTotal = 0;
 }
 
 void AthdinPlayer::SpinMotionUpdate() {
-    const AthdinParameter::CalcFormula& formula = tuning().calcFormula;
     const float dt = Fwk::TimeManager::delta();
     m_MotionSpeed = 1;
-    const float add = formula.RotationSpeedAdd + formula.SpinAddCharacterSpeedRate *
-                                                     static_cast<float>(GetAbilityParam().AbilitySpeed) *
-                                                     static_cast<float>(m_SpinCountForSpeed);
-    m_SpinSpeed = std::min(m_SpinStartSpeed + add, formula.RotationSpeedMax);
+    m_SpinSpeed = std::min(m_SpinStartSpeed + GetSpinAdd(), GetSpinMax());
     transform()->Rotate({0, -m_SpinSpeed * dt, 0});
     m_Animator.ChangeSpeed(m_SpinSpeedSec * dt == 0 ? 0.0f : m_SpinSpeed / m_SpinSpeedSec);
 }
@@ -106,6 +120,7 @@ void AthdinPlayer::StateSpinPowerChargeEnter() {
     MessageSender::Broadcast(AthdinMessageId::SpinPowerCharge);
     m_Animator.ChangeSpeed(1);
     SpinMotionInitialize();
+    SpinMoveInitialize();
     m_SpinCount = m_SpinCountOld = m_SpinCountPowerCharge = m_SpinCountForSpeed = 0;
     m_SpinCountUI = m_SpinCountOldUI = 0;
     m_MainTurns = 0;

@@ -89,7 +89,17 @@ void AthdinPlayer::StateThrowEnter() {
     m_Animator.ChangeSpeed(1);
     m_CheckTimer.SetStartTime(tuning().player.ThrowReleaseSec);
     PlaySE(Se::SE_ATHDIN_HAMMER_THROW_S);
+    ThrowMotionInitialize();
+}
+
+void AthdinPlayer::ThrowMotionInitialize() {
     m_SpinDeceleration = m_SpinSpeed * tuning().player.StopRotatePower;
+}
+
+void AthdinPlayer::ThrowMotionUpdate() {
+    const float dt = Fwk::TimeManager::delta();
+    m_SpinSpeed = std::max(0.0f, m_SpinSpeed - m_SpinDeceleration * dt);
+    transform()->Rotate({0, -m_SpinSpeed * dt, 0});
 }
 
 void AthdinPlayer::StateThrowUpdate() {
@@ -110,11 +120,7 @@ void AthdinPlayer::StateThrowUpdate() {
         }
         StartHammer();
     }
-    if (m_StatusBit.Test(Status::Throw)) {
-        const float dt = Fwk::TimeManager::delta();
-        m_SpinSpeed = std::max(0.0f, m_SpinSpeed - m_SpinDeceleration * dt);
-        transform()->Rotate({0, -m_SpinSpeed * dt, 0});
-    }
+    if (m_StatusBit.Test(Status::Throw)) ThrowMotionUpdate();
 }
 
 void AthdinPlayer::StartHammer() {
@@ -137,6 +143,11 @@ float AthdinPlayer::GetAddForcePower() const {
     return (tuning().hammer.ThrowAddForce +
             tuning().calcFormula.AddForceCharacterDashRate * static_cast<float>(GetAbilityParam().AbilityDash)) *
            static_cast<float>(m_AddForceCount);
+}
+
+void AthdinPlayer::AddForceHammer() {
+    PlaySE(Se::SE_ATHDIN_HAMMER_ACCELE);
+    m_HammerScript->AddForce(GetAddForcePower());
 }
 
 void AthdinPlayer::StateThrowSuccessEnter() {
@@ -165,10 +176,7 @@ void AthdinPlayer::StateThrowSuccessUpdate() {
         }
     } else if (m_IsRisingOld && !rising) {
         m_StatusBit.Reset(Status::HammerAddForce);
-        if (m_AddForceCount > 0) {
-            PlaySE(Se::SE_ATHDIN_HAMMER_ACCELE);
-            m_HammerScript->AddForce(GetAddForcePower());
-        }
+        if (m_AddForceCount > 0) AddForceHammer();
     }
     m_IsRisingOld = rising;
 }
