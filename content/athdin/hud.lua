@@ -47,10 +47,13 @@ for index = 1, 4 do
 end
 
 local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul", "Finish" },
-  controller = { m_Distance = distances, m_Icon = icons, m_RecordNodes = nodes, m_RecordCount = "RecordCount",
+  -- By path: the power gauge has a "Start" of its own.
+  controller = { m_Announces = { "Announces/Start", "Announces/Failed", "Announces/Foul", "Announces/Finish" },
+    m_Distance = distances, m_Icon = icons, m_PowerGauge = "PowerGauge", m_RecordNodes = nodes, m_RecordCount = "RecordCount",
     m_RecordDecided = "RecordDecided", m_TurnCount = "TurnCount", m_Evaluation = "Evaluation",
     m_CountDown = "CountDown", m_Combo = "Combo", m_ThrowGauge = "ThrowGauge" },
   hud.record_count { "RecordCount", anchor = "top", at = { 0, -300 } },
+  hud.power_gauge { "PowerGauge", anchor = "left", at = { 24, 0 }, active = false },
   hud.record_decided { "RecordDecided", at = { 0, 260 } },
   hud.turn_count { "TurnCount", anchor = "top", at = { 0, -290 }, active = false },
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 150 }, active = false },

@@ -174,8 +174,8 @@ UI_PLAIN_PARTS(UILayoutAthdin);
 /// The hammer throw's HUD. The event drives its parts directly.
 class UILayoutAthdinController : public UIController<UILayoutAthdinModel, UILayoutAthdinView, UISportsLayout> {
     REFLECT(UILayoutAthdinController, UISportsLayout,
-            FIELDS(m_Distance, m_Icon, m_RecordCount, m_RecordDecided, m_TurnCount, m_Evaluation, m_CountDown,
-                   m_RecordNodes, m_Combo, m_ThrowGauge))
+            FIELDS(m_Distance, m_Icon, m_PowerGauge, m_RecordCount, m_RecordDecided, m_TurnCount, m_Evaluation,
+                   m_CountDown, m_RecordNodes, m_Combo, m_ThrowGauge))
 
 public:
     enum class AnnounceType { Start, Failed, Foul, Finish };
@@ -188,6 +188,8 @@ public:
     const std::vector<Ref<Parts::UISportsRecordDistanceController>>& distance() const { return m_Distance; }
     const std::vector<Ref<Common::UICommonIconChrController>>& icon() const { return m_Icon; }
     const std::vector<Ref<GameObject>>& recordNodes() const { return m_RecordNodes; }
+    /// Part of the layout, which the throw does not drive.
+    Ref<Parts::UISportsPowerGaugeController> powerGauge() const { return m_PowerGauge; }
     Ref<Parts::UISportsRecordCountController> recordCount() const { return m_RecordCount; }
     Ref<Parts::UISportsRecordDecidedController> recordDecided() const { return m_RecordDecided; }
     Ref<Parts::UISportsTurnCountController> turnCount() const { return m_TurnCount; }
@@ -199,6 +201,7 @@ public:
 private:
     std::vector<Ref<Parts::UISportsRecordDistanceController>> m_Distance;
     std::vector<Ref<Common::UICommonIconChrController>> m_Icon;
+    Ref<Parts::UISportsPowerGaugeController> m_PowerGauge;
     Ref<Parts::UISportsRecordCountController> m_RecordCount;
     Ref<Parts::UISportsRecordDecidedController> m_RecordDecided;
     Ref<Parts::UISportsTurnCountController> m_TurnCount;
