@@ -1,0 +1,67 @@
+-- The long jump's rules as played: a forced foul, a foul take-off, a tap before the window that does nothing, and a
+-- whole attempt whose record is its measured distance, a variation without claps or marks; then Extra, each kind of
+-- boss, a letter and restarts.
+local flows = require "flows"
+local matches = require "matches"
+
+local FINAL_RUN, LANDING, SET_RESULT = 6, 12, 14
+
+local function jumper() return inspect("AthljnPlayer") end
+local function until_state(state, seconds)
+  wait_for(function() return jumper() and jumper().m_StateIndex == state end, seconds or 60, "the jumper's state " .. state)
+end
+
+flows.to_title()
+
+-- Nobody taps: the warm-up times out ring by ring, the run-up's marks are missed, and the board is overrun.
+local result = flows.play_match { sport = "Athljn", variation = 1, skill = "idle" }
+assert(result[1].record == -1, "a forced foul records a foul")
+
+-- A tap in the final run before the take-off window does nothing; one past the board's far edge is a foul.
+matches.boot { sport = "Athljn", variation = 1 }
+until_state(FINAL_RUN)
+assert(jumper().m_BoardDistance > 0.33, "the final run begins before the window")
+tap(375, 400)
+step(3)
+assert(jumper().m_StateIndex == FINAL_RUN, "a tap before the window does nothing")
+wait_for(function() return jumper().m_BoardDistance < -0.03 end, 10, "the jumper to pass the board")
+tap(375, 400)
+until_state(LANDING, 10)
+wait_for(function() return not match().playing end, 30, "the attempt to end")
+result = last_result()
+assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
+
+-- A clean take-off records the distance from the board's far edge, which the HUD shows as metres.
+result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert" }
+assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
+assert(result[1].text:match("^%d%.%d%d%d%d%d m$"), "a record reads in metres: " .. result[1].text)
+
+-- A variation without claps or marks goes straight from the preparation to the run-up, and takes no tap on it.
+result = flows.play_match { sport = "Athljn", variation = 9, skill = "expert" }
+assert(result[1].record > 0, "a variation without data is still an attempt: " .. result[1].text)
+
+local function play(options)
+  local played = flows.play_match(options)
+  assert(played[1].record and played[1].record >= 0, "an attempt records its distance")
+  return played
+end
+
+play { sport = "Athljn", extra = true, skill = "expert" }
+for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+  local played = play { sport = "Athljn", boss = boss, skill = "expert" }
+  assert(#played == 2, boss .. " is one record to beat")
+end
+local lettered = play { sport = "Athljn", letter = "shipped", skill = "expert" }
+assert(#lettered >= 2, "a letter brings its challenger")
+
+matches.boot { sport = "Athljn" }
+local objects
+for restart = 1, 3 do
+  matches.wait_for_play()
+  wait(3)
+  objects = objects or stats().objects
+  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+end
