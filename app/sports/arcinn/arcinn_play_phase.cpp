@@ -43,11 +43,11 @@ Task ArcinnPlayPhase::OnPhaseStart() {
                                          {Node::LeftHandItem, "archery_bow", {}},
                                          {Node::Hips, "archery_bag", {}}});
     m_Work->player.assign(static_cast<size_t>(std::max(SportsInformation::bootParameter().playableCount, 1)), {});
-    co_await m_PlayerCreater.Initialize();
+    co_await CreatePlayers();
     co_await CreateArrowRoot();
     co_await m_Work->firstPlayer().InitializeSetting();
     co_await CreateTargetRoot();
-    co_await m_Work->cameraOrganizer().Initialize();
+    co_await Create(m_Work->cameraOrganizer());
     PlayBootBgm();
     m_Work->aisacController = SportsInformation::sportsWorldRoot()->GetComponent<AisacController>();
     if (!m_Work->aisacController)
@@ -151,11 +151,7 @@ void ArcinnPlayPhase::OnPhaseEnd() {
     m_IsContactOffsetSet = false;
     if (m_FinishSe) PlayerBase::StopSE(std::exchange(m_FinishSe, nullptr));
     if (m_WindSe) PlayerBase::StopSE(std::exchange(m_WindSe, nullptr));
-    if (m_Work) {
-        m_Work->windInfo().Release();
-        m_Work->cameraOrganizer().Release();
-    }
-    m_PlayerCreater.Release();
+    if (m_Work) m_Work->windInfo().Release();
     m_EffectCacheCreater.Release();
     for (const Fwk::GameObjectHandlePtr& handle : m_WindEffectHandle)
         Fwk::GameObjectOrganizer::RemoveGameObject(handle);

@@ -2,9 +2,9 @@
 
 #include "app/general/timer.h"
 #include "app/sports/arcinn/arcinn_records.h"
+#include "app/sports/arcinn/arcinn_work.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
-#include "app/sports/common/phase/play_phase_base.h"
-#include "app/sports/common/player/player_creater.h"
+#include "app/sports/common/phase/event_play_phase.h"
 #include "framework/core/state_machine.h"
 #include "framework/sound/audio_handle.h"
 
@@ -14,11 +14,8 @@ class EffectComponent;
 
 namespace App::Sports::Arcinn {
 
-class ArcinnParameter;
-class ArcinnWork;
-
 /// A match of archery: a fixed number of ends, one arrow each, against the stage's recorded scores.
-class ArcinnPlayPhase : public PlayPhaseBase {
+class ArcinnPlayPhase : public EventPlayPhase<ArcinnWork> {
     REFLECT(ArcinnPlayPhase, PlayPhaseBase, FIELDS(m_PointRecord, m_EndMax, m_StateName))
 
 public:
@@ -100,7 +97,6 @@ private:
     Fwk::StateMachine<State> m_State;
     Timer m_CheckTimer;
     Timer m_CameraTimer;
-    PlayerCreater m_PlayerCreater;
     EffectCacheCreater m_EffectCacheCreater;
     bool m_IsFinishLayoutUIAnimation = false;
     bool m_IsFinishUIAnimation = false;

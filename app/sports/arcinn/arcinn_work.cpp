@@ -11,12 +11,6 @@ REGISTER(ArcinnWork);
 ArcinnWork::ArcinnWork() = default;
 ArcinnWork::~ArcinnWork() = default;
 
-ArcinnWork& ArcinnWork::instance() {
-    const Ref<ArcinnWork> work = SportsInformation::work<ArcinnWork>();
-    if (!work) throw std::logic_error("no archery play is running");
-    return *work;
-}
-
 bool ArcinnWork::isInstance() {
     return SportsInformation::isInstance() && SportsInformation::work() && SportsInformation::work<ArcinnWork>();
 }

@@ -6,7 +6,9 @@
 #include "app/sports/arcinn/arcinn_wind.h"
 #include "app/sports/common/work_base.h"
 
+namespace App::Sound {
 class AisacController;
+}
 
 namespace App::Sports::Arcinn {
 
@@ -16,7 +18,7 @@ class ArcinnPlayer;
 class ArcinnTargetRoot;
 
 /// What the archery phase, the archer, the arrow, the targets and the cameras share in one play.
-class ArcinnWork : public WorkBase {
+class ArcinnWork : public EventWork<ArcinnWork> {
     REFLECT(ArcinnWork, WorkBase, FIELDS(endCount, isExStage, phaseState, windPower, arrowSpeed))
 
 public:
@@ -27,8 +29,7 @@ public:
     ArcinnWork();
     ~ArcinnWork() override;
 
-    /// Throws outside an archery play.
-    static ArcinnWork& instance();
+    /// Whether an archery play is running.
     static bool isInstance();
 
     /// The user's archer: the only one that shoots.
@@ -51,7 +52,7 @@ public:
     Ref<ArcinnStageParameter> stageParameter;
     bool isExStage = false;
     RecordTypeAlias::Id recordType{};
-    Ref<AisacController> aisacController;
+    Ref<Sound::AisacController> aisacController;
     /// The play phase's state, for scripts that watch the match.
     std::string phaseState;
     /// The end's wind on the arrow, and the speed of the next arrow, as the HUD and the bow tell them.

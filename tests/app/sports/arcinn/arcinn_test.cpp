@@ -5,6 +5,7 @@
 #include "app/sports/arcinn/arcinn_records.h"
 #include "app/sports/arcinn/arcinn_target.h"
 #include "app/sports/arcinn/arcinn_work.h"
+#include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_information.h"
 #include "tests/app/game_fixture.h"
@@ -218,6 +219,17 @@ TEST_F(ArcinnMatch, AMovingTargetIsScoredWhereItIsStruck) {
         << "where the face had gone when the tip reached it";
     EXPECT_EQ(archer().pointBase(), 8'000);
     EXPECT_EQ(move.state(), ArcinnTargetMove::State::None) << "a strike stops it";
+}
+
+TEST_F(ArcinnMatch, AStartThatIsCutShortAnywhereLeavesNothingBehind) {
+    const auto restart = [](int ticks) {
+        SportsInformation::phaseControl()->RequestSportsPhase();
+        Step(ticks);
+        return GameObject::FindComponents<Transform>(Inactive::Include).size();
+    };
+    const size_t objects = restart(300);
+    for (int ticks = 1; ticks < 15; ++ticks) restart(ticks);
+    EXPECT_EQ(restart(300), objects);
 }
 
 TEST_F(ArcinnMatch, AWindOutsideItsRangeIsHeldToNineAndSeven) {
