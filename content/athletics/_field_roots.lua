@@ -90,11 +90,18 @@ local function javelin(assets)
   local J = infield.JAVELIN
   assets["Materials/AthjanWall"] = materials.unlit { blend = "Alpha", two_sided = true, _MaterialColor = "#FFFFFF" }
   local walls = {}
-  for i, metres in ipairs(J.distances) do walls[i] = wall(metres) end
+  local tints, wall_rows = { C.paper, C.saffron, C.coral, C.plum }, {}
+  for i, metres in ipairs(J.distances) do
+    walls[i] = wall(metres)
+    wall_rows[i] = { renderer = "Walls/Wall" .. metres, color = tints[i] or C.paper }
+  end
   return { sport = "Athjan",
     boss = { position = { J.start + 0.05, 0, 0.45 }, rotation = { 0, 240, 0 } },
     place("StartPosition", J.start, 0, 270), place("LineCenter", J.line, 0, 270), place("LineJump", J.line, 0, 270),
     place("MeasureRoot", J.line, 0, 270), { name = "Walls", children = walls },
+    -- The event's component, which finds its places beside it; the walls warm from white to red as they go out.
+    { name = "AthjanStadiumRoot", components = { { type = "AthjanStadiumRoot", m_StartPosition = "StartPosition",
+      m_LineCenter = "LineCenter", m_LineJump = "LineJump", m_MeasureRoot = "MeasureRoot", m_Walls = wall_rows } } },
   }
 end
 

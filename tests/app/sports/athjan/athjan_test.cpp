@@ -3,7 +3,9 @@
 #include "app/sports/athjan/athjan_math.h"
 #include "app/sports/athjan/athjan_parameter.h"
 #include "app/sports/athjan/athjan_score.h"
+#include "app/sports/athjan/athjan_stadium_root.h"
 #include "app/sports/athjan/athjan_work.h"
+#include "engine/render/renderer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace App::Sports::Athjan {
@@ -81,6 +83,33 @@ TEST_F(AthjanTest, ValuesThatWouldHangOrDivideByNothingAreFaultsAndReplaced) {
     EXPECT_EQ(tuning->anime.ThrowReleaseFrame, 54);
     EXPECT_EQ(tuning->anime.ThrowLeftEndFrame, 30);
     EXPECT_EQ(tuning->morAnime.ThrowReleaseFrame, 54);
+}
+
+TEST_F(AthjanTest, TheStadiumRootFindsItsPlacesOnTheInfieldAndTintsItsWalls) {
+    const Ref<GameObject> root = Instantiate("Prefabs/Stadium/StadiumRoot_athjan01");
+    ASSERT_TRUE(Stadium::AthjanStadiumRoot::isExistInstance());
+    const Stadium::AthjanStadiumRoot& stadium = Stadium::AthjanStadiumRoot::instance();
+    for (const Ref<GameObject>& place :
+         {stadium.startPosition(), stadium.lineCenter(), stadium.lineJump(), stadium.measureRoot()}) {
+        ASSERT_TRUE(place);
+        // The course runs along -x, level, and the overrun test allows a quarter of a degree.
+        const Vec3 forward = place->transform()->forward();
+        EXPECT_NEAR(forward.x, -1, 1e-5f) << place->name();
+        EXPECT_NEAR(place->transform()->position().y, stadium.startPosition()->transform()->position().y, 1e-6f);
+    }
+    EXPECT_GT(stadium.startPosition()->transform()->position().x, stadium.lineCenter()->transform()->position().x);
+
+    ASSERT_EQ(stadium.walls().size(), 4u);
+    stadium.ApplyDistanceWallColors();
+    std::set<std::string> names;
+    for (const Stadium::AthjanStadiumRoot::ARWall& wall : stadium.walls()) {
+        ASSERT_TRUE(wall.renderer);
+        names.insert(wall.renderer->gameObject()->name());
+        EXPECT_EQ(wall.renderer->overrides().GetColor("_MaterialColor"), wall.color);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Wall60", "Wall70", "Wall80", "Wall90"));
+    EXPECT_NE(stadium.walls().front().color, stadium.walls().back().color);
+    Destroy(root);
 }
 
 TEST(AthjanScoreTest, AnEndIsFourMillionthsOfAUnitAndComesBack) {
