@@ -89,9 +89,144 @@ class ElectronicLockController::StateSelectLockType : public BaseState {
 };
 
 class ElectronicLockController::StatePlayPanelLock : public BaseState {
+    /// Queues the example of a turn: the messages, each panel lit in turn, then the signal to go.
+    class ExampleShower {
+    public:
+        ExampleShower(ElectronicLockController& owner, Callback<> finish)
+            : onFinish(std::move(finish)), m_Owner(owner) {}
+
+        void Begin(std::vector<PanelData> panels) {
+            m_PanelDataArray = std::move(panels);
+            const auto& setting = ElectronicLockWork::instance()->levelSetting();
+            const int count = int(m_PanelDataArray.size());
+            m_Owner.SetLine(LineType::Question);
+            AddEventInfoMessage(InfoMessageType::RememberPanel, count);
+            AddEventInfoMessage(InfoMessageType::Start, count);
+            AddEventHideInfoMessage();
+            m_Owner.AddEvent(Evt::Time(1.0f));
+            for (int i = 0; i < count; ++i) {
+                const int position = m_PanelDataArray[i].positionNumber;
+                m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, position] {
+                    PlaySe(SE_PANEL);
+                    view().ShowPanel(position, PanelType::Example);
+                })));
+                m_Owner.AddEvent(Evt::Time(setting.exmaplePanelDuration()));
+                m_Owner.AddEvent(
+                    Evt::Action(Bind(&m_Owner, [this, position] { view().HidePanel(position, PanelType::Example); })));
+                if (i + 1 < count) m_Owner.AddEvent(Evt::Time(setting.exmaplePanelInterval()));
+            }
+            AddEventInfoMessage(InfoMessageType::Go, count);
+            AddEventHideInfoMessage();
+            m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this] { onFinish(); })));
+        }
+
+        Callback<> onFinish;
+
+    private:
+        Layout& view() const { return *m_Owner.m_View; }
+        /// The message, and the time that it stays.
+        void AddEventInfoMessage(InfoMessageType type, int panelCount) {
+            m_Owner.AddEvent(
+                Evt::Action(Bind(&m_Owner, [this, type, panelCount] { view().ShowInfoMessage(type, panelCount); })));
+            m_Owner.AddEvent(Evt::Time(ElectronicLockWork::instance()->variationData->infoMessageTime()));
+        }
+        void AddEventHideInfoMessage() {
+            m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this] { view().HideInfoMessage(); })));
+        }
+
+        ElectronicLockController& m_Owner;
+        std::vector<PanelData> m_PanelDataArray;
+    };
+
+    /// Judges the player's touches against a turn's panels, one step for each touch that goes down.
+    class PanelLockPlayer {
+    public:
+        PanelLockPlayer(ElectronicLockController& owner, Callback<> success, Callback<> failure)
+            : onSuccess(std::move(success)), onFailure(std::move(failure)), m_Owner(owner) {}
+
+        void Begin(std::vector<PanelData> panels) {
+            m_PanelDataArray = std::move(panels);
+            m_IsFinished = false;
+            m_EnableTouch = true;
+            m_CurrentIndex = 0;
+            view().SetEnableTouch(true);
+            view().onTouchPanel = Bind(&m_Owner, [this](int position) { OnTouchPanel(position); });
+        }
+
+        Callback<> onSuccess, onFailure;
+
+    private:
+        Layout& view() const { return *m_Owner.m_View; }
+        const PanelData& currentPanel() const { return m_PanelDataArray.at(size_t(m_CurrentIndex)); }
+
+        void OnTouchPanel(int position) {
+            if (!m_EnableTouch) return;
+            PlaySe(SE_INPUT);
+            CheckAndProceed(position);
+        }
+
+        void CheckAndProceed(int touched) {
+            const int expected = currentPanel().positionNumber;
+            if (touched != expected) {
+                view().ShowPanel(touched, PanelType::Touched);
+                return Incorrect(expected);
+            }
+            view().FlashPanel(touched, PanelType::Touched);
+            if (++m_CurrentIndex == int(m_PanelDataArray.size())) Correct();
+        }
+
+        void Correct() {
+            m_EnableTouch = false;
+            m_Owner.SetLine(LineType::Correct);
+            QueueVerdict(true);
+        }
+
+        void Incorrect(int expected) {
+            m_EnableTouch = false;
+            ShowCorrectPanel(expected);
+            m_Owner.SetLine(LineType::Miss);
+            QueueVerdict(false);
+        }
+
+        void ShowCorrectPanel(int expected) { view().ShowPanel(expected, PanelType::Correct); }
+
+        void QueueVerdict(bool correct) {
+            m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, correct] {
+                PlaySe(correct ? SE_SUCCESS : SE_MISS);
+                view().ShowLockResult(correct);
+            })));
+            m_Owner.AddEvent(Evt::Time(LOCK_RESULT_SECONDS));
+            m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, correct] { correct ? Success() : Failure(); })));
+        }
+
+        void Success() {
+            onSuccess();
+            Finish();
+        }
+
+        void Failure() {
+            onFailure();
+            Finish();
+        }
+
+        void Finish() {
+            if (std::exchange(m_IsFinished, true)) return;
+            view().onTouchPanel = {};
+        }
+
+        ElectronicLockController& m_Owner;
+        std::vector<PanelData> m_PanelDataArray;
+        bool m_IsFinished = false;
+        bool m_EnableTouch = false;
+        int m_CurrentIndex = 0;
+    };
+
     void Enter() override {
         view().Setup(LockType::Panel);
-        m_IsFinished = false;
+        ElectronicLockController& quest = instance();
+        m_ExampleShower = std::make_unique<ExampleShower>(quest, Owned([this] { OnFinishShowingExample(); }));
+        m_PanelLockPlayer = std::make_unique<PanelLockPlayer>(quest, Owned([this] { OnSuccessToPlay(); }),
+                                                              Owned([this] { OnFaildToPlay(); }));
         Begin();
     }
 
@@ -106,91 +241,16 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             view().OpenCoverMainPanel(done);
         })));
         instance().AddEvent(Evt::Time(1.0f));
-        instance().AddEvent(Evt::Action(Owned([this] { ShowExample(); })));
-    }
-
-    /// Queues the example: the messages, each panel lit in turn, then the signal to go.
-    void ShowExample() {
-        ElectronicLockController& quest = instance();
-        const float messageTime = work().variationData->infoMessageTime();
-        const auto& setting = work().levelSetting();
-        const int count = int(m_PanelDataArray.size());
-        quest.SetLine(LineType::Question);
-        const auto message = [&](InfoMessageType type) {
-            quest.AddEvent(Evt::Action(Owned([this, type, count] { view().ShowInfoMessage(type, count); })));
-            quest.AddEvent(Evt::Time(messageTime));
-        };
-        message(InfoMessageType::RememberPanel);
-        message(InfoMessageType::Start);
-        quest.AddEvent(Evt::Action(Owned([this] { view().HideInfoMessage(); })));
-        quest.AddEvent(Evt::Time(1.0f));
-        for (int i = 0; i < count; ++i) {
-            const int position = m_PanelDataArray[i].positionNumber;
-            quest.AddEvent(Evt::Action(Owned([this, position] {
-                PlaySe(SE_PANEL);
-                view().ShowPanel(position, PanelType::Example);
-            })));
-            quest.AddEvent(Evt::Time(setting.exmaplePanelDuration()));
-            quest.AddEvent(Evt::Action(Owned([this, position] { view().HidePanel(position, PanelType::Example); })));
-            if (i + 1 < count) quest.AddEvent(Evt::Time(setting.exmaplePanelInterval()));
-        }
-        message(InfoMessageType::Go);
-        quest.AddEvent(Evt::Action(Owned([this] { view().HideInfoMessage(); })));
-        quest.AddEvent(Evt::Action(Owned([this] { OnFinishShowingExample(); })));
+        instance().AddEvent(Evt::Action(Owned([this] { m_ExampleShower->Begin(m_PanelDataArray); })));
     }
 
     void OnFinishShowingExample() {
         instance().SetLine(LineType::Answer);
-        m_CurrentIndex = 0;
-        m_EnableTouch = true;
-        view().SetEnableTouch(true);
-        view().onTouchPanel = Owned([this](int position) { OnTouchPanel(position); });
+        m_PanelLockPlayer->Begin(m_PanelDataArray);
     }
 
-    void OnTouchPanel(int position) {
-        if (!m_EnableTouch) return;
-        PlaySe(SE_INPUT);
-        const int expected = m_PanelDataArray.at(size_t(m_CurrentIndex)).positionNumber;
-        if (position == expected) {
-            view().FlashPanel(position, PanelType::Touched);
-            if (++m_CurrentIndex == int(m_PanelDataArray.size())) Correct();
-            return;
-        }
-        view().ShowPanel(position, PanelType::Touched);
-        Incorrect(expected);
-    }
-
-    void Correct() {
-        m_EnableTouch = false;
-        instance().SetLine(LineType::Correct);
-        Verdict(true);
-    }
-
-    void Incorrect(int expected) {
-        m_EnableTouch = false;
-        view().ShowPanel(expected, PanelType::Correct);
-        instance().SetLine(LineType::Miss);
-        Verdict(false);
-    }
-
-    void Verdict(bool correct) {
-        instance().AddEvent(Evt::Action(Owned([this, correct] {
-            PlaySe(correct ? SE_SUCCESS : SE_MISS);
-            view().ShowLockResult(correct);
-        })));
-        instance().AddEvent(Evt::Time(LOCK_RESULT_SECONDS));
-        instance().AddEvent(Evt::Action(Owned([this, correct] {
-            Finish();
-            if (correct) return OnSuccessToPlay();
-            OnFaildToPlay();
-        })));
-    }
-
-    void Finish() {
-        if (std::exchange(m_IsFinished, true)) return;
-        view().onTouchPanel = {};
-    }
-
+    // The player is done with the turn: its verdict decides the next state. The player and the shower live on until
+    // the next entry replaces them, since the verdict is one of their own calls.
     void OnSuccessToPlay() {
         ++work().unlockCount;
         view().Unlock(work().unlockCount - 1);
@@ -205,9 +265,8 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
     }
 
     std::vector<PanelData> m_PanelDataArray;
-    bool m_IsFinished = false;
-    bool m_EnableTouch = false;
-    int m_CurrentIndex = 0;
+    std::unique_ptr<ExampleShower> m_ExampleShower;
+    std::unique_ptr<PanelLockPlayer> m_PanelLockPlayer;
 };
 
 class ElectronicLockController::StateFinish : public BaseState {
@@ -239,18 +298,25 @@ void ElectronicLockController::SetLine(ElectronicLockCharacterData::LineSetting:
 }
 
 void ElectronicLockController::OnLoad(Callback<> onFinish) {
+    CreateResources(std::move(onFinish));
+}
+
+void ElectronicLockController::CreateResources(Callback<> onFinish) {
     m_LoadCompleted = std::move(onFinish);
     CreateVariationData();
     CreateUI();
     CreateEffect();
 }
 
+std::string ElectronicLockController::GetVariationDataPath(int variation) {
+    return fmt::format(ElectronicLockVariationData::PATH_FORMAT, variation);
+}
+
 void ElectronicLockController::CreateVariationData() {
     int number = variation();
     Quest::QuestDebugMenu::SetVariation(number);
     m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<ElectronicLockVariationData>(
-        fmt::format(ElectronicLockVariationData::PATH_FORMAT, number),
-        Bind(this, [this](std::shared_ptr<ElectronicLockVariationData> data) {
+        GetVariationDataPath(number), Bind(this, [this](std::shared_ptr<ElectronicLockVariationData> data) {
             m_Work.Setup(data);
             CheckLoadComplete();
         })));

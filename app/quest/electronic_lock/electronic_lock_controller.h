@@ -67,6 +67,8 @@ private:
     void OnFinish(Fwk::SequenceParameters&) override {}
 
     void SetupState();
+    void CreateResources(Callback<> onFinish);
+    static std::string GetVariationDataPath(int variation);
     void CreateVariationData();
     void CreateUI();
     void CreateEffect();
