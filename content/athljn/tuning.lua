@@ -40,7 +40,7 @@ local tuning = {
   sequenceParameter = { waitDuration = 1.2 },
   stageParameter = { startInputJumpNormalizedPos = 0.925, finalRunUpNormalizedPos = 0.9,
     runUpTimingObjectDeployNormalizedPos = 0.12, barrierArrowPos = { 0, 0, 0 }, barrierArrowEuler = { 0, 0, 0 },
-    barrierArrowScale = { 1, 1, 1 }, threshouldPowerByBGM = 0.5 },
+    barrierArrowScale = { 1, 1, 1 }, reffreePos = { 1.5, 0, -2.52 }, threshouldPowerByBGM = 0.5 },
   ghostParamter = { barScaleOnCrossingOver = { 0.3, 1, 1 }, barLoaclPositionOnCrossingOver = { 0, 0, 0 },
     iconScaleOnCrossingOver = 0.6, iconLocalPositionOnCrossingOver = { 0, 0.09, 0 },
     barScaleOnLanding = { 0.3, 1, 1 }, barLocalPositionOnLanding = { 0, 0, 0 }, iconScaleOnLanding = 0.6,

@@ -4,6 +4,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/athljn/athljn_camera.h"
 #include "app/sports/athljn/athljn_player.h"
+#include "app/sports/athljn/athljn_referee.h"
 #include "app/sports/athljn/athljn_run_up.h"
 #include "app/sports/athljn/athljn_warm_up.h"
 #include "app/sports/common/ghost/challenge_letter_constants.h"
@@ -28,7 +29,7 @@ using Input = Fwk::InputOrganizer::Type;
 
 constexpr std::string_view CROWD_CONTROL = "crowd_x";
 constexpr float PREPARATION_SECONDS = 2.2f;
-constexpr float LANDING_SECONDS = 2.0f;
+constexpr float MEASURER_TIMEOUT = 4.0f;
 constexpr float RESULT_SECONDS = 3.0f;
 constexpr float REPLAY_HIT_STOP = 0.4f;
 constexpr float REPLAY_WALK_TIMEOUT = 3.0f;
@@ -87,6 +88,11 @@ Task AthljnPlayPhase::OnPhaseStart() {
     co_await m_Work->warmUpTimingOrganizer->Initialize(m_Work->uiOrganizer.layout()->timingGauge(), variation);
     meta().maxTimingCount =
         m_Work->runUpTimingOrganizer->maxTimingNum() + m_Work->warmUpTimingOrganizer->maxTimingNum();
+    co_await AthljnReferee::Create(Bind(this, [this](Ref<AthljnReferee> referee) { meta().refereeGlimbo = referee; }));
+    if (meta().refereeGlimbo) {
+        co_await meta().refereeGlimbo->AttachItems();
+        MessageSender::AddBroadCastList(meta().refereeGlimbo->gameObject());
+    }
     if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) co_await CreateGhostMarkers();
     co_await WaitForTips();
 
@@ -95,6 +101,13 @@ Task AthljnPlayPhase::OnPhaseStart() {
     m_Work->crowdController->Setup(m_CrowdHandle, std::string(CROWD_CONTROL));
     m_Work->crowdController->ChangeValue(0.2f);
     PlayBootBgm();
+    // The measurer belongs to the stadium, which outlives the play.
+    const Ref<Transform> measurer = FindNode(SportsInformation::stadiumRoot()->transform(), "o_allcmn_nibbit_b_athljn");
+    meta().nibbit = measurer->gameObject()->GetOrAddComponent<AthljnMeasurer>();
+    meta().nibbit->Initialize();
+    ReleaseAtEnd(Bind(this, [this] {
+        if (meta().nibbit) meta().nibbit->Initialize();
+    }));
     ADD_STATES(m_State, (Preparation, Enter, Update), (WarmUp, Enter, Update, Exit), (WarmUp2RunUp, Enter, Update),
                (RunUp, Enter, Update, Exit), (NearJump, Enter, Update), (Jump, Enter), (OverFoul, Enter),
                (Landing, Enter), (Replay, Enter, Update, Exit), (SetResult, Enter, Exit), (Finish, Enter));
@@ -508,13 +521,23 @@ Task AthljnPlayPhase::WarmUpProduction() {
 }
 
 Task AthljnPlayPhase::LandingProduction() {
-    co_await Seconds(LANDING_SECONDS);
+    co_await Seconds(1);
+    if (meta().nibbit && !jump().isFoul) {
+        meta().nibbit->StartChase(jump().landingPos);
+        float waited = 0;
+        while (meta().nibbit->currentState() != AthljnMeasurer::State::Wait && waited < MEASURER_TIMEOUT) {
+            co_await NextTick();
+            waited += Fwk::TimeManager::delta();
+        }
+    }
+    co_await Seconds(1);
     m_State.ChangeState(State::Replay);
 }
 
 Task AthljnPlayPhase::ReplayProduction() {
     const AthljnReplayParameter& replay = m_Parameter->replayParameter;
     m_Work->metaDataManager->ClearMark();
+    if (meta().nibbit) meta().nibbit->Initialize();
     m_Work->cameraOrganizer->ChangeTo(Camera::RePlay1, 0);
     MessageSender::Broadcast(AthljnMessageId::StartReplay);
     float waited = 0;
