@@ -25,6 +25,10 @@ Ref<SpoclnPlayer> Climber() {
 
 REGISTER(SpoclnCameraWarmup);
 REGISTER(SpoclnCameraRaceBase);
+REGISTER(SpoclnCameraRace0);
+REGISTER(SpoclnCameraRace1);
+REGISTER(SpoclnCameraRace2);
+REGISTER(SpoclnCameraRaceSp);
 REGISTER(SpoclnCameraGoal);
 REGISTER(SpoclnCameraEdit);
 REGISTER(SpoclnCameraOrganizer);
@@ -80,14 +84,10 @@ void SpoclnCameraEdit::SetupParameter() {
 Task SpoclnCameraOrganizer::OnInitialize() {
     const SpoclnParameter::CameraAll& cameras = SportsInformation::parameter<SpoclnParameter>()->cameraAll;
     AddNamedShot<SpoclnCameraWarmup>(SpoclnCameraType::Warmup, "SpoclnCameraWarmup", cameras.warmup);
-    const auto race = [this](SpoclnCameraType type, std::string_view name, const SpoclnParameter::CameraRace& record) {
-        SetInterpolateTime(ToInt(type), record.InterpolateTime);
-        CreateNamedCamera<SpoclnCameraRaceBase>(type, name, record);
-    };
-    race(SpoclnCameraType::Race0, "SpoclnCameraRace0", cameras.race0);
-    race(SpoclnCameraType::Race1, "SpoclnCameraRace1", cameras.race1);
-    race(SpoclnCameraType::Race2, "SpoclnCameraRace2", cameras.race2);
-    race(SpoclnCameraType::RaceSp, "SpoclnCameraRaceSp", cameras.raceSp);
+    AddNamedShot<SpoclnCameraRace0>(SpoclnCameraType::Race0, "SpoclnCameraRace0", cameras.race0);
+    AddNamedShot<SpoclnCameraRace1>(SpoclnCameraType::Race1, "SpoclnCameraRace1", cameras.race1);
+    AddNamedShot<SpoclnCameraRace2>(SpoclnCameraType::Race2, "SpoclnCameraRace2", cameras.race2);
+    AddNamedShot<SpoclnCameraRaceSp>(SpoclnCameraType::RaceSp, "SpoclnCameraRaceSp", cameras.raceSp);
     AddNamedShot<SpoclnCameraGoal>(SpoclnCameraType::Goal, "SpoclnCameraGoal", cameras.goal);
     CreateNamedCamera<SpoclnCameraEdit>(SpoclnCameraType::Edit, "SpoclnCameraEdit");
     Change(SpoclnCameraType::Warmup);

@@ -39,6 +39,20 @@ private:
     const SpoclnParameter::CameraRace& m_RaceCameraParameter;
 };
 
+/// The race views of the lower, middle and upper wall, and of the special leap; each frames by its own record.
+#define SPOCLN_RACE_CAMERA(Name)                          \
+    class Name : public SpoclnCameraRaceBase {            \
+        REFLECT(Name, SpoclnCameraRaceBase)               \
+                                                          \
+    public:                                               \
+        using SpoclnCameraRaceBase::SpoclnCameraRaceBase; \
+    }
+SPOCLN_RACE_CAMERA(SpoclnCameraRace0);
+SPOCLN_RACE_CAMERA(SpoclnCameraRace1);
+SPOCLN_RACE_CAMERA(SpoclnCameraRace2);
+SPOCLN_RACE_CAMERA(SpoclnCameraRaceSp);
+#undef SPOCLN_RACE_CAMERA
+
 /// Looks at the goal's middle while the climber settles on it.
 class SpoclnCameraGoal : public CameraFollowRecord {
     REFLECT(SpoclnCameraGoal, CameraFollowRecord)
