@@ -1,0 +1,86 @@
+#pragma once
+
+// What the crane game's parts share while it runs: the loaded data, the level and the play counters.
+
+#include "app/quest/crane_game/crane_game_data.h"
+
+namespace App::Sequence::QuestCraneGame {
+
+class CraneGameWork {
+public:
+    /// Plays used so far and genuine prizes won so far.
+    struct PlayStats {
+        int playableCount = 0;
+        int successfulCount = 0;
+    };
+
+    /// `level` indexes the variation's level settings (a `Level` value), clamped to 0..2.
+    explicit CraneGameWork(int level);
+    ~CraneGameWork();
+    CraneGameWork(const CraneGameWork&) = delete;
+    CraneGameWork& operator=(const CraneGameWork&) = delete;
+
+    /// The one work that is alive, or null.
+    static CraneGameWork* instance() { return s_Instance; }
+
+    void SetupPhysicsData(std::shared_ptr<DataModels::PhysicsData> data) { m_PhysicsData = std::move(data); }
+    void SetupPrizeData(std::shared_ptr<DataModels::PrizeData> data) { m_PrizeData = std::move(data); }
+    void SetupProduceData(std::shared_ptr<DataModels::ProduceData> data) { m_ProduceData = std::move(data); }
+    void SetupVariationData(std::shared_ptr<DataModels::VariationData> data) { m_VariationData = std::move(data); }
+    /// Forgets the data; `instance()` is null afterwards.
+    void Dispose();
+
+    int level() const { return m_Level; }
+    const DataModels::RuleData& ruleData() const;
+    const DataModels::LayoutData& layoutData() const;
+    const std::vector<DataModels::LayoutData::PrizeSetting>& prizeSettings() const;
+    const std::vector<DataModels::LayoutData::PropSetting>& propSettings() const;
+    UICharacter uiCharacter() const;
+    const DataModels::PhysicsData* physicsData() const { return m_PhysicsData.get(); }
+    const DataModels::PrizeData* prizeData() const { return m_PrizeData.get(); }
+    const DataModels::ProduceData* produceData() const { return m_ProduceData.get(); }
+    const DataModels::VariationData* variationData() const { return m_VariationData.get(); }
+    /// Writes both lists into the current level's layout.
+    void SaveVariationData(std::vector<DataModels::LayoutData::PrizeSetting> prizeSettings,
+                           std::vector<DataModels::LayoutData::PropSetting> propSettings);
+    /// The opening text with "<nibbitCount>" as the prizes needed and "<clearCount>" as the plays.
+    static std::string FormatInformation(std::string text, const DataModels::RuleData& rule);
+
+    bool isReady = false;
+    PlayStats playStats;
+
+private:
+    const DataModels::VariationData::LevelSetting& levelSetting() const;
+
+    static CraneGameWork* s_Instance;
+    int m_Level = 0;
+    std::shared_ptr<DataModels::PhysicsData> m_PhysicsData;
+    std::shared_ptr<DataModels::PrizeData> m_PrizeData;
+    std::shared_ptr<DataModels::ProduceData> m_ProduceData;
+    std::shared_ptr<DataModels::VariationData> m_VariationData;
+};
+
+/// Every four seconds while playing, the prizes give themselves away with a shake.
+class PrizesShaker {
+public:
+    static constexpr float Duration = 4.0f;
+
+    explicit PrizesShaker(std::function<void()> shake) : m_Shake(std::move(shake)) {}
+    void Start() { m_IsPlaying = true; }
+    /// Keeps the time, so the rhythm goes on after the next start.
+    void Pause() { m_IsPlaying = false; }
+    /// The first shake after the next start comes at once.
+    void Stop() {
+        m_IsPlaying = false;
+        m_ElapsedTime = Duration;
+    }
+    void Update(float deltaTime);
+    bool isPlaying() const { return m_IsPlaying; }
+
+private:
+    std::function<void()> m_Shake;
+    float m_ElapsedTime = Duration;
+    bool m_IsPlaying = false;
+};
+
+}  // namespace App::Sequence::QuestCraneGame

@@ -1,0 +1,188 @@
+#include "app/quest/crane_game/crane_game_work.h"
+#include "app/quest/crane_game/referee.h"
+#include "engine/core/codec.h"
+#include "tests/support/engine_fixture.h"
+
+namespace App::Sequence::QuestCraneGame {
+namespace {
+
+using namespace DataModels;
+
+class CraneGameTest : public Testing::EngineTest {
+protected:
+    template <class T>
+    static std::shared_ptr<T> Read(std::string_view json) {
+        auto data = std::make_shared<T>();
+        ReadContext context;
+        ReadFields(*data, Value::ParseJson(json), context);
+        return data;
+    }
+    /// Three levels whose rules need 1, 2 and 3 genuine prizes in 5, 4 and 3 plays.
+    static std::shared_ptr<VariationData> Variation() {
+        return Read<VariationData>(R"({"m_UICharacter": 1, "m_InformationTextId": 5400, "m_LevelSettings": [
+            {"m_RuleData": {"m_PlayableCount": 5, "m_SuccessfulCount": 1},
+             "m_LayoutData": {"m_PrizeSettings": [{"m_Id": 2, "m_Position": [0.1, 0.2, 0.3], "m_Scale": [2, 1, 0.5]}]}},
+            {"m_RuleData": {"m_PlayableCount": 4, "m_SuccessfulCount": 2}},
+            {"m_RuleData": {"m_PlayableCount": 3, "m_SuccessfulCount": 3},
+             "m_LayoutData": {"m_PropSettings": [{"m_Id": 2, "m_Euler": [0, 90, 0]}, {"m_Id": 4}]}}]})");
+    }
+};
+
+TEST_F(CraneGameTest, EveryIdHasItsTemplateAndOnlyGenuinePrizesCount) {
+    struct Case {
+        PrizeId id;
+        std::string_view path;
+        bool genuine;
+    };
+    for (const Case& c : {Case{PrizeId::Pellow, "Prefabs/Characters/chr_pellow_prize", true},
+                          Case{PrizeId::Spudrelle, "Prefabs/Objects/o_quest_cranegame_spudrelle_prize", false},
+                          Case{PrizeId::Squonk, "Prefabs/Characters/chr_squonk_l_quest", true},
+                          Case{PrizeId::SquonkFake, "Prefabs/Characters/chr_squonk_close_prize", false},
+                          Case{PrizeId::Glimbo, "Prefabs/Characters/chr_glimbo_l_quest", true},
+                          Case{PrizeId::GlimboFake, "Prefabs/Characters/chr_glimbo_close_prize", false}}) {
+        EXPECT_EQ(CustomAttributeExtensions::GetFilePath(c.id), c.path);
+        EXPECT_TRUE(CustomAttributeExtensions::GetDisplayName(c.id).has_value());
+        EXPECT_EQ(IsGenuine(c.id), c.genuine) << c.path;
+    }
+    EXPECT_EQ(CustomAttributeExtensions::GetFilePath(PropId::TurnTable), "Prefabs/Objects/o_quest_cranegame_turntable");
+    EXPECT_EQ(CustomAttributeExtensions::GetFilePath(PropId::Stand12), "Prefabs/Objects/o_quest_cranegame_stand12");
+    for (int id : {-1, 6, 99}) EXPECT_FALSE(CustomAttributeExtensions::GetFilePath(PrizeId(id)).has_value()) << id;
+    EXPECT_FALSE(CustomAttributeExtensions::GetFilePath(PropId(5)).has_value());
+    EXPECT_FALSE(IsGenuine(PrizeId(6)));
+}
+
+TEST_F(CraneGameTest, TheVariationNumberIsPaddedToTwoDigits) {
+    for (const auto& [variation, suffix] :
+         std::vector<std::pair<int, std::string>>{{0, "_00"}, {1, "_01"}, {12, "_12"}, {123, "_123"}}) {
+        EXPECT_EQ(ResourceFiles::VariationDataPath(variation),
+                  "ScriptableObjects/Sequence/QuestCraneGame/VariationData/VariationData" + suffix);
+    }
+}
+
+TEST_F(CraneGameTest, AFreshAssetHoldsTheDefaultsAndContentOverridesThem) {
+    const CraneData crane;
+    EXPECT_FLOAT_EQ(crane.height(), 0.77f);
+    EXPECT_EQ(crane.armPower(), 10);
+    EXPECT_EQ(crane.movementRangeSetting().max(), (Vec2{0, 0}));
+    const ProduceData produce;
+    EXPECT_EQ(produce.cameraSetting().euler(), (Vec3{0, 180, 0}));
+    EXPECT_FLOAT_EQ(produce.waitTimeSetting().open(), 1.5f);
+    EXPECT_FLOAT_EQ(produce.Find(PrizeId::Glimbo).extent(), 0) << "an unlisted prize has the default pose";
+
+    const auto read = Read<CraneData>(R"({"m_ArmRangeSetting": {"m_Min": -20, "m_Max": 35},
+        "m_MovementRangeSetting": {"m_Min": [-0.2, -0.15], "m_Max": [0.2, 0.15]}, "m_ArmPower": 4})");
+    EXPECT_FLOAT_EQ(read->armRangeSetting().min(), -20);
+    EXPECT_FLOAT_EQ(read->armRangeSetting().max(), 35);
+    EXPECT_EQ(read->movementRangeSetting().min(), (Vec2{-0.2f, -0.15f}));
+    EXPECT_EQ(read->armPower(), 4);
+
+    const auto prizes = Read<PrizeData>(R"({"m_PrizeSettings": [{"m_Mass": 0.5, "m_NameId": 5410}]})");
+    EXPECT_FLOAT_EQ(prizes->Find(PrizeId::Pellow).MassAt({2, 1, 0.5f}), 0.5f);
+    EXPECT_EQ(prizes->Find(PrizeId::Squonk).nameId(), 0) << "an unlisted prize has no name";
+}
+
+TEST_F(CraneGameTest, TheWorkReadsTheLevelItWasGivenAndClampsIt) {
+    const auto variation = Variation();
+    struct Case {
+        int level, plays, needed;
+        size_t prizes, props;
+    };
+    for (const Case& c :
+         {Case{0, 5, 1, 1, 0}, Case{1, 4, 2, 0, 0}, Case{2, 3, 3, 0, 2}, Case{7, 3, 3, 0, 2}, Case{-3, 5, 1, 1, 0}}) {
+        CraneGameWork work(c.level);
+        work.SetupVariationData(variation);
+        EXPECT_EQ(work.ruleData().playableCount(), c.plays) << c.level;
+        EXPECT_EQ(work.ruleData().successfulCount(), c.needed) << c.level;
+        EXPECT_EQ(work.prizeSettings().size(), c.prizes) << c.level;
+        EXPECT_EQ(work.propSettings().size(), c.props) << c.level;
+    }
+    CraneGameWork work(0);
+    work.SetupVariationData(variation);
+    EXPECT_EQ(work.uiCharacter(), UICharacter::SquonkAndGlimbo);
+    const auto& prize = work.prizeSettings().at(0);
+    EXPECT_EQ(prize.id(), PrizeId::Squonk);
+    EXPECT_EQ(prize.position(), (Vec3{0.1f, 0.2f, 0.3f}));
+    EXPECT_EQ(prize.euler(), (Vec3{0}));
+    work.SaveVariationData({{PrizeId::Glimbo, Vec3{0}, Vec3{0}, Vec3{1}}, {PrizeId::Pellow, Vec3{1}, Vec3{0}, Vec3{1}}},
+                           {});
+    EXPECT_EQ(work.prizeSettings().size(), 2u);
+    EXPECT_EQ(variation->levelSettings()[1].layoutData().prizeSettings().size(), 0u) << "only the current level";
+    work.Dispose();
+    EXPECT_EQ(CraneGameWork::instance(), nullptr);
+    EXPECT_EQ(work.ruleData().playableCount(), 0) << "without data the rule is empty, not a crash";
+}
+
+TEST_F(CraneGameTest, TheInformationNamesThePrizesNeededAndThePlays) {
+    const auto rule = Read<RuleData>(R"({"m_PlayableCount": 12, "m_SuccessfulCount": 3})");
+    EXPECT_EQ(CraneGameWork::FormatInformation("Win <nibbitCount> in <clearCount> plays, <nibbitCount>!", *rule),
+              "Win 3 in 12 plays, 3!");
+    EXPECT_EQ(CraneGameWork::FormatInformation("no keys", *rule), "no keys");
+}
+
+TEST_F(CraneGameTest, TheRefereeFindsAWinBeforeALossAndKeepsItsFirstDecision) {
+    const auto variation = Variation();
+    struct Case {
+        int plays, wins;
+        Judgement::Result result;
+    };
+    // Level 1: four plays, two genuine prizes.
+    for (const Case& c :
+         {Case{0, 0, Judgement::Result::None}, Case{3, 1, Judgement::Result::None}, Case{4, 1, Judgement::Result::Lose},
+          Case{2, 2, Judgement::Result::Win}, Case{4, 2, Judgement::Result::Win}, Case{9, 5, Judgement::Result::Win}}) {
+        CraneGameWork work(1);
+        work.SetupVariationData(variation);
+        Judgement::Referee referee;
+        referee.AddWinConditioner(Judgement::Condition::Sufficient,
+                                  std::make_unique<Judgement::Conditions::SuccessfulCount>());
+        referee.AddLoseConditioner(Judgement::Condition::Sufficient,
+                                   std::make_unique<Judgement::Conditions::PlayableCount>());
+        work.playStats = {c.plays, c.wins};
+        EXPECT_EQ(referee.Judge(), c.result) << c.plays << " plays, " << c.wins << " won";
+        const Judgement::Result first = referee.Judge();
+        work.playStats = {0, 0};
+        if (first != Judgement::Result::None) EXPECT_EQ(referee.Judge(), first) << "a decision is final";
+    }
+
+    struct Fixed : Judgement::IConditioner {
+        bool value;
+        int* calls;
+        Fixed(bool v, int* c) : value(v), calls(c) {}
+        bool Judge() override { return ++*calls, value; }
+    };
+    int calls = 0;
+    Judgement::Referee empty;
+    EXPECT_EQ(empty.Judge(), Judgement::Result::Win) << "no conditions hold at once";
+    Judgement::Referee necessary;
+    necessary.AddWinConditioner(Judgement::Condition::Necessary, std::make_unique<Fixed>(false, &calls));
+    necessary.AddWinConditioner(Judgement::Condition::Necessary, std::make_unique<Fixed>(true, &calls));
+    necessary.AddLoseConditioner(Judgement::Condition::Sufficient, std::make_unique<Fixed>(false, &calls));
+    necessary.AddLoseConditioner(Judgement::Condition::Sufficient, std::make_unique<Fixed>(true, &calls));
+    EXPECT_EQ(necessary.Judge(), Judgement::Result::Lose);
+    EXPECT_EQ(calls, 3) << "the necessary list stops at its first false";
+}
+
+TEST_F(CraneGameTest, TheShakerShakesEveryFourSecondsAndAStopMakesTheNextStartShakeAtOnce) {
+    int shakes = 0;
+    PrizesShaker shaker([&] { ++shakes; });
+    shaker.Update(10);
+    EXPECT_EQ(shakes, 0) << "not playing";
+    shaker.Start();
+    shaker.Update(0.01f);
+    EXPECT_EQ(shakes, 1) << "a new shaker starts due";
+    shaker.Update(3.0f);
+    shaker.Pause();
+    shaker.Update(5);
+    shaker.Start();
+    shaker.Update(0.5f);
+    EXPECT_EQ(shakes, 1) << "a pause keeps the time";
+    shaker.Update(0.5f);
+    EXPECT_EQ(shakes, 2);
+    shaker.Stop();
+    EXPECT_FALSE(shaker.isPlaying());
+    shaker.Start();
+    shaker.Update(0.01f);
+    EXPECT_EQ(shakes, 3);
+}
+
+}  // namespace
+}  // namespace App::Sequence::QuestCraneGame
