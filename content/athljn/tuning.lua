@@ -29,7 +29,7 @@ end
 local tuning = {
   cameraPreparationParameter1 = shot { back = 0.5, angle = -25, height = 0.22, front = 1.2, aim = 0, fov = 50, blend = 0 },
   cameraPreparationParameter2 = shot { back = 0.34, angle = 205, height = 0.05, aim = 0.07, fov = 38, blend = 1.6 },
-  cameraWarmUpParameter = shot { back = 0.42, angle = 160, height = 0.06, aim = 0.08, fov = 40, blend = 0.8 },
+  cameraWarmUpParameter = shot { back = 0.5, angle = 160, height = 0.07, aim = 0.13, fov = 42, blend = 0.8 },
   cameraRunUpParameter = shot { back = 0.42, angle = -28, height = 0.14, front = 0.3, aim = 0, fov = 46, blend = 1 },
   cameraNearJumpParameter = shot { back = 0.5, angle = -70, height = 0.1, front = 0.25, aim = 0.02, fov = 46, blend = 0.5 },
   cameraJumpParameter = shot { back = 0.62, angle = -88, height = 0.1, front = 0.25, aim = 0.03, fov = 46, blend = 0.5 },
