@@ -1,3 +1,4 @@
+#include "app/quest/crane_game/camera_controller.h"
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/quest/crane_game/referee.h"
 #include "engine/core/codec.h"
@@ -182,6 +183,44 @@ TEST_F(CraneGameTest, TheShakerShakesEveryFourSecondsAndAStopMakesTheNextStartSh
     shaker.Start();
     shaker.Update(0.01f);
     EXPECT_EQ(shakes, 3);
+}
+
+TEST_F(CraneGameTest, TheCameraTurnsInAnEasedHalfSecondAndNeverPastASide) {
+    CameraWork::CameraController camera;
+    camera.Play(-90, true);
+    camera.Update(0.25f);
+    EXPECT_FLOAT_EQ(camera.euler(), -45) << "half way at half time";
+    EXPECT_TRUE(camera.isPlaying());
+    camera.Update(0.125f);
+    EXPECT_GT(camera.euler(), -90);
+    EXPECT_LT(camera.euler(), -67.5f) << "eased: faster in the middle";
+    camera.Update(0.2f);
+    EXPECT_EQ(camera.euler(), -90) << "exactly the target";
+    EXPECT_FALSE(camera.isPlaying());
+
+    camera.Play(-90, true);
+    EXPECT_FALSE(camera.isPlaying()) << "nothing lies past -90";
+    camera.Play(90, false);
+    camera.Update(0.1f);
+    const float midway = camera.euler();
+    camera.Play(0, false);
+    camera.Update(0.5f);
+    EXPECT_EQ(camera.euler(), 0) << "a replaced turn still ends on its own target, from " << midway;
+
+    camera.Play(90, true);
+    for (int i = 0; i < 20; ++i) camera.Update(0.05f);
+    EXPECT_EQ(camera.euler(), 90);
+    camera.Play(90, true);
+    EXPECT_FALSE(camera.isPlaying());
+    camera.Play(-90, true);
+    camera.Update(1);
+    EXPECT_EQ(camera.euler(), 0) << "-90 from +90 is the front";
+
+    camera.Play(0, false);
+    camera.Update(0.3f);
+    EXPECT_TRUE(camera.isPlaying()) << "a turn to where it stands still takes its half second";
+    camera.Update(0.2f);
+    EXPECT_FALSE(camera.isPlaying());
 }
 
 }  // namespace
