@@ -109,14 +109,21 @@ void SpoclnObjectBase::OnUpdate() {
 
 void SpoclnObjectBase::UpdateMoveCore() {
     if (m_MoveType == MoveType::Line) {
-        const Vec3 rail = m_EndPosition - m_StartPosition;
-        transform()->SetPosition(m_DefaultPosition + m_StartPosition + SpoclnRules::LineOffset(rail, m_MoveRatio));
-        m_MoveRatio = SpoclnRules::AdvanceLine(m_MoveRatio, m_MoveSpeed, Length(rail), Delta());
+        UpdateMoveLine();
     } else if (m_MoveType == MoveType::Circle) {
-        transform()->SetPosition(m_DefaultPosition +
-                                 SpoclnRules::CircleOffset(m_EndPosition, m_MoveRatio, m_MoveSpeed));
-        m_MoveRatio = SpoclnRules::AdvanceCircle(m_MoveRatio, m_MoveSpeed, m_EndPosition, Delta());
+        UpdateMoveCircle();
     }
+}
+
+void SpoclnObjectBase::UpdateMoveLine() {
+    const Vec3 rail = m_EndPosition - m_StartPosition;
+    transform()->SetPosition(m_DefaultPosition + m_StartPosition + SpoclnRules::LineOffset(rail, m_MoveRatio));
+    m_MoveRatio = SpoclnRules::AdvanceLine(m_MoveRatio, m_MoveSpeed, Length(rail), Delta());
+}
+
+void SpoclnObjectBase::UpdateMoveCircle() {
+    transform()->SetPosition(m_DefaultPosition + SpoclnRules::CircleOffset(m_EndPosition, m_MoveRatio, m_MoveSpeed));
+    m_MoveRatio = SpoclnRules::AdvanceCircle(m_MoveRatio, m_MoveSpeed, m_EndPosition, Delta());
 }
 
 void SpoclnObjectBase::CheckRailObject() {

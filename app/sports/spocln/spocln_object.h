@@ -96,6 +96,8 @@ protected:
 
     /// The rail's move of this frame, from the phase; then the phase runs on.
     void UpdateMoveCore();
+    void UpdateMoveLine();
+    void UpdateMoveCircle();
     bool IsFading() const { return m_ObjectType == ObjectType::BigB || m_ObjectType == ObjectType::SmallB; }
 
     Ref<SpoclnWork> m_Work;

@@ -173,11 +173,7 @@ void SpoclnPlayPhase::OnPhaseUpdate() {
     if (m_PositionParameter) SpoclnLayoutEditor::Update(*m_PositionParameter);
     m_State.Update();
     m_Work->raceOrganizer().Update();
-    if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) {
-        UpdateGhostPlayer();
-    } else {
-        UpdateComPlayer();
-    }
+    UpdateRivalPlayer();
     UpdateUI();
     m_CheckTimer.Update();
 }
@@ -188,6 +184,14 @@ void SpoclnPlayPhase::UpdateUI() {
     layout->timer()->SetTime(race.GetEncodeTimer(0), GetRecordFormat());
     const bool racing = state() != State::Warmup && state() != State::PreStart;
     layout->rank()->SetRank(racing ? race.GetRank(0) : 0);
+}
+
+void SpoclnPlayPhase::UpdateRivalPlayer() {
+    if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) {
+        UpdateGhostPlayer();
+    } else {
+        UpdateComPlayer();
+    }
 }
 
 void SpoclnPlayPhase::UpdateComPlayer() {
@@ -224,17 +228,25 @@ void SpoclnPlayPhase::PlayGhostStart() {
     if (m_Work->ghostController) m_Work->ghostController->PlayStart();
 }
 
+void SpoclnPlayPhase::PlayGhostEnd() {
+    if (m_Work->ghostController) m_Work->ghostController->PlayEnd();
+}
+
 void SpoclnPlayPhase::OnPhaseEnd() {
     if (m_Work) {
         if (m_Work->cameraOrganizer()) m_Work->cameraOrganizer()->Release();
-        ReleaseGhostPlayer();
-        ReleaseComPlayer();
+        ReleaseRivalPlayer();
     }
     m_PlayerCreater.Release();
     if (m_PositionParameter) m_PositionParameter->ReleaseCommon();
     m_EffectCacheCreater.Release();
     if (m_Work) m_Work->uiOrganizer().Release();
     SpoclnDebugMenu::RemoveDebugMenu();
+}
+
+void SpoclnPlayPhase::ReleaseRivalPlayer() {
+    ReleaseGhostPlayer();
+    ReleaseComPlayer();
 }
 
 void SpoclnPlayPhase::ReleaseGhostPlayer() {

@@ -40,12 +40,16 @@ private:
     Task InitializeRivalPlayer();
     Task InitializeComPlayer();
     Task InitializeGhostPlayer();
+    void UpdateRivalPlayer();
     void UpdateComPlayer();
     void UpdateGhostPlayer();
     void UpdateUI();
+    void ReleaseRivalPlayer();
     void ReleaseComPlayer();
     void ReleaseGhostPlayer();
     void PlayGhostStart();
+    /// Nothing in a race stops the ghost: it replays to the end of its recording.
+    void PlayGhostEnd();
     bool CheckSkip();
     void PrepareHud();
     void PlayTouchNavi(Vec3 position);
@@ -78,6 +82,9 @@ private:
     Ref<SpoclnParameter> m_Parameter;
     State m_CurrentState = State::Warmup;
 };
+
+/// The race flow's bits: the clock has started, and the climber's requests.
+using SpoclnPlayPhaseStatus = Flags<SpoclnPlayPhase::Status>;
 
 /// Builds the race's wall again behind the result, without its robots.
 class SpoclnResultObject : public SportsResultObjectBase {

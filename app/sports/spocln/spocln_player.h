@@ -307,4 +307,7 @@ private:
     float m_CircleTurnSpeed = 0;
 };
 
+/// The climber's status bits.
+using SpoclnPlayerStatus = Flags<SpoclnPlayer::Status>;
+
 }  // namespace App::Sports::Spocln

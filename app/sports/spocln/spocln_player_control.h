@@ -11,6 +11,9 @@ class SpoclnWork;
 /// The climber's input in one frame.
 enum class SpoclnInput { None, Jump, JumpSpAction, Touch, TouchDown, Flick };
 
+/// The climber's input bits of one frame.
+using SpoclnInputStatus = Flags<SpoclnInput>;
+
 /// Turns the first finger into the climber's input bits of the frame, and keeps where it went down and where it is
 /// now, from which the climber takes its pull. Only the user's climber has a mode, and so any input.
 class SpoclnPlayerControl {
@@ -23,7 +26,7 @@ public:
     void Update();
     void RecieveMessage(MessageData& /*data*/) {}
 
-    const Flags<SpoclnInput>& inputStatusBit() const { return m_InputStatusBit; }
+    const SpoclnInputStatus& inputStatusBit() const { return m_InputStatusBit; }
     Vec2 flickDirection() const { return m_FlickDirection; }
     Vec2 touchDownPosition() const { return m_TouchDownPosition; }
     Vec2 touchPosition() const { return m_TouchPosition; }
@@ -41,7 +44,7 @@ private:
     Vec2 m_TouchPosition{0};
     SpoclnPlayer& m_Player;
     Ref<SpoclnWork> m_Work;
-    Flags<SpoclnInput> m_InputStatusBit;
+    SpoclnInputStatus m_InputStatusBit;
 };
 
 }  // namespace App::Sports::Spocln
