@@ -3,6 +3,7 @@
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/athljn/athljn_camera.h"
+#include "app/sports/athljn/athljn_debug_menu.h"
 #include "app/sports/athljn/athljn_player.h"
 #include "app/sports/athljn/athljn_referee.h"
 #include "app/sports/athljn/athljn_run_up.h"
@@ -60,6 +61,8 @@ REGISTER(AthljnSequenceInitializer);
 REGISTER(AthljnPlayPhase);
 
 Task AthljnPlayPhase::OnPhaseStart() {
+    ReleaseAtEnd(Bind(this, [] { AthljnDebugMenu::instance().RemoveDebugMenu(); }));
+    AthljnDebugMenu::instance().AddDebugMenu();
     m_Work = &work();
     m_Parameter = SportsInformation::parameter<AthljnParameter>();
     if (!m_Parameter) throw DataError("the long jump has no AthljnParameter");
@@ -115,7 +118,8 @@ Task AthljnPlayPhase::OnPhaseStart() {
     m_Work->uiOrganizer.layout()->Open(Bind(this, [this] { m_LayoutOpened = true; }));
     ShowRecordRows();
     jump() = JumpData{};
-    jump().runUpPower = player()->characterParameter().baseRunUpPower;
+    const AthljnCharacterParameter& row = player()->characterParameter();
+    jump().runUpPower = AthljnDebugMenu::switches().runUpPowerMax ? row.maxRunUpPower : row.baseRunUpPower;
     SetNpcLookAt(player()->gameObject());
     m_IsStarted = true;
 }
@@ -252,13 +256,20 @@ void AthljnPlayPhase::PlayEffect(ID id, bool play) {
 
 void AthljnPlayPhase::OnEvaluate(const AthljnEvalTimingMessageData& message) {
     const bool runUp = message.id == AthljnMessageId::EvaluateRunUpTiming;
-    const EvaluationType grade = message.timmingEvaluation;
     const AthljnCharacterParameter& row = player()->characterParameter();
+    const AthljnDebugSwitches& debug = AthljnDebugMenu::switches();
+    EvaluationType grade = debug.forceGreat ? EvaluationType::Great : message.timmingEvaluation;
+    float power = message.evaluationPower;
+    if (debug.forcePerfect) {
+        grade = EvaluationType::Perfect;
+        power = row.gradeMaxMulti;
+    }
     m_Work->uiOrganizer.layout()->evaluation()->SetActive(true);
     m_Work->uiOrganizer.layout()->evaluation()->Play(grade);
     JumpData& data = jump();
-    data.prevMulti = message.evaluationPower;
-    data.runUpPower = std::clamp(data.runUpPower + message.evaluationPower, 0.0f, row.maxRunUpPower);
+    data.prevMulti = power;
+    data.runUpPower = std::clamp(data.runUpPower + power, 0.0f, row.maxRunUpPower);
+    if (debug.runUpPowerMax) data.runUpPower = row.maxRunUpPower;
     const auto* mark = runUp ? dynamic_cast<const AthljnRunUpEvalTimingMessageData*>(&message) : nullptr;
     const bool barrier = mark && mark->hasBarrier;
     switch (grade) {
@@ -340,7 +351,7 @@ void AthljnPlayPhase::StatePreparationUpdate() {
     m_Work->uiOrganizer.layout()->UIAnimationSkip();
     m_Work->cameraOrganizer->ChangeTo(Camera::Preparation2, 0);
     StopProductions();
-    m_State.ChangeState(State::WarmUp);
+    m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
 }
 
 void AthljnPlayPhase::StateWarmUpEnter() {
@@ -414,6 +425,12 @@ void AthljnPlayPhase::StateNearJumpUpdate() {
         runway.InverseLerp_Between_StartPos_AndCrossingBoardStartPos(player()->transform()->position().x) * 0.5f +
         0.3f);
     const Vec3 origin = player()->GetBaseJumpOrigin();
+    const AthljnDebugSwitches& debug = AthljnDebugMenu::switches();
+    if ((debug.goodJump && runway.IsOverJumpPosition(origin)) || (debug.badJump && runway.CanInputJump(origin))) {
+        jump().jumpStartPos = runway.ClampJumpPosition(origin);
+        m_State.ChangeState(State::Jump);
+        return;
+    }
     if (runway.IsOverForceFaulPosition(origin)) {
         Stop(m_ClapLoopHandle);
         Stop(m_CrowdHandle);
@@ -503,7 +520,7 @@ Task AthljnPlayPhase::PreparationProduction() {
     co_await Seconds(0.4f);
     m_Work->cameraOrganizer->ChangeTo(Camera::Preparation2, m_Parameter->cameraPreparationParameter2.InterpolateTime);
     co_await Seconds(PREPARATION_SECONDS);
-    m_State.ChangeState(State::WarmUp);
+    m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
 }
 
 Task AthljnPlayPhase::WarmUpProduction() {
@@ -564,6 +581,7 @@ Task AthljnPlayPhase::SetResultProduction() {
     if (const auto& letters = SportsInformation::challengeLetterDataOrganizer()) letters->SetInputData(letter);
     m_Work->rankOrganizer.UpdateRank();
     int rank = m_Work->rankOrganizer.GetRank(0);
+    if (AthljnDebugMenu::switches().forceRank) rank = AthljnDebugMenu::switches().rank;
     const bool lose = data.isFoul || rank + 1 == SportsInformation::bootParameter().entryCount;
     if (lose) rank = 3;
     MessageSender::Broadcast(AthljnResultMessageData(lose));

@@ -1,6 +1,7 @@
 #include "app/sports/athljn/athljn_player.h"
 
 #include "app/sound/cri_sound_manager.h"
+#include "app/sports/athljn/athljn_debug_menu.h"
 #include "app/sports/athljn/athljn_run_up.h"
 #include "app/sports/athljn/athljn_timing.h"
 #include "app/sports/athljn/athljn_work.h"
@@ -143,6 +144,10 @@ Vec3 AthljnPlayer::GetBaseJumpOrigin() const {
 
 void AthljnPlayer::ApplyRunUpVelocity(float runUpPower) {
     const AthljnCharacterParameter& row = characterParameter();
+    if (AthljnDebugMenu::switches().runUpPowerMax) {
+        m_TargetSpeedX = row.maxRunUpVelocity;
+        return;
+    }
     m_TargetSpeedX = row.baseRunUpVelociy +
                      (row.maxRunUpVelocity - row.baseRunUpVelociy) * std::clamp(row.PowerRate(runUpPower), 0.0f, 1.0f);
 }

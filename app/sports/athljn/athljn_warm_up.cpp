@@ -1,5 +1,6 @@
 #include "app/sports/athljn/athljn_warm_up.h"
 
+#include "app/sports/athljn/athljn_debug_menu.h"
 #include "app/sports/athljn/athljn_player.h"
 #include "app/sports/athljn/athljn_work.h"
 #include "app/ui/sports/layout/athljn_layout.h"
@@ -114,7 +115,7 @@ void AthljnWarmUpTimingOrganizer::StateWaitExit() {
 
 void AthljnWarmUpTimingOrganizer::StateFinishEnter() {
     m_Playing = false;
-    m_OnComplete();
+    if (!AthljnDebugMenu::switches().stopWarmUp) m_OnComplete();
 }
 
 }  // namespace App::Sports::Athljn
