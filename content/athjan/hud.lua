@@ -24,12 +24,12 @@ end
 local row_nodes, row_names, row_faces, row_distances = rows()
 
 --- The room left to the line: a caption over the number, which turns yellow and then red as the line nears.
-local end_line = ui.element { "EndLineDistance", class = "UISportsAthjanDistanceCount", anchor = "bottom", at = { 0, 560 },
-  size = { 340, 104 }, pauses = true, motion = "fade", active = false, controller = {},
+local end_line = ui.element { "EndLineDistance", class = "UISportsAthjanDistanceCount", anchor = "bottom", at = { 0, 300 },
+  size = { 300, 100 }, pauses = true, motion = "fade", active = false, controller = {},
   view = { m_TextPrefix = "Prefix", m_TextRecord = "Record" },
   ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", alpha = 0.8 },
   ui.label { "Prefix", text = T.TO_THE_LINE, style = "caption", color = "paper", anchor = "top", at = { 0, -6 }, width = 320 },
-  ui.label { "Record", text = "", style = "title", font_size = 48, color = "paper", anchor = "bottom", at = { 0, 4 }, width = 320 } }
+  ui.label { "Record", text = "---", style = "title", font_size = 48, color = "paper", anchor = "bottom", at = { 0, 4 }, width = 320 } }
 
 local ITEMS = { "Ready", "Go", "Foul", "Finish", "EndNum" }
 
@@ -40,8 +40,8 @@ local layout = hud.layout({ "UILayoutAthjan", items = ITEMS,
   hud.record_count { "RecordCount", anchor = "top", at = { 0, -300 } },
   hud.record_decided { "RecordDecided", at = { 0, 260 } },
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 150 }, active = false },
-  hud.combo { "RingCount", anchor = "right", at = { -16, 200 }, active = false },
-  hud.combo { "AirDashCount", anchor = "right", at = { -16, 76 }, active = false },
+  hud.combo { "RingCount", anchor = "right", at = { -16, -40 }, active = false },
+  hud.combo { "AirDashCount", anchor = "right", at = { -16, -164 }, active = false },
   end_line,
 }, { row_nodes, hud.wind { "Wind", anchor = "top_right", at = { -20, -150 } } })
 
