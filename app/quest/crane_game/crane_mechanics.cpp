@@ -1,5 +1,6 @@
 #include "app/quest/crane_game/crane_mechanics.h"
 
+#include "app/quest/crane_game/layoutables.h"
 #include "app/sound/cri_sound_manager.h"
 #include "engine/physics/physics.h"
 #include "framework/core/time_manager.h"
@@ -9,6 +10,8 @@ namespace App::Sequence::QuestCraneGame::Stage {
 
 REGISTER(CraneTranslationController);
 REGISTER(CraneBarController);
+REGISTER(CraneArmController);
+REGISTER(CraneController);
 
 namespace {
 
@@ -140,6 +143,140 @@ void CraneBarController::Place() {
 
 void CraneBarController::OnDestroy() {
     StopSound(m_AudioHandle);
+}
+
+// The arms
+// -------------------------------------------------------------------------------------------------------------
+
+void CraneArmController::OnCreate() {
+    Hook();
+}
+
+void CraneArmController::SetPivot(Ref<Transform> pivot, Direction direction) {
+    m_Transform = std::move(pivot);
+    m_Direction = direction;
+    Hook();
+}
+
+void CraneArmController::Hook() {
+    if (!m_Transform) return;
+    m_DefaultRotation = m_Transform->localRotation();
+    for (const Ref<Rigidbody>& body : m_Transform->GetComponentsInChildren<Rigidbody>(Inactive::Include)) {
+        const Ref<GameObject> part = body->gameObject();
+        Ref<Fwk::ColliderCollision> collision = part->GetComponent<Fwk::ColliderCollision>();
+        if (!collision) collision = part->AddComponent<Fwk::ColliderCollision>();
+        collision->onCollisionEnterEvent = Bind(this, [this](Ref<GameObject>, const Collision& c) { OnHit(c); });
+        collision->onCollisionStayEvent = Bind(this, [this](Ref<GameObject>, const Collision& c) { OnHit(c); });
+        collision->onCollisionExitEvent = Bind(this, [this](Ref<GameObject>, const Collision& c) { OnLeave(c); });
+        Ref<Fwk::ColliderTrigger> trigger = part->GetComponent<Fwk::ColliderTrigger>();
+        if (!trigger) trigger = part->AddComponent<Fwk::ColliderTrigger>();
+        trigger->onTriggerEnterEvent =
+            Bind(this, [this](Ref<GameObject>, Ref<Collider> other) { OnEnterTrigger(other); });
+    }
+}
+
+void CraneArmController::OnStart() {
+    // The trigger relay made the parts triggers; they push prizes, and still hear the triggers they enter.
+    if (!m_Transform) return;
+    for (const Ref<Rigidbody>& body : m_Transform->GetComponentsInChildren<Rigidbody>(Inactive::Include))
+        for (const Ref<Collider>& collider : body->GetComponentsInChildren<Collider>(Inactive::Include))
+            collider->SetIsTrigger(false);
+}
+
+void CraneArmController::Initialize(std::shared_ptr<const DataModels::CraneData> craneData) {
+    m_CraneData = std::move(craneData);
+    m_Angle = m_CraneData->armRangeSetting().min();
+    UpdateRotation();
+}
+
+void CraneArmController::ResetParameters() {
+    m_Hits.clear();
+    m_HitCount = 0;
+    m_IsStopped = false;
+}
+
+void CraneArmController::OnFixedUpdate() {
+    if (!m_CraneData) return;
+    const DataModels::CraneData::ArmRangeSetting& range = m_CraneData->armRangeSetting();
+    const float distance = m_CraneData->armSpeed() * Fwk::TimeManager::fixedDelta();
+    float next = m_Angle;
+    if (m_State == State::Closing && !m_IsStopped)
+        next = std::min(m_Angle + distance, range.max());
+    else if (m_State == State::Opening)
+        next = std::max(m_Angle - distance, range.min());
+    isPlaying = next != m_Angle;
+    m_Angle = next;
+    if (isPlaying) UpdateRotation();
+}
+
+void CraneArmController::UpdateRotation() {
+    if (!m_Transform) return;
+    const float radians = glm::radians(m_Angle);
+    Quat turn = QUAT_IDENTITY;
+    switch (m_Direction) {
+        case Direction::Back: turn = glm::angleAxis(-radians, Vec3{1, 0, 0}); break;
+        case Direction::Forward: turn = glm::angleAxis(radians, Vec3{1, 0, 0}); break;
+        case Direction::Left: turn = glm::angleAxis(radians, Vec3{0, 0, 1}); break;
+        case Direction::Right: turn = glm::angleAxis(-radians, Vec3{0, 0, 1}); break;
+    }
+    m_Transform->SetLocalRotation(turn * m_DefaultRotation);
+}
+
+void CraneArmController::OnHit(const Collision& collision) {
+    if (m_State != State::Closing || !m_CraneData) return;
+    const Ref<GameObject> other = collision.gameObject();
+    if (!other || !other->GetComponentInParent<Layoutables::Prize>()) return;
+    m_Hits.insert(&*other);
+    if (++m_HitCount >= m_CraneData->armPower()) m_IsStopped = true;
+}
+
+void CraneArmController::OnLeave(const Collision& collision) {
+    const Ref<GameObject> other = collision.gameObject();
+    if (other) m_Hits.erase(&*other);
+    if (m_Hits.empty()) {
+        m_HitCount = 0;
+        m_IsStopped = false;
+    }
+}
+
+void CraneArmController::OnEnterTrigger(Ref<Collider> other) {
+    if (m_State != State::Closing || !other) return;
+    if (const Ref<Layoutables::Prop> prop = other->gameObject()->GetComponentInParent<Layoutables::Prop>()) {
+        m_Hits.insert(&*prop->gameObject());
+        m_IsStopped = true;
+    }
+}
+
+// The crane
+// ------------------------------------------------------------------------------------------------------------
+
+void CraneController::SetParts(std::vector<Ref<CraneArmController>> arms, Ref<CraneBarController> bar,
+                               Ref<CraneTranslationController> translation,
+                               std::shared_ptr<DataModels::CraneData> data) {
+    m_CraneArmController = std::move(arms);
+    m_CraneBarController = std::move(bar);
+    m_CraneTranslationController = std::move(translation);
+    m_CraneData = std::move(data);
+}
+
+void CraneController::Initialize() {
+    for (const Ref<CraneArmController>& arm : m_CraneArmController) arm->Initialize(m_CraneData);
+    m_CraneBarController->Initialize(m_CraneData);
+    m_CraneTranslationController->Initialize(m_CraneData);
+}
+
+void CraneController::ResetParameters() {
+    for (const Ref<CraneArmController>& arm : m_CraneArmController) arm->ResetParameters();
+    m_CraneBarController->ResetParameters();
+    m_CraneTranslationController->ResetParameters();
+}
+
+void CraneController::SetArmState(CraneArmController::State state) {
+    for (const Ref<CraneArmController>& arm : m_CraneArmController) arm->SetState(state);
+}
+
+bool CraneController::isArmPlaying() const {
+    return std::ranges::any_of(m_CraneArmController, [](const auto& arm) { return arm->isPlaying; });
 }
 
 }  // namespace App::Sequence::QuestCraneGame::Stage

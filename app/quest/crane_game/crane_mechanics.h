@@ -6,6 +6,7 @@
 
 #include "app/quest/crane_game/crane_game_data.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "framework/sound/audio_handle.h"
 
 namespace App::Sequence::QuestCraneGame::Stage {
@@ -85,6 +86,79 @@ private:
     float m_Scale = 0;
     State m_State = State::None;
     LayerMask m_LayerMask;
+};
+
+/// One arm of the claw, swung about its pivot. Closing stops once the arm has pressed on prizes `armPower` times, or
+/// touches a prop, or reaches the closed end of its range; opening always runs to the open end.
+class CraneArmController : public Component {
+    REFLECT(CraneArmController, Component, FIELDS(m_Direction, m_Transform))
+
+public:
+    enum class Direction { Back = 0, Forward = 1, Left = 2, Right = 3 };
+    enum class State { None = 0, Closing = 1, Opening = 2 };
+
+    /// Open.
+    void Initialize(std::shared_ptr<const DataModels::CraneData> craneData);
+    void ResetParameters();
+    void SetState(State state) {
+        m_State = state;
+        isPlaying = state != State::None;
+    }
+    State state() const { return m_State; }
+    float angle() const { return m_Angle; }
+    int hitCount() const { return m_HitCount; }
+    bool isStopped() const { return m_IsStopped; }
+    void SetPivot(Ref<Transform> pivot, Direction direction);
+
+    bool isPlaying = false;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFixedUpdate() override;
+    void Hook();
+    void UpdateRotation();
+    void OnHit(const Collision& collision);
+    void OnLeave(const Collision& collision);
+    void OnEnterTrigger(Ref<Collider> other);
+
+    Direction m_Direction = Direction::Back;
+    Ref<Transform> m_Transform;
+    float m_Angle = 0;
+    std::shared_ptr<const DataModels::CraneData> m_CraneData;
+    Quat m_DefaultRotation = QUAT_IDENTITY;
+    int m_HitCount = 0;
+    std::set<GameObject*> m_Hits;
+    bool m_IsStopped = false;
+    State m_State = State::None;
+};
+
+/// The crane template's root: the arms, the bar and the carriage, set going by the play states.
+class CraneController : public Component {
+    REFLECT(CraneController, Component,
+            FIELDS(m_CraneArmController, m_CraneBarController, m_CraneTranslationController, m_CraneData))
+
+public:
+    void Initialize();
+    /// Before each play: the arms forget their contacts and the bar may lower again.
+    void ResetParameters();
+    void SetArmState(CraneArmController::State state);
+    bool isArmPlaying() const;
+    void SetBarState(CraneBarController::State state) { m_CraneBarController->SetState(state); }
+    bool isBarPlaying() const { return m_CraneBarController->isPlaying; }
+    void SetTranslationState(CraneTranslationController::State state) { m_CraneTranslationController->SetState(state); }
+    bool isTranslationPlaying() const { return m_CraneTranslationController->isPlaying; }
+    const std::vector<Ref<CraneArmController>>& arms() const { return m_CraneArmController; }
+    Ref<CraneBarController> bar() const { return m_CraneBarController; }
+    Ref<CraneTranslationController> translation() const { return m_CraneTranslationController; }
+    void SetParts(std::vector<Ref<CraneArmController>> arms, Ref<CraneBarController> bar,
+                  Ref<CraneTranslationController> translation, std::shared_ptr<DataModels::CraneData> data);
+
+private:
+    std::vector<Ref<CraneArmController>> m_CraneArmController;
+    Ref<CraneBarController> m_CraneBarController;
+    Ref<CraneTranslationController> m_CraneTranslationController;
+    std::shared_ptr<DataModels::CraneData> m_CraneData;
 };
 
 }  // namespace App::Sequence::QuestCraneGame::Stage

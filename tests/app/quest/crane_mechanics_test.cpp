@@ -1,4 +1,6 @@
 #include "app/quest/crane_game/crane_mechanics.h"
+#include "app/quest/crane_game/crane_game_work.h"
+#include "app/quest/crane_game/layoutables.h"
 #include "engine/core/codec.h"
 #include "engine/physics/physics.h"
 #include "tests/app/sound/sound_fixture.h"
@@ -89,6 +91,157 @@ TEST_F(CraneMechanicsTest, TheBarLowersUntilItsProbeFindsAnObjectJustBelowAndLif
         if (floor) DestroyImmediate(floor);
         Step();
     }
+}
+
+TEST_F(CraneMechanicsTest, APlacedPrizeWeighsItsKindTimesItsVolumeAndLiesAsleep) {
+    CraneGameWork work(0);
+    auto prizes = std::make_shared<DataModels::PrizeData>();
+    ReadContext context;
+    ReadFields(*prizes, Value::ParseJson(R"({"m_PrizeSettings": [{"m_Mass": 1}, {"m_Mass": 2}, {"m_Mass": 0.5}]})"),
+               context);
+    work.SetupPrizeData(prizes);
+    const Ref<GameObject> object = GameObject::Create("Prize");
+    object->AddComponent<SphereCollider>()->SetRadius(0.02f);
+    const Ref<Rigidbody> body = object->AddComponent<Rigidbody>();
+    const auto prize = object->AddComponent<Layoutables::Prize>();
+    object->SetActive(false);
+    prize->Initialize(PrizeId::Squonk, {0.1f, 0.5f, 0}, QUAT_IDENTITY, {2, 1, 1.5f});
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_FLOAT_EQ(body->mass(), 1.5f);
+    EXPECT_EQ(prize->localScale(), (Vec3{2, 1, 1.5f}));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(prize->isSleeping());
+    EXPECT_FLOAT_EQ(prize->height(), 0.5f) << "hangs where it was laid until something wakes it";
+    EXPECT_FALSE(prize->hasAnimator());
+    prize->SetAnimationShake();  // without an animation it changes nothing
+}
+
+TEST_F(CraneMechanicsTest, OnlyAPropWithABodyAndASpeedTurnsAndItsAnglesWrap) {
+    const auto make = [](bool body, Vec3 speed) {
+        const Ref<GameObject> object = GameObject::Create("Prop");
+        object->AddComponent<BoxCollider>()->SetSize({0.2f, 0.02f, 0.2f});
+        if (body) object->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        const auto prop = object->AddComponent<Layoutables::Prop>();
+        prop->SetEulerAngleSpeeds(speed);
+        prop->Initialize(PropId::TurnTable, {0, 0.1f, 0}, Quat(glm::radians(Vec3{0, 30, 0})), Vec3{1});
+        prop->SetIsPlaying(true);
+        return prop;
+    };
+    EXPECT_FALSE(make(false, {0, 90, 0})->isPlaying());
+    EXPECT_FALSE(make(true, {0, 0, 0})->isPlaying());
+    const auto forward = make(true, {0, 200, 0});
+    const auto backward = make(true, {0, -200, 0});
+    EXPECT_TRUE(forward->isPlaying());
+    StepSeconds(2.0f);
+    EXPECT_NEAR(forward->eulerAngles().y, 400 - 360, 1.0f) << "from no rotation, below 360";
+    EXPECT_NEAR(backward->eulerAngles().y, 360 - 40, 1.0f) << "above 0";
+    forward->SetIsPlaying(false);
+    const Vec3 held = forward->eulerAngles();
+    Step(5);
+    EXPECT_EQ(forward->eulerAngles(), held);
+}
+
+/// A claw of two fingers over a ball on the floor: it lowers, closes on the ball, lifts it and opens to drop it.
+class CraneClawTest : public CraneMechanicsTest {
+protected:
+    static std::shared_ptr<DataModels::CraneData> ClawData(int armPower) {
+        auto data = std::make_shared<DataModels::CraneData>();
+        ReadContext context;
+        ReadFields(*data,
+                   Value::ParseJson(fmt::format(R"({{"m_ArmRangeSetting": {{"m_Min": -30, "m_Max": 25}},
+            "m_ArmSpeed": 60, "m_ArmPower": {}, "m_BarRangeSetting": {{"m_Min": -0.4, "m_Max": 0}}, "m_BarSpeed": 0.3,
+            "m_MovementRangeSetting": {{"m_Min": [0, 0], "m_Max": [0, 0]}}, "m_Height": 0.4}})",
+                                                armPower)),
+                   context);
+        return data;
+    }
+
+    void Build(int armPower) {
+        const Ref<GameObject> floor = GameObject::Create("Floor");
+        floor->SetLayer(Layers::Index("Object"));
+        floor->transform()->SetPosition({0, -0.05f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({1, 0.1f, 1});
+
+        const Ref<GameObject> ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({0, 0.03f, 0});
+        ball->AddComponent<SphereCollider>()->SetRadius(0.03f);
+        ball->AddComponent<Rigidbody>();
+        prize = ball->AddComponent<Layoutables::Prize>();
+
+        const Ref<GameObject> root = GameObject::Create("Crane");
+        const Ref<Transform> carriage = GameObject::Create("Carriage", root->transform())->transform();
+        claw = GameObject::Create("Claw", carriage)->transform();
+        const Ref<SphereCollider> probe = GameObject::Create("Probe", claw)->AddComponent<SphereCollider>();
+        probe->SetRadius(0.005f);
+        probe->SetIsTrigger(true);
+        probe->transform()->SetLocalPosition({0, -0.01f, 0});
+        std::vector<Ref<CraneArmController>> arms;
+        for (const auto& [x, direction] : {std::pair{0.035f, CraneArmController::Direction::Right},
+                                           std::pair{-0.035f, CraneArmController::Direction::Left}}) {
+            const Ref<GameObject> pivot = GameObject::Create("Pivot", claw);
+            pivot->transform()->SetLocalPosition({x, 0, 0});
+            pivot->AddComponent<Rigidbody>()->SetIsKinematic(true);
+            const Ref<GameObject> finger = GameObject::Create("Finger", pivot->transform());
+            finger->transform()->SetLocalPosition({0, -0.04f, 0});
+            finger->AddComponent<BoxCollider>()->SetSize({0.006f, 0.08f, 0.03f});
+            const Ref<CraneArmController> arm =
+                GameObject::Create("Arm", root->transform())->AddComponent<CraneArmController>();
+            arm->SetPivot(pivot->transform(), direction);
+            arms.push_back(arm);
+        }
+        const auto bar = GameObject::Create("Bar", root->transform())->AddComponent<CraneBarController>();
+        bar->SetParts(probe, {claw});
+        const auto travel = root->AddComponent<CraneTranslationController>();
+        travel->SetTransform(carriage);
+        crane = root->AddComponent<CraneController>();
+        crane->SetParts(arms, bar, travel, ClawData(armPower));
+        Step();  // the arms start, and their fingers turn solid
+        crane->Initialize();
+        crane->ResetParameters();
+        ASSERT_TRUE(StepUntil([&] { return prize->isSleeping(); }, 3));
+    }
+
+    /// Sets a part going and waits until it reports that it has stopped.
+    [[nodiscard]] bool Run(const std::function<void()>& start, const std::function<bool()>& playing) {
+        start();
+        Step();
+        return StepUntil([&] { return !playing(); }, 5);
+    }
+
+    Ref<Layoutables::Prize> prize;
+    Ref<Transform> claw;
+    Ref<CraneController> crane;
+};
+
+TEST_F(CraneClawTest, TheClawLowersClosesOnABallLiftsItAndDropsItWhenItOpens) {
+    Build(10);
+    ASSERT_TRUE(
+        Run([&] { crane->SetBarState(CraneBarController::State::Expanding); }, [&] { return crane->isBarPlaying(); }));
+    crane->SetBarState(CraneBarController::State::None);
+    EXPECT_TRUE(crane->bar()->isStopped()) << "stopped by the floor below the probe, not by the range";
+    EXPECT_LT(claw->position().y, 0.1f);
+
+    ASSERT_TRUE(
+        Run([&] { crane->SetArmState(CraneArmController::State::Closing); }, [&] { return crane->isArmPlaying(); }));
+    for (const auto& arm : crane->arms()) {
+        EXPECT_TRUE(arm->isStopped()) << "the ball stops each arm before its range ends";
+        EXPECT_LT(arm->angle(), 25);
+        EXPECT_GE(arm->hitCount(), 10);
+    }
+    crane->SetArmState(CraneArmController::State::None);
+
+    ASSERT_TRUE(Run([&] { crane->SetBarState(CraneBarController::State::Contracting); },
+                    [&] { return crane->isBarPlaying(); }));
+    crane->SetBarState(CraneBarController::State::None);
+    EXPECT_NEAR(claw->position().y, 0.4f, 1e-4f) << "the bar's top, at the carriage's height";
+    StepSeconds(0.5f);
+    EXPECT_GT(prize->height(), 0.3f) << "lifted with the claw, and still held";
+
+    ASSERT_TRUE(
+        Run([&] { crane->SetArmState(CraneArmController::State::Opening); }, [&] { return crane->isArmPlaying(); }));
+    for (const auto& arm : crane->arms()) EXPECT_EQ(arm->angle(), -30);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(prize->height(), 0.03f, 0.005f) << "dropped back onto the floor";
 }
 
 }  // namespace
