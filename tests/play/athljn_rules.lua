@@ -4,7 +4,7 @@
 local flows = require "flows"
 local matches = require "matches"
 
-local FINAL_RUN, LANDING, SET_RESULT = 6, 12, 14
+local FINAL_RUN, FLYING, LANDING = 6, 11, 13
 
 local function jumper() return inspect("AthljnPlayer") end
 local function until_state(state, seconds)
@@ -35,6 +35,21 @@ assert(result[1].record == -1, "a take-off past the board is a foul, though it f
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert" }
 assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
 assert(result[1].text:match("^%d%.%d%d%d%d%d m$"), "a record reads in metres: " .. result[1].text)
+
+-- With the special action, a finger held down above the sand walks on air, and the jumper lands where it comes down.
+matches.boot { sport = "Athljn", variation = 1, special = true }
+until_state(FINAL_RUN)
+wait_for(function() return jumper().m_BoardDistance < 0.06 end, 10, "the board")
+tap(375, 400)
+until_state(FLYING, 5)
+wait_for(function() return jumper().m_BoardDistance < -0.3 end, 5, "the sand")
+touch(0, 375, 400)
+wait(0.5)
+release(0)
+assert(jumper().m_EnterSPCount == 1, "a touch over the sand is a walk on air")
+until_state(LANDING, 10)
+wait_for(function() return not match().playing end, 60, "the special attempt to end")
+assert(last_result()[1].record > 0, "a walk on air lands in the sand: " .. last_result()[1].text)
 
 -- A variation without claps or marks goes straight from the preparation to the run-up, and takes no tap on it.
 result = flows.play_match { sport = "Athljn", variation = 9, skill = "expert" }

@@ -52,12 +52,12 @@ Task AthljnPlayer::OnInitialize() {
     ADD_STATES(m_State, (Wait, Enter), (PreWarmingUp, Enter), (WarmUpWait, Enter, Update),
                (WarmUping, Enter, Update, Exit), (StartRunUp, Enter, Update), (RunUp, Enter, Update, Exit),
                (FinalRun, Enter, Update), (FarOverFoul, Enter, Update), (Jump, Enter, Update),
-               (ReplayJump, Enter, Update), (Flying, Enter, Update), (Falling, Enter, Update), (Landing, Enter, Update),
-               (Replay, Enter, Update), (SetResult, Enter, Update));
+               (ReplayJump, Enter, Update), (SpecialJump, Enter, Update, Exit), (Flying, Enter, Update),
+               (Falling, Enter, Update), (Landing, Enter, Update), (Replay, Enter, Update), (SetResult, Enter, Update));
     m_State.ChangeState(State::PreWarmingUp);
     for (const EffectTable::ID id :
          {EffectTable::ID::ATHLJN_RUN, EffectTable::ID::ATHLJN_ACCEL_BLUE, EffectTable::ID::ATHLJN_ACCEL_ORANGE,
-          EffectTable::ID::ATHLJN_ACCEL_RED, EffectTable::ID::ATHLJN_AURA_RED}) {
+          EffectTable::ID::ATHLJN_ACCEL_RED, EffectTable::ID::ATHLJN_AURA_RED, EffectTable::ID::ATHLJN_AIRWARK}) {
         if (const Ref<Fwk::EffectComponent> effect = m_Work->effectOrganizer.GetEffect(id)) {
             effect->transform()->SetParent(transform(), Keep::LocalPose);
             effect->transform()->SetLocalPosition(Vec3(0));
@@ -93,11 +93,12 @@ void AthljnPlayer::OnPlayerUpdate() {
 }
 
 void AthljnPlayer::UpdateInput() {
-    m_Tapped = false;
+    m_Tapped = m_Touched = false;
     if (!IsDrivenByUser()) return;
     const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
     if (input.IsPointerOverUIObject()) return;
     m_Tapped = input.Is(Fwk::InputOrganizer::Type::TouchDown);
+    m_Touched = m_Tapped || input.Is(Fwk::InputOrganizer::Type::Touch);
 }
 
 void AthljnPlayer::OnRecieveMessage(MessageData& data) {
@@ -116,6 +117,7 @@ void AthljnPlayer::OnRecieveMessage(MessageData& data) {
             m_State.ChangeState(State::Jump);
             break;
         case AthljnMessageId::CharacterJumpOnReplay:
+            m_UseSpecialOrDashRing = false;
             m_LatestJumpStartPos = m_LatestJumpPos = transform()->position();
             CalcV0(m_Work->metaDataManager->latestJumpData());
             m_State.ChangeState(State::ReplayJump);
@@ -171,6 +173,9 @@ void AthljnPlayer::Reset() {
     m_TargetSpeedX = 0;
     m_Velocity = Vec3(0);
     m_FlyTime = 0;
+    m_SpecialJumpElapsedTime = 0;
+    m_EnterSPCount = 0;
+    m_UseSpecial = m_UseSpecialOrDashRing = false;
     ShowTimingLine(true);
     m_Animator.ChangeSpeed(1);
 }
@@ -220,7 +225,9 @@ void AthljnPlayer::UpdateVelocityAndPositionOnJump() {
     m_FlyTime += Fwk::TimeManager::delta() * m_JumpSpeed * general.accelXCurve.Evaluate(ratio);
     Vec3 position = m_LatestJumpPos;
     position.x += m_Velocity.x * m_FlyTime * COS45;
-    position.y += general.jumpYCurve.Evaluate(ratio) * general.height;
+    position.y = m_UseSpecialOrDashRing
+                     ? transform()->position().y - characterParameter().velocityYAfterSPJump * m_FlyTime * m_FlyTime
+                     : position.y + general.jumpYCurve.Evaluate(ratio) * general.height;
     transform()->SetPosition(position);
 }
 
@@ -231,12 +238,13 @@ bool AthljnPlayer::IsFall() const {
 
 bool AthljnPlayer::IsLanding() const {
     if (m_LatestLandingTime <= 0 || m_FlyTime >= m_LatestLandingTime * LATE_LANDING) return true;
+    if (m_UseSpecialOrDashRing) return m_HeelTrans->position().y <= 0 || transform()->position().y <= LANDING_OFFSET_Y;
     return m_FlyTime >= m_LatestLandingTime && m_HeelTrans->position().y <= 0;
 }
 
 void AthljnPlayer::Land() {
     Vec3 position = transform()->position();
-    position.x = m_LatestJumpStartPos.x + m_Velocity.x * m_LatestLandingTime * COS45;
+    if (!m_UseSpecial) position.x = m_LatestJumpStartPos.x + m_Velocity.x * m_LatestLandingTime * COS45;
     position.y = LANDING_OFFSET_Y;
     transform()->SetPosition(position);
     m_State.ChangeState(State::Landing);
@@ -339,6 +347,7 @@ void AthljnPlayer::StateJumpEnter() {
     m_Animator.LinkState(Name::JUMP_START, 0.2f);
     m_FlyTime = 0;
     m_LastJumpMotionNormalizedTime = 0;
+    m_UseSpecial = m_UseSpecialOrDashRing = false;
 }
 
 void AthljnPlayer::StateJumpUpdate() {
@@ -362,7 +371,65 @@ void AthljnPlayer::StateFlyingEnter() {
 void AthljnPlayer::StateFlyingUpdate() {
     UpdateVelocityAndPositionOnJump();
     m_LastJumpMotionNormalizedTime = m_Animator.GetCurrentNormalizedTime();
-    if (IsFall()) m_State.ChangeState(State::Falling);
+    if (IsFall()) {
+        m_State.ChangeState(State::Falling);
+    } else if (CanStartSpecialJump()) {
+        m_State.ChangeState(State::SpecialJump);
+    }
+}
+
+bool AthljnPlayer::CanStartSpecialJump() const {
+    return IsUnlockSpAction(SportsAlias::Id::Athljn) && m_Tapped &&
+           m_Work->metaDataManager->runway().CanInputSPJump(transform()->position()) &&
+           m_EnterSPCount < m_Parameter->characterGeneralParameter.specialJumpUsableCountMax;
+}
+
+float AthljnPlayer::Time2MotionSpeedOnSpecialJump() const {
+    const AthljnCharacterParameter& row = characterParameter();
+    const float x = m_SpecialJumpElapsedTime / 1.95f;
+    if (x >= 1) return row.specialWalkMotionSpeedMax;
+    return row.specialWalkMotionSpeedMin + (row.specialWalkMotionSpeedMax - row.specialWalkMotionSpeedMin) * x;
+}
+
+void AthljnPlayer::StateSpecialJumpEnter() {
+    ++m_EnterSPCount;
+    StartEmit(0.2f);
+    if (IsUser()) m_SPSEHandle = CRISoundManager::instance().Play(SeAlias::Id::SE_ATHLJN_SP, true);
+    PlayVoice(VoiceAlias::Id::SPACTION2);
+    PlayEffect(EffectTable::ID::ATHLJN_AIRWARK, true);
+    m_Animator.ChangeSpeed(Time2MotionSpeedOnSpecialJump());
+    m_FlyTime = 0;
+    m_UseSpecialOrDashRing = m_UseSpecial = true;
+    m_LatestJumpStartPos = transform()->position();
+}
+
+void AthljnPlayer::StateSpecialJumpUpdate() {
+    const AthljnCharacterParameter& row = characterParameter();
+    const float delta = Fwk::TimeManager::delta();
+    const float e = m_SpecialJumpElapsedTime += delta;
+    m_Animator.ChangeSpeed(Time2MotionSpeedOnSpecialJump());
+    m_LastJumpMotionNormalizedTime = m_Animator.GetCurrentNormalizedTime();
+    m_Velocity = {std::max(0.0f, row.specialJumpVelocityX * std::pow(row.specialJumpAttenuationX, e)),
+                  row.specialJumpVelocityY * std::pow(row.specialJumpAttenuationY, e), 0};
+    transform()->SetPosition(transform()->position() + m_Velocity * delta);
+    if (IsLanding()) {
+        Land();
+    } else if (m_Touched) {
+        if (m_Velocity.x <= row.stopSpecialWalkJumpVelocityThresould) m_State.ChangeState(State::Falling);
+    } else {
+        m_State.ChangeState(IsFall() ? State::Falling : State::Flying);
+    }
+}
+
+void AthljnPlayer::StateSpecialJumpExit() {
+    StopEmit(0.2f);
+    if (m_SPSEHandle) m_SPSEHandle->Stop();
+    m_SPSEHandle.reset();
+    PlayEffect(EffectTable::ID::ATHLJN_AIRWARK, false);
+    m_Animator.ChangeSpeed(1);
+    m_LatestJumpPos = transform()->position();
+    // The flight goes on from here with the exit speed: the 45-degree shot's clock starts again.
+    m_Velocity = {m_Velocity.x / COS45, m_Velocity.x / COS45, 0};
 }
 
 void AthljnPlayer::StateFallingEnter() {

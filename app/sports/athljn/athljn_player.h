@@ -39,7 +39,8 @@ struct AnimationStateName {
 /// The long jumper: it warms up to the claps, runs past the marks, takes off from the board, flies, lands in the
 /// sand and poses for the result. The phase drives it by messages; it moves itself along +x.
 class AthljnPlayer : public PlayerBase {
-    REFLECT(AthljnPlayer, PlayerBase, FIELDS(m_StateIndex, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime))
+    REFLECT(AthljnPlayer, PlayerBase,
+            FIELDS(m_StateIndex, m_EnterSPCount, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime))
 
 public:
     enum class State {
@@ -53,6 +54,7 @@ public:
         FarOverFoul,
         Jump,
         ReplayJump,
+        SpecialJump,
         Flying,
         Falling,
         Landing,
@@ -110,6 +112,11 @@ private:
     void StateJumpUpdate();
     void StateReplayJumpEnter();
     void StateReplayJumpUpdate();
+    void StateSpecialJumpEnter();
+    void StateSpecialJumpUpdate();
+    void StateSpecialJumpExit();
+    bool CanStartSpecialJump() const;
+    float Time2MotionSpeedOnSpecialJump() const;
     void StateFlyingEnter();
     void StateFlyingUpdate();
     void StateFallingEnter();
@@ -130,6 +137,13 @@ private:
     Fwk::GameObjectOrganizer::HandlePtr m_TimingLineObjectHandle;
     Ref<Transform> m_HeelTrans;
     bool m_Tapped = false;
+    bool m_Touched = false;
+    /// After a walk on air the flight falls by `velocityYAfterSPJump`, and lands where the body comes down.
+    bool m_UseSpecialOrDashRing = false;
+    bool m_UseSpecial = false;
+    int m_EnterSPCount = 0;
+    float m_SpecialJumpElapsedTime = 0;
+    Fwk::CRI::AudioHandlePtr m_SPSEHandle;
     Vec3 m_Velocity{0};
     float m_TargetSpeedX = 0;
     float m_FlyTime = 0;
