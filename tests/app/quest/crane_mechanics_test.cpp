@@ -1,6 +1,7 @@
 #include "app/quest/crane_game/crane_mechanics.h"
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/quest/crane_game/layoutables.h"
+#include "app/quest/crane_game/stage_root.h"
 #include "engine/core/codec.h"
 #include "engine/physics/physics.h"
 #include "tests/app/sound/sound_fixture.h"
@@ -139,6 +140,51 @@ TEST_F(CraneMechanicsTest, OnlyAPropWithABodyAndASpeedTurnsAndItsAnglesWrap) {
     const Vec3 held = forward->eulerAngles();
     Step(5);
     EXPECT_EQ(forward->eulerAngles(), held);
+}
+
+TEST_F(CraneMechanicsTest, TheOutletKeepsEachPrizeThatFallsInOnceInOrderAndInitialisationWaitsForTheCrane) {
+    const Ref<GameObject> stage = GameObject::Create("Stage");
+    const auto trigger = [&](const char* name, Vec3 at) {
+        const Ref<BoxCollider> box = GameObject::Create(name, stage->transform())->AddComponent<BoxCollider>();
+        box->transform()->SetPosition(at);
+        box->SetSize({0.1f, 0.05f, 0.1f});
+        return box;
+    };
+    const auto outlet = trigger("Outlet", {0, 0, 0});
+    const auto sound = trigger("FallSound", {0, 0.1f, 0});
+    const auto root = stage->AddComponent<StageRoot>();
+    root->SetColliders(outlet, sound);
+    EXPECT_TRUE(outlet->isTrigger());
+
+    int waited = 0;
+    root->WaitForCrane(Unowned([&] { ++waited; }));
+    Step();
+    EXPECT_EQ(waited, 0) << "no crane yet";
+    const auto crane = GameObject::Create("Crane")->AddComponent<CraneController>();
+    root->SetCraneController(crane);
+    root->WaitForCrane(Unowned([&] { ++waited; }));
+    EXPECT_EQ(waited, 2) << "the waiting call ran as the crane came, a later one at once";
+
+    root->SetFallSoundEventEnabled(true);
+    std::vector<Ref<Layoutables::Prize>> dropped;
+    for (const float x : {0.02f, -0.02f}) {
+        const Ref<GameObject> ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({x, 0.2f + x, 0});
+        ball->AddComponent<SphereCollider>()->SetRadius(0.01f);
+        ball->AddComponent<Rigidbody>();
+        dropped.push_back(ball->AddComponent<Layoutables::Prize>());
+    }
+    Step(2);
+    for (const auto& prize : dropped) {
+        EXPECT_TRUE(prize->isSleeping()) << "a new prize is put to sleep";
+        prize->rigidbody()->WakeUp();  // as a touch of the claw would
+    }
+    StepSeconds(1);
+    ASSERT_EQ(root->prizes().size(), 2u) << "each once, though it stays inside";
+    EXPECT_EQ(root->prizes()[0], dropped[1]) << "the lower one came first";
+    EXPECT_EQ(root->TakePrize(), dropped[1]);
+    EXPECT_EQ(root->TakePrize(), dropped[0]);
+    EXPECT_FALSE(root->TakePrize());
 }
 
 /// A claw of two fingers over a ball on the floor: it lowers, closes on the ball, lifts it and opens to drop it.
