@@ -1,6 +1,7 @@
 -- playtest: --development
 -- The long jump's debug page lives as long as the attempt, and its switches act on it: with "絶対Perfect" every clap
--- and mark counts Perfect, and with "オート良い感じジャンプ" the jumper takes off by itself at the board.
+-- and mark counts Perfect, with "オート良い感じジャンプ" the jumper takes off by itself at the board, and with "飛び続ける"
+-- it jumps again after each landing.
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 flows.to_title()
@@ -19,3 +20,23 @@ local result = last_result()
 assert(result[1].record > 0, "a jump that takes off by itself lands: " .. result[1].text)
 wait(2)
 assert(not node "Pages/Viewport/Content/Athljn", "the page goes with the attempt")
+
+-- "飛び続ける" makes another attempt after each landing, here from the run-up on.
+matches.boot { sport = "Athljn", variation = 1 }
+matches.wait_for_play()
+menu.open()
+menu.turn_to "Athljn"
+for _, label in ipairs { "ウォームアップを省く", "飛び続ける" } do menu.press(label) end
+menu.close()
+local FINAL_RUN, LANDING = 6, 13
+local landings, last = 0, nil
+for _ = 1, 60 * 60 do
+  step()
+  local jumper = inspect("AthljnPlayer")
+  local state = jumper.m_StateIndex
+  if state == FINAL_RUN and jumper.m_BoardDistance < 0.06 then tap(375, 400) end
+  if state == LANDING and last ~= LANDING then landings = landings + 1 end
+  last = state
+  if landings >= 2 then break end
+end
+assert(landings >= 2, "the endless flight jumps again after its landing")

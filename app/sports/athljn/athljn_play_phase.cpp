@@ -548,7 +548,27 @@ Task AthljnPlayPhase::LandingProduction() {
         }
     }
     co_await Seconds(1);
+    if (AthljnDebugMenu::switches().flyLoop) {
+        Reset();
+        co_return;
+    }
     m_State.ChangeState(State::Replay);
+}
+
+void AthljnPlayPhase::Reset() {
+    StopProductions();
+    m_Work->warmUpTimingOrganizer->Reset();
+    m_Work->runUpTimingOrganizer->Reset();
+    player()->Reset();
+    const AthljnCharacterParameter& row = player()->characterParameter();
+    jump() = JumpData{};
+    jump().runUpPower = AthljnDebugMenu::switches().runUpPowerMax ? row.maxRunUpPower : row.baseRunUpPower;
+    m_StepOnJumpPosOnReplay = m_WarmUpStarted = m_PlayEffectClapSuccessOrange = false;
+    if (meta().refereeGlimbo) meta().refereeGlimbo->Reset();
+    if (meta().nibbit) meta().nibbit->Reset();
+    MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
+    m_Work->metaDataManager->ClearMark();
+    m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
 }
 
 Task AthljnPlayPhase::ReplayProduction() {

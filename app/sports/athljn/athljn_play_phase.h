@@ -32,6 +32,8 @@ public:
     State state() const { return m_State.currentState(); }
     /// Applies one graded clap or mark to the attempt's power, counters, combo and effects.
     void OnEvaluate(const AthljnEvalTimingMessageData& message);
+    /// Prepares another attempt on the same runway; only the debug page's endless flight asks for it.
+    void Reset();
 
 private:
     Task OnPhaseStart() override;

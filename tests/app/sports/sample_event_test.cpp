@@ -156,7 +156,7 @@ namespace {
 
 using Bit = SportsBootStatus::Bit;
 
-/// A long jump, whose opponents reach 4.20, 4.05 and 3.90 metres.
+/// A long jump, whose opponents reach 4.00, 3.85 and 3.70 metres.
 constexpr int STAGE = 201;
 
 class SampleEvent : public GameTest {
@@ -233,7 +233,7 @@ TEST_F(SampleEvent, IsPlayedAndRankedAmongTheStagesRecords) {
         records.push_back(SportsRecord::GetRecordString(SportsInformation::recordFormat(),
                                                         result.GetSortedPlayerResult(place).resultRecord));
     }
-    EXPECT_THAT(records, testing::ElementsAre("6.10000 m", "4.20000 m", "4.05000 m", "3.90000 m"));
+    EXPECT_THAT(records, testing::ElementsAre("6.10000 m", "4.00000 m", "3.85000 m", "3.70000 m"));
     EXPECT_EQ(result.GetPlayerResult(0).rank, 0);
     EXPECT_FALSE(GameObject::Find("EffectRoot", Inactive::Include));
 }
@@ -246,7 +246,7 @@ TEST_F(SampleEvent, ABossIsIntroducedAndThenOnlyARecordToBeat) {
     }));
     const PlayResultWork& result = *SportsInformation::playResultWork();
     EXPECT_EQ(result.entryCount(), 2);
-    EXPECT_EQ(result.GetSortedPlayerResult(0).resultRecord, 420'000);
+    EXPECT_EQ(result.GetSortedPlayerResult(0).resultRecord, 400'000);
     EXPECT_EQ(result.clearType(), PlayResultWork::ClearType::Fail);
 }
 
