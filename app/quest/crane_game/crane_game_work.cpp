@@ -60,6 +60,10 @@ std::string CraneGameWork::FormatInformation(std::string text, const DataModels:
     return text;
 }
 
+void CraneGameWork::PlayProductionText(std::string name, std::string message) {
+    m_ProductionText = {std::move(name), std::move(message)};
+}
+
 void PrizesShaker::Update(float deltaTime) {
     if (!m_IsPlaying) return;
     m_ElapsedTime += deltaTime;

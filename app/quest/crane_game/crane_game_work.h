@@ -43,6 +43,10 @@ public:
     /// Writes both lists into the current level's layout.
     void SaveVariationData(std::vector<DataModels::LayoutData::PrizeSetting> prizeSettings,
                            std::vector<DataModels::LayoutData::PropSetting> propSettings);
+    /// A production's reveal: the prize's name and message, shown by the HUD once there is one.
+    void PlayProductionText(std::string name, std::string message);
+    /// The last reveal's texts.
+    const std::pair<std::string, std::string>& productionText() const { return m_ProductionText; }
     /// The opening text with "<nibbitCount>" as the prizes needed and "<clearCount>" as the plays.
     static std::string FormatInformation(std::string text, const DataModels::RuleData& rule);
 
@@ -58,6 +62,7 @@ private:
     std::shared_ptr<DataModels::PrizeData> m_PrizeData;
     std::shared_ptr<DataModels::ProduceData> m_ProduceData;
     std::shared_ptr<DataModels::VariationData> m_VariationData;
+    std::pair<std::string, std::string> m_ProductionText;
 };
 
 /// Every four seconds while playing, the prizes give themselves away with a shake.

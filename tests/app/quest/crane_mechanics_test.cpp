@@ -1,6 +1,7 @@
 #include "app/quest/crane_game/crane_mechanics.h"
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/quest/crane_game/layoutables.h"
+#include "app/quest/crane_game/producibles.h"
 #include "app/quest/crane_game/stage_root.h"
 #include "engine/core/codec.h"
 #include "engine/physics/physics.h"
@@ -185,6 +186,63 @@ TEST_F(CraneMechanicsTest, TheOutletKeepsEachPrizeThatFallsInOnceInOrderAndIniti
     EXPECT_EQ(root->TakePrize(), dropped[1]);
     EXPECT_EQ(root->TakePrize(), dropped[0]);
     EXPECT_FALSE(root->TakePrize());
+}
+
+TEST_F(CraneMechanicsTest, AProductionRaisesThePrizeBeforeTheCameraRevealsItAndOnlyAGenuineOneCounts) {
+    CraneGameWork work(0);
+    ReadContext context;
+    auto prizes = std::make_shared<DataModels::PrizeData>();
+    ReadFields(*prizes, Value::ParseJson(R"({"m_PrizeSettings": [{"m_NameId": 920005, "m_MessageId": 0},
+        {"m_NameId": 920005}, {}, {}, {"m_NameId": 0}]})"),
+               context);
+    work.SetupPrizeData(prizes);
+    auto produce = std::make_shared<DataModels::ProduceData>();
+    ReadFields(*produce, Value::ParseJson(R"({"m_CameraSetting": {"m_Position": [0.3, 0.5, 0.6], "m_NearClipPlane": 0.2,
+        "m_FarClipPlane": 0.4}, "m_TargetSettings": [{"m_Extent": 0.5}], "m_WaitTimeSetting": {"m_Up": 0.5,
+        "m_Open": 0.25, "m_Close": 0.25}})"),
+               context);
+    work.SetupProduceData(produce);
+
+    struct Case {
+        PrizeId id;
+        bool genuine;
+        int speaker;
+        float top;  // where the rise ends
+    };
+    for (const Case& c : {Case{PrizeId::Pellow, true, 0, 0.5f - 0.5f * 0.2f}, Case{PrizeId::Spudrelle, false, 0, 0.5f},
+                          Case{PrizeId::Glimbo, true, 1, 0.5f}}) {
+        SCOPED_TRACE(int(c.id));
+        const Ref<GameObject> object = GameObject::Create("Prize");
+        object->transform()->SetLocalScale({1, 0.2f, 1});
+        object->AddComponent<SphereCollider>()->SetRadius(0.02f);
+        object->AddComponent<Rigidbody>();
+        const auto prize = object->AddComponent<Layoutables::Prize>();
+        prize->id = c.id;
+        const std::unique_ptr<Producibles::IProducible> production = Producibles::CreateProducible(prize);
+        ASSERT_TRUE(production);
+        EXPECT_EQ(production->isGenuine(), c.genuine);
+        EXPECT_EQ(production->speechBubblesIndex(), c.speaker);
+        EXPECT_TRUE(prize->rigidbody()->isKinematic());
+        EXPECT_THAT(prize->localPosition(), testing::Eq(Vec3{0.3f, 0, 0.6f - 0.3f})) << "between the planes";
+
+        work.PlayProductionText("", "");
+        float highest = 0;
+        int frames = 0;
+        for (; !production->isDone() && frames < 200; ++frames) {
+            Step();
+            production->Update();
+            highest = std::max(highest, prize->localPosition().y);
+        }
+        EXPECT_NEAR(frames * Time::TICK_SECONDS, 1.0f, 0.1f) << "rise, open and close";
+        EXPECT_NEAR(highest, c.top, 1e-4f);
+        EXPECT_FALSE(object->activeSelf()) << "hidden at the end";
+        EXPECT_EQ(work.productionText().first.empty(), c.id == PrizeId::Glimbo) << "a name id of 0 has no name";
+        EXPECT_EQ(work.productionText().second, "");
+        const int before = work.playStats.successfulCount;
+        production->Dispose();
+        EXPECT_EQ(work.playStats.successfulCount - before, c.genuine ? 1 : 0);
+    }
+    EXPECT_FALSE(Producibles::CreateProducible({}));
 }
 
 /// A claw of two fingers over a ball on the floor: it lowers, closes on the ball, lifts it and opens to drop it.
