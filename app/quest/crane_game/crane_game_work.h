@@ -2,6 +2,7 @@
 
 // What the crane game's parts share while it runs: the loaded data, the level and the play counters.
 
+#include "app/quest/crane_game/camera_controller.h"
 #include "app/quest/crane_game/crane_game_data.h"
 
 namespace App::Sequence::QuestCraneGame {
@@ -50,6 +51,8 @@ public:
     /// The opening text with "<nibbitCount>" as the prizes needed and "<clearCount>" as the plays.
     static std::string FormatInformation(std::string text, const DataModels::RuleData& rule);
 
+    /// The turn of the camera around the machine.
+    CameraWork::CameraController cameraController;
     bool isReady = false;
     PlayStats playStats;
 

@@ -1,4 +1,5 @@
 #include "app/quest/crane_game/camera_controller.h"
+#include "app/quest/crane_game/crane_game_cameras.h"
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/quest/crane_game/referee.h"
 #include "engine/core/codec.h"
@@ -221,6 +222,25 @@ TEST_F(CraneGameTest, TheCameraTurnsInAnEasedHalfSecondAndNeverPastASide) {
     EXPECT_TRUE(camera.isPlaying()) << "a turn to where it stands still takes its half second";
     camera.Update(0.2f);
     EXPECT_FALSE(camera.isPlaying());
+}
+
+TEST_F(CraneGameTest, TheLookAtCameraOrbitsTheTargetByTheTurnAngle) {
+    const auto data = Read<CameraData>(
+        R"({"m_TargetPosition": [0, 0.4, 0], "m_TargetEuler": [20, 0, 0], "m_TargetDistance": 1, "m_Fov": 35})");
+    struct Case {
+        float euler;
+        Vec3 position;
+    };
+    const float c = std::cos(glm::radians(20.0f)), s = std::sin(glm::radians(20.0f));
+    for (const Case& k : {Case{0, {0, 0.4f - s, c}}, Case{-90, {-c, 0.4f - s, 0}}, Case{90, {c, 0.4f - s, 0}}}) {
+        const Vec3 at = CameraWork::LookAtCamera::PositionAt(*data, k.euler);
+        EXPECT_NEAR(glm::distance(at, k.position), 0, 1e-5f) << k.euler;
+    }
+    const auto camera = GameObject::Create("Camera")->AddComponent<CameraWork::LookAtCamera>();
+    camera->Apply(*data, 0);
+    EXPECT_EQ(camera->at(), (Vec3{0, 0.4f, 0}));
+    EXPECT_EQ(camera->fov(), 35);
+    EXPECT_FLOAT_EQ(camera->nearClip(), 0.3f);
 }
 
 }  // namespace
