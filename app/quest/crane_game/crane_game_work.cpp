@@ -1,6 +1,42 @@
 #include "app/quest/crane_game/crane_game_work.h"
 
+#include "engine/core/random.h"
+
 namespace App::Sequence::QuestCraneGame {
+
+namespace SpeechBubbles {
+
+std::optional<SpeechBubble> Start(UICharacter character, int value) {
+    switch (character) {
+        case UICharacter::Lisse: return SpeechBubble{0, 5430};
+        case UICharacter::SquonkAndGlimbo: return value == 1 ? SpeechBubble{2, 5460} : SpeechBubble{1, 5470};
+    }
+    return std::nullopt;
+}
+
+std::optional<SpeechBubble> Success(UICharacter character, bool genuine, int value) {
+    switch (character) {
+        case UICharacter::Lisse: return SpeechBubble{0, 5440};
+        case UICharacter::SquonkAndGlimbo:
+            if (!genuine) return std::nullopt;
+            return value == 1 ? SpeechBubble{2, 5461} : SpeechBubble{1, 5471};
+    }
+    return std::nullopt;
+}
+
+std::optional<SpeechBubble> Failure(UICharacter character) {
+    if (character == UICharacter::Lisse) return SpeechBubble{0, 5450};
+    return std::nullopt;
+}
+
+int GetSpeechBubblesIndex(UICharacter character, std::vector<PrizeId> activeGenuinePrizes) {
+    if (character != UICharacter::SquonkAndGlimbo) return 0;
+    std::erase_if(activeGenuinePrizes, [](PrizeId id) { return id != PrizeId::Squonk && id != PrizeId::Glimbo; });
+    Random::logic().Shuffle(activeGenuinePrizes);
+    return !activeGenuinePrizes.empty() && activeGenuinePrizes.front() == PrizeId::Glimbo ? 1 : 0;
+}
+
+}  // namespace SpeechBubbles
 
 CraneGameWork* CraneGameWork::s_Instance = nullptr;
 

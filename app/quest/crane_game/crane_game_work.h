@@ -7,6 +7,25 @@
 
 namespace App::Sequence::QuestCraneGame {
 
+/// What a host says: which speech-bubble node shows, with which text.
+struct SpeechBubble {
+    int node = 0;
+    int textId = 0;
+    bool operator==(const SpeechBubble&) const = default;
+};
+
+namespace SpeechBubbles {
+/// At the start of a play; `value` 1 lets Glimbo speak, 0 Squonk.
+std::optional<SpeechBubble> Start(UICharacter character, int value);
+/// After a production; the pair of hosts speaks only of a genuine prize.
+std::optional<SpeechBubble> Success(UICharacter character, bool genuine, int value);
+/// After a play that won nothing; only Lisse speaks.
+std::optional<SpeechBubble> Failure(UICharacter character);
+/// 0 unless the pair of hosts stands there; then 1 when a genuine Glimbo comes first of the Squonks and Glimbos
+/// still on the field, in a random order.
+int GetSpeechBubblesIndex(UICharacter character, std::vector<PrizeId> activeGenuinePrizes);
+}  // namespace SpeechBubbles
+
 class CraneGameWork {
 public:
     /// Plays used so far and genuine prizes won so far.

@@ -243,5 +243,29 @@ TEST_F(CraneGameTest, TheLookAtCameraOrbitsTheTargetByTheTurnAngle) {
     EXPECT_FLOAT_EQ(camera->nearClip(), 0.3f);
 }
 
+TEST_F(CraneGameTest, TheHostsSpeakByTheirSetAndTheCatch) {
+    using Bubble = std::optional<SpeechBubble>;
+    constexpr UICharacter lisse = UICharacter::Lisse, pair = UICharacter::SquonkAndGlimbo;
+    EXPECT_EQ(SpeechBubbles::Start(lisse, 1), (Bubble{{0, 5430}}));
+    EXPECT_EQ(SpeechBubbles::Start(pair, 1), (Bubble{{2, 5460}}));
+    EXPECT_EQ(SpeechBubbles::Start(pair, 0), (Bubble{{1, 5470}}));
+    EXPECT_EQ(SpeechBubbles::Success(lisse, false, 0), (Bubble{{0, 5440}})) << "Lisse speaks of fakes too";
+    EXPECT_EQ(SpeechBubbles::Success(pair, true, 1), (Bubble{{2, 5461}}));
+    EXPECT_EQ(SpeechBubbles::Success(pair, true, 0), (Bubble{{1, 5471}}));
+    EXPECT_EQ(SpeechBubbles::Success(pair, false, 1), Bubble{}) << "a fake leaves the pair's bubble as it was";
+    EXPECT_EQ(SpeechBubbles::Failure(lisse), (Bubble{{0, 5450}}));
+    EXPECT_EQ(SpeechBubbles::Failure(pair), Bubble{});
+    EXPECT_EQ(SpeechBubbles::Start(UICharacter(7), 0), Bubble{});
+
+    EXPECT_EQ(SpeechBubbles::GetSpeechBubblesIndex(lisse, {PrizeId::Glimbo}), 0);
+    EXPECT_EQ(SpeechBubbles::GetSpeechBubblesIndex(pair, {}), 0);
+    EXPECT_EQ(SpeechBubbles::GetSpeechBubblesIndex(pair, {PrizeId::Pellow, PrizeId::Glimbo}), 1)
+        << "only Squonks and Glimbos draw";
+    int glimbo = 0;
+    for (int i = 0; i < 400; ++i)
+        glimbo += SpeechBubbles::GetSpeechBubblesIndex(pair, {PrizeId::Squonk, PrizeId::Glimbo, PrizeId::Glimbo});
+    EXPECT_NEAR(glimbo, 267, 40) << "a fair draw of the three";
+}
+
 }  // namespace
 }  // namespace App::Sequence::QuestCraneGame
