@@ -1,0 +1,32 @@
+#include "app/sports/aqudvn/aqudvn_ui_organizer.h"
+
+namespace App::Sports::Aqudvn {
+namespace {
+
+/// The title of the counter of special rings.
+constexpr int TEXT_SP_COMBO = 2530;
+/// The unit beside the plunge's angle.
+constexpr int TEXT_DEGREES = 928005;
+
+}  // namespace
+
+void AqudvnUIOrganizer::OnCreateUI() {
+    CreateUI(SportsUIResourceTable::ID::INPUT_NAVI, m_InputNavi);
+}
+
+Task AqudvnUIOrganizer::OnInitializeUI() {
+    m_InputNavi->SetActive(false);
+    m_Layout->evaluation()->SetActive(false);
+    m_Layout->score()->SetActive(false);
+    m_Layout->rotationCombo()->SetActive(false);
+    m_Layout->spCombo()->SetActive(false);
+    m_Layout->inputCombo()->SetActive(false);
+    m_Layout->inputNaviTarget()->SetActive(false);
+    m_Layout->spCombo()->SetTitleText(TEXT_SP_COMBO);
+    m_Layout->inputCombo()->SetTitleComboText(TEXT_DEGREES);
+    m_Layout->HideStick();
+    m_InputNavi->SetPos(0, -200, 0);
+    co_return;
+}
+
+}  // namespace App::Sports::Aqudvn
