@@ -14,7 +14,7 @@ constexpr Row ROWS[] = {
     {"Athdin", Event, true},
     {"Arcinn", Event, true},
     {"Shotrn", Event, false},
-    {"Aqudvn", Event, false},
+    {"Aqudvn", Event, true},
     {"Gymtrn", Event, true},
     {"Cycbmn", Event, false},
     {"Spocln", Event, true},

@@ -43,7 +43,8 @@ void AqudvnDebugMenu::SetTestObjects(std::vector<Fwk::GameObjectOrganizer::Handl
 
 void AqudvnDebugMenu::ReleaseTestObjects() {
     for (auto* list : {&s_Rings, &s_Springs}) {
-        for (const Fwk::GameObjectOrganizer::HandlePtr& handle : *list) Fwk::GameObjectOrganizer::RemoveGameObject(handle);
+        for (const Fwk::GameObjectOrganizer::HandlePtr& handle : *list)
+            Fwk::GameObjectOrganizer::RemoveGameObject(handle);
         list->clear();
     }
 }

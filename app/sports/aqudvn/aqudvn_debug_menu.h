@@ -18,8 +18,8 @@ public:
     static AqudvnDebugMenu& instance();
 
     /// Keeps `count` test objects of `path` in a row before the course.
-    static void SetTestObjects(std::vector<Fwk::GameObjectOrganizer::HandlePtr>& list, std::string_view path,
-                               int count, float height);
+    static void SetTestObjects(std::vector<Fwk::GameObjectOrganizer::HandlePtr>& list, std::string_view path, int count,
+                               float height);
     static void ReleaseTestObjects();
 };
 

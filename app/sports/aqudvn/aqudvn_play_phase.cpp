@@ -46,7 +46,8 @@ Task AqudvnPlayPhase::OnPhaseStart() {
     m_EffectCacheCreater.Load(SportsInformation::effectCacheRoot(), AqudvnEffectCache::Table());
     PlayBootBgm();
     ReleaseAtEnd(Bind(this, [this] {
-        for (Fwk::GameObjectOrganizer::HandlePtr& handle : m_Handles) Fwk::GameObjectOrganizer::RemoveGameObject(handle);
+        for (Fwk::GameObjectOrganizer::HandlePtr& handle : m_Handles)
+            Fwk::GameObjectOrganizer::RemoveGameObject(handle);
         m_Handles.clear();
     }));
     co_await CreateEffects();
@@ -415,8 +416,7 @@ void AqudvnPlayPhase::StateLookBackExit() {
 
 void AqudvnPlayPhase::StateNextEndEnter() {
     if (m_Work->currentEnd() + 1 >= m_Work->maxEnd()) return;
-    if (m_Work->cameras)
-        m_Work->cameras->CrossFadeChange(Camera::Start, m_Parameter->sequence.CrossFadeSwitchDuration);
+    if (m_Work->cameras) m_Work->cameras->CrossFadeChange(Camera::Start, m_Parameter->sequence.CrossFadeSwitchDuration);
     m_Work->uiOrganizer().layout()->ShowRecord();
 }
 

@@ -59,14 +59,16 @@ float AqudvnPlayer::CalculateGracity() const {
 
 float AqudvnPlayer::CalculateFireMaxPower(float distanceScreen) const {
     const AqudvnParameter::Character& c = GetCharacterParameter();
-    const float rate = game().MaxSwipeDistance > 0 ? std::clamp(distanceScreen / game().MaxSwipeDistance, 0.0f, 1.0f) : 1;
+    const float rate =
+        game().MaxSwipeDistance > 0 ? std::clamp(distanceScreen / game().MaxSwipeDistance, 0.0f, 1.0f) : 1;
     return glm::mix(c.NormalJumpVelocityMin, c.NormalJumpVelocityMax, rate);
 }
 
 Task AqudvnPlayer::OnInitialize() {
     co_await PlayerBase::OnInitialize();
     SetFacial(Facial::Fight);
-    m_GuideHandle = AppEffectOrganizer::CreateEffectLoop(EffectTable::ID::DIVING_LINE, SportsInformation::sportsWorldRoot());
+    m_GuideHandle =
+        AppEffectOrganizer::CreateEffectLoop(EffectTable::ID::DIVING_LINE, SportsInformation::sportsWorldRoot());
     m_SwimHandle = AppEffectOrganizer::CreateEffectLoop(EffectTable::ID::SWIM0, gameObject());
     m_Work = &AqudvnWork::instance();
     if (playerIndex() < std::ssize(m_Work->player)) m_Work->player.at(playerIndex()) = this;
@@ -183,7 +185,8 @@ void AqudvnPlayer::OnRecieveMessage(MessageData& data) {
         case AqudvnMessageId::FinishSports: m_State.ChangeState(State::Finish); break;
         case AqudvnMessageId::HitObject:
             if (m_IsGoal) break;
-            if (const auto* hit = data.As<HitObjectData>(); hit && hit->hitObject) m_HitObjects.push_back(hit->hitObject);
+            if (const auto* hit = data.As<HitObjectData>(); hit && hit->hitObject)
+                m_HitObjects.push_back(hit->hitObject);
             break;
         default: break;
     }
@@ -259,10 +262,12 @@ void AqudvnPlayer::StateStartInputUpdate() {
         layout.ShowStick();
         layout.SetStickPos(m_Control->touchDownPoint(), m_Control->touchPoint());
     }
-    const AqudvnAim aim = AimOfDrag(m_Control->touchDownPoint(), m_Control->touchPoint(), GetCharacterParameter(), game());
+    const AqudvnAim aim =
+        AimOfDrag(m_Control->touchDownPoint(), m_Control->touchPoint(), GetCharacterParameter(), game());
     if (aim.pull > 0) {
         if (m_Control->touchPoint() != m_PrevTouchPoint) {
-            if (!m_PullSEHandle) m_PullSEHandle = CRISoundManager::instance().Play(SeAlias::Id::SE_AQUDVN_PULL_CHARACTER, true);
+            if (!m_PullSEHandle)
+                m_PullSEHandle = CRISoundManager::instance().Play(SeAlias::Id::SE_AQUDVN_PULL_CHARACTER, true);
             m_PrevTouchPoint = m_Control->touchPoint();
         }
         if (!m_IsAiming) {
@@ -423,7 +428,8 @@ void AqudvnPlayer::StateMoveUpdate() {
             m_FireStartPlayerPosition.z -= dt * (d.x > 0 ? 1.0f : -1.0f) * steer * c.CenterOfGravityMovementSpeed;
         }
     }
-    const Vec2 p = JumpingPosition(m_FireInitialVelocityY, m_FireInitialVelocityZ, CalculateGracity(), m_FireElapsedTime);
+    const Vec2 p =
+        JumpingPosition(m_FireInitialVelocityY, m_FireInitialVelocityZ, CalculateGracity(), m_FireElapsedTime);
     float x = m_FireStartPlayerPosition.x, y = m_FireStartPlayerPosition.y + p.x, z = m_FireStartPlayerPosition.z + p.y;
     if (m_IsGoal && m_IsFoul) {
         if (y <= STAMP_HEIGHT || IsPlayingAnimation(Name::LANDING)) {
@@ -519,9 +525,8 @@ void AqudvnPlayer::StateSwoopEnter() {
 void AqudvnPlayer::StateSwoopUpdate() {
     const float dt = Fwk::TimeManager::delta();
     m_SwoopGravityElapsedTime += dt;
-    transform()->SetRotation(
-        glm::slerp(transform()->rotation(), m_SwoopViewTargetRotation,
-                   std::clamp(dt * GetCharacterParameter().SwoopRotationSpeed, 0.0f, 1.0f)));
+    transform()->SetRotation(glm::slerp(transform()->rotation(), m_SwoopViewTargetRotation,
+                                        std::clamp(dt * GetCharacterParameter().SwoopRotationSpeed, 0.0f, 1.0f)));
     const Vec3 at = transform()->position();
     float y = at.y + dt * m_AdditionalSwoopVelocity + dt * (-0.5f * CalculateGracity() * m_SwoopGravityElapsedTime);
     if (m_IsGoal && m_IsFoul && (y <= STAMP_HEIGHT || IsPlayingAnimation(Name::LANDING))) {
@@ -613,7 +618,8 @@ void AqudvnPlayer::UpdateSafeAreas() {
         HitSafeArea(AqudvnSafeArea::AreaType::Right);
     } else if (p.z >= game().SaveAreaPosL.z - BODY_RADIUS) {
         HitSafeArea(AqudvnSafeArea::AreaType::Left);
-    } else if (p.y >= game().SaveAreaPosU.y - BODY_RADIUS && m_FireInitialVelocityY - CalculateGracity() * m_FireElapsedTime > 0) {
+    } else if (p.y >= game().SaveAreaPosU.y - BODY_RADIUS &&
+               m_FireInitialVelocityY - CalculateGracity() * m_FireElapsedTime > 0) {
         HitSafeArea(AqudvnSafeArea::AreaType::Up);
     }
 }
@@ -736,7 +742,8 @@ void AqudvnPlayer::SetNormalRollingSpeed() {
                         ? static_cast<float>(m_CorrectedRingCountDuringOneJump) /
                               static_cast<float>(c.NormalJumpRollingSpeedMaxCount)
                         : 0;
-    m_NormalRollingSpeed = glm::mix(c.NormalJumpRollingSpeedMin, c.NormalJumpRollingSpeedMax, std::clamp(f, 0.0f, 1.0f));
+    m_NormalRollingSpeed =
+        glm::mix(c.NormalJumpRollingSpeedMin, c.NormalJumpRollingSpeedMax, std::clamp(f, 0.0f, 1.0f));
 }
 
 void AqudvnPlayer::UpdateSpin() {
@@ -746,7 +753,8 @@ void AqudvnPlayer::UpdateSpin() {
         animator->SetSpeed(m_SpecialRollingSpeed);
     } else if (IsPlayingAnimation(Name::KAKAE_LOOP)) {
         if (state() == State::Move && !m_IsGoal)
-            m_RollingCount += GetCharacterParameter().NormalJumpRollingCountPerSec * animator->speed() * Fwk::TimeManager::delta();
+            m_RollingCount +=
+                GetCharacterParameter().NormalJumpRollingCountPerSec * animator->speed() * Fwk::TimeManager::delta();
         animator->SetSpeed(m_NormalRollingSpeed);
     } else {
         animator->SetSpeed(1);
@@ -773,7 +781,8 @@ void AqudvnPlayer::SetDryTimer(float wetDuration, float dryDuration) {
 }
 
 void AqudvnPlayer::UpdateWet() {
-    if (m_Materials.empty() || std::abs(m_CurrentWetLevel - m_TargetWetLevel) < 1e-4f || !m_WetTimer.IsTimeOut()) return;
+    if (m_Materials.empty() || std::abs(m_CurrentWetLevel - m_TargetWetLevel) < 1e-4f || !m_WetTimer.IsTimeOut())
+        return;
     const float dry = game().DryDuration;
     const float level = m_DryTimer.IsTimeOut() || dry <= 0
                             ? m_TargetWetLevel

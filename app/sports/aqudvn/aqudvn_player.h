@@ -30,8 +30,8 @@ Vec2 JumpingPosition(float velocityV, float velocityH, float gravity, float t);
 class AqudvnPlayer : public PlayerBase {
     REFLECT(AqudvnPlayer, PlayerBase,
             FIELDS(m_StateName, m_RollingCount, m_IsGoal, m_IsFoul, m_MultiJumpCount, m_MultiJumpCoolRemainTime,
-                   m_BotPosition, m_BotVelocity, m_BotGravity, m_BotCanExtraJump, m_FireDirection,
-                   m_FireMaxPower, m_BotFireAngle))
+                   m_BotPosition, m_BotVelocity, m_BotGravity, m_BotCanExtraJump, m_FireDirection, m_FireMaxPower,
+                   m_BotFireAngle))
 
 public:
     enum class State { Warmup, Ready, StartInput, Move, PreSwoop, Swoop, Goal, Finish };

@@ -13,8 +13,8 @@ void Carry(int& integer, int& decimal) {
 
 }  // namespace
 
-AqudvnScore::AqudvnScore(int integerObject, int decimalObject, int integerDiving, int decimalDiving,
-                         int integerRolling, int decimalRolling)
+AqudvnScore::AqudvnScore(int integerObject, int decimalObject, int integerDiving, int decimalDiving, int integerRolling,
+                         int decimalRolling)
     : m_IntegerObjectScore(integerObject),
       m_DecimalObjectScore(decimalObject),
       m_IntegerDivingScore(integerDiving),

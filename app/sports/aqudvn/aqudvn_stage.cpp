@@ -366,7 +366,8 @@ AqudvnStadiumRoot::Kind& AqudvnStadiumRoot::KindOf(Type type) {
 Task AqudvnStadiumRoot::PoolObjects() {
     const auto most = [this](auto list) {
         size_t count = 0;
-        for (const AqudvnStadiumDataModel& end : m_StageData.StadiumDataList) count = std::max(count, (end.*list).size());
+        for (const AqudvnStadiumDataModel& end : m_StageData.StadiumDataList)
+            count = std::max(count, (end.*list).size());
         return static_cast<int>(count);
     };
     KindOf(Type::Ring).count = most(&AqudvnStadiumDataModel::RingDataList);
@@ -469,7 +470,8 @@ void AqudvnStadiumRoot::UpdateStadium() {
     m_RingAngle = std::fmod(m_RingAngle + AqudvnRing::GetRotaionSpeedY() * delta, 360.0f);
     m_SpecialRingAngle = std::fmod(m_SpecialRingAngle - AqudvnRing::GetRotaionSpeedY() * delta, 360.0f);
     // The rings swing about the vertical, never turning edge-on to the side view.
-    for (const Ref<AqudvnRing>& ring : m_Rings) ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_RingAngle)), 0});
+    for (const Ref<AqudvnRing>& ring : m_Rings)
+        ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_RingAngle)), 0});
     for (const Ref<AqudvnRing>& ring : m_SpecialRings)
         ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_SpecialRingAngle)), 0});
     m_BotRings.clear();

@@ -15,8 +15,8 @@ REGISTER_UI(UILayoutAqudvn);
 
 void UISportsAqudvnScoreModel::SetScore(int total, int performance, int rolling, int landing,
                                         RecordTypeAlias::Id format) {
-    if (total == totalScore && performance == performanceScore && rolling == rollingScore &&
-        landing == landingScore && format == scoreFormat)
+    if (total == totalScore && performance == performanceScore && rolling == rollingScore && landing == landingScore &&
+        format == scoreFormat)
         return;
     totalScore = total;
     performanceScore = performance;

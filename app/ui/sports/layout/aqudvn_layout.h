@@ -69,8 +69,8 @@ UI_PLAIN_PARTS(UILayoutAqudvn);
 /// the marker on the board, the ranking, and the stick drawn under the finger while the diver is drawn back.
 class UILayoutAqudvnController : public UIController<UILayoutAqudvnModel, UILayoutAqudvnView, UISportsLayout> {
     REFLECT(UILayoutAqudvnController, UISportsLayout,
-            FIELDS(m_Evaluation, m_Score, m_RotationCombo, m_SpCombo, m_InputCombo, m_InputNaviTarget,
-                   m_NodeRootPoints, m_RecordPointList, m_StickBase, m_Stick))
+            FIELDS(m_Evaluation, m_Score, m_RotationCombo, m_SpCombo, m_InputCombo, m_InputNaviTarget, m_NodeRootPoints,
+                   m_RecordPointList, m_StickBase, m_Stick))
 
 public:
     enum class AnnounceType { Start, Foul, Finish, EndNum };

@@ -124,8 +124,8 @@ using Touches = AqudvnPlayerControl::Touches;
 
 TEST(AqudvnControl, AFrameReadsItsBitsAndPointsButNothingOverTheHud) {
     Vec2 down{0}, at{0};
-    AqudvnInputStatus bits = AqudvnPlayerControl::Read(
-        {.down = true, .held = true, .position = {10, 10}, .downPosition = {5, 5}}, down, at);
+    AqudvnInputStatus bits =
+        AqudvnPlayerControl::Read({.down = true, .held = true, .position = {10, 10}, .downPosition = {5, 5}}, down, at);
     EXPECT_TRUE(bits.Test(AqudvnInputBit::TouchDown));
     EXPECT_TRUE(bits.Test(AqudvnInputBit::Touch));
     EXPECT_EQ(down, Vec2(5, 5));
