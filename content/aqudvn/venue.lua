@@ -52,7 +52,7 @@ local function deck()
     local x = x0 + (x1 - x0) * i / 5
     local floats = {}
     for k = 0, 28 do
-      floats[#floats + 1] = shapes.sphere{ radius = 0.012, segments = 6, rings = 3 }
+      floats[#floats + 1] = shapes.sphere{ radius = 0.012, segments = 4, rings = 2 }
           :move(x, WATER + 0.004, z0 + 0.05 + k * (z1 - z0 - 0.1) / 28):color(k % 4 < 2 and C.coral or C.paper)
     end
     parts[#parts + 1] = shapes.merge(floats):outline(0)
@@ -107,8 +107,8 @@ end
 --- Bunting across the top of the course: the ceiling that the diver bounces off.
 local function ceiling()
   local parts = {}
-  for k = 0, 4 do
-    local x = -1.0 + k * 0.5
+  for k = 0, 2 do
+    local x = -1.0 + k * 1.0
     parts[#parts + 1] = venue.bunting{ from = { x, CEILING + 0.05, 2.3 }, to = { x, CEILING + 0.05, 7.0 }, size = 0.12, sag = 0.12 }
   end
   parts[#parts + 1] = box({ 0.05, CEILING + 0.1, 0.05 }, { -1.1, CEILING / 2, 2.3 }, C.slate)
@@ -141,10 +141,10 @@ local function harbour()
   return shapes.merge(boats)
 end
 
-local arena = venue.arena{ name = "HarbourPool", size = { 3.2, 6.6 }, position = { 0, DECK, 4.6 }, turf = false, rows = 6,
-  seed = 12, open = { east = true }, words = { "KELVARO", "HARBOUR" } }
+local arena = venue.arena{ name = "HarbourPool", size = { 3.2, 6.6 }, position = { 0, DECK, 4.6 }, turf = false, rows = 4,
+  seed = 12, open = { east = true, south = true, north = true }, words = { "KELVARO", "HARBOUR" } }
 local course = shapes.merge{ deck(), tower(), ceiling(), harbour() }:move(0, -DECK, -4.6)
-table.insert(arena.children, 1, course:scenery{ name = "Course", cell = 3 })
+table.insert(arena.children, 1, course:scenery{ name = "Course", cell = false })
 table.insert(arena.children, { name = "Water", position = { 0, -DECK, -4.6 }, children = { water(), board() } })
 -- The sea of the harbour, which the refraction pass leaves alone.
 table.insert(arena.children, shapes.quad{ size = { 14, 30 } }:flat():move(-9, -0.12, 0):node{ name = "SubWater", tag = "SubWater",
