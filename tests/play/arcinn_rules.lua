@@ -44,3 +44,20 @@ flows.play_match{ sport = "Arcinn", variation = 2, special = true, skill = "expe
 end }
 assert(special_shots == 1, ("the special arrow flew %d times"):format(special_shots))
 for _, fault in ipairs(faults()) do error(fault) end
+
+-- The aiming view keeps the target in sight from the first end on, once the change to it has blended in.
+for _, skill in ipairs{ "average", "expert" } do
+  local aiming, checked = 0, 0
+  flows.play_match{ sport = "Arcinn", skill = skill, watch = function()
+    local archer = inspect("ArcinnPlayer")
+    aiming = archer and archer.m_StateName == "InputWaitShoot" and aiming + 1 or 0
+    if aiming < 40 then return end
+    local centre = node(inspect("ArcinnTargetRoot").m_ActiveObject .. "/Center")
+    assert(centre.depth > 0 and centre.x >= 0 and centre.x <= 750 and centre.y >= 0 and centre.y <= 1334,
+      ("%s: end %d aims with the target off the view, at %.0f, %.0f"):format(skill, inspect("ArcinnWork").endCount,
+        centre.x, centre.y))
+    checked = checked + 1
+  end }
+  assert(checked > 0, skill .. ": no aim was watched")
+end
+for _, fault in ipairs(faults()) do error(fault) end

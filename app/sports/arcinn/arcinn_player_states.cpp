@@ -108,6 +108,8 @@ void ArcinnPlayer::StateInputWaitShootEnter() {
     m_AnimatorSimple.ChangeState(Name::ARROW_PULL_LOOP);
     m_ArrowScript->EffectTrailOn();
     m_InputRot = Vec2(0);
+    // The speed is known once the bow is drawn, before the first aiming tick, so even the first end's aim can use it.
+    m_Work->arrowSpeed = m_Work->GetArrowVelocity();
     m_ArrowScript->Simulation(Vec2(0));
     BlurredInitialize();
 }

@@ -188,6 +188,8 @@ local function shoot(skill, numbers)
     history[#history + 1] = { tick = tick, p = now.centre }
     local tuning = tuning_of()
     local speed = work().arrowSpeed
+    -- Without it every solution runs away upwards, and the aim with it.
+    assert(speed > 0, "no arrow speed at full draw")
     local from = arrow_position()
     local w = work().windPower
     local wind = tuning.special and { x = 0, y = 0, z = 0 } or { x = w.x * wind_share, y = w.y * wind_share, z = w.z * wind_share }
