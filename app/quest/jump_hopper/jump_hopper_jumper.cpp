@@ -1,5 +1,7 @@
 #include "app/quest/jump_hopper/jump_hopper_jumper.h"
 
+#include "framework/input/input_organizer.h"
+
 namespace App::Sequence::QuestJumpHopper {
 
 REGISTER(JumpHopperPlayerData);
@@ -16,10 +18,19 @@ void JumpHopperPlayerData::Validate() {
     floor(m_InputSetting.m_MaxSlideDistance);
 }
 
-SlideGesture::SlideGesture(float deadZone, float maxSlideDistance)
-    : m_DeadZone(std::min(deadZone, maxSlideDistance)), m_MaxSlideDistance(maxSlideDistance) {}
+SlideGesture::SlideGesture(float deadZone, float maxSlideDistance, ScreenToLocal screenToLocal)
+    : m_DeadZone(std::min(deadZone, maxSlideDistance)),
+      m_MaxSlideDistance(maxSlideDistance),
+      m_ScreenToLocal(std::move(screenToLocal)) {}
 
-void SlideGesture::Update(bool touchDown, bool touchHeld, Vec2 localPosition) {
+void SlideGesture::Update() {
+    using Type = Fwk::InputOrganizer::Type;
+    const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
+    const Vec2 screen = input.GetTouchPosition(0);
+    Track(input.Is(Type::TouchDown, 0), input.Is(Type::Touch, 0), m_ScreenToLocal ? m_ScreenToLocal(screen) : screen);
+}
+
+void SlideGesture::Track(bool touchDown, bool touchHeld, Vec2 localPosition) {
     if (touchDown) {
         m_Center = localPosition;
         m_CurrentTouchPosition = localPosition;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/quest/jump_hopper/jump_hopper_data.h"
+#include "app/quest/jump_hopper/jump_hopper_player.h"
 
 namespace App::Sequence::QuestJumpHopper {
 
@@ -73,15 +74,20 @@ private:
 
 /// Steering by a horizontal slide from where the finger went down, with a dead zone; past the maximum the centre
 /// trails the finger, so moving back steers less at once.
-class SlideGesture {
+class SlideGesture : public BaseGesture {
 public:
     static constexpr const char* NAME = "SlideGesture";
+    /// From a screen point to the HUD's own coordinates.
+    using ScreenToLocal = std::function<Vec2(Vec2)>;
 
     /// A dead zone wider than the maximum is lowered to it.
-    SlideGesture(float deadZone, float maxSlideDistance);
+    SlideGesture(float deadZone, float maxSlideDistance, ScreenToLocal screenToLocal = {});
 
-    /// One frame of touch slot 0 in the HUD's coordinates: down this frame, held, or neither.
-    void Update(bool touchDown, bool touchHeld, Vec2 localPosition);
+    /// Reads touch slot 0.
+    void Update() override;
+    std::string name() const override { return NAME; }
+    /// One frame of the touch in the HUD's coordinates: down this frame, held, or neither.
+    void Track(bool touchDown, bool touchHeld, Vec2 localPosition);
 
     float slideDistance() const { return m_SlideDistance; }
     /// -1..1; 0 within the dead zone, and 0 when the maximum is no wider than the dead zone.
@@ -93,6 +99,7 @@ private:
     Vec2 m_Center{0, 0};
     std::optional<Vec2> m_CurrentTouchPosition;
     float m_DeadZone, m_MaxSlideDistance;
+    ScreenToLocal m_ScreenToLocal;
 };
 
 /// Damage and invincibility as bits, by the flag's value.

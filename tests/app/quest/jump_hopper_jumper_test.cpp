@@ -1,5 +1,7 @@
 #include "app/quest/jump_hopper/jump_hopper_jumper.h"
 #include "engine/core/codec.h"
+#include "engine/platform/input.h"
+#include "framework/input/input_organizer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace App::Sequence::QuestJumpHopper {
@@ -16,8 +18,8 @@ TEST(JumpHopperSlideTest, TheSlideSteersPastTheDeadZoneUpToItsMaximum) {
                          Case{100, 90, 1}, Case{250, 90, 1}, Case{-250, -90, -1}}) {
         SCOPED_TRACE(c.dx);
         SlideGesture slide(10, 100);
-        slide.Update(true, true, {200, 300});
-        slide.Update(false, true, {200 + c.dx, 340});
+        slide.Track(true, true, {200, 300});
+        slide.Track(false, true, {200 + c.dx, 340});
         EXPECT_FLOAT_EQ(slide.slideDistance(), c.slide);
         EXPECT_FLOAT_EQ(slide.normalizedSlideDistance(), c.normalized);
     }
@@ -25,15 +27,15 @@ TEST(JumpHopperSlideTest, TheSlideSteersPastTheDeadZoneUpToItsMaximum) {
 
 TEST(JumpHopperSlideTest, BeyondTheMaximumTheCentreTrailsTheFingerAndComingBackSteersLessAtOnce) {
     SlideGesture slide(10, 100);
-    slide.Update(true, true, {0, 0});
-    slide.Update(false, true, {180, 0});
+    slide.Track(true, true, {0, 0});
+    slide.Track(false, true, {180, 0});
     EXPECT_FLOAT_EQ(slide.center().x, 80);
     EXPECT_FLOAT_EQ(slide.normalizedSlideDistance(), 1);
-    slide.Update(false, true, {135, 0});
+    slide.Track(false, true, {135, 0});
     EXPECT_FLOAT_EQ(slide.normalizedSlideDistance(), 0.5f) << "55 from the dragged centre";
-    slide.Update(false, false, {135, 0});
+    slide.Track(false, false, {135, 0});
     EXPECT_EQ(slide.normalizedSlideDistance(), 0) << "a lifted finger steers no more";
-    slide.Update(false, true, {400, 0});
+    slide.Track(false, true, {400, 0});
     EXPECT_EQ(slide.normalizedSlideDistance(), 1) << "a hold without a new touch measures from the old centre";
 }
 
@@ -41,9 +43,9 @@ TEST(JumpHopperSlideTest, AMaximumNoWiderThanTheDeadZoneNeverSteers) {
     for (const auto [deadZone, maximum] : {std::pair{10.0f, 10.0f}, std::pair{0.0f, 0.0f}, std::pair{50.0f, 20.0f}}) {
         SCOPED_TRACE(fmt::format("{} {}", deadZone, maximum));
         SlideGesture slide(deadZone, maximum);
-        slide.Update(true, true, {0, 0});
+        slide.Track(true, true, {0, 0});
         for (const float x : {5.0f, 30.0f, -300.0f}) {
-            slide.Update(false, true, {x, 0});
+            slide.Track(false, true, {x, 0});
             EXPECT_EQ(slide.normalizedSlideDistance(), 0);
             EXPECT_FALSE(std::isnan(slide.slideDistance()));
         }
@@ -148,6 +150,96 @@ TEST_F(JumpHopperPlayerDataTest, ReadsAsTheJumpersKindAndValidationFloorsNegativ
     const DataModels::BasePlayerData& base = data;
     EXPECT_NE(dynamic_cast<const JumpHopperPlayerData*>(&base), nullptr);
     EXPECT_EQ(base.id(), PlayerCharacterId::Tavrin);
+}
+
+}  // namespace
+}  // namespace App::Sequence::QuestJumpHopper
+
+namespace App::Sequence::QuestJumpHopper {
+namespace {
+
+/// Counts what the dispatcher tells it.
+class CountingGesture : public BaseGesture {
+public:
+    explicit CountingGesture(std::string name) : m_Name(std::move(name)) {}
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    void Update() override { ++updates; }
+    std::string name() const override { return m_Name; }
+    int enables = 0, disables = 0, updates = 0;
+
+private:
+    std::string m_Name;
+};
+
+class JumpHopperDispatcherTest : public Testing::EngineTest {
+protected:
+    JumpHopperDispatcherTest() {
+        if (!Fwk::InputOrganizer::isExistInstance()) Build(R"({"components": [{"type": "InputOrganizer"}]})");
+    }
+};
+
+TEST_F(JumpHopperDispatcherTest, GesturesHearOnlyChangesOfTheSwitchAndUpdateWhileItIsOn) {
+    BasePlayerCharacterController::BaseController dispatcher;
+    dispatcher.Register(std::make_unique<CountingGesture>("a"));
+    auto* a = dispatcher.GetGesture<CountingGesture>("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->enables, 1) << "told at once that the dispatcher is on";
+    dispatcher.setEnable(true);
+    EXPECT_EQ(a->enables, 1) << "the same value tells nothing";
+    dispatcher.setEnable(false);
+    EXPECT_EQ(a->disables, 1);
+    dispatcher.Register(std::make_unique<CountingGesture>("b"));
+    EXPECT_EQ(dispatcher.GetGesture<CountingGesture>("b")->disables, 1);
+    dispatcher.Update();
+    EXPECT_EQ(a->updates, 0) << "an idle dispatcher reads nothing";
+    dispatcher.setEnable(true);
+    dispatcher.Update();
+    EXPECT_EQ(a->updates, 1);
+    EXPECT_THROW(dispatcher.Register(std::make_unique<CountingGesture>("a")), std::logic_error);
+    EXPECT_EQ(dispatcher.GetGesture<SlideGesture>("a"), nullptr) << "a gesture of another kind";
+    EXPECT_ANY_THROW((void)dispatcher.GetGesture<CountingGesture>("never"));
+}
+
+TEST_F(JumpHopperDispatcherTest, TheSlideReadsTheFingerInTheHudsCoordinates) {
+    BasePlayerCharacterController::BaseController dispatcher;
+    dispatcher.Register(std::make_unique<SlideGesture>(10, 100, [](Vec2 screen) { return screen * 0.5f; }));
+    const auto* slide = dispatcher.GetGesture<SlideGesture>(SlideGesture::NAME);
+    ASSERT_NE(slide, nullptr);
+    dispatcher.Update();
+    EXPECT_EQ(slide->normalizedSlideDistance(), 0) << "no finger, no steering";
+    InputFeed::Press(0, {100, 400});
+    Step();
+    dispatcher.Update();
+    InputFeed::Press(0, {210, 400});
+    Step();
+    dispatcher.Update();
+    EXPECT_FLOAT_EQ(slide->normalizedSlideDistance(), 0.5f) << "110 screen pixels are 55 of the HUD's";
+    InputFeed::Release(0);
+    Step();
+    dispatcher.Update();
+    EXPECT_EQ(slide->normalizedSlideDistance(), 0);
+}
+
+TEST_F(JumpHopperDispatcherTest, AScreenActionFiresOnItsPhaseOfTouchSlotZero) {
+    BasePlayerCharacterController::BaseController dispatcher;
+    int downs = 0, ups = 0, never = 0;
+    using TouchState = BasePlayerCharacterController::BaseController::TouchState;
+    dispatcher.Register({.name = "down", .touchState = TouchState::Down, .onAction = [&downs] { ++downs; }});
+    dispatcher.Register({.name = "up", .touchState = TouchState::Up, .onAction = [&ups] { ++ups; }});
+    dispatcher.Register({.name = "none", .touchState = TouchState::None, .onAction = [&never] { ++never; }});
+    dispatcher.Register({.name = "down", .touchState = TouchState::Down, .onAction = [&downs] { downs += 10; }});
+    dispatcher.Update();
+    EXPECT_EQ(downs + ups, 0);
+    InputFeed::Press(0, {100, 100});
+    Step();
+    dispatcher.Update();
+    InputFeed::Release(0);
+    Step();
+    dispatcher.Update();
+    EXPECT_EQ(downs, 10) << "the later action of a name replaces the earlier";
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(never, 0);
 }
 
 }  // namespace
