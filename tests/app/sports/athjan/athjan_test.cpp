@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/sports/athjan/athjan_flight.h"
 #include "app/sports/athjan/athjan_math.h"
 #include "app/sports/athjan/athjan_parameter.h"
+#include "app/sports/athjan/athjan_run_up.h"
 #include "app/sports/athjan/athjan_score.h"
 #include "app/sports/athjan/athjan_stadium_root.h"
 #include "app/sports/athjan/athjan_work.h"
@@ -110,6 +112,36 @@ TEST_F(AthjanTest, TheStadiumRootFindsItsPlacesOnTheInfieldAndTintsItsWalls) {
     EXPECT_THAT(names, testing::ElementsAre("Wall60", "Wall70", "Wall80", "Wall90"));
     EXPECT_NE(stadium.walls().front().color, stadium.walls().back().color);
     Destroy(root);
+}
+
+TEST_F(AthjanTest, TheShippedTuningLoadsCleanAndItsGradesThrowLikeTheSport) {
+    const Ref<AthjanParameter> tuning = GameObject::Create("Tuning")->AddComponent<AthjanParameter>();
+    Faults::Take();
+    tuning->SetPath("Parameter/Athjan/AthjanParameter");
+    ASSERT_TRUE(tuning->Load());
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    EXPECT_GT(tuning->sequence.StartTimeMax, tuning->sequence.StartTimeMin);
+    EXPECT_GT(tuning->player.GreatRunUpTime, tuning->player.PerfectRunUpTime);
+    EXPECT_FALSE(tuning->effect.SimulationLineColorOnHit.keys.empty());
+
+    // A throw at the resting aim from the hand's height, without wind or steering, in metres.
+    const auto metres = [&](EvaluationType grade, bool special) {
+        const int tier = ToLocalEvaluation(grade, special);
+        const float speed = GetDashSpeed(tier, tuning->player) * GetThrowSpeedScale(tier, tuning->player);
+        AthjanFlight::SimulateParameter release{.gravity = tuning->player.Gravity,
+                                                .speed = speed,
+                                                .angle = tuning->player.AimDefaultAngularOffsetX,
+                                                .firstPoint = {0, 0.2f, 0},
+                                                .forward = {-1, 0, 0}};
+        release.time = AthjanFlight::SimulateLandingTime(release);
+        return -AthjanFlight::Simulate(release).x * 10;
+    };
+    using enum EvaluationType;
+    EXPECT_THAT(metres(Perfect, false), testing::AllOf(testing::Gt(75.0f), testing::Lt(95.0f)));
+    EXPECT_THAT(metres(Great, false), testing::AllOf(testing::Gt(55.0f), testing::Lt(metres(Perfect, false))));
+    EXPECT_THAT(metres(Good, false), testing::AllOf(testing::Gt(35.0f), testing::Lt(metres(Great, false))));
+    EXPECT_THAT(metres(Miss, false), testing::AllOf(testing::Gt(20.0f), testing::Lt(metres(Good, false))));
+    EXPECT_THAT(metres(Perfect, true), testing::AllOf(testing::Gt(metres(Perfect, false)), testing::Lt(110.0f)));
 }
 
 TEST(AthjanScoreTest, AnEndIsFourMillionthsOfAUnitAndComesBack) {
