@@ -1,0 +1,151 @@
+#include "app/quest/crane_game/resource_manager.h"
+
+#include "app/general/shader_cache.h"
+#include "framework/resource/resource_organizer.h"
+
+namespace App::Sequence::QuestCraneGame::ResourceManagement {
+
+REGISTER(ResourceManager);
+
+namespace {
+constexpr auto LEVEL = Fwk::ResourceOrganizer::MANAGED_LEVEL::SEQUENCE;
+}
+
+void ResourceManager::Create(Ref<Transform> parent) {
+    if (isExistInstance()) return;
+    const Ref<GameObject> object = GameObject::Create("ResourceManager");
+    object->transform()->SetParent(parent, Keep::LocalPose);
+    object->AddComponent<ResourceManager>();
+}
+
+void ResourceManager::Destroy(Callback<> finished) {
+    if (isExistInstance())
+        instance().TearDown(std::move(finished));
+    else
+        finished();
+}
+
+template <class T>
+void ResourceManager::LoadData(const std::string& path, Callback<std::shared_ptr<T>> onLoaded) {
+    m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<T>(path, std::move(onLoaded), LEVEL));
+}
+
+void ResourceManager::LoadVariation(int variation, Callback<std::shared_ptr<DataModels::VariationData>> onLoaded) {
+    LoadData<DataModels::VariationData>(VariationDataFile::GetFilePath(variation), std::move(onLoaded));
+}
+void ResourceManager::LoadPhysics(Callback<std::shared_ptr<DataModels::PhysicsData>> onLoaded) {
+    LoadData<DataModels::PhysicsData>(PhysicsDataFile::GetFilePath(), std::move(onLoaded));
+}
+void ResourceManager::LoadPrize(Callback<std::shared_ptr<DataModels::PrizeData>> onLoaded) {
+    LoadData<DataModels::PrizeData>(PrizeDataFile::GetFilePath(), std::move(onLoaded));
+}
+void ResourceManager::LoadProduce(Callback<std::shared_ptr<DataModels::ProduceData>> onLoaded) {
+    LoadData<DataModels::ProduceData>(ProduceDataFile::GetFilePath(), std::move(onLoaded));
+}
+
+void ResourceManager::LoadPrize(PrizeId id) {
+    const std::optional<std::string_view> path = CustomAttributeExtensions::GetFilePath(id);
+    if (!path || !m_PrizeIds.insert(id).second) return;
+    m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<GameObject>(
+        std::string(*path),
+        Bind(this,
+             [this, id](Ref<GameObject> object) {
+                 if (!object) return;
+                 object->SetActive(false);
+                 object->transform()->SetParent(transform(), Keep::LocalPose);
+                 Ref<Layoutables::Prize> prize = object->GetComponent<Layoutables::Prize>();
+                 if (!prize) prize = object->AddComponent<Layoutables::Prize>();
+                 m_PrizePool->AddInstance(id, prize);
+             }),
+        LEVEL));
+}
+
+void ResourceManager::LoadProp(PropId id) {
+    const std::optional<std::string_view> path = CustomAttributeExtensions::GetFilePath(id);
+    if (!path || !m_PropIds.insert(id).second) return;
+    m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<GameObject>(
+        std::string(*path),
+        Bind(this,
+             [this, id](Ref<GameObject> object) {
+                 if (!object) return;
+                 object->SetActive(false);
+                 object->transform()->SetParent(transform(), Keep::LocalPose);
+                 Ref<Layoutables::Prop> prop = object->GetComponent<Layoutables::Prop>();
+                 if (!prop) prop = object->AddComponent<Layoutables::Prop>();
+                 m_PropPool->AddInstance(id, prop);
+             }),
+        LEVEL));
+}
+
+void ResourceManager::LoadScene(Callback<Ref<Scene>> onLoaded) {
+    m_SceneResourceHandle = Fwk::ResourceOrganizer::LoadScene(SceneFile::GetFilePath(), std::move(onLoaded));
+}
+
+void ResourceManager::LoadShaderCache(Callback<> onLoaded) {
+    ShaderCache::SharedInstance().CacheAll(ShaderCache::Id::QuestCraneGame01, std::move(onLoaded));
+}
+
+Ref<Layoutables::Prize> ResourceManager::GetPrize(PrizeId id) {
+    PrizePool::HandlePtr handle = m_PrizePool->GetInstance(id);
+    if (!handle) return {};
+    m_PrizeHandles.push_back(handle);
+    return handle->value();
+}
+
+Ref<Layoutables::Prop> ResourceManager::GetProp(PropId id) {
+    PropPool::HandlePtr handle = m_PropPool->GetInstance(id);
+    if (!handle) return {};
+    m_PropHandles.push_back(handle);
+    return handle->value();
+}
+
+void ResourceManager::ReleasePrize(PrizePool::HandlePtr& handle) {
+    if (!handle) return;
+    std::erase(m_PrizeHandles, handle);
+    m_PrizePool->ReleaseInstance(handle);
+    handle.reset();
+}
+
+void ResourceManager::ReleaseProp(PropPool::HandlePtr& handle) {
+    if (!handle) return;
+    std::erase(m_PropHandles, handle);
+    m_PropPool->ReleaseInstance(handle);
+    handle.reset();
+}
+
+bool ResourceManager::isLoadCompleted() const {
+    return m_SceneResourceHandle && m_SceneResourceHandle->isDone() &&
+           std::ranges::all_of(m_ResourceHandles, [](const auto& handle) { return !handle || handle->isDone(); });
+}
+
+void ResourceManager::OnUpdate() {
+    if (!m_LoadCompleted || !isLoadCompleted()) return;
+    const Callback<> completed = std::move(m_LoadCompleted);
+    m_LoadCompleted = {};
+    completed();
+}
+
+void ResourceManager::TearDown(Callback<> finished) {
+    for (const PropPool::HandlePtr& handle : m_PropHandles) m_PropPool->ReleaseInstance(handle);
+    m_PropHandles.clear();
+    for (const PrizePool::HandlePtr& handle : m_PrizeHandles) m_PrizePool->ReleaseInstance(handle);
+    m_PrizeHandles.clear();
+    m_PropPool->DeleteInstances();
+    m_PrizePool->DeleteInstances();
+    for (Fwk::ResourceHandlePtr& handle : m_ResourceHandles) Fwk::ResourceOrganizer::Unload(handle);
+    m_ResourceHandles.clear();
+    // The manager goes once the scene has gone, and only then is the screen finalised.
+    const auto end = [](Ref<ResourceManager> manager, const Callback<>& done) {
+        ShaderCache::SharedInstance().ReleaseAll();
+        if (manager) DestroyImmediate(manager->gameObject());
+        done();
+    };
+    if (!m_SceneResourceHandle) return end(Ref<ResourceManager>(this), finished);
+    const Fwk::ResourceHandlePtr scene = m_SceneResourceHandle;
+    Fwk::ResourceOrganizer::UnloadScene(scene, Unowned([self = Ref<ResourceManager>(this), finished, end] {
+                                            if (self) self->m_SceneResourceHandle.reset();
+                                            end(self, finished);
+                                        }));
+}
+
+}  // namespace App::Sequence::QuestCraneGame::ResourceManagement

@@ -1,0 +1,81 @@
+#pragma once
+
+// Everything the crane game loads: its data, its stage scene and the templates of its prizes and props, handed out
+// from pools. It reports when every load it tracks is done, and tears all of it down when the screen closes.
+
+#include "app/quest/common/object_pool.h"
+#include "app/quest/crane_game/layoutables.h"
+#include "framework/core/singleton.h"
+#include "framework/resource/resource_handle.h"
+
+namespace App::Sequence::QuestCraneGame::ResourceManagement {
+
+class ResourceManager : public Fwk::SingletonBehaviour<ResourceManager> {
+    REFLECT(ResourceManager, SingletonBehaviour)
+
+public:
+    using PrizePool = Quest::ObjectPool<PrizeId, Layoutables::Prize>;
+    using PropPool = Quest::ObjectPool<PropId, Layoutables::Prop>;
+
+    struct PhysicsDataFile {
+        static std::string GetFilePath() { return ResourceFiles::PHYSICS_DATA; }
+    };
+    struct PrizeDataFile {
+        static std::string GetFilePath() { return ResourceFiles::PRIZE_DATA; }
+    };
+    struct ProduceDataFile {
+        static std::string GetFilePath() { return ResourceFiles::PRODUCE_DATA; }
+    };
+    struct VariationDataFile {
+        static std::string GetFilePath(int variation) { return ResourceFiles::VariationDataPath(variation); }
+    };
+    struct SceneFile {
+        static std::string GetFilePath() { return ResourceFiles::SCENE; }
+    };
+
+    /// A manager under `parent`, unless one exists.
+    static void Create(Ref<Transform> parent);
+    /// Tears the manager down, if there is one, and then calls `finished`.
+    static void Destroy(Callback<> finished);
+
+    void LoadVariation(int variation, Callback<std::shared_ptr<DataModels::VariationData>> onLoaded);
+    void LoadPhysics(Callback<std::shared_ptr<DataModels::PhysicsData>> onLoaded);
+    void LoadPrize(Callback<std::shared_ptr<DataModels::PrizeData>> onLoaded);
+    void LoadProduce(Callback<std::shared_ptr<DataModels::ProduceData>> onLoaded);
+    /// The template of that id, once; it waits inactive under the manager, with a `Prize` component.
+    void LoadPrize(PrizeId id);
+    void LoadProp(PropId id);
+    void LoadScene(Callback<Ref<Scene>> onLoaded);
+    /// Warms the stage's shaders; not a tracked load.
+    void LoadShaderCache(Callback<> onLoaded);
+
+    /// An instance of that id, recorded as handed out; none for an id whose template has not loaded.
+    Ref<Layoutables::Prize> GetPrize(PrizeId id);
+    Ref<Layoutables::Prop> GetProp(PropId id);
+    const std::vector<PrizePool::HandlePtr>& GetPrizeHandles() const { return m_PrizeHandles; }
+    const std::vector<PropPool::HandlePtr>& GetPropHandles() const { return m_PropHandles; }
+    void ReleasePrize(PrizePool::HandlePtr& handle);
+    void ReleaseProp(PropPool::HandlePtr& handle);
+
+    /// Runs once, in the first frame in which every tracked load and the scene are done.
+    void SetLoadCompleted(Callback<> callback) { m_LoadCompleted = std::move(callback); }
+    bool isLoadCompleted() const;
+
+private:
+    void OnUpdate() override;
+    template <class T>
+    void LoadData(const std::string& path, Callback<std::shared_ptr<T>> onLoaded);
+    void TearDown(Callback<> finished);
+
+    Callback<> m_LoadCompleted;
+    std::vector<Fwk::ResourceHandlePtr> m_ResourceHandles;
+    Fwk::ResourceHandlePtr m_SceneResourceHandle;
+    std::vector<PrizePool::HandlePtr> m_PrizeHandles;
+    std::vector<PropPool::HandlePtr> m_PropHandles;
+    std::set<PrizeId> m_PrizeIds;
+    std::set<PropId> m_PropIds;
+    std::unique_ptr<PrizePool> m_PrizePool = std::make_unique<PrizePool>();
+    std::unique_ptr<PropPool> m_PropPool = std::make_unique<PropPool>();
+};
+
+}  // namespace App::Sequence::QuestCraneGame::ResourceManagement

@@ -1,0 +1,67 @@
+#include "app/quest/crane_game/resource_manager.h"
+#include "engine/core/codec.h"
+#include "tests/framework/framework_fixture.h"
+
+namespace App::Sequence::QuestCraneGame::ResourceManagement {
+namespace {
+
+class CraneResourcesTest : public Fwk::FrameworkTest {
+protected:
+    CraneResourcesTest() {
+        for (const PrizeId id : {PrizeId::Pellow, PrizeId::Glimbo})
+            ProvideTemplate(std::string(*CustomAttributeExtensions::GetFilePath(id)));
+        ProvideTemplate(std::string(*CustomAttributeExtensions::GetFilePath(PropId::TurnTable)), "Rigidbody");
+        ProvideTemplate(ResourceFiles::SCENE);
+        auto physics = std::make_shared<DataModels::PhysicsData>();
+        ReadContext context;
+        ReadFields(*physics, Value::ParseJson(R"({"m_BounceThreshold": 0.5, "m_SleepThreshold": 0.001})"), context);
+        Assets::Provide(ResourceFiles::PHYSICS_DATA, physics);
+    }
+};
+
+TEST_F(CraneResourcesTest, LoadsAreTrackedUntilAllAreDoneAndPrizesComeFromTheirPools) {
+    const Ref<GameObject> sequence = GameObject::Create("Sequence");
+    ResourceManager::Create(sequence->transform());
+    ResourceManager::Create(sequence->transform());
+    ASSERT_TRUE(ResourceManager::isExistInstance());
+    ResourceManager& manager = ResourceManager::instance();
+    EXPECT_EQ(manager.transform()->parent(), sequence->transform());
+
+    std::shared_ptr<DataModels::PhysicsData> physics;
+    manager.LoadPhysics(Unowned([&](std::shared_ptr<DataModels::PhysicsData> data) { physics = data; }));
+    bool sceneLoaded = false;
+    manager.LoadScene(Unowned([&](Ref<Scene>) { sceneLoaded = true; }));
+    for (const PrizeId id : {PrizeId::Pellow, PrizeId::Glimbo, PrizeId::Pellow}) manager.LoadPrize(id);
+    manager.LoadProp(PropId::TurnTable);
+    int completed = 0;
+    manager.SetLoadCompleted(Unowned([&] { ++completed; }));
+    EXPECT_FALSE(manager.isLoadCompleted());
+    ASSERT_TRUE(StepUntil([&] { return completed > 0; }, 2));
+    Step(3);
+    EXPECT_EQ(completed, 1) << "once";
+    EXPECT_TRUE(sceneLoaded);
+    ASSERT_TRUE(physics);
+    EXPECT_FLOAT_EQ(physics->bounceThreshold(), 0.5f);
+
+    const Ref<Layoutables::Prize> first = manager.GetPrize(PrizeId::Pellow);
+    const Ref<Layoutables::Prize> second = manager.GetPrize(PrizeId::Pellow);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->gameObject()->activeSelf()) << "inactive until the layout places it";
+    EXPECT_FALSE(manager.GetPrize(PrizeId::Squonk)) << "never requested";
+    EXPECT_TRUE(manager.GetProp(PropId::TurnTable));
+    EXPECT_EQ(manager.GetPrizeHandles().size(), 2u);
+    EXPECT_EQ(manager.GetPropHandles().size(), 1u);
+
+    bool finished = false;
+    ResourceManager::Destroy(Unowned([&] { finished = true; }));
+    ASSERT_TRUE(StepUntil([&] { return finished; }, 2)) << "after the scene has gone";
+    EXPECT_FALSE(ResourceManager::isExistInstance());
+    EXPECT_FALSE(first) << "the handed-out prizes went back and were destroyed";
+    bool again = false;
+    ResourceManager::Destroy(Unowned([&] { again = true; }));
+    EXPECT_TRUE(again) << "with no manager, at once";
+}
+
+}  // namespace
+}  // namespace App::Sequence::QuestCraneGame::ResourceManagement
