@@ -33,9 +33,9 @@ local function ring(name, look, component, hidden)
 end
 
 assets["Prefabs/Objects/o_aqudvn_ring"] = ring("o_aqudvn_ring",
-  { radius = RADIUS, color = C.saffron, band = C.paper, streamers = { C.teal, C.paper, C.saffron }, reach = 0.5 }, "AqudvnRing", true)
+  { radius = RADIUS, color = C.saffron, band = C.paper, streamers = { C.teal, C.paper, C.saffron }, reach = 0.5, detail = 0 }, "AqudvnRing", true)
 assets["Prefabs/Objects/o_aqudvn_special_ring"] = ring("o_aqudvn_special_ring",
-  { radius = RADIUS, color = C.coral, band = C.saffron, streamers = { C.saffron, C.paper, C.coral }, star = C.paper, reach = 0.5 },
+  { radius = RADIUS, color = C.coral, band = C.saffron, streamers = { C.saffron, C.paper, C.coral }, star = C.paper, reach = 0.5, detail = 0 },
   "AqudvnSpecialRing", true)
 
 --- A coil on a plate, standing along +y; the stadium turns it to its bounce.

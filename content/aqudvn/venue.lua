@@ -93,8 +93,8 @@ local function board()
   local node = { name = "player01", position = { 0, 0.008, -length } }
   for i = BOARD.joints, 1, -1 do
     local plank = shapes.box{ size = { 0.12, 0.012, length + 0.002 }, round = 0.003 }:move(0, 0, -length / 2)
-        :color(i == BOARD.joints and C.saffron or C.paper)
-    node = plank:node{ name = "board_" .. i, position = { 0, 0, i == 1 and 0 or -length }, children = { node } }
+        :color(i == BOARD.joints and C.saffron or C.paper):outline(0)
+    node = plank:node{ name = "board_" .. i, shadow = false, position = { 0, 0, i == 1 and 0 or -length }, children = { node } }
   end
   local stand = shapes.merge{
     box({ 0.16, BOARD.height - LEDGE.top, 0.04 }, { 0, (BOARD.height + LEDGE.top) / 2 - BOARD.height, 0 }, C.ink),
@@ -141,8 +141,39 @@ local function harbour()
   return shapes.merge(boats)
 end
 
-local arena = venue.arena{ name = "HarbourPool", size = { 3.2, 6.6 }, position = { 0, DECK, 4.6 }, turf = false, rows = 4,
-  seed = 12, open = { east = true, south = true, north = true }, words = { "KELVARO", "HARBOUR" } }
+--- The ground round the pool as venue.arena lays it out, in larger cells: the whole course is seen at once, so
+--- cutting it finer only adds draws. North is +z and east +x; only the west side has a stand.
+local function arena(o)
+  local x, z, seed = o.size[1], o.size[2], o.seed
+  local near, far = {}, {}
+  for i, side in ipairs { "north", "east", "south", "west" } do
+    local length, away = i % 2 == 1 and x or z, (i % 2 == 1 and z or x) / 2
+    local function place(shape, distance, along) return shape:move(along or 0, 0, away + distance):rotate(0, (i - 1) * 90, 0) end
+    near[#near + 1] = {
+      place(venue.boards { length = length, words = o.words }, 0),
+      side == "west" and place(venue.stand { length = length, rows = o.rows, seed = seed + i }, 0.06),
+      place(venue.patch { size = { length + 12, 6 }, layer = -4 - i, color = "#F3DFB2" }, 3.05),
+    }
+    far[#far + 1] = {
+      place(town.street { length = length + 5, seed = seed + i }, 3.2),
+      i == 4 and place(town.lighthouse { height = 3.1 }, 5, length * 0.12),
+    }
+  end
+  local radius = math.max(x, z) / 2 + 30
+  local sea = shapes.disc { radius = 900, inner = math.max(x, z) / 2 + 9, segments = 24 }:flat():move(0, -0.12, 0)
+  local shore = shapes.disc { radius = math.max(x, z) * 0.71 + 10, inner = math.min(x, z) / 2, segments = 32 }
+      :flat():move(0, -0.05, 0):color "#8CCB7A"
+  return { name = o.name, position = o.position, children = {
+    shapes.merge(near):scenery { name = "Ground", cell = 5 },
+    shapes.merge(far):look { material = "Materials/Town", shadow = false }:scenery { name = "Town", cell = 6 },
+    shapes.merge { town.horizon { radius = radius, seed = seed, sea = { 75, 135 } }, shore:look { shadow = false },
+      sea:look { material = "Materials/Sea", shadow = false } }:scenery { name = "Horizon", cell = 2000 },
+    venue.sky(),
+  } }
+end
+
+local arena = arena { name = "HarbourPool", size = { 3.2, 6.6 }, position = { 0, DECK, 4.6 }, rows = 3, seed = 12,
+  words = { "KELVARO", "HARBOUR" } }
 local course = shapes.merge{ deck(), tower(), ceiling(), harbour() }:move(0, -DECK, -4.6)
 table.insert(arena.children, 1, course:scenery{ name = "Course", cell = false })
 table.insert(arena.children, { name = "Water", position = { 0, -DECK, -4.6 }, children = { water(), board() } })
