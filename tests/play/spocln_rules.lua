@@ -3,7 +3,9 @@
 local flows, matches = require "flows", require "matches"
 
 local X, Y = 375, 520
-local HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD = 7, 9, 15, 3, 4
+local HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD, LANDING, RETIRE = 7, 9, 15, 3, 4, 12, 16
+-- The tops of the mats and of the start block.
+local MAT_TOP, BLOCK_TOP = 0.03, 0.2574
 
 local function climber() return inspect "SpoclnPlayer" end
 local function wait_for_state(state, seconds)
@@ -38,6 +40,12 @@ for _ = 1, 3 do
 end
 wait_for_state(FOUL, 10)
 local stamina = climber().m_Stamina
+wait_for(function() local s = climber().m_CurrentState return s == LANDING or s == RESTART_HOLD end, 10, "a landing")
+if climber().m_CurrentState == LANDING then
+  step(20)
+  local toe = node("RightToeBase").position.y
+  assert(math.abs(toe - MAT_TOP) < 0.01, ("off the lane the climber lands on the mats, feet at %.3f"):format(toe))
+end
 wait_for_state(RESTART_HOLD, 10)
 wait_for_state(HOLD_BOTH, 10)
 assert(climber().m_Stamina <= stamina - 100 + 1, "a foul costs a heart")
@@ -66,4 +74,18 @@ for restart = 1, 3 do
   wait(3)
   objects = objects or stats().objects
   assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+end
+
+-- A climber who hangs until the stamina is gone drops straight down and stands on the start block, not inside it.
+matches.boot { sport = "Spocln", variation = 0 }
+matches.wait_for_play()
+wait(0.2)
+tap(X, Y)
+wait_for_state(HOLD_BOTH, 10)
+wait_for_state(RETIRE, 120)
+wait_for_state(LANDING, 10)
+step(30)
+for _, foot in ipairs { "RightToeBase", "LeftToeBase" } do
+  local y = node(foot).position.y
+  assert(math.abs(y - BLOCK_TOP) < 0.01, ("after the retirement the %s stands at %.3f, not on the block"):format(foot, y))
 end

@@ -92,7 +92,7 @@ public:
 
     static constexpr int m_SpActionGaugePowerMax = 1000;
     /// The body's height below the start hold until the first two-hand hold.
-    static constexpr float m_DefaultStartY = 0.2574f;
+    static constexpr float m_DefaultStartY = SpoclnRules::START_BLOCK_TOP;
 
     SpoclnPlayer();
     ~SpoclnPlayer() override;
@@ -158,6 +158,8 @@ private:
     void CatchHold(Ref<SpoclnHold> hold);
     void UpdateForceFall();
     void CheckFoul();
+    /// The top of the block or the mats under the climber.
+    float GroundHeight() const;
     void UpdateParameter();
     void UpdateAnimationSpeed();
     void UpdateArrow();

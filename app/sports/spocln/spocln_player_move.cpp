@@ -214,8 +214,9 @@ void SpoclnPlayer::UpdateJump(bool special) {
     }
     SetLean(lean);
     m_HoldInfo.angle = lean;
-    if (position.y <= 0) {
-        position.y = 0;
+    const float ground = GroundHeight();
+    if (position.y <= ground) {
+        position.y = ground;
         SetLean(0);
         transform()->SetPosition(position);
         m_State.ChangeState(State::Landing);
@@ -256,9 +257,15 @@ void SpoclnPlayer::UpdateForceFall() {
     const float gravity = GetJump(false).gravity;
     m_CurrentVelocity.y -= gravity * dt;
     Vec3 position = transform()->position();
-    position.y += m_CurrentVelocity.y * dt - 0.5f * gravity * dt * dt;
+    position.y = std::max(GroundHeight(), position.y + m_CurrentVelocity.y * dt - 0.5f * gravity * dt * dt);
     transform()->SetPosition(position);
     SetLean(0);
+}
+
+float SpoclnPlayer::GroundHeight() const {
+    const Ref<SpoclnStadiumRoot> stadium = SpoclnStadiumRoot::Find();
+    const float laneZ = stadium ? stadium->laneZ() : 0.0f;
+    return Rules::GroundHeight(transform()->position().z - laneZ);
 }
 
 void SpoclnPlayer::CheckFoul() {
@@ -275,9 +282,11 @@ void SpoclnPlayer::CheckFoul() {
     if (position.z >= laneZ + halfWidth) m_StatusBit.Set(Status::LeftSideFoul);
     if (position.z <= laneZ - halfWidth) m_StatusBit.Set(Status::RightSideFoul);
     const bool side = m_StatusBit.Test(Status::LeftSideFoul) || m_StatusBit.Test(Status::RightSideFoul);
-    const bool fellOut = position.y <= m_CameraTargetPosition.y - Tenths(tuning.RetireOffsetY) || position.y <= 0;
+    // Standing on the start block before the first leap is not a fall; coming down onto it is.
+    const bool grounded = position.y <= GroundHeight() && position.y < m_PositionOld.y;
+    const bool fellOut = position.y <= m_CameraTargetPosition.y - Tenths(tuning.RetireOffsetY) || grounded;
     if (!side && !fellOut) return;
-    if (position.y <= 0) {
+    if (grounded) {
         PlayVoice(VoiceAlias::Id::MISS02);
         PlaySE(Se::SE_SPOCLN_BODY_FALL);
     } else if (side) {

@@ -152,4 +152,8 @@ float CameraTargetHeight(float bodyY, float maxY, float chase, float minY, float
     return std::max(minY, std::min(stopY, std::max(maxY - chase, bodyY)));
 }
 
+float GroundHeight(float across) {
+    return std::abs(across) < START_BLOCK_HALF_WIDTH + FOOT_HALF_WIDTH ? START_BLOCK_TOP : MAT_TOP;
+}
+
 }  // namespace App::Sports::Spocln::SpoclnRules

@@ -105,4 +105,14 @@ float CrowdValue(float y, float wallHeight, float targetMin, float targetMax);
 /// between `minY` and `stopY`.
 float CameraTargetHeight(float bodyY, float maxY, float chase, float minY, float stopY);
 
+/// The top of the start block at the foot of the lane, its half width across the lane, and the top of the mats.
+inline constexpr float START_BLOCK_TOP = 0.2574f;
+inline constexpr float START_BLOCK_HALF_WIDTH = 0.11f;
+inline constexpr float MAT_TOP = 0.03f;
+/// How far a standing climber's feet reach either side of its middle.
+inline constexpr float FOOT_HALF_WIDTH = 0.03f;
+/// The floor under a climber `across` units from the middle of the lane: the start block where either foot is over
+/// it, else the mats.
+float GroundHeight(float across);
+
 }  // namespace App::Sports::Spocln::SpoclnRules

@@ -128,6 +128,15 @@ TEST(SpoclnRules, TheRaceCameraGoesByHeightAndTheCrowdByTheWall) {
     EXPECT_FLOAT_EQ(Rules::CameraTargetHeight(0, 0, 0.5f, 0.3f, 2.2f), 0.3f);
 }
 
+TEST(SpoclnRules, AFootOverTheStartBlockStandsOnIt) {
+    const float edge = Rules::START_BLOCK_HALF_WIDTH + Rules::FOOT_HALF_WIDTH;
+    for (const float side : {-1.0f, 1.0f}) {
+        EXPECT_FLOAT_EQ(Rules::GroundHeight(side * 0.0f), Rules::START_BLOCK_TOP);
+        EXPECT_FLOAT_EQ(Rules::GroundHeight(side * (edge - 0.001f)), Rules::START_BLOCK_TOP);
+        EXPECT_FLOAT_EQ(Rules::GroundHeight(side * (edge + 0.001f)), Rules::MAT_TOP);
+    }
+}
+
 TEST(SpoclnHearts, TheHeartBeingSpentShrinks) {
     using Gauge = UI::Sports::Parts::UISportsSpoclnHeartGaugeController;
     EXPECT_THAT(Gauge::HeartSizes(7, 700, 250), testing::ElementsAre(0, 0, 0, 0, testing::FloatEq(0.5f), 1, 1));
