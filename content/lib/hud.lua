@@ -242,9 +242,10 @@ function hud.special_button(props)
 end
 
 --- The marker over the spot that an event wants touched: a ring that keeps drawing in, a hand and a caption, which
---- play while it is open. `class` is the diver's marker unless it is given the climber's.
+--- play while it is open. `class` is the diver's marker unless it is given the climber's; `caption` is the caption's
+--- text id, the shared "Tap!" unless it is given.
 function hud.input_navi_target(props)
-  return part(props.class or "UISportsAqudvnInputNaviTarget", without(props, "class"), { size = { 200, 230 }, motion = "pop", active = false,
+  return part(props.class or "UISportsAqudvnInputNaviTarget", without(props, "class", "caption"), { size = { 200, 230 }, motion = "pop", active = false,
     controller = { m_TweenGroupInput = "Target", m_TweenGroupText = "Caption" },
     ui.node { "Target", size = 150, at = { 0, 36 }, tweens = { tween.group {} },
       ui.image { "Ring", sprite = "ring", color = "saffron", size = 150, alpha = 1,
@@ -253,7 +254,7 @@ function hud.input_navi_target(props)
       ui.image { "Dot", sprite = "circle", color = "saffron", size = 30 },
       ui.icon { "Hand", sprite = "hand", size = 96, pivot = { 0.44, 0.92 }, rotation = 18,
         tweens = { tween.move(looping { to = { 6, -14 }, time = 0.4, yoyo = true }) } } },
-    ui.label { "Caption", text = T.TAP, style = "hud", font_size = 40, outline = 6, anchor = "bottom", width = 200,
+    ui.label { "Caption", text = props.caption or T.TAP, style = "hud", font_size = 40, outline = 6, anchor = "bottom", width = 200,
       tweens = { tween.scale(looping { from = 1, to = 1.1, time = 0.4, yoyo = true }), tween.group {} } } })
 end
 

@@ -4,6 +4,8 @@ local hud = require "lib.hud"
 local ui = require "lib.ui"
 
 local HEARTS = 7
+--- The marker's caption: the first leap is a pull, not a tap.
+local PULL = 937512
 
 local function heart_gauge()
   local hearts, names = {}, {}
@@ -52,7 +54,7 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     hud.point_list { "RecordPoints", anchor = "right", at = { -12, 120 }, active = false },
     ui.nested { "Climber", template = "UICommonIconChr", size = 88, anchor = "bottom_left", at = { 20, 28 }, active = false },
     hud.special_button { "Special", class = "UISportsSpoclnCharacterController", anchor = "bottom_right", at = { -40, 60 }, active = false },
-    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", at = { 0, -260 } },
+    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { 0, -260 } },
     controllers(),
   }, {
     hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },

@@ -26,6 +26,8 @@ wait(0.3)
 tap(X, Y)
 step(3)
 assert(climber().m_CurrentState == HOLD_BOTH, "a tap without a pull does not leap")
+wait_for(function() return flows.find_text "Pull!" end, 3, "the first-pull marker")
+assert(not flows.find_text "Tap!", "the first-pull marker asks for a pull, not a tap")
 
 -- A pull straight right aims at the left edge of the cone; a second leap that way leaves the lane.
 for _ = 1, 3 do
