@@ -91,3 +91,26 @@ for _, foot in ipairs { "RightToeBase", "LeftToeBase" } do
   local y = node(foot).position.y
   assert(math.abs(y - BLOCK_TOP) < 0.01, ("after the retirement the %s stands at %.3f, not on the block"):format(foot, y))
 end
+
+-- The engine plays the same game drawn or not: an expert's climb of wall 2 with a frame drawn every 90 ticks goes
+-- tick for tick as the undrawn one, the climber, its stamina and feet, and the camera alike.
+local function climb_traced(drawn)
+  reseed(3 * 100000 + 502)
+  local trace, ticks = {}, 0
+  matches.play { stage = 502, skill = "expert", watch = function()
+    ticks = ticks + 1
+    local c, camera, toe = climber(), node "MainCamera", node "RightToeBase"
+    if not (c and camera and toe) then return end
+    trace[#trace + 1] = ("%d %d %.4f %.4f %.4f %.4f %.4f %.4f"):format(ticks, c.m_CurrentState, c.m_Stamina,
+      camera.position.y, camera.position.z, camera.rotation.x, toe.position.y, toe.position.z)
+    if drawn and ticks % 90 == 0 then draw_frame(750, 1334) end
+  end }
+  return trace, last_result()[1].record
+end
+climb_traced(false) -- the first climb of the stage shows its lessons, which the bot waits out
+local undrawn, undrawn_record = climb_traced(false)
+local drawn, drawn_record = climb_traced(true)
+assert(undrawn_record > 0 and drawn_record == undrawn_record, ("drawn %d, undrawn %d ms"):format(drawn_record, undrawn_record))
+for tick = 1, math.max(#undrawn, #drawn) do
+  assert(drawn[tick] == undrawn[tick], ("drawn and undrawn climbs part at\n  %s\n  %s"):format(tostring(drawn[tick]), tostring(undrawn[tick])))
+end
