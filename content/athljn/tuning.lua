@@ -61,13 +61,13 @@ local tuning = {
   },
 }
 
---- Claps from the slowest ring to the quickest, and marks from 0 (the first, near the start) to 1 (the last, before
---- the final run). Harder variations have more of both, quicker rings and narrower Perfect bands.
+--- Claps from the slowest ring to the quickest, and marks from 0 (the first, near the start) to 1 (the final run).
+--- The last mark lies far enough before the final run that a late tap on it is over before the board's window opens. Harder variations have more of both, quicker rings and narrower Perfect bands.
 local VARIATIONS = {
-  [0] = { claps = { 0.5, 0.55, 0.6 }, marks = { 0.1, 0.4, 0.7, 1 } },
-  [1] = { claps = { 0.45, 0.5, 0.55 }, marks = { 0.1, 0.4, 0.7, 1 } },
-  [2] = { claps = { 0.55, 0.6, 0.7, 0.75 }, marks = { 0, 0.2, 0.4, 0.6, 0.8, 1 }, perfect = 0.9 },
-  [3] = { claps = { 0.6, 0.7, 0.8, 0.9, 1 }, marks = { 0, 0.14, 0.28, 0.42, 0.57, 0.71, 0.86, 1 }, perfect = 0.8,
+  [0] = { claps = { 0.5, 0.55, 0.6 }, marks = { 0.1, 0.37, 0.63, 0.9 } },
+  [1] = { claps = { 0.45, 0.5, 0.55 }, marks = { 0.1, 0.37, 0.63, 0.9 } },
+  [2] = { claps = { 0.55, 0.6, 0.7, 0.75 }, marks = { 0, 0.18, 0.36, 0.54, 0.72, 0.9 }, perfect = 0.9 },
+  [3] = { claps = { 0.6, 0.7, 0.8, 0.9, 1 }, marks = { 0, 0.13, 0.26, 0.39, 0.51, 0.64, 0.77, 0.9 }, perfect = 0.8,
     rings = { 0.84, 0.66, 0.53, 0.44 } },
 }
 

@@ -6,7 +6,7 @@ local flows = require "flows"
 local ROUNDS = tonumber(arg[1] or 2)
 --- Stage 201 plays variation 1 and stage 703 variation 3; their rows' best opponents, in metres.
 local EASIEST = { stage = 201, variation = 1, best = 4.00 }
-local HARDEST = { stage = 703, variation = 3, best = 8.55 }
+local HARDEST = { stage = 703, variation = 3, best = 8.60 }
 local CASES = {
   { skill = "idle", stage = EASIEST, wins = false },
   { skill = "average", stage = EASIEST, wins = true },

@@ -6,7 +6,7 @@ local touches = require "touches"
 --- The jumper's states, by number.
 local RUN_UP, FINAL_RUN = 5, 6
 --- Seconds before the board's far edge at which each aims its take-off: about two of its timing errors, and the lag of a touch.
-local EXPERT_MARGIN, AVERAGE_MARGIN = 0.085, 0.26
+local EXPERT_MARGIN, AVERAGE_MARGIN = 0.085, 0.3
 
 local function state()
   local jumper = inspect("AthljnPlayer")
@@ -47,7 +47,15 @@ local function take_off(skill)
   -- Seconds before the edge: a player who is less sure keeps more in hand.
   local margin = skill == "expert" and EXPERT_MARGIN or AVERAGE_MARGIN
   touches.tap_when(function() return -board() end, { 0, nil }, { skill = skill, aim = -margin, give_up = left(FINAL_RUN) })
-  while state() == FINAL_RUN do step() end
+  -- A tap too early for the board does nothing, and the player, seeing no take-off, taps again.
+  while state() == FINAL_RUN do
+    local seconds = touches.reaction(skill)
+    for _ = 1, math.ceil(seconds * 60) do
+      if state() ~= FINAL_RUN then return end
+      step()
+    end
+    if state() == FINAL_RUN then tap(touches.X, touches.Y) end
+  end
 end
 
 return function(skill)
