@@ -67,6 +67,13 @@ TEST_F(LineDefenseTest, TheLevelDataReadsItsTreeAndKeepsTheDefaultsOfAFreshAsset
     EXPECT_FLOAT_EQ(EnemyData().movingSpeed(), 1);
 }
 
+TEST_F(LineDefenseTest, ContentNamesTheDataClassesWithTheQuest) {
+    const ClassInfo* found = ClassInfo::Find("QuestLineDefense::DataModels::VariationData");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(dynamic_cast<VariationData*>(found->Create<Reflected>().get()));
+    EXPECT_NE(ClassInfo::Find("TeamData"), nullptr);
+}
+
 TEST_F(LineDefenseTest, AFreshCurveRunsStraightFromZeroToOne) {
     const AnimationCurveData curve;
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);
