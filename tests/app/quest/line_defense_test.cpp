@@ -1,3 +1,4 @@
+#include "app/quest/line_defense/effect_cache.h"
 #include "app/quest/line_defense/line_defense_work.h"
 #include "app/quest/line_defense/march_controllers.h"
 #include "app/quest/line_defense/referee.h"
@@ -377,6 +378,33 @@ TEST_F(LineDefenseTest, EveryCharacterHasItsEffectsSoundsAndVoices) {
     std::set<int> attacks;
     for (int i = 0; i < 64; ++i) attacks.insert(ToInt(Utilities::GetVoiceIdOfAttack(P::Jexon)));
     EXPECT_EQ(attacks, (std::set<int>{1010, 1040}));
+}
+
+TEST_F(LineDefenseTest, EachCharacterLoadsEveryEffectItsRunPlays) {
+    using P = PlayerCharacterId;
+    using ID = EffectTable::ID;
+    const auto ids = [](const auto& parameters) {
+        std::set<ID> set;
+        for (const auto& parameter : parameters) {
+            EXPECT_GE(parameter.count, 1);
+            EXPECT_TRUE(set.insert(parameter.id).second) << "listed twice: " << ToInt(parameter.id);
+        }
+        return set;
+    };
+    for (const auto& [player, loaded] : {std::pair{P::Jexon, ids(EffectCache::InitializeParameters_Jexon)},
+                                         std::pair{P::Brugo, ids(EffectCache::InitializeParameters_Brugo)}}) {
+        for (ID id : {Utilities::GetEffectIdOfMove(player), Utilities::GetEffectIdOfCharge(player),
+                      Utilities::GetEffectIdOfAura(player), Utilities::GetEffectIdOfSpecialAttack(player),
+                      Utilities::GetEffectIdOfSpecialAttackArea(player),
+                      Utilities::GetEffectIdOfMoveSmoke(EnemyCharacterId::Trundlor),
+                      Utilities::GetEffectIdOfMoveSmoke(EnemyCharacterId::Bunzel), ID::QST_LD_EXPLOSION, ID::QST_LD_HIT,
+                      ID::QST_LD_LINEBREAK00, ID::QST_LD_LINEBREAK01, ID::QUEST_CONGRATULATIONS}) {
+            EXPECT_TRUE(loaded.contains(id)) << ToInt(player) << " lacks " << ToInt(id);
+        }
+    }
+    // Only the fireball's flight needs the attack effects.
+    EXPECT_TRUE(ids(EffectCache::InitializeParameters_Jexon).contains(ID::QST_LD_ATTACK_HIT_JEXON));
+    EXPECT_FALSE(ids(EffectCache::InitializeParameters_Brugo).contains(ID::QST_LD_ATTACK_JEXON));
 }
 
 }  // namespace
