@@ -1,5 +1,6 @@
 #include "app/data/master_data_manager.h"
 #include "app/quest/electronic_lock/electronic_lock_data.h"
+#include "app/quest/jump_hopper/jump_hopper_jumper.h"
 #include "app/quest/pelmanism/pelmanism_data.h"
 #include "app/quest/quiz/quiz_data.h"
 #include "schema/master_data/quest.pb.h"
@@ -13,9 +14,11 @@ using namespace App;
 namespace Pelmanism = Sequence::QuestPelmanism;
 namespace Lock = Sequence::QuestElectronicLock;
 namespace Quiz = Sequence::QuestQuiz;
+namespace Hopper = Sequence::QuestJumpHopper;
 
 constexpr int PELMANISM = 1;
 constexpr int QUIZ = 2;
+constexpr int JUMP_HOPPER = 4;
 constexpr int ELECTRONIC_LOCK = 5;
 constexpr int LEVELS = 3;
 
@@ -113,8 +116,31 @@ void CheckQuiz() {
     }
 }
 
-const bool ADDED =
-    AddContentCheck(CheckPelmanism) && AddContentCheck(CheckQuiz) && AddContentCheck(CheckElectronicLock);
+/// The climb's level data is still being made: the variations that exist are held to three levels, each with a stage
+/// and player data of a kind that chooses a controller.
+void CheckJumpHopper() {
+    for (const int number : VariationsOf(JUMP_HOPPER)) {
+        const std::string address =
+            fmt::vformat(Hopper::DataModels::VariationData::PATH_FORMAT, fmt::make_format_args(number));
+        if (!Assets::Exists(address)) continue;
+        const auto data =
+            LoadVariation<Hopper::DataModels::VariationData>(Hopper::DataModels::VariationData::PATH_FORMAT, number);
+        if (!data) continue;
+        const auto problem = [&](std::string_view what) {
+            Complain(fmt::format("jump hopper, variation {}: {}", number, what));
+        };
+        if (int(data->levelSettings().size()) != LEVELS) problem("there must be three levels");
+        for (const auto& level : data->levelSettings()) {
+            if (!level.stageData()) problem("each level needs a stage");
+            if (!dynamic_cast<const Hopper::JumpHopperPlayerData*>(level.playerData())) {
+                problem("each level needs player data of a kind that chooses a controller");
+            }
+        }
+    }
+}
+
+const bool ADDED = AddContentCheck(CheckPelmanism) && AddContentCheck(CheckQuiz) &&
+                   AddContentCheck(CheckElectronicLock) && AddContentCheck(CheckJumpHopper);
 
 }  // namespace
 }  // namespace CheckContent
