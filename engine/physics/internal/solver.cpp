@@ -137,6 +137,7 @@ public:
             Take(obstacle.solid.id, obstacle, earlier).BeginStep(obstacle, settings);
         for (const Body& body : bodies) Take(body.id, body, earlier).BeginStep(body, settings);
         WakeWhatRestedOn(earlier);
+        WakeWhatMoversTouch();
         earlier.clear();
 
         m_Dynamics.getSolverInfo().m_restitutionVelocityThreshold = settings.bounceSpeed * METRES_PER_UNIT;
@@ -165,6 +166,19 @@ private:
                 if (&SolverBody::Of(*manifold.getBody0()) == &entry) manifold.getBody1()->activate();
                 if (&SolverBody::Of(*manifold.getBody1()) == &entry) manifold.getBody0()->activate();
             }
+        }
+    }
+
+    /// A moving obstacle joins no island, so nothing it touches would wake: what sleeps within its bounds is woken
+    /// here, so that a turning table carries what lies on it and a claw that starts to move lifts what it holds.
+    void WakeWhatMoversTouch() {
+        btBroadphasePairArray& pairs = m_Dynamics.getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const auto* object0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+            const auto* object1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+            if (!object0 || !object1 || !object0->getUserPointer() || !object1->getUserPointer()) continue;
+            if (SolverBody::Of(*object0).isMovingObstacle() && !object1->isActive()) object1->activate();
+            if (SolverBody::Of(*object1).isMovingObstacle() && !object0->isActive()) object0->activate();
         }
     }
 

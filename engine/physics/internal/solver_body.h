@@ -27,6 +27,8 @@ public:
     void ReadBack(Body& body) const;
     void Shift(Vec3 offset);
     void Wake() { m_Body->activate(); }
+    /// An obstacle that moves in this step.
+    bool isMovingObstacle() const { return m_IsObstacle && m_Body->getActivationState() == DISABLE_DEACTIVATION; }
 
     bool MayTouch(const SolverBody& other) const;
     /// `child` is Bullet's number for the piece of the shape that was touched.

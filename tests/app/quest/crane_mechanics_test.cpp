@@ -245,6 +245,28 @@ TEST_F(CraneMechanicsTest, AProductionRaisesThePrizeBeforeTheCameraRevealsItAndO
     EXPECT_FALSE(Producibles::CreateProducible({}));
 }
 
+TEST_F(CraneMechanicsTest, ATurningTurntableCarriesAPrizeByFriction) {
+    const Ref<GameObject> table = GameObject::Create("TurnTable");
+    table->AddComponent<BoxCollider>()->SetSize({0.3f, 0.02f, 0.3f});
+    table->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    const auto prop = table->AddComponent<Layoutables::Prop>();
+    prop->SetEulerAngleSpeeds({0, 45, 0});
+    prop->Initialize(PropId::TurnTable, {0, 0, 0}, QUAT_IDENTITY, Vec3{1});
+    const Ref<GameObject> object = GameObject::Create("Prize");
+    object->AddComponent<BoxCollider>()->SetSize(Vec3{0.03f});
+    object->AddComponent<Rigidbody>();
+    const auto prize = object->AddComponent<Layoutables::Prize>();
+    prize->Initialize(PrizeId::Pellow, {0.1f, 0.026f, 0}, QUAT_IDENTITY, Vec3{1});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(prize->isSleeping()) << "a placed prize lies asleep until the table moves";
+    prop->SetIsPlaying(true);
+    StepSeconds(2);
+    const Vec3 at = prize->position();
+    EXPECT_NEAR(glm::length(Vec2{at.x, at.z}), 0.1f, 0.02f) << "it stays on its circle";
+    EXPECT_LT(at.x, 0.08f) << "carried round by about 90 degrees, not left behind";
+    EXPECT_GT(at.y, 0.0f) << "still on the table";
+}
+
 /// A claw of two fingers over a ball on the floor: it lowers, closes on the ball, lifts it and opens to drop it.
 class CraneClawTest : public CraneMechanicsTest {
 protected:
