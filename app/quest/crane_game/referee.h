@@ -1,36 +1,18 @@
 #pragma once
 
-// The crane game's judge: turns the play counters into a win, a loss or no decision yet.
+// The crane game's judge: the quests' referee, on which a win is found before a loss, with this quest's conditioners.
 
-#include "framework/prelude.h"
+#include "app/quest/common/referee.h"
 
 namespace App::Sequence::QuestCraneGame::Judgement {
 
-/// A necessary conditioner must hold; one sufficient conditioner of a non-empty list must.
-enum class Condition { Necessary = 0, Sufficient = 1 };
-enum class Result { None = 0, Win = 1, Lose = 2 };
+using App::Quest::Judgement::Condition;
+using App::Quest::Judgement::IConditioner;
+using App::Quest::Judgement::Result;
 
-class IConditioner {
+class Referee : public App::Quest::Judgement::Referee {
 public:
-    virtual ~IConditioner() = default;
-    virtual bool Judge() = 0;
-};
-
-class Referee {
-public:
-    Referee();
-    void AddWinConditioner(Condition condition, std::unique_ptr<IConditioner> conditioner);
-    void AddLoseConditioner(Condition condition, std::unique_ptr<IConditioner> conditioner);
-    /// The first decision is kept; a win is found before a loss.
-    Result Judge();
-
-private:
-    using Dictionary = std::map<Condition, std::vector<std::unique_ptr<IConditioner>>>;
-    static bool Holds(Dictionary& dictionary);
-
-    Dictionary m_WinConditionersDictionary;
-    Dictionary m_LoseConditionersDictionary;
-    Result m_Result = Result::None;
+    Referee() : App::Quest::Judgement::Referee(Result::Win) {}
 };
 
 namespace Conditions {

@@ -1,37 +1,18 @@
 #pragma once
 
-// The line-defence judge: turns the play counters into a win, a loss or no decision yet.
+// The line-defence judge: the quests' referee, on which a loss is found before a win, with this quest's conditioners.
 
-#include "framework/prelude.h"
+#include "app/quest/common/referee.h"
 
 namespace App::Sequence::QuestLineDefense::Judgement {
 
-/// Every necessary conditioner must hold; one of a non-empty sufficient list must.
-enum class Condition { Necessary = 0, Sufficient = 1 };
-enum class Result { None = 0, Win = 1, Lose = 2 };
+using App::Quest::Judgement::Condition;
+using App::Quest::Judgement::IConditioner;
+using App::Quest::Judgement::Result;
 
-class IConditioner {
+class Referee : public App::Quest::Judgement::Referee {
 public:
-    virtual ~IConditioner() = default;
-    virtual bool Judge() = 0;
-};
-
-class Referee {
-public:
-    Referee();
-    void AddWinConditioner(Condition condition, std::unique_ptr<IConditioner> conditioner);
-    void AddLoseConditioner(Condition condition, std::unique_ptr<IConditioner> conditioner);
-    /// The first decision is kept; a loss is found before a win.
-    Result Judge();
-
-private:
-    using Dictionary = std::map<Condition, std::vector<std::unique_ptr<IConditioner>>>;
-    static void Initialize(Dictionary& dictionary);
-    static bool Holds(Dictionary& dictionary);
-
-    Dictionary m_LoseConditionersDictionary;
-    Dictionary m_WinConditionersDictionary;
-    Result m_Result = Result::None;
+    Referee() : App::Quest::Judgement::Referee(Result::Lose) {}
 };
 
 namespace Conditions {
