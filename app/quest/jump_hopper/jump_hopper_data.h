@@ -3,6 +3,7 @@
 // The level data of the jump-hopper climb: a variation per campaign row, a level setting per difficulty, the stage
 // with its placed structures, and the player's tuning.
 
+#include "app/quest/jump_hopper/structure_templates.h"
 #include "engine/core/curve.h"
 #include "framework/prelude.h"
 
@@ -148,116 +149,144 @@ struct ViewSetting {
     float m_HeightScale = 1;
 };
 
-/// What every placed structure's record shares.
+/// What every placed structure's record shares: its template, of the kind's own template class.
 struct BaseStructureData {
     virtual ~BaseStructureData() = default;
+    /// None when the record has none, or was given one of another kind.
+    virtual const BaseTemplate* structureTemplate() const = 0;
+    /// Keeps `value` only when it is of the kind's template class, else none.
+    virtual void SetTemplate(std::shared_ptr<BaseTemplate> value) = 0;
+    virtual std::unique_ptr<BaseStructureData> Clone() const = 0;
+};
+
+/// A record placed at a point of the stage.
+struct IHasPosition {
+    virtual ~IHasPosition() = default;
+    virtual Vec3 position() const = 0;
+    virtual void SetPosition(Vec3 value) = 0;
+};
+
+/// The template slot and the copy of a kind's record.
+template <class Self, class TTemplate>
+struct StructureRecord : BaseStructureData {
+    const BaseTemplate* structureTemplate() const override { return m_Template.get(); }
+    void SetTemplate(std::shared_ptr<BaseTemplate> value) override {
+        m_Template = std::dynamic_pointer_cast<TTemplate>(std::move(value));
+    }
+    std::unique_ptr<BaseStructureData> Clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    const TTemplate* templateObject() const { return m_Template.get(); }
+
+    std::shared_ptr<TTemplate> m_Template;
+};
+
+/// The same for a record with a position.
+template <class Self, class TTemplate>
+struct PlacedStructureRecord : StructureRecord<Self, TTemplate>, IHasPosition {
+    Vec3 position() const override { return m_Position; }
+    void SetPosition(Vec3 value) override { m_Position = value; }
+
+    Vec3 m_Position{0, 0, 0};
 };
 
 /// A walking enemy, always carried by a foothold; its start is relative to the foothold.
-struct EnemyData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_SpeedFactor, m_StartPosition, m_StartDirection))
+struct EnemyData : StructureRecord<EnemyData, TemplateEnemyData> {
+    REFLECT_RECORD(FIELDS(m_SpeedFactor, m_StartPosition, m_StartDirection, m_Template))
+    /// `Left` walks towards +x, `Right` towards -x.
     enum class Direction { Right = 0, Left = 1 };
     float speedFactor() const { return m_SpeedFactor; }
     Vec3 startPosition() const { return m_StartPosition; }
     Direction startDirection() const { return m_StartDirection; }
+    void SetStartPosition(Vec3 value) { m_StartPosition = value; }
+    void SetStartDirection(Direction value) { m_StartDirection = value; }
 
     float m_SpeedFactor = 1;
     Vec3 m_StartPosition{0, 0, 0};
     Direction m_StartDirection = Direction::Right;
 };
 
-struct FootholdData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Position, m_Scale, m_EnableEnemy, m_EnemyData))
-    Vec3 position() const { return m_Position; }
+struct FootholdData : PlacedStructureRecord<FootholdData, TemplateFootholdData> {
+    REFLECT_RECORD(FIELDS(m_Template, m_Position, m_Scale, m_EnableEnemy, m_EnemyData))
     Vec3 scale() const { return m_Scale; }
+    void SetScale(Vec3 value) { m_Scale = value; }
     bool enableEnemy() const { return m_EnableEnemy; }
     const EnemyData& enemyData() const { return m_EnemyData; }
 
-    Vec3 m_Position{0, 0, 0};
     Vec3 m_Scale{1, 1, 1};
     bool m_EnableEnemy = false;
     EnemyData m_EnemyData;
 };
 
-struct BumperData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Rotation, m_PowerFactor, m_Position))
+struct BumperData : PlacedStructureRecord<BumperData, TemplateBumperData> {
+    REFLECT_RECORD(FIELDS(m_Rotation, m_PowerFactor, m_Template, m_Position))
+    /// Degrees about z.
     float rotation() const { return m_Rotation; }
+    void SetRotation(float value) { m_Rotation = value; }
     float powerFactor() const { return m_PowerFactor; }
-    Vec3 position() const { return m_Position; }
 
     float m_Rotation = 0;
     float m_PowerFactor = 1;
-    Vec3 m_Position{0, 0, 0};
 };
 
-struct OrnamentData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Rotation, m_Position))
+struct OrnamentData : PlacedStructureRecord<OrnamentData, TemplateOrnamentData> {
+    REFLECT_RECORD(FIELDS(m_Template, m_Rotation, m_Position))
     Vec3 rotation() const { return m_Rotation; }
-    Vec3 position() const { return m_Position; }
+    void SetRotation(Vec3 value) { m_Rotation = value; }
 
     Vec3 m_Rotation{0, 0, 0};
-    Vec3 m_Position{0, 0, 0};
 };
 
-struct ObstacleData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Position))
-    Vec3 position() const { return m_Position; }
-
-    Vec3 m_Position{0, 0, 0};
+struct ObstacleData : PlacedStructureRecord<ObstacleData, TemplateObstacleData> {
+    REFLECT_RECORD(FIELDS(m_Template, m_Position))
 };
 
-struct ObstacleBumperData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Rotation, m_DecreaseSpeed, m_PowerFactor, m_Position))
+struct ObstacleBumperData : PlacedStructureRecord<ObstacleBumperData, TemplateObstacleBumperData> {
+    REFLECT_RECORD(FIELDS(m_Rotation, m_DecreaseSpeed, m_PowerFactor, m_Template, m_Position))
     float rotation() const { return m_Rotation; }
+    void SetRotation(float value) { m_Rotation = value; }
     float decreaseSpeed() const { return m_DecreaseSpeed; }
     float powerFactor() const { return m_PowerFactor; }
-    Vec3 position() const { return m_Position; }
 
     float m_Rotation = 0;
     float m_DecreaseSpeed = 0;
     float m_PowerFactor = 1;
-    Vec3 m_Position{0, 0, 0};
 };
 
-struct RingData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Position))
-    Vec3 position() const { return m_Position; }
-
-    Vec3 m_Position{0, 0, 0};
+struct RingData : PlacedStructureRecord<RingData, TemplateRingData> {
+    REFLECT_RECORD(FIELDS(m_Template, m_Position))
 };
 
-struct FlyingEnemyData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_SpeedFactor, m_TargetPosition, m_Position))
+struct FlyingEnemyData : PlacedStructureRecord<FlyingEnemyData, TemplateFlyingEnemyData> {
+    REFLECT_RECORD(FIELDS(m_SpeedFactor, m_TargetPosition, m_Template, m_Position))
     float speedFactor() const { return m_SpeedFactor; }
     /// From the position to the far end of the path; zero keeps it still.
     Vec3 targetPosition() const { return m_TargetPosition; }
-    Vec3 position() const { return m_Position; }
+    void SetTargetPosition(Vec3 value) { m_TargetPosition = value; }
 
     float m_SpeedFactor = 1;
     Vec3 m_TargetPosition{0, -0.5f, 0};
-    Vec3 m_Position{0, 0, 0};
 };
 
-struct AirDashRingData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_Rotation, m_AdditionalSpeed, m_PowerFactor, m_Position))
+struct AirDashRingData : PlacedStructureRecord<AirDashRingData, TemplateAirDashRingData> {
+    REFLECT_RECORD(FIELDS(m_Rotation, m_AdditionalSpeed, m_PowerFactor, m_Template, m_Position))
     float rotation() const { return m_Rotation; }
+    void SetRotation(float value) { m_Rotation = value; }
     float addtionalSpeed() const { return m_AdditionalSpeed; }
     float powerFactor() const { return m_PowerFactor; }
-    Vec3 position() const { return m_Position; }
 
     float m_Rotation = 0;
     float m_AdditionalSpeed = 0;
     float m_PowerFactor = 1;
-    Vec3 m_Position{0, 0, 0};
 };
 
-struct LaserData : BaseStructureData {
-    REFLECT_RECORD(FIELDS(m_TargetPosition, m_Position))
+struct LaserData : PlacedStructureRecord<LaserData, TemplateLaserData> {
+    REFLECT_RECORD(FIELDS(m_TargetPosition, m_Template, m_Position))
+    /// The beam's far end, in the laser's space.
     Vec3 targetPosition() const { return m_TargetPosition; }
-    Vec3 position() const { return m_Position; }
+    void SetTargetPosition(Vec3 value) { m_TargetPosition = value; }
 
     Vec3 m_TargetPosition{1, 0, 0};
-    Vec3 m_Position{0, 0, 0};
 };
 
 /// One stage: its setting and every placed structure, by kind.
@@ -311,7 +340,7 @@ private:
 
 /// One campaign row of the climb.
 class VariationData : public Asset {
-    REFLECT(VariationData, Asset, FIELDS(m_StageId, m_ExplainData, m_LevelSettings))
+    REFLECT(VariationData, Asset, FIELDS(m_StageId, m_ExplainData, m_TemplateList, m_LevelSettings))
 
 public:
     static constexpr const char* PATH_FORMAT =
@@ -335,6 +364,8 @@ public:
 
     StageId stageId() const { return m_StageId; }
     const ExplainData* explainData() const { return m_ExplainData.get(); }
+    /// For the authoring tools.
+    const TemplateList* templateList() const { return m_TemplateList.get(); }
     const std::vector<LevelSetting>& levelSettings() const { return m_LevelSettings; }
     /// The setting of a quest level, clamped to 0..2 and to the settings there are; null when there are none.
     const LevelSetting* levelSetting(int level) const;
@@ -342,6 +373,7 @@ public:
 private:
     StageId m_StageId = StageId::QuestJumpHopper01;
     std::shared_ptr<ExplainData> m_ExplainData;
+    std::shared_ptr<TemplateList> m_TemplateList;
     std::vector<LevelSetting> m_LevelSettings;
 };
 
