@@ -43,6 +43,14 @@ local REACH = { marker = { 0, 0, 0 }, hips = { 40 }, spine = { 34 }, head = { -3
 local SAT = { move = { 0, -34, -6 }, marker = { 0, 0, 0 }, hips = { 20 }, spine = { 30 }, head = { -20 },
   legs = { 80, 8, 20, 0 }, feet = { 0, 0, 26, 0 }, arms = { 60, 30, 20 } }
 
+-- Knocked out of the air: thrown backwards, limbs flung out, then flat on the back in the sand.
+local THROWN = { turn = { -35 }, spine = { -20 }, head = { 20 }, arms = { 40, 120, 30 }, legs = { 60, 20, 40, 20 } }
+local FLAT = { move = { 0, -40, 0 }, turn = { -85 }, marker = { 0, 0, 0 }, spine = { -4 }, head = { 12 },
+  arms = { 30, 100, 20 }, legs = { 20, 14, 10, 20 } }
+-- A ring's push: stretched out flat along it, arms ahead like a diver.
+local DASH = { turn = { 55 }, spine = { 10 }, head = { -40 }, arms = { 175, 12, 0 }, legL = { -10, 4, 10, 40 },
+  legR = { -18, 4, 30, 40 } }
+
 local function swaying(pose, seconds, other)
   return clips.motion { loop = true, seconds = seconds, { 0, pose }, { seconds / 2, with(pose, other) } }
 end
@@ -71,6 +79,10 @@ local assets = {
   ["Motions/Athljn/Reach"] = swaying(REACH, 0.6, { arms = { 60, 30, 20 } }),
   ["Motions/Athljn/Landing"] = clips.motion { { 0, REACH }, { 0.15, SAT, "out" }, { 0.7, SAT },
     { 1.1, with(stand, { arms = { 10, 40, 20 } }), "smooth" } },
+  ["Motions/Athljn/Thrown"] = clips.motion { { 0, HANG }, { 0.12, THROWN, "out" }, { 0.5, with(THROWN, {
+    turn = { -70 }, arms = { 60, 140, 20 } }), "smooth" } },
+  ["Motions/Athljn/Flat"] = swaying(FLAT, 1.6, { head = { 18, 10 }, arms = { 30, 110, 30 } }),
+  ["Motions/Athljn/Dash"] = swaying(DASH, 0.3, { legL = { -22, 4, 30, 40 }, legR = { -6, 4, 10, 40 } }),
   ["Motions/Athljn/Win"] = clips.motion { { 0, stand }, { 0.3, poses.hooray, "out" } },
   ["Motions/Athljn/WinLoop"] = swaying(poses.hooray, 0.8, { lift = { 0, 4 }, armL = { -14, 62, 85, 75 } }),
   ["Motions/Athljn/Lose"] = clips.motion { { 0, stand }, { 0.5, poses.slump, "out" } },
@@ -91,6 +103,9 @@ local states = {
   tav_athtjn_jmp_02_01_loop = "Motions/Athljn/Hang",
   tav_athtjn_jmp_02_02_loop = "Motions/Athljn/Reach",
   tav_athtjn_chk_01_00 = { clip = "Motions/Athljn/Landing" },
+  tav_fenein_dmg_03_00 = { clip = "Motions/Athljn/Thrown" },
+  tav_fenein_dmg_03_01_loop = "Motions/Athljn/Flat",
+  tav_ath10n_sps_00_01_loop = "Motions/Athljn/Dash",
   tav_badsin_win_00_00 = { clip = "Motions/Athljn/Win" },
   tav_badsin_win_00_01_loop = "Motions/Athljn/WinLoop",
   tav_badsin_los_00_00 = { clip = "Motions/Athljn/Lose" },

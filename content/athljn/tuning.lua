@@ -22,8 +22,9 @@ local function jumper(name, o)
     baseRunUpVelociy = o.run or 0.6, maxRunUpVelocity = o.top or 0.75, accelOnRunUp = 0.8, runSECoolTime = 0.16,
     deformScale = 0.9, deformDuration = 0.3, deformTiling = 0.4, deformMarkSize = 0.14,
     gradeMinMulti = 3, gradeMaxMulti = 8, gradeMaxDistanceThresouldOnRunUp = 0.006,
-    minComboBonusMulti = 1, maxComboBonusMulti = 1.15, gravityRatio = 0.55, velocityYAfterSPJump = 0.1,
-    minJumpSpeed = 0.62, maxJumpSpeed = 0.8, minFlyDistance = 0.6, maxFlyDistance = o.reach or 0.95 }
+    minComboBonusMulti = 1, maxComboBonusMulti = 1.15, gravityRatio = 0.55, velocityYAfterSPJump = 0.3,
+    minJumpSpeed = 0.62, maxJumpSpeed = 0.8, minFlyDistance = 0.6, maxFlyDistance = o.reach or 0.95,
+    airDushRingMotionSpeed = 1.6, barrierEffectScale = 1 }
 end
 
 local tuning = {
@@ -53,6 +54,10 @@ local tuning = {
     jumpYCurve = { { 0, 0, 2.2, 2.2 }, { 0.45, 0.62, 0, 0 }, { 1, 0, -2.6, -2.6 }, { 1.12, -0.75 } },
     -- The clock slows a little over the top, so the jumper seems to hang.
     accelXCurve = { { 0, 1.15 }, { 0.5, 0.85 }, { 1, 1.15 } },
+    -- A ring's push swells and fades over its time.
+    airDushAccelCurve = { { 0, 0 }, { 0.3, 1 }, { 1, 0 } },
+    -- A robot throws the jumper back and down into the sand.
+    downVelocityX = -0.12, downVelocityY = 0.35, downAccelX = -0.1, downAccelY = -1.6,
     gravity = 9.8, height = 0.1, playerRunUpColliderOffsetYPos = 0.002, playerRunUpColliderScaleY = 1,
     playerRunUpColliderScaleZ = 1 },
   characterParameters = {
@@ -68,7 +73,25 @@ local VARIATIONS = {
   [1] = { claps = { 0.45, 0.5, 0.55 }, marks = { 0.1, 0.37, 0.63, 0.9 } },
   [2] = { claps = { 0.55, 0.6, 0.7, 0.75 }, marks = { 0, 0.18, 0.36, 0.54, 0.72, 0.9 }, perfect = 0.9 },
   [3] = { claps = { 0.6, 0.7, 0.8, 0.9, 1 }, marks = { 0, 0.13, 0.26, 0.39, 0.51, 0.64, 0.77, 0.9 }, perfect = 0.8,
-    rings = { 0.84, 0.66, 0.53, 0.44 } },
+    rings = { 0.84, 0.66, 0.53, 0.44 }, barriers = { [5] = true } },
+}
+
+--- What flies over the pit, by variation. The runway's line is z = -2.72 and the board's far edge x = 1.41; a jump's
+--- hips top out 0.1 above the sand, and the easy and the good jump part only in how far they reach.
+local LINE_Z = -2.72
+--- A ring late in the arc, which only a long jump still reaches, facing down the runway and tipped a little up; `push` is the speed it sends the jumper on at.
+local function ring(x, y, push)
+  return { objectType = "AirDashRing", position = { x, y, LINE_Z }, rotation = { -6, 90, 0 }, colliderRadius = 0.06,
+    airDashParameter = { v0 = push, time = 0.15, accelMax = push * 0.5, direction = { 1, 0, 0 } } }
+end
+--- A robot bobbing over the pit, in the way of every jump that brings no barrier.
+local function robot(x, y, move)
+  return { objectType = "Flitvane", position = { x, y, LINE_Z }, rotation = { 0, -90, 0 }, scale = { 1.3, 1.3, 1.3 },
+    colliderRadius = 0.045, enemyParameter = move }
+end
+local AIR = {
+  [2] = { ring(2.08, 0.08, 0.9) },
+  [3] = { robot(1.74, 0.11, { moveType = "PingPong", speed = 200, direction = { 0, 1, 0 }, distance = 0.025 }) },
 }
 
 local assets = { ["Parameter/Athljn/AthljnParameter"] = { type = "Json", value = tuning } }
@@ -76,12 +99,20 @@ for variation, o in pairs(VARIATIONS) do
   local claps, marks = {}, {}
   for i, speed in ipairs(o.claps) do claps[i] = { id = i, speed = speed } end
   for i, at in ipairs(o.marks) do
-    marks[i] = { id = i, normalizedPosition = at, goodScale = 1, greatScale = 1, perfectScale = o.perfect or 1 }
+    marks[i] = { id = i, normalizedPosition = at, goodScale = 1, greatScale = 1, perfectScale = o.perfect or 1,
+      hasBarrier = o.barriers and o.barriers[i] or false }
   end
   local r = o.rings or { 0.85, 0.65, 0.5, 0.4 }
   assets["Parameter/Athljn/WarmUpDataModel/DataModel_" .. variation] = { type = "AthljnWarmUpSettingDataModel",
     timingObjectDatas = claps, r1 = r[1], r2 = r[2], r3 = r[3], r4 = r[4] }
   assets["Parameter/Athljn/RunUpDataModel/DataModel_" .. variation] = { type = "AthljnRunUpSettingDataModel",
     timingObjectDatas = marks }
+  local air = {}
+  for i, object in ipairs(AIR[variation] or {}) do
+    object.id = i
+    air[i] = object
+  end
+  assets["Parameter/Athljn/StageDataModel/DataModel_" .. variation] = { type = "AthljnStageSettingDataModel",
+    objectDatas = air }
 end
 return assets

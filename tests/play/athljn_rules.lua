@@ -27,8 +27,7 @@ assert(jumper().m_StateIndex == FINAL_RUN, "a tap before the window does nothing
 wait_for(function() return jumper().m_BoardDistance < -0.03 end, 10, "the jumper to pass the board")
 tap(375, 400)
 until_state(LANDING, 10)
-wait_for(function() return not match().playing end, 30, "the attempt to end")
-result = last_result()
+result = matches.finish("idle")
 assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
 
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres.
@@ -48,8 +47,33 @@ wait(0.5)
 release(0)
 assert(jumper().m_EnterSPCount == 1, "a touch over the sand is a walk on air")
 until_state(LANDING, 10)
-wait_for(function() return not match().playing end, 60, "the special attempt to end")
-assert(last_result()[1].record > 0, "a walk on air lands in the sand: " .. last_result()[1].text)
+assert(matches.finish("idle")[1].record > 0, "a walk on air lands in the sand: " .. last_result()[1].text)
+
+-- Over the pit: a ring late in the arc pushes a long jump on; a robot knocks down a jump that brings no barrier, and
+-- one with the barrier of a good mark breaks through it. The robots fly as placed again in the next match.
+local DOWN_LANDING, PINGPONG = 16, 2
+local pushed = false
+result = flows.play_match { sport = "Athljn", variation = 2, skill = "expert", watch = function()
+  local ring = inspect("AthljnAirDashRing")
+  pushed = pushed or (ring and ring.m_UseRequest)
+end }
+assert(pushed and result[1].record > 850000, "a long jump meets the ring and goes on: " .. result[1].text)
+local barrier, broke = false, false
+result = flows.play_match { sport = "Athljn", variation = 3, skill = "expert", watch = function()
+  local j = jumper()
+  if not j then return end
+  barrier = barrier or j.m_Barrier
+  broke = broke or (barrier and not j.m_Barrier and j.m_StateIndex == FLYING)
+end }
+assert(barrier and broke and result[1].record > 800000, "the barrier takes the robot's blow: " .. result[1].text)
+matches.boot { sport = "Athljn", variation = 3 }
+until_state(FINAL_RUN)
+assert(inspect("AthljnFlitvane").m_MoveType == PINGPONG, "a robot that fled at the last landing flies as placed")
+wait_for(function() return jumper().m_BoardDistance < 0.06 end, 10, "the board")
+tap(375, 400)
+until_state(DOWN_LANDING, 10)
+result = matches.finish("idle")
+assert(result[1].record > 0 and result[1].record < 400000, "a robot knocks a jump down: " .. result[1].text)
 
 -- A variation without claps or marks goes straight from the preparation to the run-up, and takes no tap on it.
 result = flows.play_match { sport = "Athljn", variation = 9, skill = "expert" }

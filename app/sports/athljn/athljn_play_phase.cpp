@@ -7,6 +7,7 @@
 #include "app/sports/athljn/athljn_player.h"
 #include "app/sports/athljn/athljn_referee.h"
 #include "app/sports/athljn/athljn_run_up.h"
+#include "app/sports/athljn/athljn_stage.h"
 #include "app/sports/athljn/athljn_warm_up.h"
 #include "app/sports/common/ghost/challenge_letter_constants.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
@@ -64,6 +65,7 @@ Task AthljnPlayPhase::OnPhaseStart() {
     ReleaseAtEnd(Bind(this, [] { AthljnDebugMenu::instance().RemoveDebugMenu(); }));
     AthljnDebugMenu::instance().AddDebugMenu();
     m_Work = &work();
+    m_Work->Initialize();
     m_Parameter = SportsInformation::parameter<AthljnParameter>();
     if (!m_Parameter) throw DataError("the long jump has no AthljnParameter");
     m_Work->parameter = m_Parameter;
@@ -91,6 +93,8 @@ Task AthljnPlayPhase::OnPhaseStart() {
     co_await m_Work->warmUpTimingOrganizer->Initialize(m_Work->uiOrganizer.layout()->timingGauge(), variation);
     meta().maxTimingCount =
         m_Work->runUpTimingOrganizer->maxTimingNum() + m_Work->warmUpTimingOrganizer->maxTimingNum();
+    m_Work->stageOrganizer = m_Work->gameObject()->AddComponent<AthljnStageOrganizer>();
+    co_await m_Work->stageOrganizer->Initialize(variation);
     co_await AthljnReferee::Create(Bind(this, [this](Ref<AthljnReferee> referee) { meta().refereeGlimbo = referee; }));
     if (meta().refereeGlimbo) {
         co_await meta().refereeGlimbo->AttachItems();
@@ -566,6 +570,7 @@ void AthljnPlayPhase::Reset() {
     m_StepOnJumpPosOnReplay = m_WarmUpStarted = m_PlayEffectClapSuccessOrange = false;
     if (meta().refereeGlimbo) meta().refereeGlimbo->Reset();
     if (meta().nibbit) meta().nibbit->Reset();
+    m_Work->stageOrganizer->Reset();
     MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
     m_Work->metaDataManager->ClearMark();
     m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);

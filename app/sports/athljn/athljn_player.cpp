@@ -18,7 +18,6 @@ using Facial = CharacterFacialController::FacialType;
 using Name = AnimationStateName;
 
 constexpr std::string_view TIMING_LINE_OBJECT_PATH = "Prefabs/Objects/o_athljn_linebar01";
-constexpr float COS45 = 0.70710678f;
 /// The landed figure stands this far in the sand.
 constexpr float LANDING_OFFSET_Y = -0.015f;
 /// Past the top of the arc and this low, the legs reach forward for the sand.
@@ -49,11 +48,14 @@ Task AthljnPlayer::OnInitialize() {
     m_Parameter = m_Work->parameter;
     m_CharacterParameter = &m_Parameter->GetCharacterParameter(characterId());
     co_await AttachTimingLine();
+    AttachHitCollider();
     ADD_STATES(m_State, (Wait, Enter), (PreWarmingUp, Enter), (WarmUpWait, Enter, Update),
                (WarmUping, Enter, Update, Exit), (StartRunUp, Enter, Update), (RunUp, Enter, Update, Exit),
                (FinalRun, Enter, Update), (FarOverFoul, Enter, Update), (Jump, Enter, Update),
                (ReplayJump, Enter, Update), (SpecialJump, Enter, Update, Exit), (Flying, Enter, Update),
-               (Falling, Enter, Update), (Landing, Enter, Update), (Replay, Enter, Update), (SetResult, Enter, Update));
+               (Falling, Enter, Update), (Landing, Enter, Update), (AirRingJump, Enter, Update, Exit),
+               (Down, Enter, Update), (DownLanding, Enter, Update), (Replay, Enter, Update),
+               (SetResult, Enter, Update));
     m_State.ChangeState(State::PreWarmingUp);
     for (const EffectTable::ID id :
          {EffectTable::ID::ATHLJN_RUN, EffectTable::ID::ATHLJN_ACCEL_BLUE, EffectTable::ID::ATHLJN_ACCEL_ORANGE,
@@ -63,6 +65,7 @@ Task AthljnPlayer::OnInitialize() {
             effect->transform()->SetLocalPosition(Vec3(0));
         }
     }
+    AttachBarrierEffects();
     m_RunSETimer.SetStartTime(characterParameter().runSECoolTime);
     m_OriginPos = transform()->position();
     m_OriginRotation = transform()->rotation();
@@ -109,6 +112,7 @@ void AthljnPlayer::OnRecieveMessage(MessageData& data) {
         case AthljnMessageId::FarOver: m_State.ChangeState(State::FarOverFoul); break;
         case AthljnMessageId::StartWait: m_State.ChangeState(State::Wait); break;
         case AthljnMessageId::StartReplay: m_State.ChangeState(State::Replay); break;
+        case AthljnMessageId::CharacterGetBarrier: MightApplyBarrier(); break;
         case AthljnMessageId::Jump:
             if (auto* jump = data.As<AthljnJumpMessageData>()) {
                 m_LatestJumpStartPos = m_LatestJumpPos = jump->jumpData.jumpStartPos;
@@ -161,8 +165,8 @@ void AthljnPlayer::CalcV0(JumpData& jumpData) {
     if (!runway.IsOverSandStartPosition(end)) end = runway.sandStart + AthljnRunway::moveDirection * 0.01f;
     end.y = start.y;
     const float g = characterParameter().gravityRatio * m_Parameter->characterGeneralParameter.gravity;
-    jumpData.v0 = CalculateInitVelocity(start, end, g);
-    m_LatestLandingTime = CalculateTimeWhenDropped(std::abs(end.x - start.x), jumpData.v0);
+    jumpData.v0 = ShotUtil::CalculateInitVelocity(start, end, g);
+    m_LatestLandingTime = ShotUtil::CalculateTimeWhenDropped(start, end, jumpData.v0);
     m_Velocity = {jumpData.v0, jumpData.v0, 0};
     m_JumpSpeed = characterParameter().GetJumpSpeed(jumpData.runUpPower);
 }
@@ -176,6 +180,9 @@ void AthljnPlayer::Reset() {
     m_SpecialJumpElapsedTime = 0;
     m_EnterSPCount = 0;
     m_UseSpecial = m_UseSpecialOrDashRing = false;
+    m_Barrier = false;
+    PlayEffect(EffectTable::ID::ATHLJN_BARRIER, false);
+    EnableHit(false);
     ShowTimingLine(true);
     m_Animator.ChangeSpeed(1);
 }
@@ -224,7 +231,7 @@ void AthljnPlayer::UpdateVelocityAndPositionOnJump() {
     const float ratio = m_LatestLandingTime <= 0 ? 1.0f : m_FlyTime / m_LatestLandingTime;
     m_FlyTime += Fwk::TimeManager::delta() * m_JumpSpeed * general.accelXCurve.Evaluate(ratio);
     Vec3 position = m_LatestJumpPos;
-    position.x += m_Velocity.x * m_FlyTime * COS45;
+    position.x += m_Velocity.x * m_FlyTime * ShotUtil::Cos;
     position.y = m_UseSpecialOrDashRing
                      ? transform()->position().y - characterParameter().velocityYAfterSPJump * m_FlyTime * m_FlyTime
                      : position.y + general.jumpYCurve.Evaluate(ratio) * general.height;
@@ -232,7 +239,8 @@ void AthljnPlayer::UpdateVelocityAndPositionOnJump() {
 }
 
 bool AthljnPlayer::IsFall() const {
-    const bool pastTop = m_LatestLandingTime <= 0 || m_FlyTime >= m_LatestLandingTime / 2;
+    // After a walk on air or a ring's push the flight only comes down.
+    const bool pastTop = m_UseSpecialOrDashRing || m_LatestLandingTime <= 0 || m_FlyTime >= m_LatestLandingTime / 2;
     return pastTop && transform()->position().y <= FALL_HEIGHT;
 }
 
@@ -244,7 +252,9 @@ bool AthljnPlayer::IsLanding() const {
 
 void AthljnPlayer::Land() {
     Vec3 position = transform()->position();
-    if (!m_UseSpecial) position.x = m_LatestJumpStartPos.x + m_Velocity.x * m_LatestLandingTime * COS45;
+    // After a walk on air or a ring the jump is measured where the body comes down.
+    if (!m_UseSpecialOrDashRing)
+        position.x = m_LatestJumpStartPos.x + m_Velocity.x * m_LatestLandingTime * ShotUtil::Cos;
     position.y = LANDING_OFFSET_Y;
     transform()->SetPosition(position);
     m_State.ChangeState(State::Landing);
@@ -329,6 +339,9 @@ void AthljnPlayer::StateFarOverFoulEnter() {
     m_Animator.ChangeSpeed(1);
     m_Animator.LinkState(Name::OVER_JUMP_RUN, 0.25f);
     for (const EffectTable::ID id : RUN_EFFECTS) PlayEffect(id, false);
+    // A foul takes the barrier away without a burst.
+    if (m_Barrier) PlayEffect(EffectTable::ID::ATHLJN_BARRIER, false);
+    m_Barrier = false;
     m_TargetSpeedX = 0;
 }
 
@@ -348,6 +361,7 @@ void AthljnPlayer::StateJumpEnter() {
     m_FlyTime = 0;
     m_LastJumpMotionNormalizedTime = 0;
     m_UseSpecial = m_UseSpecialOrDashRing = false;
+    EnableHit(IsDrivenByUser() && m_State.currentState() == State::Jump);
 }
 
 void AthljnPlayer::StateJumpUpdate() {
@@ -429,7 +443,7 @@ void AthljnPlayer::StateSpecialJumpExit() {
     m_Animator.ChangeSpeed(1);
     m_LatestJumpPos = transform()->position();
     // The flight goes on from here with the exit speed: the 45-degree shot's clock starts again.
-    m_Velocity = {m_Velocity.x / COS45, m_Velocity.x / COS45, 0};
+    m_Velocity = {m_Velocity.x / ShotUtil::Cos, m_Velocity.x / ShotUtil::Cos, 0};
 }
 
 void AthljnPlayer::StateFallingEnter() {
@@ -444,6 +458,7 @@ void AthljnPlayer::StateFallingUpdate() {
 void AthljnPlayer::StateLandingEnter() {
     MessageSender::Broadcast(AthljnMessageId::CharacterLanding);
     if (IsUser()) PlaySe(SeAlias::Id::SE_ATHLJN_LAND);
+    MightDestroyBarrier();
     if (const Ref<Fwk::EffectComponent> splash =
             m_Work->effectOrganizer.GetEffect(EffectTable::ID::ATHLJN_SAND_SPLASH)) {
         splash->transform()->SetPosition({m_HeelTrans->position().x, 0, transform()->position().z});

@@ -2,11 +2,16 @@
 
 #include "app/general/timer.h"
 #include "app/sports/athljn/athljn_parameter.h"
+#include "app/sports/athljn/athljn_stage.h"
 #include "app/sports/common/effect/effect_table.h"
 #include "app/sports/common/player/player_base.h"
 #include "framework/animation/animator_simple.h"
 #include "framework/core/game_object_organizer.h"
 #include "framework/core/state_machine.h"
+
+namespace Engine {
+class Collider;
+}
 
 namespace App::Sports::Athljn {
 
@@ -34,13 +39,18 @@ struct AnimationStateName {
     static constexpr std::string_view WIN_LOOP = "tav_badsin_win_00_01_loop";
     static constexpr std::string_view LOSE = "tav_badsin_los_00_00";
     static constexpr std::string_view LOSE_LOOP = "tav_badsin_los_00_01_loop";
+    /// The plain standing loop of the track; no state of the jumper plays it.
+    static constexpr std::string_view STANDING_LOOP = "tav_ath10n_khn_00_00_loop";
+    static constexpr std::string_view DOWN = "tav_fenein_dmg_03_00";
+    static constexpr std::string_view DOWN_LOOP = "tav_fenein_dmg_03_01_loop";
+    static constexpr std::string_view AIR_DASH_RING = "tav_ath10n_sps_00_01_loop";
 };
 
 /// The long jumper: it warms up to the claps, runs past the marks, takes off from the board, flies, lands in the
 /// sand and poses for the result. The phase drives it by messages; it moves itself along +x.
 class AthljnPlayer : public PlayerBase {
     REFLECT(AthljnPlayer, PlayerBase,
-            FIELDS(m_StateIndex, m_EnterSPCount, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime))
+            FIELDS(m_StateIndex, m_EnterSPCount, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime, m_Barrier))
 
 public:
     enum class State {
@@ -58,6 +68,9 @@ public:
         Flying,
         Falling,
         Landing,
+        AirRingJump,
+        Down,
+        DownLanding,
         Replay,
         SetResult,
     };
@@ -74,6 +87,12 @@ public:
     /// Plans the flight of `jumpData` from its take-off point, and sets its `v0`.
     void CalcV0(JumpData& jumpData);
     void Reset();
+    /// Takes the barrier that a Great or Perfect barrier mark gives, unless one is already on.
+    void MightApplyBarrier();
+    /// Breaks the barrier, if it is on.
+    void MightDestroyBarrier();
+    bool hasBarrier() const { return m_Barrier; }
+    Ref<Collider> hitCollider() const { return m_HitCollider; }
 
 private:
     Task OnInitialize() override;
@@ -81,6 +100,12 @@ private:
     void OnRecieveMessage(MessageData& data) override;
 
     Task AttachTimingLine();
+    void AttachHitCollider();
+    void AttachBarrierEffects();
+    /// What the capsule met in the air: a ring boosts the jumper, a robot knocks it down unless the barrier takes it.
+    void OnTriggerEnterEvent(Ref<GameObject> hit, Ref<Collider> other);
+    bool CanTouchInAir() const;
+    void EnableHit(bool enable);
     void ShowTimingLine(bool show);
     void UpdateInput();
     void UpdateVelocityOnRunUp();
@@ -123,6 +148,13 @@ private:
     void StateFallingUpdate();
     void StateLandingEnter();
     void StateLandingUpdate();
+    void StateAirRingJumpEnter();
+    void StateAirRingJumpUpdate();
+    void StateAirRingJumpExit();
+    void StateDownEnter();
+    void StateDownUpdate();
+    void StateDownLandingEnter();
+    void StateDownLandingUpdate();
     void StateReplayEnter();
     void StateReplayUpdate();
     void StateSetResultEnter();
@@ -136,6 +168,11 @@ private:
     Ref<AthljnPlayerRunUpCollider> m_RunUpCollider;
     Fwk::GameObjectOrganizer::HandlePtr m_TimingLineObjectHandle;
     Ref<Transform> m_HeelTrans;
+    Ref<Collider> m_HitCollider;
+    /// The ring's push, with its direction turned to the ring's axis.
+    AirDashParameter m_LatestAirDashParameter;
+    Timer m_AirDashTimer, m_LandingCoolTimer;
+    bool m_Barrier = false;
     bool m_Tapped = false;
     bool m_Touched = false;
     /// After a walk on air the flight falls by `velocityYAfterSPJump`, and lands where the body comes down.

@@ -3,8 +3,6 @@
 namespace App::Sports::Athljn {
 namespace {
 
-constexpr float COS45 = 0.70710678f;
-
 bool In(float value, float low, float high) {
     return low <= value && value <= high;
 }
@@ -50,15 +48,19 @@ float ComboRatio(int currentComboCount, int maxTimingCount) {
     return float(currentComboCount / maxTimingCount);
 }
 
-float CalculateInitVelocity(Vec3 start, Vec3 end, float g) {
-    const float dx = std::abs(start.x - end.x);
-    const float dy = end.y - start.y;
-    const float squared = g * dx * dx / (2 * COS45 * COS45 * (dx - dy));
+float ShotUtil::CalculateInitVelocity(Vec3 startPos, Vec3 endPos, float gravityScale) {
+    const float dx = std::abs(startPos.x - endPos.x);
+    const float dy = endPos.y - startPos.y;
+    const float squared = gravityScale * dx * dx / (2 * Cos * Cos * (dx * Tan - dy));
     return squared > 0 && std::isfinite(squared) ? std::sqrt(squared) : 0.0f;
 }
 
-float CalculateTimeWhenDropped(float dx, float v0) {
-    return v0 <= 0 ? 0.0f : dx / (COS45 * v0);
+Vec3 ShotUtil::CalculateObliqueProjectionByTime(Vec3 startPos, float v0X, float v0Y, float gravityScale, float t) {
+    return {startPos.x + v0X * t * Cos, startPos.y + v0Y * t * Sin - gravityScale * t * t / 2, startPos.z};
+}
+
+float ShotUtil::CalculateTimeWhenDropped(Vec3 startPos, Vec3 endPos, float v0) {
+    return v0 <= 0 ? 0.0f : std::abs(startPos.x - endPos.x) / (Cos * v0);
 }
 
 }  // namespace App::Sports::Athljn

@@ -27,9 +27,18 @@ float CalcRunUpMulti(const AthljnCharacterParameter& row, float distance, float 
 /// 1 when the run of Perfect grades covers every timing of the attempt, else 0.
 float ComboRatio(int currentComboCount, int maxTimingCount);
 
-/// The take-off at 45 degrees from `start` that comes down at `end` under gravity `g`; 0 when none does.
-float CalculateInitVelocity(Vec3 start, Vec3 end, float g);
-/// Seconds of that flight over `dx` units.
-float CalculateTimeWhenDropped(float dx, float v0);
+/// The shot at 45 degrees that a jump is planned with; only x (down the runway) and y (up) take part.
+struct ShotUtil {
+    static constexpr float Sin = 0.70710677f;
+    static constexpr float Cos = 0.70710677f;
+    static constexpr float Tan = 1;
+
+    /// The speed from `startPos` that comes down at `endPos` under gravity `gravityScale`; 0 when none does.
+    static float CalculateInitVelocity(Vec3 startPos, Vec3 endPos, float gravityScale);
+    /// Where that shot is `t` seconds after it left `startPos`.
+    static Vec3 CalculateObliqueProjectionByTime(Vec3 startPos, float v0X, float v0Y, float gravityScale, float t);
+    /// Seconds of the shot from `startPos` to `endPos`.
+    static float CalculateTimeWhenDropped(Vec3 startPos, Vec3 endPos, float v0);
+};
 
 }  // namespace App::Sports::Athljn

@@ -18,6 +18,7 @@ namespace App::Sports::Athljn {
 class AthljnCameraOrganizer;
 class AthljnPlayer;
 class AthljnRunUpTimingOrganizer;
+class AthljnStageOrganizer;
 class AthljnWarmUpTimingOrganizer;
 
 /// The long jump's messages.
@@ -106,6 +107,8 @@ public:
     static constexpr int TutorialID1 = 1060, TutorialID2 = 1061, TutorialID3 = 1062, TutorialID4 = 1063;
 
     Ref<AthljnPlayer> user() const { return player.empty() ? nullptr : player.front(); }
+    /// Looks up the layers of the jumper's capsule and of the air objects.
+    void Initialize();
 
     std::vector<Ref<AthljnPlayer>> player;
     Ref<AthljnParameter> parameter;
@@ -115,6 +118,9 @@ public:
     Ref<AthljnCameraOrganizer> cameraOrganizer;
     Ref<AthljnRunUpTimingOrganizer> runUpTimingOrganizer;
     Ref<AthljnWarmUpTimingOrganizer> warmUpTimingOrganizer;
+    Ref<AthljnStageOrganizer> stageOrganizer;
+    int playerLayer = 0;
+    int objectLayer = 0;
     std::shared_ptr<AthljnMetaDataManager> metaDataManager;
     Ref<Sound::AisacController> crowdController;
     Ref<Sound::AisacController> bgmController;

@@ -113,13 +113,19 @@ TEST(AthljnRunway, TheMusicTurnsStrongOnlyAboveItsShareOfPerfects) {
 
 TEST(AthljnFlight, APlannedShotComesDownWhereItWasAimed) {
     const Vec3 start{1.4f, 0, 0};
+    constexpr float g = 5.39f;
     for (const float dx : {0.55f, 0.8f, 0.95f}) {
-        const float v0 = CalculateInitVelocity(start, start + Vec3(dx, 0, 0), 5.39f);
+        const Vec3 end = start + Vec3(dx, 0, 0);
+        const float v0 = ShotUtil::CalculateInitVelocity(start, end, g);
         ASSERT_GT(v0, 0);
-        const float seconds = CalculateTimeWhenDropped(dx, v0);
-        EXPECT_NEAR(v0 * seconds * 0.70710678f, dx, 1e-5f);
+        const float seconds = ShotUtil::CalculateTimeWhenDropped(start, end, v0);
+        const Vec3 landed = ShotUtil::CalculateObliqueProjectionByTime(start, v0, v0, g, seconds);
+        EXPECT_NEAR(landed.x, end.x, 1e-5f);
+        EXPECT_NEAR(landed.y, 0, 1e-5f);
     }
-    EXPECT_EQ(CalculateInitVelocity(start, start, 5.39f), 0);
+    EXPECT_EQ(ShotUtil::CalculateInitVelocity(start, start, g), 0);
+    // A point above the 45-degree line through the start cannot be reached.
+    EXPECT_EQ(ShotUtil::CalculateInitVelocity(start, start + Vec3(0.2f, 0.25f, 0), g), 0);
 }
 
 TEST(AthljnFlight, DistanceAndPaceFollowThePowerWithinTheirRange) {
