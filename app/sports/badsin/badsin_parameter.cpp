@@ -1,6 +1,7 @@
 #include "app/sports/badsin/badsin_parameter.h"
 
 #include "app/sports/common/sports_utility.h"
+#include "engine/core/asset_requests.h"
 #include "framework/resource/parameter_check.h"
 
 namespace App::Sports::Badsin {
@@ -8,6 +9,10 @@ namespace App::Sports::Badsin {
 REGISTER(BadsinParameter);
 
 namespace {
+
+/// Checked while the sport is still closed to play, too.
+const bool REQUESTED = AssetRequests::Declare(
+    [] { return std::vector<AssetRequest>{AssetRequest::Tuning(BadsinParameter::PATH, "BadsinParameter")}; });
 
 /// A new table of exactly `count` rows: the loaded ones first, then defaults.
 template <class T>

@@ -659,6 +659,8 @@ public:
     void StretchArrays();
 
 protected:
+    /// Always the one file: every variation plays on the same tuning.
+    void OnCreate() override { Setup(PATH); }
     void OnCheck(Fwk::ParameterCheck& check) override;
 
 private:

@@ -370,3 +370,70 @@ TEST_F(BadsinCourtTest, AimPointsFollowTheGridAndTheFlick) {
 
 }  // namespace
 }  // namespace App::Sports::Badsin
+
+namespace App::Sports::Badsin {
+namespace {
+
+/// The shipped tuning, as a match loads it.
+class BadsinShippedTuning : public Testing::EngineTest {
+protected:
+    BadsinShippedTuning() : parameter(*GameObject::Create("Tuning")->AddComponent<BadsinParameter>()) {}
+
+    /// The last time of the flight, after its top, at which the shuttle is still at least `height` up.
+    static float LastTimeAbove(const BadsinComputer::Trace& trace, const BadsinOrbitComputeResult& result,
+                               float height) {
+        float last = 0;
+        for (int i = 0; i < result.validTraceDataCount; ++i) {
+            if (trace[size_t(i)].position.y >= height) last = float(i) / BadsinComputer::TraceStepOnSecond;
+        }
+        return last;
+    }
+
+    BadsinParameter& parameter;
+    BadsinFomulaBundle bundle;
+    BadsinComputer::Trace trace = BadsinComputer::CreateTraceArray();
+};
+
+TEST_F(BadsinShippedTuning, EveryShotCrossesTheNetAndComesDownWhereItAims) {
+    const float net = 0.155f;
+    for (const BadsinOrbitType kind :
+         {BadsinOrbitType::Clear, BadsinOrbitType::Drive, BadsinOrbitType::Lob, BadsinOrbitType::Serve,
+          BadsinOrbitType::Miss, BadsinOrbitType::SpHoming, BadsinOrbitType::SpZigZag, BadsinOrbitType::SpTeleport,
+          BadsinOrbitType::SpRising, BadsinOrbitType::SpBoomerang}) {
+        const Vec3 from = BadsinConstants::IsSpSmash(kind) ? Vec3(0, 0.31f, 0.5f) : Vec3(0.05f, 0.1f, 0.4f);
+        const Vec3 to{-0.1f, 0, -0.45f};
+        const float time =
+            parameter.DistanceToTimeOnShot(Id::Tavrin, kind, Distance(Vec3(from.x, 0, from.z), to), false);
+        const auto result = BadsinComputer::ComputeFromTo(trace, bundle.Prepare(kind, from, to, time, parameter, 1), 0);
+        ASSERT_TRUE(BadsinOrbitComputeResultExtensions::CanMove(result)) << ToInt(kind);
+        ExpectNear(result.landingPosition, to, 0.01f);
+        EXPECT_GT(result.landingTime, 0.3f) << ToInt(kind);
+        EXPECT_LT(result.landingTime, 3) << ToInt(kind);
+        for (int i = 1; i < result.validTraceDataCount; ++i) {
+            const Vec3 a = trace[size_t(i - 1)].position, b = trace[size_t(i)].position;
+            if (a.z >= 0 && b.z < 0) EXPECT_GT(std::min(a.y, b.y), net) << "kind " << ToInt(kind) << " hits the net";
+        }
+    }
+}
+
+TEST_F(BadsinShippedTuning, AChanceBallHangsHighEnoughForAJumpSmash) {
+    // A mishit from the computer's half towards the user's back court, and the user's smash racket above it.
+    const Vec3 from{0, 0.06f, -0.3f}, to{0.05f, 0, 0.55f};
+    const float time =
+        parameter.DistanceToTimeOnShot(Id::Korrin, BadsinOrbitType::Miss, Distance(Vec3(from.x, 0, from.z), to), false);
+    const auto result =
+        BadsinComputer::ComputeFromTo(trace, bundle.Prepare(BadsinOrbitType::Miss, from, to, time, parameter, 1), 0);
+    const float racket =
+        0.25f + BadsinMath::ToMeter(parameter.GetReceiveRangeSettings(Id::Tavrin, BadsinReceiveRange::Smash)->offset.y);
+    const float jump = (16 + 5) / 60.0f + parameter.GetJumpTimeOnMaxHeight(Id::Tavrin);
+    EXPECT_GT(LastTimeAbove(trace, result, racket), jump + 0.3f) << "time to walk under it and jump";
+    EXPECT_GT(parameter.CalculateShootCooldownTime(Id::Tavrin), 0);
+    EXPECT_LT(parameter.CalculateShootCooldownTime(Id::Tavrin), 0.5f);
+    // About a dozen hits fill the SP gauge.
+    const float perHit = parameter.CalculateSpGaugeAddAmount(Id::Tavrin, BadsinOrbitType::Clear);
+    EXPECT_GT(perHit * 20, parameter.player.SpGaugeMaxAmount);
+    EXPECT_LT(perHit * 6, parameter.player.SpGaugeMaxAmount);
+}
+
+}  // namespace
+}  // namespace App::Sports::Badsin

@@ -1,0 +1,207 @@
+-- The badminton tuning. Lengths are tenths of a world unit (metres) unless said otherwise; times are seconds.
+-- On a flight's curve the arc's height is -(StartVelocity.y + EndVelocity.y) x distance x u²(1 - u), so that sum
+-- stays negative, and StartVelocity.x = -EndVelocity.y keeps the level run steady.
+local assets = {}
+
+local function linear(a, b) return { { 0, a }, { 1, b } } end
+
+--- A shot kind: level speed in metres a second, the arc's height factor, and the SP it earns.
+local function orbit(o)
+  local lift = o.lift
+  return {
+    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.2,
+    StartVelocity = { lift, -lift * 0.35 }, EndVelocity = { 0, -lift },
+    ProgressCurve = o.progress or linear(0, 1),
+    FrictionForceOnLanded = 20, FrictionOptionalForceOnLanded = { 0, 0, 0 },
+    PhysicMaterialFriction = 0.6, PhysicMaterialBounciness = 0.1,
+    SpGaugeAddAmountBase = o.sp or 7, SpGaugeAddAmountCollectionScale = 0.04,
+  }
+end
+
+local function with(base, own)
+  for key, value in pairs(own) do base[key] = value end
+  return base
+end
+
+--- The receive zones of one character: the cylinder of a plain hit, a higher and nearer one for a perfect hit,
+--- the low band of a mishit, a band above the reach, and the smash's disc above the jump's racket.
+local function ranges(reach)
+  reach = reach or 1
+  return {
+    { radius = 1.1 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
+    { radius = 0.7 * reach, height = 0.9 * reach, offset = { 0, 1.0, 0.2 } },
+    { radius = 1.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
+    { radius = 1.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
+    { radius = 1.2 * reach, height = 2, offset = { 0, 0.6, 0 } },
+  }
+end
+
+--- Nine aim points, Left, Center, Right across each of Near, Middle, Far, with their scatter.
+local function grid(scatter)
+  local offsets, radiuses = {}, {}
+  for i = 1, 9 do
+    offsets[i] = { 0, 0, 0 }
+    radiuses[i] = scatter
+  end
+  return { Offsets = offsets, Radiuses = radiuses }
+end
+
+local function camera(o)
+  local c = { FrontDistance = o.front or 0, BackDistance = o.back or 0.6, AtOffset = o.at or { 0, 0.08, 0 },
+    PositionOffset = o.offset or { 0, 0.12, 0 }, PositionAngle = o.angle or { 0, 0, 0 }, Fovy = o.fovy or 50,
+    NearClip = 0.05, FarClip = 1000 }
+  for key, value in pairs(o.extra or {}) do c[key] = value end
+  return c
+end
+
+local function npc(list)
+  local section = {}
+  for _, row in ipairs(list) do
+    local name, min, max = row[1], row[2], row[3]
+    section[name .. "Min"] = min
+    section[name .. "Max"] = max
+    section[name .. "Curve"] = linear(0, 1)
+  end
+  return section
+end
+
+--- The roster's abilities from characterParameter.csv: power, speed, technique, reach, stamina.
+local ROSTER = {
+  { 70, 70, 70, 70, 70 },  -- Tavrin
+  { 55, 65, 90, 70, 50 },  -- Lisse
+  { 55, 70, 85, 60, 65 },  -- Jexon
+  { 60, 85, 65, 90, 55 },  -- Korrin
+  { 65, 70, 95, 60, 75 },  -- Vorlune
+  { 95, 90, 85, 80, 100 }, -- Ostrel
+}
+local characters, uniques = {}, {}
+for index, row in ipairs(ROSTER) do
+  local power, speed, technique, reach, stamina = table.unpack(row)
+  characters[index] = { Power = power, Speed = speed, Technique = technique, Jump = reach, Dash = stamina }
+  uniques[index] = {
+    ForwardAnimationSpeedPerMeter = 2.2, BackAnimationSpeedPerMeter = 2.4, SideAnimationSpeedPerMeter = 2.4,
+    FallPointScale = 1, TimingEffectMinHeight = 0.3, TimingEffectMinHeightForSmash = 2.8,
+    ChargeEffectScale = 0.4, SweatEffectScale = 0.4, SweatEffectOffset = { 0, 0.16, 0 },
+    SmashEffectScale = 1, ChargedSpEffectScale = 1,
+    BoostDashAppendAddAmount = 0, BoostDashAppendSpendAmount = 0, BoostDashAuraEffectScale = 1,
+    BoostDashTrailTime = 0.25, BoostDashTrailStartWidth = 0.04, BoostDashTrailEndWidth = 0,
+    FlickReceivePointWideRate = 1, LandingPointZOffset = 0.6,
+  }
+end
+
+local normal = orbit { speed = 7.5, lift = 3.4 }
+local visual = {
+  TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.001, TrailWidthScale = 1.2,
+  EnableTrailDisappear = false, TrailDisappearStartRate = 0.8, TrailDisappearTime = 0.3,
+  TrailShakeWidth = 0, TrailShakeAngularSpeed = 30, TrailShakeRandomRadius = 0, TrailShakeRandomNumberScale = 0,
+  TrailAppendEffectScale = 1,
+}
+local function trail(o) return with(with({}, visual), o) end
+
+assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
+  sequence = { ServeInterval = 0.8, CheerSeVolumeOnPlaying = 0.3, CheerSeVolumeFadingTime = 0.5 },
+  input = { SwipeMinLength = 30, SwipeMaxLength = 50, FlickMinLength0 = 40, FlickMinLength1 = 160,
+    FlickTime0 = 0.25, FlickTime1 = 0.3, DirectionalShotEnableNormalizedThresholdX = 0.3,
+    LimitAngleOnOutReceive = 30, LimitFlickAngle = 40, FlickShotLRAdjustRate = 0.3 },
+  court = { MissShotAreaRate = 0.4, OutShotAreaRate = 0.4, OutShotLandingXRate = 0.98, SmashAreaRate = 0.35,
+    LeftServeReceiveSettings = grid(0.3), CourtReceiveSettings = grid(0.6), MissReceiveSettings = grid(0.4),
+    SmashReceiveSettings = grid(0.5) },
+  rule = { PointForWin = 11, PointForEnd = 30 },
+  score = { PointDelta = 300, Shot = 10, ShotJust = 30, Smash = 50, SmashJust = 100, SpSmash = 800,
+    ReceivedSmash = 150, ReceivedSpSmash = 400, Streak = 120, LoveGame = 3000, PlayTimeMax = 3000,
+    SubPlayTimePerSecond = 10 },
+  player = {
+    MoveForwardSpeedBase = 0.22, MoveForwardSpeedCollectionScale = 0.0022,
+    MoveBackSpeedBase = 0.2, MoveBackSpeedCollectionScale = 0.002,
+    MoveSideSpeedBase = 0.22, MoveSideSpeedCollectionScale = 0.0022,
+    MoveFinalScaleCurve = linear(0, 1),
+    ShotStunSecondBase = 0.35, ShotStunCollectionScale = 0.002,
+    JumpTimeOnMaxHeight = 0.45, JumpTimeOnMaxHeightVor = 0.4,
+    ForceJumpTimeOnMaxHeight = 0.3, ForceJumpTimeOnMaxHeightVor = 0.3,
+    SmashReceivableInterval = 0.5, SpGaugeMaxAmount = 100, NeckSpeed = 3, MoveAnimationChatteringThreshold = 0.1,
+    NearReceiveContinuousPressTime = 0.1, MiddleReceiveContinuousPressTime = 0.4, MoveSpeedScaleOnExhaust = 0.5,
+    AddBoostDashGaugeAmount = 0.08, SpendBoostDashGaugeAmount = 0.5, TimeScaleOnBoostDash = 0.2,
+    BoostDashBlurRatio = 0.6, BoostDashTargetSaturation = 0.5, BoostDashSaturationTime = 0.4,
+    ReceiveRangeSettingsForTav = ranges(1), ReceiveRangeSettingsForLisse = ranges(1),
+    ReceiveRangeSettingsForJex = ranges(1), ReceiveRangeSettingsForKrn = ranges(1.1),
+    ReceiveRangeSettingsForVor = ranges(1.15),
+    ChargeTimerMax = 0.6, MoveStopDistance = 0.3, PromptDistance = 2.5, PromptEffectNpcScale = 0.5,
+  },
+  -- The computer reacts sooner, hits cleaner, smashes and dashes more and aims better with its level.
+  npc = npc {
+    { "FollowMinDelayTime", 0.35, 0.04 }, { "FollowMaxDelayTime", 0.6, 0.1 },
+    { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
+    { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
+    { "BestReceiveRate", 5, 70 }, { "MissReceiveRate", 45, 4 }, { "SmashRate", 10, 95 },
+    { "ReceiveToOutRate", 30, 2 }, { "ReceiveHonestyRate", 20, 95 },
+    { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
+    { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
+    { "MoveSwingIgnoreLength", 0, 0 }, { "SpSmashReceivableRate", 10, 70 },
+    { "BoostDashExecuteRate", 20, 100 }, { "BoostDashGaugeThresholdRate", 0.6, 0.15 },
+  },
+  cameraEnterRivalStart = camera { front = 0.45, back = 0, angle = { 8, 200, 0 }, fovy = 40,
+    extra = { PrepareTime = 1.2 } },
+  cameraEnterRivalEnd = camera { front = 0.35, back = 0, angle = { 4, 160, 0 }, fovy = 40,
+    extra = { InterpolateTime = 1.2, PostTime = 0.6, CrossFadeTime = 0.3 } },
+  cameraServeRight = camera { back = 0.55, angle = { 18, 18, 0 }, extra = { PrepareTime = 0.6 } },
+  cameraServeLeft = camera { back = 0.55, angle = { 18, -18, 0 }, extra = { PrepareTime = 0.6 } },
+  cameraPlay = camera { back = 0.6, at = { 0, 0, 0 }, angle = { 30, 0, 0 }, fovy = 50, extra = {
+    SmoothTime = 0.15, RadiusOffset = 3, MaxDistance = 16, MinDistance = 9, InterpolateTime = 0.8,
+    FollowRival = true, FollowShuttle = false, FollowShuttleThresholdRateX = 0.4, FollowShuttleThresholdRateY = 0.4,
+    BlurOnDefault = false, BlurOnBest = false, BlurOnSmash = true, BlurOnSpSmash = true, BlurTime = 0.3,
+    BlurRate = 0.5 } },
+  cameraSmashStart = camera { front = 0.3, back = 0, angle = { 0, 150, 0 }, fovy = 45 },
+  cameraSmashEnd = camera { front = 0.45, back = 0, angle = { 10, 120, 0 }, fovy = 45,
+    extra = { InterpolateTime = 0.6 } },
+  cameraResultAppeal = camera { front = 0.4, back = 0, angle = { 6, 180, 0 }, fovy = 40,
+    extra = { PrepareTime = 0.8, PostTime = 1 } },
+  shuttleVisual = {
+    settings = {
+      trail {}, trail { TrailWidthScale = 1.4 }, trail { TrailName = "ITEMYELLOW", TrailWidthScale = 1.8 },
+      trail { TrailName = "ITEMYELLOW", TrailWidthScale = 2 }, trail { TrailName = "ITEMBLUE" },
+      trail { TrailName = "SPRED", TrailWidthScale = 2.4 }, trail { TrailName = "SPRED", TrailWidthScale = 2.4 },
+      trail { TrailName = "SPRED", TrailWidthScale = 2.4 },
+      trail { TrailName = "SPRED", TrailWidthScale = 2.4, EnableTrailDisappear = true },
+      trail { TrailName = "SPRED", TrailWidthScale = 2.4, TrailShakeWidth = 0.3, TrailShakeRandomRadius = 2,
+        TrailShakeRandomNumberScale = 0.5 },
+    },
+    TimingEffectColorBest = { 1, 0.69, 0.125, 1 }, TimingEffectColorSmash = { 1, 0.353, 0.306, 1 },
+    TimingEffectScaleBest = 1.2, TimingEffectScaleSmash = 1.4,
+    TimingScaleCurve = linear(1.5, 0.4), TimingScaleCurveSmash = linear(1.5, 0.4),
+    LandedEffectScale = 1, VelocityScaleForVor = 1.3,
+    ShadowBaseScale = 0.04, ShadowScaleAtReferenceHeight = 0.015, ShadowBaseAlpha = 0.8,
+    ShadowAlphaAtReferenceHeight = 0.2, ShadowReferenceHeight = 6,
+  },
+  orbitCommonSettings = { RallySpeedUpTimeRate = 0.02, BaseTimeRateMax = 0.8, BaseTimeRate = 1.1 },
+  -- Clear, Drive, Lob, Smash, Serve, Miss; the specials have sections of their own.
+  orbitSettings = {
+    orbit { speed = 7.5, lift = 3.6 },
+    orbit { speed = 9.5, lift = 1.8 },
+    orbit { speed = 6, lift = 4.2 },
+    orbit { speed = 18, lift = 0.6, sp = 9 },
+    orbit { speed = 6, lift = 3.8, sp = 4 },
+    -- A mishit hangs high and slow: a chance for the other side to jump and smash.
+    orbit { speed = 3, lift = 3, best = 1, sp = 2 },
+    normal, normal, normal, normal, normal,
+  },
+  homingOrbitSettings = with(orbit { speed = 20, lift = 0.8, sp = 0 }, { LandingZOffset = 1.5 }),
+  zigzagOrbitSettings = with(orbit { speed = 16, lift = 0.8, sp = 0 }, { ShakeWidth = 0.8, TurnBackIntervalLength = 3 }),
+  teleportOrbitSettings = with(orbit { speed = 16, lift = 0.8, sp = 0 },
+    { FirstLength = 1.5, LastLength = 1.5, HideTriggerLength = 0.6, ShowTriggerLength = 1.4, ShakeWidth = 0.8 }),
+  risingOrbitSettings = with(orbit { speed = 14, lift = 0.8, sp = 0 },
+    { ThroughPoints = { { 0, 0.08, 0.35 }, { 0, 0.3, 0.7 } }, LandingZOffset = 0, LandingBlurRadius = 0 }),
+  boomerangOrbitSettings = with(orbit { speed = 14, lift = 0.8, sp = 0 },
+    { LeftThroughPoint = { 0.36, 0.3, 0.12 }, RightThroughPoint = { -0.36, 0.3, 0.12 }, LandingZOffset = 0,
+      LandingBlurRadius = 0, LandingXOffset = 1.2, LandingXBlurRadius = 0.6 }),
+  characterParameter = characters,
+  uniqueCharacterParameters = uniques,
+  uiSettings = {
+    DefaultBoostDashButtonEffectColor = { 1, 1, 1, 1 }, DefaultBoostDashButtonEffectTime = 1,
+    PromptBoostDashButtonEffectColor = { 1, 0.353, 0.306, 1 }, PromptBoostDashButtonEffectTime = 0.4,
+    TouchNaviPositionOnServe = { 0, -260, 0 }, StaminaGaugeOffset = { 0, 120 },
+  },
+  crowd = { valueMax = 0.6, addNormalValue = 0.02, addSmashValue = 0.05, rally5Value = 0.3, rally5Timer = 1,
+    startValue = 0.15, startTimer = 2, pointValue = 0.1, pointTimer = 3 },
+} }
+
+return assets
