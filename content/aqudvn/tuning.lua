@@ -58,7 +58,7 @@ return {
       WetDuration = 6, DryDuration = 5,
       RingScale = 1.4, SpecialRingScale = 1.4, SpringScale = 1.3, DummySpringScale = 1.3, SwitchScale = 1.6,
       Tutorial1121Delay = 1, JumpingRampArea = { 6.4, 0.34, 6 }, UnderJumpingRampArea = { 6.1, 0.34 },
-      GhostIconScale = 1, GhostIconPosition = { 0, 0.3, 0 }, FirstEndDisplayTime = 1.25, DefaultEndDisplayTime = 0.6,
+      GhostIconScale = 0.16, GhostIconPosition = { 0, 0.1, 0 }, FirstEndDisplayTime = 1.25, DefaultEndDisplayTime = 0.6,
     },
     crowd = { TimerWarmup = 2, TargetWarmup = 0.1, TimerIntroduction = 1, TargetIntroduction = 0.4, TimerSkip = 0.5,
       TargetSkip = 0.4, Timer2End = 4, Target2End = 0.1, TimerReady = 2.5, TargetReady = 0.08, TimerStart = 1,

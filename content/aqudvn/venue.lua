@@ -18,7 +18,7 @@ local CEILING = 3
 
 local assets = {}
 
---- The pool water: rippling, with rings that spread from the diver's entry by "_WavePower" round the point
+--- The pool water: rippling over the refracted floor (the global "Refraction" picture), with rings that spread from the diver's entry by "_WavePower" round the point
 --- ("_WavePositionU", "_WavePositionV") of its surface, damped by "_WaveAttenuation".
 local WAVES = [[
   vec2 centre = vec2(_WavePositionU + 0.5, _WavePositionV);
@@ -26,7 +26,7 @@ local WAVES = [[
   float rings = 0.5 + 0.5 * sin(d * 90.0 - time * 9.0);
   float reach = exp(-d * max(_WaveAttenuation, 0.5) * 1.4);
   color.rgb = mix(color.rgb, vec3(1.0, 0.98, 0.92), clamp(_WavePower, 0.0, 1.0) * rings * reach * 0.75);]]
-assets["Materials/AqudvnPool"] = materials.water{ color = "#3FB7E3", ripple = 0.18, _WavePower = 0, _WaveAttenuation = 0,
+assets["Materials/AqudvnPool"] = materials.water{ color = "#3FB7E3", ripple = 0.18, source = "Refraction", _WavePower = 0, _WaveAttenuation = 0,
   _WavePositionU = 0, _WavePositionV = 0.5, fragment = WAVES }
 assets["Materials/AqudvnPoolLow"] = materials.toon{ color = "#3FB7E3", outline = 0 }
 
@@ -116,15 +116,36 @@ local function ceiling()
   return shapes.merge(parts)
 end
 
+--- The pool: its surface, and under it the tiled floor and walls, which only the refraction picture draws (layer
+--- "Underwater"): the surface hides them from the world's camera.
 local function water()
   local width, length = POOL.x[2] - POOL.x[1], POOL.z[2] - POOL.z[1]
+  local depth = 0.25
   local surface = shapes.quad{ size = { width, length } }:flat():color(C.white)
-  local floor = shapes.merge{
-    shapes.quad{ size = { width, length } }:flat():move(0, -0.25, 0):color "#2E8FC0",
-    box({ width, 0.3, 0.01 }, { 0, -0.12, -length / 2 }, "#7FD3EE"), box({ width, 0.3, 0.01 }, { 0, -0.12, length / 2 }, "#7FD3EE"),
+  local parts = {
+    shapes.quad{ size = { width, length } }:flat():move(0, -depth, 0):color "#8FDDF2",
+    box({ width, depth + 0.05, 0.01 }, { 0, -depth / 2, -length / 2 }, "#B6EAF7"),
+    box({ width, depth + 0.05, 0.01 }, { 0, -depth / 2, length / 2 }, "#B6EAF7"),
+    box({ 0.01, depth + 0.05, length }, { -width / 2, -depth / 2, 0 }, "#B6EAF7"),
+    box({ 0.01, depth + 0.05, length }, { width / 2, -depth / 2, 0 }, "#B6EAF7"),
   }
+  -- Dark lane lines along the floor with their crossbars near the ends, and the band of tiles under the coping.
+  for i = 1, 4 do
+    local x = -width / 2 + width * i / 5
+    parts[#parts + 1] = shapes.quad{ size = { 0.03, length - 0.3 } }:flat():move(x, -depth + 0.002, 0):color "#1F6FA8"
+    for _, z in ipairs { -length / 2 + 0.2, length / 2 - 0.2 } do
+      parts[#parts + 1] = shapes.quad{ size = { 0.16, 0.03 } }:flat():move(x, -depth + 0.002, z):color "#1F6FA8"
+    end
+  end
+  for k = 0, 23 do
+    local color = k % 2 == 0 and "#1F6FA8" or C.paper
+    local z = -length / 2 + (k + 0.5) * length / 24
+    parts[#parts + 1] = box({ 0.004, 0.02, length / 24 }, { -width / 2 + 0.006, -0.02, z }, color)
+    parts[#parts + 1] = box({ 0.004, 0.02, length / 24 }, { width / 2 - 0.006, -0.02, z }, color)
+  end
+  local floor = shapes.merge(parts):unshaded():outline(0)
   return { name = "Pool", position = { 0, WATER, (POOL.z[1] + POOL.z[2]) / 2 }, children = {
-    floor:node{ name = "Floor", shadow = false },
+    floor:node{ name = "Floor", layer = "Underwater", shadow = false },
     surface:node{ name = "MainWater", tag = "MainWater", material = "Materials/AqudvnPool", shadow = false,
       children = { surface:node{ name = "Low", material = "Materials/AqudvnPoolLow", shadow = false } } },
   } }

@@ -1,11 +1,12 @@
--- The ribbons behind athletes, balls and javelins, by the names that TrailComponent::Play takes.
+-- The ribbons behind athletes, balls and javelins, by the names that TrailComponent::Play takes. Each streak is
+-- hidden until it is played.
 local C = require("lib.theme").color
 local E = require "effects._families"
 
 local NAMES = { "BLUE", "YELLOW", "RED", "PURPLE", "BLACK", "GRAY", "GREEN", "PINK", "ITEMWHITE" }
 
 local function ribbon(name, width)
-  return { name = name, components = { { type = "TrailEffect", m_trails = { "Band", "Core" } } }, children = {
+  return { name = name, active = false, components = { { type = "TrailEffect", m_trails = { "Band", "Core" } } }, children = {
     { name = "Band", components = { E.trail { color = E.TINT[name:lower()] or C.paper, width = width, time = 0.3 } } },
     { name = "Core", components = { E.trail { color = C.white, width = width * 0.3, time = 0.3 } } },
   } }

@@ -22,7 +22,7 @@ local main = { name = "MainCamera", tag = "MainCamera", position = { 0, 0.2, -1 
     { type = "CrossFadeControl", m_Shader = "Materials/CrossFade" },
   },
   children = { { name = "GrabCamera", components = {
-    camera{ enabled = false, m_Depth = -1, m_CullingMask = world_layers "Water" },
+    camera{ enabled = false, m_Depth = -1, m_CullingMask = { "Underwater" }, m_ClearMode = "Color", m_BackgroundColor = "#8FDDF2" },
     { type = "GrabObjectCamera", m_ParentCamera = "MainCamera", m_GrabCamera = "." },
   } } },
 }

@@ -1,6 +1,6 @@
 -- The trampoline a gesture at a time: the skip of the opening, a miss that keeps the
 -- wanted gesture, a long tap held through, and the routine's end; then Extra, each kind of boss, a letter and restarts.
-local flows, matches = require "flows", require "matches"
+local event_checks, flows, matches = require "event_checks", require "flows", require "matches"
 
 local X, Y = 375, 760
 local FLICKS = { [0] = { 1, 0 }, [1] = { -1, 0 }, [2] = { 0, 1 }, [3] = { 0, -1 }, [6] = { 0.7, 0.7 }, [7] = { -0.7, 0.7 },
@@ -56,28 +56,9 @@ end
 release(0)
 wait_for(function() return not match().playing end, 120, "the routine to end")
 
-local function play(options)
-  local result = flows.play_match(options)
-  assert(result[1].record and result[1].record >= 0, "a routine records its points")
-  return result
-end
-
-play { sport = "Gymtrn", extra = true, skill = "expert" }
-for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
-  local result = play { sport = "Gymtrn", boss = boss, skill = "average" }
-  assert(#result == 2, boss .. " is one record to beat")
-end
-local result = play { sport = "Gymtrn", letter = "shipped", skill = "expert" }
-assert(#result >= 2, "a letter brings its challenger")
-
-matches.boot { sport = "Gymtrn" }
-local objects
-for restart = 1, 3 do
-  matches.wait_for_play()
-  wait(3)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-end
+event_checks.play_variants {
+  sport = "Gymtrn",
+  records = function(user) return user.record >= 0 end,
+  boss_skill = "average",
+  bosses = function(result) return #result == 2 end,
+}

@@ -8,7 +8,8 @@
 #include "app/sports/aqudvn/aqudvn_player.h"
 #include "app/sports/aqudvn/aqudvn_stage.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
-#include "app/sports/common/ghost/challenge_letter_data_organizer.h"
+#include "app/sports/common/ghost/challenge_letter_constants.h"
+#include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"
 #include "framework/effect/effect_component.h"
@@ -27,6 +28,8 @@ constexpr int SCORE_TUTORIAL = 1122;
 /// Where the first walk starts, behind the board's end.
 constexpr Vec3 WALK_FROM{0, 0.021166f, 0.224665f};
 constexpr float GRADE_HOLD = 0.75f;
+/// The ghost's value that holds the end number: the first frame of each later end is jumped to, not blended.
+constexpr int GHOST_END_VALUE = 3;
 
 void PlaySe(SeAlias::Id id) {
     CRISoundManager::instance().Play(id, true);
@@ -95,17 +98,59 @@ Task AqudvnPlayPhase::OnPhaseStart() {
         organizer.SetSwipeEnable(false);
         organizer.ResetSwipeParameter();
     }));
-    if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) {
-        if (const std::shared_ptr<ChallengeLetterDataOrganizer>& letter =
-                SportsInformation::challengeLetterDataOrganizer();
-            letter && !letter->GetOutputData().empty())
-            m_Work->SetGhostScore(letter->GetOutputData().front());
-    }
+    if (SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter)) co_await InitializeGhost();
     m_Work->UpdateRecordUI();
     m_Work->uiOrganizer().layout()->Open();
     if (m_Stadium->subWater()) m_Stadium->subWater()->gameObject()->SetActive(false);
     m_State.ChangeState(State::Warmup);
     m_IsStarted = true;
+}
+
+Task AqudvnPlayPhase::InitializeGhost() {
+    const Fwk::GameObjectHandlePtr handle = Fwk::GameObjectOrganizer::CreateGameObject(
+        ChallengeLetterConstants::GetGhostModelResoureName(), SportsInformation::sportsWorldRoot());
+    m_Handles.push_back(handle);
+    co_await handle->CreateWait();
+    m_Work->ghost = handle->gameObject();
+    using ViewType = GhostViewController::ViewType;
+    m_Work->ghostViewController = m_Work->ghost->GetComponent<GhostViewController>();
+    if (const Ref<GhostViewController>& view = m_Work->ghostViewController) {
+        view->SetVisible(ViewType::CenterIcon, false);
+        view->SetLocalPosition(ViewType::CenterIcon, m_Parameter->game.GhostIconPosition);
+        view->SetScale(ViewType::CenterIcon, m_Parameter->game.GhostIconScale);
+    }
+    m_Work->ghostController = std::make_unique<GhostController>();
+    m_Work->ghostController->SetNoInterpolateCheck(true, GHOST_END_VALUE);
+    const SportsBootParameter& boot = SportsInformation::bootParameter();
+    if (boot.playerSetupParameter.size() > 1)
+        m_Work->ghostController->Initialize(boot.playerSetupParameter[1].ghostSetupParameter);
+    m_Work->SetGhostScore(m_Work->ghostController->GetRecordScore());
+}
+
+void AqudvnPlayPhase::UpdateGhost() {
+    GhostController* ghost = m_Work->ghostController.get();
+    if (!ghost) return;
+    const GhostController::Values& values = ghost->GetOutputData();
+    if (m_Work->ghost) m_Work->ghost->transform()->SetPosition({values[0], values[1], values[2]});
+    ghost->UpdatePlay();
+}
+
+void AqudvnPlayPhase::PlayGhostStart() {
+    GhostController* ghost = m_Work->ghostController.get();
+    if (!ghost) return;
+    if (m_Work->ghostViewController)
+        m_Work->ghostViewController->SetVisible(GhostViewController::ViewType::CenterIcon, true);
+    ghost->SetPlayLoop();
+    ghost->SetPlayBlock(GHOST_END_VALUE, m_Work->currentEnd());
+    ghost->PlayStart();
+}
+
+void AqudvnPlayPhase::PlayGhostEnd() {
+    GhostController* ghost = m_Work->ghostController.get();
+    if (!ghost) return;
+    ghost->PlayEnd();
+    if (m_Work->ghostViewController)
+        m_Work->ghostViewController->SetVisible(GhostViewController::ViewType::CenterIcon, false);
 }
 
 Task AqudvnPlayPhase::CreateEffects() {
@@ -142,10 +187,12 @@ void AqudvnPlayPhase::OnPhaseUpdate() {
         m_IsGradeWaiting = false;
         AfterGrade();
     }
+    UpdateGhost();
     if (m_Stadium) m_Stadium->UpdateStadium();
 }
 
 void AqudvnPlayPhase::OnPhaseEnd() {
+    if (m_Work) m_Work->ghostController.reset();
     if (m_Work && m_Parameter && m_Work->crowd) Crowd(m_Parameter->crowd.TargetGoal2, m_Parameter->crowd.TimerGoal2);
     if (m_Work) m_Work->crowd = nullptr;
     if (m_Stadium && m_Stadium->mainWater()) m_Stadium->mainWater()->Finish();
@@ -160,6 +207,10 @@ void AqudvnPlayPhase::OnRecieveMessage(MessageData& data) {
         ChangeCamera(Camera::Play, m_Parameter->cameraPlay.InterpolateTime);
     } else if (data.id == MessageId::Goal) {
         m_State.ChangeState(State::Goal);
+    } else if (data.id == AqudvnMessageId::StartInputGhostPlayStart) {
+        PlayGhostStart();
+    } else if (data.id == AqudvnMessageId::StartInputGhostPlayEnd) {
+        PlayGhostEnd();
     }
 }
 
@@ -275,6 +326,7 @@ void AqudvnPlayPhase::StateStartEnter() {
 }
 
 void AqudvnPlayPhase::StateStartExit() {
+    PlayGhostEnd();
     UI::Sports::Layout::UILayoutAqudvnController& layout = *m_Work->uiOrganizer().layout();
     layout.inputNaviTarget()->Close();
     layout.inputNaviTarget()->SetActive(false);

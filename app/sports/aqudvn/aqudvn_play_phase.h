@@ -34,6 +34,10 @@ private:
     void OnSetupResult() override;
 
     Task CreateEffects();
+    Task InitializeGhost();
+    void UpdateGhost();
+    void PlayGhostStart();
+    void PlayGhostEnd();
     void Crowd(float target, float seconds);
     void ChangeCamera(AqudvnCameraType type, float time, CameraOrganizerTween tween = CameraOrganizerTween::MoveEase3);
     void ReactToEntry(UI::Common::EvaluationType grade);

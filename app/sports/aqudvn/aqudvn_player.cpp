@@ -6,6 +6,7 @@
 #include "app/sports/aqudvn/aqudvn_work.h"
 #include "app/sports/common/character_row.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
+#include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
+#include "framework/effect/trail.h"
 
 namespace App::Sports::Aqudvn {
 namespace {
@@ -206,6 +208,8 @@ void AqudvnPlayer::OnPlayerUpdate() {
     UpdateSpin();
     UpdateWet();
     UpdateBotView();
+    const Vec3 at = transform()->position();
+    SetGhostInputData({at.x, at.y, at.z, static_cast<float>(m_Work->currentEnd())});
 }
 
 void AqudvnPlayer::UpdateBotView() {
@@ -237,6 +241,7 @@ void AqudvnPlayer::StateWarmupEnter() {
     m_RollingCount = 0;
     HideJumpingPath();
     m_CheckTimer.Reset();
+    StopTrail();
     if (m_SwimEffect) m_SwimEffect->StopImmediate();
     SetDryTimer(game().WetDuration, game().DryDuration);
 }
@@ -345,6 +350,7 @@ void AqudvnPlayer::StopPullSE() {
 // The flight.
 
 void AqudvnPlayer::StateMoveEnter() {
+    GhostRecordStart();
     const Ref<UI::Sports::Parts::UISportsComboController> combo = m_Work->uiOrganizer().layout()->inputCombo();
     if (combo->gameObject()->activeSelf()) combo->Close();
     m_FireElapsedTime = 0;
@@ -555,6 +561,8 @@ void AqudvnPlayer::StateSwoopUpdate() {
 
 void AqudvnPlayer::StateFinishEnter() {
     m_CheckTimer.SetStartTime(m_Parameter->sequence.FinishDuration + 2);
+    StopTrail();
+    SetGhostRecordScore(m_Work->GetTotalScore().TotalScoreXXX_XX());
     if (m_SwimEffect) m_SwimEffect->StopImmediate();
 }
 
@@ -573,6 +581,7 @@ void AqudvnPlayer::Damage() {
     if (IsPlayingAnimation(Name::DAMAGE_LOOP)) return;
     PlayAnimation(Name::DAMAGE_LOOP, 0.1f);
     SetFacial(Facial::Damage);
+    PauseTrail();
     PlayVoice(VoiceAlias::Id::DAMAGE03);
     StandUpright();
 }
@@ -580,6 +589,7 @@ void AqudvnPlayer::Damage() {
 void AqudvnPlayer::OnGoal(bool foul) {
     m_IsGoal = true;
     m_IsFoul = foul;
+    GhostRecordEnd();
     HideJumpingPath();
     if (!foul && m_SwimEffect) m_SwimEffect->Play();
     MessageSender::Broadcast(MessageId::Goal);
@@ -719,6 +729,7 @@ void AqudvnPlayer::HitSpring(float velocityV, float velocityH, float freezeTime,
             PlayAnimation(Name::DAMAGE_LOOP, 0.1f);
             SetFacial(Facial::Damage);
         }
+        PauseTrail();
         PlayVoice(VoiceAlias::Id::DAMAGE03);
         PlaySe(SeAlias::Id::SE_AQUDVN_SPRING_FALSE);
     } else {
@@ -726,6 +737,7 @@ void AqudvnPlayer::HitSpring(float velocityV, float velocityH, float freezeTime,
             PlayAnimation(Name::JUMP_LOOP, 0.25f);
             SetFacial(Facial::Fight);
         }
+        PlayTrail();
         PlayVoice(VoiceAlias::Id::ACTION03);
         PlaySe(SeAlias::Id::SE_AQUDVN_SPRING_JUMP);
     }
@@ -734,6 +746,21 @@ void AqudvnPlayer::HitSpring(float velocityV, float velocityH, float freezeTime,
     m_FireInitialVelocityZ = velocityH;
     if (velocityH != 0) transform()->SetRotation(Euler({0, velocityH > 0 ? 0.0f : 180.0f, 0}));
     m_MultiJumpCoolRemainTime = freezeTime;
+}
+
+void AqudvnPlayer::PlayTrail() {
+    if (!trail()) return;
+    const float across = std::clamp(game().TrailWidthRatio, 0.0f, 1.0f);
+    trail()->SetForwardDirection(glm::normalize(Vec3(across, 0, 1 - across)));
+    trail()->Play(Effect::EffectParameter::GetTrailName(characterId()), game().TrailDuration);
+}
+
+void AqudvnPlayer::PauseTrail() {
+    if (trail()) trail()->Pause();
+}
+
+void AqudvnPlayer::StopTrail() {
+    if (trail()) trail()->StopImmediate();
 }
 
 void AqudvnPlayer::SetNormalRollingSpeed() {

@@ -92,6 +92,10 @@ private:
     void UpdateWet();
     void UpdateBotView();
     void StopPullSE();
+    /// The character's streak behind the diver, started by a spring's bounce; paused by a knock, stopped between dives.
+    void PlayTrail();
+    void PauseTrail();
+    void StopTrail();
     void ExecuteTutorial1121();
     void SetFacial(CharacterFacialController::FacialType type);
     void StandUpright();

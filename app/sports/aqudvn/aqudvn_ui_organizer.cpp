@@ -25,7 +25,7 @@ Task AqudvnUIOrganizer::OnInitializeUI() {
     m_Layout->spCombo()->SetTitleText(TEXT_SP_COMBO);
     m_Layout->inputCombo()->SetTitleComboText(TEXT_DEGREES);
     m_Layout->HideStick();
-    m_InputNavi->SetPos(0, -200, 0);
+    m_InputNavi->SetPos(0, 0, 0);
     co_return;
 }
 

@@ -6,7 +6,6 @@
 #include "app/sports/aqudvn/aqudvn_stage.h"
 #include "app/sports/common/camera/grab_object_camera.h"
 #include "app/sports/common/character_row.h"
-#include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/platform/screen.h"
 
@@ -91,8 +90,6 @@ void AqudvnWork::SetGhostScore(int score) {
 
 void AqudvnWork::SetupResult() {
     m_RankOrganizer.SetResult();
-    if (const std::shared_ptr<ChallengeLetterDataOrganizer>& letter = SportsInformation::challengeLetterDataOrganizer())
-        letter->SetInputData({GetTotalScore().TotalScoreXXX_XX()});
 }
 
 void AqudvnWork::UpdateRecordUI() {

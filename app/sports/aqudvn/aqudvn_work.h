@@ -3,12 +3,17 @@
 #include "app/sports/aqudvn/aqudvn_score.h"
 #include "app/sports/aqudvn/aqudvn_ui_organizer.h"
 #include "app/sports/common/effect/effect_table.h"
+#include "app/sports/common/ghost/ghost_controller.h"
 #include "app/sports/common/sports_rank_organizer.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/work_base.h"
 
 namespace App::Sound {
 class AisacController;
+}
+
+namespace App::Sports {
+class GhostViewController;
 }
 
 namespace App::Sports::Aqudvn {
@@ -67,6 +72,11 @@ public:
     Ref<GameObject> cameraTargetLookBack;
     Ref<Sound::AisacController> crowd;
     Ref<AqudvnCameraOrganizer> cameras;
+    /// In a challenge letter: the challenger's recorded dives and the icon that loops the one of this end while the
+    /// user aims. Empty otherwise.
+    Ref<GameObject> ghost;
+    std::unique_ptr<GhostController> ghostController;
+    Ref<GhostViewController> ghostViewController;
 
     Ref<AqudvnPlayer> userPlayer() const { return player.empty() ? nullptr : player.front(); }
     int currentEnd() const { return m_CurrentEnd; }

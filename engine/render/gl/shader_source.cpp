@@ -138,6 +138,19 @@ float crests() {
     float line = abs(cell.y - 0.06 * sin(cell.x * 24.0));
     return ramp(0.035 + blur, 0.035 - blur, line) * ramp(0.0, 0.03, swell * 0.6 - abs(cell.x)) * ramp(0.5, 0.1, blur);
 }
+
+#ifdef TEXTURE
+// A water's texture is the picture of what lies under it: read where this point is on the screen, bent by the
+// ripples, and tinted by the water's colour.
+vec3 refracted() {
+    vec4 clip = uViewProjection * vec4(vWorld, 1.0);
+    vec2 screen = clip.xy / clip.w * 0.5 + 0.5;
+    vec2 p = vWorld.xz / _RippleSize * 6.2831853;
+    vec2 bend = vec2(sin(p.y * 1.3 + time * 1.9) + 0.5 * sin(p.x * 2.1 - time * 1.3),
+                     cos(p.x * 1.1 + time * 1.6) + 0.5 * cos(p.y * 1.7 + time * 2.3)) * 0.004;
+    return texture(uTexture, clamp(screen + bend, 0.002, 0.998)).rgb * vColor.rgb;
+}
+#endif
 #endif
 
 void main() {
@@ -146,7 +159,7 @@ void main() {
     vec4 color = vColor;
     // Textures are premultiplied: `paint` weighs the colour and the alpha alike.
     vec4 paint = vec4(1.0);
-#ifdef TEXTURE
+#if defined(TEXTURE) && !defined(WATER)
     paint = texture(uTexture, uv);
 #endif
 #ifdef GLYPHS
@@ -160,6 +173,9 @@ void main() {
     color.rgb *= paint.rgb;
 
 #ifdef WATER
+#ifdef TEXTURE
+    color.rgb = mix(color.rgb, refracted(), 0.55);
+#endif
 #ifdef HAS_FoamColor
     color = mix(color, vec4(_FoamColor.rgb, 1.0), crests() * _FoamColor.a);
 #else

@@ -55,6 +55,9 @@ TEST_F(GhostTest, LoopsOneBlock) {
     EXPECT_THAT(Play(8), testing::ElementsAre(0, 1, 2, 3, 1, 2, 3, 1));
     ghost.SetPlayBlock(1, 7);
     EXPECT_THAT(Play(2), testing::ElementsAre(1, 1));
+    // A later block starts at its own first frame at once.
+    ghost.SetPlayBlock(1, 1);
+    EXPECT_THAT(Play(5), testing::ElementsAre(4, 5, 6, 7, 5));
 }
 
 TEST_F(GhostTest, RefusesBadStreams) {

@@ -125,6 +125,8 @@ void GhostController::SetPlayBlock(int targetIndex, int blockIndex) {
     m_BlockStartIndex = first == m_RecordData.end() ? -1 : static_cast<int>(first - m_RecordData.begin());
     m_BlockEndIndex = std::min(static_cast<int>(after - m_RecordData.begin()), frameCount() - 1);
     m_NextCounter = std::max(m_BlockStartIndex, 0);
+    // The block plays from its own first frame, however far the clock had run before.
+    if (m_BlockStartIndex >= 0) m_Timer = m_RecordData[m_BlockStartIndex].time;
 }
 
 void GhostController::SetNoInterpolateCheck(bool enable, int targetIndex) {

@@ -56,7 +56,8 @@ public:
 
     void SetPlayLoop() { m_IsPlayLoop = true; }
     void ResetPlayLoop() { m_IsPlayLoop = false; }
-    /// Plays only the first run of frames whose value `targetIndex` is `blockIndex`. Without one, the ghost stands.
+    /// Plays only the first run of frames whose value `targetIndex` is `blockIndex`, from its start. Without one, the
+    /// ghost stands.
     void SetPlayBlock(int targetIndex, int blockIndex);
     void ResetPlayBlock() { m_IsPlayBlock = false; }
     /// Jumps to a frame whose value `targetIndex` is positive, instead of blending towards it.

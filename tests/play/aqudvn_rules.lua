@@ -1,0 +1,112 @@
+-- The high dive a rule at a time: the skip of the walk-in, a release inside the dead zone that cancels the aim, a
+-- drag that starts on the HUD's ranking and still launches, the streak behind a bounce off a spring; in a letter the
+-- challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a letter and restarts.
+local event_checks, flows, matches = require "event_checks", require "flows", require "matches"
+
+local X, Y = 420, 760
+--- Over the ranking at the top left, which must not catch the finger.
+local ON_HUD = { 170, 1260 }
+
+local function diver() return inspect "AqudvnPlayer" end
+local function wait_for_diver(state, seconds)
+  wait_for(function() return diver().m_StateName == state end, seconds or 20, "the diver's state " .. state)
+end
+--- Taps through the score panel and the look-back to the next end's aim, or to the finish.
+local function tap_through()
+  wait_for(function() return diver().m_IsGoal end, 20, "the entry")
+  wait_for(function()
+    local state = diver().m_StateName
+    if state == "StartInput" or state == "Finish" then return true end
+    wait(0.5)
+    tap(X, Y)
+    return false
+  end, 30, "the next end")
+end
+local function drag(from, dx, dy)
+  touch(0, from[1], from[2])
+  step(2)
+  for i = 1, 10 do
+    touch(0, from[1] + dx * i / 10, from[2] + dy * i / 10)
+    step()
+  end
+  wait(0.2)
+end
+
+flows.to_title()
+
+matches.boot { sport = "Aqudvn", variation = 0 }
+matches.wait_for_play()
+wait(0.3)
+local function feet() return node("Player00[chr_tavrin_l_swim]").position end
+local walking = feet().z
+step(5)
+assert(math.abs(feet().z - walking) > 1e-4, "the diver walks out onto the board")
+tap(X, Y)
+step(3)
+local stood = feet().z
+step(10)
+assert(math.abs(feet().z - stood) < 1e-6, "a touch in the walk-in puts the diver on the board's tip")
+
+wait_for_diver("StartInput")
+wait(0.3)
+drag({ X, Y }, -12, -12)
+release(0)
+step(3)
+assert(diver().m_StateName == "StartInput", "a release inside the dead zone cancels the aim")
+
+wait(0.3)
+drag(ON_HUD, -120, -260)
+assert(diver().m_FireMaxPower > 0, "a drag that starts over the ranking loads the board")
+release(0)
+step(3)
+assert(diver().m_StateName ~= "StartInput", "and its release over the HUD launches the dive")
+tap_through()
+matches.finish("expert")
+
+-- A spring's bounce draws the character's streak behind the diver; none follows it between dives.
+local function streaks()
+  local drawn = 0
+  for _, trail in ipairs(inspect_all "TrailRenderer") do
+    local seen = node(trail.path)
+    if seen and seen.active then drawn = drawn + 1 end
+  end
+  return drawn
+end
+matches.boot { sport = "Aqudvn", variation = 2 }
+local most, before = 0, nil
+matches.finish("expert", function()
+  local d = diver()
+  if d and d.m_StateName == "StartInput" then before = before or streaks() end
+  most = math.max(most, streaks())
+end)
+assert(before == 0, ("no streak is drawn on the board, but %d are"):format(before or -1))
+assert(most > 0 and most <= 2, ("a bounce draws the character's streak alone, not %d ribbons"):format(most))
+
+-- In a letter, the challenger's dive of the same end loops as an icon while the user holds a loaded drag, and the
+-- icon is gone once the diver takes off.
+matches.boot { sport = "Aqudvn", variation = 1, letter = "shipped" }
+matches.wait_for_play()
+wait_for_diver("StartInput", 30)
+wait(0.3)
+drag({ X, Y }, -60, -250)
+local icon = node "o_ghost/CenterIcon"
+assert(icon and icon.active, "the challenger's icon shows while the user aims")
+local heights = {}
+for _ = 1, 40 do
+  step(3)
+  heights[#heights + 1] = node("o_ghost").position.y
+end
+table.sort(heights)
+assert(heights[#heights] - heights[1] > 0.3, "the challenger's icon flies its dive")
+release(0)
+step(3)
+assert(not node("o_ghost/CenterIcon").active, "the icon is hidden at take-off")
+tap_through()
+matches.finish("expert")
+
+event_checks.play_variants {
+  sport = "Aqudvn",
+  records = function(user) return user.record >= 0 end,
+  boss_skill = "expert",
+  bosses = function(result) return #result >= 2 end,
+}

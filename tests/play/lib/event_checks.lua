@@ -1,0 +1,70 @@
+-- What the balance and rules playtests of an event check alike, by touches through its bot: who wins the easiest and
+-- the hardest stage at each skill, and the kinds of match beyond a plain one (Extra, the bosses, a letter, restarts).
+local flows, matches = require "flows", require "matches"
+
+local event_checks = {}
+
+--- The four cases that every event's balance holds to: who does nothing loses the easiest stage, an average player
+--- wins it and loses the hardest, and only an expert wins the hardest.
+function event_checks.balance_cases(easiest, hardest)
+  return {
+    { skill = "idle", stage = easiest, wins = false },
+    { skill = "average", stage = easiest, wins = true },
+    { skill = "average", stage = hardest, wins = false },
+    { skill = "expert", stage = hardest, wins = true },
+  }
+end
+
+--- Plays each case `rounds` times, as the map boots its stage, and holds it to its outcome and to `longest` seconds.
+--- `options`: `cases`, `rounds`, `longest`, `describe(user)` (the user's record as text), and `seed(round)` when
+--- each round starts the game's random sources from a seed of its own.
+function event_checks.play_balance(options)
+  flows.to_title()
+  for round = 1, options.rounds do
+    if options.seed then reseed(options.seed(round)) end
+    for _, case in ipairs(options.cases) do
+      local ticks = 0
+      local result = flows.play_match { stage = case.stage, skill = case.skill, watch = function() ticks = ticks + 1 end }
+      local user = result[1]
+      local outcome = ("stage %d, %s: place %d with %s after %.0f s"):format(case.stage, case.skill, user.rank + 1,
+        options.describe(user), ticks / 60)
+      print(outcome)
+      assert((user.rank == 0) == case.wins, outcome)
+      assert(ticks / 60 < options.longest, outcome)
+    end
+  end
+end
+
+--- An Extra match, one against each kind of boss, a challenge letter, and three restarts of one match, which must
+--- leave as many objects as the first start. `options`: `sport`, `records(user)` (true when the user's record is one
+--- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants).
+function event_checks.play_variants(options)
+  local function play(boot)
+    boot.sport = options.sport
+    local result = flows.play_match(boot)
+    assert(result[1].record and options.records(result[1]), ("%s: the match ends with a record"):format(options.sport))
+    return result
+  end
+
+  play { extra = true, skill = "expert" }
+  for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+    local result = play { boss = boss, skill = options.boss_skill }
+    assert(options.bosses(result), ("%s: %s has %d entrants"):format(options.sport, boss, #result))
+  end
+  local result = play { letter = "shipped", skill = "expert" }
+  assert(#result >= 2, options.sport .. ": a letter brings its challenger")
+
+  matches.boot { sport = options.sport }
+  local objects
+  for restart = 1, 3 do
+    matches.wait_for_play()
+    wait(3)
+    objects = objects or stats().objects
+    assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+    flows.press "UISportsButtonPause/Pause"
+    flows.press "Restart"
+    flows.press "Yes"
+  end
+end
+
+return event_checks
