@@ -15,6 +15,11 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     Ref<ToggleGroup> group() const { return m_Group; }
     void SetGroup(Ref<ToggleGroup> group);
+    /// The node shown while the toggle is on, such as its check mark.
+    void SetOnNode(Ref<GameObject> node) {
+        m_OnNode = std::move(node);
+        ShowValue();
+    }
 
     /// Raised after the template's handler, and only for a real change.
     Event<bool> onValueChanged;

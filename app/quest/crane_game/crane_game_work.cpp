@@ -1,6 +1,11 @@
 #include "app/quest/crane_game/crane_game_work.h"
 
+#include "app/data/text.h"
+#include "app/quest/crane_game/crane_game_cameras.h"
+#include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "framework/core/screen_manager.h"
 
 namespace App::Sequence::QuestCraneGame {
 
@@ -44,11 +49,22 @@ CraneGameWork::CraneGameWork(int level) : m_Level(std::clamp(level, 0, 2)) {
     s_Instance = this;
 }
 
+CraneGameWork::CraneGameWork(Ref<GameObject> root, int level) : CraneGameWork(level) {
+    m_Root = std::move(root);
+    if (m_Root) cameraOrganizer = m_Root->AddComponent<CameraWork::CameraOrganizer>();
+}
+
 CraneGameWork::~CraneGameWork() {
+    DestroyProduction();
     if (s_Instance == this) s_Instance = nullptr;
 }
 
 void CraneGameWork::Dispose() {
+    DestroyProduction();
+    if (layoutController) layoutController->Dispose();
+    layoutController = {};
+    cameraOrganizer = {};
+    m_Root = {};
     m_PhysicsData.reset();
     m_PrizeData.reset();
     m_ProduceData.reset();
@@ -98,6 +114,64 @@ std::string CraneGameWork::FormatInformation(std::string text, const DataModels:
 
 void CraneGameWork::PlayProductionText(std::string name, std::string message) {
     m_ProductionText = {std::move(name), std::move(message)};
+    if (layoutController) layoutController->PlayProduction(m_ProductionText.first, m_ProductionText.second);
+}
+
+void CraneGameWork::CreateProduction() {
+    DestroyProduction();
+    const int width = Fwk::ScreenManager::isExistInstance() ? Fwk::ScreenManager::instance().width() : 750;
+    const int height = Fwk::ScreenManager::isExistInstance() ? Fwk::ScreenManager::instance().height() : 1334;
+    m_ProductionRenderTexture = std::make_shared<RenderTexture>(std::max(width, 1), std::max(height, 1), 24);
+    m_ProductionCameraObject = GameObject::Create("ProductionCamera");
+    const Ref<Camera> camera = m_ProductionCameraObject->AddComponent<Camera>();
+    if (const Ref<Camera> main = Camera::Main()) {
+        camera->SetCullingMask(main->cullingMask());
+        camera->SetFieldOfView(main->fieldOfView());
+    }
+    camera->SetClearMode(ClearMode::Color);
+    camera->SetBackgroundColor(Color{0, 0, 0, 0});
+    if (m_ProduceData) {
+        const DataModels::ProduceData::CameraSetting& setting = m_ProduceData->cameraSetting();
+        camera->SetDepth(setting.depth());
+        camera->SetNearClip(setting.nearClipPlane());
+        camera->SetFarClip(setting.farClipPlane());
+        m_ProductionCameraObject->transform()->SetPosition(setting.position());
+        m_ProductionCameraObject->transform()->SetEulerAngles(setting.euler());
+    }
+    camera->SetTargetTexture(m_ProductionRenderTexture);
+}
+
+void CraneGameWork::DestroyProduction() {
+    if (m_ProductionCameraObject) DestroyImmediate(m_ProductionCameraObject);
+    m_ProductionCameraObject = {};
+    m_ProductionRenderTexture.reset();
+}
+
+void CraneGameWork::ShowInformations() {
+    if (!layoutController || !m_VariationData) return;
+    layoutController->ShowInformations(FormatInformation(GetText(m_VariationData->informationTextId()), ruleData()));
+}
+
+void CraneGameWork::SetActiveCharactersNode() {
+    if (layoutController) layoutController->SetActiveCharactersNode(int(uiCharacter()));
+}
+
+void CraneGameWork::ShowSpeechBubble(const std::optional<SpeechBubble>& bubble) {
+    if (!bubble || !layoutController) return;
+    layoutController->SetActiveSpeechBubblesNode(bubble->node);
+    layoutController->SetSpeechBubbles(GetText(bubble->textId));
+}
+
+void CraneGameWork::SetSpeechBubblesStart(int value) {
+    ShowSpeechBubble(SpeechBubbles::Start(uiCharacter(), value));
+}
+
+void CraneGameWork::SetSpeechBubblesSuccess(bool genuine, int value) {
+    ShowSpeechBubble(SpeechBubbles::Success(uiCharacter(), genuine, value));
+}
+
+void CraneGameWork::SetSpeechBubblesFailure() {
+    ShowSpeechBubble(SpeechBubbles::Failure(uiCharacter()));
 }
 
 void PrizesShaker::Update(float deltaTime) {

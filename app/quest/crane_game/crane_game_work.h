@@ -5,6 +5,18 @@
 #include "app/quest/crane_game/camera_controller.h"
 #include "app/quest/crane_game/crane_game_data.h"
 
+namespace Engine {
+class RenderTexture;
+}
+
+namespace App::UI::QuestCraneGame {
+class UIQuestCraneGameLayoutController;
+}
+
+namespace App::Sequence::QuestCraneGame::CameraWork {
+class CameraOrganizer;
+}
+
 namespace App::Sequence::QuestCraneGame {
 
 /// What a host says: which speech-bubble node shows, with which text.
@@ -34,8 +46,12 @@ public:
         int successfulCount = 0;
     };
 
+    using Layout = UI::QuestCraneGame::UIQuestCraneGameLayoutController;
+
     /// `level` indexes the variation's level settings (a `Level` value), clamped to 0..2.
     explicit CraneGameWork(int level);
+    /// The same for the running screen: adds the camera organizer to `root`, the screen's object.
+    CraneGameWork(Ref<GameObject> root, int level);
     ~CraneGameWork();
     CraneGameWork(const CraneGameWork&) = delete;
     CraneGameWork& operator=(const CraneGameWork&) = delete;
@@ -47,8 +63,24 @@ public:
     void SetupPrizeData(std::shared_ptr<DataModels::PrizeData> data) { m_PrizeData = std::move(data); }
     void SetupProduceData(std::shared_ptr<DataModels::ProduceData> data) { m_ProduceData = std::move(data); }
     void SetupVariationData(std::shared_ptr<DataModels::VariationData> data) { m_VariationData = std::move(data); }
-    /// Forgets the data; `instance()` is null afterwards.
+    void SetupUI(Ref<Layout> layout) { layoutController = std::move(layout); }
+    /// Destroys the production camera and the HUD and forgets the data; `instance()` is null afterwards.
     void Dispose();
+
+    /// The camera that films productions into a screen-sized transparent texture, placed by the produce data. Its near
+    /// and far planes alone isolate the produced prize.
+    void CreateProduction();
+    void DestroyProduction();
+    const std::shared_ptr<RenderTexture>& productionRenderTexture() const { return m_ProductionRenderTexture; }
+    Ref<GameObject> productionCamera() const { return m_ProductionCameraObject; }
+
+    /// The opening text in the HUD's information panel.
+    void ShowInformations();
+    /// Shows the hosts of the variation.
+    void SetActiveCharactersNode();
+    void SetSpeechBubblesStart(int value);
+    void SetSpeechBubblesSuccess(bool genuine, int value);
+    void SetSpeechBubblesFailure();
 
     int level() const { return m_Level; }
     const DataModels::RuleData& ruleData() const;
@@ -63,7 +95,7 @@ public:
     /// Writes both lists into the current level's layout.
     void SaveVariationData(std::vector<DataModels::LayoutData::PrizeSetting> prizeSettings,
                            std::vector<DataModels::LayoutData::PropSetting> propSettings);
-    /// A production's reveal: the prize's name and message, shown by the HUD once there is one.
+    /// A production's reveal: the prize's name and message, played in the HUD's production window.
     void PlayProductionText(std::string name, std::string message);
     /// The last reveal's texts.
     const std::pair<std::string, std::string>& productionText() const { return m_ProductionText; }
@@ -72,14 +104,20 @@ public:
 
     /// The turn of the camera around the machine.
     CameraWork::CameraController cameraController;
+    Ref<CameraWork::CameraOrganizer> cameraOrganizer;
     bool isReady = false;
+    Ref<Layout> layoutController;
     PlayStats playStats;
 
 private:
     const DataModels::VariationData::LevelSetting& levelSetting() const;
+    void ShowSpeechBubble(const std::optional<SpeechBubble>& bubble);
 
     static CraneGameWork* s_Instance;
+    Ref<GameObject> m_Root;
     int m_Level = 0;
+    Ref<GameObject> m_ProductionCameraObject;
+    std::shared_ptr<RenderTexture> m_ProductionRenderTexture;
     std::shared_ptr<DataModels::PhysicsData> m_PhysicsData;
     std::shared_ptr<DataModels::PrizeData> m_PrizeData;
     std::shared_ptr<DataModels::ProduceData> m_ProduceData;

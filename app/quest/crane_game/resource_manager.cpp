@@ -1,6 +1,7 @@
 #include "app/quest/crane_game/resource_manager.h"
 
 #include "app/general/shader_cache.h"
+#include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestCraneGame::ResourceManagement {
@@ -79,6 +80,10 @@ void ResourceManager::LoadProp(PropId id) {
 
 void ResourceManager::LoadScene(Callback<Ref<Scene>> onLoaded) {
     m_SceneResourceHandle = Fwk::ResourceOrganizer::LoadScene(SceneFile::GetFilePath(), std::move(onLoaded));
+}
+
+void ResourceManager::LoadUI(Callback<Ref<UI::QuestCraneGame::UIQuestCraneGameLayoutController>> onCreated) {
+    m_ResourceHandles.push_back(UI::QuestCraneGame::UIQuestCraneGameLayoutController::Load(std::move(onCreated)));
 }
 
 void ResourceManager::LoadShaderCache(Callback<> onLoaded) {

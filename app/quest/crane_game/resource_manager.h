@@ -8,6 +8,10 @@
 #include "framework/core/singleton.h"
 #include "framework/resource/resource_handle.h"
 
+namespace App::UI::QuestCraneGame {
+class UIQuestCraneGameLayoutController;
+}
+
 namespace App::Sequence::QuestCraneGame::ResourceManagement {
 
 class ResourceManager : public Fwk::SingletonBehaviour<ResourceManager> {
@@ -46,6 +50,8 @@ public:
     void LoadPrize(PrizeId id);
     void LoadProp(PropId id);
     void LoadScene(Callback<Ref<Scene>> onLoaded);
+    /// Creates the HUD, a tracked load.
+    void LoadUI(Callback<Ref<UI::QuestCraneGame::UIQuestCraneGameLayoutController>> onCreated);
     /// Warms the stage's shaders; not a tracked load.
     void LoadShaderCache(Callback<> onLoaded);
 

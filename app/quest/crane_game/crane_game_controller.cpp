@@ -1,0 +1,303 @@
+#include "app/quest/crane_game/crane_game_controller.h"
+
+#include "app/data/performance/performance_settings_data.h"
+#include "app/general/user_settings.h"
+#include "app/quest/common/effect_manager.h"
+#include "app/quest/common/quest_debug_menu.h"
+#include "app/quest/crane_game/crane_game_cameras.h"
+#include "app/quest/crane_game/effect_cache.h"
+#include "app/quest/crane_game/renderer_debugger.h"
+#include "app/quest/crane_game/resource_manager.h"
+#include "app/quest/crane_game/stage_root.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/sound/se.h"
+#include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
+#include "debug/kit/debug_menu.h"
+#include "engine/physics/physics.h"
+#include "framework/core/time_manager.h"
+#include "framework/input/input_organizer.h"
+
+namespace App::Sequence::QuestCraneGame {
+namespace {
+
+using Quest::EffectManager;
+using ResourceManagement::ResourceManager;
+
+ResourceManager& resources() {
+    return ResourceManager::instance();
+}
+
+constexpr const char* DEBUG_PAGE = "QuestCraneGame";
+
+}  // namespace
+
+REGISTER(QuestCraneGame);
+
+CraneGameController::CraneGameController(Ref<GameObject> root, int level)
+    : m_Root(root), m_PrizesShaker([this] { ShakePrizes(); }) {
+    CreateReferee();
+    m_Work = std::make_unique<CraneGameWork>(root, level);
+}
+
+CraneGameController::~CraneGameController() = default;
+
+void CraneGameController::CreateReferee() {
+    m_Referee.AddWinConditioner(Judgement::Condition::Sufficient,
+                                std::make_unique<Judgement::Conditions::SuccessfulCount>());
+    m_Referee.AddLoseConditioner(Judgement::Condition::Sufficient,
+                                 std::make_unique<Judgement::Conditions::PlayableCount>());
+}
+
+std::string CraneGameController::stateName() const {
+    static constexpr std::array<const char*, 14> NAMES{"None",
+                                                       "Start",
+                                                       "ProductionStart",
+                                                       "CraneMoveRight",
+                                                       "ProductionInterval1",
+                                                       "ProductionInterval2",
+                                                       "CraneMoveForward",
+                                                       "CraneBarDown",
+                                                       "CraneArmClose",
+                                                       "CraneBarUp",
+                                                       "CraneMoveReturn",
+                                                       "CraneArmOpen",
+                                                       "ProductionFinish",
+                                                       "Finish"};
+    const int state = currentStateIndex();
+    return state >= 0 && size_t(state) < NAMES.size() ? NAMES[size_t(state)] : std::to_string(state);
+}
+
+// Loading ----------------------------------------------------------------------------------------------------------
+
+void CraneGameController::OnLoad(Callback<> onFinish) {
+    m_OnLoaded = std::move(onFinish);
+    int variationNumber = variation();
+    Quest::QuestDebugMenu::SetVariation(variationNumber);
+    ResourceManager& loader = resources();
+    loader.LoadVariation(variationNumber, Bind(this, &CraneGameController::OnVariationLoaded));
+    loader.LoadPhysics(Bind(
+        this, [this](std::shared_ptr<DataModels::PhysicsData> data) { m_Work->SetupPhysicsData(std::move(data)); }));
+    loader.LoadPrize(
+        Bind(this, [this](std::shared_ptr<DataModels::PrizeData> data) { m_Work->SetupPrizeData(std::move(data)); }));
+    loader.LoadProduce(Bind(
+        this, [this](std::shared_ptr<DataModels::ProduceData> data) { m_Work->SetupProduceData(std::move(data)); }));
+    loader.LoadUI(Bind(this, [this](Ref<CraneGameWork::Layout> layout) { m_Work->SetupUI(std::move(layout)); }));
+}
+
+void CraneGameController::OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data) {
+    m_Work->SetupVariationData(std::move(data));
+    const UserSettings& user = UserSettings::SharedInstance();
+    PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
+        PerformanceSettingsData::SettingType::QuestCraneGame01, user.graphicsQualityLevel(), user.frameRateType());
+    resources().LoadShaderCache(Bind(this, [this] {
+        resources().LoadScene(Bind(this, [this](Ref<Scene> scene) {
+            if (scene) Scenes::SetActive(scene);
+            OnSceneLoaded();
+        }));
+    }));
+}
+
+void CraneGameController::OnSceneLoaded() {
+    for (const auto& prize : m_Work->prizeSettings()) resources().LoadPrize(prize.id());
+    for (const auto& prop : m_Work->propSettings()) resources().LoadProp(prop.id());
+    resources().SetLoadCompleted(Bind(this, &CraneGameController::OnStageLoaded));
+}
+
+void CraneGameController::OnStageLoaded() {
+    EffectManager& effects = EffectManager::instance();
+    effects.SetLoadCompleted(Bind(this, &CraneGameController::OnEffectsLoaded));
+    effects.Initialize(EffectCache::InitializeParameters);
+    PerformanceSettingsData::SharedInstance().PostApplySettingsForQuest();
+}
+
+void CraneGameController::OnEffectsLoaded() {
+    StartTask(InitializeCameras(std::exchange(m_OnLoaded, {})));
+}
+
+Task CraneGameController::InitializeCameras(Callback<> onFinish) {
+    if (m_Work->cameraOrganizer) co_await m_Work->cameraOrganizer->Initialize();
+    // The stage root loads the crane itself, outside the loads that the quest waits for.
+    bool craneLoaded = false;
+    if (Stage::StageRoot::isExistInstance())
+        Stage::StageRoot::instance().WaitForCrane(Bind(this, [&craneLoaded] { craneLoaded = true; }));
+    co_await Until([&craneLoaded] { return craneLoaded; });
+    onFinish();
+}
+
+// Initialisation --------------------------------------------------------------------------------------------------
+
+void CraneGameController::OnInitialize() {
+    const UICharacter hosts = m_Work->uiCharacter();
+    if (hosts == UICharacter::Lisse) CheckTutorialEvent(TUTORIAL_LISSE);
+    if (hosts == UICharacter::SquonkAndGlimbo) CheckTutorialEvent(TUTORIAL_SQUONK_AND_GLIMBO);
+    Physics::Settings& settings = Physics::settings();
+    m_BounceThreshold = settings.bounceThreshold;
+    m_SleepThreshold = settings.sleepThreshold;
+    if (const DataModels::PhysicsData* physics = m_Work->physicsData()) {
+        settings.bounceThreshold = physics->bounceThreshold();
+        settings.sleepThreshold = physics->sleepThreshold();
+    }
+    m_Work->CreateProduction();
+    Stage::StageRoot::instance().craneController()->Initialize();
+    PlaceLayout();
+    m_Work->layoutController->SetForwardButtonInteractable(false);
+    m_Work->layoutController->SetRightButtonInteractable(false);
+    m_Work->SetSpeechBubblesStart(GetSpeechBubblesIndex());
+    m_Work->SetActiveCharactersNode();
+    m_Work->isReady = true;
+    RegisterStates();
+    ChangeState(State::Start);
+    Fwk::InputOrganizer::instance().SetFlickEnable(true);
+    Quest::QuestDebugMenu::TryIfForceWin(
+        Bind(this, [this] { m_Work->playStats.successfulCount = m_Work->ruleData().successfulCount(); }));
+    Quest::QuestDebugMenu::TryIfForceLose(
+        Bind(this, [this] { m_Work->playStats.playableCount = m_Work->ruleData().playableCount(); }));
+}
+
+void CraneGameController::PlaceLayout() {
+    for (const auto& setting : m_Work->prizeSettings())
+        if (const Ref<Layoutables::Prize> prize = resources().GetPrize(setting.id()))
+            prize->Initialize(setting.id(), setting.position(), Quat(glm::radians(setting.euler())), setting.scale());
+    for (const auto& setting : m_Work->propSettings())
+        if (const Ref<Layoutables::Prop> prop = resources().GetProp(setting.id()))
+            prop->Initialize(setting.id(), setting.position(), Quat(glm::radians(setting.euler())), setting.scale());
+}
+
+void CraneGameController::ShakePrizes() {
+    if (!ResourceManager::isExistInstance()) return;
+    for (const auto& handle : resources().GetPrizeHandles())
+        if (const Ref<Layoutables::Prize> prize = handle->value()) prize->SetAnimationShake();
+}
+
+// Each frame --------------------------------------------------------------------------------------------------------
+
+void CraneGameController::OnUpdate() {
+    const float delta = Fwk::TimeManager::delta();
+    m_Work->cameraController.Update(delta);
+    const DataModels::RuleData& rule = m_Work->ruleData();
+    m_Work->layoutController->SetPlayableCount(m_Work->playStats.playableCount, rule.playableCount());
+    m_Work->layoutController->SetSuccessfulCount(m_Work->playStats.successfulCount, rule.successfulCount());
+    m_PrizesShaker.Update(delta);
+}
+
+void CraneGameController::Judge(State finishState, State nextState) {
+    const Judgement::Result result = m_Referee.Judge();
+    ChangeState(result == Judgement::Result::Win || result == Judgement::Result::Lose ? finishState : nextState);
+}
+
+void CraneGameController::ShowResult() {
+    const bool won = m_Referee.Judge() == Judgement::Result::Win;
+    GoToResult(won);
+    if (won) {
+        if (EffectManager::isExistInstance()) {
+            m_EffectHandle = EffectManager::instance().GetEffect(EffectTable::ID::QUEST_CONGRATULATIONS);
+            if (m_EffectHandle) m_EffectHandle->Play();
+        }
+        PlaySe(Se::QUEST_CMN_CLEAR);
+    } else {
+        PlaySe(Se::QUEST_CMN_FAILED);
+    }
+}
+
+// Productions ------------------------------------------------------------------------------------------------------
+
+std::unique_ptr<Producibles::IProducible> CraneGameController::CreateProducible(Ref<Layoutables::Prize> prize) {
+    return Producibles::CreateProducible(std::move(prize));
+}
+
+void CraneGameController::AddProductionEvent() {
+    if (!Stage::StageRoot::isExistInstance()) return;
+    if (const Ref<Layoutables::Prize> prize = Stage::StageRoot::instance().TakePrize())
+        m_Producible = CreateProducible(prize);
+}
+
+bool CraneGameController::BeginProduction() {
+    AddProductionEvent();
+    if (!m_Producible) return false;
+    m_Work->layoutController->ShowProduction(m_Work->productionRenderTexture());
+    return true;
+}
+
+bool CraneGameController::UpdateProduction() {
+    if (!m_Producible) return false;
+    m_Producible->Update();
+    if (!m_Producible->isDone()) return true;
+    m_Producible->Dispose();
+    m_Producible.reset();
+    AddProductionEvent();
+    if (m_Producible) m_Work->SetSpeechBubblesSuccess(m_Producible->isGenuine(), m_Producible->speechBubblesIndex());
+    return true;
+}
+
+void CraneGameController::EndProduction() {
+    if (!m_IsPreRelease && m_Work->layoutController) m_Work->layoutController->HideProduction();
+}
+
+int CraneGameController::GetSpeechBubblesIndex() const {
+    std::vector<PrizeId> onField;
+    if (ResourceManager::isExistInstance())
+        for (const auto& handle : ResourceManager::instance().GetPrizeHandles())
+            if (const Ref<Layoutables::Prize> prize = handle->value(); prize && prize->gameObject()->activeSelf())
+                onField.push_back(prize->id);
+    return SpeechBubbles::GetSpeechBubblesIndex(m_Work->uiCharacter(), std::move(onField));
+}
+
+// The end ----------------------------------------------------------------------------------------------------------
+
+void CraneGameController::OnFinish(Fwk::SequenceParameters&) {}
+
+void CraneGameController::OnPreRelease() {
+    m_IsPreRelease = true;
+    if (m_Work->cameraOrganizer) m_Work->cameraOrganizer->Release();
+}
+
+void CraneGameController::OnRelease() {
+    DestroyRendererDebugger();
+    m_Work->Dispose();
+    Physics::Settings& settings = Physics::settings();
+    if (m_SleepThreshold) settings.sleepThreshold = *m_SleepThreshold;
+    if (m_BounceThreshold) settings.bounceThreshold = *m_BounceThreshold;
+}
+
+// Development -------------------------------------------------------------------------------------------------------
+
+void CraneGameController::CreateRendererDebugger() {
+    if (!Fwk::DebugMenu::Manager::isExistInstance()) return;
+    Fwk::DebugMenu::Manager::instance().AddToggle(DEBUG_PAGE, "Renderer Debugger", Bind(this, [this](bool on) {
+                                                      if (on && !m_RendererDebugger)
+                                                          m_RendererDebugger =
+                                                              std::make_unique<Development::RendererDebugger>();
+                                                      if (!on && m_RendererDebugger) {
+                                                          m_RendererDebugger->Dispose();
+                                                          m_RendererDebugger.reset();
+                                                      }
+                                                  }));
+}
+
+void CraneGameController::DestroyRendererDebugger() {
+    if (m_RendererDebugger) {
+        m_RendererDebugger->Dispose();
+        m_RendererDebugger.reset();
+    }
+    if (Fwk::DebugMenu::Manager::isExistInstance()) Fwk::DebugMenu::Manager::instance().Remove(DEBUG_PAGE);
+}
+
+// The screen --------------------------------------------------------------------------------------------------------
+
+void QuestCraneGame::OnCreate() {
+    BaseQuestSequence::OnCreate();
+    EffectManager::Create(transform());
+    ResourceManager::Create(transform());
+}
+
+std::unique_ptr<Quest::QuestControllerBase> QuestCraneGame::CreateController() {
+    return std::make_unique<CraneGameController>(gameObject(), LevelIndex(currentLevel()));
+}
+
+void QuestCraneGame::Close() {
+    BaseQuestSequence::Close();
+    EffectManager::Destroy();
+    ResourceManager::Destroy(Bind(this, [this] { m_IsFinalized = true; }));
+}
+
+}  // namespace App::Sequence::QuestCraneGame

@@ -1,0 +1,11 @@
+-- Text ids of the crane game. The hosts' lines are the quest's own ids; the rest lie from 936600.
+return {
+  LISSE_START = 5430, LISSE_SUCCESS = 5440, LISSE_FAILURE = 5450,
+  GLIMBO_START = 5460, GLIMBO_SUCCESS = 5461, SQUONK_START = 5470, SQUONK_SUCCESS = 5471,
+  INFORMATION = { 936600, 936601 },
+  TITLE = 920006, PLAYS_LEFT = 936630, PRIZES = 936631, HOLD = 936632,
+  -- name and message of each prize, by PrizeId
+  NAMES = { 936610, 936611, 936612, 936613, 936614, 936615 },
+  MESSAGES = { 936620, 936621, 936622, 936623, 936624, 936625 },
+  TUTORIAL = { { 936640, 936641 }, { 936642, 936643 } },
+}

@@ -1,0 +1,271 @@
+-- The crane game's stage: a toy arcade in the harbour town with the claw machine in the middle, and the crane that
+-- the stage root loads into it. Measures in _machine.lua.
+local M = require "quest_crane_game._machine"
+local materials = require "lib.materials"
+local shapes = require "lib.shapes"
+local town = require "lib.town"
+local venue = require "lib.venue"
+local C = require("lib.theme").color
+
+local assets = {}
+local DATA = "QuestCraneGame::DataModels::"
+local H, TOP = M.HALF, M.TOP
+local GLASS = "Materials/QuestCraneGameGlass"
+assets[GLASS] = materials.unlit { blend = "Alpha", two_sided = true, color = "#CFEFFF30", queue = 3100 }
+
+-- The room ------------------------------------------------------------------------------------------------------------
+
+local ROOM = { x = 1.6, back = -1.3, front = 2.6, height = 1.9 }
+
+--- Boards, a skirting, a wall of stripes with shelves of toys, windows on the harbour and bunting all round.
+local function room()
+  local parts = {}
+  local width, depth = ROOM.x * 2, ROOM.front - ROOM.back
+  local middle = (ROOM.front + ROOM.back) / 2
+  for i = -8, 8 do
+    parts[#parts + 1] = shapes.quad { size = { 0.2, depth } }:flat():move(i * 0.2, M.BASE, middle)
+        :color(i % 2 == 0 and "#E8B979" or "#DDAA6B")
+  end
+  local function wall(length, turn, at)
+    local list = {}
+    for i = 0, math.floor(length / 0.25) do
+      list[#list + 1] = shapes.quad { size = { 0.25, ROOM.height } }:move(-length / 2 + i * 0.25 + 0.125, M.BASE + ROOM.height / 2, 0)
+          :color(i % 2 == 0 and "#FFE9B0" or "#FFD9A0")
+    end
+    list[#list + 1] = shapes.box { size = { length, 0.08, 0.02 } }:move(0, M.BASE + 0.04, -0.01):color(C.plum)
+    list[#list + 1] = shapes.box { size = { length, 0.04, 0.03 } }:move(0, M.BASE + 1.2, -0.015):color(C.teal)
+    return shapes.merge(list):rotate(0, turn, 0):move(at[1], 0, at[2])
+  end
+  parts[#parts + 1] = wall(width, 180, { 0, ROOM.back })
+  parts[#parts + 1] = wall(depth, 90, { -ROOM.x, middle })
+  parts[#parts + 1] = wall(depth, -90, { ROOM.x, middle })
+  parts[#parts + 1] = wall(width, 0, { 0, ROOM.front })
+  -- windows on the harbour in the back wall and the sides
+  local function window(turn, at)
+    local pane = shapes.merge {
+      shapes.box { size = { 0.62, 0.46, 0.02 } }:color(C.brass),
+      shapes.quad { size = { 0.56, 0.22 } }:move(0, 0.09, -0.012):color(C.sky):unshaded(),
+      shapes.quad { size = { 0.56, 0.18 } }:move(0, -0.11, -0.012):color("#3E8FD0"):unshaded(),
+      shapes.box { size = { 0.02, 0.44, 0.03 } }:color(C.paper),
+      town.house { width = 0.06, height = 0.09 }:rotate(0, 180, 0):move(-0.16, -0.03, -0.014),
+      town.house { width = 0.05, height = 0.12, wall = "#FFC2B8" }:rotate(0, 180, 0):move(0.18, -0.03, -0.014),
+    }
+    return pane:rotate(0, turn, 0):move(at[1], M.BASE + 0.95, at[2])
+  end
+  parts[#parts + 1] = window(0, { -0.85, ROOM.back + 0.02 })
+  parts[#parts + 1] = window(0, { 0.85, ROOM.back + 0.02 })
+  parts[#parts + 1] = window(-90, { -ROOM.x + 0.02, 0.2 })
+  parts[#parts + 1] = window(90, { ROOM.x - 0.02, 0.2 })
+  -- shelves with tin toys
+  local dice = town.dice(11)
+  local function shelf(turn, at)
+    local list = { shapes.box { size = { 0.7, 0.025, 0.12 } }:color("#A8703F") }
+    for i = 0, 4 do
+      local toy = dice { "ball", "box", "cone" }
+      local x, paint = -0.28 + i * 0.14, dice { C.coral, C.teal, C.saffron, C.plum, C.sky }
+      if toy == "ball" then
+        list[#list + 1] = shapes.sphere { radius = 0.035, segments = 10, rings = 6 }:move(x, 0.048, 0):color(paint)
+      elseif toy == "box" then
+        list[#list + 1] = shapes.box { size = { 0.06, 0.07, 0.06 }, round = 0.008 }:move(x, 0.048, 0):color(paint)
+      else
+        list[#list + 1] = shapes.cone { radius = 0.035, height = 0.09, segments = 10 }:move(x, 0.0575, 0):color(paint)
+      end
+    end
+    return shapes.merge(list):rotate(0, turn, 0):move(at[1], M.BASE + at[2], at[3])
+  end
+  parts[#parts + 1] = shelf(0, { 0, 0.62, ROOM.back + 0.07 })
+  parts[#parts + 1] = shelf(0, { 0, 1.4, ROOM.back + 0.07 })
+  parts[#parts + 1] = shelf(90, { -ROOM.x + 0.07, 0.62, -0.7 })
+  parts[#parts + 1] = shelf(-90, { ROOM.x - 0.07, 0.62, -0.7 })
+  -- two more machines at the back, and a counter of prizes
+  local function cabinet(color, x)
+    return shapes.merge {
+      shapes.box { size = { 0.42, 0.5, 0.38 }, round = 0.02 }:move(0, 0.25, 0):color(color),
+      shapes.box { size = { 0.4, 0.5, 0.36 } }:move(0, 0.75, 0):color("#BFE7F5"),
+      shapes.box { size = { 0.44, 0.14, 0.4 }, round = 0.02 }:move(0, 1.07, 0):color(C.saffron),
+      shapes.sphere { radius = 0.03, segments = 8, rings = 5 }:move(-0.1, 0.75, 0.0):color(C.coral),
+      shapes.sphere { radius = 0.03, segments = 8, rings = 5 }:move(0.08, 0.72, 0.05):color(C.teal),
+    }:move(x, M.BASE, ROOM.back + 0.35)
+  end
+  parts[#parts + 1] = cabinet(C.plum, -1.1)
+  parts[#parts + 1] = cabinet(C.teal, 1.1)
+  return shapes.merge(parts)
+end
+
+local function bunting()
+  local strings = {}
+  local y = M.BASE + ROOM.height - 0.15
+  for _, line in ipairs {
+    { { -ROOM.x, y, ROOM.back + 0.05 }, { ROOM.x, y, ROOM.back + 0.05 } },
+    { { -ROOM.x + 0.05, y, ROOM.back }, { -ROOM.x + 0.05, y, 1.0 } },
+    { { ROOM.x - 0.05, y, 1.0 }, { ROOM.x - 0.05, y, ROOM.back } },
+    { { -ROOM.x, y + 0.05, -0.4 }, { ROOM.x, y + 0.05, 0.4 } },
+  } do
+    strings[#strings + 1] = venue.bunting { from = line[1], to = line[2], size = 0.09 }
+  end
+  return shapes.merge(strings)
+end
+
+-- The machine ---------------------------------------------------------------------------------------------------------
+
+--- The cabinet: a painted base with the outlet's door, the glass box's posts, its top with the sign, and the floor of
+--- the prize field round the outlet.
+local function cabinet()
+  local base_height = -M.BASE
+  local parts = {
+    shapes.box { size = { 2 * H + 0.1, base_height - 0.03, 2 * H + 0.1 }, round = 0.015 }:move(0, (M.BASE - 0.03) / 2, 0):color(C.coral),
+    shapes.box { size = { 2 * H + 0.12, 0.012, 2 * H + 0.12 }, round = 0.004 }:move(0, -0.026, 0):color(C.brass),
+    -- the outlet's door in the front, under the hole
+    shapes.box { size = { 0.16, 0.16, 0.02 }, round = 0.01 }:move(0.225, -0.17, H + 0.05):color(C.ink),
+    shapes.box { size = { 0.13, 0.12, 0.022 }, round = 0.008 }:move(0.225, -0.17, H + 0.052):color("#4A5078"),
+    -- a coin slot and stars on the front
+    shapes.box { size = { 0.05, 0.08, 0.02 }, round = 0.005 }:move(-0.15, -0.17, H + 0.05):color(C.brass),
+    shapes.box { size = { 0.008, 0.05, 0.024 } }:move(-0.15, -0.16, H + 0.052):color(C.ink),
+    shapes.box { size = { 2 * H + 0.12, 0.12, 2 * H + 0.12 }, round = 0.02 }:move(0, TOP + 0.06, 0):color(C.saffron),
+    shapes.box { size = { 2 * H - 0.06, 0.09, 0.02 }, round = 0.01 }:move(0, TOP + 0.06, H + 0.061):color(C.plum),
+  }
+  for _, x in ipairs { -1, 1 } do
+    for _, z in ipairs { -1, 1 } do
+      parts[#parts + 1] = shapes.box { size = { 0.03, TOP, 0.03 } }:move(x * (H + 0.02), TOP / 2, z * (H + 0.02)):color(C.brass)
+    end
+  end
+  for i = -2, 2 do
+    parts[#parts + 1] = shapes.sphere { radius = 0.014, segments = 8, rings = 5 }:move(i * 0.1, TOP + 0.06, H + 0.075)
+        :color(i % 2 == 0 and C.paper or C.saffron):unshaded()
+  end
+  -- the floor of the prize field, padded blue velvet, and the chute
+  local hole, floor_color = M.HOLE, "#3B6FD9"
+  parts[#parts + 1] = shapes.box { size = { hole[1] + H, 0.02, 2 * H } }:move((hole[1] - H) / 2, -0.01, 0):color(floor_color)
+  parts[#parts + 1] = shapes.box { size = { H - hole[1], 0.02, hole[1] + H } }:move((hole[1] + H) / 2, -0.01, (hole[1] - H) / 2)
+      :color(floor_color)
+  parts[#parts + 1] = shapes.box { size = { 0.15, 0.005, 0.15 } }:move(0.225, -0.25, 0.225):color(C.ink)
+  return shapes.merge(parts)
+end
+
+--- The low glass round the outlet and the glass walls, drawn see-through.
+local function glass()
+  local g = M.GUARD
+  return shapes.merge {
+    shapes.quad { size = { 2 * H, TOP } }:move(0, TOP / 2, H),
+    shapes.quad { size = { 2 * H, TOP } }:rotate(0, 90, 0):move(H, TOP / 2, 0),
+    shapes.quad { size = { 2 * H, TOP } }:rotate(0, 90, 0):move(-H, TOP / 2, 0),
+    shapes.quad { size = { H - M.HOLE[1], g } }:move((M.HOLE[1] + H) / 2, g / 2, M.HOLE[1]),
+    shapes.quad { size = { H - M.HOLE[1], g } }:rotate(0, 90, 0):move(M.HOLE[1], g / 2, (M.HOLE[1] + H) / 2),
+  }
+end
+
+local function box_collider(name, size, at, extra)
+  local node = { name = name, position = at, components = { { type = "BoxCollider", m_Size = size } } }
+  for key, value in pairs(extra or {}) do node[key] = value end
+  return node
+end
+
+--- The solid parts of the machine: the floor on the layer "Object", the glass, the guard and the chute.
+local function colliders()
+  local hole, g = M.HOLE, M.GUARD
+  return {
+    box_collider("FloorLeft", { hole[1] + H, 0.1, 2 * H }, { (hole[1] - H) / 2, -0.05, 0 }, { layer = "Object" }),
+    box_collider("FloorBack", { H - hole[1], 0.1, hole[1] + H }, { (hole[1] + H) / 2, -0.05, (hole[1] - H) / 2 },
+      { layer = "Object" }),
+    box_collider("WallFront", { 2 * H + 0.2, 1.2, 0.1 }, { 0, 0.5, H + 0.05 }),
+    box_collider("WallBack", { 2 * H + 0.2, 1.2, 0.1 }, { 0, 0.5, -H - 0.05 }),
+    box_collider("WallLeft", { 0.1, 1.2, 2 * H + 0.2 }, { -H - 0.05, 0.5, 0 }),
+    box_collider("WallRight", { 0.1, 1.2, 2 * H + 0.2 }, { H + 0.05, 0.5, 0 }),
+    box_collider("Lid", { 2 * H + 0.2, 0.1, 2 * H + 0.2 }, { 0, TOP + 0.05, 0 }),
+    box_collider("GuardFront", { H - hole[1], g, 0.006 }, { (hole[1] + H) / 2, g / 2, hole[1] }),
+    box_collider("GuardSide", { 0.006, g, H - hole[1] }, { hole[1], g / 2, (hole[1] + H) / 2 }),
+    box_collider("ChuteFloor", { 0.2, 0.04, 0.2 }, { 0.225, -0.27, 0.225 }),
+    box_collider("ChuteInner", { 0.02, 0.26, 0.16 }, { hole[1] - 0.01, -0.13, 0.225 }),
+    box_collider("ChuteBack", { 0.16, 0.26, 0.02 }, { 0.225, -0.13, hole[1] - 0.01 }),
+    box_collider("Outlet", { 0.15, 0.6, 0.15 }, { 0.225, 0.07, 0.225 }, { components = {
+      { type = "BoxCollider", m_Size = { 0.15, 0.6, 0.15 }, m_IsTrigger = true } } }),
+    box_collider("FallSound", { 0.15, 0.06, 0.15 }, { 0.225, 0.0, 0.225 }, { components = {
+      { type = "BoxCollider", m_Size = { 0.15, 0.06, 0.15 }, m_IsTrigger = true } } }),
+  }
+end
+
+local CRANE = "Prefabs/Objects/o_quest_cranegame_crane"
+local scene = { name = "QuestCraneGame01", components = {
+  { type = "QuestCraneGame::Stage::StageRoot", m_PrizeCollider = "Machine/Outlet", m_SoundCollider = "Machine/FallSound",
+    m_TemplateNames = { CRANE, CRANE, CRANE },
+    m_CameraData = { type = DATA .. "CameraData", m_TargetPosition = { 0, 0.28, 0 }, m_TargetEuler = { -20, 0, 0 },
+      m_TargetDistance = 2.3, m_Fov = 40, m_NearClip = 0.09, m_FarClip = 30 } },
+}, children = {
+  room():scenery { name = "Room", cell = false },
+  bunting():scenery { name = "Bunting", cell = false },
+  cabinet():node { name = "Cabinet" },
+  glass():node { name = "Glass", material = GLASS, shadow = false },
+  { name = "Machine", children = colliders() },
+  venue.sky { sun = { 55, 150, 0 } },
+} }
+assets["Scenes/QuestCraneGame01"] = { type = "Template", root = scene }
+
+-- The crane -------------------------------------------------------------------------------------------------------------
+
+local PIVOT_Y, PIVOT_X, FINGER = -0.13, 0.05, 0.11
+
+local function finger(side)
+  local shape = shapes.merge {
+    shapes.box { size = { 0.01, FINGER, 0.05 }, round = 0.003 }:move(0, -FINGER / 2, 0):color(C.brass),
+    shapes.box { size = { 0.028, 0.01, 0.05 }, round = 0.003 }:move(-side * 0.011, -FINGER + 0.004, 0):color(C.brass),
+    shapes.cylinder { radius = 0.008, from = { 0, 0, -0.03 }, to = { 0, 0, 0.03 }, segments = 8 }:color(C.ink),
+  }
+  return { name = side < 0 and "PivotLeft" or "PivotRight", position = { side * PIVOT_X, PIVOT_Y, 0 },
+    components = { { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false } },
+    children = {
+      shape:node { name = "Finger", components = {
+        { type = "BoxCollider", m_Size = { 0.012, FINGER, 0.05 }, m_Center = { 0, -FINGER / 2, 0 },
+          m_Material = { type = "PhysicsMaterial", staticFriction = 1, dynamicFriction = 0.9, frictionCombine = "Maximum" } },
+        { type = "BoxCollider", m_Size = { 0.028, 0.012, 0.05 }, m_Center = { -side * 0.011, -FINGER + 0.004, 0 },
+          m_Material = { type = "PhysicsMaterial", staticFriction = 1, dynamicFriction = 0.9, frictionCombine = "Maximum" } },
+      } },
+    } }
+end
+
+local carriage = shapes.merge {
+  shapes.box { size = { 0.12, 0.05, 0.12 }, round = 0.01 }:move(0, 0.02, 0):color(C.teal),
+  shapes.box { size = { 0.14, 0.015, 0.14 }, round = 0.005 }:move(0, 0.05, 0):color(C.ink),
+}
+local rod = shapes.cylinder { radius = 0.007, from = { 0, 0.6, 0 }, to = { 0, PIVOT_Y + 0.04, 0 }, segments = 6 }:color(C.ink)
+local head = shapes.merge {
+  shapes.cylinder { radius = 0.03, from = { 0, PIVOT_Y + 0.045, 0 }, to = { 0, PIVOT_Y + 0.005, 0 }, segments = 12 }:color(C.saffron),
+  shapes.sphere { radius = 0.022, segments = 10, rings = 6 }:move(0, PIVOT_Y, 0):color(C.coral),
+  shapes.box { size = { 2 * PIVOT_X + 0.02, 0.012, 0.02 }, round = 0.004 }:move(0, PIVOT_Y + 0.01, 0):color(C.ink),
+}
+-- the rails the carriage runs on, under the machine's top
+local rails = shapes.merge {
+  shapes.box { size = { 2 * H, 0.012, 0.02 } }:move(0, 0.03, 0):color(C.ink),
+  shapes.box { size = { 0.02, 0.012, 2 * H } }:move(0, 0.03, 0):color(C.ink),
+}
+
+local CRANE_DATA = { type = DATA .. "CraneData", m_Height = M.HEIGHT,
+  m_ArmRangeSetting = { m_Min = -32, m_Max = 28 }, m_ArmPower = 16, m_ArmSpeed = 75,
+  m_BarRangeSetting = { m_Min = -0.58, m_Max = 0 }, m_BarSpeed = 0.32,
+  m_MovementRangeSetting = { m_Min = M.FAR, m_Max = M.HOME }, m_MovementSpeed = 0.12 }
+
+assets[CRANE] = { type = "Template", root = { name = "o_quest_cranegame_crane",
+  components = {
+    { type = "QuestCraneGame::Stage::CraneTranslationController", m_Transform = "Carriage" },
+    { type = "QuestCraneGame::Stage::CraneController", m_CraneArmController = { "ArmLeft", "ArmRight" },
+      m_CraneBarController = "Bar", m_CraneTranslationController = ".", m_CraneData = CRANE_DATA },
+  },
+  children = {
+    { name = "Carriage", position = { M.HOME[1], M.HEIGHT, M.HOME[2] }, children = {
+      carriage:node { name = "Body" },
+      { name = "Bar", components = { { type = "QuestCraneGame::Stage::CraneBarController", m_SphereCollider = "Rod/Hub",
+        m_Transforms = { "Rod", "Claw" } } },
+        children = { rod:node { name = "Rod", shadow = false, children = {
+          { name = "Hub", position = { 0, PIVOT_Y, 0 }, components = {
+            { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
+            { type = "SphereCollider", m_Radius = 0.022, m_IsTrigger = true } } },
+        } } } },
+      head:node { name = "Claw", children = { finger(-1), finger(1) } },
+    } },
+    { name = "ArmLeft", components = { { type = "QuestCraneGame::Stage::CraneArmController", m_Direction = "Left",
+      m_Transform = "Carriage/Claw/PivotLeft" } } },
+    { name = "ArmRight", components = { { type = "QuestCraneGame::Stage::CraneArmController", m_Direction = "Right",
+      m_Transform = "Carriage/Claw/PivotRight" } } },
+    rails:node { name = "RailsX", position = { 0, M.HEIGHT, 0 }, shadow = false },
+  } } }
+
+return assets

@@ -1,0 +1,47 @@
+-- The crane game by touches: a hold of Right and one of Forward put the claw over the middle Pellow; the claw drops,
+-- closes, lifts, comes home and opens, and the play is counted. A prize that reached the outlet is produced by name.
+local flows = require "flows"
+local quests = require "quests"
+
+flows.to_home()
+boot_quest { quest = 304, level = 2 }
+quests.wait_for_quest()
+
+local function button(name)
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("Buttons/" .. name .. "/Button$") then return entry end
+  end
+end
+local function hold(name, seconds)
+  local entry = wait_for(function()
+    if quest().tutorial then quests.close_tutorial() end
+    local found = button(name)
+    return found and found.clickable and found
+  end, 60, name .. " to be usable")
+  touch(0, entry.x, entry.y)
+  wait(seconds)
+  release(0)
+end
+
+wait_for(function()
+  if quest().tutorial then quests.close_tutorial() end
+  return quest().state == "CraneMoveRight"
+end, 60, "the first play")
+assert(not button("Forward").clickable, "Forward waits for the side view")
+-- Home is (0.225, 0.225) and the carriage travels 0.12 a second: both holds reach the middle.
+hold("Right", 0.225 / 0.12)
+wait_for(function() return quest().state == "CraneMoveForward" end, 5, "the side view")
+hold("Forward", 0.225 / 0.12)
+wait_for(function() return quest().state == "ProductionFinish" end, 30, "the end of the play")
+local function label(suffix)
+  for _, entry in ipairs(ui()) do
+    if entry.path:find(suffix .. "$") then return entry.text end
+  end
+end
+local name = label("ProduceCharacter/Content/Panel/Name")
+wait_for(function()
+  local state = quest().state
+  return state == "CraneMoveRight" or state == "Finish" or quest().result
+end, 30, "the next play or the end")
+assert(label("Top/Plays/Count") == "7" or quest().result, "one play of eight is used")
+print("produced", name)
