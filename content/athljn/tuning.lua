@@ -9,9 +9,11 @@
 --- A shot round the jumper, who faces +x: `back` away from it, turned round it by `angle` (0 behind, 180 in front),
 --- `height` up, looking `front` ahead of it and `aim` above its feet.
 local function shot(o)
-  return { FrontDistance = o.front or 0, BackDistance = o.back, AtOffset = { 0, o.aim or 0.05, 0 },
+  local record = { FrontDistance = o.front or 0, BackDistance = o.back, AtOffset = { 0, o.aim or 0.05, 0 },
     PositionOffset = { 0, o.height or 0.05, 0 }, PositionAngle = { o.pitch or 0, o.angle or 180, 0 },
     Fovy = o.fov or 45, NearClip = 0.05, FarClip = 1000, InterpolateTime = o.blend or 0.6 }
+  for key, value in pairs(o.more or {}) do record[key] = value end
+  return record
 end
 
 --- A jumper's row: the five long jumpers share the physics and differ a little in stride and spring.
@@ -28,15 +30,31 @@ local function jumper(name, o)
 end
 
 local tuning = {
-  cameraPreparationParameter1 = shot { back = 0.5, angle = -25, height = 0.22, front = 1.2, aim = 0, fov = 50, blend = 0 },
-  cameraPreparationParameter2 = shot { back = 0.34, angle = 205, height = 0.05, aim = 0.07, fov = 38, blend = 1.6 },
-  cameraWarmUpParameter = shot { back = 0.5, angle = 160, height = 0.07, aim = 0.13, fov = 42, blend = 0.8 },
+  cameraPreparationParameter1 = shot { back = 0.5, angle = -25, height = 0.22, front = 1.2, aim = 0, fov = 50, blend = 0,
+    more = { preparation2WarmUpTime = 1.6 } },
+  cameraPreparationParameter2 = shot { back = 0.46, angle = 205, height = 0.05, aim = 0.08, fov = 42,
+    more = { waitDuration = 0.6 } },
+  -- The warm-up's cycle: an orbit from the jumper's front, a slow dolly onto it from the infield's side, and a
+  -- drift back down the runway that turns behind it.
+  cameraWarmUpParameter = shot { back = 0.5, angle = 160, height = 0.07, aim = 0.13, fov = 42, blend = 0, more = {
+    parameter1 = shot { back = 0.5, angle = 150, height = 0.07, aim = 0.13, fov = 42,
+      more = { clockWise = false, angularVelocity = 18, angularEnd = 54 } },
+    parameter2 = shot { back = 0.42, angle = 115, height = 0.06, aim = 0.09, fov = 40,
+      more = { velocity = 0.025, startPosition = { -2.7, 0, -2.72 }, endPosition = { -1.6, 0, -2.72 } } },
+    parameter3 = shot { back = 0.55, angle = 200, height = 0.09, aim = 0.1, fov = 44,
+      more = { clockWise = true, angularVelocity = 12, angularEnd = 40, velocity = 0.03,
+        startPosition = { -2.5, 0, -2.72 }, endPosition = { -3.7, 0, -2.72 } } },
+  } },
   cameraRunUpParameter = shot { back = 0.42, angle = -28, height = 0.14, front = 0.3, aim = 0, fov = 46, blend = 1 },
   cameraNearJumpParameter = shot { back = 0.5, angle = -70, height = 0.1, front = 0.25, aim = 0.02, fov = 46, blend = 0.5 },
-  cameraJumpParameter = shot { back = 0.62, angle = -88, height = 0.1, front = 0.25, aim = 0.03, fov = 46, blend = 0.5 },
+  cameraJumpParameter = shot { back = 0.62, angle = -88, height = 0.1, front = 0.25, aim = 0.03, fov = 46, blend = 0.5,
+    more = { changeDuration = 0.8 } },
   cameraLandingParameter = shot { back = 0.5, angle = -125, height = 0.16, aim = 0.03, fov = 44, blend = 0.8 },
   cameraReplayParameter1 = shot { back = 0.45, angle = -80, height = 0.04, aim = 0.05, fov = 40, blend = 0 },
-  cameraReplayParameter2 = shot { back = 0.42, angle = -70, height = 0.04, aim = 0.05, fov = 36, blend = 0.4 },
+  -- The take-off of the replay, zoomed in by a quarter over the hit stop.
+  cameraReplayParameter2 = shot { back = 0.42, angle = -70, height = 0.04, aim = 0.05, fov = 36, blend = 0,
+    more = { additionalZoomDistance = -0.12,
+      zoomCurve = { { 0, 0, 2, 2 }, { 0.36116293, 1, 0, 0 }, { 1, 1, 0, 0 } } } },
   cameraSetResultParameter = shot { back = 0.4, angle = 180, height = 0.05, aim = 0.075, fov = 40, blend = 0 },
   sequenceParameter = { waitDuration = 1.2 },
   stageParameter = { startInputJumpNormalizedPos = 0.925, finalRunUpNormalizedPos = 0.9,

@@ -1,5 +1,7 @@
 #include "app/sports/athljn/athljn_meta_data.h"
 
+#include "app/sports/athljn/athljn_run_up.h"
+#include "app/sports/athljn/athljn_work.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace App::Sports::Athljn {
@@ -67,6 +69,11 @@ AthljnRunway AthljnMetaDataManager::runway() const {
             .sandStart = PositionOf(m_MetaData.sandStartPosNode),
             .sandEnd = PositionOf(m_MetaData.sandEndPosNode),
             .stage = m_Stage};
+}
+
+bool AthljnMetaDataManager::CanInputRunUpTiming(const AthljnPlayerRunUpCollider& runUpCollider) {
+    const Ref<AthljnRunUpTimingOrganizer>& marks = AthljnWork::instance().runUpTimingOrganizer;
+    return marks && marks->GetDistancePlayerNearTimingObject(runUpCollider) < 0.05f;
 }
 
 void AthljnMetaDataManager::ApplySand() {

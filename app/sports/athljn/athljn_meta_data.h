@@ -9,6 +9,8 @@ class MaterialPropertyBlock;
 
 namespace App::Sports::Athljn {
 
+class AthljnPlayerRunUpCollider;
+
 class AthljnMeasurer;
 class AthljnReferee;
 
@@ -93,6 +95,8 @@ public:
     int maxTimingCount() const { return m_MetaData.maxTimingCount; }
 
     float CalcFlyDistance() const { return runway().CalcFlyDistance(m_MetaData.latestJumpData.landingPos); }
+    /// A tap counts for the current mark once its first edge is less than 0.05 ahead of the line's front.
+    static bool CanInputRunUpTiming(const AthljnPlayerRunUpCollider& runUpCollider);
 
     /// Writes the four sand values into every sand mesh.
     void ApplySand();

@@ -150,6 +150,102 @@ struct AthljnCharacterParameter : AthljnParameterBase {
     float barrierEffectScale = 1;
 };
 
+/// The framing of one shot of the long jump, in the frame of `targetRotation` round its target.
+struct AthljnCameraParameterBase : CameraRecord {
+    REFLECT_RECORD(BASE(CameraRecord), FIELDS(targetRotation, zoomDistance))
+
+    /// Facing down the runway.
+    Quat targetRotation = Euler(0, 90, 0);
+    float zoomDistance = 0;
+};
+
+/// The first preparation shot, and the seconds of the blend to the second and of the wait that follows it.
+struct AthljnCameraPreparationParameter1 : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(preparation2WarmUpTime))
+    float preparation2WarmUpTime = 3;
+};
+
+/// The second preparation shot, held `waitDuration` seconds after the blend to it.
+struct AthljnCameraPreparationParameter2 : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(waitDuration))
+    float waitDuration = 2;
+};
+
+/// The three shots that the warm-up cycles through: an orbit round the jumper, a travelling shot, and one that
+/// travels and turns. Its own framing is not read.
+struct AthljnCameraWarmUpParameter : AthljnCameraParameterBase {
+    /// Turns round the jumper at `angularVelocity` degrees a second until it has turned `angularEnd`.
+    struct Parameter1 : AthljnCameraParameterBase {
+        REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(clockWise, angularVelocity, angularEnd))
+        bool clockWise = false;
+        float angularVelocity = 20;
+        float angularEnd = 90;
+    };
+    /// Moves its target from `startPosition` towards `endPosition` at `velocity` units a second.
+    struct Parameter2 : AthljnCameraParameterBase {
+        REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(velocity, startPosition, endPosition))
+        float velocity = 0.1f;
+        Vec3 startPosition{0};
+        Vec3 endPosition{0};
+    };
+    /// Travels as `Parameter2` and turns as `Parameter1`.
+    struct Parameter3 : AthljnCameraParameterBase {
+        REFLECT_RECORD(BASE(AthljnCameraParameterBase),
+                       FIELDS(clockWise, angularVelocity, velocity, startPosition, endPosition, angularEnd))
+        bool clockWise = false;
+        float angularVelocity = 20;
+        float velocity = 0.1f;
+        Vec3 startPosition{0};
+        Vec3 endPosition{0};
+        float angularEnd = 90;
+    };
+
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(parameter1, parameter2, parameter3))
+    Parameter1 parameter1;
+    Parameter2 parameter2;
+    Parameter3 parameter3;
+};
+
+/// A warm-up section that the file holds none of.
+struct AthljnCameraWarmUpParameter2 : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(changeDuration))
+    float changeDuration = 5;
+};
+
+struct AthljnCameraRunUpParameter : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(changeDuration))
+    float changeDuration = 0.5f;
+};
+
+/// The flight's shot, and the seconds of the blend from it to the landing's.
+struct AthljnCameraJumpParameter : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(changeDuration))
+    float changeDuration = 0.5f;
+};
+
+struct AthljnCameraNearJumpParameter : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase))
+};
+
+struct AthljnCameraLandingParameter : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase))
+};
+
+struct AthljnCameraReplayParameter1 : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase))
+};
+
+/// The replay's take-off shot, which zooms by `additionalZoomDistance` × `zoomCurve` over the hit stop.
+struct AthljnCameraReplayParameter2 : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(additionalZoomDistance, zoomCurve))
+    float additionalZoomDistance = -0.25f;
+    Curve zoomCurve{{{0, 0, 2, 2, 0.3f, 0.3f}, {0.36116293f, 1, 0, 0, 0.3f, 0.3f}, {1, 1, 0, 0, 0.3f, 0.3f}}};
+};
+
+struct AthljnCameraSetResultParameter : AthljnCameraParameterBase {
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase))
+};
+
 /// The long jump's tuning, read from "Parameter/Athljn/AthljnParameter".
 class AthljnParameter : public SportsParameterBase {
     REFLECT(AthljnParameter, SportsParameterBase,
@@ -165,9 +261,16 @@ public:
     /// The row whose `name` is the character's name in lower case; else the row of its slot in the sport.
     const AthljnCharacterParameter& GetCharacterParameter(CharacterAlias::Id characterId) const;
 
-    CameraRecord cameraPreparationParameter1, cameraPreparationParameter2, cameraWarmUpParameter, cameraRunUpParameter,
-        cameraJumpParameter, cameraNearJumpParameter, cameraLandingParameter, cameraReplayParameter1,
-        cameraReplayParameter2, cameraSetResultParameter;
+    AthljnCameraPreparationParameter1 cameraPreparationParameter1;
+    AthljnCameraPreparationParameter2 cameraPreparationParameter2;
+    AthljnCameraWarmUpParameter cameraWarmUpParameter;
+    AthljnCameraRunUpParameter cameraRunUpParameter;
+    AthljnCameraJumpParameter cameraJumpParameter;
+    AthljnCameraNearJumpParameter cameraNearJumpParameter;
+    AthljnCameraLandingParameter cameraLandingParameter;
+    AthljnCameraReplayParameter1 cameraReplayParameter1;
+    AthljnCameraReplayParameter2 cameraReplayParameter2;
+    AthljnCameraSetResultParameter cameraSetResultParameter;
     AthljnSequenceParameter sequenceParameter;
     AthljnStageParameter stageParameter;
     AthljnGhostParameter ghostParamter;

@@ -25,19 +25,25 @@ namespace App::Sports::Athljn {
 namespace {
 
 using Camera = AthljnCameraType;
+using Status = AthljnPlayPhase::Status;
 using Announce = UI::Sports::Layout::UILayoutAthljnController::AnnounceType;
 using ID = EffectTable::ID;
 using Input = Fwk::InputOrganizer::Type;
 
 constexpr std::string_view CROWD_CONTROL = "crowd_x";
-constexpr float PREPARATION_SECONDS = 2.2f;
-constexpr float MEASURER_TIMEOUT = 4.0f;
-constexpr float RESULT_SECONDS = 3.0f;
-constexpr float REPLAY_HIT_STOP = 0.4f;
-constexpr float REPLAY_WALK_TIMEOUT = 3.0f;
+constexpr std::string_view VOLUME_CONTROL = "Volume";
+constexpr std::string_view CROSSFADE_CONTROL = "Crossfade";
+constexpr std::string_view CLAPPING_BLOCK = "BGM_ATHLJN_CLAPPING";
+constexpr std::string_view MAIN_BLOCK = "ATHLJN_MAIN";
+/// Seconds that the result holds its pose and its cheer.
+constexpr float RESULT_SECONDS = 5;
 
 Fwk::CRI::AudioHandlePtr PlaySe(SeAlias::Id id) {
     return CRISoundManager::instance().Play(id, true);
+}
+
+Fwk::CRI::AudioHandlePtr PlayBgm(Data::RowId id) {
+    return CRISoundManager::instance().PlayBGM(id);
 }
 
 void Stop(Fwk::CRI::AudioHandlePtr& handle) {
@@ -107,7 +113,10 @@ Task AthljnPlayPhase::OnPhaseStart() {
     m_Work->crowdController = SportsInformation::sportsWorldRoot()->AddComponent<Sound::AisacController>();
     m_Work->crowdController->Setup(m_CrowdHandle, std::string(CROWD_CONTROL));
     m_Work->crowdController->ChangeValue(0.2f);
-    PlayBootBgm();
+    m_Work->bgmController = SportsInformation::sportsWorldRoot()->AddComponent<Sound::AisacController>();
+    // Otherwise the music starts with the warm-up, where it claps along.
+    if (SportsInformation::bootParameter().isChangeBgm)
+        m_BGMHandle = PlayBgm(SportsInformation::bootParameter().currentBgmId);
     // The measurer belongs to the stadium, which outlives the play.
     const Ref<Transform> measurer = FindNode(SportsInformation::stadiumRoot()->transform(), "o_allcmn_nibbit_b_athljn");
     meta().nibbit = measurer->gameObject()->GetOrAddComponent<AthljnMeasurer>();
@@ -119,7 +128,7 @@ Task AthljnPlayPhase::OnPhaseStart() {
                (RunUp, Enter, Update, Exit), (NearJump, Enter, Update), (Jump, Enter), (OverFoul, Enter),
                (Landing, Enter), (Replay, Enter, Update, Exit), (SetResult, Enter, Exit), (Finish, Enter));
     m_State.ChangeState(State::Preparation);
-    m_Work->uiOrganizer.layout()->Open(Bind(this, [this] { m_LayoutOpened = true; }));
+    m_Work->uiOrganizer.layout()->Open(Bind(this, [this] { m_SequenceStatus.Set(Status::UILayoutOpend); }));
     ShowRecordRows();
     jump() = JumpData{};
     const AthljnCharacterParameter& row = player()->characterParameter();
@@ -216,7 +225,9 @@ void AthljnPlayPhase::OnRecieveMessage(MessageData& data) {
         case AthljnMessageId::CharacterLanding:
             if (m_State.currentState() != State::Replay) m_State.ChangeState(State::Landing);
             break;
-        case AthljnMessageId::CharacterStepOnJumpPosOnReplay: m_StepOnJumpPosOnReplay = true; break;
+        case AthljnMessageId::CharacterStepOnJumpPosOnReplay:
+            m_SequenceStatus.Set(Status::CharacterStepOnJumpPosOnReplay);
+            break;
         case AthljnMessageId::Clap:
             if (auto* clap = data.As<AthljnClapMessageData>()) {
                 const float share = float(clap->clapCount) / float(clap->clapMaxCount - 2);
@@ -332,12 +343,13 @@ void AthljnPlayPhase::PlayWarmUpEffects(EvaluationType grade) {
     const JumpData& data = jump();
     if (grade == EvaluationType::Great || grade == EvaluationType::Good) PlayEffect(ID::ATHLJN_TIMING_UI_GOOD, true);
     if (grade == EvaluationType::Perfect) PlayEffect(ID::ATHLJN_TIMING_UI_PERFECT, true);
-    if (!m_PlayEffectClapSuccessOrange && data.greaterCountInWarmUp >= 3) {
-        m_PlayEffectClapSuccessOrange = true;
+    if (!m_SequenceStatus.Test(Status::PlayEffectClapSuccessOrange) && data.greaterCountInWarmUp >= 3) {
+        m_SequenceStatus.Set(Status::PlayEffectClapSuccessOrange);
         PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, true);
     }
     if (data.perfectCountInWarmUp == m_Work->warmUpTimingOrganizer->maxTimingNum()) {
-        if (m_PlayEffectClapSuccessOrange) PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, false);
+        if (m_SequenceStatus.Test(Status::PlayEffectClapSuccessOrange))
+            PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, false);
         PlayEffect(ID::ATHLJN_CLAP_SUCCESS_RED, true);
     }
 }
@@ -347,7 +359,9 @@ void AthljnPlayPhase::PlayWarmUpEffects(EvaluationType grade) {
 void AthljnPlayPhase::StatePreparationEnter() {
     m_Work->cameraOrganizer->ChangeTo(Camera::Preparation1, 0);
     MessageSender::Broadcast(AthljnMessageId::Preparation);
-    StartProduction(PreparationProduction());
+    StartProduction(CO_PreparationProduction(Bind(this, [this] {
+        m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
+    })));
 }
 
 void AthljnPlayPhase::StatePreparationUpdate() {
@@ -360,14 +374,20 @@ void AthljnPlayPhase::StatePreparationUpdate() {
 
 void AthljnPlayPhase::StateWarmUpEnter() {
     m_CurrentWarmUpAisacValue = m_RequestWarmUpAisacValue = 0.1f;
-    StartProduction(WarmUpProduction());
+    StartProduction(CO_WarmUpProduction(Bind(this, [this] {
+        m_Work->uiOrganizer.layout()->timingGauge()->SetActive(true);
+        m_Work->uiOrganizer.layout()->timingGauge()->Open();
+        m_SequenceStatus.Set(Status::WarmUpStarted);
+        m_Work->crowdController->ChangeValueQueue(0.3f, 2);
+        m_Work->warmUpTimingOrganizer->SetUp(Bind(this, [this] { m_State.ChangeState(State::WarmUp2RunUp); }));
+    })));
 }
 
 void AthljnPlayPhase::StateWarmUpUpdate() {
-    if (!m_WarmUpStarted) return;
+    if (!m_SequenceStatus.Test(Status::WarmUpStarted)) return;
     const float rate = std::clamp(Fwk::TimeManager::delta() * 1.5f, 0.0f, 1.0f);
     m_CurrentWarmUpAisacValue += (m_RequestWarmUpAisacValue - m_CurrentWarmUpAisacValue) * rate;
-    m_Work->crowdController->ChangeValue(0.2f + m_CurrentWarmUpAisacValue * 0.3f);
+    m_Work->bgmController->ChangeValue(m_CurrentWarmUpAisacValue);
     if (m_Work->warmUpTimingOrganizer->CanInput() && player()->tapped()) {
         MessageSender::Broadcast(AthljnMessageId::UserTapTimingOnWarmUp);
     }
@@ -378,6 +398,17 @@ void AthljnPlayPhase::StateWarmUpExit() {
     m_Work->uiOrganizer.layout()->timingGauge()->Close();
     PlayEffect(ID::ATHLJN_CLAP_SUCCESS_ORANGE, false);
     PlayEffect(ID::ATHLJN_CLAP_SUCCESS_RED, false);
+    // The claps are over: the tune comes in, with the whole band when most claps were Perfect.
+    const bool strong = m_Work->metaDataManager->runway().IsExceededThreshouldPowerByBGM(
+        jump().perfectCountInWarmUp, m_Work->warmUpTimingOrganizer->maxTimingNum());
+    if (m_BGMHandle) {
+        m_BGMHandle->SetAisacControl(std::string(VOLUME_CONTROL), 1);
+        m_BGMHandle->SetNextBlock(std::string(MAIN_BLOCK));
+    }
+    m_Work->bgmController->ClearQueue();
+    m_Work->bgmController->Setup(std::string(CROSSFADE_CONTROL));
+    m_Work->bgmController->ChangeValue(strong ? 1.0f : 0.0f);
+    m_SequenceStatus.SetFlag(Status::CrossfadeBGMOnRunup, strong);
 }
 
 void AthljnPlayPhase::StateWarmUp2RunUpEnter() {
@@ -404,13 +435,18 @@ void AthljnPlayPhase::StateRunUpUpdate() {
     const AthljnRunway runway = m_Work->metaDataManager->runway();
     const float x = runway.InverseLerp_Between_StartPos_AndCrossingBoardStartPos(player()->transform()->position().x);
     m_Work->crowdController->ChangeValue(x * 0.5f + 0.3f);
+    const int perfects = jump().perfectCountInRunUp + jump().perfectCountInWarmUp;
+    if (!m_SequenceStatus.Test(Status::CrossfadeBGMOnRunup) &&
+        runway.IsExceededThreshouldPowerByBGM(perfects, meta().maxTimingCount)) {
+        m_SequenceStatus.Set(Status::CrossfadeBGMOnRunup);
+        m_Work->bgmController->ChangeValueQueue(1, 0.3f);
+    }
     if (runway.OverFinalRunUpPos(player()->transform()->position())) {
         m_State.ChangeState(State::NearJump);
         return;
     }
-    const AthljnPlayerRunUpCollider& line = *player()->runUpCollider();
-    const bool inWindow = m_Work->runUpTimingOrganizer->GetDistancePlayerNearTimingObject(line) < 0.05f;
-    if (inWindow && player()->tapped()) MessageSender::Broadcast(AthljnMessageId::UserTapTimingOnRunUp);
+    if (AthljnMetaDataManager::CanInputRunUpTiming(*player()->runUpCollider()) && player()->tapped())
+        MessageSender::Broadcast(AthljnMessageId::UserTapTimingOnRunUp);
 }
 
 void AthljnPlayPhase::StateRunUpExit() {
@@ -419,7 +455,6 @@ void AthljnPlayPhase::StateRunUpExit() {
 
 void AthljnPlayPhase::StateNearJumpEnter() {
     MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::StartFinalRun, jump()));
-    m_Work->cameraOrganizer->ChangeTo(Camera::NearJump, m_Parameter->cameraNearJumpParameter.InterpolateTime);
     if (meta().currentComboCount >= 1) m_Work->uiOrganizer.layout()->combo()->Close();
 }
 
@@ -476,13 +511,12 @@ void AthljnPlayPhase::StateLandingEnter() {
     jump().distance = m_Work->metaDataManager->CalcFlyDistance();
     const bool best = DistanceRecord() >= meta().no1FlyDistance && !jump().isFoul;
     m_CrowdOnLanding = PlaySe(best ? SeAlias::Id::SE_ATHLJN_CROWD_LANDING_2 : SeAlias::Id::SE_ATHLJN_CROWD_LANDING_1);
-    m_Work->cameraOrganizer->ChangeTo(Camera::Landing, m_Parameter->cameraLandingParameter.InterpolateTime);
-    StartProduction(LandingProduction());
+    StartProduction(CO_LandingProduction(
+        Bind(this, [this] { AthljnDebugMenu::switches().flyLoop ? Reset() : m_State.ChangeState(State::Replay); })));
 }
 
 void AthljnPlayPhase::StateReplayEnter() {
-    m_StepOnJumpPosOnReplay = false;
-    StartProduction(ReplayProduction());
+    StartProduction(CO_ReplayProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); })));
     if (m_Work->uiOrganizer.layout()->replay()) m_Work->uiOrganizer.layout()->replay()->SetActive(true);
 }
 
@@ -494,7 +528,11 @@ void AthljnPlayPhase::StateReplayUpdate() {
 
 void AthljnPlayPhase::StateReplayExit() {
     MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
-    if (jump().isFoul) PlaySe(SeAlias::Id::SE_ATHLJN_FOUL);
+    if (jump().isFoul) {
+        PlaySe(SeAlias::Id::SE_ATHLJN_FOUL);
+    } else if (!SportsInformation::bootParameter().isChangeBgm) {
+        Stop(m_BGMHandle);
+    }
     if (m_Work->uiOrganizer.layout()->replay()) m_Work->uiOrganizer.layout()->replay()->SetActive(false);
 }
 
@@ -507,7 +545,7 @@ void AthljnPlayPhase::StateSetResultEnter() {
     m_Work->rankOrganizer.SetRankData(0, jump().isFoul ? SportsRecord::RecordFoul : record, true);
     m_Work->rankOrganizer.UpdateRank();
     m_Work->metaDataManager->ApplySand();
-    StartProduction(SetResultProduction());
+    StartProduction(CO_SetResultProduction(Bind(this, [this] { m_State.ChangeState(State::Finish); })));
 }
 
 void AthljnPlayPhase::StateSetResultExit() {
@@ -516,47 +554,161 @@ void AthljnPlayPhase::StateSetResultExit() {
 
 void AthljnPlayPhase::StateFinishEnter() {
     PlayPhaseFinish();
+    CRISoundManager::instance().StopBGM(0);
 }
 
 // Productions -------------------------------------------------------------------------------------------------------
 
-Task AthljnPlayPhase::PreparationProduction() {
-    co_await Seconds(0.4f);
-    m_Work->cameraOrganizer->ChangeTo(Camera::Preparation2, m_Parameter->cameraPreparationParameter2.InterpolateTime);
-    co_await Seconds(PREPARATION_SECONDS);
-    m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
+Task AthljnPlayPhase::WaitSeconds(float duration, Callback<> action) {
+    float counted = 0;
+    while (counted <= duration) {
+        if (!Fwk::TimeManager::instance().IsPause()) {
+            counted += Fwk::TimeManager::unscaledDelta();
+            action();
+        }
+        co_await NextTick();
+    }
 }
 
-Task AthljnPlayPhase::WarmUpProduction() {
-    m_Work->cameraOrganizer->ChangeTo(Camera::WarmUp, m_Parameter->cameraWarmUpParameter.InterpolateTime);
-    m_StartAnnounced = false;
-    m_Work->uiOrganizer.layout()->PlayAnnounce(Announce::Start, Bind(this, [this] { m_StartAnnounced = true; }));
-    co_await Until([this] { return m_StartAnnounced; });
+Task AthljnPlayPhase::CO_PreparationProduction(Callback<> onComplete) {
+    m_Work->crowdController->AddChangeValueQueue(0.2f, 2);
+    const float blend = m_Parameter->cameraPreparationParameter1.preparation2WarmUpTime;
+    m_Work->cameraOrganizer->ChangeTo(Camera::Preparation2, blend);
+    co_await WaitSeconds(blend);
+    co_await WaitSeconds(m_Parameter->cameraPreparationParameter2.waitDuration);
+    co_await Until([this] { return m_SequenceStatus.Test(Status::UILayoutOpend); });
+    onComplete();
+}
+
+Task AthljnPlayPhase::CO_WarmUpProduction(Callback<> onComplete) {
+    co_await WaitSeconds(0.5f);
+    bool announced = false;
+    PlaySe(SeAlias::Id::SE_ATHLJN_START);
+    m_Work->uiOrganizer.layout()->PlayAnnounce(
+        Announce::Start, Unowned([this, &announced] {
+            SportsUtility::SendTutorialEvent(AthljnWork::TutorialID1);
+            if (!SportsInformation::bootParameter().isChangeBgm) {
+                m_BGMHandle = PlayBgm(SportsInformation::bootParameter().currentBgmId);
+                if (m_BGMHandle) m_BGMHandle->SetNextBlock(std::string(CLAPPING_BLOCK));
+                m_Work->bgmController->Setup(m_BGMHandle, std::string(VOLUME_CONTROL));
+                m_Work->bgmController->ChangeValue(0.1f);
+            }
+            announced = true;
+        }));
+    while (!announced) co_await NextTick();
     MessageSender::Broadcast(AthljnMessageId::StartWarmUp);
-    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID1);
-    m_Work->uiOrganizer.layout()->timingGauge()->SetActive(true);
-    m_Work->uiOrganizer.layout()->timingGauge()->Open();
-    m_WarmUpStarted = true;
-    m_Work->crowdController->ChangeValueQueue(0.3f, 2);
-    m_Work->warmUpTimingOrganizer->SetUp(Bind(this, [this] { m_State.ChangeState(State::WarmUp2RunUp); }));
+    onComplete();
+    m_Work->cameraOrganizer->ChangeTo(Camera::WarmUp, 0);
 }
 
-Task AthljnPlayPhase::LandingProduction() {
-    co_await Seconds(1);
-    if (meta().nibbit && !jump().isFoul) {
+Task AthljnPlayPhase::CO_LandingProduction(Callback<> onComplete) {
+    if (!SportsInformation::bootParameter().isChangeBgm) m_BGMHandle = PlayBgm(BgmAlias::Id::BGM_ATHLJN_REPLAY);
+    m_Work->cameraOrganizer->landing()->Setup(jump().landingPos);
+    m_Work->cameraOrganizer->ChangeTo(Camera::Landing, m_Parameter->cameraJumpParameter.changeDuration);
+    co_await WaitSeconds(1);
+    if (meta().nibbit) {
         meta().nibbit->StartChase(jump().landingPos);
-        float waited = 0;
-        while (meta().nibbit->currentState() != AthljnMeasurer::State::Wait && waited < MEASURER_TIMEOUT) {
-            co_await NextTick();
-            waited += Fwk::TimeManager::delta();
+        while (meta().nibbit->currentState() != AthljnMeasurer::State::Wait) co_await NextTick();
+    }
+    co_await WaitSeconds(1);
+    onComplete();
+}
+
+Task AthljnPlayPhase::CO_ReplayProduction(Callback<> onComplete) {
+    const AthljnReplayParameter& replay = m_Parameter->replayParameter;
+    Stop(m_CrowdOnLanding);
+    Stop(m_CrowdHandle);
+    if (const Ref<GameObject> marker = m_Work->crossingOverGhostViewController) {
+        if (const Ref<GhostViewController> view = marker->GetComponent<GhostViewController>()) {
+            view->SetVisible(GhostViewController::ViewType::Bar, true);
         }
     }
-    co_await Seconds(1);
-    if (AthljnDebugMenu::switches().flyLoop) {
-        Reset();
-        co_return;
+    m_Work->cameraOrganizer->ChangeTo(Camera::RePlay1, 0);
+    m_Work->uiOrganizer.layout()->recordPointList()->Close();
+    co_await EndOfFrame();
+
+    m_Work->metaDataManager->ClearMark();
+    if (meta().nibbit) meta().nibbit->Initialize();
+    MessageSender::Broadcast(AthljnMessageId::StartReplay);
+    MessageSender::Broadcast(SlowMotionData(1000, replay.timeScale));
+    co_await Until([this] { return m_SequenceStatus.Test(Status::CharacterStepOnJumpPosOnReplay); });
+
+    MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
+    if (jump().isFoul) {
+        Stop(m_ClapLoopHandle);
+        Stop(m_CrowdHandle);
+        PlaySe(SeAlias::Id::SE_ATHLJN_DISAPPOINT);
     }
-    m_State.ChangeState(State::Replay);
+    const float hitStop = replay.hitStopDuration;
+    MessageSender::Broadcast(HitStopData(hitStop));
+    m_Work->cameraOrganizer->ChangeTo(Camera::RePlay2, 0);
+    const Ref<AthljnCameraRePlay2> zoom = m_Work->cameraOrganizer->replay2();
+    zoom->StartZoom(hitStop);
+    co_await WaitSeconds(hitStop, Bind(zoom.get(), &AthljnCameraRePlay2::UpdateZoom));
+    zoom->EndZoom();
+    MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::CharacterJumpOnReplay, jump()));
+    co_await WaitSeconds(replay.judgeMoveDuration);
+    onComplete();
+}
+
+Task AthljnPlayPhase::CO_SetResultProduction(Callback<> onComplete) {
+    m_Work->metaDataManager->ApplySand();
+    const JumpData& data = jump();
+    if (!SportsInformation::bootParameter().isChangeBgm && !data.isFoul) PlayBgm(BgmAlias::Id::BGM_ATHLJN_FANFARE);
+    for (const Ref<GameObject>& marker :
+         {m_Work->crossingOverGhostViewController, m_Work->landingOverGhostViewController}) {
+        const Ref<GhostViewController> view = marker ? marker->GetComponent<GhostViewController>() : nullptr;
+        if (view) view->SetVisibleAll(false);
+    }
+    const std::vector<int> letter{int(std::trunc(double(data.jumpStartPos.x) * 1000)), DistanceRecord()};
+    if (const auto& letters = SportsInformation::challengeLetterDataOrganizer()) letters->SetInputData(letter);
+    m_Work->rankOrganizer.UpdateRank();
+    int rank = m_Work->rankOrganizer.GetRank(0);
+    if (AthljnDebugMenu::switches().forceRank) rank = AthljnDebugMenu::switches().rank;
+    const bool lose = data.isFoul || rank + 1 == SportsInformation::bootParameter().entryCount;
+    if (lose) rank = 3;
+    MessageSender::Broadcast(AthljnResultMessageData(lose));
+
+    const Ref<AthljnPlayer> jumper = player();
+    jumper->transform()->SetPosition(meta().setResultPosNode->position());
+    jumper->transform()->SetRotation(meta().setResultPosNode->rotation());
+    SetResultFace(lose, rank);
+    m_Work->cameraOrganizer->ChangeTo(Camera::SetResult, 0);
+    co_await NextTick();
+
+    m_Work->uiOrganizer.layout()->playerResult()->Open();
+    m_Work->uiOrganizer.layout()->recordPointList()->Open();
+    co_await WaitSeconds(1);
+    PlayResultCheer(data.isFoul, rank);
+    co_await WaitSeconds(RESULT_SECONDS);
+    onComplete();
+}
+
+void AthljnPlayPhase::SetResultFace(bool lose, int rank) const {
+    using Facial = CharacterFacialController::FacialType;
+    const Ref<CharacterFacialController> face = player()->facialController();
+    if (!face) return;
+    Facial type = Facial::Sad;
+    if (!lose && rank == 0) type = Facial::Laugh;
+    if (!lose && (rank == 1 || rank == 2)) type = Facial::Normal;
+    face->ChangeFacial(type, 0);
+}
+
+void AthljnPlayPhase::PlayResultCheer(bool foul, int rank) {
+    if (foul) {
+        player()->PlayVoice(VoiceAlias::Id::RESULT03);
+        PlaySe(SeAlias::Id::SE_ATHLJN_CHEER_RECORD_SMALL);
+        m_Work->uiOrganizer.layout()->PlayAnnounce(Announce::Foul);
+    } else if (rank == 0) {
+        player()->PlayVoice(VoiceAlias::Id::RESULT01);
+        PlaySe(SeAlias::Id::SE_ATHLJN_CHEER_RECORD);
+    } else if (rank <= 2) {
+        player()->PlayVoice(VoiceAlias::Id::RESULT02);
+        PlaySe(SeAlias::Id::SE_ATHLJN_CHEER_RECORD);
+    } else if (rank == 3) {
+        player()->PlayVoice(VoiceAlias::Id::RESULT03);
+        PlaySe(SeAlias::Id::SE_ATHLJN_CHEER_RECORD_SMALL);
+    }
 }
 
 void AthljnPlayPhase::Reset() {
@@ -567,53 +719,16 @@ void AthljnPlayPhase::Reset() {
     const AthljnCharacterParameter& row = player()->characterParameter();
     jump() = JumpData{};
     jump().runUpPower = AthljnDebugMenu::switches().runUpPowerMax ? row.maxRunUpPower : row.baseRunUpPower;
-    m_StepOnJumpPosOnReplay = m_WarmUpStarted = m_PlayEffectClapSuccessOrange = false;
+    for (const Status bit : {Status::CharacterStepOnJumpPosOnReplay, Status::WarmUpStarted,
+                             Status::PlayEffectClapSuccessOrange, Status::CrossfadeBGMOnRunup}) {
+        m_SequenceStatus.Reset(bit);
+    }
     if (meta().refereeGlimbo) meta().refereeGlimbo->Reset();
     if (meta().nibbit) meta().nibbit->Reset();
     m_Work->stageOrganizer->Reset();
     MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
     m_Work->metaDataManager->ClearMark();
     m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
-}
-
-Task AthljnPlayPhase::ReplayProduction() {
-    const AthljnReplayParameter& replay = m_Parameter->replayParameter;
-    m_Work->metaDataManager->ClearMark();
-    if (meta().nibbit) meta().nibbit->Initialize();
-    m_Work->cameraOrganizer->ChangeTo(Camera::RePlay1, 0);
-    MessageSender::Broadcast(AthljnMessageId::StartReplay);
-    float waited = 0;
-    while (!m_StepOnJumpPosOnReplay && waited < REPLAY_WALK_TIMEOUT) {
-        co_await NextTick();
-        waited += Fwk::TimeManager::delta();
-    }
-    m_Work->cameraOrganizer->ChangeTo(Camera::RePlay2, m_Parameter->cameraReplayParameter2.InterpolateTime);
-    MessageSender::Broadcast(HitStopData(REPLAY_HIT_STOP));
-    co_await RealSeconds(REPLAY_HIT_STOP);
-    MessageSender::Broadcast(SlowMotionData(replay.judgeMoveDuration, replay.timeScale));
-    MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::CharacterJumpOnReplay, jump()));
-    co_await RealSeconds(std::min(replay.judgeMoveDuration, replay.hitStopDuration));
-    m_State.ChangeState(State::SetResult);
-}
-
-Task AthljnPlayPhase::SetResultProduction() {
-    const Ref<AthljnPlayer> jumper = player();
-    jumper->transform()->SetPosition(meta().setResultPosNode->position());
-    jumper->transform()->SetRotation(meta().setResultPosNode->rotation());
-    m_Work->cameraOrganizer->ChangeTo(Camera::SetResult, 0);
-    const JumpData& data = jump();
-    const std::vector<int> letter{int(std::trunc(double(data.jumpStartPos.x) * 1000)), DistanceRecord()};
-    if (const auto& letters = SportsInformation::challengeLetterDataOrganizer()) letters->SetInputData(letter);
-    m_Work->rankOrganizer.UpdateRank();
-    int rank = m_Work->rankOrganizer.GetRank(0);
-    if (AthljnDebugMenu::switches().forceRank) rank = AthljnDebugMenu::switches().rank;
-    const bool lose = data.isFoul || rank + 1 == SportsInformation::bootParameter().entryCount;
-    if (lose) rank = 3;
-    MessageSender::Broadcast(AthljnResultMessageData(lose));
-    if (!lose && rank == 0) PlaySe(SeAlias::Id::SE_ATHLJN_CHEER_RECORD);
-    jumper->PlayVoice(lose ? VoiceAlias::Id::ACTION05 : VoiceAlias::Id::ACTION04);
-    co_await Seconds(RESULT_SECONDS);
-    m_State.ChangeState(State::Finish);
 }
 
 }  // namespace App::Sports::Athljn

@@ -29,6 +29,17 @@ public:
         Finish,
     };
 
+    /// The phase's status bits.
+    enum class Status {
+        None,
+        UILayoutOpend,
+        WarmUpStarted,
+        PlayEffectClapSuccessOrange,
+        CharacterStepOnJumpPosOnReplay,
+        CrossfadeBGMOnRunup,
+    };
+    using AthljnPlayPhaseStatus = Flags<Status>;
+
     State state() const { return m_State.currentState(); }
     /// Applies one graded clap or mark to the attempt's power, counters, combo and effects.
     void OnEvaluate(const AthljnEvalTimingMessageData& message);
@@ -55,11 +66,16 @@ private:
     void BreakCombo();
     int DistanceRecord() const;
 
-    Task PreparationProduction();
-    Task WarmUpProduction();
-    Task LandingProduction();
-    Task ReplayProduction();
-    Task SetResultProduction();
+    /// Counts real time, so a slow motion or a hit stop does not stretch it, and stands still while the game is
+    /// paused; `action` is called on each tick that counts.
+    Task WaitSeconds(float duration, Callback<> action = {});
+    Task CO_PreparationProduction(Callback<> onComplete);
+    Task CO_WarmUpProduction(Callback<> onComplete);
+    Task CO_LandingProduction(Callback<> onComplete);
+    Task CO_ReplayProduction(Callback<> onComplete);
+    Task CO_SetResultProduction(Callback<> onComplete);
+    void SetResultFace(bool lose, int rank) const;
+    void PlayResultCheer(bool foul, int rank);
 
     void StatePreparationEnter();
     void StatePreparationUpdate();
@@ -88,15 +104,11 @@ private:
     Ref<AthljnWork> m_Work;
     Ref<AthljnParameter> m_Parameter;
     AthljnMetaData m_MetaData;
-    Fwk::CRI::AudioHandlePtr m_CrowdHandle, m_ClapLoopHandle, m_CrowdOnLanding;
+    Fwk::CRI::AudioHandlePtr m_CrowdHandle, m_BGMHandle, m_ClapLoopHandle, m_CrowdOnLanding;
     TaskHandle m_Production;
     float m_CurrentWarmUpAisacValue = 0.1f;
     float m_RequestWarmUpAisacValue = 0.1f;
-    bool m_WarmUpStarted = false;
-    bool m_PlayEffectClapSuccessOrange = false;
-    bool m_StepOnJumpPosOnReplay = false;
-    bool m_LayoutOpened = false;
-    bool m_StartAnnounced = false;
+    AthljnPlayPhaseStatus m_SequenceStatus;
     bool m_IsStarted = false;
     /// For the bot: the state as a number.
     int m_StateIndex = 0;

@@ -27,14 +27,14 @@ REGISTER(GymtrnCameraOrganizer);
 
 void GymtrnCameraFollow::Aim() {
     const Ref<GymtrnWork> work = GymtrnWork::current();
-    if (m_Target == Target::Stadium) {
+    if (target() == Target::Stadium) {
         m_BaseTargetObject = SportsInformation::objectRoot();
         return;
     }
     if (!work || work->player.empty() || !work->player.front()) return;
     const Ref<GymtrnPlayer>& performer = work->player.front();
     m_BaseTargetObject =
-        m_Target == Target::Root && performer->rootObject() ? performer->rootObject() : performer->gameObject();
+        target() == Target::Root && performer->rootObject() ? performer->rootObject() : performer->gameObject();
 }
 
 void GymtrnCameraReady::Aim() {

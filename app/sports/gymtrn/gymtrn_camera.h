@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/camera/camera_follow_record.h"
+#include "app/sports/common/camera/camera_follow_target.h"
 #include "app/sports/common/camera/camera_organizer.h"
 
 namespace App::Sports::Gymtrn {
@@ -23,52 +23,33 @@ enum class GymtrnCameraType {
     Finish,
 };
 
+enum class GymtrnCameraTarget { Performer, Root, Stadium };
+
 /// A shot that follows the performer, framed by one block of the tuning.
-class GymtrnCameraFollow : public CameraFollowRecord {
+class GymtrnCameraFollow : public CameraFollowTarget<GymtrnCameraTarget> {
     REFLECT(GymtrnCameraFollow, CameraFollowRecord)
 
 public:
-    enum class Target { Performer, Root, Stadium };
-
-    GymtrnCameraFollow(const CameraRecord& record, Target target) : CameraFollowRecord(record), m_Target(target) {}
+    using Target = GymtrnCameraTarget;
+    using CameraFollowTarget::CameraFollowTarget;
 
 protected:
     void Aim() override;
-
-private:
-    Target m_Target;
 };
 
-/// A shot of one moment of a jump: it follows `TARGET` and is framed by its block of the tuning.
-template <GymtrnCameraFollow::Target TARGET>
-class GymtrnCameraOf : public GymtrnCameraFollow {
-public:
-    explicit GymtrnCameraOf(const CameraRecord& record) : GymtrnCameraFollow(record, TARGET) {}
-};
-
-#define GYMTRN_CAMERA(Name, Follows)                                                \
-    class Name final : public GymtrnCameraOf<GymtrnCameraFollow::Target::Follows> { \
-        REFLECT(Name, GymtrnCameraFollow)                                           \
-                                                                                    \
-    public:                                                                         \
-        using GymtrnCameraOf::GymtrnCameraOf;                                       \
-    }
-
-GYMTRN_CAMERA(GymtrnCameraPreStart, Performer);
-GYMTRN_CAMERA(GymtrnCameraPreStart2, Performer);
-GYMTRN_CAMERA(GymtrnCameraRising, Root);
-GYMTRN_CAMERA(GymtrnCameraPlayAction01, Root);
-GYMTRN_CAMERA(GymtrnCameraPlayAction02, Root);
-GYMTRN_CAMERA(GymtrnCameraPlayAction03, Root);
-GYMTRN_CAMERA(GymtrnCameraFalling, Root);
-GYMTRN_CAMERA(GymtrnCameraLanding, Root);
-GYMTRN_CAMERA(GymtrnCameraLandingSp, Root);
-GYMTRN_CAMERA(GymtrnCameraSp01, Root);
-GYMTRN_CAMERA(GymtrnCameraSp02, Root);
-GYMTRN_CAMERA(GymtrnCameraSp03, Root);
-GYMTRN_CAMERA(GymtrnCameraFinish, Root);
-
-#undef GYMTRN_CAMERA
+SPORTS_CAMERA_SHOT(GymtrnCameraPreStart, GymtrnCameraFollow, Performer);
+SPORTS_CAMERA_SHOT(GymtrnCameraPreStart2, GymtrnCameraFollow, Performer);
+SPORTS_CAMERA_SHOT(GymtrnCameraRising, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraPlayAction01, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraPlayAction02, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraPlayAction03, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraFalling, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraLanding, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraLandingSp, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraSp01, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraSp02, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraSp03, GymtrnCameraFollow, Root);
+SPORTS_CAMERA_SHOT(GymtrnCameraFinish, GymtrnCameraFollow, Root);
 
 /// Follows the performer's own object and reads no block; no routine makes it.
 class GymtrnCameraPlay final : public CameraFollowObject {
