@@ -173,10 +173,14 @@ function clips.motion(o)
   return rig_clip(o, seconds, function(phase) return poses.solve(locate(keys, phase * seconds)) end)
 end
 
---- A motion computed by `pose(phase)`, phase 0..1: { seconds, pose }. It loops unless `loop = false`.
+--- A motion computed by `pose(phase)`, phase 0..1: { seconds, pose }. It loops unless `loop = false`. `pose` may
+--- return two poses and the share between them, which are mixed as the keys of `clips.motion` are.
 function clips.cycle(o)
   local options = { loop = o.loop ~= false, events = o.events, nodes = o.nodes }
-  return rig_clip(options, o.seconds, function(phase) return poses.solve(poses.with(o.pose(phase))) end)
+  return rig_clip(options, o.seconds, function(phase)
+    local from, to, t = o.pose(phase)
+    return poses.solve(poses.with(from), to and poses.with(to), t)
+  end)
 end
 
 --- A walk or run on the spot from a gait such as `poses.RUN`. `over` is a pose laid on top (a carrying arm, say);

@@ -54,7 +54,8 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     hud.point_list { "RecordPoints", anchor = "right", at = { -12, 120 }, active = false },
     ui.nested { "Climber", template = "UICommonIconChr", size = 88, anchor = "bottom_left", at = { 20, 28 }, active = false },
     hud.special_button { "Special", class = "UISportsSpoclnCharacterController", anchor = "bottom_right", at = { -40, 60 }, active = false },
-    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { 0, -260 } },
+    -- Beside the climber on the open wall, clear of the start block and its lettering.
+    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { 200, -40 } },
     controllers(),
   }, {
     hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },
