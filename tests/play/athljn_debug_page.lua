@@ -1,7 +1,7 @@
 -- playtest: --development
 -- The long jump's debug page lives as long as the attempt, and its switches act on it: with "絶対Perfect" every clap
--- and mark counts Perfect, with "オート良い感じジャンプ" the jumper takes off by itself at the board, and with "飛び続ける"
--- it jumps again after each landing.
+-- and mark counts Perfect, with "オート良い感じジャンプ" the jumper takes off by itself at the board, "デバッグ表示ON" shows
+-- its figures, and with "飛び続ける" it jumps again after each landing.
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 flows.to_title()
@@ -10,11 +10,20 @@ matches.wait_for_play()
 menu.open()
 flows.press "Menu/Frame/Prev"
 assert(menu.page() == "Athljn", "the attempt's page comes last, not " .. tostring(menu.page()))
-for _, label in ipairs { "絶対Perfect", "オート良い感じジャンプ" } do
+for _, label in ipairs { "絶対Perfect", "オート良い感じジャンプ", "デバッグ表示ON" } do
   assert(flows.find_text(label), "the page has " .. label)
   menu.press(label)
 end
 menu.close()
+-- "デバッグ表示ON" shows the attempt's figures in the lower right.
+local function debug_text()
+  for _, entry in ipairs(ui()) do
+    if entry.text and entry.text:find("^camera ") then return entry end
+  end
+end
+wait_for(function() return debug_text() end, 5, "the debug view")
+local view = debug_text()
+assert(view.text:find("run%-up power") and view.x > 375 and view.y < 667, "the debug view's figures: " .. view.text)
 wait_for(function() return select(2, last_result()) > 0 end, 120, "the attempt to end")
 local result = last_result()
 assert(result[1].record > 0, "a jump that takes off by itself lands: " .. result[1].text)

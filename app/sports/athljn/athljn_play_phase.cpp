@@ -4,6 +4,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/athljn/athljn_camera.h"
 #include "app/sports/athljn/athljn_debug_menu.h"
+#include "app/sports/athljn/athljn_debug_view.h"
 #include "app/sports/athljn/athljn_player.h"
 #include "app/sports/athljn/athljn_referee.h"
 #include "app/sports/athljn/athljn_run_up.h"
@@ -128,6 +129,7 @@ Task AthljnPlayPhase::OnPhaseStart() {
                (RunUp, Enter, Update, Exit), (NearJump, Enter, Update), (Jump, Enter), (OverFoul, Enter),
                (Landing, Enter), (Replay, Enter, Update, Exit), (SetResult, Enter, Exit), (Finish, Enter));
     m_State.ChangeState(State::Preparation);
+    m_Work->debugView->onDebugUpdateEvent += Bind(this, &AthljnPlayPhase::DebugUpdate);
     m_Work->uiOrganizer.layout()->Open(Bind(this, [this] { m_SequenceStatus.Set(Status::UILayoutOpend); }));
     ShowRecordRows();
     jump() = JumpData{};
@@ -246,6 +248,17 @@ void AthljnPlayPhase::OnRecieveMessage(MessageData& data) {
 
 void AthljnPlayPhase::OnSetupResult() {
     m_Work->rankOrganizer.SetResult();
+}
+
+void AthljnPlayPhase::DebugUpdate(std::string& text) const {
+    const JumpData& data = jump();
+    const AthljnCharacterParameter& row = player()->characterParameter();
+    const float bonus = row.GetComboMulti(ComboRatio(meta().currentComboCount, meta().maxTimingCount));
+    const Vec3 velocity = player()->velocity();
+    text += fmt::format("camera {}\nrun-up power {:.2f}\nvelocity {:.3f} {:.3f}\nlast timing {:.2f}\n",
+                        EnumName(m_Work->cameraOrganizer->GetCurrentCameraType()), data.runUpPower, velocity.x,
+                        velocity.y, data.prevMulti);
+    text += fmt::format("combo bonus {:.3f}\ndistance {:.3f} m\n", bonus, data.distance * 10);
 }
 
 int AthljnPlayPhase::DistanceRecord() const {

@@ -65,6 +65,9 @@ private:
     void PlayWarmUpEffects(EvaluationType grade);
     void BreakCombo();
     int DistanceRecord() const;
+    /// The debug view's lines: the shot, the run-up power, the jumper's speed, the last timing's power, the combo's
+    /// bonus and the distance.
+    void DebugUpdate(std::string& text) const;
 
     /// Counts real time, so a slow motion or a hit stop does not stretch it, and stands still while the game is
     /// paused; `action` is called on each tick that counts.

@@ -4,6 +4,7 @@
 #include "app/sports/athljn/athljn_parameter.h"
 #include "app/sports/athljn/athljn_stage.h"
 #include "app/sports/common/effect/effect_table.h"
+#include "app/sports/common/player/common_animation_state_name.h"
 #include "app/sports/common/player/player_base.h"
 #include "framework/animation/animator_simple.h"
 #include "framework/core/game_object_organizer.h"
@@ -20,8 +21,7 @@ class AthljnWork;
 struct JumpData;
 
 /// The states of the jumper's controller.
-struct AnimationStateName {
-    static constexpr std::string_view WAIT_LOOP = "tav_allcmn_khn_00_00_loop";
+struct AnimationStateName : CommonAnimationStateName {
     static constexpr std::string_view PRE_WARMING_UP = "tav_ath10n_khn_01_00_loop";
     static constexpr std::string_view WARMING_UP_START = "tav_athtjn_app_00_00";
     static constexpr std::string_view WARMING_UP_WAIT = "tav_athtjn_app_00_01_loop";
@@ -35,14 +35,10 @@ struct AnimationStateName {
     static constexpr std::string_view JUMP_FALLING = "tav_athtjn_jmp_02_02_loop";
     static constexpr std::string_view LANDING = "tav_athtjn_chk_01_00";
     static constexpr std::string_view REPLAY_WALK = "tav_allcmn_run_00_00_loop";
-    static constexpr std::string_view WIN = "tav_badsin_win_00_00";
-    static constexpr std::string_view WIN_LOOP = "tav_badsin_win_00_01_loop";
-    static constexpr std::string_view LOSE = "tav_badsin_los_00_00";
-    static constexpr std::string_view LOSE_LOOP = "tav_badsin_los_00_01_loop";
     /// The plain standing loop of the track; no state of the jumper plays it.
     static constexpr std::string_view STANDING_LOOP = "tav_ath10n_khn_00_00_loop";
-    static constexpr std::string_view DOWN = "tav_fenein_dmg_03_00";
-    static constexpr std::string_view DOWN_LOOP = "tav_fenein_dmg_03_01_loop";
+    static constexpr std::string_view DOWN = KNOCK_DOWN;
+    static constexpr std::string_view DOWN_LOOP = KNOCK_DOWN_LOOP;
     static constexpr std::string_view AIR_DASH_RING = "tav_ath10n_sps_00_01_loop";
 };
 

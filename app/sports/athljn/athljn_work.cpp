@@ -1,6 +1,7 @@
 #include "app/sports/athljn/athljn_work.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/sports/athljn/athljn_debug_view.h"
 #include "app/sports/athljn/athljn_organizer_base.h"
 #include "app/sports/athljn/athljn_run_up.h"
 #include "app/sports/athljn/athljn_stage.h"
@@ -41,6 +42,8 @@ REGISTER(AthljnOrganizerBase);
 void AthljnWork::Initialize() {
     playerLayer = Layers::Index("Player");
     objectLayer = Layers::Index("Object");
+    if (!debugView) debugView = gameObject()->AddComponent<AthljnDebugView>();
+    debugView->Initialize();
 }
 
 void AthljnEffectOrganizer::OnRegisterEffects() {

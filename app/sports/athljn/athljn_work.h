@@ -16,6 +16,7 @@ class AisacController;
 namespace App::Sports::Athljn {
 
 class AthljnCameraOrganizer;
+class AthljnDebugView;
 class AthljnPlayer;
 class AthljnRunUpTimingOrganizer;
 class AthljnStageOrganizer;
@@ -107,7 +108,7 @@ public:
     static constexpr int TutorialID1 = 1060, TutorialID2 = 1061, TutorialID3 = 1062, TutorialID4 = 1063;
 
     Ref<AthljnPlayer> user() const { return player.empty() ? nullptr : player.front(); }
-    /// Looks up the layers of the jumper's capsule and of the air objects.
+    /// Looks up the layers of the jumper's capsule and of the air objects, and adds the debug view.
     void Initialize();
 
     std::vector<Ref<AthljnPlayer>> player;
@@ -119,6 +120,7 @@ public:
     Ref<AthljnRunUpTimingOrganizer> runUpTimingOrganizer;
     Ref<AthljnWarmUpTimingOrganizer> warmUpTimingOrganizer;
     Ref<AthljnStageOrganizer> stageOrganizer;
+    Ref<AthljnDebugView> debugView;
     int playerLayer = 0;
     int objectLayer = 0;
     std::shared_ptr<AthljnMetaDataManager> metaDataManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/general/timer.h"
+#include "app/sports/common/player/common_animation_state_name.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/spocln/spocln_parameter.h"
 #include "app/sports/spocln/spocln_player_control.h"
@@ -25,8 +26,7 @@ class SpoclnHold;
 class SpoclnWork;
 
 /// The animator states of a climber.
-struct AnimationStateName {
-    static constexpr std::string_view WAIT_LOOP = "tav_allcmn_khn_00_00_loop";
+struct AnimationStateName : CommonAnimationStateName {
     static constexpr std::string_view PRE_START = "tav_spocln_khn_01_00_loop";
     static constexpr std::string_view START = "tav_spocln_hold_start";
     static constexpr std::string_view HOLD_BOTH = "tav_spocln_hold_00_00_loop";
@@ -42,7 +42,7 @@ struct AnimationStateName {
     static constexpr std::string_view STAMINA_FALL = "tav_spocln_hold_release_2hand_loop";
     static constexpr std::string_view FALL = "tav_stamina_fall";
     static constexpr std::string_view SPACTION_JUMP = "tav_spocln_sps_00_01_loop";
-    static constexpr std::string_view LANDING = "tav_fenein_dmg_03_00";
+    static constexpr std::string_view LANDING = KNOCK_DOWN;
     static constexpr std::string_view BLEND_JUMP_START = "BlendJumpStart";
     static constexpr std::string_view BLEND_JUMP_LOOP = "BlendJumpLoop";
     static constexpr std::string_view BLEND_JUMP_END = "BlendJumpEnd";
