@@ -170,7 +170,7 @@ local function bone_nodes()
   return nodes
 end
 
-local function template(name, mesh_address, controller)
+local function template(name, mesh_address, controller, material)
   return { type = "Template", root = {
     name = name,
     components = {
@@ -179,7 +179,7 @@ local function template(name, mesh_address, controller)
     },
     children = {
       bone_nodes().bone_root,
-      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = mesh_address, m_Material = MATERIAL } } },
+      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = mesh_address, m_Material = material or MATERIAL } } },
       { name = "Capsule", components = {
         { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.05, m_Height = 0.175, m_Center = { 0, 0.0875, 0 } },
         { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
@@ -235,10 +235,15 @@ assets["Prefabs/Characters/Animators/Cycbmn/cycbmn_trundlor_animation"] = contro
 assets["Meshes/Robots/Trundlor"] = mesh(1)
 assets["Meshes/Robots/TrundlorPlain"] = mesh(0)
 local DEFAULT_CONTROLLER = "Prefabs/Characters/Animators/QuestLineDefense/Enemies/trundlor_animation"
-assets["Prefabs/Characters/chr_trundlor_l"] = template("chr_trundlor_l", "Meshes/Robots/Trundlor", DEFAULT_CONTROLLER)
+-- The line defence tints its robots through "_Color", 0.7 grey when unhurt; its material is lit to make up for it.
+local TINTED = "Materials/TinLineDefense"
+assets["Prefabs/Characters/chr_trundlor_l"] = template("chr_trundlor_l", "Meshes/Robots/Trundlor", DEFAULT_CONTROLLER,
+  TINTED)
 assets["Prefabs/Characters/chr_trundlor_m"] = template("chr_trundlor_m", "Meshes/Robots/TrundlorPlain",
+  DEFAULT_CONTROLLER, TINTED)
+assets["Prefabs/Characters/chr_trundlor_m_cycbmn"] = template("chr_trundlor_m_cycbmn", "Meshes/Robots/Trundlor",
   DEFAULT_CONTROLLER)
-assets["Prefabs/Characters/chr_trundlor_m_cycbmn"] = { type = "Alias", target = "Prefabs/Characters/chr_trundlor_l" }
-assets["Prefabs/Characters/chr_trundlor_s_cycbmn"] = { type = "Alias", target = "Prefabs/Characters/chr_trundlor_m" }
+assets["Prefabs/Characters/chr_trundlor_s_cycbmn"] = template("chr_trundlor_s_cycbmn", "Meshes/Robots/TrundlorPlain",
+  DEFAULT_CONTROLLER)
 
 return assets

@@ -2,6 +2,8 @@
 
 #include "app/data/alias/language_code_alias.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/quest/line_defense/line_defense_cameras.h"
+#include "app/ui/quest/line_defense/ui_line_defense_layout.h"
 
 namespace App::Sequence::QuestLineDefense {
 
@@ -10,6 +12,23 @@ LineDefenseWork* LineDefenseWork::s_Instance = nullptr;
 LineDefenseWork::LineDefenseWork(Ref<Component> root, int level)
     : m_Root(std::move(root)), m_Level(std::clamp(level, 0, 2)) {
     s_Instance = this;
+    if (m_Root) m_CameraOrganizer = m_Root->gameObject()->GetOrAddComponent<CameraWork::CameraOrganizer>();
+}
+
+void LineDefenseWork::SetupUI(Ref<Layout> layoutController) {
+    m_LayoutController = std::move(layoutController);
+    SetRemainingEnemies();
+    SetRemainingPlayers();
+}
+
+void LineDefenseWork::SetRemainingEnemies() {
+    if (m_LayoutController) m_LayoutController->SetRemainingEnemies(remainingEnemies());
+}
+
+void LineDefenseWork::SetRemainingPlayers() {
+    if (!m_LayoutController) return;
+    m_LayoutController->SetRemainingPlayers(remainingPlayers());
+    m_LayoutController->PlayLifeAnimation();
 }
 
 LineDefenseWork::~LineDefenseWork() {
@@ -17,6 +36,9 @@ LineDefenseWork::~LineDefenseWork() {
 }
 
 void LineDefenseWork::Dispose() {
+    if (m_LayoutController) m_LayoutController->Dispose();
+    m_LayoutController = nullptr;
+    m_CameraOrganizer = nullptr;
     m_VariationData.reset();
     m_AnimationCurveDataOfEnemyDamageColorRatio.reset();
     m_Root = nullptr;

@@ -10,7 +10,15 @@
 #include "app/quest/line_defense/line_defense_data.h"
 #include "app/sports/common/effect/effect_table.h"
 
+namespace App::UI::QuestLineDefense {
+class UIQuestLineDefenseLayoutController;
+}
+
 namespace App::Sequence::QuestLineDefense {
+
+namespace CameraWork {
+class CameraOrganizer;
+}
 
 class LineDefenseWork {
 public:
@@ -20,7 +28,10 @@ public:
         int playerDeadCount = 0;
     };
 
-    /// `level` indexes the variation's level settings (a `Level` value), clamped to 0..2.
+    using Layout = UI::QuestLineDefense::UIQuestLineDefenseLayoutController;
+
+    /// `level` indexes the variation's level settings (a `Level` value), clamped to 0..2. With a root, its object gets
+    /// the quest's camera organizer.
     LineDefenseWork(Ref<Component> root, int level);
     ~LineDefenseWork();
     LineDefenseWork(const LineDefenseWork&) = delete;
@@ -33,7 +44,12 @@ public:
     void SetupAnimationCurveDataOfEnemyDamageColorRatio(std::shared_ptr<DataModels::AnimationCurveData> curve) {
         m_AnimationCurveDataOfEnemyDamageColorRatio = std::move(curve);
     }
-    /// Forgets the data and the root; `instance()` is null afterwards.
+    /// Keeps the HUD and shows the counters on it.
+    void SetupUI(Ref<Layout> layoutController);
+    /// The HUD's counters from the play counters; the lives counter also plays its animation.
+    void SetRemainingEnemies();
+    void SetRemainingPlayers();
+    /// Destroys the HUD and forgets the data and the root; `instance()` is null afterwards.
     void Dispose();
 
     /// What the HUD shows: enemies still to defeat and lives left, never below 0.
@@ -52,6 +68,9 @@ public:
     const DataModels::PlatoonData& platoonData() const { return levelSetting().platoonData(); }
     StageId stageId() const { return m_VariationData ? m_VariationData->stageId() : StageId::QuestLineDefense01; }
 
+    const Ref<CameraWork::CameraOrganizer>& cameraOrganizer() const { return m_CameraOrganizer; }
+    const Ref<Layout>& layoutController() const { return m_LayoutController; }
+
     PlayStats playStats;
     /// Raised by the player when it is hit; the camera clears it when it starts its shake.
     bool cameraShakeTrigger = false;
@@ -60,12 +79,15 @@ public:
     /// A tutorial event that the waves request, 0 for none; the controller forwards it and clears it.
     int tutorialId = 0;
 
-private:
+    /// The setting of the level in use; an empty one before the data has come.
     const DataModels::VariationData::LevelSetting& levelSetting() const;
 
+private:
     static LineDefenseWork* s_Instance;
     Ref<Component> m_Root;
     int m_Level = 0;
+    Ref<CameraWork::CameraOrganizer> m_CameraOrganizer;
+    Ref<Layout> m_LayoutController;
     std::shared_ptr<DataModels::VariationData> m_VariationData;
     std::shared_ptr<DataModels::AnimationCurveData> m_AnimationCurveDataOfEnemyDamageColorRatio;
 };

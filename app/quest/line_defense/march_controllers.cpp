@@ -1,6 +1,7 @@
 #include "app/quest/line_defense/march_controllers.h"
 
 #include "app/quest/line_defense/line_defense_work.h"
+#include "app/quest/line_defense/resource_manager.h"
 
 namespace App::Sequence::QuestLineDefense::MarchControllers {
 
@@ -124,6 +125,77 @@ void TutorialController::OnAppendLog(std::string& builder) const {
     builder += "\t\tTutorialController:" + FlagsLog(true);
 }
 
+// TeamController
+
+/// One enemy of the team, marching by time.
+class TeamController::Work : public ControllerBase::IWork {
+public:
+    using Handle = ResourceManagement::ResourceManager::EnemyPool::HandlePtr;
+    Work(Handle handle, const DataModels::TeamData::LayoutSetting& setting, float startTime)
+        : m_Handle(std::move(handle)), m_Setting(setting), m_StartTime(startTime) {}
+
+    void AppendLog(std::string& builder) const override {
+        const Ref<EnemyCharacter> enemy = enemyCharacter();
+        builder += fmt::format("\t\t\tEnemyCharacter:{} active:{} isFinishedPlaying:{}\n",
+                               enemy ? enemy->gameObject()->name() : std::string(), Flag(enemy && enemy->active()),
+                               Flag(enemy && enemy->isFinishedPlaying()));
+    }
+    void Dispose() override {
+        if (const Ref<EnemyCharacter> enemy = enemyCharacter()) enemy->Deactivate();
+        if (m_Handle) m_Handle->Dispose();
+        m_Handle.reset();
+    }
+    void SetResult(bool success) override {
+        if (const Ref<EnemyCharacter> enemy = enemyCharacter()) enemy->SetResult(success);
+    }
+    void Start() override {
+        if (const Ref<EnemyCharacter> enemy = enemyCharacter()) enemy->StartState();
+    }
+    void Update(float) override {}
+    /// An enemy that could not be had counts as done, so that it never holds its team back.
+    bool active() const override {
+        const Ref<EnemyCharacter> enemy = enemyCharacter();
+        return !enemy || enemy->active();
+    }
+    DispatchCondition dispatchCondition() const override { return DispatchCondition::Time; }
+    bool isAnnihilated() const override {
+        const Ref<EnemyCharacter> enemy = enemyCharacter();
+        return !enemy || enemy->isFinishedPlaying();
+    }
+    bool isFinishedUpdating() const override { return active(); }
+    float startTime() const override { return m_StartTime; }
+    Ref<EnemyCharacter> enemyCharacter() const { return m_Handle ? m_Handle->value() : nullptr; }
+
+private:
+    Handle m_Handle;
+    DataModels::TeamData::LayoutSetting m_Setting;
+    float m_StartTime = 0;
+};
+
+TeamController::TeamController(std::shared_ptr<const DataModels::TeamData> teamData)
+    : m_TeamData(std::move(teamData)) {}
+
+void TeamController::CreateWorks(Works& works) {
+    const LineDefenseWork* work = LineDefenseWork::instance();
+    if (!m_TeamData || !work || !ResourceManagement::ResourceManager::isExistInstance()) return;
+    works.reserve(m_TeamData->layoutSettings().size());
+    for (const auto& setting : m_TeamData->layoutSettings()) {
+        const auto& enemyData = work->enemyData().at(size_t(setting.enemyCharacterIndex()));
+        auto handle = ResourceManagement::ResourceManager::instance().GetEnemyCharacter(enemyData->id());
+        float startTime = 0;
+        if (const Ref<EnemyCharacter> enemy = handle ? handle->value() : nullptr) {
+            enemy->Activate(enemyData);
+            enemy->SetLane(setting.laneId());
+            startTime = setting.startPosition() * enemy->boxHeight();
+        }
+        works.push_back(std::make_unique<Work>(std::move(handle), setting, startTime));
+    }
+}
+
+void TeamController::OnAppendLog(std::string& builder) const {
+    builder += "\t\tTeamController:" + FlagsLog(true);
+}
+
 // SquadController
 
 class SquadController::Work : public ControllerWork {
@@ -145,7 +217,9 @@ void SquadController::CreateWorks(Works& works) {
     if (!m_SquadData) return;
     works.reserve(m_SquadData->layoutSettings().size());
     for (const auto& setting : m_SquadData->layoutSettings()) {
-        if (auto tutorial = std::dynamic_pointer_cast<const DataModels::TutorialData>(setting.m_UnitData)) {
+        if (auto team = std::dynamic_pointer_cast<const DataModels::TeamData>(setting.m_UnitData)) {
+            works.push_back(std::make_unique<Work>(std::make_unique<TeamController>(std::move(team)), setting));
+        } else if (auto tutorial = std::dynamic_pointer_cast<const DataModels::TutorialData>(setting.m_UnitData)) {
             works.push_back(std::make_unique<Work>(std::make_unique<TutorialController>(std::move(tutorial)), setting));
         }
     }

@@ -94,6 +94,20 @@ private:
     std::shared_ptr<const DataModels::TutorialData> m_TutorialData;
 };
 
+/// The enemies of one team: all are taken and placed when it starts, and each marches at its own time. It is
+/// annihilated once every enemy is done, and then returns them all to the pool.
+class TeamController : public ControllerBase {
+public:
+    explicit TeamController(std::shared_ptr<const DataModels::TeamData> teamData);
+
+private:
+    class Work;
+    void CreateWorks(Works& works) override;
+    void OnAppendLog(std::string& builder) const override;
+
+    std::shared_ptr<const DataModels::TeamData> m_TeamData;
+};
+
 /// The units of one squad.
 class SquadController : public ControllerBase {
 public:

@@ -51,6 +51,13 @@ void TransformFollower::OnCreate() {
     m_CachedTransform = gameObject()->transform();
 }
 
+void TransformFollower::Initialize(Ref<Transform> targetTransform, float followRatio) {
+    m_CachedTransform = gameObject()->transform();
+    m_TargetTransform = std::move(targetTransform);
+    m_FollowRatio = followRatio;
+    if (m_TargetTransform) m_CachedTransform->SetPosition(m_TargetTransform->position());
+}
+
 void TransformFollower::OnLateUpdate() {
     if (!m_TargetTransform) return;
     m_CachedTransform->SetPosition(Lerp(m_CachedTransform->position(), m_TargetTransform->position(), m_FollowRatio));

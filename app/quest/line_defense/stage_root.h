@@ -48,6 +48,8 @@ class TransformFollower : public Component {
     REFLECT(TransformFollower, Component, FIELDS(m_FollowRatio, m_TargetTransform))
 
 public:
+    /// Follows `target` from now on, starting on it.
+    void Initialize(Ref<Transform> targetTransform, float followRatio);
     float followRatio() const { return m_FollowRatio; }
     void SetFollowRatio(float ratio) { m_FollowRatio = ratio; }
     const Ref<Transform>& targetTransform() const { return m_TargetTransform; }

@@ -3,7 +3,8 @@ local quests = {}
 
 local LIMIT_SECONDS = 900
 --- The bot of each quest screen.
-local BOTS = { QuestPelmanism = "pelmanism", QuestQuiz = "quiz", QuestElectronicLock = "electronic_lock" }
+local BOTS = { QuestPelmanism = "pelmanism", QuestQuiz = "quiz", QuestElectronicLock = "electronic_lock",
+  QuestLineDefense = "line_defense" }
 
 --- Taps a tutorial window away.
 function quests.close_tutorial()

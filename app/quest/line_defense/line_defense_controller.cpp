@@ -1,0 +1,273 @@
+#include "app/quest/line_defense/line_defense_controller.h"
+
+#include "app/data/alias/bgm_alias.h"
+#include "app/data/performance/performance_settings_data.h"
+#include "app/general/user_settings.h"
+#include "app/quest/common/effect_manager.h"
+#include "app/quest/line_defense/effect_cache.h"
+#include "app/quest/line_defense/line_defense_cameras.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/sound/sound_voice.h"
+#include "app/ui/quest/line_defense/ui_line_defense_layout.h"
+#include "framework/core/time_manager.h"
+
+namespace App::Sequence::QuestLineDefense {
+
+REGISTER(QuestLineDefense);
+
+namespace {
+
+namespace Evt = Quest::Evt;
+using ResourceManagement::ResourceManager;
+using Result = Judgement::Result;
+using Layout = UI::QuestLineDefense::UIQuestLineDefenseLayoutController;
+
+ResourceManager& resources() {
+    return ResourceManager::instance();
+}
+
+}  // namespace
+
+// The screen ------------------------------------------------------------------------------------------------------
+
+void QuestLineDefense::OnCreate() {
+    BaseQuestSequence::OnCreate();
+    CollisionManager::Create(transform());
+    Quest::EffectManager::Create(transform());
+    ResourceManager::Create(transform());
+}
+
+std::unique_ptr<Quest::QuestControllerBase> QuestLineDefense::CreateController() {
+    return std::make_unique<LineDefenseController>(Ref<Component>(this), std::clamp(2 - currentLevel(), 0, 2));
+}
+
+void QuestLineDefense::Close() {
+    BaseQuestSequence::Close();
+    CollisionManager::Destroy();
+    Quest::EffectManager::Destroy();
+    ResourceManager::Destroy(Bind(this, [this] { m_IsFinalized = true; }));
+}
+
+// The states ------------------------------------------------------------------------------------------------------
+
+class LineDefenseController::BaseState : public Quest::BaseState<LineDefenseController> {
+protected:
+    LineDefenseWork& work() const { return instance().m_Work; }
+    template <class F>
+    auto Owned(F function) const {
+        return Bind(&instance(), std::move(function));
+    }
+};
+
+class LineDefenseController::StateStart : public BaseState {
+    void Enter() override {
+        LineDefenseController& owner = instance();
+        const DataModels::PlayerData& playerData = work().playerData();
+        owner.m_PlayerCharacterHandle = resources().GetPlayerCharacter(playerData.id());
+        if (const Ref<PlayerCharacter> player = owner.playerCharacter()) {
+            player->Activate(work().levelSetting().m_PlayerData);
+            player->SetLane(LaneId::Center);
+            player->StartState();
+        }
+        owner.m_PlatoonController =
+            std::make_unique<MarchControllers::PlatoonController>(work().levelSetting().m_PlatoonData);
+        owner.AddEvent(Evt::Time(START_SECONDS, {}, Owned([this] { instance().ChangeState(State::Play); }), {}));
+        if (owner.tutorialMode()) {
+            owner.AddEvent(Evt::Time(TOUCH_GUIDE_SECONDS, Owned([this] { SetTouchGuide(true); }),
+                                     Owned([this] { SetTouchGuide(false); }), {}));
+        }
+    }
+
+    void SetTouchGuide(bool value) const {
+        if (const Ref<Layout>& layout = work().layoutController()) layout->SetNodeInputNaviTouch(value);
+    }
+};
+
+class LineDefenseController::StatePlay : public BaseState {
+    void Enter() override {
+        CRISoundManager::instance().PlayBGM(ToInt(BgmAlias::Id::BGM_QUEST1), true);
+        if (const Ref<Layout>& layout = work().layoutController()) layout->ShowAnnounce(Layout::AnnouceType::Start, {});
+        instance().m_PlatoonController->Start();
+    }
+
+    void Update() override {
+        LineDefenseController& owner = instance();
+        owner.m_PlatoonController->Update(Fwk::TimeManager::delta());
+        const Result result = owner.m_Referee->Judge();
+        if (result == Result::Win || result == Result::Lose) return owner.ChangeState(State::Finish);
+        if (owner.m_PlatoonController->isAnnihilated()) {
+            owner.DisposePlatoon();
+            owner.StartPlatoon();
+        }
+    }
+};
+
+class LineDefenseController::StateFinish : public BaseState {
+    void Enter() override {
+        instance().AddEvent(Evt::Time(RESULT_DELAY_SECONDS, {}, Owned([this] { ShowResult(); }), {}));
+    }
+
+    void Update() override {
+        if (instance().m_PlatoonController) instance().m_PlatoonController->Update(Fwk::TimeManager::delta());
+    }
+
+    void Exit() override {
+        if (m_EffectHandle && Quest::EffectManager::isExistInstance()) {
+            Quest::EffectManager::instance().ReleaseEffect(m_EffectHandle, true);
+        }
+        m_EffectHandle = nullptr;
+    }
+
+    void ShowResult() {
+        LineDefenseController& owner = instance();
+        const bool success = owner.m_Referee->Judge() == Result::Win;
+        owner.GoToResult(success);
+        if (success && Quest::EffectManager::isExistInstance()) {
+            m_EffectHandle = Quest::EffectManager::instance().GetEffect(EffectTable::ID::QUEST_CONGRATULATIONS);
+            if (m_EffectHandle) m_EffectHandle->Play();
+        }
+        PlaySe(ToInt(success ? SeAlias::Id::SE_QUEST_CMN_CLEAR : SeAlias::Id::SE_QUEST_CMN_FAILED));
+        if (const Ref<PlayerCharacter> player = owner.playerCharacter()) player->SetResult(success);
+        if (owner.m_PlatoonController) owner.m_PlatoonController->SetResult(success);
+    }
+
+    Ref<Quest::EffectHandle> m_EffectHandle;
+};
+
+// The controller --------------------------------------------------------------------------------------------------
+
+LineDefenseController::LineDefenseController(Ref<Component> root, int level)
+    : m_Referee(CreateReferee()), m_Root(root), m_Work(root, level) {}
+
+LineDefenseController::~LineDefenseController() = default;
+
+std::unique_ptr<Judgement::Referee> LineDefenseController::CreateReferee() {
+    auto referee = std::make_unique<Judgement::Referee>();
+    referee->AddWinConditioner(Judgement::Condition::Sufficient,
+                               std::make_unique<Judgement::Conditions::EnemyDefeatCount>());
+    referee->AddLoseConditioner(Judgement::Condition::Sufficient,
+                                std::make_unique<Judgement::Conditions::PlayerDeadCount>());
+    return referee;
+}
+
+int LineDefenseController::GetPerformanceSettingType(StageId stageId) {
+    using SettingType = PerformanceSettingsData::SettingType;
+    return ToInt(stageId == StageId::QuestLineDefense02 ? SettingType::QuestLineDefense02
+                                                        : SettingType::QuestLineDefense01);
+}
+
+std::string LineDefenseController::stateName() const {
+    return std::string(EnumName(currentState<State>()));
+}
+
+Ref<PlayerCharacter> LineDefenseController::playerCharacter() const {
+    return m_PlayerCharacterHandle ? m_PlayerCharacterHandle->value() : nullptr;
+}
+
+void LineDefenseController::OnLoad(Callback<> onFinish) {
+    m_OnLoadFinish = std::move(onFinish);
+    resources().LoadVariation(variation(), Bind(this, &LineDefenseController::OnVariationLoaded));
+    resources().LoadAnimationCurve(ENEMY_DAMAGE_COLOR_RATIO,
+                                   Bind(this, [this](std::shared_ptr<DataModels::AnimationCurveData> curve) {
+                                       m_Work.SetupAnimationCurveDataOfEnemyDamageColorRatio(std::move(curve));
+                                   }));
+}
+
+void LineDefenseController::OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data) {
+    if (!data) return;
+    m_Work.SetupVariationData(data);
+    m_CueSheet = Sound::SoundVoice::GetSheetName(Utilities::GetCharacterId(m_Work.playerData().id()));
+    if (!m_CueSheet.empty()) CRISoundManager::instance().LoadCueSheet(m_CueSheet);
+    const UserSettings& user = UserSettings::SharedInstance();
+    PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
+        PerformanceSettingsData::SettingType(GetPerformanceSettingType(data->stageId())), user.graphicsQualityLevel(),
+        user.frameRateType());
+    resources().LoadUI(Bind(this, [this](Ref<Layout> layout) { m_Work.SetupUI(layout); }));
+    resources().LoadShaderCache(variation(), Bind(this, [this] {
+                                    resources().LoadScene(m_Work.stageId(),
+                                                          Bind(this, &LineDefenseController::OnSceneLoaded));
+                                }));
+}
+
+void LineDefenseController::OnSceneLoaded(Ref<Scene> scene) {
+    if (scene) Scenes::SetActive(scene);
+    resources().LoadEnemyCharacter(m_Work.enemyData());
+    resources().LoadPlayerCharacter(m_Work.playerData());
+    resources().SetLoadCompleted(Bind(this, &LineDefenseController::OnResourcesLoaded));
+}
+
+void LineDefenseController::OnResourcesLoaded() {
+    Quest::EffectManager& effects = Quest::EffectManager::instance();
+    effects.SetLoadCompleted(Bind(this, [this] { m_Root->StartTask(WaitCameraAndFinish(m_OnLoadFinish)); }));
+    if (m_Work.playerData().id() == PlayerCharacterId::Jexon) {
+        effects.Initialize(EffectCache::InitializeParameters_Jexon);
+    } else {
+        effects.Initialize(EffectCache::InitializeParameters_Brugo);
+    }
+    PerformanceSettingsData::SharedInstance().PostApplySettingsForQuest();
+}
+
+Task LineDefenseController::WaitCameraAndFinish(Callback<> onFinish) {
+    if (const Ref<CameraWork::CameraOrganizer>& cameras = m_Work.cameraOrganizer()) co_await cameras->Initialize();
+    onFinish();
+}
+
+void LineDefenseController::OnInitialize() {
+    const bool isBrugo = m_Work.playerData().id() == PlayerCharacterId::Brugo;
+    CheckTutorialEvent(isBrugo ? TUTORIAL_EVENT_ID_BRUGO : TUTORIAL_EVENT_ID_JEXON, 0.0f);
+    WarmEnemyPool();
+    AddState(State::None);
+    AddState<StateStart>(State::Start);
+    AddState<StatePlay>(State::Play);
+    AddState<StateFinish>(State::Finish);
+    ChangeState(State::Start);
+}
+
+void LineDefenseController::WarmEnemyPool() {
+    std::vector<ResourceManager::EnemyPool::HandlePtr> taken;
+    for (const auto& [index, count] : m_Work.platoonData().GetPoolCount()) {
+        const auto& enemyData = m_Work.enemyData().at(size_t(index));
+        for (int i = 0; i < count; ++i) {
+            auto handle = resources().GetEnemyCharacter(enemyData->id());
+            if (!handle) continue;
+            handle->value()->Activate(enemyData);
+            taken.push_back(std::move(handle));
+        }
+    }
+    for (const auto& handle : taken) {
+        handle->value()->Deactivate();
+        handle->Dispose();
+    }
+}
+
+void LineDefenseController::OnUpdate() {
+    if (m_Work.tutorialId == 0) return;
+    CheckTutorialEvent(m_Work.tutorialId, 0.0f);
+    m_Work.tutorialId = 0;
+}
+
+void LineDefenseController::StartPlatoon() {
+    m_PlatoonController = std::make_unique<MarchControllers::PlatoonController>(m_Work.levelSetting().m_PlatoonData);
+    m_PlatoonController->Start();
+}
+
+void LineDefenseController::DisposePlatoon() {
+    if (m_PlatoonController) m_PlatoonController->Dispose();
+    m_PlatoonController.reset();
+}
+
+void LineDefenseController::OnPreRelease() {
+    if (const Ref<CameraWork::CameraOrganizer>& cameras = m_Work.cameraOrganizer()) cameras->Release();
+    DisposePlatoon();
+    if (const Ref<PlayerCharacter> player = playerCharacter()) player->Deactivate();
+    if (m_PlayerCharacterHandle) m_PlayerCharacterHandle->Dispose();
+    m_PlayerCharacterHandle.reset();
+}
+
+void LineDefenseController::OnRelease() {
+    if (!m_CueSheet.empty() && CRISoundManager::isExistInstance())
+        CRISoundManager::instance().UnloadCueSheet(m_CueSheet);
+    m_Work.Dispose();
+}
+
+}  // namespace App::Sequence::QuestLineDefense
