@@ -96,7 +96,7 @@ local DEFENDERS = {
       m_AnimationSetting = { m_AttackSpeed = o.speed, m_ChargeAttackSpeed = 1, m_DamageSpeed = 1.4 },
       m_AttackSetting = { m_HitBoxData = { type = LD .. "HitBoxData", m_Rect = box(0.16, -0.08, o.reach + 0.1) },
         m_AttackPower = 1, m_HitStopTime = 0.25, m_BeginNormalizedTime = 0.36, m_EndNormalizedTime = 0.62 },
-      m_ChargeAttackSetting = { m_HitBoxData = { type = LD .. "HitBoxData", m_Rect = box(1.2, 0, o.slam) },
+      m_ChargeAttackSetting = { m_HitBoxData = { type = LD .. "HitBoxData", m_Rect = box(1.5, 0, o.slam) },
         m_AttackPower = 1, m_HitStopTime = 0.6, m_BeginNormalizedTime = 0.36, m_EndNormalizedTime = 0.5 },
       m_ChargeSetting = { m_AnimationChangingTime = 0.18, m_ChargeFinishTime = o.charge } }
   end,
@@ -107,9 +107,9 @@ local DEFENDERS = {
       m_AttackSetting = { m_HitBoxData = { type = LD .. "ProjectileData", m_Rect = box(0.1, -0.05, 0.1),
           m_AttackCount = 1, m_EffectiveRange = o.reach + 0.1, m_MovingSpeed = 2.4 },
         m_AttackPower = 1, m_HitStopTime = 0.3, m_BeginNormalizedTime = 0.5, m_EndNormalizedTime = 0.52 },
-      m_ChargeAttackSetting = { m_HitBoxData = { type = LD .. "ProjectileData", m_Rect = box(1.0, -0.1, 0.2),
+      m_ChargeAttackSetting = { m_HitBoxData = { type = LD .. "ProjectileData", m_Rect = box(1.5, -0.1, 0.2),
           m_AttackCount = 0, m_EffectiveRange = 2.3, m_MovingSpeed = 3 },
-        m_AttackPower = 1, m_HitStopTime = 0.5, m_BeginNormalizedTime = 0.55, m_EndNormalizedTime = 0.57 },
+        m_AttackPower = 1, m_HitStopTime = 0.5, m_BeginNormalizedTime = 0.42, m_EndNormalizedTime = 0.44 },
       m_ChargeSetting = { m_AnimationChangingTime = 0.18, m_ChargeFinishTime = o.charge } }
   end,
 }
@@ -196,15 +196,15 @@ assets[VARIATIONS .. "00"] = row("QuestLineDefense01", "Brugo", nil, {
   { defeats = 6, lives = 6, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.5, hp = { 6, 4 }, pace = { 0.16, 0.24 }, gap = 2.5, patterns = 1 },
   { defeats = 8, lives = 4, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.5, hp = { 8, 5 }, pace = { 0.18, 0.26 }, gap = 2.2, patterns = 1 },
 })
-assets[VARIATIONS .. "01"] = row("QuestLineDefense01", "Brugo", 10310, {
+assets[VARIATIONS .. "01"] = row("QuestLineDefense01", "Brugo", nil, {
   { defeats = 10, lives = 8, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.5, hp = { 6, 4 }, pace = { 0.14, 0.2 }, gap = 3.2, patterns = 1 },
   { defeats = 12, lives = 6, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.5, hp = { 7, 5 }, pace = { 0.16, 0.23 }, gap = 2.8, patterns = 1 },
   { defeats = 15, lives = 5, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.6, hp = { 8, 5 }, pace = { 0.18, 0.26 }, gap = 2.4, patterns = 1 },
 })
-assets[VARIATIONS .. "02"] = row("QuestLineDefense02", "Jexon", 10312, {
+assets[VARIATIONS .. "02"] = row("QuestLineDefense02", "Jexon", nil, {
   { defeats = 12, lives = 8, reach = 1.4, speed = 1.3, charge = 0.5, hp = { 2, 1 }, pace = { 0.18, 0.26 }, gap = 2.6, patterns = 2 },
   { defeats = 15, lives = 6, reach = 1.4, speed = 1.2, charge = 0.6, hp = { 3, 2 }, pace = { 0.2, 0.3 }, gap = 2.2, patterns = 2 },
-  { defeats = 20, lives = 4, reach = 1.3, speed = 1.1, charge = 0.7, hp = { 3, 2 }, pace = { 0.24, 0.34 }, gap = 1.8, patterns = 2 },
+  { defeats = 24, lives = 3, reach = 1.2, speed = 1.0, charge = 0.7, hp = { 3, 2 }, pace = { 0.3, 0.42 }, gap = 1.5, patterns = 2 },
 })
 
 return assets

@@ -49,6 +49,9 @@ private:
 };
 
 void EnemyCharacter::OnCreate() {
+    // Each copy from the pool gets a name of its own, so that tools and logs can tell the robots apart.
+    static int s_Count = 0;
+    gameObject()->SetName(fmt::format("{}_{}", gameObject()->name(), ++s_Count));
     m_CachedTransform = transform();
     m_Animator = Fwk::AnimatorSimple(GetComponentInChildren<Animator>(Inactive::Include), true);
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Inactive::Include)) {

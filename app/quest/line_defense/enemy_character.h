@@ -45,7 +45,7 @@ private:
 };
 
 class EnemyCharacter : public Component {
-    REFLECT(EnemyCharacter, Component)
+    REFLECT(EnemyCharacter, Component, FIELDS(m_HitPoint, m_LaneId, m_IsFinishedPlaying))
 
 public:
     enum class State { None = 0, Attacked = 1, Dead = 2, Moving = 3 };

@@ -13,7 +13,7 @@
 namespace App::Sequence::QuestLineDefense {
 
 class PlayerCharacter : public Sports::CharacterBase {
-    REFLECT(PlayerCharacter, CharacterBase)
+    REFLECT(PlayerCharacter, CharacterBase, FIELDS(m_LaneId, m_IsAlive))
 
 public:
     enum class State { None = 0, Attack = 1, Damage = 2, Charging = 3, Standing = 4 };

@@ -1,0 +1,110 @@
+-- The line defence by touch: a tap jumps the defender to the nearest lane at once, a short touch does not charge, a
+-- long hold charges and a lift after the charge fires the special, a pause stops every robot and every hit, and the
+-- pause window retries and retires.
+local flows = require "flows"
+local quests = require "quests"
+
+flows.to_home()
+
+--- Boots the quest, unless a retry is opening it already, and waits for the play.
+local function open_quest(level, retried)
+  if not retried then boot_quest { quest = 409, level = level } end
+  -- The lesson of a quest not yet cleared shows at the start of each attempt.
+  local calm = 0
+  return wait_for(function()
+    local q = quest()
+    if q and q.tutorial then quests.close_tutorial() end
+    calm = q and q.state == "Play" and not q.tutorial and calm + 1 or 0
+    return calm > 30 and q
+  end, 60, "the play")
+end
+
+local function player() return node(inspect("PlayerCharacter").path) end
+local function lane() return inspect("PlayerCharacter").m_LaneId end
+local function lane_point(name)
+  local to = node(name .. "To")
+  return to.x, to.y + 80
+end
+local function lives()
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("Lives/Count$") then return tonumber(entry.text) end
+  end
+end
+--- A button of the pause window.
+local function press(name)
+  tap(wait_for(function()
+    for _, entry in ipairs(ui()) do
+      if entry.clickable and entry.path:find("UIWindowPause") and entry.path:sub(-#name) == name then return entry end
+    end
+  end, 5, name))
+end
+--- Where each robot on the field stands, by name.
+local function robots()
+  local at = {}
+  for _, enemy in ipairs(inspect_all("EnemyCharacter")) do
+    local n = node(enemy.path)
+    if n.active and enemy.m_HitPoint > 0 then at[enemy.path] = n.position.z end
+  end
+  return at
+end
+
+open_quest(0)
+assert(lane() == 1, "the defender starts in the centre lane")
+
+-- A tap on a lane moves the defender there in the tick the finger lands, and plays the move sound once.
+sounds()
+local x, y = lane_point("Left")
+touch(0, x, y)
+step()
+assert(lane() == 0, "a touch on the left lane jumps there at once")
+release(0)
+step()
+local cues = table.concat(sounds(), " ")
+assert(cues:find("MOVE_PLAYER"), "the move sound plays: " .. cues)
+-- A touch on the lane the defender holds does nothing.
+tap(x, y)
+step()
+assert(lane() == 0)
+assert(not table.concat(sounds(), " "):find("MOVE_PLAYER"), "no move sound for the lane already held")
+
+-- A short touch never charges; a long hold does, and a lift after the charge fires the special.
+tap(lane_point("Center"))
+step(2)
+assert(player().state ~= "Charging", "a tap does not charge")
+x, y = lane_point("Center")
+touch(0, x, y)
+wait(0.3)
+assert(player().state == "Charging", "a held finger charges: " .. tostring(player().state))
+wait(0.7)
+release(0)
+step(2)
+assert(player().state == "ChargeAttack", "a lift after the charge fires the special: " .. tostring(player().state))
+-- A lift before the charge is full cancels it.
+wait_for(function() return player().state ~= "ChargeAttack" end, 5, "the special to end")
+touch(0, x, y)
+wait(0.3)
+release(0)
+step(2)
+assert(player().state ~= "ChargeAttack" and player().state ~= "Charging", "an early lift cancels the charge")
+
+-- A pause holds every robot where it is and takes no life, however long it lasts.
+wait_for(function() return next(robots()) ~= nil end, 20, "a robot on the field")
+tap("UIButtonPause/Pause")
+wait_for(function() return quest().paused end, 5, "the pause")
+local before, lives_before = robots(), lives()
+wait(4)
+for name, z in pairs(robots()) do
+  assert(before[name] and math.abs(before[name] - z) < 1e-6, "a robot moved in the pause: " .. name)
+end
+assert(lives() == lives_before, "a life was lost in the pause")
+
+-- The pause window retries at the same level, and then retires to the map.
+press("Retry")
+wait_for(function() return select(2, sequence()) end, 10, "the retry")
+local q = open_quest(0, true)
+assert(q.level == 0, "a retry from the pause keeps the level")
+tap("UIButtonPause/Pause")
+wait_for(function() return quest().paused end, 5, "the pause")
+wait(1)
+press("Retire")
+wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 30, "the map")
