@@ -9,7 +9,7 @@ using enum Kind;
 constexpr Row ROWS[] = {
     {"Ath10n", Event, true},
     {"Athhun", Event, true},
-    {"Athljn", Event, false},
+    {"Athljn", Event, true},
     {"Athjan", Event, false},
     {"Athdin", Event, true},
     {"Arcinn", Event, true},

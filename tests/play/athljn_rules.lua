@@ -1,8 +1,9 @@
--- The long jump's rules as played: a forced foul, a foul take-off, a tap before the window that does nothing, and a
--- whole attempt whose record is its measured distance, a variation without claps or marks; then Extra, each kind of
--- boss, a letter and restarts.
+-- The long jump's rules as played: a forced foul, a foul take-off, a tap before the window that does nothing, a whole
+-- attempt whose record is its measured distance, a walk on air, the rings and robots over the pit and the barrier, a
+-- variation without claps or marks; then Extra, each kind of boss, a letter and restarts.
 local flows = require "flows"
 local matches = require "matches"
+local event_checks = require "event_checks"
 
 local FINAL_RUN, FLYING, LANDING = 6, 11, 13
 
@@ -65,7 +66,8 @@ result = flows.play_match { sport = "Athljn", variation = 3, skill = "expert", w
   barrier = barrier or j.m_Barrier
   broke = broke or (barrier and not j.m_Barrier and j.m_StateIndex == FLYING)
 end }
-assert(barrier and broke and result[1].record > 800000, "the barrier takes the robot's blow: " .. result[1].text)
+assert(barrier and broke, "the barrier takes the robot's blow: " .. result[1].text)
+assert(result[1].record > 800000 and result[1].record < 960000, "an expert's jump reads like the sport's: " .. result[1].text)
 matches.boot { sport = "Athljn", variation = 3 }
 until_state(FINAL_RUN)
 assert(inspect("AthljnFlitvane").m_MoveType == PINGPONG, "a robot that fled at the last landing flies as placed")
@@ -79,28 +81,9 @@ assert(result[1].record > 0 and result[1].record < 400000, "a robot knocks a jum
 result = flows.play_match { sport = "Athljn", variation = 9, skill = "expert" }
 assert(result[1].record > 0, "a variation without data is still an attempt: " .. result[1].text)
 
-local function play(options)
-  local played = flows.play_match(options)
-  assert(played[1].record and played[1].record >= 0, "an attempt records its distance")
-  return played
-end
-
-play { sport = "Athljn", extra = true, skill = "expert" }
-for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
-  local played = play { sport = "Athljn", boss = boss, skill = "expert" }
-  assert(#played == 2, boss .. " is one record to beat")
-end
-local lettered = play { sport = "Athljn", letter = "shipped", skill = "expert" }
-assert(#lettered >= 2, "a letter brings its challenger")
-
-matches.boot { sport = "Athljn" }
-local objects
-for restart = 1, 3 do
-  matches.wait_for_play()
-  wait(3)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-end
+event_checks.play_variants {
+  sport = "Athljn",
+  records = function(user) return user.record >= 0 end,
+  boss_skill = "expert",
+  bosses = function(result) return #result == 2 end,
+}
