@@ -53,11 +53,11 @@ assets[CURVES .. "LifeScale"] = curve { { 0, 1 }, { 0.12, 1.4 }, { 0.3, 0.9 }, {
 -- The HUD --------------------------------------------------------------------------------------------------------------
 
 local function counter(name, sprite, text, props)
-  return ui.card { name, color = "paper", layout = "free", anchor = "top_left", size = { 200, 96 }, at = props.at,
-    ui.node { "Emblem", size = 64, anchor = "left", at = { 16, 0 },
-      ui.node { "Hop", size = 64, anchor = "center", ui.image { sprite = sprite, fill = true } } },
-    ui.label { "Count", text = "0", style = "number", font_size = 48, anchor = "right", size = { 100, 64 }, at = { -14, 6 } },
-    ui.label { "Caption", text = text, style = "hud", font_size = 22, anchor = "bottom", size = { 180, 26 }, at = { 0, 2 } },
+  return ui.card { name, color = "paper", layout = "free", anchor = "top_left", size = { 200, 110 }, at = props.at,
+    ui.node { "Emblem", size = 72, anchor = "left", at = { 14, 0 },
+      ui.node { "Hop", size = 72, anchor = "center", ui.image { sprite = sprite, fill = true } } },
+    ui.label { "Count", text = "0", style = "number", font_size = 52, anchor = "top_right", size = { 104, 62 }, at = { -12, -8 } },
+    ui.label { "Caption", text = text, style = "hud", font_size = 22, anchor = "bottom_right", size = { 104, 30 }, at = { -12, 10 } },
   }
 end
 
@@ -71,7 +71,7 @@ local layout = ui.element { "UIQuestLineDefenseLayout", controller = {},
     counter("Enemies", SPRITES .. "robot", T.ENEMIES, { at = { 20, 0 } }),
     counter("Lives", "Sprites/UI/heart", T.LIVES, { at = { 236, 0 } }) },
   ui.node { "Guide", anchor = "bottom", size = { 640, 300 }, at = { 0, 160 },
-    ui.nested { "UISportsInput", template = "Prefabs/UI/Sports/Parts/UISportsInput", anchor = "bottom", at = { 0, 0 } } },
+    ui.nested { "UISportsInput", template = "Prefabs/UI/Sports/Parts/UISportsInput", anchor = "bottom", at = { 190, 0 } } },
   ui.node { "Announces", fill = true,
     ui.banner { "Start", class = "UIQuestAnnounce", text = C.START, hold = 0.7, burst = "saffron", at = { 0, 120 },
       controller = { m_Texts = { "Content/Label" }, m_SoundType = "Start" } } },
@@ -86,7 +86,7 @@ assets["Prefabs/Sequence/QuestLineDefense"] = { type = "Template",
 --- A rectangle on the ground, centred across at `x` and reaching from `z` to `z + depth`.
 local function box(width, z, depth, x) return { (x or 0) - width / 2, z, width, depth } end
 
--- The defence line spans the three lanes (0.32 apart) from either outer lane, so no robot walks past the defender.
+-- The defence line spans the three lanes (0.24 apart) from either outer lane, so no robot walks past the defender.
 local HURT_BOX = box(1.5, -0.06, 0.06)
 
 local DEFENDERS = {

@@ -1,12 +1,12 @@
 -- The two stages of the line defence: three painted lanes across the showground's turf, the defence line at the near
 -- end where the defender stands, and the far end where the stray robots come in. Lanes run along world z (boxes
--- never turn), the line at z = -0.95 and the far end at z = 1.35, 0.32 apart. The camera stands behind the line.
+-- never turn), the line at z = -0.95 and the far end at z = 1.35, 0.24 apart. The camera stands behind the line.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
 local C = require("lib.theme").color
 
-local LANES = { Left = -0.32, Center = 0, Right = 0.32 }
-local LINE_Z, FAR_Z, LANE_WIDTH = -0.95, 1.35, 0.3
+local LANES = { Left = -0.24, Center = 0, Right = 0.24 }
+local LINE_Z, FAR_Z, LANE_WIDTH = -0.95, 1.35, 0.22
 local LD = "QuestLineDefense::DataModels::"
 
 local function markings(line_color, lane_color)
@@ -17,11 +17,11 @@ local function markings(line_color, lane_color)
   end
   for i = -2, 2, 1 do
     if i ~= 0 then
-      local x = (i > 0 and 1 or -1) * (math.abs(i) - 0.5) * 0.32
+      local x = (i > 0 and 1 or -1) * (math.abs(i) - 0.5) * 0.24
       parts[#parts + 1] = venue.line{ { x, LINE_Z - 0.05 }, { x, FAR_Z + 0.25 }, width = 0.012, color = C.paper }
     end
   end
-  parts[#parts + 1] = venue.line{ { -0.56, LINE_Z }, { 0.56, LINE_Z }, width = 0.03, color = line_color }
+  parts[#parts + 1] = venue.patch{ size = { 0.84, 0.03 }, color = line_color, layer = 2 }:move(0, 0, LINE_Z)
   -- Brass studs every two metres down each lane, so the eye can judge how near a robot is.
   for _, x in pairs(LANES) do
     for z = LINE_Z + 0.3, FAR_Z, 0.3 do
@@ -29,10 +29,10 @@ local function markings(line_color, lane_color)
     end
   end
   -- The gate the robots come through: two posts and a striped beam over the far end.
-  parts[#parts + 1] = shapes.box{ size = { 0.03, 0.32, 0.03 } }:move(-0.54, 0.16, FAR_Z + 0.15):color(C.paper)
-  parts[#parts + 1] = shapes.box{ size = { 0.03, 0.32, 0.03 } }:move(0.54, 0.16, FAR_Z + 0.15):color(C.paper)
+  parts[#parts + 1] = shapes.box{ size = { 0.03, 0.32, 0.03 } }:move(-0.42, 0.16, FAR_Z + 0.15):color(C.paper)
+  parts[#parts + 1] = shapes.box{ size = { 0.03, 0.32, 0.03 } }:move(0.42, 0.16, FAR_Z + 0.15):color(C.paper)
   for k = 0, 5 do
-    parts[#parts + 1] = shapes.box{ size = { 0.18, 0.05, 0.035 } }:move(-0.45 + k * 0.18, 0.32, FAR_Z + 0.15)
+    parts[#parts + 1] = shapes.box{ size = { 0.14, 0.05, 0.035 } }:move(-0.35 + k * 0.14, 0.32, FAR_Z + 0.15)
         :color(k % 2 == 0 and C.coral or C.paper)
   end
   parts[#parts + 1] = venue.bunting{ from = { -1.2, 0.3, LINE_Z - 0.35 }, to = { 1.2, 0.3, LINE_Z - 0.35 } }
@@ -55,15 +55,15 @@ end
 local function lane(name) return { m_From = "Lanes/" .. name .. "From", m_To = "Lanes/" .. name .. "To" } end
 
 --- The camera looks down the lanes from behind the line; a hit shakes it and a charge narrows its view.
-local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.05 }, m_TargetEuler = { -48, 180, 0 },
-  m_TargetDistance = 3.3, m_Fov = 44, m_NearClip = 0.09, m_FarClip = 1000,
+local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.25 }, m_TargetEuler = { -32, 180, 0 },
+  m_TargetDistance = 2.0, m_Fov = 52, m_NearClip = 0.09, m_FarClip = 1000,
   m_ZoomSetting = { m_Speed = 4, m_Zoom = -6 },
   m_ShakeData = { type = LD .. "ShakeData", m_DurationTime = 0.4, m_IntervalTime = 0.05, m_Magnitude = 0.012 } }
 
 local function stage(o)
   return { type = "Template", root = { name = o.name, children = {
-    venue.arena{ name = "Arena", size = { 3.2, 3.4 }, seed = o.seed, rows = 5, words = o.words, sky = o.sky,
-      open = { south = true }, field = markings(o.line, o.lane) },
+    venue.arena{ name = "Arena", size = { 3.2, 3.4 }, seed = o.seed, rows = 4, words = o.words, sky = o.sky,
+      open = { south = true, east = true, west = true }, field = markings(o.line, o.lane) },
     { name = "StageRoot", components = { { type = "QuestLineDefense::StageRoot", m_CameraData = CAMERA,
         m_LaneLeft = lane("Left"), m_LaneCenter = lane("Center"), m_LaneRight = lane("Right") } },
       children = { { name = "Lanes", children = lane_nodes() } } },
@@ -75,5 +75,5 @@ return {
     line = C.coral, lane = "#7CC27A" },
   ["Scenes/QuestLineDefense02"] = stage{ name = "QuestLineDefense02", seed = 27, words = { "KELVARO", "HOLD THE LINE" },
     line = C.saffron, lane = "#D9A86A",
-    sky = { sun = { 28, 250, 0 }, light = "#FFD9A8", shade = "#6B5A8C" } },
+    sky = { sun = { 50, 235, 0 }, light = "#FFE4C2", shade = "#8C7FB0" } },
 }

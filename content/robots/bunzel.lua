@@ -140,7 +140,7 @@ assets["Prefabs/Characters/chr_bunzel_m"] = { type = "Template", root = {
   children = {
     { name = "Model", children = { skeleton() } },
     { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = "Meshes/Robots/Bunzel",
-      m_Material = "Materials/TinLineDefense" } } },
+      m_Material = "Materials/TinLineDefense", m_CastShadows = false } } },
     { name = "chr_circleshadow", template = "Prefabs/Characters/chr_circleshadow", position = { 0, 0.002, 0 },
       scale = { 1.3, 1.3, 1.3 } },
   },

@@ -179,7 +179,8 @@ local function template(name, mesh_address, controller, material)
     },
     children = {
       bone_nodes().bone_root,
-      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = mesh_address, m_Material = material or MATERIAL } } },
+      { name = "mesh", components = { { type = "SkinnedMeshRenderer", m_Mesh = mesh_address, m_Material = material or MATERIAL,
+        m_CastShadows = material == nil } } },
       { name = "Capsule", components = {
         { type = "CapsuleCollider", m_IsTrigger = true, m_Radius = 0.05, m_Height = 0.175, m_Center = { 0, 0.0875, 0 } },
         { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
@@ -236,8 +237,10 @@ assets["Meshes/Robots/Trundlor"] = mesh(1)
 assets["Meshes/Robots/TrundlorPlain"] = mesh(0)
 local DEFAULT_CONTROLLER = "Prefabs/Characters/Animators/QuestLineDefense/Enemies/trundlor_animation"
 -- The line defence tints its robots through "_Color", 0.7 grey when unhurt; its material is lit to make up for it.
+-- A crowd of them shares the field with the defender, so even its finest model is the plain one, and each casts only
+-- its round shadow.
 local TINTED = "Materials/TinLineDefense"
-assets["Prefabs/Characters/chr_trundlor_l"] = template("chr_trundlor_l", "Meshes/Robots/Trundlor", DEFAULT_CONTROLLER,
+assets["Prefabs/Characters/chr_trundlor_l"] = template("chr_trundlor_l", "Meshes/Robots/TrundlorPlain", DEFAULT_CONTROLLER,
   TINTED)
 assets["Prefabs/Characters/chr_trundlor_m"] = template("chr_trundlor_m", "Meshes/Robots/TrundlorPlain",
   DEFAULT_CONTROLLER, TINTED)
