@@ -33,6 +33,8 @@ std::vector<Ref<Component>> FindComponents(const Value& className, const Value& 
 Value Describe(Component& component) {
     Value fields = WriteFields(component.ListMembers());
     if (fields["path"].IsNull()) fields.Set("path", component.gameObject()->Path());
+    // Siblings may share a path; their places tell them apart.
+    if (fields["position"].IsNull()) fields.Set("position", ToValue(component.transform()->position()));
     return fields;
 }
 

@@ -1,0 +1,261 @@
+#include "app/quest/jump_hopper/jump_hopper_controller.h"
+
+#include "app/data/alias/bgm_alias.h"
+#include "app/data/performance/performance_settings_data.h"
+#include "app/general/user_settings.h"
+#include "app/quest/common/effect_manager.h"
+#include "app/quest/common/quest_debug_menu.h"
+#include "app/quest/jump_hopper/jump_hopper_world.h"
+#include "app/quest/jump_hopper/resource_manager.h"
+#include "app/quest/jump_hopper/stage_editor.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
+#include "framework/core/time_manager.h"
+
+namespace App::Sequence::QuestJumpHopper {
+
+namespace {
+constexpr int SE_SUCCESS = 12401, SE_FAILURE = 12402, SE_COUNT_DOWN = 12404;
+using CameraWork::CameraType;
+using ResourceManagement::ResourceManager;
+using Tween = Sports::CameraOrganizerBase::TweenType;
+
+Stage::StageRoot* stageRoot() {
+    return Stage::StageRoot::isExistInstance() ? &Stage::StageRoot::instance() : nullptr;
+}
+
+void ChangeCamera(CameraType type, float time) {
+    if (Stage::StageRoot* root = stageRoot(); root && root->cameraOrganizer())
+        root->cameraOrganizer()->Change(type, time, Tween::MoveEase3);
+}
+}  // namespace
+
+// The states ----------------------------------------------------------------------------------------------------------
+
+class JumpHopperController::BaseState : public Quest::BaseState<JumpHopperController> {
+protected:
+    JumpHopperWork& work() const { return *instance().m_Work; }
+    UI::QuestJumpHopper::UIQuestJumpHopperLayoutController& view() const { return *work().view(); }
+    BasePlayerCharacterController& player() const { return *work().playerCharacter(); }
+    const DataModels::StageData& stage() const { return work().stageData(); }
+    float playerY() const { return player().transform()->position().y; }
+    float heightScale() const { return stage().viewSetting().heightScale(); }
+    void MoveCameraTarget(Vec3 position) const {
+        if (Stage::StageRoot* root = stageRoot(); root && root->cameraTarget())
+            root->cameraTarget()->transform()->SetPosition(position);
+    }
+};
+
+class JumpHopperController::StateStart : public BaseState {
+    void Enter() override {
+        instance().ClearEvents();
+        if (CRISoundManager::isExistInstance())
+            CRISoundManager::instance().PlayBGM(ToInt(BgmAlias::Id::BGM_QUEST1), true);
+        ChangeCamera(CameraType::Start, 0);
+        MoveCameraTarget(player().transform()->position());
+        player().ResetCharacter();
+        player().SetActive(true);
+        view().SetHeightEmpty();
+        m_EnableUpdatePlayerInfo = false;
+
+        const DataModels::VariationData::LevelSetting& setting = work().levelSetting();
+        const float timeToStart = setting.productionData() ? setting.productionData()->timeToStart() : 0;
+        const DataModels::CameraData* cameras = stageRoot() ? stageRoot()->cameraData() : nullptr;
+        const DataModels::CameraData defaults;
+        const DataModels::CameraData& camera = cameras ? *cameras : defaults;
+        namespace Evt = Quest::Evt;
+        instance().AddEvent(Evt::Time(timeToStart));
+        instance().AddEvent(Evt::Action(Bind(&instance(), [this] {
+            player().Launch(stage().stageSetting().launchPower());
+            m_EnableUpdatePlayerInfo = true;
+        })));
+        instance().AddEvent(Evt::Time(camera.startCameraData2().duration()));
+        instance().AddEvent(Evt::Action(Bind(&instance(), [interpolate = camera.startCameraData2().interpolateTime()] {
+            ChangeCamera(CameraType::Start3, interpolate);
+        })));
+        instance().AddEvent(
+            Evt::Time(camera.startCameraData3().duration() + camera.startCameraData3().interpolateTime()));
+        instance().AddEvent(Evt::Action(Unowned([] { ChangeCamera(CameraType::Play, 0); })));
+    }
+    void Update() override {
+        MoveCameraTarget(player().transform()->position());
+        if (m_EnableUpdatePlayerInfo) view().SetHeight(playerY() * heightScale());
+        if (player().enablePlaying()) instance().ChangeState(State::Play);
+    }
+    void Exit() override { view().ShowAnnounce(UI::QuestJumpHopper::AnnouceType::Start); }
+
+    bool m_EnableUpdatePlayerInfo = false;
+};
+
+class JumpHopperController::StatePlay : public BaseState {
+    void Enter() override {
+        if (WorldManager::isExistInstance()) WorldManager::instance().ApplyStageWidth();
+        m_StartHeight = playerY();
+        instance().m_PlayClock.Enter();
+    }
+    void Update() override {
+        FollowCamera();
+        UpdateTime();
+        UpdatePlayerInfo();
+        Check();
+    }
+
+    void FollowCamera() const {
+        Stage::StageRoot* root = stageRoot();
+        if (!root || !root->cameraTarget() || !root->cameraData()) return;
+        const DataModels::PlayCameraData& data = root->cameraData()->playCameraData();
+        const Ref<Transform> target = root->cameraTarget()->transform();
+        Vec3 position = target->position();
+        position.y = FollowCameraHeight(playerY(), position.y, data.followAboveDistance(), data.followBelowDistance());
+        target->SetPosition(position);
+    }
+    void UpdateTime() const {
+        const DataModels::VariationData::LevelSetting& setting = work().levelSetting();
+        if (setting.noLimitTime()) return;
+        PlayClock& clock = instance().m_PlayClock;
+        const bool beep = clock.Update(Fwk::TimeManager::delta(), setting);
+        view().SetTime(clock.elapsedTime(), float(setting.limitTime()));
+        view().SetProgressOpponent(clock.progress(setting));
+        if (beep) PlaySe(SE_COUNT_DOWN);
+    }
+    void UpdatePlayerInfo() const {
+        const float y = playerY();
+        const DataModels::StageSetting& setting = stage().stageSetting();
+        view().SetHeight(y * heightScale());
+        view().ShowAnnounceRemainingDistance(m_StartHeight * heightScale(), y * heightScale(),
+                                             setting.goalHeight() * heightScale());
+        if (work().variationData().stageId() != DataModels::StageId::QuestJumpHopper01) return;
+        const float span = setting.goalHeight() - setting.startPosition().y;
+        view().SetProgressPlayer(span > 0 ? (y - setting.startPosition().y) / span : 1);
+    }
+    void Check() const {
+        const PlayOutcome outcome = CheckPlay(playerY(), stage().stageSetting().goalHeight(),
+                                              instance().m_PlayClock.elapsedTime(), work().levelSetting());
+        if (outcome == PlayOutcome::Playing) return;
+        instance().m_IsSuccess = outcome == PlayOutcome::Success;
+        instance().ChangeState(State::Finish);
+    }
+
+    float m_StartHeight = 0;
+};
+
+class JumpHopperController::StateFinish : public BaseState {
+    void Enter() override {
+        if (instance().m_IsSuccess) {
+            if (Quest::EffectManager::isExistInstance()) {
+                m_EffectHandle = Quest::EffectManager::instance().GetEffect(EffectTable::ID::QUEST_CONGRATULATIONS);
+                if (m_EffectHandle) m_EffectHandle->Play();
+            }
+            player().PlaySuccess();
+            PlaySe(SE_SUCCESS);
+        } else {
+            player().PlayFailed();
+            PlaySe(SE_FAILURE);
+        }
+        instance().GoToResult(instance().m_IsSuccess);
+    }
+    void Exit() override {
+        if (Quest::EffectManager::isExistInstance() && m_EffectHandle)
+            Quest::EffectManager::instance().ReleaseEffect(m_EffectHandle, true);
+    }
+
+    Ref<Quest::EffectHandle> m_EffectHandle;
+};
+
+// The controller ------------------------------------------------------------------------------------------------------
+
+JumpHopperController::JumpHopperController(Ref<Component> root, int level)
+    : m_Work(std::make_unique<JumpHopperWork>(level)), m_Root(root) {
+    if (root && !root->gameObject()->GetComponent<WorldManager>()) root->gameObject()->AddComponent<WorldManager>();
+}
+
+JumpHopperController::~JumpHopperController() = default;
+
+PerformanceTypes::SettingType JumpHopperController::GetPerformanceSettingType(DataModels::StageId stageId) {
+    return stageId == DataModels::StageId::QuestJumpHopper02 ? PerformanceTypes::SettingType::QuestJumpHopper02
+                                                             : PerformanceTypes::SettingType::QuestJumpHopper01;
+}
+
+std::string JumpHopperController::stateName() const {
+    static constexpr std::array<const char*, 4> NAMES{"None", "Start", "Play", "Finish"};
+    const int state = currentStateIndex();
+    return state >= 0 && state < int(NAMES.size()) ? NAMES.at(size_t(state)) : std::to_string(state);
+}
+
+void JumpHopperController::OnLoad(Callback<> onFinish) {
+    int number = variation();
+    Quest::QuestDebugMenu::SetVariation(number);
+    ResourceManager::instance().BatchLoad(number, currentLevel(), Bind(this, [this, onFinish] {
+                                              const ResourceManager& resources = ResourceManager::instance();
+                                              m_Work->Setup(resources.variationData(), resources.playCharacter(),
+                                                            resources.view());
+                                              const UserSettings& user = UserSettings::SharedInstance();
+                                              PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
+                                                  GetPerformanceSettingType(resources.variationData()->stageId()),
+                                                  user.graphicsQualityLevel(), user.frameRateType());
+                                              PostLoad(onFinish);
+                                          }));
+}
+
+void JumpHopperController::PostLoad(Callback<> onFinish) {
+    if (m_Root) m_Root->StartTask(WaitForCameras(std::move(onFinish)));
+}
+
+Task JumpHopperController::WaitForCameras(Callback<> onFinish) {
+    if (Stage::StageRoot* root = stageRoot(); root && root->cameraOrganizer())
+        co_await root->cameraOrganizer()->Initialize();
+    onFinish();
+    PerformanceSettingsData::SharedInstance().PostApplySettingsForQuest();
+}
+
+void JumpHopperController::OnInitialize() {
+    const DataModels::StageId stageId = m_Work->variationData().stageId();
+    CheckTutorialEvent(
+        stageId == DataModels::StageId::QuestJumpHopper01 ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER, 0.0f);
+    m_Work->view()->SetActiveProgressBar(stageId == DataModels::StageId::QuestJumpHopper01);
+    AddState(State::None);
+    AddState<StateStart>(State::Start);
+    AddState<StatePlay>(State::Play);
+    AddState<StateFinish>(State::Finish);
+    ChangeState(State::Start);
+}
+
+void JumpHopperController::OnUpdate() {
+    if (!isInitialized() || !m_Work->ready()) return;
+    if (m_ExplainTimer.Update(Fwk::TimeManager::delta(), m_Work->variationData().explainData()))
+        m_Work->view()->ShowExpalain();
+}
+
+void JumpHopperController::OnRelease() {
+    m_Work->Release();
+}
+
+// The screen ----------------------------------------------------------------------------------------------------------
+
+REGISTER(QuestJumpHopper);
+
+void QuestJumpHopper::OnCreate() {
+    BaseQuestSequence::OnCreate();
+    ResourceManager::Create(transform());
+    Quest::EffectManager::Create(transform());
+}
+
+void QuestJumpHopper::OnUpdate() {
+    if (!activeStageEditor()) BaseQuestSequence::OnUpdate();
+}
+
+bool QuestJumpHopper::activeStageEditor() {
+    return Edit::StageEditor::isActive();
+}
+
+std::unique_ptr<Quest::QuestControllerBase> QuestJumpHopper::CreateController() {
+    return std::make_unique<JumpHopperController>(Ref<Component>(this), clampedLevel());
+}
+
+void QuestJumpHopper::Close() {
+    BaseQuestSequence::Close();
+    Quest::EffectManager::Destroy();
+    ResourceManager::Destroy(Bind(this, [this] { m_IsFinalized = true; }));
+}
+
+}  // namespace App::Sequence::QuestJumpHopper

@@ -1,0 +1,74 @@
+#pragma once
+
+// The jump-hopper climb: the character is launched from the stage's start and must reach its goal height before the
+// level's time runs out. The controller loads the stage, runs the opening and the climb, and decides the outcome in
+// one place.
+
+#include "app/data/performance/performance_settings_data_model.h"
+#include "app/quest/common/base_quest_sequence.h"
+#include "app/quest/jump_hopper/jump_hopper_play_rules.h"
+#include "app/quest/jump_hopper/jump_hopper_work.h"
+
+namespace App::Quest {
+class EffectHandle;
+}
+
+namespace App::Sequence::QuestJumpHopper {
+
+class JumpHopperController : public Quest::BaseQuestController<JumpHopperController> {
+public:
+    enum class State { None = 0, Start = 1, Play = 2, Finish = 3 };
+    static constexpr int TUTORIAL_EVENT_STAGE_01 = 10410;
+    static constexpr int TUTORIAL_EVENT_OTHER = 10411;
+
+    JumpHopperController(Ref<Component> root, int level);
+    ~JumpHopperController() override;
+
+    /// Stage 02 has its own preset; every other stage the first's.
+    static PerformanceTypes::SettingType GetPerformanceSettingType(DataModels::StageId stageId);
+    std::string stateName() const override;
+    const JumpHopperWork& work() const { return *m_Work; }
+    const PlayClock& playClock() const { return m_PlayClock; }
+    bool isSuccess() const { return m_IsSuccess; }
+
+private:
+    class BaseState;
+    class StateStart;
+    class StatePlay;
+    class StateFinish;
+
+    void OnLoad(Callback<> onFinish) override;
+    void OnInitialize() override;
+    void OnUpdate() override;
+    void OnRelease() override;
+    void OnFinish(Fwk::SequenceParameters& /*resultDictionary*/) override {}
+    void PostLoad(Callback<> onFinish);
+    Task WaitForCameras(Callback<> onFinish);
+
+    std::unique_ptr<JumpHopperWork> m_Work;
+    Ref<Component> m_Root;
+    bool m_IsSuccess = false;
+    ExplainTimer m_ExplainTimer;
+    PlayClock m_PlayClock;
+};
+
+/// The climb's screen: it makes the resource and effect managers when it is made, and closes once they have gone.
+class QuestJumpHopper : public Quest::BaseQuestSequence {
+    REFLECT(QuestJumpHopper, BaseQuestSequence)
+
+public:
+    bool IsFinalized() override { return m_IsFinalized; }
+    void Close() override;
+    /// While a stage editor is open, the quest stands still.
+    static bool activeStageEditor();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    std::unique_ptr<Quest::QuestControllerBase> CreateController() override;
+    std::string questSoundSheet() const override { return "se_quest_jh"; }
+
+    bool m_IsFinalized = false;
+};
+
+}  // namespace App::Sequence::QuestJumpHopper

@@ -1,0 +1,349 @@
+-- The jump-hopper climb: its screen, its HUD, the jumper's motions, the clouds, springs and tin toys of its stages,
+-- the stage scene over the rooftops, and the level data of the campaign's rows, each stage generated and proved
+-- climbable by `_stages`.
+local C = require "quest_common._texts"
+local clips = require "lib.clips"
+local controllers = require "lib.controllers"
+local icons = require "lib.icons"
+local shapes = require "lib.shapes"
+local stages = require "quest_jump_hopper._stages"
+local svg = require "lib.svg"
+local town = require "lib.town"
+local ui = require "lib.ui"
+local venue = require "lib.venue"
+local theme = require "lib.theme"
+local COLOR = theme.color
+
+local T = { REMAINING = 5550, TITLE = 936401, BODY = 936402, FLY_TITLE = 936403, FLY_BODY = 936404, LITTLE = 936405,
+  EXPLAIN = 936406, GOAL = 936407 }
+local tween = ui.tween
+local assets = {}
+
+-- The screen and its HUD -----------------------------------------------------------------------------------------------
+
+assets["Prefabs/Sequence/QuestJumpHopper"] = { type = "Template",
+  root = { name = "QuestJumpHopper", components = { { type = "QuestJumpHopper" } } } }
+
+--- A marker on the race bar: a round face that slides along the track.
+local function racer(name, figure, color, y)
+  return ui.node { name, anchor = "left", size = { 520, 64 }, at = { 60, y },
+    components = { { type = "Slider", m_HandleRect = "Area/Handle", m_MinValue = 0, m_MaxValue = 1, m_Value = 0,
+      m_Interactable = false } },
+    ui.node { "Area", fill = { 0, 0 },
+      ui.node { "Handle", size = { 64, 64 },
+        ui.image { sprite = "Sprites/UI/chip", sliced = true, color = color, size = { 60, 60 }, anchor = "center" },
+        ui.image { sprite = figure, size = { 48, 60 }, anchor = "center", at = { 0, 4 } } } } }
+end
+
+local race = ui.node { "Race", anchor = "top", size = { 620, 96 }, at = { 0, -150 },
+  components = { { type = "UIQuestJumpHopperProgressBar", m_SliderPlayer = "Player", m_SliderOpponent = "Rival",
+    m_RivalData = "ScriptableObjects/Sequence/QuestJumpHopper/RivalData/Dastro" } },
+  ui.card { "Track", color = "paper", layout = "free", anchor = "center", size = { 620, 44 },
+    ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "sand", anchor = "center", size = { 520, 16 } },
+    ui.icon { "Goal", sprite = "flag", size = 40, anchor = "right", at = { -10, 0 } } },
+  racer("Rival", "Cast/dastro/figure", "coral", 0),
+  racer("Player", "Cast/tavrin/figure", "saffron", 0),
+}
+
+local layout = ui.element { "UIQuestJumpHopperLayout", controller = {},
+  view = { m_TextHeight = "Height/Value", m_NodeHeight = "Height", m_NodeTimer = "Timer", m_Timer = "Timer",
+    m_ProgressBar = "Race", m_NodeAnnounces = "Announces",
+    m_Announces = { "Announces/Start", "Announces/Remaining", "Announces/Little" },
+    m_ExplainSetting = { m_Node = "Explain", m_TweenGroup = "Explain" } },
+  ui.card { "Height", color = "paper", layout = "free", anchor = "top_left", size = { 250, 104 }, at = { 20, -28 },
+    ui.label { "Value", text = "0", style = "number", font_size = 60, anchor = "left", size = { 170, 84 }, at = { 14, 0 },
+      align = "right" },
+    ui.label { "Unit", text = "m", style = "heading", font_size = 40, anchor = "right", size = { 56, 60 }, at = { -10, -6 } } },
+  ui.card { "Timer", color = "paper", layout = "free", anchor = "top", size = { 200, 104 }, at = { 82, -28 },
+    components = { { type = "UIQuestTimer", m_TextTimer = "Seconds", m_ImageTimer = "Clock/Ring" } },
+    ui.node { "Clock", size = 76, anchor = "left", at = { 14, 0 },
+      ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "ink", fill = true },
+      ui.image { "Ring", sprite = "Sprites/UI/chip", color = "teal", fill = 6, radial = true, value = 1 },
+      ui.icon { sprite = "stopwatch", size = 44, anchor = "center", color = "paper" } },
+    ui.label { "Seconds", text = "", style = "number", font_size = 54, anchor = "right", size = { 96, 84 }, at = { -10, 0 } } },
+  race,
+  ui.card { "Explain", color = "paper", layout = "free", anchor = "bottom", size = { 520, 120 }, at = { 0, 170 },
+    active = false, components = { tween.group { hides = true } },
+    tweens = { tween.pop { from = 0.6, time = 0.3 }, tween.fade { from = 1, to = 0, delay = 3.2, time = 0.4 } },
+    ui.icon { "Hand", sprite = "hand", size = 72, anchor = "left", at = { 24, 0 },
+      tweens = { tween.move { from = { 24, 0 }, to = { 64, 0 }, time = 0.6, loop = true, yoyo = true } } },
+    ui.label { text = T.EXPLAIN, style = "heading", anchor = "right", size = { 360, 80 }, at = { -30, 0 } } },
+  ui.node { "Announces", fill = true,
+    ui.banner { "Start", class = "UIQuestAnnounce", text = C.START, hold = 0.7, burst = "saffron",
+      controller = { m_Texts = { "Content/Label" }, m_SoundType = "Start" } },
+    ui.banner { "Remaining", class = "UIQuestAnnounce", text = "", hold = 0.6, at = { 0, 260 }, font_size = 64,
+      controller = { m_Texts = { "Content/Label" }, m_SoundType = "None" } },
+    ui.banner { "Little", class = "UIQuestAnnounce", text = T.LITTLE, hold = 0.8, burst = "teal", at = { 0, 260 },
+      controller = { m_Texts = { "Content/Label" }, m_SoundType = "None" } } },
+}
+assets["Prefabs/UI/QuestJumpHopper/UIQuestJumpHopperLayout"] = ui.template(layout)
+
+-- The rival climbs slowly at first and hurries near the end.
+assets["ScriptableObjects/Sequence/QuestJumpHopper/RivalData/Dastro"] = { type = "QuestJumpHopper::DataModels::RivalData",
+  m_Movement = { { 0, 0, 0, 0.6 }, { 0.6, 0.45, 0.9, 0.9 }, { 1, 1, 1.6, 0 } } }
+
+-- The lessons ----------------------------------------------------------------------------------------------------------
+
+local function lesson(figure)
+  local parts = { svg.rect(2, 2, 492, 276, 18, "sky") }
+  for i, cloud in ipairs { { 90, 220 }, { 300, 160 }, { 150, 90 }, { 380, 50 } } do
+    parts[#parts + 1] = svg.ellipse(cloud[1], cloud[2], 62, 18, "paper")
+    parts[#parts + 1] = svg.circle(cloud[1] - 20, cloud[2] - 10, 18, "paper", svg.FLAT)
+    parts[#parts + 1] = svg.circle(cloud[1] + 16, cloud[2] - 14, 22, "paper", svg.FLAT)
+  end
+  parts[#parts + 1] = svg.tube("M100 196Q190 60 290 138", "coral", 6)
+  parts[#parts + 1] = svg.polygon({ 282, 122, 300, 142, 276, 148 }, "coral")
+  parts[#parts + 1] = svg.group { x = 60, y = 150, scale = 1.1, figure }
+  parts[#parts + 1] = svg.tube("M330 240H450", "ink", 6)
+  parts[#parts + 1] = svg.polygon({ 450, 228, 470, 240, 450, 252 }, "ink")
+  parts[#parts + 1] = svg.polygon({ 330, 228, 310, 240, 330, 252 }, "ink")
+  parts[#parts + 1] = svg.group { x = 360, y = 180, scale = 1.2, icons.pictures.hand }
+  return svg.texture(496, 280, parts)
+end
+assets["Textures/TutorialImages/quest_jump_hopper"] = lesson(icons.pictures.spring or icons.pictures.cog)
+assets["Textures/TutorialImages/quest_jump_hopper_fly"] = lesson(icons.pictures.cog)
+
+-- The jumper's motions -------------------------------------------------------------------------------------------------
+
+local JUMPER = controllers.character {
+  default = "Falling",
+  states = { Falling = "Motions/Fall", Rising = "Motions/Jump", Jump = "Motions/Jump", RisingMultipleJump = "Motions/Jump",
+    Damage = "Motions/Stumble" },
+}
+assets["Prefabs/Characters/Animators/QuestJumpHopper/Players/tavrin_animation"] = JUMPER
+assets["Prefabs/Characters/Animators/QuestJumpHopper/Players/korrin_animation"] = JUMPER
+
+-- The structures -------------------------------------------------------------------------------------------------------
+
+local MODELS = "Prefabs/QuestJumpHopper/Structures/"
+local TEMPLATES = "ScriptableObjects/Sequence/QuestJumpHopper/Templates/"
+
+--- A cloud `width` wide: puffs on a flat bottom, white, or blue-grey and speckled when it breaks.
+local function cloud_mesh(width, breaks)
+  local parts, count = {}, math.max(3, math.floor(width / 0.8 + 0.5))
+  for i = 0, count - 1 do
+    local x = -width / 2 + (i + 0.5) * width / count
+    local radius = 0.42 + 0.14 * ((i * 7) % 3) / 2
+    parts[#parts + 1] = shapes.sphere { radius = radius, segments = 10, rings = 6 }:scale(1.15, 0.72, 0.8):move(x, 0.05, 0)
+  end
+  parts[#parts + 1] = shapes.box { size = { width, 0.34, 0.8 }, round = 0.16 }:move(0, -0.1, 0)
+  local cloud = shapes.merge(parts):color(breaks and "#C9D6EA" or COLOR.paper)
+  if breaks then
+    local cracks = {}
+    for i = 1, 3 do
+      cracks[#cracks + 1] = shapes.box { size = { 0.05, 0.3, 0.05 } }:rotate(0, 0, 25 * (i % 2 == 0 and 1 or -1))
+          :move(-width / 3 + (i - 1) * width / 3, 0.05, -0.42):color(COLOR.ink)
+    end
+    cloud = cloud + shapes.merge(cracks)
+  end
+  return cloud
+end
+
+--- It squashes under a landing and springs back.
+local SHAKE = clips.tracks { seconds = 0.36, nodes = { Mesh = { scale = {
+  { 0, { 1, 1, 1 } }, { 0.07, { 1.06, 0.78, 1.04 }, "out" }, { 0.2, { 0.98, 1.08, 1 } }, { 0.36, { 1, 1, 1 } } } } } }
+local DRIFT = clips.tracks { seconds = 3, loop = true, nodes = { Mesh = { position = {
+  { 0, { 0, 0, 0 } }, { 1.5, { 0, 0.05, 0 } }, { 3, { 0, 0, 0 } } } } } }
+assets["Prefabs/QuestJumpHopper/Animators/cloud_animation"] = controllers.new {
+  default = "Idle", states = { Idle = DRIFT, Shake = { clip = SHAKE, next = "Idle", fade = 0.05 } } }
+
+for name, kind in pairs(stages.CLOUDS) do
+  assets[MODELS .. "cloud_" .. name] = { type = "Template", root = { name = "cloud_" .. name,
+    components = { { type = "BoxCollider", m_Size = { kind.width, stages.CLOUD_HEIGHT, 1 }, m_IsTrigger = true } },
+    children = {
+      { name = "Animated", components = { { type = "Animator", m_Controller = "Prefabs/QuestJumpHopper/Animators/cloud_animation" } },
+        children = { cloud_mesh(kind.width, kind.breaks):node { name = "Mesh" },
+          { name = "root", position = { 0, stages.CLOUD_HEIGHT / 2, 0 } } } },
+    } } }
+  assets[TEMPLATES .. "Foothold_" .. name] = { type = "QuestJumpHopper::DataModels::TemplateFootholdData", m_TemplateName = name,
+    m_FilePath = MODELS .. "cloud_" .. name, m_Power = kind.power, m_Rect = { 0, stages.CLOUD_HEIGHT / 2, kind.width - 0.8, 0 },
+    m_BreakSetting = { m_Enable = kind.breaks or false, m_RespawnTime = 3, m_Durability = 2 } }
+end
+
+--- A brass coil on a plate, which springs up when touched.
+local function spring_mesh()
+  local coil = {}
+  for i = 0, 4 do
+    coil[#coil + 1] = shapes.torus { radius = 0.28, tube = 0.06, segments = 14, sides = 6 }:move(0, 0.12 + i * 0.11, 0)
+  end
+  return shapes.merge {
+    shapes.cylinder { radius = 0.4, height = 0.1, segments = 16 }:move(0, 0.05, 0):color(COLOR.coral),
+    shapes.merge(coil):color(COLOR.brass),
+    shapes.cylinder { radius = 0.36, height = 0.08, segments = 16 }:move(0, 0.7, 0):color(COLOR.coral),
+  }
+end
+local BOING = clips.tracks { seconds = 0.4, nodes = { Mesh = { scale = {
+  { 0, { 1, 1, 1 } }, { 0.08, { 1.1, 0.6, 1.1 }, "out" }, { 0.2, { 0.9, 1.35, 0.9 } }, { 0.4, { 1, 1, 1 } } } } } }
+assets[MODELS .. "spring"] = { type = "Template", root = { name = "spring",
+  components = { { type = "BoxCollider", m_Center = { 0, 0.4, 0 }, m_Size = { 0.9, 0.8, 1 }, m_IsTrigger = true },
+    { type = "ClipPlayer", m_Clip = BOING, m_PlayOnEnable = false } },
+  children = { spring_mesh():node { name = "Mesh" } } } }
+assets[TEMPLATES .. "Bumper_spring"] = { type = "QuestJumpHopper::DataModels::TemplateBumperData", m_TemplateName = "spring", m_FilePath = MODELS .. "spring",
+  m_Power = stages.SPRING_POWER, m_OffsetJumpPoint = 0.8 }
+
+-- The walking tin toy: the stray robot at the jumper's scale, with a box to meet.
+assets[MODELS .. "walker"] = { type = "Template", root = { name = "walker", scale = { 6, 6, 6 },
+  components = { { type = "BoxCollider", m_Center = { 0, 0.09, 0 }, m_Size = { 0.14, 0.17, 0.14 }, m_IsTrigger = true } },
+  children = { { name = "Model", template = "Prefabs/Characters/chr_trundlor_l" } } } }
+assets[TEMPLATES .. "Enemy_walker"] = { type = "QuestJumpHopper::DataModels::TemplateEnemyData", m_TemplateName = "walker", m_FilePath = MODELS .. "walker",
+  m_Speed = 1.2 }
+
+-- The goal: a striped ribbon across the column with a brass cog on it.
+assets[MODELS .. "goal"] = { type = "Template", root = { name = "goal", children = {
+  shapes.merge {
+    shapes.box { size = { 10.4, 0.25, 0.1 } }:color(COLOR.coral),
+    shapes.box { size = { 10.4, 0.08, 0.12 } }:move(0, 0.2, 0):color(COLOR.saffron),
+    shapes.cylinder { radius = 0.55, height = 0.12, segments = 18 }:rotate(90, 0, 0):move(0, 0.9, 0):color(COLOR.brass),
+    shapes.cylinder { radius = 0.22, height = 0.14, segments = 12 }:rotate(90, 0, 0):move(0, 0.9, -0.01):color(COLOR.ink),
+  }:node { name = "Ribbon", shadow = false } } } }
+assets[TEMPLATES .. "Ornament_goal"] = { type = "QuestJumpHopper::DataModels::TemplateOrnamentData", m_TemplateName = "goal", m_FilePath = MODELS .. "goal" }
+
+assets["ScriptableObjects/Sequence/QuestJumpHopper/TemplateList/Jumper"] = { type = "QuestJumpHopper::DataModels::TemplateList",
+  m_TemplateGroupSettings = {
+    { m_GroupName = "Clouds", m_Templates = { TEMPLATES .. "Foothold_wide", TEMPLATES .. "Foothold_large",
+      TEMPLATES .. "Foothold_medium", TEMPLATES .. "Foothold_small", TEMPLATES .. "Foothold_thin" } },
+    { m_GroupName = "Springs", m_Templates = { TEMPLATES .. "Bumper_spring" } },
+    { m_GroupName = "Ornaments", m_Templates = { TEMPLATES .. "Ornament_goal" } },
+    { m_GroupName = "Riders", m_Locatable = false, m_Templates = { TEMPLATES .. "Enemy_walker" } },
+  } }
+
+-- The stage scene ------------------------------------------------------------------------------------------------------
+
+local STAGE_TOP = 130
+
+--- Rooftops along the bottom, a clock tower behind the column, kites and clouds all the way up, and bunting poles at
+--- the column's sides.
+local function skyline(seed)
+  local roll = town.dice(seed)
+  local near, far, sky = {}, {}, {}
+  near[#near + 1] = town.street { length = 60, height = 4.2, seed = seed }:move(0, -3, -6)
+  near[#near + 1] = town.street { length = 80, height = 6, seed = seed + 1 }:move(0, -3, -14)
+  far[#far + 1] = town.clock_tower { height = 28 }:move(0, -3, -22)
+  far[#far + 1] = town.lighthouse { height = 20 }:move(-20, -3, -30)
+  for i = 1, 26 do
+    local y = i * STAGE_TOP / 26
+    sky[#sky + 1] = town.cloud(roll(6, 12), roll):move(roll(-24, 24), y, -40 - roll(0, 20))
+  end
+  local poles = {}
+  for _, x in ipairs { -5.2, 5.2 } do
+    poles[#poles + 1] = shapes.cylinder { radius = 0.12, height = STAGE_TOP, segments = 8 }:move(x, STAGE_TOP / 2 - 3, -1.5)
+        :color(COLOR.brass)
+  end
+  local bunting = {}
+  for y = 8, STAGE_TOP, 12 do
+    bunting[#bunting + 1] = venue.bunting { from = { -5.2, y, -1.5 }, to = { 5.2, y, -1.5 }, size = 0.9 }
+  end
+  return {
+    shapes.merge(near):look { shadow = false }:scenery { name = "Rooftops", cell = 20 },
+    shapes.merge(far):look { material = "Materials/Town", shadow = false }:scenery { name = "Tower", cell = 60 },
+    shapes.merge(sky):look { material = "Materials/Cloud", shadow = false }:scenery { name = "SkyClouds", cell = 200 },
+    shapes.merge(poles):look { shadow = false }:scenery { name = "Poles", cell = 200 },
+    shapes.merge(bunting):look { shadow = false }:scenery { name = "Bunting", cell = 200 },
+  }
+end
+
+local CAMERA = "ScriptableObjects/Sequence/QuestJumpHopper/CameraData/Climb"
+local FOLLOW = { m_FrontDistance = 1, m_ZoomDistance = 0, m_AtOffset = { 0, 2.4, 0 }, m_PositionOffset = { 0, 2.4, 0 },
+  m_PositionAngle = { 0, 180, 0 }, m_Fovy = 60, m_NearClip = 0.5, m_FarClip = 400 }
+local function follow(back, extra)
+  local record = { m_BackDistance = back }
+  for key, value in pairs(FOLLOW) do record[key] = value end
+  for key, value in pairs(extra or {}) do record[key] = value end
+  return record
+end
+assets[CAMERA] = { type = "QuestJumpHopper::DataModels::CameraData",
+  m_StartCameraData2 = { m_Position = { -5, 0.8, 9 }, m_At = { 0, 3.5, 0 }, m_Fov = 55, m_NearClip = 0.5, m_FarClip = 400,
+    m_Duration = 0.6, m_InterpolateTime = 0.7 },
+  m_StartCameraData3 = follow(11, { m_AtOffset = { 0, 1.6, 0 }, m_PositionOffset = { 0, 1.2, 0 }, m_Duration = 0.4,
+    m_InterpolateTime = 0.8 }),
+  m_PlayCameraData = follow(16.5, { m_FollowAboveDistance = 1.5, m_FollowBelowDistance = 3.5 }),
+}
+
+local function stage_scene(name, seed, sky)
+  return { type = "Template", root = { name = name,
+    components = { { type = "QuestJumpHopper::Stage::StageRoot", m_CameraData = CAMERA } },
+    children = {
+      { name = "Scenery", children = skyline(seed) },
+      venue.sky(sky),
+    } } }
+end
+
+-- Level data -----------------------------------------------------------------------------------------------------------
+
+local DATA = "ScriptableObjects/Sequence/QuestJumpHopper/"
+local M = stages.JUMPER
+assets[DATA .. "PlayerData/Tavrin"] = { type = "JumpHopperPlayerData", m_Id = "Tavrin",
+  m_StatusSetting = { m_DamageTime = 1.2, m_InvincibleTime = 2.5 },
+  m_MovementSetting = { m_JumpPower = M.jump_power, m_DownSpeed = M.down_speed, m_HorizontalSpeed = M.horizontal_speed,
+    m_UpResistance = M.up_resistance, m_HorizontalResistance = M.horizontal_resistance },
+  m_CollisionSetting = { m_FootCollision = { 0, 0.08, 0.6, 0.16 }, m_BodyCollision = { 0, 0.75, 0.8, 1.1 } },
+  m_ViewSetting = { m_TrailTime = 0.5, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.1 },
+  m_InputSetting = { m_DeadZone = 8, m_MinSlideDistance = 8, m_MaxSlideDistance = 90 },
+  m_SoundSetting = { m_VoiceOnCloudRate = 0.25 } }
+assets[DATA .. "ProductionData/Climb"] = { type = "QuestJumpHopper::DataModels::ProductionData", m_TimeToStart = 0.8 }
+assets[DATA .. "ExplainData/Climb"] = { type = "QuestJumpHopper::DataModels::ExplainData", m_TimeToShowFromStart = 2.5 }
+
+--- One stage of a row's level: its clouds, riders and springs from the generator.
+local function stage_data(o)
+  local clouds, springs = stages.generate(o)
+  local footholds, bumpers = {}, {}
+  for _, cloud in ipairs(clouds) do
+    local record = { m_Template = TEMPLATES .. "Foothold_" .. cloud.kind, m_Position = { cloud.x, cloud.y, 0 } }
+    if cloud.enemy then
+      record.m_EnableEnemy = true
+      record.m_EnemyData = { m_Template = TEMPLATES .. "Enemy_walker", m_StartDirection = cloud.enemy,
+        m_SpeedFactor = o.enemy_speed or 1 }
+    end
+    footholds[#footholds + 1] = record
+  end
+  for _, spring in ipairs(springs) do
+    bumpers[#bumpers + 1] = { m_Template = TEMPLATES .. "Bumper_spring", m_Position = { spring.x, spring.y, 0 } }
+  end
+  return { type = "QuestJumpHopper::DataModels::StageData",
+    m_StageSetting = { m_LaunchPower = 15, m_StartPosition = { 0, 1.6 }, m_GoalHeight = o.goal, m_StageWidthOffset = 3.5,
+      m_StageWallWidth = o.wall, m_StageWallPower = 0 },
+    m_ViewSetting = { m_HeightScale = 10 },
+    m_FootholdData = footholds, m_BumperData = bumpers,
+    m_OrnamentData = { { m_Template = TEMPLATES .. "Ornament_goal", m_Position = { 0, o.goal + 0.2, -0.6 } } } }
+end
+
+--- A row: { goal, { level 0, 1, 2 } with limit and the generator's options }. Level 1 and 2 are easier.
+local function variation(number, row)
+  local settings = {}
+  for level, options in ipairs(row.levels) do
+    local address = ("%sStageData/Row%02d_%d"):format(DATA, number, level - 1)
+    local generate = { seed = number * 10 + level, goal = row.goal, wall = 10 }
+    for key, value in pairs(options) do generate[key] = value end
+    assets[address] = stage_data(generate)
+    settings[level] = { m_LimitTime = options.limit, m_PlayerData = DATA .. "PlayerData/Tavrin", m_StageData = address,
+      m_ProductionData = DATA .. "ProductionData/Climb" }
+  end
+  assets[("%sVariationData/VariationData_%02d"):format(DATA, number)] = { type = "QuestJumpHopper::DataModels::VariationData",
+    m_StageId = "QuestJumpHopper01", m_ExplainData = DATA .. "ExplainData/Climb",
+    m_TemplateList = DATA .. "TemplateList/Jumper", m_LevelSettings = settings }
+end
+
+local ALL = { "large", "medium", "small" }
+local ROWS = {
+  [0] = { goal = 30, levels = { { limit = 60, gap = { 2.0, 2.6 }, kinds = { "large" } },
+    { limit = 90, gap = { 2.0, 2.4 }, kinds = { "large" } }, { limit = -1, gap = { 1.8, 2.2 }, kinds = { "large" } } } },
+  [1] = { goal = 50, levels = {
+    { limit = 40, gap = { 2.2, 3.0 }, kinds = { "large", "medium" }, enemies = 0.1, springs = 9 },
+    { limit = 50, gap = { 2.0, 2.8 }, kinds = { "large", "medium" }, enemies = 0.05, springs = 7 },
+    { limit = 65, gap = { 2.0, 2.6 }, kinds = { "large" }, springs = 6 } } },
+  [2] = { goal = 70, levels = {
+    { limit = 46, gap = { 3.0, 3.9 }, kinds = ALL, thin = 0.15, enemies = 0.2, springs = 8, steps = 0.7 },
+    { limit = 58, gap = { 2.4, 3.2 }, kinds = { "large", "medium" }, thin = 0.1, enemies = 0.12, springs = 7, steps = 0.3 },
+    { limit = 75, gap = { 2.0, 2.8 }, kinds = { "large", "medium" }, enemies = 0.05, springs = 6 } } },
+  [3] = { goal = 90, levels = {
+    { limit = 33, gap = { 3.6, 4.3 }, kinds = ALL, thin = 0.2, enemies = 0.25, enemy_speed = 1.3, springs = 8, steps = 1 },
+    { limit = 66, gap = { 2.8, 3.5 }, kinds = ALL, thin = 0.15, enemies = 0.15, springs = 7, steps = 0.5 },
+    { limit = 85, gap = { 2.2, 2.9 }, kinds = { "large", "medium" }, thin = 0.1, enemies = 0.1, springs = 6 } } },
+}
+for number = 0, 3 do variation(number, ROWS[number]) end
+
+assets["Scenes/QuestJumpHopper01"] = stage_scene("QuestJumpHopper01", 11, nil)
+assets["Scenes/QuestJumpHopper02"] = stage_scene("QuestJumpHopper02", 23,
+  { sun = { 30, 60, 0 }, light = "#FFD9B0", shade = "#6B5A8A" })
+
+return assets

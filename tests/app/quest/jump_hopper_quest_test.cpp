@@ -1,0 +1,128 @@
+#include "app/quest/jump_hopper/jump_hopper_controller.h"
+#include "app/quest/jump_hopper/jump_hopper_world.h"
+#include "app/quest/jump_hopper/resource_manager.h"
+#include "app/quest/jump_hopper/structure_foothold.h"
+#include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
+#include "tests/framework/framework_fixture.h"
+
+namespace App::Sequence::QuestJumpHopper {
+namespace {
+
+using namespace DataModels;
+using ResourceManagement::ResourceManager;
+using UI::QuestJumpHopper::AnnounceIndex;
+using UI::QuestJumpHopper::DistanceAnnouncer;
+
+TEST(JumpHopperHudTest, EachHundredLeftIsAnnouncedOnceAndTheLastBelowFifty) {
+    // From 0 to a goal of 250: "200" once the rounded distance left is 199, "100" at 99, the last banner at 49.
+    DistanceAnnouncer announcer;
+    std::vector<std::pair<float, int>> seen;
+    for (float height = 0; height <= 250; height += 0.25f) {
+        if (const auto announce = announcer.Update(0, height, 250))
+            seen.emplace_back(250 - height,
+                              announce->index == AnnounceIndex::RemaingDistanceLittle ? -1 : announce->meter);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (std::pair<float, int>{199.25f, 200})) << "199.5 still rounds to 200";
+    EXPECT_EQ(seen[1].second, 100);
+    EXPECT_NEAR(seen[1].first, 99.25f, 0.01f);
+    EXPECT_EQ(seen[2].second, -1);
+    EXPECT_NEAR(seen[2].first, 49.25f, 0.01f);
+
+    struct Case {
+        float start;
+        bool announcesThreeHundred;
+    };
+    for (const Case c : {Case{350, true}, Case{300, true}, Case{299, false}}) {
+        DistanceAnnouncer fresh;
+        const auto announce = fresh.Update(1000 - c.start, 1000 - 299, 1000);
+        EXPECT_EQ(announce.has_value() && announce->meter == 300, c.announcesThreeHundred) << c.start;
+    }
+    DistanceAnnouncer jump;
+    EXPECT_FALSE(jump.Update(0, 0, 250).has_value()) << "nothing at the start";
+    EXPECT_EQ(jump.Update(0, 230, 250)->index, AnnounceIndex::RemaingDistanceLittle) << "marks jumped past are skipped";
+    EXPECT_FALSE(jump.Update(0, 260, 250).has_value()) << "the last banner comes once, past the goal too";
+}
+
+TEST(JumpHopperCameraTest, TheLaunchFramingEasesIntoThePlayFramingExactly) {
+    StartCameraData3 start;
+    PlayCameraData play;
+    play.m_BackDistance = 16;
+    play.m_AtOffset = {0, 2, 0};
+    play.m_TargetRotation = Euler({0, 30, 0});
+    const FollowCameraData end = FollowCameraData::Lerp(start, play, 1);
+    EXPECT_EQ(end.m_BackDistance, 16);
+    EXPECT_EQ(end.m_AtOffset, play.m_AtOffset);
+    EXPECT_EQ(end.m_TargetRotation, play.m_TargetRotation);
+    const FollowCameraData half = FollowCameraData::Lerp(start, play, 0.5f);
+    EXPECT_FLOAT_EQ(half.m_BackDistance, (start.m_BackDistance + 16) / 2);
+    EXPECT_EQ(FollowCameraData::Lerp(start, play, 0).m_BackDistance, start.m_BackDistance);
+}
+
+TEST(JumpHopperControllerTest, StageTwoHasItsOwnPresetAndVariationsArePadded) {
+    EXPECT_EQ(JumpHopperController::GetPerformanceSettingType(StageId::QuestJumpHopper02),
+              PerformanceTypes::SettingType::QuestJumpHopper02);
+    EXPECT_EQ(JumpHopperController::GetPerformanceSettingType(StageId(7)),
+              PerformanceTypes::SettingType::QuestJumpHopper01);
+    EXPECT_EQ(ResourceManager::VariationPath(7),
+              "ScriptableObjects/Sequence/QuestJumpHopper/VariationData/VariationData_07");
+    EXPECT_EQ(ResourceManager::VariationPath(12),
+              "ScriptableObjects/Sequence/QuestJumpHopper/VariationData/VariationData_12");
+}
+
+class JumpHopperWorldTest : public Fwk::FrameworkTest {};
+
+TEST_F(JumpHopperWorldTest, TheColumnIsTheNarrowerOfViewAndWallsOnceTheWorkIsReady) {
+    const Ref<GameObject> object = GameObject::Create("Sequence");
+    WorldManager& world = *object->AddComponent<WorldManager>();
+    EXPECT_EQ(world.minStageWidth(), 0) << "no work: no walls";
+
+    auto variation = std::make_shared<VariationData>();
+    ReadContext context;
+    ReadFields(*variation, Value::ParseJson(R"({"m_LevelSettings": [{"m_StageData": {"type": "StageData",
+        "m_StageSetting": {"m_StageWidthOffset": -2, "m_StageWallWidth": 9}}}]})"),
+               context);
+    ASSERT_TRUE(variation->levelSetting(0) && variation->levelSetting(0)->stageData());
+    JumpHopperWork work(0);
+    work.Setup(variation, {}, {});
+    ASSERT_TRUE(work.ready());
+    world.SetStageWidth(8);
+    EXPECT_FLOAT_EQ(world.stageWidth(), 6) << "the offset narrows the view";
+    EXPECT_FLOAT_EQ(world.minStageWidth(), 6);
+    world.SetStageWidth(20);
+    EXPECT_FLOAT_EQ(world.minStageWidth(), 9) << "the walls are narrower";
+    work.Release();
+    EXPECT_EQ(JumpHopperWork::instance(), nullptr);
+    EXPECT_EQ(world.minStageWidth(), 0);
+}
+
+TEST_F(JumpHopperWorldTest, AStageWithNothingToBuildIsLoadedAtOnceAndRecordsWithoutTemplatesAreSkipped) {
+    ResourceManager::StageLoader empty;
+    empty.Load(std::make_shared<StageData>(), {});
+    EXPECT_TRUE(empty.isDone()) << "rather than never";
+
+    ProvideTemplate("cloud");
+    auto cloud = std::make_shared<TemplateFootholdData>();
+    cloud->m_FilePath = "cloud";
+    auto stage = std::make_shared<StageData>();
+    FootholdData placed;
+    placed.m_Template = cloud;
+    stage->Add(placed);
+    BumperData untemplated;
+    stage->Add(untemplated);
+    const Ref<GameObject> parent = GameObject::Create("Manager");
+    ResourceManager::StageLoader loader;
+    loader.Load(stage, parent->transform());
+    EXPECT_FALSE(loader.isDone());
+    ASSERT_TRUE(StepUntil([&] { return loader.isDone(); }, 1));
+    EXPECT_EQ(loader.structurePool.GetAllStructures().size(), 1u);
+    EXPECT_EQ(loader.structurePool.GetStructures<Structure::BaseStructure>().size(), 1u);
+    EXPECT_TRUE(loader.structurePool.GetStructures<Structure::Foothold>().empty()) << "filed under the kind named";
+    bool released = false;
+    loader.Release(Unowned([&] { released = true; }));
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(loader.structurePool.GetAllStructures().empty());
+}
+
+}  // namespace
+}  // namespace App::Sequence::QuestJumpHopper
