@@ -55,13 +55,21 @@ SPORTS_CAMERA_SHOT(AthljnCameraSetResult, AthljnCameraFollow, Pose);
 
 /// Looks at the mark in the sand.
 class AthljnCameraLanding final : public AthljnCameraFollow {
-    REFLECT(AthljnCameraLanding, AthljnCameraFollow)
+    REFLECT(AthljnCameraLanding, AthljnCameraFollow, FIELDS(m_LandingPos))
 
 public:
     explicit AthljnCameraLanding(const AthljnCameraParameterBase& section)
         : AthljnCameraFollow(section, Target::Point) {}
 
-    void Setup(Vec3 landingPos) { m_Point = landingPos; }
+    void Setup(Vec3 landingPos) { m_LandingPos = landingPos; }
+
+private:
+    void Aim() override {
+        m_Point = m_LandingPos;
+        AthljnCameraFollow::Aim();
+    }
+
+    Vec3 m_LandingPos{0};
 };
 
 /// The replay's take-off: it keeps the point where the jumper stood when it was shown, and zooms in over the hit

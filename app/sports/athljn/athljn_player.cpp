@@ -26,8 +26,18 @@ constexpr float FALL_HEIGHT = 0.03f;
 constexpr float RUN_START_END = 0.84f;
 /// A flight that has run this much past its planned time lands where it is, whatever the pose.
 constexpr float LATE_LANDING = 1.5f;
-/// Where a clap comes in each jumper's clap motion, and how far its toe reaches ahead of its origin.
-constexpr float TOE_REACH = 0.047f;
+/// How far each long jumper's toe tip reaches ahead of its origin, so that the replay's walk ends with the toe on
+/// the take-off point; another figure takes Tavrin's.
+float DistanceOrigin2ToeEnd(CharacterAlias::Id id) {
+    using enum CharacterAlias::Id;
+    switch (id) {
+        case Corvy: return 0.04660726f;
+        case Lisse: return 0.04439759f;
+        case Jexon: return 0.05109262f;
+        case Mordax: return 0.06821227f;
+        default: return 0.04716063f;
+    }
+}
 
 constexpr std::array RUN_EFFECTS{EffectTable::ID::ATHLJN_ACCEL_BLUE, EffectTable::ID::ATHLJN_ACCEL_ORANGE,
                                  EffectTable::ID::ATHLJN_ACCEL_RED, EffectTable::ID::ATHLJN_AURA_RED};
@@ -44,6 +54,7 @@ Task AthljnPlayer::OnInitialize() {
     co_await PlayerBase::OnInitialize();
     m_Work = &AthljnWork::instance();
     m_Work->player.at(playerIndex()) = this;
+    m_Control = std::make_unique<AthljnPlayerControl>(*this);
     m_Animator = {GetComponent<Animator>(), true};
     m_Parameter = m_Work->parameter;
     m_CharacterParameter = &m_Parameter->GetCharacterParameter(characterId());
@@ -85,23 +96,19 @@ Task AthljnPlayer::AttachTimingLine() {
         characterParameter().timingLinePosOffset, general.playerRunUpColliderOffsetYPos);
 }
 
+const AthljnInputStatus& AthljnPlayer::inputStatusBit() const {
+    static const AthljnInputStatus NONE;
+    return m_Control ? m_Control->inputStatusBit() : NONE;
+}
+
 void AthljnPlayer::OnPlayerUpdate() {
-    UpdateInput();
+    if (m_Control) m_Control->Update();
     m_State.Update();
     m_StateIndex = ToInt(m_State.currentState());
     m_SpeedX = m_Velocity.x;
     if (m_Work->metaDataManager) {
         m_BoardDistance = m_Work->metaDataManager->runway().boardEnd.x - GetBaseJumpOrigin().x;
     }
-}
-
-void AthljnPlayer::UpdateInput() {
-    m_Tapped = m_Touched = false;
-    if (!IsDrivenByUser()) return;
-    const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
-    if (input.IsPointerOverUIObject()) return;
-    m_Tapped = input.Is(Fwk::InputOrganizer::Type::TouchDown);
-    m_Touched = m_Tapped || input.Is(Fwk::InputOrganizer::Type::Touch);
 }
 
 void AthljnPlayer::OnRecieveMessage(MessageData& data) {
@@ -393,7 +400,7 @@ void AthljnPlayer::StateFlyingUpdate() {
 }
 
 bool AthljnPlayer::CanStartSpecialJump() const {
-    return IsUnlockSpAction(SportsAlias::Id::Athljn) && m_Tapped &&
+    return IsUnlockSpAction(SportsAlias::Id::Athljn) && tapped() &&
            m_Work->metaDataManager->runway().CanInputSPJump(transform()->position()) &&
            m_EnterSPCount < m_Parameter->characterGeneralParameter.specialJumpUsableCountMax;
 }
@@ -428,7 +435,7 @@ void AthljnPlayer::StateSpecialJumpUpdate() {
     transform()->SetPosition(transform()->position() + m_Velocity * delta);
     if (IsLanding()) {
         Land();
-    } else if (m_Touched) {
+    } else if (touched()) {
         if (m_Velocity.x <= row.stopSpecialWalkJumpVelocityThresould) m_State.ChangeState(State::Falling);
     } else {
         m_State.ChangeState(IsFall() ? State::Falling : State::Flying);
@@ -479,7 +486,7 @@ void AthljnPlayer::StateLandingUpdate() {
 
 void AthljnPlayer::StateReplayEnter() {
     const JumpData& jump = m_Work->metaDataManager->latestJumpData();
-    m_DestinationPosOnReplay = jump.jumpStartPos - AthljnRunway::moveDirection * TOE_REACH;
+    m_DestinationPosOnReplay = jump.jumpStartPos - AthljnRunway::moveDirection * DistanceOrigin2ToeEnd(characterId());
     const Vec3 start = jump.jumpStartPos - AthljnRunway::moveDirection * (m_Parameter->replayParameter.distance +
                                                                           characterParameter().jumpOriginOffset);
     transform()->SetPosition({start.x, 0, start.z});

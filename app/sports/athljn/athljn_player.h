@@ -2,6 +2,7 @@
 
 #include "app/general/timer.h"
 #include "app/sports/athljn/athljn_parameter.h"
+#include "app/sports/athljn/athljn_player_control.h"
 #include "app/sports/athljn/athljn_stage.h"
 #include "app/sports/common/effect/effect_table.h"
 #include "app/sports/common/player/common_animation_state_name.h"
@@ -72,7 +73,10 @@ public:
     };
 
     /// The user's taps of this frame.
-    bool tapped() const { return m_Tapped; }
+    bool tapped() const { return inputStatusBit().Test(AthljnInputBit::Tap); }
+    bool touched() const { return inputStatusBit().Test(AthljnInputBit::Touched); }
+    const AthljnInputStatus& inputStatusBit() const;
+    const AthljnPlayerControl* control() const { return m_Control.get(); }
     State state() const { return m_State.currentState(); }
     const AthljnCharacterParameter& characterParameter() const { return *m_CharacterParameter; }
     Ref<AthljnPlayerRunUpCollider> runUpCollider() const { return m_RunUpCollider; }
@@ -103,7 +107,6 @@ private:
     bool CanTouchInAir() const;
     void EnableHit(bool enable);
     void ShowTimingLine(bool show);
-    void UpdateInput();
     void UpdateVelocityOnRunUp();
     void UpdateVelocityAndPositionOnJump();
     bool IsFall() const;
@@ -169,8 +172,7 @@ private:
     AirDashParameter m_LatestAirDashParameter;
     Timer m_AirDashTimer, m_LandingCoolTimer;
     bool m_Barrier = false;
-    bool m_Tapped = false;
-    bool m_Touched = false;
+    std::unique_ptr<AthljnPlayerControl> m_Control;
     /// After a walk on air the flight falls by `velocityYAfterSPJump`, and lands where the body comes down.
     bool m_UseSpecialOrDashRing = false;
     bool m_UseSpecial = false;

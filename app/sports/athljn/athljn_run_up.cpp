@@ -1,5 +1,6 @@
 #include "app/sports/athljn/athljn_run_up.h"
 
+#include "app/sports/athljn/athljn_debug_menu.h"
 #include "app/sports/athljn/athljn_player.h"
 #include "app/sports/athljn/athljn_work.h"
 #include "app/sports/common/sports_information.h"
@@ -160,6 +161,20 @@ float AthljnRunUpTimingOrganizer::GetDistancePlayerToTimingObject(const AthljnPl
     return std::abs(mark.transform()->position().x - line.transform()->position().x);
 }
 
+Ref<AthljnRunUpTimingCollider> AthljnRunUpTimingOrganizer::GetRunUpTimingColliderNearByPlayer(
+    const AthljnPlayerRunUpCollider& line) const {
+    Ref<AthljnRunUpTimingCollider> nearest;
+    float best = NO_MARK;
+    for (const Ref<AthljnRunUpTimingCollider>& mark : m_TimingColliderList) {
+        const float distance = mark ? GetDistancePlayerToTimingObject(line, *mark) : NO_MARK;
+        if (distance < best) {
+            best = distance;
+            nearest = mark;
+        }
+    }
+    return nearest;
+}
+
 bool AthljnRunUpTimingOrganizer::IsEnterTimingObject(const AthljnPlayerRunUpCollider& line,
                                                      const Ref<AthljnRunUpTimingCollider>& mark) {
     if (!(mark->edges()[0] < line.GetLeftSidePosition().x) || mark == m_PrevCollider) return false;
@@ -193,7 +208,12 @@ AthljnRunUpGrade AthljnRunUpTimingOrganizer::Evaluation(const AthljnRunUpTimingC
 void AthljnRunUpTimingOrganizer::RecieveMessage(MessageData& data) {
     if (data.id != AthljnMessageId::UserTapTimingOnRunUp || m_State.currentState() != State::Play) return;
     if (!m_CurrentCollider) return;
-    const AthljnRunUpGrade grade = Evaluation(*m_CurrentCollider);
+    // With the jumper moved by hand, the mark under its line is the one it meant.
+    const Ref<AthljnRunUpTimingCollider> nearest =
+        AthljnDebugMenu::switches().moveInputControler && m_Player && m_Player->runUpCollider()
+            ? GetRunUpTimingColliderNearByPlayer(*m_Player->runUpCollider())
+            : nullptr;
+    const AthljnRunUpGrade grade = Evaluation(nearest ? *nearest : *m_CurrentCollider);
     MessageSender::Broadcast(AthljnRunUpEvalTimingMessageData(grade.grade, grade.power, grade.hasBarrier));
     NextOrFinish();
 }

@@ -96,6 +96,8 @@ public:
     float GetDistancePlayerNearTimingObject(const AthljnPlayerRunUpCollider& line) const;
     float GetDistancePlayerToTimingObject(const AthljnPlayerRunUpCollider& line,
                                           const AthljnRunUpTimingCollider& mark) const;
+    /// The mark nearest the line; the first of equals.
+    Ref<AthljnRunUpTimingCollider> GetRunUpTimingColliderNearByPlayer(const AthljnPlayerRunUpCollider& line) const;
     bool IsEnterTimingObject(const AthljnPlayerRunUpCollider& line, const Ref<AthljnRunUpTimingCollider>& mark);
     bool IsOverTimingObject(const AthljnPlayerRunUpCollider& line, const AthljnRunUpTimingCollider& mark) const;
     AthljnRunUpGrade Evaluation(const AthljnRunUpTimingCollider& mark) const;
