@@ -25,7 +25,7 @@ constexpr Row ROWS[] = {
 
     {"QuestPelmanism",      Quest, true},
     {"QuestQuiz",           Quest, true},
-    {"QuestLineDefense",    Quest, false},
+    {"QuestLineDefense",    Quest, true},
     {"QuestJumpHopper",     Quest, false},
     {"QuestElectronicLock", Quest, true},
     {"QuestCraneGame",      Quest, false},

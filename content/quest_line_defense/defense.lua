@@ -36,7 +36,7 @@ local function lesson(main, attack)
     svg.tube("M300 140H352", "coral", 8), svg.polygon({ 352, 124, 376, 140, 352, 156 }, "coral"),
     svg.circle(430, 150, 48, attack), svg.star(430, 150, 38, 16, 8, "saffron"),
     svg.group { x = 396, y = 180, scale = 0.9, icons.pictures.hand },
-    svg.text(430, 60, 30, "×3", "ink") }
+    svg.tube("M400 70H460M400 52H460M400 88H460", "paper", 6) }
   return svg.texture(496, 280, shapes)
 end
 assets["Textures/TutorialImages/quest_line_defense_brugo"] = lesson("teal", "coral")

@@ -14,7 +14,7 @@ for _, id in ipairs { 409, 612 } do
     if not (q and q.state == "Play" and not q.paused) then return end
     if ticks % 8 == 0 then
       local robots = 0
-      for _, enemy in ipairs(inspect_all("EnemyCharacter")) do
+      for _, enemy in ipairs(inspect_all("QuestLineDefense::EnemyCharacter")) do
         if node(enemy.path).active and enemy.m_HitPoint > 0 then robots = robots + 1 end
       end
       crowd = math.max(crowd, robots)

@@ -19,8 +19,8 @@ local function open_quest(level, retried)
   end, 60, "the play")
 end
 
-local function player() return node(inspect("PlayerCharacter").path) end
-local function lane() return inspect("PlayerCharacter").m_LaneId end
+local function player() return node(inspect("QuestLineDefense::PlayerCharacter").path) end
+local function lane() return inspect("QuestLineDefense::PlayerCharacter").m_LaneId end
 local function lane_point(name)
   local to = node(name .. "To")
   return to.x, to.y + 80
@@ -41,7 +41,7 @@ end
 --- Where each robot on the field stands, by name.
 local function robots()
   local at = {}
-  for _, enemy in ipairs(inspect_all("EnemyCharacter")) do
+  for _, enemy in ipairs(inspect_all("QuestLineDefense::EnemyCharacter")) do
     local n = node(enemy.path)
     if n.active and enemy.m_HitPoint > 0 then at[enemy.path] = n.position.z end
   end

@@ -31,7 +31,7 @@ local PACE = { trundlor = 1, bunzel = 1.4 }
 --- (its distance over its kind's pace), soonest first.
 local function threats(line_z)
   local list = {}
-  for _, enemy in ipairs(inspect_all("EnemyCharacter")) do
+  for _, enemy in ipairs(inspect_all("QuestLineDefense::EnemyCharacter")) do
     local at = node(enemy.path)
     if at and at.active and enemy.m_HitPoint > 0 and not enemy.m_IsFinishedPlaying then
       local distance = at.position.z - line_z
@@ -46,7 +46,7 @@ local function threats(line_z)
 end
 
 local function player_lane()
-  local player = inspect("PlayerCharacter")
+  local player = inspect("QuestLineDefense::PlayerCharacter")
   return player and player.m_LaneId + 1 or 2
 end
 
