@@ -11,6 +11,12 @@ Task GameObjectOrganizer::Handle::CreateWait() {
     co_await Until([this] { return IsDone(); });
 }
 
+Task GameObjectOrganizer::Handle::CreateWait(float seconds) {
+    const double until = Time::preciseRealTime() + seconds;
+    co_await Until([this, until] { return IsDone() || m_Destroy || Time::preciseRealTime() >= until; });
+    if (!IsDone() && !m_Destroy) ReportFault("{} was not made within {} s", m_FilePath, seconds);
+}
+
 GameObjectHandlePtr GameObjectOrganizer::CreateGameObject(const std::string& filePath, Ref<GameObject> parent,
                                                           Callback<HandlePtr> funcCreated, MANAGED_LEVEL managedLevel) {
     GameObjectOrganizer& self = instance();

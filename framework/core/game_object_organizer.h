@@ -27,6 +27,9 @@ public:
         bool created() const { return IsDone(); }
         /// Ends once the object exists.
         Task CreateWait();
+        /// Ends once the object exists or is removed, or after `seconds` of unpaused play, when it reports a fault
+        /// naming the template: the caller then goes on without the object.
+        Task CreateWait(float seconds);
 
     private:
         friend class GameObjectOrganizer;

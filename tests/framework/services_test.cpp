@@ -69,6 +69,29 @@ TEST_F(FrameworkTest, AFailedLoadIsReportedAndEndsWithoutItsCallback) {
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("Missing")));
 }
 
+TEST_F(FrameworkTest, AWaitForAnObjectWithALimitEndsAndSaysWhatWasNotMade) {
+    ProvideTemplate("Prop");
+    struct Waiter : Trackable {
+        Task Wait(GameObjectOrganizer::HandlePtr handle) {
+            co_await handle->CreateWait(1);
+            done = true;
+        }
+        bool done = false;
+    };
+    const auto create = [](const std::string& address) {
+        return GameObjectOrganizer::CreateGameObject(address, {}, {}, GameObjectOrganizer::MANAGED_LEVEL::GLOBAL);
+    };
+    Waiter made, missing;
+    made.StartTask(made.Wait(create("Prop")));
+    missing.StartTask(missing.Wait(create("Missing")));
+    Step(5);
+    EXPECT_TRUE(made.done);
+    EXPECT_FALSE(missing.done);
+    Step(60);
+    EXPECT_TRUE(missing.done);
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("Missing was not made within 1 s")));
+}
+
 TEST_F(FrameworkTest, ASceneCanBeUnloadedWhileItLoads) {
     ProvideTemplate("Stadium");
     ResourceOrganizer::UnloadScene(ResourceOrganizer::LoadScene("Stadium"));

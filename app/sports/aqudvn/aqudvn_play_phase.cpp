@@ -28,6 +28,8 @@ constexpr int SCORE_TUTORIAL = 1122;
 /// Where the first walk starts, behind the board's end.
 constexpr Vec3 WALK_FROM{0, 0.021166f, 0.224665f};
 constexpr float GRADE_HOLD = 0.75f;
+/// Seconds that loading waits for each object before it goes on without it.
+constexpr float LOAD_LIMIT = 10;
 /// The ghost's value that holds the end number: the first frame of each later end is jumped to, not blended.
 constexpr int GHOST_END_VALUE = 3;
 
@@ -110,10 +112,10 @@ Task AqudvnPlayPhase::InitializeGhost() {
     const Fwk::GameObjectHandlePtr handle = Fwk::GameObjectOrganizer::CreateGameObject(
         ChallengeLetterConstants::GetGhostModelResoureName(), SportsInformation::sportsWorldRoot());
     m_Handles.push_back(handle);
-    co_await handle->CreateWait();
+    co_await handle->CreateWait(LOAD_LIMIT);
     m_Work->ghost = handle->gameObject();
     using ViewType = GhostViewController::ViewType;
-    m_Work->ghostViewController = m_Work->ghost->GetComponent<GhostViewController>();
+    if (m_Work->ghost) m_Work->ghostViewController = m_Work->ghost->GetComponent<GhostViewController>();
     if (const Ref<GhostViewController>& view = m_Work->ghostViewController) {
         view->SetVisible(ViewType::CenterIcon, false);
         view->SetLocalPosition(ViewType::CenterIcon, m_Parameter->game.GhostIconPosition);
@@ -167,9 +169,10 @@ Task AqudvnPlayPhase::CreateEffects() {
         handles.push_back(AppEffectOrganizer::CreateEffectLoop(id, SportsInformation::sportsWorldRoot()));
         m_Handles.push_back(handles.back());
     }
-    // Waited for without a limit: an entry without its splash cannot be shown.
+    // An effect that is not made in time is left out: the entry goes on without that splash or burst.
     for (size_t i = 0; i < effects.size(); ++i) {
-        co_await handles[i]->CreateWait();
+        co_await handles[i]->CreateWait(LOAD_LIMIT);
+        if (!handles[i]->gameObject()) continue;
         *effects[i].second = handles[i]->gameObject()->GetComponent<Fwk::EffectComponent>();
         if (*effects[i].second) (*effects[i].second)->StopImmediate();
     }

@@ -28,6 +28,8 @@ using Camera = AqudvnCameraType;
 constexpr int TUTORIAL_FLIGHT = 1121;
 constexpr float SLIDE_SPEED = 1.5f;
 constexpr float GUIDE_WIDTH = 0.022f;
+/// Seconds that loading waits for each effect before it goes on without it.
+constexpr float LOAD_LIMIT = 10;
 
 void PlaySe(SeAlias::Id id) {
     CRISoundManager::instance().Play(id, true);
@@ -91,16 +93,17 @@ Task AqudvnPlayer::OnInitialize() {
         renderer->SetSharedMaterial(copy);
     }
     WetModel(0);
-    // The guide and the swim effect are waited for without a limit: a dive cannot be aimed without its guide.
-    co_await m_GuideHandle->CreateWait();
-    co_await m_SwimHandle->CreateWait();
-    m_JumpGuildLine = m_GuideHandle->gameObject()->GetComponentInChildren<LineRenderer>(Inactive::Include);
+    // A guide or swim effect that is not made in time is left out: the dive is aimed and swum without it.
+    co_await m_GuideHandle->CreateWait(LOAD_LIMIT);
+    co_await m_SwimHandle->CreateWait(LOAD_LIMIT);
+    if (m_GuideHandle->gameObject())
+        m_JumpGuildLine = m_GuideHandle->gameObject()->GetComponentInChildren<LineRenderer>(Inactive::Include);
     if (m_JumpGuildLine) {
         m_JumpGuildLine->SetStartWidth(GUIDE_WIDTH);
         m_JumpGuildLine->SetEndWidth(GUIDE_WIDTH * 0.4f);
     }
     HideJumpingPath();
-    m_SwimEffect = m_SwimHandle->gameObject()->GetComponent<Fwk::EffectComponent>();
+    if (m_SwimHandle->gameObject()) m_SwimEffect = m_SwimHandle->gameObject()->GetComponent<Fwk::EffectComponent>();
     if (m_SwimEffect) m_SwimEffect->StopImmediate();
     m_IsInitialized = true;
     m_State.ChangeState(State::Warmup);

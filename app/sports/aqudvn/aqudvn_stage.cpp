@@ -13,6 +13,9 @@
 namespace App::Sports::Aqudvn {
 namespace {
 
+/// Seconds that loading waits for each object before it goes on without it.
+constexpr float LOAD_LIMIT = 10;
+
 using Type = AqudvnItem::ItemType;
 
 constexpr std::string_view MAIN_WATER_TAG = "MainWater";
@@ -384,10 +387,11 @@ Task AqudvnStadiumRoot::PoolObjects() {
         for (int i = 0; i < kind.count; ++i)
             kind.handles.push_back(Fwk::GameObjectOrganizer::CreateGameObject(std::string(kind.path), m_PoolRoot));
     }
-    // Waits for every object without a limit: a course with a piece missing cannot be played.
+    // An object that is not made in time is left out of its pool, which places what it has.
     for (Kind& kind : m_Kinds) {
         for (const Fwk::GameObjectOrganizer::HandlePtr& handle : kind.handles) {
-            co_await handle->CreateWait();
+            co_await handle->CreateWait(LOAD_LIMIT);
+            if (!handle->gameObject()) continue;
             const Ref<AqudvnItem> item = handle->gameObject()->GetComponent<AqudvnItem>();
             if (!item || !item->IsMatching(kind.type))
                 throw DataError(fmt::format("{} holds no matching high-diving item", kind.path));

@@ -8,6 +8,8 @@ namespace App::Sports::Spocln {
 namespace {
 
 constexpr std::array LINE_EFFECTS{EffectTable::ID::SPOCLN_LINE, EffectTable::ID::SPOCLN_LINE_SP};
+/// Seconds that loading waits for each arrow before it goes on without it.
+constexpr float LOAD_LIMIT = 10;
 
 }  // namespace
 
@@ -21,7 +23,9 @@ Task SpoclnArrow::Initialize(Ref<GameObject> parent) {
     for (size_t index = 0; index < LINE_EFFECTS.size(); ++index) {
         m_LineObjectHandle[index] =
             Fwk::GameObjectOrganizer::CreateGameObject(EffectTable::GetFilePath(LINE_EFFECTS[index]), m_Object);
-        co_await m_LineObjectHandle[index]->CreateWait();
+        // An arrow that is not made in time is left out: the climber aims without it.
+        co_await m_LineObjectHandle[index]->CreateWait(LOAD_LIMIT);
+        if (!m_LineObjectHandle[index]->gameObject()) continue;
         m_Line[index] = m_LineObjectHandle[index]->gameObject()->GetComponentInChildren<LineRenderer>();
         if (m_Line[index]) {
             m_Line[index]->SetPositionCount(2);

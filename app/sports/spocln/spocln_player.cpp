@@ -14,6 +14,12 @@
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Spocln {
+namespace {
+
+/// Seconds that loading waits for the aura before it goes on without it.
+constexpr float LOAD_LIMIT = 10;
+
+}  // namespace
 
 REGISTER(SpoclnPlayer);
 
@@ -64,8 +70,9 @@ Task SpoclnPlayer::EffectInitialize() {
     const Ref<GameObject> spine = GetNodeObject(NodeType::Spine);
     const Fwk::GameObjectHandlePtr aura = AppEffectOrganizer::CreateEffectLoop(
         Effect::EffectParameter::GetAuraEffectId(characterId()), spine ? spine : gameObject());
-    co_await aura->CreateWait();
-    m_EffectAura = aura->gameObject()->GetComponent<Fwk::EffectComponent>();
+    // An aura that is not made in time is left out: SP mode goes on without it.
+    co_await aura->CreateWait(LOAD_LIMIT);
+    if (aura->gameObject()) m_EffectAura = aura->gameObject()->GetComponent<Fwk::EffectComponent>();
     UpdateAuraEffect();
     if (m_EffectAura) m_EffectAura->StopImmediate();
     if (const auto layout = m_Work->uiOrganizer().layout()) {
