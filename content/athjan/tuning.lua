@@ -29,6 +29,9 @@ local motions = {
   ToFunbariLoopBlendTime = 0.15, ToFunbariSafeBlendTime = 0.2, ToFunbariOutBlendTime = 0.2,
   RunStartAssumedSpeed = 6, RunLoopAssumedSpeed = 6, StepLoopAssumedSpeed = 4, ThrowAssumedSpeed = 4,
   ThrowEndAssumedSpeed = 5.75, LineOverAssumedSpeed = 4,
+  -- The marks of the clips in `athjan/motions.lua`, in frames at 60 a second.
+  StartMoveFrame = 18, ThrowLeftStartFrame = 2, ThrowLeftEndFrame = 15, ThrowReleaseFrame = 20,
+  ThrowEndMoveStartFrame = 6, ThrowEndMoveEndFrame = 26,
 }
 
 local parameter = {
@@ -37,13 +40,13 @@ local parameter = {
     CrossFadeTime = 0.8, EndShowTime = 1.2,
     -- The signal comes 1.2 to 2.6 seconds after the hold, so that it cannot be counted on.
     StartTimeMin = 1.2, StartTimeMax = 2.6, AutoStartTime = 2.5, WaitTimeAtReady = 0.4,
-    WaitTimeAtThrowEnd = 1.6, WaitTimeAtThrowFailed = 1.4, WaitTimeAtFunbari = 1.2, EndLineCloseIntervalOnSuccess = 1,
+    WaitTimeAtThrowEnd = 1.6, WaitTimeAtThrowFailed = 1.4, WaitTimeAtFunbari = 1.2, EndLineCloseIntervalOnSuccess = 0.5,
     WaitTimeAtFinish = 2, TutorialRunUpTime = 0.6,
   },
   input = { SwipeTurnMarginDistance = 12, HandlingMinDistance = 6, HandlingMaxDistance = 140 },
   player = {
-    -- A release within 0.12 s of the signal is Perfect, within 0.3 s Great.
-    PerfectRunUpTime = 0.12, GreatRunUpTime = 0.3,
+    -- A release within 0.24 s of the signal is Perfect, within 0.36 s Great.
+    PerfectRunUpTime = 0.24, GreatRunUpTime = 0.36,
     SpSpeed = 8, PerfectSpeed = 7, GreatSpeed = 6, GoodSpeed = 5, DefaultSpeed = 4,
     ThrowStrokeSpeedScale = 0.5, ThrowEndStrokeSpeedScale = 0.4, LineOverSpeedScale = 0.6, FunbariEnableDistance = 0.6,
     -- A second of aiming costs 0.06 units a second, down to 0.3.
@@ -52,9 +55,9 @@ local parameter = {
     AimVerticalAngleMax = 15, AimVerticalAngleMin = -15, AimHorizontalAngleLimit = 12,
     BlurSpeedRateMin = 1.5, BlurSpeedRateMax = 3, BlurRotationRangeMin = 0.6, BlurRotationRangeMax = 1.2,
     Gravity = 0.981,
-    -- Past 75 m the pull grows by 0.06 units a second squared each second.
-    AddGravity = 0.6, AddGravityTriggerDistance = 75,
-    FirstDistanceRate = 0.25,
+    -- Past 70 m the pull grows by 0.15 units a second squared each second.
+    AddGravity = 1.5, AddGravityTriggerDistance = 70,
+    FirstDistanceRate = 0.6,
     SpThrowSpeedScale = 4.0, PerfectThrowSpeedScale = 4.2, GreatThrowSpeedScale = 4.2, GoodThrowSpeedScale = 4.2,
     DefaultThrowSpeedScale = 4.2,
     MinJavelinSpeed = 5,
@@ -63,9 +66,9 @@ local parameter = {
     CaveInLength = 0.2,
     -- A full swipe bends the path 60 degrees a second up or down and turns it 40 degrees a second.
     VerticalForce = 60, HorizontalForce = 40, TakeOverLastInputVelocityOnFlight = true,
-    VerticalAccumulateSubAmount = 25, VerticalAccumulateMin = -20, VerticalAccumulateMax = 30,
+    VerticalAccumulateSubAmount = 25, VerticalAccumulateMin = -12, VerticalAccumulateMax = 30,
     JavelinHolizontalAngleLimit = 40, JavelinWindPowerScale = 1, BonusDistancePerRing = 1,
-    RingDashVelocity = 1.5, RedRingDashVelocity = 3, MiniAirDashVelocity = 4, AirDashVelocity = 8,
+    RingDashVelocity = 0.6, RedRingDashVelocity = 1.2, MiniAirDashVelocity = 2, AirDashVelocity = 4,
     FlitvaneSubVelocity = 4,
   },
   tavrinUnique = unique(),
@@ -78,7 +81,7 @@ local parameter = {
   effect = {
     WindScaleBase = 1, WindPowerThresholdS = 3, WindPowerThresholdM = 6, WindOffsetX = 1.5, WindOffsetY = 0.6,
     SpDashBlurEffectRate = 0.6, DirectionGuideForwardOffset = 0.4, DirectionGuideLength = 1.2,
-    DirectionGuideDirectionScale = 0.02, DirectionGuideCurveVariable = 10, SweatTime = 1.2, JavelinTrailTime = 1.2,
+    DirectionGuideDirectionScale = 0.02, DirectionGuideCurveVariable = 10, SweatTime = 1.2, JavelinTrailTime = 0.5,
     JavelinTailEffectTime = 1, JavelinTailHighThresholdSpeed = 2.9, JavelinTailMiddleThresholdSpeed = 2.4,
     -- The predicted line warms from saffron to coral while it meets a course object.
     SimulationLineColorOnHit = { { 0, "#FFB020" }, { 1, "#FF5A4E" } },
@@ -99,16 +102,16 @@ local parameter = {
   stage = { SideLineOffsetAngle = infield.JAVELIN.half_angle },
   -- The opening looks at the thrower from the front and swings behind; the run-up and the aim follow over the
   -- shoulder, looking down the course.
-  cameraIntro = shot { back = 0.8, height = 0.22, aim = 0.1, ahead = 0.1, angle = 160, fov = 40, blend = 2.5 },
+  cameraIntro = shot { back = 0.8, height = 0.22, aim = 0.1, ahead = 0.1, angle = 125, fov = 40, blend = 2.5 },
   cameraIntro2 = shot { back = 0.5, height = 0.14, aim = 0.1, ahead = 0.1, angle = 210, fov = 38, blend = 2 },
   cameraReady = shot { back = 0.45, height = 0.22, aim = 0.12, ahead = 2, fov = 55 },
   cameraRunUp = shot { back = 0.5, height = 0.2, aim = 0.1, ahead = 3, fov = 60, blend = 0.5 },
   cameraAim = with(shot { back = 0.28, height = 0.16, aim = 0.14, ahead = 4, side = 0.05, fov = 58, blend = 0.35 },
     { InitialPitch = 0 }),
-  cameraJavelin = with(shot { back = 0.6, height = 0.12, aim = 0, ahead = 1, fov = 60 },
+  cameraJavelin = with(shot { back = 0.34, height = 0.1, aim = 0, ahead = 1, pitch = 6, fov = 55 },
     { isFixedRotationY = false, fixedAngleY = -180, isFixedRotationZ = true, fixedAngleZ = 0, targetLerpRatio = 0.25 }),
   cameraJavelinLanded = shot { back = 0.5, height = 0.2, aim = 0.02, ahead = 0.1, angle = 140, fov = 45, blend = 0.8 },
-  stageObject = { ringRotationSpeed = 90, flitvaneCenter = { 0, 0, 0 }, flitvaneRadius = 0.7, flitvaneHeight = 0.9 },
+  stageObject = { ringRotationSpeed = 20, flitvaneCenter = { 0, 0, 0 }, flitvaneRadius = 0.7, flitvaneHeight = 0.9 },
 }
 
 return { ["Parameter/Athjan/AthjanParameter"] = { type = "Json", value = parameter } }

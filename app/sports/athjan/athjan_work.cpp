@@ -1,6 +1,7 @@
 #include "app/sports/athjan/athjan_work.h"
 
 #include "app/data/sports_data_utility.h"
+#include "app/sports/athjan/athjan_camera.h"
 #include "app/sports/athjan/athjan_parameter.h"
 
 namespace App::Sports::Athjan {
@@ -12,6 +13,11 @@ void AthjanWork::OnCreate() {
     isChallengeLetter = SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter);
     recordType = SportsDataUtility::GetSportsRecordType(SportsInformation::sportsId(), isExtra);
     m_Parameter = SportsInformation::parameter<AthjanParameter>();
+    m_CameraOrganizer = gameObject()->GetOrAddComponent<Camera::AthjanCameraOrganizer>();
+}
+
+void AthjanWork::OnDestroy() {
+    if (m_CameraOrganizer) Destroy(m_CameraOrganizer);
 }
 
 Vec3 AthjanWork::GetWindVelocity() const {
