@@ -156,10 +156,13 @@ void AthjanStageObject::ResetMoveParameter() {
     gameObject()->SetActive(true);
 }
 
+bool AthjanStageObject::IsFlyingJavelin(const Ref<Collider>& collider) {
+    const Ref<AthjanJavelin> javelin = collider ? collider->GetComponentInParent<AthjanJavelin>() : nullptr;
+    return javelin && javelin->IsThrow && !javelin->IsLanded;
+}
+
 void AthjanStageObject::OnTriggerEnter(Ref<Collider> other) {
-    // Only the flying javelin takes an object: not the one in the hand or in the ground, nor any other body.
-    const Ref<AthjanJavelin> javelin = other ? other->GetComponentInParent<AthjanJavelin>() : nullptr;
-    if (!javelin || !javelin->IsThrow || javelin->IsLanded) return;
+    if (!IsFlyingJavelin(other)) return;
     const Ref<AthjanWork> hub = work();
     if (!hub || hub->player.empty() || !hub->player.front()) return;
     if (!m_Collider) m_Collider = GetComponent<Collider>();

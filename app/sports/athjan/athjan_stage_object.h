@@ -78,6 +78,9 @@ public:
     /// The seconds of the rest of the present leg.
     float CalculateMoveTime() const;
     void DebugDraw() const;
+    /// Whether `collider` is the javelin in flight: nothing else takes an object, neither the javelin in the hand or
+    /// in the ground nor any other body.
+    static bool IsFlyingJavelin(const Ref<Collider>& collider);
 
     ObjectType objectType() const { return m_ObjectType; }
     bool isOverride() const { return m_IsOverride; }

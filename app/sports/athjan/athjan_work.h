@@ -37,7 +37,9 @@ class AthjanWork : public EventWork<AthjanWork> {
 
 public:
     /// None outside a play of the javelin.
-    static Ref<AthjanWork> current() { return SportsInformation::work<AthjanWork>(); }
+    static Ref<AthjanWork> current() {
+        return SportsInformation::isInstance() ? SportsInformation::work<AthjanWork>() : nullptr;
+    }
     /// The wind of the end, in the course's world: its direction normalised, times its power in tenths and the
     /// tuning's scale; none for a zero direction.
     Vec3 GetWindVelocity() const;
