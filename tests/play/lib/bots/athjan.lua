@@ -59,11 +59,6 @@ local function aim(skill, style)
   while state() == AIM and thrower().leftDistance > room do step() end
   touches.lift()
   step()
-  if DEBUG_BOT then
-    local t = thrower()
-    print(("release: eval %s speed %.3f room %.3f aim %.0f,%.0f"):format(tostring(t.runUpEvaluation), t.m_BaseDashSpeed,
-      t.leftDistance, 0, 0))
-  end
 end
 
 --- Swipes down and holds to keep the javelin up for a share of its flight, with a sideways pull back to the middle.
@@ -104,12 +99,6 @@ local function fly(skill, style)
     end
   end
   if pressed then touches.lift() end
-  if DEBUG_BOT then
-    local j = javelin()
-    local h = node("Javelin_Handle")
-    print(("landed: t %.2f speed %.3f angle %.1f at %.2f %.2f %.2f state %d"):format(flown, j.Speed, j.Angle,
-      h.position.x, h.position.y, h.position.z, state()))
-  end
 end
 
 return function(skill)
