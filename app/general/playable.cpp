@@ -10,7 +10,7 @@ constexpr Row ROWS[] = {
     {"Ath10n", Event, true},
     {"Athhun", Event, true},
     {"Athljn", Event, true},
-    {"Athjan", Event, false},
+    {"Athjan", Event, true},
     {"Athdin", Event, true},
     {"Arcinn", Event, true},
     {"Shotrn", Event, false},

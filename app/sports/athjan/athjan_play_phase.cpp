@@ -5,6 +5,7 @@
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/athjan/athjan_camera.h"
+#include "app/sports/athjan/athjan_debug_menu.h"
 #include "app/sports/athjan/athjan_math.h"
 #include "app/sports/athjan/athjan_message.h"
 #include "app/sports/athjan/athjan_parameter.h"
@@ -20,6 +21,7 @@
 #include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"
+#include "engine/canvas/label.h"
 #include "engine/core/random.h"
 #include "framework/core/utilities.h"
 #include "framework/effect/effect_component.h"
@@ -83,6 +85,8 @@ std::span<const EffectTable::ID> AthjanEffectCache::Table() {
 // The start ---------------------------------------------------------------------------------------------------------
 
 Task AthjanPlayPhase::OnPhaseStart() {
+    ReleaseAtEnd(Bind(this, [] { AthjanDebugMenu::instance().RemoveDebugMenu(); }));
+    AthjanDebugMenu::instance().AddDebugMenu();
     if (Stadium::AthjanStadiumRoot::isExistInstance()) Stadium::AthjanStadiumRoot::instance().ApplyDistanceWallColors();
     m_EffectCacheCreater.Load(SportsInformation::effectCacheRoot(), AthjanEffectCache::Table());
     m_Work = AthjanWork::current();
@@ -130,6 +134,7 @@ Task AthjanPlayPhase::OnPhaseStart() {
     ApplyRecordUI();
     co_await WaitForTips();
     co_await m_Work->cameraOrganizer()->Initialize();
+    co_await CreateDebugUI();
     ADD_STATES(m_State, (WaitSetup, Update), (Intro, Enter, Update), (Intro2, Enter, Update), (Loading, Enter, Update),
                (Fade, Enter, Update), (Ready, Enter, Update), (StartInput, Enter, Update, Exit), (Play, Enter),
                (PreFinish, Enter, Update), (Finish, Enter));
@@ -198,6 +203,7 @@ int AthjanPlayPhase::GetGhostRecord(std::span<const int> ghostData) const {
 void AthjanPlayPhase::OnPhaseUpdate() {
     if (!m_IsStarted || m_Work->isEditMode) return;
     m_State.Update();
+    UpdateInputView();
     m_CheckTimer.Update();
     m_Work->globalTimer.Update();
     m_Work->sportsTimer.Update();
@@ -242,6 +248,7 @@ void AthjanPlayPhase::OnSetupResult() {
 }
 
 void AthjanPlayPhase::OnPhaseEnd() {
+    RemoveDebugUI();
     if (!m_Work) return;
     if (m_Work->cameraOrganizer()) m_Work->cameraOrganizer()->Release();
     m_PlayerCreater.Release();
@@ -249,6 +256,30 @@ void AthjanPlayPhase::OnPhaseEnd() {
     m_EffectCacheCreater.Release();
     m_Work->uiOrganizer.Release();
     StopCrowdSe();
+}
+
+// The input view of a development build ---------------------------------------------------------------------------
+
+Task AthjanPlayPhase::CreateDebugUI() {
+    // No build makes the overlay: its view stays empty, and the view's update does nothing.
+    co_return;
+}
+
+void AthjanPlayPhase::RemoveDebugUI() {
+    if (m_DebugInputViewObject) Destroy(m_DebugInputViewObject);
+    m_DebugInputViewObject = nullptr;
+    m_DebugInputView = nullptr;
+}
+
+void AthjanPlayPhase::UpdateInputView() {
+    if (!m_DebugInputViewObject || !m_DebugInputView) return;
+    const bool shown = AthjanDebugMenu::switches().showInputView;
+    m_DebugInputViewObject->SetActive(shown);
+    const Ref<AthjanPlayer> user = m_Work->player.empty() ? nullptr : m_Work->player.front();
+    if (!shown || !user) return;
+    const Vec2 aim = user->aimVector(), steer = user->javelinVelocity();
+    m_DebugInputView->SetText(fmt::format("Aim: {:.3f}, {:.3f}\n槍方向: {:.3f}, {:.3f}\nSpeed: {:.3f}", aim.x, aim.y,
+                                          steer.x, steer.y, user->SimulateThrowSpeed()));
 }
 
 // The HUD -----------------------------------------------------------------------------------------------------------

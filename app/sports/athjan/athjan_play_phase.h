@@ -7,6 +7,10 @@
 #include "app/sports/common/sports_sequence.h"
 #include "framework/core/state_machine.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Fwk {
 class EffectComponent;
 }
@@ -66,6 +70,9 @@ private:
     Task InitializeEffect();
     void ResetEnd();
     void UpdateUI() {}
+    Task CreateDebugUI();
+    void RemoveDebugUI();
+    void UpdateInputView();
 
     void StateWaitSetupUpdate();
     void StateIntroEnter();
@@ -98,6 +105,9 @@ private:
     std::array<Ref<Fwk::EffectComponent>, 3> m_EffectWinds{};
     std::vector<Fwk::GameObjectHandlePtr> m_EffectHandles;
     Fwk::GameObjectHandlePtr m_PoolRootHandle, m_GhostHandle;
+    /// The input view of a development build, which none makes.
+    Ref<GameObject> m_DebugInputViewObject;
+    Ref<Label> m_DebugInputView;
     bool m_IsStarted = false;
     /// For the bot: the state as a number.
     int m_StateIndex = 0;
