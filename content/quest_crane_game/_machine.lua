@@ -7,7 +7,7 @@ M.TOP = 0.86            -- the glass box's top
 M.HEIGHT = 0.77         -- where the carriage travels
 M.HOLE = { 0.15, 0.3 }  -- the outlet's opening spans x and z from HOLE[1] to HOLE[2]
 M.HOME = { 0.225, 0.225 }
-M.FAR = { -0.235, -0.235 }
+M.FAR = { -0.255, -0.255 }
 M.GUARD = 0.055         -- the low glass round the outlet
 M.BASE = -0.34          -- the cabinet's foot
 

@@ -81,10 +81,14 @@ local ROW2 = {
   { "Glimbo", -0.16, -0.06 }, { "SquonkFake", 0.14, 0.0 }, { "Squonk", -0.02, -0.17 },
   { "GlimboFake", -0.06, 0.04 },
 }
+-- On the harder levels the fakes ride the turntable and each genuine prize stands beside its fake, so that only a
+-- close aim takes the right one; and a play less must do.
 local ROW2_TABLE = {
-  { "Squonk", -0.09, -0.05, on = STAND.TurnTable }, { "SquonkFake", -0.01, -0.1, on = STAND.TurnTable },
-  { "GlimboFake", -0.09, -0.16, on = STAND.TurnTable }, { "Glimbo", 0.12, 0.04 }, { "SquonkFake", 0.12, -0.12 },
-  { "Squonk", -0.15, 0.12 }, { "GlimboFake", 0.02, 0.14 },
+  { "SquonkFake", -0.09, -0.05, on = STAND.TurnTable }, { "GlimboFake", -0.01, -0.14, on = STAND.TurnTable },
+  { "Squonk", 0.06, 0.1 }, { "SquonkFake", -0.035, 0.1 },
+  { "Glimbo", 0.12, -0.1 }, { "GlimboFake", 0.12, -0.2 },
+  { "Squonk", -0.2, 0.14 }, { "SquonkFake", -0.2, 0.045 },
+  { "Glimbo", 0.0, 0.21 }, { "GlimboFake", 0.1, 0.21 },
 }
 assets[V .. "02"] = variation("SquonkAndGlimbo", T.INFORMATION[2],
   { 7, 2, prizes = ROW2 },

@@ -131,7 +131,7 @@ local function prop(name, id, shape, size, o)
     children = {
       shape:node { name = "Model" },
       { name = "Guard", components = { { type = "BoxCollider", m_IsTrigger = true,
-        m_Size = { size[1] + 0.012, size[2] + 0.006, size[3] + 0.012 }, m_Center = centre } } },
+        m_Size = { size[1] + 0.008, size[2] + 0.004, size[3] + 0.008 }, m_Center = centre } } },
     } } }
 end
 
@@ -141,8 +141,8 @@ local function stand(width, height, top)
     shapes.box { size = { width + 0.008, 0.012, width + 0.008 }, round = 0.004 }:move(0, height - 0.006, 0):color(top),
   }
 end
-prop("o_quest_cranegame_stand01", "Stand01", stand(0.1, 0.05, C.brass), { 0.1, 0.05, 0.1 })
-prop("o_quest_cranegame_stand02", "Stand02", stand(0.1, 0.1, C.saffron), { 0.1, 0.1, 0.1 })
+prop("o_quest_cranegame_stand01", "Stand01", stand(0.06, 0.05, C.brass), { 0.06, 0.05, 0.06 })
+prop("o_quest_cranegame_stand02", "Stand02", stand(0.06, 0.1, C.saffron), { 0.06, 0.1, 0.06 })
 local function pillar(height)
   return shapes.merge {
     shapes.cylinder { radius = 0.03, from = { 0, 0, 0 }, to = { 0, height, 0 }, segments = 10 }:color(C.ink),

@@ -202,24 +202,27 @@ assets["Scenes/QuestCraneGame01"] = { type = "Template", root = scene }
 
 -- The crane -------------------------------------------------------------------------------------------------------------
 
-local PIVOT_Y, PIVOT_X, FINGER = -0.13, 0.05, 0.11
+local PIVOT_Y, PIVOT_X, FINGER = -0.13, 0.05, 0.13
 
-local function finger(side)
+local GRIP = { type = "PhysicsMaterial", staticFriction = 1, dynamicFriction = 0.9, frictionCombine = "Maximum" }
+
+--- A finger on its pivot: `side` -1 or 1 along `axis` ("x" or "z"), its foot turned inwards.
+local function finger(name, side, axis)
   local shape = shapes.merge {
-    shapes.box { size = { 0.01, FINGER, 0.05 }, round = 0.003 }:move(0, -FINGER / 2, 0):color(C.brass),
-    shapes.box { size = { 0.028, 0.01, 0.05 }, round = 0.003 }:move(-side * 0.011, -FINGER + 0.004, 0):color(C.brass),
-    shapes.cylinder { radius = 0.008, from = { 0, 0, -0.03 }, to = { 0, 0, 0.03 }, segments = 8 }:color(C.ink),
+    shapes.box { size = { 0.01, FINGER, 0.045 }, round = 0.003 }:move(0, -FINGER / 2, 0):color(C.brass),
+    shapes.box { size = { 0.028, 0.01, 0.045 }, round = 0.003 }:move(-side * 0.011, -FINGER + 0.004, 0):color(C.brass),
+    shapes.cylinder { radius = 0.008, from = { 0, 0, -0.026 }, to = { 0, 0, 0.026 }, segments = 8 }:color(C.ink),
   }
-  return { name = side < 0 and "PivotLeft" or "PivotRight", position = { side * PIVOT_X, PIVOT_Y, 0 },
+  local turn = axis == "z" and -90 or 0
+  local position = axis == "z" and { 0, PIVOT_Y, side * PIVOT_X } or { side * PIVOT_X, PIVOT_Y, 0 }
+  return { name = name, position = position,
     components = { { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false } },
-    children = {
+    children = { { name = "Turn", rotation = { 0, turn, 0 }, children = {
       shape:node { name = "Finger", components = {
-        { type = "BoxCollider", m_Size = { 0.012, FINGER, 0.05 }, m_Center = { 0, -FINGER / 2, 0 },
-          m_Material = { type = "PhysicsMaterial", staticFriction = 1, dynamicFriction = 0.9, frictionCombine = "Maximum" } },
-        { type = "BoxCollider", m_Size = { 0.028, 0.012, 0.05 }, m_Center = { -side * 0.011, -FINGER + 0.004, 0 },
-          m_Material = { type = "PhysicsMaterial", staticFriction = 1, dynamicFriction = 0.9, frictionCombine = "Maximum" } },
+        { type = "BoxCollider", m_Size = { 0.012, FINGER, 0.045 }, m_Center = { 0, -FINGER / 2, 0 }, m_Material = GRIP },
+        { type = "BoxCollider", m_Size = { 0.028, 0.012, 0.045 }, m_Center = { -side * 0.011, -FINGER + 0.004, 0 }, m_Material = GRIP },
       } },
-    } }
+    } } } }
 end
 
 local carriage = shapes.merge {
@@ -231,6 +234,7 @@ local head = shapes.merge {
   shapes.cylinder { radius = 0.03, from = { 0, PIVOT_Y + 0.045, 0 }, to = { 0, PIVOT_Y + 0.005, 0 }, segments = 12 }:color(C.saffron),
   shapes.sphere { radius = 0.022, segments = 10, rings = 6 }:move(0, PIVOT_Y, 0):color(C.coral),
   shapes.box { size = { 2 * PIVOT_X + 0.02, 0.012, 0.02 }, round = 0.004 }:move(0, PIVOT_Y + 0.01, 0):color(C.ink),
+  shapes.box { size = { 0.02, 0.012, 2 * PIVOT_X + 0.02 }, round = 0.004 }:move(0, PIVOT_Y + 0.01, 0):color(C.ink),
 }
 -- the rails the carriage runs on, under the machine's top
 local rails = shapes.merge {
@@ -239,14 +243,14 @@ local rails = shapes.merge {
 }
 
 local CRANE_DATA = { type = DATA .. "CraneData", m_Height = M.HEIGHT,
-  m_ArmRangeSetting = { m_Min = -32, m_Max = 28 }, m_ArmPower = 16, m_ArmSpeed = 75,
+  m_ArmRangeSetting = { m_Min = -20, m_Max = 28 }, m_ArmPower = 8, m_ArmSpeed = 75,
   m_BarRangeSetting = { m_Min = -0.58, m_Max = 0 }, m_BarSpeed = 0.32,
   m_MovementRangeSetting = { m_Min = M.FAR, m_Max = M.HOME }, m_MovementSpeed = 0.12 }
 
 assets[CRANE] = { type = "Template", root = { name = "o_quest_cranegame_crane",
   components = {
     { type = "QuestCraneGame::Stage::CraneTranslationController", m_Transform = "Carriage" },
-    { type = "QuestCraneGame::Stage::CraneController", m_CraneArmController = { "ArmLeft", "ArmRight" },
+    { type = "QuestCraneGame::Stage::CraneController", m_CraneArmController = { "ArmLeft", "ArmRight", "ArmBack", "ArmForward" },
       m_CraneBarController = "Bar", m_CraneTranslationController = ".", m_CraneData = CRANE_DATA },
   },
   children = {
@@ -259,12 +263,21 @@ assets[CRANE] = { type = "Template", root = { name = "o_quest_cranegame_crane",
             { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
             { type = "SphereCollider", m_Radius = 0.022, m_IsTrigger = true } } },
         } } } },
-      head:node { name = "Claw", children = { finger(-1), finger(1) } },
+      head:node { name = "Claw", children = {
+        -- the palm between the fingers: what they squeeze cannot slip up through the claw
+        { name = "Palm", position = { 0, PIVOT_Y + 0.012, 0 }, components = {
+          { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
+          { type = "BoxCollider", m_Size = { 2 * PIVOT_X - 0.014, 0.02, 2 * PIVOT_X - 0.014 }, m_Material = GRIP } } }, finger("PivotLeft", -1, "x"), finger("PivotRight", 1, "x"),
+        finger("PivotBack", -1, "z"), finger("PivotForward", 1, "z") } },
     } },
     { name = "ArmLeft", components = { { type = "QuestCraneGame::Stage::CraneArmController", m_Direction = "Left",
       m_Transform = "Carriage/Claw/PivotLeft" } } },
     { name = "ArmRight", components = { { type = "QuestCraneGame::Stage::CraneArmController", m_Direction = "Right",
       m_Transform = "Carriage/Claw/PivotRight" } } },
+    { name = "ArmBack", components = { { type = "QuestCraneGame::Stage::CraneArmController", m_Direction = "Back",
+      m_Transform = "Carriage/Claw/PivotBack" } } },
+    { name = "ArmForward", components = { { type = "QuestCraneGame::Stage::CraneArmController", m_Direction = "Forward",
+      m_Transform = "Carriage/Claw/PivotForward" } } },
     rails:node { name = "RailsX", position = { 0, M.HEIGHT, 0 }, shadow = false },
   } } }
 

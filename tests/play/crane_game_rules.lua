@@ -1,5 +1,6 @@
 -- The crane game by touches: a hold of Right and one of Forward put the claw over the middle Pellow; the claw drops,
--- closes, lifts, comes home and opens, and the play is counted. A prize that reached the outlet is produced by name.
+-- closes, lifts, comes home and opens over the outlet. The Pellow is produced by name, the play is counted, and at
+-- the easiest level the one genuine prize wins.
 local flows = require "flows"
 local quests = require "quests"
 
@@ -38,10 +39,11 @@ local function label(suffix)
     if entry.path:find(suffix .. "$") then return entry.text end
   end
 end
-local name = label("ProduceCharacter/Content/Panel/Name")
-wait_for(function()
-  local state = quest().state
-  return state == "CraneMoveRight" or state == "Finish" or quest().result
-end, 30, "the next play or the end")
-assert(label("Top/Plays/Count") == "7" or quest().result, "one play of eight is used")
-print("produced", name)
+local name = wait_for(function()
+  local text = label("ProduceCharacter/Content/Panel/Name")
+  return text and text ~= "" and text
+end, 10, "the production's name")
+assert(name == "Pellow", name)
+assert(label("Top/Plays/Count") == "7", "one play of eight is used")
+wait_for(function() return quest().result end, 20, "the result")
+assert(quest().result == "success", "one genuine prize wins the easiest level")

@@ -1,4 +1,4 @@
--- Every screen of the puzzle quests, in the game's language: play, pause, both results and the retry question. Nothing
+-- Every screen of the puzzle quests and the crane game, in the game's language: play, pause, both results and the retry question. Nothing
 -- may be cut off, lack a glyph or show a missing text. Given a folder, leaves a picture of each screen there; run it
 -- with --locale for the other languages.
 local flows = require "flows"
@@ -48,6 +48,7 @@ local CASES = {
       local lock = inspect("UIQuestElectronicLockLayoutController")
       return lock and node(lock.path .. "/Device/Screen/Message").active
     end },
+  { kind = "crane_game", quest = 304, ready = function(q) return q.state == "CraneMoveRight" end },
 }
 
 flows.to_home()

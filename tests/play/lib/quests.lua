@@ -4,7 +4,7 @@ local quests = {}
 local LIMIT_SECONDS = 900
 --- The bot of each quest screen.
 local BOTS = { QuestPelmanism = "pelmanism", QuestQuiz = "quiz", QuestElectronicLock = "electronic_lock",
-  QuestLineDefense = "line_defense", QuestJumpHopper = "jump_hopper" }
+  QuestLineDefense = "line_defense", QuestJumpHopper = "jump_hopper", QuestCraneGame = "crane_game" }
 
 --- Taps a tutorial window away.
 function quests.close_tutorial()
