@@ -76,8 +76,14 @@ std::string SaveDataFile::filepath2() const {
     return Files::userFolder() / m_filepath2;
 }
 
-std::string SaveDataFile::Bytes() const {
-    return SaveDataEncryption::Encrypt(WriteDocument()) + '\n';
+std::string SaveDataFile::Encode(std::string_view document) {
+    return SaveDataEncryption::Encrypt(document) + '\n';
+}
+
+void SaveDataFile::SetDamagedFilesAsideFirst() {
+    if (!m_MustSetAside) return;
+    SaveDataWriter::instance().Drain();
+    SetDamagedFilesAside();
 }
 
 void SaveDataFile::Write(const std::string& bytes) {
@@ -94,11 +100,9 @@ void SaveDataFile::Write(const std::string& first, const std::string& second, co
 void SaveDataFile::SaveLater() {
     // Damaged files are moved aside first, which `Save` does in order.
     if (m_MustSetAside) return Save();
-    SaveDataWriter::instance().Post(
-        [document = WriteDocument(), first = filepath(), second = filepath2()] {
-            Write(first, second, SaveDataEncryption::Encrypt(document) + '\n');
-        },
-        onSaveFailed);
+    SaveDataWriter::instance().Post([document = WriteDocument(), first = filepath(),
+                                     second = filepath2()] { Write(first, second, Encode(document)); },
+                                    onSaveFailed);
 }
 
 void SaveDataFile::Save() {

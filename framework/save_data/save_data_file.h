@@ -55,11 +55,18 @@ public:
     bool LoadFrom(const std::string& bytes);
 
     /// What `Save` writes.
-    std::string Bytes() const;
+    std::string Bytes() const { return Encode(Document()); }
+    /// The record as `Save` writes it, before encryption.
+    std::string Document() const { return WriteDocument(); }
+    /// The bytes of a file that holds `document`. Safe on any thread.
+    static std::string Encode(std::string_view document);
     /// Replaces both files with `bytes`, each whole or not at all; throws `std::system_error`.
     void Write(const std::string& bytes);
-    /// `Write`, for the files of `first` and `second`.
+    /// `Write`, for the files of `first` and `second`, on any thread.
     static void Write(const std::string& first, const std::string& second, const std::string& bytes);
+    /// Before the files are written on another thread: sets aside the damaged files that the last `Load` found, once
+    /// the writer is done. Throws `std::system_error`, and then sets them aside at the next call.
+    void SetDamagedFilesAsideFirst();
 
     std::string filepath() const;
     std::string filepath2() const;

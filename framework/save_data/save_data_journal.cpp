@@ -39,17 +39,33 @@ std::string SaveDataJournal::filepath() const {
     return Files::userFolder() / m_filepath;
 }
 
-void SaveDataJournal::Save(std::span<SaveDataFile* const> files) const {
-    SaveDataWriter::instance().Drain();
-    std::vector<std::string> bytes;
-    std::string body;
-    for (const SaveDataFile* file : files) {
-        bytes.push_back(file->Bytes());
-        body += fmt::format("{} {}", NameOf(*file), bytes.back());
+uint64_t SaveDataJournal::SaveLater(std::span<SaveDataFile* const> files, Callback<SaveFailure> onFailed) const {
+    struct Entry {
+        std::string name, first, second, document;
+    };
+    std::vector<Entry> entries;
+    try {
+        for (SaveDataFile* file : files) file->SetDamagedFilesAsideFirst();
+    } catch (const std::system_error&) {
+        // Told as any failure of the unit, and nothing of it is written.
+        return SaveDataWriter::instance().Post([error = std::current_exception()] { std::rethrow_exception(error); },
+                                               std::move(onFailed));
     }
-    Files::Replace(filepath(), fmt::format("{}\n{}", Signature(body), body));
-    for (size_t i = 0; i < files.size(); ++i) files[i]->Write(bytes[i]);
-    Files::Remove(filepath());
+    for (const SaveDataFile* file : files) {
+        entries.push_back({NameOf(*file), file->filepath(), file->filepath2(), file->Document()});
+    }
+    const auto work = [journal = filepath(), entries = std::move(entries)] {
+        std::vector<std::string> bytes;
+        std::string body;
+        for (const Entry& entry : entries) {
+            bytes.push_back(SaveDataFile::Encode(entry.document));
+            body += fmt::format("{} {}", entry.name, bytes.back());
+        }
+        Files::Replace(journal, fmt::format("{}\n{}", Signature(body), body));
+        for (size_t i = 0; i < entries.size(); ++i) SaveDataFile::Write(entries[i].first, entries[i].second, bytes[i]);
+        Files::Remove(journal);
+    };
+    return SaveDataWriter::instance().Post(work, std::move(onFailed));
 }
 
 std::vector<SaveDataFile*> SaveDataJournal::Recover(std::span<SaveDataFile* const> files) const {

@@ -12,9 +12,11 @@ class SaveDataJournal {
 public:
     SaveDataJournal(std::string_view dirName, std::string_view name);
 
-    /// Throws `std::system_error`. The journal may then stand, and must be saved again, with the same files and
-    /// perhaps more, before any of them is saved alone.
-    void Save(std::span<SaveDataFile* const> files) const;
+    /// Takes the records of the files now, and writes them on `SaveDataWriter`'s thread, after what was posted
+    /// before; answers the writer's number of the work. A failure comes to `onFailed` at a later tick. The journal may
+    /// then stand, and the files must be saved again this way, with the same files and perhaps more, before any of
+    /// them is saved alone.
+    uint64_t SaveLater(std::span<SaveDataFile* const> files, Callback<SaveFailure> onFailed) const;
     /// After the files have been loaded: gives them what a journal left behind by a kill holds, and answers those
     /// that took it, which the caller saves together again. A damaged journal is set aside and changes nothing.
     std::vector<SaveDataFile*> Recover(std::span<SaveDataFile* const> files) const;

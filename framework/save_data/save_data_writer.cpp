@@ -19,7 +19,7 @@ SaveDataWriter::~SaveDataWriter() {
     if (m_Thread.joinable()) m_Thread.join();
 }
 
-void SaveDataWriter::Post(std::function<void()> work, Callback<SaveFailure> onFailed) {
+uint64_t SaveDataWriter::Post(std::function<void()> work, Callback<SaveFailure> onFailed) {
     m_OnFailed.emplace(++m_Posted, std::move(onFailed));
     {
         const std::scoped_lock lock(m_Mutex);
@@ -27,6 +27,7 @@ void SaveDataWriter::Post(std::function<void()> work, Callback<SaveFailure> onFa
         if (!m_Thread.joinable()) m_Thread = std::thread(&SaveDataWriter::Run, this);
     }
     m_Changed.notify_all();
+    return m_Posted;
 }
 
 void SaveDataWriter::Drain() {
@@ -48,6 +49,7 @@ void SaveDataWriter::Poll() {
     std::vector<std::pair<Callback<SaveFailure>, SaveFailure>> calls;
     for (const auto& [number, failure] : failed) calls.emplace_back(m_OnFailed.at(number), failure);
     m_OnFailed.erase(m_OnFailed.begin(), m_OnFailed.upper_bound(finished));
+    m_Polled = finished;
     for (const auto& [onFailed, failure] : calls) onFailed(failure);
 }
 

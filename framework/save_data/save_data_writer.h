@@ -21,12 +21,14 @@ public:
     ~SaveDataWriter();
 
     /// Runs `work` after everything posted before it. When it throws, `onFailed` is called on the game's thread, at
-    /// the next `Poll` or `Drain`, with what the exception stands for.
-    void Post(std::function<void()> work, Callback<SaveFailure> onFailed);
+    /// the next `Poll` or `Drain`, with what the exception stands for. Answers the work's number, which counts up.
+    uint64_t Post(std::function<void()> work, Callback<SaveFailure> onFailed);
     /// Returns once everything posted has run, and reports its failures.
     void Drain();
     /// Reports the failures of the work that has run.
     void Poll();
+    /// Whether the work of that number had run by the last `Poll` or `Drain`, which then reported its failure.
+    bool HasFinished(uint64_t number) const { return number <= m_Polled; }
 
 private:
     void Run();
@@ -39,6 +41,7 @@ private:
     /// Touched by the game's thread only, since callbacks belong to it.
     std::map<uint64_t, Callback<SaveFailure>> m_OnFailed;
     uint64_t m_Posted = 0;
+    uint64_t m_Polled = 0;
 
     std::mutex m_Mutex;
     std::condition_variable m_Changed;

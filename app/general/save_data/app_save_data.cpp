@@ -1,7 +1,5 @@
 #include "app/general/save_data/app_save_data.h"
 
-#include <cstdio>
-
 #include "app/data/master_data_manager.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_constants.h"
@@ -135,20 +133,26 @@ void AppSaveData::Open(Entry& entry) {
 }
 
 void AppSaveData::Store(std::vector<std::string_view> keys) {
+    Settle();
     for (const std::string_view key : m_Unsettled) AddOnce(keys, key);
     std::vector<Fwk::SaveDataFile*> files;
     for (const std::string_view key : keys) {
         if (const Entry* entry = Find(key)) files.push_back(entry->file.get());
     }
-    if (files.size() <= 1) return files.empty() ? void() : files.front()->Save();
-    try {
-        m_Journal->Save(files);
-        m_Unsettled.clear();
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "cannot save: %s\n", error.what());
-        m_Unsettled = std::move(keys);
-        OnSaveFailed(Fwk::SaveFailureOf(error));
-    }
+    if (files.size() <= 1) return files.empty() ? void() : files.front()->SaveLater();
+    m_UnitWork = m_Journal->SaveLater(files, Bind(this, [this, unit = ++m_Units](Fwk::SaveFailure failure) {
+                                          // A later unit holds this one's records, and tells how that went.
+                                          if (unit == m_Units) m_HasUnitFailed = true;
+                                          OnSaveFailed(failure);
+                                      }));
+    m_Unsettled = std::move(keys);
+    m_HasUnitFailed = false;
+}
+
+void AppSaveData::Settle() {
+    if (m_UnitWork == 0 || m_HasUnitFailed || !Fwk::SaveDataWriter::instance().HasFinished(m_UnitWork)) return;
+    m_Unsettled.clear();
+    m_UnitWork = 0;
 }
 
 /// Finishes the unit that a kill cut short.
@@ -210,11 +214,16 @@ void AppSaveData::SaveSingle(std::string_view key) {
 void AppSaveData::Flush() {
     AppSaveData& self = instance();
     Fwk::SaveDataWriter::instance().Poll();
+    self.Settle();
     if (std::ranges::none_of(self.m_SaveDataDictionary, &Entry::isRequested)) return;
-    if (!self.m_Unsettled.empty()) self.Store({});
+    const auto isUnsettled = [&self](const Entry& entry) {
+        return std::ranges::find(self.m_Unsettled, entry.key) != self.m_Unsettled.end();
+    };
+    // A failed unit is tried again at the next save, and one on its way is written again with what changed since.
+    const auto isRequestedInUnit = [&](const Entry& entry) { return entry.isRequested && isUnsettled(entry); };
+    if (self.m_HasUnitFailed || std::ranges::any_of(self.m_SaveDataDictionary, isRequestedInUnit)) self.Store({});
     for (Entry& entry : self.m_SaveDataDictionary) {
-        const bool isUnsettled = std::ranges::find(self.m_Unsettled, entry.key) != self.m_Unsettled.end();
-        if (std::exchange(entry.isRequested, false) && !isUnsettled) entry.file->SaveLater();
+        if (std::exchange(entry.isRequested, false) && !isUnsettled(entry)) entry.file->SaveLater();
     }
 }
 
@@ -227,6 +236,8 @@ void AppSaveData::CreateNewSaveData() {
     AppSaveData& self = instance();
     self.m_Journal->Delete();
     self.m_Unsettled.clear();
+    self.m_UnitWork = 0;
+    self.m_HasUnitFailed = false;
     for (const Entry& entry : self.m_SaveDataDictionary) CreateNewSaveData(entry.key);
     onRecreated()();
 }

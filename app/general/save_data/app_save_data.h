@@ -89,8 +89,10 @@ private:
     Entry* Find(std::string_view key);
     void Open(Entry& entry);
     void OnSaveFailed(Fwk::SaveFailure failure);
-    /// Saves these records, with those of a unit whose save failed, as one unit.
+    /// Saves these records, with those of a unit that may not be on the disk yet, as one unit.
     void Store(std::vector<std::string_view> keys);
+    /// Forgets the unit whose save has ended well.
+    void Settle();
     void Recover();
     static void AdoptNewAppRecord();
     static void PrepareFirst();
@@ -100,8 +102,13 @@ private:
     std::unique_ptr<Fwk::SaveDataJournal> m_Journal;
     int m_BatchDepth = 0;
     std::vector<std::string_view> m_Held;
-    /// The records of a unit whose save failed. Until it succeeds they are saved only together.
+    /// The records of the last unit, until the writer has stored it: they are saved only together till then, and
+    /// again until it succeeds when it failed.
     std::vector<std::string_view> m_Unsettled;
+    /// How many units have been posted, and the writer's number of the last one's work.
+    int m_Units = 0;
+    uint64_t m_UnitWork = 0;
+    bool m_HasUnitFailed = false;
     bool m_IsLoadCrash = false;
     bool m_IsLoadLost = false;
     bool m_HasSaveFailed = false;

@@ -94,7 +94,7 @@ void HomeSequence::DestroyWindowStageAndQuestSelectorUI() {
 
 void HomeSequence::CreateWindowAreaProgressUI() {
     const auto connect = [this] {
-        m_WindowAreaProgress->Setup(UI::Home::AreaProgressDataCreator::Create());
+        m_WindowAreaProgress->SetupInTurn(UI::Home::AreaProgressDataCreator::Create());
         FindFooter()->onClickButtonAreaProgress = Bind(this, &HomeSequence::OnClickAreaProgressButton);
     };
     m_WindowAreaProgress.CreateHidden(UI::Home::UIWindowHomeAreaProgress::TEMPLATE_PATH, PopupWindow,

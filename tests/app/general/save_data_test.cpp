@@ -150,11 +150,39 @@ TEST_F(SaveDataTest, AUnitWhoseSaveFailedIsSavedWholeBeforeAnyOfItsRecordsAlone)
         Save::AddToken(10);
         WinFirstStage();
     }
+    AppSaveData::FlushToDisk();
     Files::InjectFailure({});
     Save::AddToken(5);
     Launch();
     EXPECT_EQ(Save::GetToken(), before + 15);
     EXPECT_TRUE(Save::IsStageAndQuestClear(start()));
+}
+
+TEST_F(SaveDataTest, AUnitOnItsWayIsWrittenWithEverySaveOfItsRecordsThatFollows) {
+    const int before = Save::GetToken();
+    const std::string home = FileOf(SaveRecords::Home::KEY).filepath();
+    AppSaveData::FlushToDisk();
+    // The unit's first write of the home record fails; the game learns of it only in a later tick.
+    std::atomic<int> homeWrites = 0;
+    Files::InjectFailure([&](Files::Step step, const Files::Path& path) {
+        return path == home && step == Files::Step::Create && !homeWrites++;
+    });
+    {
+        const AppSaveData::Batch together;
+        Save::AddToken(10);
+        WinFirstStage();
+    }
+    {
+        const AppSaveData::Batch alone;
+        Save::AddToken(5);
+        Save::SetSelectedBgmId(SportsAlias::Id::Athhun, 1191);
+    }
+    AppSaveData::FlushToDisk();
+    Files::InjectFailure({});
+    // A kill now: what the next start finds.
+    Launch();
+    EXPECT_EQ(Save::GetToken(), before + 15);
+    EXPECT_TRUE(Save::IsStageAndQuestClear(start())) << "the later unit carried the earlier one's home record";
 }
 
 TEST_F(SaveDataTest, ATickWritesWhatItSavedOnceAtItsEnd) {

@@ -1,5 +1,6 @@
 #include "framework/save_data/save_data_journal.h"
 
+#include "framework/save_data/save_data_writer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Fwk {
@@ -26,11 +27,10 @@ protected:
         Files::InjectFailure(
             [&](Files::Step kind, const Files::Path&) { return kind != Files::Step::Read && step++ >= writes; });
         bool stored = true;
-        try {
-            m_Journal.Save(files);
-        } catch (const std::system_error&) {
-            stored = false;
-        }
+        const Trackable listener;
+        m_Journal.SaveLater(files, Bind(&listener, [&stored](SaveFailure) { stored = false; }));
+        first.record.coins = second.record.coins = -1;
+        SaveDataWriter::instance().Drain();
         Files::InjectFailure({});
         return stored;
     }

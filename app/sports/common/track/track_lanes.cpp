@@ -48,6 +48,8 @@ Task TrackLanes::Load(float timeStep) {
 
     std::vector<PathController> paths(plots.size());
     for (size_t lane = 0; lane < plots.size(); ++lane) {
+        // A lane takes milliseconds to parse, and the result sets the course up again while its screen is shown.
+        if (lane > 0) co_await NextTick();
         co_await plots[lane].CheckLoadAsync();
         if (plots[lane].isSuccess()) paths[lane].SetPlot(plots[lane].GetPointsAndClear());
         if (!paths[lane].isValid()) throw DataError(fmt::format("the lane path \"{}\" is unusable", address(lane)));

@@ -48,9 +48,23 @@ void UIHomeAreaProgress::Setup(const AreaProgressData& data) {
 }
 
 void UIWindowHomeAreaProgress::Setup(int targetAreaId, const std::vector<AreaProgressData>& data) {
+    m_SettingUp.Stop();
     m_TargetAreaId = targetAreaId;
     for (size_t i = 0; i < std::min(data.size(), m_UIHomeAreaProgresses.size()); ++i)
         m_UIHomeAreaProgresses[i]->Setup(data[i]);
+}
+
+void UIWindowHomeAreaProgress::SetupInTurn(std::vector<AreaProgressData> data) {
+    m_SettingUp.Stop();
+    m_TargetAreaId = 0;
+    m_SettingUp = StartTask(SetupAreas(std::move(data)));
+}
+
+Task UIWindowHomeAreaProgress::SetupAreas(std::vector<AreaProgressData> data) {
+    for (size_t i = 0; i < std::min(data.size(), m_UIHomeAreaProgresses.size()); ++i) {
+        if (i > 0) co_await NextTick();
+        m_UIHomeAreaProgresses[i]->Setup(data[i]);
+    }
 }
 
 void UIWindowHomeAreaProgress::Open(Callback<> onOpened) {

@@ -78,9 +78,10 @@ public:
     /// Called as the window begins to close itself.
     Callback<> onClickButtonClose;
 
-    void Setup(const std::vector<AreaProgressData>& data) { Setup(0, data); }
     /// The window opens with the target area at the top.
     void Setup(int targetAreaId, const std::vector<AreaProgressData>& data);
+    /// `Setup` ahead of time, an area a tick, since each makes many symbols; a `Setup` meanwhile finishes at once.
+    void SetupInTurn(std::vector<AreaProgressData> data);
     void Open(Callback<> onOpened = {}) override;
     void Close(Callback<> onClosed = {}) override;
     void OnClickClose();
@@ -88,10 +89,12 @@ public:
 private:
     void OnUpdate() override;
     void ResetScrollPosition();
+    Task SetupAreas(std::vector<AreaProgressData> data);
 
     Ref<ScrollView> m_ScrollRect;
     Ref<RectTransform> m_RectWrapContent;
     std::vector<Ref<UIHomeAreaProgress>> m_UIHomeAreaProgresses;
+    TaskHandle m_SettingUp;
     int m_TargetAreaId = -1;
     bool m_Decided = false;
     bool m_IsOpeneng = false;
