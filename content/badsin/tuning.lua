@@ -4,6 +4,8 @@
 local assets = {}
 
 local function linear(a, b) return { { 0, a }, { 1, b } } end
+--- A shuttle flies off fast and drops slowly: the share of its way grows quickly at first and little at the end.
+local function drag(finish) return { { 0, 0, 1.8, 1.8 }, { 1, 1, finish or 0.2, finish or 0.2 } } end
 
 --- A shot kind: level speed in metres a second, the arc's height factor, and the SP it earns.
 local function orbit(o)
@@ -11,7 +13,7 @@ local function orbit(o)
   return {
     BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.2,
     StartVelocity = { lift, -lift * 0.35 }, EndVelocity = { 0, -lift },
-    ProgressCurve = o.progress or linear(0, 1),
+    ProgressCurve = o.progress or drag(),
     FrictionForceOnLanded = 20, FrictionOptionalForceOnLanded = { 0, 0, 0 },
     PhysicMaterialFriction = 0.6, PhysicMaterialBounciness = 0.1,
     SpGaugeAddAmountBase = o.sp or 7, SpGaugeAddAmountCollectionScale = 0.04,
@@ -28,11 +30,11 @@ end
 local function ranges(reach)
   reach = reach or 1
   return {
-    { radius = 1.1 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
+    { radius = 1.3 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
     { radius = 0.7 * reach, height = 0.9 * reach, offset = { 0, 1.0, 0.2 } },
     { radius = 1.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
     { radius = 1.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
-    { radius = 1.2 * reach, height = 2, offset = { 0, 0.6, 0 } },
+    { radius = 3.5 * reach, height = 2, offset = { 0, 0.6, 0 } },
   }
 end
 
@@ -111,9 +113,9 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     ReceivedSmash = 150, ReceivedSpSmash = 400, Streak = 120, LoveGame = 3000, PlayTimeMax = 3000,
     SubPlayTimePerSecond = 10 },
   player = {
-    MoveForwardSpeedBase = 0.22, MoveForwardSpeedCollectionScale = 0.0022,
-    MoveBackSpeedBase = 0.2, MoveBackSpeedCollectionScale = 0.002,
-    MoveSideSpeedBase = 0.22, MoveSideSpeedCollectionScale = 0.0022,
+    MoveForwardSpeedBase = 0.32, MoveForwardSpeedCollectionScale = 0.0022,
+    MoveBackSpeedBase = 0.3, MoveBackSpeedCollectionScale = 0.002,
+    MoveSideSpeedBase = 0.32, MoveSideSpeedCollectionScale = 0.0022,
     MoveFinalScaleCurve = linear(0, 1),
     ShotStunSecondBase = 0.35, ShotStunCollectionScale = 0.002,
     JumpTimeOnMaxHeight = 0.45, JumpTimeOnMaxHeightVor = 0.4,
@@ -139,30 +141,34 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     { "MoveSwingIgnoreLength", 0, 0 }, { "SpSmashReceivableRate", 10, 70 },
     { "BoostDashExecuteRate", 20, 100 }, { "BoostDashGaugeThresholdRate", 0.6, 0.15 },
   },
-  cameraEnterRivalStart = camera { front = 0.45, back = 0, angle = { 8, 200, 0 }, fovy = 40,
-    extra = { PrepareTime = 1.2 } },
-  cameraEnterRivalEnd = camera { front = 0.35, back = 0, angle = { 4, 160, 0 }, fovy = 40,
-    extra = { InterpolateTime = 1.2, PostTime = 0.6, CrossFadeTime = 0.3 } },
-  cameraServeRight = camera { back = 0.55, angle = { 18, 18, 0 }, extra = { PrepareTime = 0.6 } },
-  cameraServeLeft = camera { back = 0.55, angle = { 18, -18, 0 }, extra = { PrepareTime = 0.6 } },
-  cameraPlay = camera { back = 0.6, at = { 0, 0, 0 }, angle = { 30, 0, 0 }, fovy = 50, extra = {
-    SmoothTime = 0.15, RadiusOffset = 3, MaxDistance = 16, MinDistance = 9, InterpolateTime = 0.8,
+  -- A shot's target is its player (the rally's, the middle of the framed players); the angle turns it round that
+  -- player, who faces the net, and yaw 180 looks at the player's front.
+  cameraEnterRivalStart = camera { front = 0, back = 0.32, at = { 0, 0.07, 0 }, offset = { 0, 0.09, 0 }, angle = { 0, 205, 0 },
+    fovy = 40, extra = { PrepareTime = 1.2 } },
+  cameraEnterRivalEnd = camera { front = 0, back = 0.26, at = { 0, 0.08, 0 }, offset = { 0, 0.06, 0 }, angle = { 0, 160, 0 },
+    fovy = 40, extra = { InterpolateTime = 1.2, PostTime = 0.6, CrossFadeTime = 0.3 } },
+  cameraServeRight = camera { front = 0.55, back = 0.42, at = { 0, 0.02, 0 }, offset = { 0, 0.26, 0 }, angle = { 0, -12, 0 },
+    fovy = 45, extra = { PrepareTime = 0.6 } },
+  cameraServeLeft = camera { front = 0.55, back = 0.42, at = { 0, 0.02, 0 }, offset = { 0, 0.26, 0 }, angle = { 0, 12, 0 },
+    fovy = 45, extra = { PrepareTime = 0.6 } },
+  cameraPlay = camera { front = 0, back = 0.62, at = { 0, 0, 0 }, offset = { 0, 0.62, 0 }, angle = { 0, 0, 0 }, fovy = 42, extra = {
+    SmoothTime = 0.15, RadiusOffset = 1, MaxDistance = 7, MinDistance = 2, InterpolateTime = 0.8,
     FollowRival = true, FollowShuttle = false, FollowShuttleThresholdRateX = 0.4, FollowShuttleThresholdRateY = 0.4,
     BlurOnDefault = false, BlurOnBest = false, BlurOnSmash = true, BlurOnSpSmash = true, BlurTime = 0.3,
     BlurRate = 0.5 } },
-  cameraSmashStart = camera { front = 0.3, back = 0, angle = { 0, 150, 0 }, fovy = 45 },
-  cameraSmashEnd = camera { front = 0.45, back = 0, angle = { 10, 120, 0 }, fovy = 45,
+  cameraSmashStart = camera { front = 0, back = 0.22, at = { 0, 0.1, 0 }, offset = { 0, 0.04, 0 }, angle = { 0, 140, 0 }, fovy = 45 },
+  cameraSmashEnd = camera { front = 0, back = 0.34, at = { 0, 0.12, 0 }, offset = { 0, 0.1, 0 }, angle = { 0, 115, 0 }, fovy = 45,
     extra = { InterpolateTime = 0.6 } },
-  cameraResultAppeal = camera { front = 0.4, back = 0, angle = { 6, 180, 0 }, fovy = 40,
-    extra = { PrepareTime = 0.8, PostTime = 1 } },
+  cameraResultAppeal = camera { front = 0, back = 0.3, at = { 0, 0.075, 0 }, offset = { 0, 0.07, 0 }, angle = { 0, 180, 0 },
+    fovy = 40, extra = { PrepareTime = 0.8, PostTime = 1 } },
   shuttleVisual = {
     settings = {
-      trail {}, trail { TrailWidthScale = 1.4 }, trail { TrailName = "ITEMYELLOW", TrailWidthScale = 1.8 },
-      trail { TrailName = "ITEMYELLOW", TrailWidthScale = 2 }, trail { TrailName = "ITEMBLUE" },
-      trail { TrailName = "SPRED", TrailWidthScale = 2.4 }, trail { TrailName = "SPRED", TrailWidthScale = 2.4 },
-      trail { TrailName = "SPRED", TrailWidthScale = 2.4 },
-      trail { TrailName = "SPRED", TrailWidthScale = 2.4, EnableTrailDisappear = true },
-      trail { TrailName = "SPRED", TrailWidthScale = 2.4, TrailShakeWidth = 0.3, TrailShakeRandomRadius = 2,
+      trail {}, trail { TrailWidthScale = 1.4 }, trail { TrailName = "YELLOW", TrailWidthScale = 1.8 },
+      trail { TrailName = "YELLOW", TrailWidthScale = 2 }, trail { TrailName = "BLUE" },
+      trail { TrailName = "RED", TrailWidthScale = 2.4 }, trail { TrailName = "RED", TrailWidthScale = 2.4 },
+      trail { TrailName = "RED", TrailWidthScale = 2.4 },
+      trail { TrailName = "RED", TrailWidthScale = 2.4, EnableTrailDisappear = true },
+      trail { TrailName = "RED", TrailWidthScale = 2.4, TrailShakeWidth = 0.3, TrailShakeRandomRadius = 2,
         TrailShakeRandomNumberScale = 0.5 },
     },
     TimingEffectColorBest = { 1, 0.69, 0.125, 1 }, TimingEffectColorSmash = { 1, 0.353, 0.306, 1 },
@@ -177,8 +183,8 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   orbitSettings = {
     orbit { speed = 7.5, lift = 3.6 },
     orbit { speed = 9.5, lift = 1.8 },
-    orbit { speed = 6, lift = 4.2 },
-    orbit { speed = 18, lift = 0.6, sp = 9 },
+    orbit { speed = 4.5, lift = 4.2 },
+    orbit { speed = 18, lift = 0.6, sp = 9, progress = drag(0.8) },
     orbit { speed = 6, lift = 3.8, sp = 4 },
     -- A mishit hangs high and slow: a chance for the other side to jump and smash.
     orbit { speed = 3, lift = 3, best = 1, sp = 2 },

@@ -221,6 +221,8 @@ local SPECIAL_BUTTONS = {
   UISportsFeneinCharacterController = { sign = "m_IconFullSp" },
   UISportsSpoclnCharacterController = { sign = "m_IconFullSp" },
   UISportsCycbmnRingDashButton = { sign = "m_NodeEnableClick", full = "m_NodeGaugeMax", icon = "bolt", style = "accent" },
+  UISportsBadsinSpButton = { sign = "m_NodeEnableClick" },
+  UISportsBadsinBoostDashButton = { sign = "m_NodeEnableClick", full = "m_NodeGaugeMax", icon = "bolt", style = "accent" },
 }
 
 --- A round button that the events poll, with the rays of its sign turning behind it while it can be used. `class` is

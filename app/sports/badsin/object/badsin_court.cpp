@@ -148,7 +148,8 @@ bool BadsinCourt::IsHitNet(Vec3 from, Vec3 to) const {
     if (from.y > m_NetHeight && to.y > m_NetHeight) return false;
     const float distance = Distance(from, to);
     if (distance <= 0) return false;
-    return Physics::Raycast({from, (to - from) / distance}, distance, m_LayerMaskForNet).has_value();
+    return Physics::Raycast({from, (to - from) / distance}, distance, {m_LayerMaskForNet, Physics::Triggers::Ignore})
+        .has_value();
 }
 
 void BadsinCourt::GetServePosition(Vec3& position, Vec3& forward, bool isLeft, bool isMirror) const {

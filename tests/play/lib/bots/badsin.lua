@@ -1,0 +1,110 @@
+-- Plays badminton by touches. Every skill serves with a tap. The average player taps once the shuttle comes into
+-- reach, after a human reaction, and now and then too late, when it has sunk into the mishit zone; it flicks now and
+-- then to aim, and smashes some chance balls. The expert waits for the perfect zone, aims away with flicks, smashes
+-- every chance ball, dashes when the shuttle is fast and far, and charges its special shot whenever the gauge is full.
+local touches = require "touches"
+
+local X, Y = touches.X, touches.Y
+local FLICK = 150
+
+--- The heights of the shuttle between which it is struck, and how far into them the player aims, in seconds.
+local PLAY = {
+  average = { window = { 0.03, 0.2 }, aim = 0.08, flick = 0.3, smash = 0.4, dash = false, special = false },
+  expert = { window = { 0.11, 0.18 }, aim = 0.03, flick = 0.7, smash = 1, dash = true, special = true },
+}
+
+local function me()
+  for _, p in ipairs(inspect_all "BadsinPlayer" or {}) do
+    if p.m_PlayerIndex == 0 then return p end
+  end
+end
+
+local function button(name)
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#name) == name then return entry end
+  end
+end
+
+--- A tap, or a flick that aims a side and a length.
+local function strike(play)
+  if math.random() < play.flick then
+    local side = ({ -1, 1, 0 })[math.random(3)]
+    local long = math.random() < 0.6 and 1.3 or 0.6
+    swipe(X, Y, X + side * FLICK * 0.8, Y + FLICK * long, 0.06)
+    step()
+  else
+    tap(X, Y)
+  end
+end
+
+local function serve(skill)
+  wait(touches.reaction(skill))
+  local p = me()
+  if p and p.m_CanServe then tap(X, Y) end
+end
+
+local function shuttle()
+  local s = inspect "BadsinShuttle"
+  return s, s and node(s.path)
+end
+
+--- Waits for the falling shuttle to sink into the height of a clean hit, and strikes it then, early or late by the
+--- skill's error; a chance ball that can be smashed now is smashed at once.
+local function receive(skill, play)
+  local function gone()
+    local p, s = me(), shuttle()
+    return not p or not p.m_IsReceiver or not s or s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.landingTime
+  end
+  local function falling()
+    local p, s = me(), shuttle()
+    if p and p.m_SmashChance and math.random() < play.smash then return true end
+    return p and p.m_ReceiveZone ~= -1 and s and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime
+  end
+  local height = touches.wait_until(function()
+    local _, n = shuttle()
+    return n and n.position.y or 1
+  end, play.window, { skill = skill, aim = play.aim, ready = falling, give_up = gone })
+  if height then strike(play) end
+end
+
+--- Holds the boost-dash button for a moment of real time while the shuttle is fast and far.
+local function dash()
+  local b = button "BoostDash/Sp"
+  if not b then return end
+  touches.press(b.x, b.y, 1)
+  wait_for(function()
+    local p = me()
+    return not p or not p.m_Prompted or p.boostGaugeRate <= 0.05 or p.m_ReceiveZone ~= -1
+  end, 3)
+  touches.lift(1)
+end
+
+--- Holds the SP button through the charge, then strikes with the other finger.
+local function special(play)
+  local b = button "Sp/Sp"
+  if not b then return end
+  touches.press(b.x, b.y, 1)
+  wait(0.75)
+  local p = me()
+  if p and p.m_IsReceiver then tap(X, Y) end
+  touches.lift(1)
+end
+
+return function(skill, match)
+  local play = PLAY[skill]
+  while true do
+    local p = me()
+    if p and p.m_CanServe then
+      serve(skill)
+    elseif play and p and p.m_IsReceiver then
+      if play.special and p.spGaugeAmount >= 100 and p.m_ReceiveZone == -1 then
+        special(play)
+      elseif play.dash and p.m_Prompted and p.boostGaugeRate > 0.2 then
+        dash()
+      else
+        receive(skill, play)
+      end
+    end
+    step()
+  end
+end
