@@ -11,7 +11,7 @@ local function drag(finish) return { { 0, 0, 1.8, 1.8 }, { 1, 1, finish or 0.2, 
 local function orbit(o)
   local lift = o.lift
   return {
-    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.2,
+    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.45,
     StartVelocity = { lift, -lift * 0.35 }, EndVelocity = { 0, -lift },
     ProgressCurve = o.progress or drag(),
     FrictionForceOnLanded = 20, FrictionOptionalForceOnLanded = { 0, 0, 0 },
@@ -30,10 +30,10 @@ end
 local function ranges(reach)
   reach = reach or 1
   return {
-    { radius = 1.3 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
-    { radius = 0.7 * reach, height = 0.9 * reach, offset = { 0, 1.0, 0.2 } },
-    { radius = 1.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
-    { radius = 1.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
+    { radius = 2.2 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
+    { radius = 2.0 * reach, height = 0.8 * reach, offset = { 0, 1.0, 0.1 } },
+    { radius = 2.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
+    { radius = 2.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
     { radius = 3.5 * reach, height = 2, offset = { 0, 0.6, 0 } },
   }
 end
@@ -87,7 +87,7 @@ for index, row in ipairs(ROSTER) do
     SmashEffectScale = 1, ChargedSpEffectScale = 1,
     BoostDashAppendAddAmount = 0, BoostDashAppendSpendAmount = 0, BoostDashAuraEffectScale = 1,
     BoostDashTrailTime = 0.25, BoostDashTrailStartWidth = 0.04, BoostDashTrailEndWidth = 0,
-    FlickReceivePointWideRate = 1, LandingPointZOffset = 0.6,
+    FlickReceivePointWideRate = 1, LandingPointZOffset = 0.3,
   }
 end
 
@@ -113,16 +113,16 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     ReceivedSmash = 150, ReceivedSpSmash = 400, Streak = 120, LoveGame = 3000, PlayTimeMax = 3000,
     SubPlayTimePerSecond = 10 },
   player = {
-    MoveForwardSpeedBase = 0.32, MoveForwardSpeedCollectionScale = 0.0022,
-    MoveBackSpeedBase = 0.3, MoveBackSpeedCollectionScale = 0.002,
-    MoveSideSpeedBase = 0.32, MoveSideSpeedCollectionScale = 0.0022,
+    MoveForwardSpeedBase = 0.42, MoveForwardSpeedCollectionScale = 0.0022,
+    MoveBackSpeedBase = 0.4, MoveBackSpeedCollectionScale = 0.002,
+    MoveSideSpeedBase = 0.42, MoveSideSpeedCollectionScale = 0.0022,
     MoveFinalScaleCurve = linear(0, 1),
     ShotStunSecondBase = 0.35, ShotStunCollectionScale = 0.002,
     JumpTimeOnMaxHeight = 0.45, JumpTimeOnMaxHeightVor = 0.4,
     ForceJumpTimeOnMaxHeight = 0.3, ForceJumpTimeOnMaxHeightVor = 0.3,
     SmashReceivableInterval = 0.5, SpGaugeMaxAmount = 100, NeckSpeed = 3, MoveAnimationChatteringThreshold = 0.1,
     NearReceiveContinuousPressTime = 0.1, MiddleReceiveContinuousPressTime = 0.4, MoveSpeedScaleOnExhaust = 0.5,
-    AddBoostDashGaugeAmount = 0.08, SpendBoostDashGaugeAmount = 0.5, TimeScaleOnBoostDash = 0.2,
+    AddBoostDashGaugeAmount = 0.12, SpendBoostDashGaugeAmount = 0.35, TimeScaleOnBoostDash = 0.2,
     BoostDashBlurRatio = 0.6, BoostDashTargetSaturation = 0.5, BoostDashSaturationTime = 0.4,
     ReceiveRangeSettingsForTav = ranges(1), ReceiveRangeSettingsForLisse = ranges(1),
     ReceiveRangeSettingsForJex = ranges(1), ReceiveRangeSettingsForKrn = ranges(1.1),
@@ -131,11 +131,11 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   },
   -- The computer reacts sooner, hits cleaner, smashes and dashes more and aims better with its level.
   npc = npc {
-    { "FollowMinDelayTime", 0.35, 0.04 }, { "FollowMaxDelayTime", 0.6, 0.1 },
+    { "FollowMinDelayTime", 0.35, 0.1 }, { "FollowMaxDelayTime", 0.6, 0.18 },
     { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
     { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
-    { "BestReceiveRate", 5, 70 }, { "MissReceiveRate", 45, 4 }, { "SmashRate", 10, 95 },
-    { "ReceiveToOutRate", 30, 2 }, { "ReceiveHonestyRate", 20, 95 },
+    { "BestReceiveRate", 5, 45 }, { "MissReceiveRate", 45, 10 }, { "SmashRate", 10, 80 },
+    { "ReceiveToOutRate", 30, 4 }, { "ReceiveHonestyRate", 20, 70 },
     { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
     { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
     { "MoveSwingIgnoreLength", 0, 0 }, { "SpSmashReceivableRate", 10, 70 },
@@ -183,7 +183,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   orbitSettings = {
     orbit { speed = 7.5, lift = 3.6 },
     orbit { speed = 9.5, lift = 1.8 },
-    orbit { speed = 4.5, lift = 4.2 },
+    orbit { speed = 3.6, lift = 4.2 },
     orbit { speed = 18, lift = 0.6, sp = 9, progress = drag(0.8) },
     orbit { speed = 6, lift = 3.8, sp = 4 },
     -- A mishit hangs high and slow: a chance for the other side to jump and smash.

@@ -108,6 +108,7 @@ void BadsinPlayer::UpdateWatchedFacts() {
         m_SmashChance = FindReceivablePosition(smash, true, false) && CanSmashOnTime(smash.meetingTimeFromImpact);
     }
     m_Prompted = m_EffectPrompt && m_EffectPrompt->isPlaying();
+    m_SpReady = isSpGaugeMax();
 }
 
 void BadsinPlayer::OnRecieveMessage(MessageData& data) {

@@ -42,7 +42,8 @@ enum class BadsinPlayerStatus {
 class BadsinPlayer : public PlayerBase {
     REFLECT(BadsinPlayer, PlayerBase,
             FIELDS(spGaugeAmount, boostGaugeRate, m_ChargingTime, m_LeftShootCooldownTime, m_LeftReceiveTime,
-                   m_CurrentState, m_ReceiveZone, m_IsReceiver, m_CanServe, m_SmashChance, m_Prompted))
+                   m_CurrentState, m_ReceiveZone, m_IsReceiver, m_CanServe, m_SmashChance, m_Prompted, m_SpReady,
+                   m_ReceivedRange, m_NextReceiveType))
 
 public:
     enum class State {
@@ -255,6 +256,7 @@ private:
     bool m_CanServe = false;
     bool m_SmashChance = false;
     bool m_Prompted = false;
+    bool m_SpReady = false;
     void UpdateWatchedFacts();
 };
 

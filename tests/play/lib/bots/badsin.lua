@@ -10,7 +10,7 @@ local FLICK = 150
 --- The heights of the shuttle between which it is struck, and how far into them the player aims, in seconds.
 local PLAY = {
   average = { window = { 0.03, 0.2 }, aim = 0.08, flick = 0.3, smash = 0.4, dash = false, special = false },
-  expert = { window = { 0.11, 0.18 }, aim = 0.03, flick = 0.7, smash = 1, dash = true, special = true },
+  expert = { window = { 0.11, 0.18 }, aim = 0.03, flick = 0.7, smash = 1, dash = 0.22, special = true },
 }
 
 local function me()
@@ -25,12 +25,14 @@ local function button(name)
   end
 end
 
---- A tap, or a flick that aims a side and a length.
-local function strike(play)
-  if math.random() < play.flick then
+local FLICK_SECONDS = 0.06
+
+--- A tap, or a flick that aims a side and a length. The stroke counts when the finger lifts.
+local function strike(flick)
+  if flick then
     local side = ({ -1, 1, 0 })[math.random(3)]
     local long = math.random() < 0.6 and 1.3 or 0.6
-    swipe(X, Y, X + side * FLICK * 0.8, Y + FLICK * long, 0.06)
+    swipe(X, Y, X + side * FLICK * 0.8, Y + FLICK * long, FLICK_SECONDS)
     step()
   else
     tap(X, Y)
@@ -60,33 +62,42 @@ local function receive(skill, play)
     if p and p.m_SmashChance and math.random() < play.smash then return true end
     return p and p.m_ReceiveZone ~= -1 and s and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime
   end
+  -- A flick lifts later than a tap, so it begins earlier.
+  local flick = math.random() < play.flick
   local height = touches.wait_until(function()
     local _, n = shuttle()
     return n and n.position.y or 1
-  end, play.window, { skill = skill, aim = play.aim, ready = falling, give_up = gone })
-  if height then strike(play) end
+  end, play.window, { skill = skill, aim = play.aim - (flick and FLICK_SECONDS or 1 / 60), ready = falling, give_up = gone })
+  if height then strike(flick) end
 end
 
---- Holds the boost-dash button for a moment of real time while the shuttle is fast and far.
+--- How far the player stands, level, from where the shuttle will come down.
+local function distance_to_landing()
+  local p, s = me(), shuttle()
+  if not p or not s then return 0 end
+  local at, landing = node(p.path).position, s.m_CalculateResult.landingPosition
+  return math.sqrt((at.x - landing.x) ^ 2 + (at.z - landing.z) ^ 2)
+end
+
+--- Holds the boost-dash button while the player is far from where the shuttle comes down, which the slowed world
+--- then gives it time to reach.
 local function dash()
   local b = button "BoostDash/Sp"
   if not b then return end
   touches.press(b.x, b.y, 1)
   wait_for(function()
     local p = me()
-    return not p or not p.m_Prompted or p.boostGaugeRate <= 0.05 or p.m_ReceiveZone ~= -1
+    return not p or not p.m_IsReceiver or p.boostGaugeRate <= 0.02 or p.m_ReceiveZone ~= -1 or distance_to_landing() < 0.06
   end, 3)
   touches.lift(1)
 end
 
---- Holds the SP button through the charge, then strikes with the other finger.
-local function special(play)
+--- Holds the SP button through the charge while it strikes the coming shuttle, which then flies as the special shot.
+local function special(skill, play)
   local b = button "Sp/Sp"
-  if not b then return end
+  if not b then return receive(skill, play) end
   touches.press(b.x, b.y, 1)
-  wait(0.75)
-  local p = me()
-  if p and p.m_IsReceiver then tap(X, Y) end
+  receive(skill, play)
   touches.lift(1)
 end
 
@@ -97,9 +108,9 @@ return function(skill, match)
     if p and p.m_CanServe then
       serve(skill)
     elseif play and p and p.m_IsReceiver then
-      if play.special and p.spGaugeAmount >= 100 and p.m_ReceiveZone == -1 then
-        special(play)
-      elseif play.dash and p.m_Prompted and p.boostGaugeRate > 0.2 then
+      if play.special and p.m_SpReady then
+        special(skill, play)
+      elseif play.dash and p.boostGaugeRate > 0.15 and distance_to_landing() > play.dash then
         dash()
       else
         receive(skill, play)
