@@ -11,7 +11,7 @@ local function drag(finish) return { { 0, 0, 1.8, 1.8 }, { 1, 1, finish or 0.2, 
 local function orbit(o)
   local lift = o.lift
   return {
-    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.45,
+    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.6,
     StartVelocity = { lift, -lift * 0.35 }, EndVelocity = { 0, -lift },
     ProgressCurve = o.progress or drag(),
     FrictionForceOnLanded = 20, FrictionOptionalForceOnLanded = { 0, 0, 0 },
@@ -31,7 +31,7 @@ local function ranges(reach)
   reach = reach or 1
   return {
     { radius = 2.2 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
-    { radius = 2.0 * reach, height = 0.8 * reach, offset = { 0, 1.0, 0.1 } },
+    { radius = 2.0 * reach, height = 0.5 * reach, offset = { 0, 1.0, 0.1 } },
     { radius = 2.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
     { radius = 2.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
     { radius = 3.5 * reach, height = 2, offset = { 0, 0.6, 0 } },
@@ -134,7 +134,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     { "FollowMinDelayTime", 0.35, 0.1 }, { "FollowMaxDelayTime", 0.6, 0.18 },
     { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
     { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
-    { "BestReceiveRate", 5, 45 }, { "MissReceiveRate", 45, 10 }, { "SmashRate", 10, 80 },
+    { "BestReceiveRate", 5, 20 }, { "MissReceiveRate", 45, 15 }, { "SmashRate", 10, 80 },
     { "ReceiveToOutRate", 30, 4 }, { "ReceiveHonestyRate", 20, 70 },
     { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
     { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
