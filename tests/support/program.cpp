@@ -13,6 +13,10 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
                          const std::vector<std::string>& environment) {
     std::vector<std::string> words = {"env"};
     words.insert(words.end(), environment.begin(), environment.end());
+#ifdef KELVARO_TEST_EMULATOR
+    // A cross-built test runs its programs under the same emulator as itself.
+    words.insert(words.end(), {KELVARO_TEST_EMULATOR, KELVARO_TEST_SYSROOT});
+#endif
     words.push_back(Engine::Files::ProgramFolder() / name);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
