@@ -141,13 +141,14 @@ float crests() {
 
 #ifdef TEXTURE
 // A water's texture is the picture of what lies under it: read where this point is on the screen, bent by the
-// ripples, and tinted by the water's colour.
+// ripples (less far off, where the picture is finer), and tinted by the water's colour.
 vec3 refracted() {
     vec4 clip = uViewProjection * vec4(vWorld, 1.0);
     vec2 screen = clip.xy / clip.w * 0.5 + 0.5;
     vec2 p = vWorld.xz / _RippleSize * 6.2831853;
     vec2 bend = vec2(sin(p.y * 1.3 + time * 1.9) + 0.5 * sin(p.x * 2.1 - time * 1.3),
-                     cos(p.x * 1.1 + time * 1.6) + 0.5 * cos(p.y * 1.7 + time * 2.3)) * 0.004;
+                     cos(p.x * 1.1 + time * 1.6) + 0.5 * cos(p.y * 1.7 + time * 2.3)) *
+                (0.004 * clamp(2.0 / clip.w, 0.25, 1.0));
     return texture(uTexture, clamp(screen + bend, 0.002, 0.998)).rgb * vColor.rgb;
 }
 #endif
