@@ -75,7 +75,7 @@ local tuning = {
     -- A ring's push swells and fades over its time.
     airDushAccelCurve = { { 0, 0 }, { 0.3, 1 }, { 1, 0 } },
     -- A robot throws the jumper back and down into the sand.
-    downVelocityX = -0.12, downVelocityY = 0.35, downAccelX = -0.1, downAccelY = -1.6,
+    downVelocityX = -0.05, downVelocityY = 0.35, downAccelX = -0.05, downAccelY = -1.6,
     gravity = 9.8, height = 0.1, playerRunUpColliderOffsetYPos = 0.002, playerRunUpColliderScaleY = 1,
     playerRunUpColliderScaleZ = 1 },
   characterParameters = {
@@ -109,7 +109,7 @@ local function robot(x, y, move)
 end
 local AIR = {
   [2] = { ring(2.08, 0.08, 0.9) },
-  [3] = { robot(1.74, 0.11, { moveType = "PingPong", speed = 200, direction = { 0, 1, 0 }, distance = 0.025 }) },
+  [3] = { robot(1.82, 0.11, { moveType = "PingPong", speed = 200, direction = { 0, 1, 0 }, distance = 0.025 }) },
 }
 
 local assets = { ["Parameter/Athljn/AthljnParameter"] = { type = "Json", value = tuning } }
