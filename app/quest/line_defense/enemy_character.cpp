@@ -17,7 +17,6 @@ namespace {
 using Flag = EnemyCharacter::Status::Flag;
 using Quest::EffectManager;
 constexpr std::string_view COLOR = "_Color";
-constexpr std::string_view MOVING_SPEED_RATIO = "MovingSpeedRatio";
 constexpr float FINISH_SECONDS = 1.0f;
 
 bool IsPaused() {
@@ -26,26 +25,38 @@ bool IsPaused() {
 
 }  // namespace
 
-/// One of the enemy's three boxes; all follow the enemy.
+/// The enemy's boxes, which all follow the enemy.
 class EnemyCharacter::BoxTarget : public HitBox::ITarget {
 public:
-    enum class Kind { Body, Hit, Hurt };
-    BoxTarget(const EnemyCharacter& character, Kind kind) : m_Character(&character), m_Kind(kind) {}
-
-    bool active() const override {
-        const bool alive = m_Character->m_HitPoint > 0;
-        if (m_Kind == Kind::Body) return alive && !m_Character->m_Status.HasOR(Flag::SpeedChanged);
-        return alive;
-    }
-    Rect rect() const override {
-        const auto& data = *m_Character->m_EnemyData;
-        return m_Kind == Kind::Hit ? data.hitBox() : data.hurtBox();
-    }
+    explicit BoxTarget(const EnemyCharacter& character) : m_Character(&character) {}
+    bool active() const override { return m_Character->m_HitPoint > 0; }
+    Rect rect() const override { return m_Character->m_EnemyData->hurtBox(); }
     const Transform& transform() const override { return *m_Character->m_CachedTransform; }
 
-private:
+protected:
     const EnemyCharacter* m_Character;
-    Kind m_Kind;
+};
+
+/// Its extent against other enemies; out of the pass from a speed change until it is registered again.
+class EnemyCharacter::BodyHurtBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
+    bool active() const override {
+        return m_Character->m_HitPoint >= 1 && !m_Character->m_Status.HasOR(Flag::SpeedChanged);
+    }
+};
+
+/// The part that breaks the line.
+class EnemyCharacter::HitBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
+    Rect rect() const override { return m_Character->m_EnemyData->hitBox(); }
+};
+
+/// Where the defender's attacks land.
+class EnemyCharacter::HurtBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
 };
 
 void EnemyCharacter::OnCreate() {
@@ -58,9 +69,9 @@ void EnemyCharacter::OnCreate() {
         const std::string& name = renderer->gameObject()->name();
         if (name != UNTINTED_CAPSULE && name != UNTINTED_SHADOW) m_Renderers.push_back(renderer);
     }
-    m_BodyTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::Body);
-    m_HitTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::Hit);
-    m_HurtTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::Hurt);
+    m_BodyTarget = std::make_shared<BodyHurtBoxTarget>(*this);
+    m_HitTarget = std::make_shared<HitBoxTarget>(*this);
+    m_HurtTarget = std::make_shared<HurtBoxTarget>(*this);
     m_State.Add(State::None);
     ADD_STATES(m_State, (Attacked, Enter, Update), (Dead, Enter), (Moving, Enter, Update, Exit));
     m_State.ChangeState(State::None);
@@ -82,7 +93,7 @@ void EnemyCharacter::Activate(std::shared_ptr<const DataModels::EnemyData> enemy
     m_EnemyData = std::move(enemyData);
     m_HitPoint = m_EnemyData->hitPoint();
     m_MovingSpeed = m_EnemyData->movingSpeed();
-    if (m_Animator.animator()) m_Animator.ChangeFloat(MOVING_SPEED_RATIO, 0);
+    if (m_Animator.animator()) m_Animator.ChangeFloat(AnimatorParameterNameHash::MovingSpeedRatio, 0);
     m_IsFinishedPlaying = false;
     if (EffectManager::isExistInstance() && !m_MoveSmokeEffectHandle) {
         m_MoveSmokeEffectHandle =
@@ -144,6 +155,10 @@ void EnemyCharacter::OnLateUpdate() {
     UpdateShake();
 }
 
+void EnemyCharacter::SetAnimationSpeed(float speed) {
+    if (m_Animator.animator()) m_Animator.ChangeSpeed(speed);
+}
+
 void EnemyCharacter::MoveForward(float distance) {
     m_CachedTransform->SetPosition(m_CachedTransform->position() + m_CachedTransform->forward() * distance);
 }
@@ -181,7 +196,7 @@ void EnemyCharacter::StateMovingUpdate() {
     m_HitStopTimer.Update();
     const bool hitStop = m_HitStopTimer.isUpdate();
     const float factor = hitStop ? 0.0f : 1.0f;
-    m_Animator.ChangeSpeed(factor);
+    SetAnimationSpeed(factor);
     MoveForward(factor * m_MovingSpeed * Fwk::TimeManager::delta());
 
     if (hitStop && m_Status.HasOR(Flag::Moving)) {
@@ -201,7 +216,7 @@ void EnemyCharacter::StateMovingExit() {
 }
 
 void EnemyCharacter::StateAttackedEnter() {
-    m_Animator.ChangeSpeed(1);
+    SetAnimationSpeed(1);
     m_FinishTimer.SetStartTime(FINISH_SECONDS);
     if (EffectManager::isExistInstance() && StageRoot::isExistInstance()) {
         if (const Ref<Transform>& to = StageRoot::instance().GetLane(m_LaneId).to()) {
@@ -260,7 +275,8 @@ void EnemyCharacter::OnAttacked(const CollisionManager::HitInfo*) {
 void EnemyCharacter::OnCollided(const CollisionManager::HitInfo* hitInfo) {
     if (m_HitPoint < 1 || !hitInfo) return;
     const float speed = hitInfo->movingSpeed;
-    if (m_Animator.animator()) m_Animator.ChangeFloat(MOVING_SPEED_RATIO, speed > m_MovingSpeed ? 1.0f : 0.0f);
+    if (m_Animator.animator())
+        m_Animator.ChangeFloat(AnimatorParameterNameHash::MovingSpeedRatio, speed > m_MovingSpeed ? 1.0f : 0.0f);
     m_MovingSpeed = speed;
     m_Status.Set(Flag::SpeedChanged);
 }

@@ -55,6 +55,9 @@ public:
     /// The parts of the model that the damage tint leaves alone.
     static constexpr std::string_view UNTINTED_CAPSULE = "Capsule";
     static constexpr std::string_view UNTINTED_SHADOW = "chr_circleshadow";
+    struct AnimatorParameterNameHash {
+        static constexpr std::string_view MovingSpeedRatio = "MovingSpeedRatio";
+    };
     /// The body's grey when it is not hurt; a curve value of 1 makes it pure red.
     static constexpr float NORMAL_TINT = 0.7f;
 
@@ -98,6 +101,9 @@ private:
         Vec3 basePosition{0};
     };
     class BoxTarget;
+    class BodyHurtBoxTarget;
+    class HitBoxTarget;
+    class HurtBoxTarget;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -119,6 +125,8 @@ private:
     void UpdateShake();
     void SetRenderersEnabled(bool enabled);
     void MoveForward(float distance);
+    /// A model without an animator just does not move its limbs.
+    void SetAnimationSpeed(float speed);
 
     bool m_IsFinishedPlaying = false;
     Fwk::AnimatorSimple m_Animator;

@@ -67,7 +67,7 @@ void LookAtCamera::StepShake(Vec3 position, Vec3 at, float delta) {
 }
 
 Task CameraOrganizer::OnInitialize() {
-    CreateNamedCamera<LookAtCamera>(CameraType::LookAt, "LookAtCamera");
+    AddCameraComponent<LookAtCamera>(CameraType::LookAt);
     Change(CameraType::LookAt, 0, TweenType::MoveEase3, TweenParameterBit::None, false);
     co_await NextTick();
 }

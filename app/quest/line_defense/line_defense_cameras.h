@@ -55,6 +55,13 @@ class CameraOrganizer : public Sports::CameraOrganizer<CameraType> {
 
 protected:
     Task OnInitialize() override;
+
+private:
+    /// A camera `T` on an object of its class's name, added under `type`.
+    template <class T>
+    Ref<T> AddCameraComponent(CameraType type) {
+        return CreateNamedCamera<T>(type, T::s_Class.name());
+    }
 };
 
 }  // namespace CameraWork

@@ -45,41 +45,54 @@ const StageRoot::LaneSetting* CenterLane() {
 
 }  // namespace
 
-/// One of the defender's four boxes.
+/// The defender's boxes: each tells the collision pass when it takes part, its rectangle and what it follows.
 class PlayerCharacter::BoxTarget : public HitBox::ITarget {
 public:
-    enum class Kind { Hurt, Space, Hit, ChargeHit };
-    BoxTarget(const PlayerCharacter& character, Kind kind) : m_Character(&character), m_Kind(kind) {}
+    explicit BoxTarget(const PlayerCharacter& character) : m_Character(&character) {}
+    const Transform& transform() const override { return *m_Character->m_CachedTransform; }
 
-    bool active() const override {
-        switch (m_Kind) {
-            case Kind::Hurt: return true;
-            case Kind::Space: return m_Character->m_IsAlive && m_Character->m_IsAttackEnabled;
-            default: return m_Character->m_IsAlive;
-        }
-    }
-    Rect rect() const override {
-        const DataModels::PlayerData& data = *m_Character->m_PlayerData;
-        switch (m_Kind) {
-            case Kind::Hurt: return data.hurtBox();
-            case Kind::Space: return data.spaceBox();
-            case Kind::Hit: return BoxOf(data.attackSetting());
-            case Kind::ChargeHit: return BoxOf(data.chargeAttackSetting());
-        }
-        return {};
-    }
-    const Transform& transform() const override {
-        const bool inHand = m_Kind == Kind::Hit && m_Character->m_RightHandTransform;
-        return inHand ? *m_Character->m_RightHandTransform : *m_Character->m_CachedTransform;
-    }
-
-private:
+protected:
     static Rect BoxOf(const DataModels::PlayerData::AttackSetting& setting) {
         return setting.hitBoxData() ? setting.hitBoxData()->rect() : Rect{};
     }
+    const DataModels::PlayerData& data() const { return *m_Character->m_PlayerData; }
 
     const PlayerCharacter* m_Character;
-    Kind m_Kind;
+};
+
+/// Where enemies break the line; it takes part always.
+class PlayerCharacter::HurtBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
+    bool active() const override { return true; }
+    Rect rect() const override { return data().hurtBox(); }
+};
+
+/// The reach in which the defender attacks by itself.
+class PlayerCharacter::SpaceBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
+    bool active() const override { return m_Character->m_IsAlive && m_Character->m_IsAttackEnabled; }
+    Rect rect() const override { return data().spaceBox(); }
+};
+
+/// The normal short-range attack, held in the right hand.
+class PlayerCharacter::HitBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
+    bool active() const override { return m_Character->m_IsAlive; }
+    Rect rect() const override { return BoxOf(data().attackSetting()); }
+    const Transform& transform() const override {
+        return m_Character->m_RightHandTransform ? *m_Character->m_RightHandTransform : BoxTarget::transform();
+    }
+};
+
+/// The short-range charge attack, about the defender.
+class PlayerCharacter::ChargeHitBoxTarget : public BoxTarget {
+public:
+    using BoxTarget::BoxTarget;
+    bool active() const override { return m_Character->m_IsAlive; }
+    Rect rect() const override { return BoxOf(data().chargeAttackSetting()); }
 };
 
 void PlayerCharacter::SetAnimatorController(std::shared_ptr<AnimatorController> controller) {
@@ -97,10 +110,10 @@ void PlayerCharacter::Activate(std::shared_ptr<const DataModels::PlayerData> pla
     m_PlayerData = std::move(playerData);
     m_RightHandTransform = Fwk::TransformExtensions::FindRecursively(m_CachedTransform, RIGHT_HAND);
     if (!m_HurtTarget) {
-        m_HurtTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::Hurt);
-        m_SpaceTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::Space);
-        m_HitTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::Hit);
-        m_ChargeHitTarget = std::make_shared<BoxTarget>(*this, BoxTarget::Kind::ChargeHit);
+        m_HurtTarget = std::make_shared<HurtBoxTarget>(*this);
+        m_SpaceTarget = std::make_shared<SpaceBoxTarget>(*this);
+        m_HitTarget = std::make_shared<HitBoxTarget>(*this);
+        m_ChargeHitTarget = std::make_shared<ChargeHitBoxTarget>(*this);
         m_State.Add(State::None);
         ADD_STATES(m_State, (Attack, Enter, Update, Exit), (Damage, Enter, Update), (Charging, Enter, Update, Exit),
                    (Standing, Enter, Update, Exit));

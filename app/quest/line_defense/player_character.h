@@ -50,6 +50,10 @@ public:
 
 private:
     class BoxTarget;
+    class HurtBoxTarget;
+    class SpaceBoxTarget;
+    class HitBoxTarget;
+    class ChargeHitBoxTarget;
 
     void OnCharacterUpdate() override;
     void OnCharacterLateUpdate() override;
