@@ -17,7 +17,7 @@ public:
 protected:
     /// The variation's asset, or null when the variation has none: such a variation has no timings.
     template <class T>
-    Task Load(int variation, std::shared_ptr<T>& loaded) {
+    Task LoadDataModel(int variation, std::shared_ptr<T>& loaded) {
         loaded.reset();
         m_Loaded.reset();
         const std::string path = GetSettingFileResourcePath(variation);

@@ -80,6 +80,10 @@ Task AthljnPlayPhase::OnPhaseStart() {
     co_await Create(m_Work->effectOrganizer);
     co_await CreateTrack();
     co_await Create(m_Work->uiOrganizer);
+    // A clap's grade bursts on the gauge.
+    for (const ID id : {ID::ATHLJN_TIMING_UI_GOOD, ID::ATHLJN_TIMING_UI_PERFECT}) {
+        m_Work->effectOrganizer.AttachUI(id, m_Work->uiOrganizer.layout()->timingGauge()->transform());
+    }
     for (int row = 0; row < 4; ++row) m_Work->uiOrganizer.layout()->recordPointList()->SetActiveRecord(row, false);
     m_Work->rankOrganizer.Initialize();
     m_Work->rankOrganizer.ReflectComScore();

@@ -71,7 +71,7 @@ void AthljnRunUpTimingOrganizer::OnCreate() {
 
 Task AthljnRunUpTimingOrganizer::Initialize(int variation, Ref<AthljnPlayer> player) {
     m_Player = player;
-    co_await Load(variation, m_DataModel);
+    co_await LoadDataModel(variation, m_DataModel);
     if (m_DataModel) m_Datas = m_DataModel->timingObjectDatas;
     co_await CreateMarks();
     PlaceMarks();

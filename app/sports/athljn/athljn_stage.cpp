@@ -163,7 +163,7 @@ std::string AthljnStageOrganizer::GetSettingFileFullPath(int variation) const {
 }
 
 Task AthljnStageOrganizer::Initialize(int variation) {
-    co_await Load(variation, m_DataModel);
+    co_await LoadDataModel(variation, m_DataModel);
     if (!m_DataModel || m_DataModel->objectDatas.empty()) co_return;
     m_StageRootHandle = Fwk::GameObjectOrganizer::CreateGameObject({}, SportsInformation::sportsWorldRoot());
     co_await m_StageRootHandle->CreateWait();

@@ -23,7 +23,7 @@ void AthljnWarmUpTimingOrganizer::OnCreate() {
 Task AthljnWarmUpTimingOrganizer::Initialize(Ref<UI::Sports::Layout::UISportsAthljnTimingGaugeController> gauge,
                                              int variationIndex) {
     m_TimingGaugeController = gauge;
-    co_await Load(variationIndex, m_DataModel);
+    co_await LoadDataModel(variationIndex, m_DataModel);
     // A variation without claps goes straight on to the run-up.
     m_TimingDatas = m_DataModel ? m_DataModel->timingObjectDatas : std::vector<AthljnWarmUpTimingObjectData>{};
     m_Rings = m_DataModel ? m_DataModel->rings() : AthljnWarmUpRings{};

@@ -7,6 +7,7 @@
 #include "app/sports/athljn/athljn_stage.h"
 #include "app/sports/athljn/athljn_warm_up.h"
 #include "engine/core/asset_requests.h"
+#include "framework/effect/effect_component.h"
 #include "schema/master_data/stage.pb.h"
 
 namespace App::Sports::Athljn {
@@ -44,6 +45,14 @@ void AthljnWork::Initialize() {
     objectLayer = Layers::Index("Object");
     if (!debugView) debugView = gameObject()->AddComponent<AthljnDebugView>();
     debugView->Initialize();
+}
+
+void AthljnEffectOrganizer::AttachUI(EffectTable::ID id, const Ref<Transform>& part) const {
+    const Ref<Fwk::EffectComponent> effect = GetEffect(id);
+    if (!effect || !part) return;
+    effect->transform()->SetParent(part, Keep::LocalPose);
+    effect->transform()->SetLocalPosition(Vec3(0));
+    effect->gameObject()->SetLayer(part->gameObject()->layer());
 }
 
 void AthljnEffectOrganizer::OnRegisterEffects() {

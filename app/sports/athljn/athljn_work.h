@@ -96,6 +96,11 @@ class AthljnSequenceInitializer : public SportsSequenceInitializerBase {
 
 /// The effects of the claps, the run-up, the take-off and the landing.
 class AthljnEffectOrganizer : public SportsEffectOrganizerBase {
+public:
+    /// Moves the effect onto the HUD, into the middle of `part`.
+    void AttachUI(EffectTable::ID id, const Ref<Transform>& part) const;
+
+private:
     void OnRegisterEffects() override;
 };
 
