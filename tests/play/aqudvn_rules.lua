@@ -1,5 +1,6 @@
 -- The high dive a rule at a time: the skip of the walk-in, a release inside the dead zone that cancels the aim, a
--- drag that starts on the HUD's ranking and still launches, the streak behind a bounce off a spring; in a letter the
+-- drag that starts on the HUD's ranking and still launches, the streak behind a bounce off a spring, a spring that
+-- sends the diver straight up and may be hit again, which must not hold it in the air; in a letter the
 -- challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a letter and restarts.
 local event_checks, flows, matches = require "event_checks", require "flows", require "matches"
 
@@ -81,6 +82,22 @@ matches.finish("expert", function()
 end)
 assert(before == 0, ("no streak is drawn on the board, but %d are"):format(before or -1))
 assert(most > 0 and most <= 2, ("a bounce draws the character's streak alone, not %d ribbons"):format(most))
+
+-- A spring that may be hit again and sends the diver straight up bounces it once: it falls through it into the water.
+matches.boot { sport = "Aqudvn", variation = 2 }
+local flight, bounced = 0, false
+matches.finish("expert", function()
+  for _, spring in ipairs(inspect_all "AqudvnSpring") do
+    if node(spring.path).active and spring.m_IsOneShot then
+      set_fields(spring.path, "AqudvnSpring", { m_IsOneShot = false, m_ReflectionDirection = { 0, 1 } })
+    end
+  end
+  local d = diver()
+  flight = d and d.m_StateName == "Move" and not d.m_IsGoal and flight + 1 or 0
+  bounced = bounced or (d and d.m_StateName == "Move" and d.m_BotVelocity.x > 0 and d.m_BotPosition.y > 1.5)
+  assert(flight < 20 * 60, "a spring that points up keeps the diver in the air")
+end)
+assert(bounced, "the spring bounced the diver")
 
 -- In a letter, the challenger's dive of the same end loops as an icon while the user holds a loaded drag, and the
 -- icon is gone once the diver takes off.

@@ -240,6 +240,7 @@ void AqudvnPlayer::StateWarmupEnter() {
     m_IsTouchingDown = m_IsSwiping = m_IsAiming = false;
     m_IsGoal = m_IsFoul = m_IsOverUnderJumpingRamp = false;
     m_HitObjects.clear();
+    m_LastSpring = nullptr;
     m_SwoopDirection = {0, 1, 0};
     m_RollingCount = 0;
     HideJumpingPath();
@@ -331,6 +332,7 @@ void AqudvnPlayer::StateStartInputUpdate() {
 
 void AqudvnPlayer::StateStartInputExit() {
     StopPullSE();
+    m_LastSpring = nullptr;
     PlayVoice(VoiceAlias::Id::ACTION01);
     m_Work->uiOrganizer().layout()->HideStick();
     m_Work->uiOrganizer().layout()->ShowRecord();
@@ -674,7 +676,7 @@ void AqudvnPlayer::ProcessHits() {
     for (int i = 1; i <= steps; ++i) {
         const Vec3 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)) + body;
         for (const Ref<AqudvnItem>& item : items) {
-            if (!item || !item->CanHit()) continue;
+            if (!item || !item->CanHit() || item == m_LastSpring) continue;
             if (glm::distance(at, item->transform()->position()) > item->radius() + BODY_RADIUS) continue;
             if (std::ranges::find(m_HitObjects, item) == m_HitObjects.end()) m_HitObjects.push_back(item);
         }
@@ -710,6 +712,7 @@ void AqudvnPlayer::HitItem(AqudvnItem& item) {
         const Vec2 v = spring.GetReflectionVelocity();
         const bool dummy = item.IsMatching(AqudvnItem::ItemType::DummySpring);
         transform()->SetPosition(transform()->position());
+        m_LastSpring = &item;
         HitSpring(v.y, v.x, spring.GetFreezeTime(), dummy);
         PlayHitEffect(dummy ? EffectTable::ID::AQUDVN_DUMMY_SPRING : EffectTable::ID::AQUDVN_SPRING, at);
     } else if (AqudvnWork::IsSwitchGimmick(&item)) {

@@ -163,6 +163,9 @@ private:
     int m_CorrectedRingCountDuringOneJump = 0;
     float m_RollingCount = 0;
     std::vector<Ref<AqudvnItem>> m_HitObjects;
+    /// The spring that last bounced the diver in this dive: it does not catch the diver again until another one has,
+    /// or a spring that sends it straight up would bounce it for ever.
+    Ref<AqudvnItem> m_LastSpring;
     Vec3 m_PrevPos{0};
     float m_CheckDistance = BODY_RADIUS;
     bool m_IsGoal = false, m_IsFoul = false, m_IsOverUnderJumpingRamp = false;

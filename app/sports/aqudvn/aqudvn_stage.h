@@ -138,7 +138,7 @@ public:
 };
 
 class AqudvnSpring : public AqudvnItem {
-    REFLECT(AqudvnSpring, AqudvnItem)
+    REFLECT(AqudvnSpring, AqudvnItem, FIELDS(m_ReflectionDirection, m_ReflectionPower, m_IsOneShot))
 
 public:
     static constexpr std::string_view ASSET_PATH = "Prefabs/Objects/o_springair";
