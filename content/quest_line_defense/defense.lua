@@ -199,7 +199,7 @@ assets[VARIATIONS .. "00"] = row("QuestLineDefense01", "Brugo", nil, {
 assets[VARIATIONS .. "01"] = row("QuestLineDefense01", "Brugo", nil, {
   { defeats = 10, lives = 8, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.5, hp = { 6, 4 }, pace = { 0.14, 0.2 }, gap = 3.2, patterns = 1 },
   { defeats = 12, lives = 6, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.5, hp = { 7, 5 }, pace = { 0.16, 0.23 }, gap = 2.8, patterns = 1 },
-  { defeats = 15, lives = 5, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.6, hp = { 8, 5 }, pace = { 0.18, 0.26 }, gap = 2.4, patterns = 1 },
+  { defeats = 15, lives = 6, reach = 0.22, slam = 0.9, speed = 1.2, charge = 0.6, hp = { 8, 5 }, pace = { 0.18, 0.26 }, gap = 2.4, patterns = 1 },
 })
 assets[VARIATIONS .. "02"] = row("QuestLineDefense02", "Jexon", nil, {
   { defeats = 12, lives = 8, reach = 1.4, speed = 1.3, charge = 0.5, hp = { 2, 1 }, pace = { 0.18, 0.26 }, gap = 2.6, patterns = 2 },

@@ -50,6 +50,11 @@ end
 
 open_quest(0)
 assert(lane() == 1, "the defender starts in the centre lane")
+-- A quest not yet cleared shows the touch guide once play has begun, and hides it 3.6 s later.
+local guide = "UIQuestLineDefenseLayout/Guide"
+assert(node(guide).active, "the touch guide shows in tutorial mode")
+wait(3.6)
+assert(not node(guide).active, "the touch guide hides again")
 
 -- A tap on a lane moves the defender there in the tick the finger lands, and plays the move sound once.
 sounds()
