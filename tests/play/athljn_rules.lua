@@ -59,12 +59,15 @@ result = flows.play_match { sport = "Athljn", variation = 2, skill = "expert", w
   pushed = pushed or (ring and ring.m_UseRequest)
 end }
 assert(pushed and result[1].record > 850000, "a long jump meets the ring and goes on: " .. result[1].text)
+--- The jumper's status bit of the barrier.
+local BARRIER_BIT = 1 << 4
 local barrier, broke = false, false
 result = flows.play_match { sport = "Athljn", variation = 3, skill = "expert", watch = function()
   local j = jumper()
   if not j then return end
-  barrier = barrier or j.m_Barrier
-  broke = broke or (barrier and not j.m_Barrier and j.m_StateIndex == FLYING)
+  local holds = (j.m_StatusBit // BARRIER_BIT) % 2 == 1
+  barrier = barrier or holds
+  broke = broke or (barrier and not holds and j.m_StateIndex == FLYING)
 end }
 assert(barrier and broke, "the barrier takes the robot's blow: " .. result[1].text)
 assert(result[1].record > 800000 and result[1].record < 960000, "an expert's jump reads like the sport's: " .. result[1].text)

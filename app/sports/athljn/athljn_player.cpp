@@ -128,7 +128,7 @@ void AthljnPlayer::OnRecieveMessage(MessageData& data) {
             m_State.ChangeState(State::Jump);
             break;
         case AthljnMessageId::CharacterJumpOnReplay:
-            m_UseSpecialOrDashRing = false;
+            m_StatusBit.Reset(Status::UseSpecialOrDashRing);
             m_LatestJumpStartPos = m_LatestJumpPos = transform()->position();
             CalcV0(m_Work->metaDataManager->latestJumpData());
             m_State.ChangeState(State::ReplayJump);
@@ -186,8 +186,9 @@ void AthljnPlayer::Reset() {
     m_FlyTime = 0;
     m_SpecialJumpElapsedTime = 0;
     m_EnterSPCount = 0;
-    m_UseSpecial = m_UseSpecialOrDashRing = false;
-    m_Barrier = false;
+    m_StatusBit.Reset(Status::UseSpecial);
+    m_StatusBit.Reset(Status::UseSpecialOrDashRing);
+    m_StatusBit.Reset(Status::Barrier);
     PlayEffect(EffectTable::ID::ATHLJN_BARRIER, false);
     EnableHit(false);
     ShowTimingLine(true);
@@ -239,7 +240,7 @@ void AthljnPlayer::UpdateVelocityAndPositionOnJump() {
     m_FlyTime += Fwk::TimeManager::delta() * m_JumpSpeed * general.accelXCurve.Evaluate(ratio);
     Vec3 position = m_LatestJumpPos;
     position.x += m_Velocity.x * m_FlyTime * ShotUtil::Cos;
-    position.y = m_UseSpecialOrDashRing
+    position.y = m_StatusBit.Test(Status::UseSpecialOrDashRing)
                      ? transform()->position().y - characterParameter().velocityYAfterSPJump * m_FlyTime * m_FlyTime
                      : position.y + general.jumpYCurve.Evaluate(ratio) * general.height;
     transform()->SetPosition(position);
@@ -247,20 +248,22 @@ void AthljnPlayer::UpdateVelocityAndPositionOnJump() {
 
 bool AthljnPlayer::IsFall() const {
     // After a walk on air or a ring's push the flight only comes down.
-    const bool pastTop = m_UseSpecialOrDashRing || m_LatestLandingTime <= 0 || m_FlyTime >= m_LatestLandingTime / 2;
+    const bool pastTop = m_StatusBit.Test(Status::UseSpecialOrDashRing) || m_LatestLandingTime <= 0 ||
+                         m_FlyTime >= m_LatestLandingTime / 2;
     return pastTop && transform()->position().y <= FALL_HEIGHT;
 }
 
 bool AthljnPlayer::IsLanding() const {
     if (m_LatestLandingTime <= 0 || m_FlyTime >= m_LatestLandingTime * LATE_LANDING) return true;
-    if (m_UseSpecialOrDashRing) return m_HeelTrans->position().y <= 0 || transform()->position().y <= LANDING_OFFSET_Y;
+    if (m_StatusBit.Test(Status::UseSpecialOrDashRing))
+        return m_HeelTrans->position().y <= 0 || transform()->position().y <= LANDING_OFFSET_Y;
     return m_FlyTime >= m_LatestLandingTime && m_HeelTrans->position().y <= 0;
 }
 
 void AthljnPlayer::Land() {
     Vec3 position = transform()->position();
     // After a walk on air or a ring the jump is measured where the body comes down.
-    if (!m_UseSpecialOrDashRing)
+    if (!m_StatusBit.Test(Status::UseSpecialOrDashRing))
         position.x = m_LatestJumpStartPos.x + m_Velocity.x * m_LatestLandingTime * ShotUtil::Cos;
     position.y = LANDING_OFFSET_Y;
     transform()->SetPosition(position);
@@ -347,8 +350,8 @@ void AthljnPlayer::StateFarOverFoulEnter() {
     m_Animator.LinkState(Name::OVER_JUMP_RUN, 0.25f);
     for (const EffectTable::ID id : RUN_EFFECTS) PlayEffect(id, false);
     // A foul takes the barrier away without a burst.
-    if (m_Barrier) PlayEffect(EffectTable::ID::ATHLJN_BARRIER, false);
-    m_Barrier = false;
+    if (m_StatusBit.Test(Status::Barrier)) PlayEffect(EffectTable::ID::ATHLJN_BARRIER, false);
+    m_StatusBit.Reset(Status::Barrier);
     m_TargetSpeedX = 0;
 }
 
@@ -367,7 +370,8 @@ void AthljnPlayer::StateJumpEnter() {
     m_Animator.LinkState(Name::JUMP_START, 0.2f);
     m_FlyTime = 0;
     m_LastJumpMotionNormalizedTime = 0;
-    m_UseSpecial = m_UseSpecialOrDashRing = false;
+    m_StatusBit.Reset(Status::UseSpecial);
+    m_StatusBit.Reset(Status::UseSpecialOrDashRing);
     EnableHit(IsDrivenByUser() && m_State.currentState() == State::Jump);
 }
 
@@ -420,7 +424,8 @@ void AthljnPlayer::StateSpecialJumpEnter() {
     PlayEffect(EffectTable::ID::ATHLJN_AIRWARK, true);
     m_Animator.ChangeSpeed(Time2MotionSpeedOnSpecialJump());
     m_FlyTime = 0;
-    m_UseSpecialOrDashRing = m_UseSpecial = true;
+    m_StatusBit.Set(Status::UseSpecialOrDashRing);
+    m_StatusBit.Set(Status::UseSpecial);
     m_LatestJumpStartPos = transform()->position();
 }
 
@@ -474,14 +479,14 @@ void AthljnPlayer::StateLandingEnter() {
     m_Work->metaDataManager->StartMark(transform()->position(), characterParameter().deformMarkSize);
     m_DeformTimer.SetStartTime(characterParameter().deformDuration);
     m_Animator.ChangeState(Name::LANDING);
-    m_LandingEnd = false;
+    m_StatusBit.Reset(Status::LandingEnd);
 }
 
 void AthljnPlayer::StateLandingUpdate() {
     m_DeformTimer.Update();
     m_Work->metaDataManager->UpdateMark(m_DeformTimer.GetAddTimeRate(), characterParameter().deformScale,
                                         characterParameter().deformTiling);
-    if (m_Animator.IsCurrentStateFinish(Name::LANDING)) m_LandingEnd = true;
+    if (m_Animator.IsCurrentStateFinish(Name::LANDING)) m_StatusBit.Set(Status::LandingEnd);
 }
 
 void AthljnPlayer::StateReplayEnter() {

@@ -47,9 +47,14 @@ struct AnimationStateName : CommonAnimationStateName {
 /// sand and poses for the result. The phase drives it by messages; it moves itself along +x.
 class AthljnPlayer : public PlayerBase {
     REFLECT(AthljnPlayer, PlayerBase,
-            FIELDS(m_StateIndex, m_EnterSPCount, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime, m_Barrier))
+            FIELDS(m_StateIndex, m_EnterSPCount, m_BoardDistance, m_SpeedX, m_FlyTime, m_LatestLandingTime,
+                   m_StatusBit))
 
 public:
+    /// The jumper's status bits.
+    enum class Status { None, UseSpecialOrDashRing, UseSpecial, LandingEnd, Barrier };
+    using AthljnPlayerStatus = Flags<Status>;
+
     enum class State {
         Wait,
         PreWarmingUp,
@@ -91,7 +96,7 @@ public:
     void MightApplyBarrier();
     /// Breaks the barrier, if it is on.
     void MightDestroyBarrier();
-    bool hasBarrier() const { return m_Barrier; }
+    bool hasBarrier() const { return m_StatusBit.Test(Status::Barrier); }
     Ref<Collider> hitCollider() const { return m_HitCollider; }
 
 private:
@@ -171,11 +176,9 @@ private:
     /// The ring's push, with its direction turned to the ring's axis.
     AirDashParameter m_LatestAirDashParameter;
     Timer m_AirDashTimer, m_LandingCoolTimer;
-    bool m_Barrier = false;
     std::unique_ptr<AthljnPlayerControl> m_Control;
-    /// After a walk on air the flight falls by `velocityYAfterSPJump`, and lands where the body comes down.
-    bool m_UseSpecialOrDashRing = false;
-    bool m_UseSpecial = false;
+    /// After a walk on air or a ring the flight falls by `velocityYAfterSPJump`, and lands where the body comes down.
+    AthljnPlayerStatus m_StatusBit;
     int m_EnterSPCount = 0;
     float m_SpecialJumpElapsedTime = 0;
     Fwk::CRI::AudioHandlePtr m_SPSEHandle;
@@ -193,7 +196,6 @@ private:
     float m_CorrectDistance = 0;
     bool m_ReplayOneShot = false;
     bool m_IsLose = false;
-    bool m_LandingEnd = false;
     /// For the bot and the debug view.
     int m_StateIndex = 0;
     float m_BoardDistance = 0;

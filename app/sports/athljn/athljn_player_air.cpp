@@ -72,7 +72,7 @@ void AthljnPlayer::OnTriggerEnterEvent(Ref<GameObject> /*hit*/, Ref<Collider> ot
     const AthljnStageOrganizer& stage = *m_Work->stageOrganizer;
     if (stage.GetType(other) == ObjectType::Flitvane) {
         if (const Ref<AthljnFlitvane> robot = stage.GetFlitvane(other)) robot->Clash();
-        if (m_Barrier) {
+        if (m_StatusBit.Test(Status::Barrier)) {
             MightDestroyBarrier();
         } else {
             m_State.ChangeState(State::Down);
@@ -88,16 +88,16 @@ void AthljnPlayer::OnTriggerEnterEvent(Ref<GameObject> /*hit*/, Ref<Collider> ot
 }
 
 void AthljnPlayer::MightApplyBarrier() {
-    if (m_Barrier) return;
-    m_Barrier = true;
+    if (m_StatusBit.Test(Status::Barrier)) return;
+    m_StatusBit.Set(Status::Barrier);
     PlayEffect(ID::ATHLJN_BARRIER_GET, true);
     PlayEffect(ID::ATHLJN_BARRIER, true);
     if (IsUser()) CRISoundManager::instance().Play(SeAlias::Id::SE_ATHLJN_BARRIER, true);
 }
 
 void AthljnPlayer::MightDestroyBarrier() {
-    if (!m_Barrier) return;
-    m_Barrier = false;
+    if (!m_StatusBit.Test(Status::Barrier)) return;
+    m_StatusBit.Reset(Status::Barrier);
     PlayEffect(ID::ATHLJN_BARRIER, false);
     PlayEffect(ID::ATHLJN_BARRIER_DESTROY, true);
     if (IsUser()) CRISoundManager::instance().Play(SeAlias::Id::SE_ATHLJN_BARRIER_DESTROY, true);
@@ -109,7 +109,7 @@ void AthljnPlayer::StateAirRingJumpEnter() {
     m_Animator.ChangeSpeed(characterParameter().airDushRingMotionSpeed);
     m_AirDashTimer.SetStartTime(dash.time);
     m_Velocity = dash.direction * dash.v0;
-    m_UseSpecialOrDashRing = true;
+    m_StatusBit.Set(Status::UseSpecialOrDashRing);
     m_LatestJumpStartPos = transform()->position();
 }
 
@@ -162,14 +162,14 @@ void AthljnPlayer::StateDownLandingEnter() {
     position.y = DOWN_LANDING_Y;
     transform()->SetPosition(position);
     m_LandingCoolTimer.SetStartTime(DOWN_LANDING_SECONDS);
-    m_LandingEnd = false;
+    m_StatusBit.Reset(Status::LandingEnd);
 }
 
 void AthljnPlayer::StateDownLandingUpdate() {
     if (m_Animator.IsCurrentStateFinish(Name::DOWN)) m_Animator.ChangeState(Name::DOWN_LOOP);
     m_LandingCoolTimer.Update();
-    if (m_LandingEnd || !m_LandingCoolTimer.IsTimeOut()) return;
-    m_LandingEnd = true;
+    if (m_StatusBit.Test(Status::LandingEnd) || !m_LandingCoolTimer.IsTimeOut()) return;
+    m_StatusBit.Set(Status::LandingEnd);
     MessageSender::Broadcast(AthljnMessageId::CharacterLanding);
 }
 

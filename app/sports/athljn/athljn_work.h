@@ -104,6 +104,11 @@ private:
     void OnRegisterEffects() override;
 };
 
+/// The effects that a long jump would keep ready beside its organizer's; it loads none of them.
+struct AthljnEffectCache {
+    static constexpr std::array Table{EffectTable::ID::SPARK_LOOP};
+};
+
 /// What the phase, the jumper, the organizers and the cameras of one attempt share.
 class AthljnWork : public EventWork<AthljnWork> {
     REFLECT(AthljnWork, WorkBase)
