@@ -11,7 +11,7 @@ local function drag(finish) return { { 0, 0, 1.8, 1.8 }, { 1, 1, finish or 0.2, 
 local function orbit(o)
   local lift = o.lift
   return {
-    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.6,
+    BaseSpeed = o.speed, SpeedCollectionScale = o.power or 0.02, BestSpeedCollectionScale = o.best or 1.9,
     StartVelocity = { lift, -lift * 0.35 }, EndVelocity = { 0, -lift },
     ProgressCurve = o.progress or drag(),
     FrictionForceOnLanded = 20, FrictionOptionalForceOnLanded = { 0, 0, 0 },
@@ -134,7 +134,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     { "FollowMinDelayTime", 0.35, 0.1 }, { "FollowMaxDelayTime", 0.6, 0.18 },
     { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
     { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
-    { "BestReceiveRate", 5, 20 }, { "MissReceiveRate", 45, 15 }, { "SmashRate", 10, 80 },
+    { "BestReceiveRate", 5, 27 }, { "MissReceiveRate", 45, 15 }, { "SmashRate", 10, 80 },
     { "ReceiveToOutRate", 30, 4 }, { "ReceiveHonestyRate", 20, 70 },
     { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
     { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
@@ -182,9 +182,9 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   -- Clear, Drive, Lob, Smash, Serve, Miss; the specials have sections of their own.
   orbitSettings = {
     orbit { speed = 7.5, lift = 3.6 },
-    orbit { speed = 9.5, lift = 1.8 },
+    orbit { speed = 9.5, lift = 2.6 },
     orbit { speed = 3.6, lift = 4.2 },
-    orbit { speed = 18, lift = 0.6, sp = 9, progress = drag(0.8) },
+    orbit { speed = 26, lift = 0.6, sp = 9, progress = drag(0.8) },
     orbit { speed = 6, lift = 3.8, sp = 4 },
     -- A mishit hangs high and slow: a chance for the other side to jump and smash.
     orbit { speed = 3, lift = 3, best = 1, sp = 2 },

@@ -10,7 +10,7 @@ local FLICK = 150
 --- The heights of the shuttle between which it is struck, and how far into them the player aims, in seconds.
 local PLAY = {
   average = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.3, smash = 0.4, dash = false, special = false },
-  expert = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.7, smash = 1, dash = 0.22, special = true },
+  expert = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.4, smash = 1, dash = false, special = true },
 }
 
 local function me()
