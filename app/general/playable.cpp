@@ -18,7 +18,7 @@ constexpr Row ROWS[] = {
     {"Gymtrn", Event, true},
     {"Cycbmn", Event, false},
     {"Spocln", Event, true},
-    {"Badsin", Event, false},
+    {"Badsin", Event, true},
     {"Tabsin", Event, false},
     {"Fenein", Event, false},
     {"Karinn", Event, false},
