@@ -116,4 +116,56 @@ function stages.check(clouds, o)
   end
 end
 
+--- The flyer's tuning, as its player data holds it.
+stages.FLYER = { base_min = 1.2, base_max = 4, horizontal_speed = 12, ring = 0.5, cloud = 1.3, beam = 1.3 }
+
+--- A flight: bands of things every `band` units up to the goal, drawn from `mix` ({ kind = weight }): a cloud bank
+--- with a way through, a column of rings, a patrolling toy, a dash ring, a laser from one side, a fake spring.
+--- Every band leaves a way through at least `way` wide, so the climb can always be flown clean.
+--- { seed, goal, wall, band, way, mix } returns { kind, x, y, ... } records, bottom first.
+function stages.flight_plan(o)
+  local roll = dice(o.seed)
+  local half = o.wall / 2
+  local names, total = {}, 0
+  for name, weight in pairs(o.mix) do names[#names + 1] = name; total = total + weight end
+  table.sort(names)
+  local function draw()
+    local at = roll(0, total)
+    for _, name in ipairs(names) do
+      at = at - o.mix[name]
+      if at <= 0 then return name end
+    end
+    return names[#names]
+  end
+  local items = {}
+  local y = 8
+  while y < o.goal - 4 do
+    local kind = draw()
+    local gap = roll(-half + o.way / 2 + 0.5, half - o.way / 2 - 0.5)
+    if kind == "clouds" then
+      -- Clouds across the band but for a gap.
+      local x = -half + 1.1
+      while x < half - 1 do
+        if math.abs(x - gap) > o.way / 2 + 1.1 then items[#items + 1] = { kind = "obstacle", x = x, y = y + roll(-0.3, 0.3) } end
+        x = x + 2.2
+      end
+    elseif kind == "rings" then
+      for i = 0, 2 do items[#items + 1] = { kind = "ring", x = gap, y = y + i * 1.2 } end
+    elseif kind == "enemy" then
+      local from = roll(0, 1) < 0.5 and -half + 1 or half - 1
+      items[#items + 1] = { kind = "enemy", x = from, y = y, target = { -from * 2 * roll(0.6, 0.9), 0, 0 } }
+    elseif kind == "dash" then
+      items[#items + 1] = { kind = "dash", x = gap, y = y }
+      items[#items + 1] = { kind = "obstacle", x = gap > 0 and gap - 3 or gap + 3, y = y + 1 }
+    elseif kind == "laser" then
+      local side = gap > 0 and -1 or 1
+      items[#items + 1] = { kind = "laser", x = side * (half - 0.3), y = y, target = { -side * (o.wall - o.way - 1.5), 0, 0 } }
+    elseif kind == "bumper" then
+      items[#items + 1] = { kind = "bumper", x = gap > 0 and gap - 2.5 or gap + 2.5, y = y, rotation = gap > 0 and -60 or 60 }
+    end
+    y = y + o.band + roll(0, o.band * 0.4)
+  end
+  return items
+end
+
 return stages

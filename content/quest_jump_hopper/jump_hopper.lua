@@ -4,6 +4,7 @@
 local C = require "quest_common._texts"
 local clips = require "lib.clips"
 local controllers = require "lib.controllers"
+local hoops = require "lib.hoops"
 local icons = require "lib.icons"
 local shapes = require "lib.shapes"
 local stages = require "quest_jump_hopper._stages"
@@ -207,6 +208,70 @@ assets["ScriptableObjects/Sequence/QuestJumpHopper/TemplateList/Jumper"] = { typ
     { m_GroupName = "Riders", m_Locatable = false, m_Templates = { TEMPLATES .. "Enemy_walker" } },
   } }
 
+
+-- The flyer's things: grey storm clouds that slow, rings that speed up, dash rings that fling, tin fliers that knock
+-- dizzy, laser turrets whose beam slows, and fake springs that push aside.
+assets[MODELS .. "storm"] = { type = "Template", root = { name = "storm",
+  components = { { type = "BoxCollider", m_Size = { 2, 0.8, 1 }, m_IsTrigger = true } },
+  children = { { name = "Animated", components = { { type = "Animator", m_Controller = "Prefabs/QuestJumpHopper/Animators/cloud_animation" } },
+    children = { cloud_mesh(2.2, false):scale(1, 1.4, 1):color("#9AA3BD"):node { name = "Mesh" } } } } } }
+assets[TEMPLATES .. "Obstacle_storm"] = { type = "QuestJumpHopper::DataModels::TemplateObstacleData", m_TemplateName = "storm",
+  m_FilePath = MODELS .. "storm", m_DecreaseSpeed = stages.FLYER.cloud }
+
+local function hoop_model(name, radius, color, arrow)
+  return { type = "Template", root = { name = name,
+    components = { { type = "SphereCollider", m_Radius = radius * 0.8, m_IsTrigger = true } },
+    children = { hoops.hoop { radius = radius, color = color, band = COLOR.paper, streamers = { COLOR.coral, COLOR.teal,
+      COLOR.saffron }, arrow = arrow, detail = 0 }:node { name = "Hoop", material = "Materials/Hoop", shadow = false } } } }
+end
+assets[MODELS .. "ring"] = hoop_model("ring", 0.45, COLOR.brass)
+assets[TEMPLATES .. "Ring_ring"] = { type = "QuestJumpHopper::DataModels::TemplateRingData", m_TemplateName = "ring",
+  m_FilePath = MODELS .. "ring", m_IncreasingSpeed = stages.FLYER.ring }
+assets[MODELS .. "dash"] = hoop_model("dash", 0.8, COLOR.saffron, COLOR.coral)
+assets[TEMPLATES .. "AirDashRing_dash"] = { type = "QuestJumpHopper::DataModels::TemplateAirDashRingData",
+  m_TemplateName = "dash", m_FilePath = MODELS .. "dash", m_Power = 7, m_OffsetJumpPoint = 0.9, m_RigidTime = 0.7 }
+
+assets[MODELS .. "flier"] = { type = "Template", root = { name = "flier", scale = { 6, 6, 6 },
+  components = { { type = "SphereCollider", m_Center = { 0, 0.05, 0 }, m_Radius = 0.07, m_IsTrigger = true } },
+  children = { { name = "Model", template = "Prefabs/Objects/o_flitvane" } } } }
+assets[TEMPLATES .. "FlyingEnemy_flier"] = { type = "QuestJumpHopper::DataModels::TemplateFlyingEnemyData",
+  m_TemplateName = "flier", m_FilePath = MODELS .. "flier", m_Speed = 1.6 }
+
+-- The turret: a brass ball on a plate; its muzzle holds the beam, a box 0.14 long that the laser stretches.
+assets[MODELS .. "turret"] = { type = "Template", root = { name = "dracin_laserturret",
+  components = { { type = "SphereCollider", m_Radius = 0.45, m_IsTrigger = true } },
+  children = {
+    shapes.merge {
+      shapes.sphere { radius = 0.42, segments = 14, rings = 8 }:color(COLOR.brass),
+      shapes.cylinder { radius = 0.12, height = 0.4, segments = 10 }:rotate(90, 0, 0):move(0, 0, 0.4):color(COLOR.ink),
+      shapes.disc { radius = 0.14, segments = 10 }:move(0, 0, 0.61):color(COLOR.coral):unshaded(),
+    }:node { name = "Body" },
+    { name = "eff_muzzle", active = false, position = { 0, 0, 0.6 }, children = {
+      { name = "laser_effect", active = false,
+        components = { { type = "BoxCollider", m_Center = { 0, 0, 0.07 }, m_Size = { 0.18, 0.18, 0.14 }, m_IsTrigger = true } },
+        children = { shapes.box { size = { 0.12, 0.12, 0.14 } }:move(0, 0, 0.07):color(COLOR.coral):unshaded()
+          :node { name = "Beam", shadow = false } } } } },
+  } } }
+assets[TEMPLATES .. "Laser_turret"] = { type = "QuestJumpHopper::DataModels::TemplateLaserData", m_TemplateName = "turret",
+  m_FilePath = MODELS .. "turret", m_DecreaseSpeed = stages.FLYER.beam }
+
+-- The fake spring: a tin bumper that pushes the flyer aside.
+assets[MODELS .. "bumper"] = { type = "Template", root = { name = "bumper",
+  components = { { type = "BoxCollider", m_Center = { 0, 0.3, 0 }, m_Size = { 1.1, 0.6, 1 }, m_IsTrigger = true },
+    { type = "ClipPlayer", m_Clip = BOING, m_PlayOnEnable = false } },
+  children = { shapes.merge { spring_mesh(), shapes.cylinder { radius = 0.5, height = 0.1, segments = 16 }:move(0, 0.75, 0)
+    :color(COLOR.teal) }:node { name = "Mesh" } } } }
+assets[TEMPLATES .. "ObstacleBumper_bumper"] = { type = "QuestJumpHopper::DataModels::TemplateObstacleBumperData",
+  m_TemplateName = "bumper", m_FilePath = MODELS .. "bumper", m_Power = 6, m_OffsetJumpPoint = 0.6 }
+
+assets["ScriptableObjects/Sequence/QuestJumpHopper/TemplateList/Flyer"] = { type = "QuestJumpHopper::DataModels::TemplateList",
+  m_TemplateGroupSettings = {
+    { m_GroupName = "Hindrances", m_Templates = { TEMPLATES .. "Obstacle_storm", TEMPLATES .. "ObstacleBumper_bumper",
+      TEMPLATES .. "Laser_turret", TEMPLATES .. "FlyingEnemy_flier" } },
+    { m_GroupName = "Rings", m_Templates = { TEMPLATES .. "Ring_ring", TEMPLATES .. "AirDashRing_dash" } },
+    { m_GroupName = "Ornaments", m_Templates = { TEMPLATES .. "Ornament_goal" } },
+  } }
+
 -- The stage scene ------------------------------------------------------------------------------------------------------
 
 local STAGE_TOP = 130
@@ -307,6 +372,50 @@ local function stage_data(o)
     m_OrnamentData = { { m_Template = TEMPLATES .. "Ornament_goal", m_Position = { 0, o.goal + 0.2, -0.6 } } } }
 end
 
+local F = stages.FLYER
+assets[DATA .. "PlayerData/Korrin"] = { type = "VerticalScrollingPlayerData", m_Id = "Korrin",
+  m_RisingRotation = { -12, 180, 0 },
+  m_StatusSetting = { m_DamageTime = 1.0, m_InvincibleTime = 2.0 },
+  m_MovementSetting = { m_HorizontalSpeed = F.horizontal_speed, m_BaseSpeedMax = F.base_max, m_BaseSpeedMin = F.base_min,
+    m_BumperSpeedResistance = 0.03 },
+  m_CollisionSetting = { m_BodyCollision = { 0, 0.75, 0.8, 1.2 } },
+  m_ViewSetting = { m_TrailTime = 0.6, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.7,
+    m_NeckSetting = { m_RotationX = -20 }, m_RotateSetting = { m_MaxRotation = { 0, 0, 14 } },
+    m_ShakeSetting = { m_DurationTime = 0.5, m_IntervalTime = 0.05, m_Magnitude = 0.03, m_HitStop = 0.25 } },
+  m_InputSetting = { m_DeadZone = 0.15, m_BreakZone = 0.8 } }
+
+--- A flight of a row's level, from the planner.
+local function flight_data(o)
+  local records = { m_ObstacleData = {}, m_RingData = {}, m_FlyingEnemyData = {}, m_AirDashRingData = {}, m_LaserData = {},
+    m_ObstacleBumperData = {} }
+  for _, item in ipairs(stages.flight_plan(o)) do
+    local at = { item.x, item.y, 0 }
+    if item.kind == "obstacle" then
+      table.insert(records.m_ObstacleData, { m_Template = TEMPLATES .. "Obstacle_storm", m_Position = at })
+    elseif item.kind == "ring" then
+      table.insert(records.m_RingData, { m_Template = TEMPLATES .. "Ring_ring", m_Position = at })
+    elseif item.kind == "enemy" then
+      table.insert(records.m_FlyingEnemyData, { m_Template = TEMPLATES .. "FlyingEnemy_flier", m_Position = at,
+        m_TargetPosition = item.target, m_SpeedFactor = o.enemy_speed or 1 })
+    elseif item.kind == "dash" then
+      table.insert(records.m_AirDashRingData, { m_Template = TEMPLATES .. "AirDashRing_dash", m_Position = at,
+        m_AdditionalSpeed = 0.3 })
+    elseif item.kind == "laser" then
+      table.insert(records.m_LaserData, { m_Template = TEMPLATES .. "Laser_turret", m_Position = at, m_TargetPosition = item.target })
+    elseif item.kind == "bumper" then
+      table.insert(records.m_ObstacleBumperData, { m_Template = TEMPLATES .. "ObstacleBumper_bumper", m_Position = at,
+        m_Rotation = item.rotation, m_DecreaseSpeed = 0.4 })
+    end
+  end
+  local stage = { type = "QuestJumpHopper::DataModels::StageData",
+    m_StageSetting = { m_LaunchPower = 15, m_StartPosition = { 0, 1.6 }, m_GoalHeight = o.goal, m_StageWidthOffset = 3.5,
+      m_StageWallWidth = o.wall, m_StageWallPower = 2.5 },
+    m_ViewSetting = { m_HeightScale = 10 },
+    m_OrnamentData = { { m_Template = TEMPLATES .. "Ornament_goal", m_Position = { 0, o.goal + 0.2, -0.6 } } } }
+  for key, list in pairs(records) do stage[key] = list end
+  return stage
+end
+
 --- A row: { goal, { level 0, 1, 2 } with limit and the generator's options }. Level 1 and 2 are easier.
 local function variation(number, row)
   local settings = {}
@@ -314,13 +423,13 @@ local function variation(number, row)
     local address = ("%sStageData/Row%02d_%d"):format(DATA, number, level - 1)
     local generate = { seed = number * 10 + level, goal = row.goal, wall = 10 }
     for key, value in pairs(options) do generate[key] = value end
-    assets[address] = stage_data(generate)
-    settings[level] = { m_LimitTime = options.limit, m_PlayerData = DATA .. "PlayerData/Tavrin", m_StageData = address,
-      m_ProductionData = DATA .. "ProductionData/Climb" }
+    assets[address] = row.flight and flight_data(generate) or stage_data(generate)
+    settings[level] = { m_LimitTime = options.limit, m_StageData = address, m_ProductionData = DATA .. "ProductionData/Climb",
+      m_PlayerData = DATA .. (row.flight and "PlayerData/Korrin" or "PlayerData/Tavrin") }
   end
   assets[("%sVariationData/VariationData_%02d"):format(DATA, number)] = { type = "QuestJumpHopper::DataModels::VariationData",
-    m_StageId = "QuestJumpHopper01", m_ExplainData = DATA .. "ExplainData/Climb",
-    m_TemplateList = DATA .. "TemplateList/Jumper", m_LevelSettings = settings }
+    m_StageId = row.flight and "QuestJumpHopper02" or "QuestJumpHopper01", m_ExplainData = DATA .. "ExplainData/Climb",
+    m_TemplateList = DATA .. (row.flight and "TemplateList/Flyer" or "TemplateList/Jumper"), m_LevelSettings = settings }
 end
 
 local ALL = { "large", "medium", "small" }
@@ -331,12 +440,12 @@ local ROWS = {
     { limit = 40, gap = { 2.2, 3.0 }, kinds = { "large", "medium" }, enemies = 0.1, springs = 9 },
     { limit = 50, gap = { 2.0, 2.8 }, kinds = { "large", "medium" }, enemies = 0.05, springs = 7 },
     { limit = 65, gap = { 2.0, 2.6 }, kinds = { "large" }, springs = 6 } } },
-  [2] = { goal = 70, levels = {
-    { limit = 46, gap = { 3.0, 3.9 }, kinds = ALL, thin = 0.15, enemies = 0.2, springs = 8, steps = 0.7 },
-    { limit = 58, gap = { 2.4, 3.2 }, kinds = { "large", "medium" }, thin = 0.1, enemies = 0.12, springs = 7, steps = 0.3 },
-    { limit = 75, gap = { 2.0, 2.8 }, kinds = { "large", "medium" }, enemies = 0.05, springs = 6 } } },
+  [2] = { goal = 80, flight = true, levels = {
+    { limit = 40, band = 3.2, way = 3.0, mix = { clouds = 4, rings = 3, enemy = 2, dash = 1, laser = 2, bumper = 1 } },
+    { limit = 50, band = 3.8, way = 3.2, mix = { clouds = 3, rings = 3, enemy = 1, dash = 1, laser = 1, bumper = 1 } },
+    { limit = 62, band = 4.5, way = 3.8, mix = { clouds = 3, rings = 3, enemy = 1, dash = 1, laser = 1 } } } },
   [3] = { goal = 90, levels = {
-    { limit = 33, gap = { 3.6, 4.3 }, kinds = ALL, thin = 0.2, enemies = 0.25, enemy_speed = 1.3, springs = 8, steps = 1 },
+    { limit = 31, gap = { 3.6, 4.3 }, kinds = ALL, thin = 0.2, enemies = 0.25, enemy_speed = 1.3, springs = 8, steps = 1 },
     { limit = 66, gap = { 2.8, 3.5 }, kinds = ALL, thin = 0.15, enemies = 0.15, springs = 7, steps = 0.5 },
     { limit = 85, gap = { 2.2, 2.9 }, kinds = { "large", "medium" }, thin = 0.1, enemies = 0.1, springs = 6 } } },
 }

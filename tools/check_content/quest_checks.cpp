@@ -1,5 +1,6 @@
 #include "app/data/master_data_manager.h"
 #include "app/quest/electronic_lock/electronic_lock_data.h"
+#include "app/quest/jump_hopper/jump_hopper_flyer.h"
 #include "app/quest/jump_hopper/jump_hopper_jumper.h"
 #include "app/quest/pelmanism/pelmanism_data.h"
 #include "app/quest/quiz/quiz_data.h"
@@ -116,8 +117,8 @@ void CheckQuiz() {
     }
 }
 
-/// The climb's level data is still being made: the variations that exist are held to three levels, each with a stage
-/// and player data of a kind that chooses a controller.
+/// The climb's variations hold three levels, each with a stage and player data of a kind that chooses a controller:
+/// the jumper's or the flyer's.
 void CheckJumpHopper() {
     for (const int number : VariationsOf(JUMP_HOPPER)) {
         const std::string address =
@@ -132,7 +133,9 @@ void CheckJumpHopper() {
         if (int(data->levelSettings().size()) != LEVELS) problem("there must be three levels");
         for (const auto& level : data->levelSettings()) {
             if (!level.stageData()) problem("each level needs a stage");
-            if (!dynamic_cast<const Hopper::JumpHopperPlayerData*>(level.playerData())) {
+            const auto* player = level.playerData();
+            if (!dynamic_cast<const Hopper::JumpHopperPlayerData*>(player) &&
+                !dynamic_cast<const Hopper::VerticalScrollingPlayerData*>(player)) {
                 problem("each level needs player data of a kind that chooses a controller");
             }
         }

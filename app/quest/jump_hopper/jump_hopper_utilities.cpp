@@ -1,5 +1,6 @@
 #include "app/quest/jump_hopper/jump_hopper_utilities.h"
 
+#include "app/quest/jump_hopper/flyer_controller.h"
 #include "app/quest/jump_hopper/jumper_controller.h"
 
 namespace App::Sequence::QuestJumpHopper::Utilities {
@@ -21,6 +22,8 @@ void LoadCharacterController(std::shared_ptr<const DataModels::BasePlayerData> p
                              std::function<void(Ref<BasePlayerCharacterController>)> onFinish) {
     if (std::dynamic_pointer_cast<const JumpHopperPlayerData>(playerData))
         return LoadAs<JumpHopperCharacterController>(playerData, parent, std::move(onFinish));
+    if (std::dynamic_pointer_cast<const VerticalScrollingPlayerData>(playerData))
+        return LoadAs<VerticalScrollingCharacterController>(playerData, parent, std::move(onFinish));
     if (onFinish) onFinish({});
 }
 

@@ -1,4 +1,5 @@
 #include "app/quest/jump_hopper/jump_hopper_controller.h"
+#include "app/quest/jump_hopper/jump_hopper_flyer.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
 #include "app/quest/jump_hopper/resource_manager.h"
 #include "app/quest/jump_hopper/structure_foothold.h"
@@ -68,6 +69,44 @@ TEST(JumpHopperControllerTest, StageTwoHasItsOwnPresetAndVariationsArePadded) {
               "ScriptableObjects/Sequence/QuestJumpHopper/VariationData/VariationData_07");
     EXPECT_EQ(ResourceManager::VariationPath(12),
               "ScriptableObjects/Sequence/QuestJumpHopper/VariationData/VariationData_12");
+}
+
+TEST(JumpHopperFlyerTest, TheFingerSteersOutsideTheDeadZoneAtMostAStepAndEasesInOverTheBreakZone) {
+    VerticalScrollingPlayerData data;  // dead zone 1, break zone 1, 45 units a second
+    const float dt = 1.0f / 60;
+    struct Case {
+        float finger, expected;
+    };
+    for (const Case c : {Case{0.5f, 0}, Case{-0.99f, 0}, Case{5, 45 * dt}, Case{-5, -45 * dt}}) {
+        SCOPED_TRACE(c.finger);
+        EXPECT_NEAR(SteerTowards(c.finger, 0, dt, data), c.expected, 1e-5f);
+    }
+    // 1.5 away: the step limit of 0.75 eased by half, since half the break zone is left.
+    EXPECT_NEAR(SteerTowards(1.5f, 0, dt, data), 45 * dt * 0.5f, 1e-5f);
+    data.inputSetting().m_BreakZone = 0;
+    EXPECT_NEAR(SteerTowards(1.5f, 0, dt, data), 45 * dt, 1e-5f) << "no break zone steers at once";
+}
+
+TEST(JumpHopperFlyerTest, TheBaseClimbStaysWithinItsBoundsAndTheBoostComesWhole) {
+    VerticalScrollingPlayerData data;  // the base climbs between 0.1 and 2
+    FlyerVelocity velocity;
+    velocity.SetLimitter(BaseSpeedLimitter(data.movementSetting()), ForceType::BaseSpeed);
+    FlyerAcc acc;
+    acc.Add({0, 110}, ForceType::BaseSpeed);
+    acc.Add({3, 0}, ForceType::ImpulseAdditionalSpeed);
+    acc.Add({0, 60}, ForceType::AdditionalSpeed);
+    velocity.Add(acc, 0.5f);
+    EXPECT_EQ(velocity.Get(ForceType::BaseSpeed), (Vec2{0, 2})) << "a launch above the top climbs at the top";
+    EXPECT_EQ(velocity.Get(ForceType::ImpulseAdditionalSpeed), (Vec2{3, 0})) << "an impulse comes whole";
+    EXPECT_EQ(velocity.Get(ForceType::AdditionalSpeed), (Vec2{0, 30})) << "a force comes over the step";
+    EXPECT_EQ(velocity.TotalVelocity(), (Vec2{3, 32}));
+    EXPECT_EQ(velocity.GetAdditionalSpeed(), (Vec2{3, 30}));
+    velocity.Clear();
+    acc.Clear();
+    velocity.Add(acc, 0.5f);
+    EXPECT_EQ(velocity.Get(ForceType::BaseSpeed), (Vec2{0, 0.1f})) << "after damage the climb resumes at the bottom";
+    EXPECT_EQ(SlideGesture2::OnStagePlane({.origin = {1, 2, 10}, .direction = glm::normalize(Vec3{0, 0, -1})}),
+              (Vec3{1, 2, 0}));
 }
 
 class JumpHopperWorldTest : public Fwk::FrameworkTest {};

@@ -84,6 +84,10 @@ local function slide(offset)
 end
 
 return function(skill)
+  -- Korrin's climbs are flown.
+  wait_for(function() return inspect("JumpHopperCharacterController") or inspect("VerticalScrollingCharacterController") end,
+    30, "the climber")
+  if inspect("VerticalScrollingCharacterController") then return require("bots.jump_hopper_flyer")(skill) end
   if skill == "idle" then
     while quest() and not quest().result do step() end
     return
