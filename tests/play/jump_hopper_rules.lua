@@ -1,0 +1,58 @@
+-- The climb's pause, retry and retirement, played by touches: the pause window stops the clock and the climber and
+-- resumes them; a retry from it starts the climb again at its level; a retirement leaves for the map without a
+-- result. Every screen's texts must fit, and no fault may be reported.
+local flows = require "flows"
+local quests = require "quests"
+
+local function press(name)
+  local entry = wait_for(function()
+    for _, each in ipairs(ui()) do if each.clickable and each.path:sub(-#name) == name then return each end end
+  end, 30, name)
+  tap(entry)
+end
+
+local function climber() return inspect("JumpHopperCharacterController").position end
+
+local function look(name)
+  for _, entry in ipairs(ui()) do
+    assert(not entry.overflow, name .. ": " .. entry.path .. " does not fit: " .. tostring(entry.text))
+    assert(not (entry.text or ""):find("▽"), name .. ": " .. entry.path .. " has no text")
+  end
+end
+
+local function until_play()
+  quests.wait_for_quest()
+  wait_for(function()
+    if quest().tutorial then quests.close_tutorial() end
+    return quest().state == "Play"
+  end, 30, "the climb")
+end
+
+flows.to_home()
+boot_quest { quest = 209, level = 1 }
+until_play()
+wait(1)
+look("play")
+press "UIButtonPause/Pause"
+wait(0.5)
+assert(quest().paused, "the pause window pauses the climb")
+look("pause")
+local held = climber()
+wait(2)
+assert(climber().y == held.y, "the climber stands still in the pause")
+press "Window/Resume"
+wait(0.5)
+assert(not quest().paused and climber().y ~= held.y, "the climb goes on")
+
+press "UIButtonPause/Pause"
+press "Window/Retry"
+wait_for(function() local q = quest() return q and q.state == "Start" and not select(2, sequence()) end, 30, "the retry")
+assert(quest().level == 1, "a retry keeps the level")
+until_play()
+
+press "UIButtonPause/Pause"
+press "Window/Retire"
+wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 30, "the map after retiring")
+local shown = last_quest()
+assert(not shown or shown.id ~= 209 or not shown.success, "a retirement records no clear")
+print("pause, retry and retirement: as designed")
