@@ -26,7 +26,7 @@ constexpr Row ROWS[] = {
     {"QuestPelmanism",      Quest, true},
     {"QuestQuiz",           Quest, true},
     {"QuestLineDefense",    Quest, true},
-    {"QuestJumpHopper",     Quest, false},
+    {"QuestJumpHopper",     Quest, true},
     {"QuestElectronicLock", Quest, true},
     {"QuestCraneGame",      Quest, false},
 };
