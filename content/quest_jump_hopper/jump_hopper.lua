@@ -231,8 +231,8 @@ assets[MODELS .. "dash"] = hoop_model("dash", 0.8, COLOR.saffron, COLOR.coral)
 assets[TEMPLATES .. "AirDashRing_dash"] = { type = "QuestJumpHopper::DataModels::TemplateAirDashRingData",
   m_TemplateName = "dash", m_FilePath = MODELS .. "dash", m_Power = 7, m_OffsetJumpPoint = 0.9, m_RigidTime = 0.7 }
 
-assets[MODELS .. "flier"] = { type = "Template", root = { name = "flier", scale = { 6, 6, 6 },
-  components = { { type = "SphereCollider", m_Center = { 0, 0.05, 0 }, m_Radius = 0.07, m_IsTrigger = true } },
+assets[MODELS .. "flier"] = { type = "Template", root = { name = "flier", scale = { 9, 9, 9 },
+  components = { { type = "SphereCollider", m_Radius = 0.06, m_IsTrigger = true } },
   children = { { name = "Model", template = "Prefabs/Objects/o_flitvane" } } } }
 assets[TEMPLATES .. "FlyingEnemy_flier"] = { type = "QuestJumpHopper::DataModels::TemplateFlyingEnemyData",
   m_TemplateName = "flier", m_FilePath = MODELS .. "flier", m_Speed = 1.6 }
