@@ -28,7 +28,7 @@ constexpr Row ROWS[] = {
     {"QuestLineDefense",    Quest, true},
     {"QuestJumpHopper",     Quest, true},
     {"QuestElectronicLock", Quest, true},
-    {"QuestCraneGame",      Quest, false},
+    {"QuestCraneGame",      Quest, true},
 };
 // clang-format on
 

@@ -16,7 +16,7 @@ assets[DATA .. "PrizeData/PrizeData"] = { type = NS .. "PrizeData", m_PrizeSetti
 -- The production camera stands behind the arcade's back wall, out of every view of the machine; its planes keep only
 -- the prize, which rises half-way between them.
 local targets = {}
-for i = 1, 6 do targets[i] = { m_Extent = 0.15, m_Euler = { 8, 0, 0 } } end
+for i = 1, 6 do targets[i] = { m_Extent = 0, m_Euler = { 8, 20, 0 } } end
 assets[DATA .. "ProduceData/ProduceData"] = { type = NS .. "ProduceData",
   m_CameraSetting = { m_Position = { 0, 0.5, -2.0 }, m_Euler = { 0, 180, 0 }, m_Depth = 10, m_NearClipPlane = 0.2,
     m_FarClipPlane = 0.4 },

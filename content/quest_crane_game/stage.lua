@@ -15,7 +15,7 @@ assets[GLASS] = materials.unlit { blend = "Alpha", two_sided = true, color = "#C
 
 -- The room ------------------------------------------------------------------------------------------------------------
 
-local ROOM = { x = 1.6, back = -1.3, front = 2.6, height = 1.9 }
+local ROOM = { x = 2.6, back = -1.3, front = 2.6, height = 1.9 }
 
 --- Boards, a skirting, a wall of stripes with shelves of toys, windows on the harbour and bunting all round.
 local function room()
@@ -189,7 +189,7 @@ local scene = { name = "QuestCraneGame01", components = {
   { type = "QuestCraneGame::Stage::StageRoot", m_PrizeCollider = "Machine/Outlet", m_SoundCollider = "Machine/FallSound",
     m_TemplateNames = { CRANE, CRANE, CRANE },
     m_CameraData = { type = DATA .. "CameraData", m_TargetPosition = { 0, 0.28, 0 }, m_TargetEuler = { -20, 0, 0 },
-      m_TargetDistance = 2.3, m_Fov = 40, m_NearClip = 0.09, m_FarClip = 30 } },
+      m_TargetDistance = 1.62, m_Fov = 56, m_NearClip = 0.09, m_FarClip = 30 } },
 }, children = {
   room():scenery { name = "Room", cell = false },
   bunting():scenery { name = "Bunting", cell = false },

@@ -1,4 +1,4 @@
--- Each puzzle quest from its slot on the map, as a player reaches it: entered by a tap, played by its bot, left by the
+-- Each puzzle quest and the crane game from its slot on the map, as a player reaches it: entered by a tap, played by its bot, left by the
 -- result, and counted as cleared when the player is back on the map.
 local flows = require "flows"
 local map = require "map"
@@ -15,7 +15,7 @@ end
 
 map.skip_first_match()
 flows.to_home()
-for _, id in ipairs { 104, 204, 308 } do
+for _, id in ipairs { 104, 204, 304, 308 } do
   open_up_to(id)
   map.reload()
   flows.to_home()

@@ -49,6 +49,7 @@ void UIQuestCraneGameLayoutView::PlayStatsSetting::SetSuccessfulCount(int numera
 void UIQuestCraneGameLayoutView::OnCreate() {
     for (const Ref<GameObject>& node : {m_NodeAnnounces, m_NodeArrows, m_NodeInformations, m_NodeProductions})
         if (node) node->SetActive(false);
+    if (m_ProduceCharacter) m_ProduceCharacter->gameObject()->SetActive(false);
 }
 
 void UIQuestCraneGameLayoutView::OnSetup() {
@@ -104,7 +105,10 @@ void UIQuestCraneGameLayoutView::ShowProduction(std::shared_ptr<Texture> texture
 
 void UIQuestCraneGameLayoutView::HideProduction() {
     if (m_NodeProductions) m_NodeProductions->SetActive(false);
-    if (m_ProduceCharacter) m_ProduceCharacter->SetTexture(nullptr);
+    if (!m_ProduceCharacter) return;
+    m_ProduceCharacter->SetTexture(nullptr);
+    // The name and message wait, hidden, for the next reveal.
+    m_ProduceCharacter->gameObject()->SetActive(false);
 }
 
 void UIQuestCraneGameLayoutView::PlayProduction(const std::string& name, const std::string& message) {
