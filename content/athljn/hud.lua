@@ -34,7 +34,7 @@ local function player_result()
     ui.node { "Valid", size = { 560, 170 },
       ui.image { "Plate", sprite = "card_paper", sliced = true, size = { 520, 150 } },
       ui.label { "Title", text = NICE_JUMP, style = "strong", font_size = 30, color = "plum", anchor = "top", at = { 0, -22 }, width = 480 },
-      ui.label { "Distance", text = "", style = "title", font_size = 64, color = "ink", at = { 0, -18 }, width = 480 } },
+      ui.label { "Distance", text = "", style = "title", font_size = 64, color = "teal", at = { 0, -18 }, width = 480 } },
     ui.node { "Fouled", size = { 560, 170 }, active = false,
       ui.image { "Plate", sprite = "card_paper", sliced = true, color = "coral", size = { 520, 150 } },
       ui.label { "Title", text = T.FOUL, style = "strong", font_size = 34, color = "paper", anchor = "top", at = { 0, -20 }, width = 480 },
