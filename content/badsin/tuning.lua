@@ -147,9 +147,9 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     fovy = 40, extra = { PrepareTime = 1.2 } },
   cameraEnterRivalEnd = camera { front = 0, back = 0.26, at = { 0, 0.08, 0 }, offset = { 0, 0.06, 0 }, angle = { 0, 160, 0 },
     fovy = 40, extra = { InterpolateTime = 1.2, PostTime = 0.6, CrossFadeTime = 0.3 } },
-  cameraServeRight = camera { front = 0.55, back = 0.42, at = { 0, 0.02, 0 }, offset = { 0, 0.26, 0 }, angle = { 0, -12, 0 },
+  cameraServeRight = camera { front = 0.6, back = 0.72, at = { 0, 0, 0 }, offset = { 0, 0.42, 0 }, angle = { 0, -10, 0 },
     fovy = 45, extra = { PrepareTime = 0.6 } },
-  cameraServeLeft = camera { front = 0.55, back = 0.42, at = { 0, 0.02, 0 }, offset = { 0, 0.26, 0 }, angle = { 0, 12, 0 },
+  cameraServeLeft = camera { front = 0.6, back = 0.72, at = { 0, 0, 0 }, offset = { 0, 0.42, 0 }, angle = { 0, 10, 0 },
     fovy = 45, extra = { PrepareTime = 0.6 } },
   cameraPlay = camera { front = 0, back = 0.62, at = { 0, 0, 0 }, offset = { 0, 0.62, 0 }, angle = { 0, 0, 0 }, fovy = 42, extra = {
     SmoothTime = 0.15, RadiusOffset = 1, MaxDistance = 7, MinDistance = 2, InterpolateTime = 0.8,
@@ -204,7 +204,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   uiSettings = {
     DefaultBoostDashButtonEffectColor = { 1, 1, 1, 1 }, DefaultBoostDashButtonEffectTime = 1,
     PromptBoostDashButtonEffectColor = { 1, 0.353, 0.306, 1 }, PromptBoostDashButtonEffectTime = 0.4,
-    TouchNaviPositionOnServe = { 0, -260, 0 }, StaminaGaugeOffset = { 0, 120 },
+    TouchNaviPositionOnServe = { 0, -260, 0 }, StaminaGaugeOffset = { 0, 165 },
   },
   crowd = { valueMax = 0.6, addNormalValue = 0.02, addSmashValue = 0.05, rally5Value = 0.3, rally5Timer = 1,
     startValue = 0.15, startTimer = 2, pointValue = 0.1, pointTimer = 3 },

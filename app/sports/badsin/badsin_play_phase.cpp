@@ -95,7 +95,8 @@ Task BadsinPlayPhase::OnPhaseStart() {
     if (BadsinStadiumRoot::isExistInstance()) {
         const BadsinParameter::Court& court = m_Parameter->court;
         m_Work->court().Initialize(BadsinStadiumRoot::instance(), LayerMask::Of({"Default"}), court.MissShotAreaRate,
-                                   court.OutShotAreaRate, court.SmashAreaRate);
+                                   court.OutShotAreaRate, court.SmashAreaRate,
+                                   SportsInformation::sportsWorldRoot()->transform());
     }
     m_Work->player.assign(size_t(std::max(SportsInformation::bootParameter().playableCount, 0)), nullptr);
     co_await CreatePlayers();

@@ -28,8 +28,9 @@ public:
 
     /// Builds the net's collider ("NetCollider", on the "Default" layer) and the areas from the venue's locators. A
     /// missing locator leaves the areas after it empty.
+    /// The collider goes under `netParent`, so that it lasts as long as the play.
     void Initialize(const BadsinStadiumRoot& root, LayerMask layerMaskForNet, float missShotRate, float outShotRate,
-                    float smashRate);
+                    float smashRate, Ref<Transform> netParent = {});
     /// The same from bare positions, for a court without a scene.
     void InitializeAreas(Vec3 receiveArea01, Vec3 receiveArea02, Vec3 pointArea01, Vec3 pointArea02, Vec3 courtCenter,
                          Vec3 start, Vec3 startForward, float missShotRate, float outShotRate, float smashRate);
