@@ -8,9 +8,9 @@ local stretches = meter.record(function()
 end)
 
 local change, work = meter.worst(stretches, function(s) return s.name == "change" and meter.sum(s.ticks) end)
-meter.at_most(("Heaviest screen change (to %s)"):format(change.screen), work, "ms", 150)
+meter.at_most(("Heaviest screen change (to %s)"):format(change.screen), work, "ms", 100)
 local spiky, longest = meter.worst(stretches, function(s) return s.name ~= "change" and meter.percentile(s.ticks, 100) end)
-meter.at_most(("Longest tick between changes (%s)"):format(spiky.name), longest, "ms", 16)
+meter.at_most(("Longest tick between changes (%s)"):format(spiky.name), longest, "ms", 12)
 for _, name in ipairs { "home map", "race" } do
   local ticks = meter.join(stretches, name).ticks
   meter.at_most(("Tick of the %s, average"):format(name), meter.sum(ticks) / #ticks, "ms", 1)
