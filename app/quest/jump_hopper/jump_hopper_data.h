@@ -299,6 +299,8 @@ public:
     const StageSetting& stageSetting() const { return m_StageSetting; }
     const ViewSetting& viewSetting() const { return m_ViewSetting; }
     const EditData* editData() const { return m_EditData.get(); }
+    /// The stage editor writes its grid settings through.
+    EditData* mutableEditData() const { return m_EditData.get(); }
 
     /// Every record: footholds, bumpers, ornaments, obstacles, obstacle bumpers, rings, flying enemies, air-dash rings,
     /// lasers, each kind in its list's order.

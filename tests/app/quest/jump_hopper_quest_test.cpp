@@ -2,7 +2,9 @@
 #include "app/quest/jump_hopper/jump_hopper_flyer.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
 #include "app/quest/jump_hopper/resource_manager.h"
+#include "app/quest/jump_hopper/stage_editor.h"
 #include "app/quest/jump_hopper/structure_foothold.h"
+#include "app/quest/jump_hopper/structure_rings.h"
 #include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "tests/framework/framework_fixture.h"
 
@@ -161,6 +163,42 @@ TEST_F(JumpHopperWorldTest, AStageWithNothingToBuildIsLoadedAtOnceAndRecordsWith
     loader.Release(Unowned([&] { released = true; }));
     EXPECT_TRUE(released);
     EXPECT_TRUE(loader.structurePool.GetAllStructures().empty());
+}
+
+TEST_F(JumpHopperWorldTest, TheEditorSnapsToItsGridAndSharesACellOutAlongTheRow) {
+    const Ref<GameObject> sequence = GameObject::Create("Sequence");
+    ResourceManager::Create(sequence->transform());
+    Edit::StageEditor::Create(sequence->transform());
+    ASSERT_TRUE(Edit::StageEditor::isExistInstance());
+    Edit::StageEditor& editor = Edit::StageEditor::instance();
+    EXPECT_FALSE(Edit::StageEditor::isActive()) << "nothing opens it";
+    // Three structures in one cell of the default grid of 0.1: the first keeps it, the next goes right, the last left.
+    std::vector<Ref<Transform>> placed;
+    for (const float x : {0.04f, 0.01f, -0.02f}) {
+        const Ref<GameObject> object = GameObject::Create("Ornament", ResourceManager::instance().transform());
+        object->AddComponent<Structure::Ornament>();
+        object->transform()->SetLocalPosition({x, 0.3f, 0.5f});
+        placed.push_back(object->transform());
+    }
+    bool taken = false;
+    EXPECT_EQ(editor.AdjustToGrid({0.02f, 0.31f, 3}, taken), (Vec3{0, 0.3f, 0}));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(editor.AdjustToGridForcibly({0.02f, 0.31f, 3}), (Vec3{0.1f, 0.3f, 0}));
+    editor.AdjustStructuresToGrid();
+    EXPECT_NEAR(placed[0]->localPosition().x, 0, 1e-6f);
+    EXPECT_NEAR(placed[1]->localPosition().x, 0.1f, 1e-6f);
+    EXPECT_NEAR(placed[2]->localPosition().x, -0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(placed[2]->localPosition().z, 0.5f) << "the depth is kept";
+    EXPECT_EQ(editor.AdjustToGrid({0.25f, 0.3f, 0}, taken).x, 0.3f) << "halves away from zero";
+    EXPECT_FALSE(taken);
+
+    editor.SetupGridLines();
+    const auto& grid = editor.gridRenderer();
+    EXPECT_EQ(grid.m_Lines.size(), 900u + 2 * 50u) << "rows to 90 and columns either side to 5";
+    EXPECT_EQ(grid.m_RectMin, (Vec3{-5, 0, 0}));
+    EXPECT_NEAR(grid.m_RectMax.x, 5, 1e-5f);
+    editor.ClearGridLines();
+    EXPECT_TRUE(editor.gridRenderer().m_Lines.empty());
 }
 
 }  // namespace
