@@ -8,6 +8,8 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
 #include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/asset_requests.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestJumpHopper::ResourceManagement {
@@ -16,7 +18,27 @@ REGISTER(ResourceManager);
 
 namespace {
 constexpr auto LEVEL = Fwk::ResourceOrganizer::MANAGED_LEVEL_SEQUENCE;
+
+/// What the loaders and the players ask for by address: the stage scenes, the HUD, and each character's models at
+/// every quality, its motions, its spin model and the trail.
+std::vector<AssetRequest> ListRequests() {
+    std::vector<AssetRequest> requests{
+        AssetRequest::Of<Template>("Scenes/" + std::string(EnumName(DataModels::StageId::QuestJumpHopper01))),
+        AssetRequest::Of<Template>("Scenes/" + std::string(EnumName(DataModels::StageId::QuestJumpHopper02))),
+        AssetRequest::Of<Template>(ResourceManager::View::PATH),
+        AssetRequest::Of<Template>("Prefabs/Effects/TrailsSideView"),
+    };
+    for (const PlayerCharacterId id : {PlayerCharacterId::Tavrin, PlayerCharacterId::Korrin}) {
+        requests.push_back(AssetRequest::Of<AnimatorController>(PlayerCharacterAssets::GetAnimationFilePath(id)));
+        for (int quality = 0; quality < 3; ++quality)
+            requests.push_back(AssetRequest::Of<Template>(PlayerCharacterAssets::GetModelFilePath(id, quality)));
+        if (const std::string spin = PlayerCharacterAssets::GetSpinModelFilePath(id); !spin.empty())
+            requests.push_back(AssetRequest::Of<Template>(spin));
+    }
+    return requests;
 }
+const bool REQUESTED = AssetRequests::Declare(ListRequests);
+}  // namespace
 
 std::vector<Ref<Structure::BaseStructure>> StructurePool::GetAllStructures() const {
     std::vector<Ref<Structure::BaseStructure>> all;
