@@ -93,7 +93,7 @@ local ROW2_TABLE = {
 assets[V .. "02"] = variation("SquonkAndGlimbo", T.INFORMATION[2],
   { 7, 2, prizes = ROW2 },
   { 6, 2, prizes = ROW2_TABLE, props = { { "TurnTable", -0.08, -0.1 } } },
-  { 5, 3, prizes = ROW2_TABLE, props = { { "TurnTable", -0.08, -0.1 } } })
+  { 4, 3, prizes = ROW2_TABLE, props = { { "TurnTable", -0.08, -0.1 } } })
 
 -- For a debug boot: one of each, and plenty of plays.
 assets[V .. "00"] = variation("Lisse", T.INFORMATION[1],

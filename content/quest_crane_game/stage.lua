@@ -177,10 +177,12 @@ local function colliders()
     box_collider("ChuteFloor", { 0.2, 0.04, 0.2 }, { 0.225, -0.27, 0.225 }),
     box_collider("ChuteInner", { 0.02, 0.26, 0.16 }, { hole[1] - 0.01, -0.13, 0.225 }),
     box_collider("ChuteBack", { 0.16, 0.26, 0.02 }, { 0.225, -0.13, hole[1] - 0.01 }),
-    box_collider("Outlet", { 0.15, 0.6, 0.15 }, { 0.225, 0.07, 0.225 }, { components = {
-      { type = "BoxCollider", m_Size = { 0.15, 0.6, 0.15 }, m_IsTrigger = true } } }),
-    box_collider("FallSound", { 0.15, 0.06, 0.15 }, { 0.225, 0.0, 0.225 }, { components = {
-      { type = "BoxCollider", m_Size = { 0.15, 0.06, 0.15 }, m_IsTrigger = true } } }),
+    -- a prize dropped at home passes the fall sound's trigger and then the outlet's, within the arms' opening and
+    -- the half second after it
+    box_collider("Outlet", { 0.15, 0.2, 0.15 }, { 0.225, -0.05, 0.225 }, { components = {
+      { type = "BoxCollider", m_Size = { 0.15, 0.2, 0.15 }, m_IsTrigger = true } } }),
+    box_collider("FallSound", { 0.15, 0.1, 0.15 }, { 0.225, 0.1, 0.225 }, { components = {
+      { type = "BoxCollider", m_Size = { 0.15, 0.1, 0.15 }, m_IsTrigger = true } } }),
   }
 end
 
@@ -202,7 +204,7 @@ assets["Scenes/QuestCraneGame01"] = { type = "Template", root = scene }
 
 -- The crane -------------------------------------------------------------------------------------------------------------
 
-local PIVOT_Y, PIVOT_X, FINGER = -0.13, 0.05, 0.13
+local PIVOT_Y, PIVOT_X, FINGER = -0.33, 0.05, 0.13
 
 local GRIP = { type = "PhysicsMaterial", staticFriction = 1, dynamicFriction = 0.9, frictionCombine = "Maximum" }
 
@@ -244,7 +246,7 @@ local rails = shapes.merge {
 
 local CRANE_DATA = { type = DATA .. "CraneData", m_Height = M.HEIGHT,
   m_ArmRangeSetting = { m_Min = -20, m_Max = 28 }, m_ArmPower = 8, m_ArmSpeed = 75,
-  m_BarRangeSetting = { m_Min = -0.58, m_Max = 0 }, m_BarSpeed = 0.32,
+  m_BarRangeSetting = { m_Min = -0.38, m_Max = 0 }, m_BarSpeed = 0.32,
   m_MovementRangeSetting = { m_Min = M.FAR, m_Max = M.HOME }, m_MovementSpeed = 0.12 }
 
 assets[CRANE] = { type = "Template", root = { name = "o_quest_cranegame_crane",
