@@ -284,16 +284,20 @@ void ResourceManager::BatchLoad(int variation, int targetLevel, Callback<> onFin
 
 void ResourceManager::OnVariationLoaded(int variation) {
     m_VariationData = m_VariationDataLoader->variationData;
+    // Data of another kind at the address is a fault of its own; the batch then never completes.
+    if (!m_VariationData) return;
     m_ShaderCacheLoader->Load(variation);
-    StartTask([](ResourceManager* self) -> Task {
-        co_await Until([self] { return self->m_ShaderCacheLoader->isDone(); });
-        const DataModels::VariationData::LevelSetting* setting = self->levelSetting();
-        self->m_SceneLoader->Load(self->m_VariationData->stageId());
-        self->m_UILoader->Load();
-        self->m_StageLoader->Load(setting ? setting->m_StageData : nullptr, self->transform());
-        self->m_PlayerCharacterLoader->Load(setting ? setting->m_PlayerData : nullptr, self->transform());
-        self->m_EffectLaoder->Load(setting ? setting->playerData() : nullptr);
-    }(this));
+    StartTask(LoadStage());
+}
+
+Task ResourceManager::LoadStage() {
+    co_await Until([this] { return m_ShaderCacheLoader->isDone(); });
+    const DataModels::VariationData::LevelSetting* setting = levelSetting();
+    m_SceneLoader->Load(m_VariationData->stageId());
+    m_UILoader->Load();
+    m_StageLoader->Load(setting ? setting->m_StageData : nullptr, transform());
+    m_PlayerCharacterLoader->Load(setting ? setting->m_PlayerData : nullptr, transform());
+    m_EffectLaoder->Load(setting ? setting->playerData() : nullptr);
 }
 
 void ResourceManager::OnUpdate() {

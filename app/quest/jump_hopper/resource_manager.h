@@ -108,6 +108,8 @@ private:
     void OnCreateSingleton() override;
     void OnUpdate() override;
     void OnVariationLoaded(int variation);
+    /// Once the shaders are warm, the stage's loads start side by side.
+    Task LoadStage();
     void Release(Callback<> onFinished);
 
     bool m_Loaded = false;
