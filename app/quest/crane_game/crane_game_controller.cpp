@@ -144,6 +144,8 @@ void CraneGameController::OnInitialize() {
     m_Work->layoutController->SetRightButtonInteractable(false);
     m_Work->SetSpeechBubblesStart(GetSpeechBubblesIndex());
     m_Work->SetActiveCharactersNode();
+    // A tutorial may hold the quest before its first update; the counters already show the rule behind it.
+    ShowCounters();
     m_Work->isReady = true;
     RegisterStates();
     ChangeState(State::Start);
@@ -174,10 +176,14 @@ void CraneGameController::ShakePrizes() {
 void CraneGameController::OnUpdate() {
     const float delta = Fwk::TimeManager::delta();
     m_Work->cameraController.Update(delta);
+    ShowCounters();
+    m_PrizesShaker.Update(delta);
+}
+
+void CraneGameController::ShowCounters() {
     const DataModels::RuleData& rule = m_Work->ruleData();
     m_Work->layoutController->SetPlayableCount(m_Work->playStats.playableCount, rule.playableCount());
     m_Work->layoutController->SetSuccessfulCount(m_Work->playStats.successfulCount, rule.successfulCount());
-    m_PrizesShaker.Update(delta);
 }
 
 void CraneGameController::Judge(State finishState, State nextState) {

@@ -84,6 +84,8 @@ private:
     void RegisterStates();
     void PlaceLayout();
     void ShakePrizes();
+    /// The plays left and the prizes won against the rule, in the HUD.
+    void ShowCounters();
 
     /// To `finishState` once the referee has decided, else to `nextState`.
     void Judge(State finishState, State nextState);
