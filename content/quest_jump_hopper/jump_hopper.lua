@@ -289,6 +289,28 @@ local function skyline(seed)
     local y = i * STAGE_TOP / 26
     sky[#sky + 1] = town.cloud(roll(6, 12), roll):move(roll(-24, 24), y, -40 - roll(0, 20))
   end
+  -- Balloons and kites from the festival drift beside the column all the way up.
+  local festival = {}
+  local BALLOONS = { COLOR.coral, COLOR.saffron, COLOR.teal, COLOR.plum, COLOR.sky }
+  for i = 1, 22 do
+    local y, side = 6 + i * (STAGE_TOP - 6) / 22, i % 2 == 0 and 1 or -1
+    local x, z = side * roll(3, 7), -roll(9, 16)
+    if i % 3 == 0 then
+      local kite = shapes.polygon { { 0, 0.9 }, { 0.6, 0 }, { 0, -1.1 }, { -0.6, 0 } }:color(BALLOONS[1 + i % #BALLOONS])
+      local tail = {}
+      for k = 1, 4 do tail[#tail + 1] = shapes.box { size = { 0.22, 0.12, 0.02 } }:rotate(0, 0, 35 * (k % 2 == 0 and 1 or -1))
+          :move(0.1 * (k % 2), -1.1 - k * 0.35, 0):color(COLOR.paper) end
+      festival[#festival + 1] = (kite + shapes.merge(tail)):rotate(0, 0, side * 15):move(x, y, z)
+    else
+      local color = BALLOONS[1 + i % #BALLOONS]
+      festival[#festival + 1] = shapes.merge {
+        shapes.sphere { radius = 1.1, segments = 12, rings = 8 }:scale(1, 1.15, 1):color(color),
+        shapes.box { size = { 0.18, 1.3, 0.18 } }:move(0, 1.15, 0):color(COLOR.paper),
+        shapes.cylinder { radius = 0.05, height = 0.9, segments = 4 }:move(0, -1.6, 0):color(COLOR.ink),
+        shapes.box { size = { 0.5, 0.4, 0.5 }, round = 0.06 }:move(0, -2.2, 0):color(COLOR.brass),
+      }:move(x, y, z)
+    end
+  end
   local poles = {}
   for _, x in ipairs { -5.2, 5.2 } do
     poles[#poles + 1] = shapes.cylinder { radius = 0.12, height = STAGE_TOP, segments = 8 }:move(x, STAGE_TOP / 2 - 3, -1.5)
@@ -302,6 +324,7 @@ local function skyline(seed)
     shapes.merge(near):look { shadow = false }:scenery { name = "Rooftops", cell = 20 },
     shapes.merge(far):look { material = "Materials/Town", shadow = false }:scenery { name = "Tower", cell = 60 },
     shapes.merge(sky):look { material = "Materials/Cloud", shadow = false }:scenery { name = "SkyClouds", cell = 200 },
+    shapes.merge(festival):look { shadow = false }:scenery { name = "Festival", cell = 40 },
     shapes.merge(poles):look { shadow = false }:scenery { name = "Poles", cell = 200 },
     shapes.merge(bunting):look { shadow = false }:scenery { name = "Bunting", cell = 200 },
   }
