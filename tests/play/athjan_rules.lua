@@ -1,0 +1,114 @@
+-- The javelin's other roads: a challenge letter and its marker, an Extra letter's sum, each kind of boss, a start let
+-- go before the signal, throws steered out of the sector and a run into the line, a variation that cannot be played,
+-- and restarts from the pause menu.
+local flows = require "flows"
+local matches = require "matches"
+local touches = require "touches"
+
+--- Values of `AthjanPlayer::State`.
+local START_INPUT, RUN_UP, AIM = 2, 3, 4
+local function thrower() return inspect("AthjanPlayer") end
+--- Steps until `condition()`, closing the lessons that open on the way.
+local function until_(condition, what)
+  wait_for(function()
+    if match() and match().tutorial then matches.close_tutorial() end
+    return condition()
+  end, 15, what)
+end
+
+flows.to_title()
+
+-- The shipped letter's challenger threw 61.3 m at best, and a marker stands where it landed.
+local seen_ghost = false
+local result = flows.play_match { sport = "Athjan", variation = 0, letter = "shipped", skill = "average",
+  watch = function()
+    local ghost = inspect("GhostViewController")
+    seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path .. "/CenterIcon") ~= nil and
+      node(ghost.path .. "/CenterIcon").active)
+  end }
+assert(#result == 2, "a letter's match has the challenger only")
+assert(result[2].record == 6130000, "the challenger's best end is ranked, not " .. tostring(result[2].record))
+assert(seen_ghost, "the challenger's marker stands on the field")
+
+-- An Extra letter holds every end: 72.1 m, a foul, 80.4 m and 66 m make 218.5 m.
+local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, letter = "shipped", skill = "expert" }
+assert(math.abs(extra[2].record - 21850000) < 10, "the Extra challenger is the sum of its ends: " .. extra[2].text)
+assert(extra[1].record > 4 * 60 * 100000, "four Extra throws make a sum: " .. extra[1].text)
+
+for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+  local results = flows.play_match { sport = "Athjan", variation = 1, boss = boss, skill = "average" }
+  assert(results[1].record > 0, boss .. ": the user threw " .. results[1].text)
+end
+
+-- Letting go before the signal is a miss, and the run-up waits for the automatic start.
+matches.boot { sport = "Athjan", variation = 0 }
+matches.wait_for_play()
+until_(function() return thrower() and thrower().m_StateIndex == START_INPUT end, "the start")
+sounds()
+touches.press(375, 260)
+wait(0.3)
+touches.lift()
+until_(function() return thrower().m_StateIndex == RUN_UP end, "the run-up")
+assert(thrower().runUpEvaluation == 3, "an early release is a miss, not " .. tostring(thrower().runUpEvaluation))
+local heard = table.concat(sounds(), " ")
+assert(heard:find("SE_ATHJAN_TRACKRACE_START", 1, true), "the run-up waits for the signal")
+
+-- Every throw steered hard to one side lands outside the sector: all fouls.
+local function steer_out()
+  local _, before = last_result()
+  matches.boot { sport = "Athjan", variation = 0 }
+  matches.wait_for_play()
+  while select(2, last_result()) == before do
+    local t = thrower()
+    if match() and match().tutorial then matches.close_tutorial() end
+    if not t then
+      step()
+    elseif t.m_StateIndex == START_INPUT then
+      touches.press(375, 260)
+      until_(function() return thrower().m_StateIndex ~= START_INPUT end, "the signal")
+      touches.lift()
+    elseif t.m_StateIndex == RUN_UP and t.m_StatePhase == 3 and t.leftDistance < 0.5 then
+      touches.press(375, 260)
+      until_(function() return thrower().m_StateIndex ~= RUN_UP end, "the aim")
+      until_(function() return thrower().m_StateIndex ~= AIM or thrower().leftDistance < 0.32 end, "the line")
+      touches.lift()
+      until_(function() return inspect("AthjanJavelin").IsThrow end, "the release")
+      touches.press(375, 500)
+      step()
+      touches.move(376, 500, 1 / 60)
+      touches.move(560, 500, 0.1)
+      until_(function() return inspect("AthjanJavelin").IsLanded or not inspect("AthjanJavelin").IsThrow end,
+        "the landing")
+      touches.lift()
+    end
+    step()
+  end
+  return last_result()
+end
+local sideways = steer_out()
+assert(sideways[1].record == -1, "a javelin outside the sector is a foul: " .. sideways[1].text)
+
+-- Running into the line without a throw is a foul at every end.
+local idle = flows.play_match { sport = "Athjan", variation = 0, skill = "idle" }
+assert(idle[1].record == -1, "a thrower who never throws fouls every end")
+for index = 2, #idle do assert(idle[index].rank < idle[1].rank, "a foul ranks after every record") end
+
+-- A variation that is not there leaves the match, with nothing stored.
+boot_match { sport = "Athjan", variation = 9 }
+wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 60, "the way home")
+local reported = table.concat(faults(), "\n")
+assert(reported:find("AthjanVariation9", 1, true), "the missing variation is reported: " .. reported)
+
+matches.boot { sport = "Athjan", variation = 1 }
+local objects
+for restart = 1, 5 do
+  matches.wait_for_play()
+  wait(restart * 1.3)
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+  matches.wait_for_play()
+  wait(0.5)
+  objects = objects or stats().objects
+  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+end
