@@ -12,7 +12,6 @@ for _, case in ipairs {
 } do
   quality("Mid")
   local most, ticks, undrawn, sum, height = { draws = 0, triangles = 0 }, 0, 0, 0, 0
-  local drawn, draw_sum = 0, 0
   boot_quest { quest = case.quest, level = 0 }
   quests.finish("expert", "exit", function()
     ticks = ticks + 1
@@ -21,15 +20,13 @@ for _, case in ipairs {
     if ticks % 8 == 0 then
       draw_frame(450, 800)
       local frame = stats()
-      drawn, draw_sum = drawn + 1, draw_sum + frame.draw_ms
       if frame.draws > most.draws then height = (inspect(case.climber) or {}).position end
       most.draws, most.triangles = math.max(most.draws, frame.draws), math.max(most.triangles, frame.triangles)
     else
       undrawn, sum = undrawn + 1, sum + stats().tick_ms
     end
   end)
-  print(("%s at Mid: at most %d draws (at height %.1f) and %d triangles; %.3f ms a tick undrawn over %d ticks, %.1f ms"
-    .. " a frame drawn"):format(case.name, most.draws, height and height.y or 0, most.triangles,
-    sum / math.max(1, undrawn), undrawn, draw_sum / math.max(1, drawn)))
+  print(("%s at Mid: at most %d draws (at height %.1f) and %d triangles; %.3f ms a tick undrawn over %d ticks"):format(
+    case.name, most.draws, height and height.y or 0, most.triangles, sum / math.max(1, undrawn), undrawn))
   assert(most.draws <= MAX_DRAWS and most.triangles <= MAX_TRIANGLES, case.name .. " is over its drawing budget")
 end
