@@ -9,6 +9,7 @@
 #include "app/sports/badsin/object/badsin_signs.h"
 #include "app/sports/badsin/object/badsin_stadium_root.h"
 #include "app/sports/badsin/player/badsin_player.h"
+#include "app/sports/badsin/player/badsin_player_control.h"
 #include "app/sports/common/camera/post_effect.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/effect/effect_parameter.h"
@@ -43,8 +44,10 @@ const AssetAddress TRAIL_PATH = AssetAddress::Of<Template>("Prefabs/Effects/Trai
 constexpr float ANNOUNCE_HOLD = 1.5f;
 constexpr std::string_view CROWD_CONTROL = "crowd_x";
 
-/// The effects that a match makes ready before it starts.
-std::vector<ID> EffectCache() {
+}  // namespace
+
+std::vector<EffectTable::ID> BadsinEffectCache::Table() {
+    using ID = EffectTable::ID;
     std::vector<ID> table{ID::FALL_POINT,           ID::TIMING_SHOT_LOOP, ID::HIT,
                           ID::BADSIN_CHARGE_L_LOOP, ID::CHARGE_SP_LOOP,   ID::SPMAX,
                           ID::BADSIN_HIT,           ID::BADSIN_HIT_BEST,  ID::BADSIN_TRAIL_BEST,
@@ -53,6 +56,8 @@ std::vector<ID> EffectCache() {
         table.push_back(Effect::EffectParameter::GetAuraEffectId(who));
     return table;
 }
+
+namespace {
 
 Ref<Fwk::EffectComponent> EffectOf(const Fwk::GameObjectHandlePtr& handle) {
     const Ref<GameObject> object = handle ? handle->gameObject() : nullptr;
@@ -66,7 +71,7 @@ Ref<Fwk::EffectComponent> EffectOf(const Fwk::GameObjectHandlePtr& handle) {
 Task BadsinPlayPhase::OnPhaseStart() {
     BadsinDebugMenu::AddDebugMenu();
     ReleaseAtEnd(Bind(this, [] { BadsinDebugMenu::RemoveDebugMenu(); }));
-    const std::vector<ID> cache = EffectCache();
+    const std::vector<ID> cache = BadsinEffectCache::Table();
     m_EffectCacheCreater.Load(SportsInformation::effectCacheRoot(), cache);
     ReleaseAtEnd(Bind(this, [this] { m_EffectCacheCreater.Release(); }));
     m_Work = SportsInformation::work<BadsinWork>();
@@ -413,7 +418,7 @@ void BadsinPlayPhase::StartAnnounceUI(Announce type) {
 }
 
 bool BadsinPlayPhase::CheckSkip() {
-    if (!Fwk::InputOrganizer::instance().Is(Fwk::InputOrganizer::Type::TouchDown)) return false;
+    if (!BadsinInputWrapper::IsTouchDown()) return false;
     if (const auto layout = m_Work->uiOrganizer().layout()) layout->UIAnimationSkip();
     m_State.ChangeState(State::FadeToServe);
     return true;

@@ -9,6 +9,11 @@
 
 namespace App::Sports::Badsin {
 
+/// The effects that a match makes ready before it starts, one of each.
+struct BadsinEffectCache {
+    static std::vector<EffectTable::ID> Table();
+};
+
 /// A badminton match: one rally-scoring game of the user against the computer. It opens on the rival, sets up each
 /// rally and its serve, scores where the shuttle lands, presents the point, slows the world while a boost dash runs,
 /// and ends with the appeal and the result.

@@ -1,6 +1,7 @@
 #include "app/sports/badsin/player/badsin_animation_preset.h"
 
 #include "app/sports/badsin/badsin_parameter.h"
+#include "app/sports/badsin/badsin_work.h"
 
 namespace App::Sports::Badsin {
 
@@ -68,6 +69,21 @@ PlayerAnimationHitTiming BadsinPlayerAnimationPresetData::GetTiming(CharacterAli
             timing.localPosition += BadsinMath::ToMeter(range->offset);
     }
     return timing;
+}
+
+REGISTER(BadsinPlayerAnimationVisualizer);
+
+void BadsinPlayerAnimationVisualizer::OnUpdate() {
+    const Ref<BadsinWork> work = BadsinWork::instance();
+    if (!animatorController.animator() || lastDeclaredStateHash < 0 || !work || !work->parameter) return;
+    if (!animatorController.IsCurrentStateOrNextState(lastDeclaredStateHash)) return;
+    if (animatorController.GetCurrentNormalizedTime() >= 1) return;
+    const PlayerAnimationHitTiming timing =
+        BadsinPlayerAnimationPresetData::GetTiming(characterId, lastDeclaredStateHash, *work->parameter);
+    const float total = animatorController.GetStateTotalFrame(lastDeclaredStateHash);
+    if (timing.frame < 0 || total <= 0) return;
+    if (animatorController.GetCurrentNormalizedTime() < float(timing.frame) / total) return;
+    m_HitPoint = transform()->position() + transform()->rotation() * timing.localPosition;
 }
 
 }  // namespace App::Sports::Badsin

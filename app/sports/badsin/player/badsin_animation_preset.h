@@ -2,6 +2,7 @@
 
 #include "app/sports/badsin/badsin_constants.h"
 #include "engine/animation/animator_controller.h"
+#include "framework/animation/animator_simple.h"
 
 namespace App::Sports::Badsin {
 
@@ -65,6 +66,27 @@ struct BadsinPlayerAnimationPresetData {
     /// The jump smash adds the character's smash zone offset unless `ignoreOffset`.
     static PlayerAnimationHitTiming GetTiming(CharacterAlias::Id who, int stateHash, const BadsinParameter& parameter,
                                               bool ignoreOffset = false);
+};
+
+}  // namespace App::Sports::Badsin
+
+namespace App::Sports::Badsin {
+
+/// A development aid: follows a declared stroke to its hit frame and works out where the racket meets the shuttle.
+class BadsinPlayerAnimationVisualizer : public Component {
+    REFLECT(BadsinPlayerAnimationVisualizer, Component, FIELDS(lastDeclaredStateHash))
+
+public:
+    CharacterAlias::Id characterId = CharacterAlias::Id::None;
+    Fwk::AnimatorSimple animatorController;
+    int lastDeclaredStateHash = -1;
+    /// Where the racket was at the last hit frame passed, in world units.
+    Vec3 hitPoint() const { return m_HitPoint; }
+
+private:
+    void OnUpdate() override;
+
+    Vec3 m_HitPoint{0};
 };
 
 }  // namespace App::Sports::Badsin

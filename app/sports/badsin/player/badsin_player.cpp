@@ -194,6 +194,11 @@ Vec3 BadsinPlayer::ToShuttle() const {
     return shuttle().transform()->position() - transform()->position();
 }
 
+Vec3 BadsinPlayer::GetDirection() const {
+    const Vec3 pad{m_MoveForce.x, 0, m_MoveForce.y};
+    return IsUser() ? -pad : pad;
+}
+
 Vec3 BadsinPlayer::CalculateMoveVelocity(Vec2 inputDirection) const {
     const Vec3 velocity = m_Parameter->CalculateMoveVelocity(characterId(), inputDirection);
     return isPositiveOnCourt() ? -velocity : velocity;

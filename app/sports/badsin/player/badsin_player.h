@@ -79,6 +79,10 @@ public:
     float CalculateMoveTimeRequired(Vec3 from, Vec3 to) const;
     bool isCooldown() const { return m_LeftShootCooldownTime > 0; }
     Vec3 ToShuttle() const;
+    Vec3 ToRequestDestination() const { return m_RequestShuttleDestination - transform()->position(); }
+    /// The last move request's pad as a level vector, turned for the user, who faces -z.
+    Vec3 GetDirection() const;
+    float GetCorrectionForward() const { return IsUser() ? -1.0f : 1.0f; }
     Vec3 landingPoint() const { return m_LandingPoint; }
 
     // The receive search, for the control.
@@ -90,9 +94,17 @@ public:
     BadsinReceiveRange CheckReceiveRange(bool isIgnoreSmash = true) const;
     Vec3 CalculateRacketHitPointLocal(BadsinShotVariation variation, bool ignoreOffset = false) const;
     Vec3 CalculatePositionOnShot(Vec3 receivePoint, BadsinShotVariation variation, bool ignoreOffset = false) const;
+    /// The height of a stroke's racket point, the smash's offset included.
+    float GetShotHeight(BadsinShotVariation variation) const;
 
     // The jump smash, the SP gauge and the boost dash.
     float CalculateJumpSmashTimeRequired() const;
+    static float CalculateJumpGravity(float maxHeight, float timeToMaxHeight);
+    static float CalculateJumpInitialSpeed(float maxHeight, float gravity);
+    /// Where a jump from `m_InitialJumpPosition` stands `timeFromStart` seconds after the take-off.
+    Vec3 CalculateJumpPosition(float gravity, float initialSpeed, float timeFromStart) const;
+    /// When a chance ball in flight can be met by a smash from where the player stands.
+    bool TryGetSmashTime(float& time);
     bool CanSmashOnTime(float timeFromImpact) const;
     bool FindReceivablePosition(BadsinReceiveSimulateResult& result, bool ignoreApproach = false,
                                 bool ignoreSmash = false);
@@ -193,6 +205,10 @@ private:
     static BadsinShotDistance GetShotDistance(Vec2 inputDirection, int flickLevel);
     static BadsinOrbitType DecideReceiveType(BadsinShotDistance distance);
     bool CanReceiveToOutCourse(Vec2 direction) const;
+    /// A random outward direction from a side strip, or false outside the strips.
+    bool MightGetOutCourseDirection(Vec2& direction) const;
+    /// Counts the cooldown down; true once it is over.
+    bool MightRewarm();
     void StandbyCooldown();
     bool MightReceive(BadsinOrbitType orbitType, bool isBest, bool isIgnoreVisible = false);
     bool Impact(BadsinOrbitType orbitType, bool isBest, Vec3 from, Vec3 to, bool isIgnoreNet = false,

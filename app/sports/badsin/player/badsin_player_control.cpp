@@ -19,15 +19,22 @@ Fwk::InputOrganizer& Input() {
     return Fwk::InputOrganizer::instance();
 }
 
-/// A flick of this frame, or none.
-bool ReadFlick(Vec2& direction, int& level) {
-    const Fwk::InputOrganizer& input = Input();
-    direction = input.IsFlick() ? input.GetFlickDirection() : Vec2(0);
-    level = input.GetFlickLevel();
-    return direction != Vec2(0);
+}  // namespace
+
+bool BadsinInputWrapper::IsTap() {
+    return Input().Is(Fwk::InputOrganizer::Type::TouchUp);
 }
 
-}  // namespace
+bool BadsinInputWrapper::IsTouchDown() {
+    return Input().Is(Fwk::InputOrganizer::Type::TouchDown);
+}
+
+bool BadsinInputWrapper::IsFlick(Vec2& inputDirection, int& flickLevel) {
+    const Fwk::InputOrganizer& input = Input();
+    inputDirection = input.IsFlick() ? input.GetFlickDirection() : Vec2(0);
+    flickLevel = input.GetFlickLevel();
+    return inputDirection != Vec2(0);
+}
 
 float BadsinPlayerMovePath::Build(const BadsinPlayer& player, Vec3 from, Vec3 to) {
     const BadsinWork& work = *BadsinWork::instance();
@@ -109,10 +116,10 @@ void BadsinPlayerControl::SendMove(Vec2 pad) {
 void BadsinPlayerControl::ControlUserUpdate() {
     Fwk::InputOrganizer& input = Input();
     if (input.IsPointerOverUIObject(input.GetTouchPosition(0))) return;
-    const bool tap = input.Is(Fwk::InputOrganizer::Type::TouchUp);
+    const bool tap = BadsinInputWrapper::IsTap();
     Vec2 flick{0};
     int level = 0;
-    const bool flicked = ReadFlick(flick, level);
+    const bool flicked = BadsinInputWrapper::IsFlick(flick, level);
     if (CanServe()) {
         if (tap) {
             MessageSender::Send(m_Player.gameObject(),

@@ -9,6 +9,16 @@ namespace App::Sports::Badsin {
 
 class BadsinPlayer;
 
+/// The touches of this frame, as badminton reads them.
+struct BadsinInputWrapper {
+    /// Touch 0 was lifted.
+    static bool IsTap();
+    /// Touch 0 went down.
+    static bool IsTouchDown();
+    /// A flick was recognised: its direction and level; the direction is zero without one.
+    static bool IsFlick(Vec2& inputDirection, int& flickLevel);
+};
+
 /// What a player's control wants in this frame, cleared at its start.
 enum class BadsinInputStatus { None, Shot, Move, Boost, Charging };
 

@@ -38,6 +38,12 @@ Vec3 BadsinPlayer::CalculateOffsetedPosition(Vec3 offset, bool ignoreOriginY) co
     return origin + (isPositiveOnCourt() ? transform()->rotation() * offset : offset);
 }
 
+float BadsinPlayer::GetShotHeight(BadsinShotVariation variation) const {
+    return BadsinPlayerAnimationPresetData::GetTiming(characterId(), BadsinConstants::ToAnimationStateHash(variation),
+                                                      *m_Parameter)
+        .localPosition.y;
+}
+
 bool BadsinPlayer::ContainReceiveRange(Range range, Vec3 testPoint) const {
     if (range == Range::Outside) return false;
     const auto* settings = m_Parameter->GetReceiveRangeSettings(characterId(), range);
@@ -188,6 +194,30 @@ bool BadsinPlayer::CanReceiveToOutCourse(Vec2 direction) const {
     return std::abs(DeltaAngle(reference, angle)) <= m_Parameter->input.LimitAngleOnOutReceive / 2;
 }
 
+bool BadsinPlayer::MightGetOutCourseDirection(Vec2& direction) const {
+    direction = Vec2(0);
+    const Vec3 position = transform()->position();
+    const float half = m_Parameter->input.LimitAngleOnOutReceive / 2;
+    float reference = 0;
+    if (court().InboundsLeftOutReceivableArea(position, IsMirror())) {
+        reference = 180;
+    } else if (!court().InboundsRightOutReceivableArea(position, IsMirror())) {
+        return false;
+    }
+    const float angle = std::fmod(Random::Range(-half, half) + reference + 360, 360.0f) * DEG_TO_RAD;
+    direction = {std::cos(angle), std::sin(angle)};
+    if (isPositiveOnCourt()) direction = -direction;
+    return direction != Vec2(0);
+}
+
+bool BadsinPlayer::MightRewarm() {
+    if (m_LeftShootCooldownTime > 0) {
+        m_LeftShootCooldownTime -= GetFinalDeltaTime();
+        return false;
+    }
+    return true;
+}
+
 void BadsinPlayer::StandbyCooldown() {
     m_LeftShootCooldownTime = m_Parameter->CalculateShootCooldownTime(characterId());
 }
@@ -284,10 +314,7 @@ void BadsinPlayer::StateReceiveUpdate() {
         transform()->SetPosition(Lerp(m_StartReceivePosition, m_EndReceivePosition, std::clamp(k, 0.0f, 1.0f)));
         return;
     }
-    if (m_LeftShootCooldownTime > 0) {
-        m_LeftShootCooldownTime -= GetFinalDeltaTime();
-        return;
-    }
+    if (!MightRewarm()) return;
     m_StatusBit.Set(Status::PlayWaitAnimationDelay);
     m_State.ChangeState(State::Wait);
 }

@@ -35,6 +35,32 @@ float BadsinPlayer::CalculateJumpSmashTimeRequired() const {
            m_Parameter->GetJumpTimeOnMaxHeight(characterId());
 }
 
+float BadsinPlayer::CalculateJumpGravity(float maxHeight, float timeToMaxHeight) {
+    return 2 * maxHeight / (timeToMaxHeight * timeToMaxHeight);
+}
+
+float BadsinPlayer::CalculateJumpInitialSpeed(float maxHeight, float gravity) {
+    return std::sqrt(2 * maxHeight * gravity);
+}
+
+Vec3 BadsinPlayer::CalculateJumpPosition(float gravity, float initialSpeed, float timeFromStart) const {
+    Vec3 position = m_InitialJumpPosition + BadsinMath::ToXZ(m_InitialJumpVelocity, 0) * timeFromStart;
+    position.y = initialSpeed * timeFromStart - gravity * timeFromStart * timeFromStart / 2;
+    return position;
+}
+
+bool BadsinPlayer::TryGetSmashTime(float& time) {
+    time = 0;
+    if (!m_Work->shuttle || shuttle().orbitType() != BadsinOrbitType::Miss) return false;
+    float rootTime = 0;
+    int count = 0;
+    const BadsinComputer::Trace& samples = shuttle().Predict(rootTime, count);
+    BadsinReceiveSimulateResult result;
+    if (!TryGetSmashTiming(result, rootTime, samples, count, true)) return false;
+    time = result.meetingTimeFromImpact;
+    return true;
+}
+
 bool BadsinPlayer::CanSmashOnTime(float timeFromImpact) const {
     if (!m_Work->shuttle) return false;
     const float slack = timeFromImpact - CalculateJumpSmashTimeRequired() - shuttle().elapsedTimeFromImpact();
@@ -98,8 +124,8 @@ void BadsinPlayer::StateJumpEnter() {
     const float rise =
         std::max(left - (CalculateJumpSmashTimeRequired() - m_Parameter->GetJumpTimeOnMaxHeight(characterId())), 0.05f);
     const float height = std::max(top.y, 0.0f);
-    m_Gravity = 2 * height / (rise * rise);
-    m_InitialJumpSpeed = std::sqrt(2 * height * m_Gravity);
+    m_Gravity = CalculateJumpGravity(height, rise);
+    m_InitialJumpSpeed = CalculateJumpInitialSpeed(height, m_Gravity);
     const Vec3 flat = BadsinMath::ToXZ(top - transform()->position(), 0);
     m_InitialJumpVelocity = (Length(flat) > 0 ? Normalized(flat) * (Length(flat) / rise) : Vec3(0));
     m_InitialJumpVelocity.y = m_InitialJumpSpeed;
@@ -132,9 +158,7 @@ void BadsinPlayer::StateJumpExit() {
 void BadsinPlayer::CommonUpdateOnJumpSmash() {
     if (m_StatusBit.Test(Status::Jump)) {
         m_JumpTime += GetFinalDeltaTime();
-        const float t = m_JumpTime;
-        Vec3 position = m_InitialJumpPosition + BadsinMath::ToXZ(m_InitialJumpVelocity, 0) * t;
-        position.y = m_InitialJumpVelocity.y * t - m_Gravity * t * t / 2;
+        Vec3 position = CalculateJumpPosition(m_Gravity, m_InitialJumpVelocity.y, m_JumpTime);
         if (position.y < 0) {
             m_StatusBit.Reset(Status::Jump);
             ChangeAnimation(JAMP_LANDING);
@@ -173,8 +197,8 @@ void BadsinPlayer::StateSkippedJumpEnter() {
     const auto* range = m_Parameter->GetReceiveRangeSettings(characterId(), Range::Smash);
     const float height = std::max(range ? BadsinMath::ToMeter(range->offset.y) : 0.0f, 0.01f);
     const float t = m_Parameter->GetForceJumpTimeOnMaxHeight(characterId());
-    m_Gravity = 2 * height / (t * t);
-    m_InitialJumpSpeed = std::sqrt(2 * height * m_Gravity);
+    m_Gravity = CalculateJumpGravity(height, t);
+    m_InitialJumpSpeed = CalculateJumpInitialSpeed(height, m_Gravity);
     m_InitialJumpVelocity = {0, m_InitialJumpSpeed, 0};
     m_InitialJumpPosition = {spot.x, 0, spot.z};
     m_JumpWaitInterval = HitTime(characterId(), JAMP_UP, *m_Parameter);
