@@ -100,8 +100,8 @@ void SaveDataFile::Write(const std::string& first, const std::string& second, co
 void SaveDataFile::SaveLater() {
     // Damaged files are moved aside first, which `Save` does in order.
     if (m_MustSetAside) return Save();
-    SaveDataWriter::instance().Post([document = WriteDocument(), first = filepath(),
-                                     second = filepath2()] { Write(first, second, Encode(document)); },
+    SaveDataWriter::instance().Post([document = TakeDocument(), first = filepath(),
+                                     second = filepath2()] { Write(first, second, Encode(document())); },
                                     onSaveFailed);
 }
 

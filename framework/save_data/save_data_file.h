@@ -55,9 +55,9 @@ public:
     bool LoadFrom(const std::string& bytes);
 
     /// What `Save` writes.
-    std::string Bytes() const { return Encode(Document()); }
-    /// The record as `Save` writes it, before encryption.
-    std::string Document() const { return WriteDocument(); }
+    std::string Bytes() const { return Encode(WriteDocument()); }
+    /// A copy of the record as it is now, which makes the document that `Bytes` encrypts when called, on any thread.
+    std::function<std::string()> TakeDocument() const { return CopyDocument(); }
     /// The bytes of a file that holds `document`. Safe on any thread.
     static std::string Encode(std::string_view document);
     /// Replaces both files with `bytes`, each whole or not at all; throws `std::system_error`.
@@ -75,6 +75,7 @@ public:
 
 private:
     virtual std::string WriteDocument() const = 0;
+    virtual std::function<std::string()> CopyDocument() const = 0;
     /// Throws DataError, and then changes nothing.
     virtual void ReadDocument(const Value& document) = 0;
 
@@ -100,6 +101,9 @@ public:
 
 private:
     std::string WriteDocument() const override { return ToJson(record, true); }
+    std::function<std::string()> CopyDocument() const override {
+        return [copy = record] { return ToJson(copy, true); };
+    }
     void ReadDocument(const Value& document) override {
         Record candidate = record;
         Overlay(candidate, document);

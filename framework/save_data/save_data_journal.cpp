@@ -41,7 +41,8 @@ std::string SaveDataJournal::filepath() const {
 
 uint64_t SaveDataJournal::SaveLater(std::span<SaveDataFile* const> files, Callback<SaveFailure> onFailed) const {
     struct Entry {
-        std::string name, first, second, document;
+        std::string name, first, second;
+        std::function<std::string()> document;
     };
     std::vector<Entry> entries;
     try {
@@ -52,13 +53,13 @@ uint64_t SaveDataJournal::SaveLater(std::span<SaveDataFile* const> files, Callba
                                                std::move(onFailed));
     }
     for (const SaveDataFile* file : files) {
-        entries.push_back({NameOf(*file), file->filepath(), file->filepath2(), file->Document()});
+        entries.push_back({NameOf(*file), file->filepath(), file->filepath2(), file->TakeDocument()});
     }
     const auto work = [journal = filepath(), entries = std::move(entries)] {
         std::vector<std::string> bytes;
         std::string body;
         for (const Entry& entry : entries) {
-            bytes.push_back(SaveDataFile::Encode(entry.document));
+            bytes.push_back(SaveDataFile::Encode(entry.document()));
             body += fmt::format("{} {}", entry.name, bytes.back());
         }
         Files::Replace(journal, fmt::format("{}\n{}", Signature(body), body));

@@ -61,8 +61,9 @@ void UIWindowHomeAreaProgress::SetupInTurn(std::vector<AreaProgressData> data) {
 }
 
 Task UIWindowHomeAreaProgress::SetupAreas(std::vector<AreaProgressData> data) {
+    // From the next tick, since the window is made in a tick that builds others too.
     for (size_t i = 0; i < std::min(data.size(), m_UIHomeAreaProgresses.size()); ++i) {
-        if (i > 0) co_await NextTick();
+        co_await NextTick();
         m_UIHomeAreaProgresses[i]->Setup(data[i]);
     }
 }
