@@ -1,7 +1,7 @@
 #include "app/sports/karinn/karinn_parameter.h"
 
 #include "app/sports/common/sports_utility.h"
-#include "engine/animation/animator_controller.h"
+#include "app/sports/karinn/player/karinn_animation_state_name.h"
 #include "engine/core/asset_requests.h"
 #include "framework/resource/parameter_check.h"
 
@@ -29,22 +29,6 @@ void KarinnParameterBase::IntMinMaxField(std::string_view, IntMinMax& pair, int 
     pair.max = std::clamp(pair.max, min, max);
 }
 
-const std::array<std::string_view, KarinnAnimationSpeedParameter::Count>& KarinnAnimationSpeedParameter::StateNames() {
-    static const std::array<std::string_view, Count> names{
-        "SpecialAttack",       "AttackKick0",       "AttackKick1",         "AttackKick2",
-        "AttackKickKiwami",    "AttackPunch0",      "AttackPunch1",        "AttackPunch2",
-        "AttackPunchKiwami",   "BreakGrab",         "BreakAttack",         "BreakDamage",
-        "DamageUpper",         "DamageMiddle",      "DamageSmashUpper",    "DamageSmashMiddle",
-        "DamageKnockdownLoop", "DamageSpecialStun", "DamageSpecialAttack", "PreGameStandingLoop",
-        "PreGameStance",       "PreGameBow",        "BlockUpper0",         "BlockMiddle0",
-        "BlockUpper1",         "BlockMiddle1",      "BlockUpperKiwami",    "BlockMiddleKiwami",
-        "StandingLoop",        "BlockStandingLoop", "ChargingLoop",        "StepBack",
-        "StepForward",         "WalkBack",          "WalkBackLoop",        "WalkForward",
-        "WalkForwardLoop",     "ResultWin",         "ResultWinLoop",       "ResultLose",
-        "ResultLoseLoop"};
-    return names;
-}
-
 void KarinnAnimationSpeedParameter::CreateDictionary() {
     const std::array<float, Count> speeds{
         specialAttack,       attackKick0,       attackKick1,         attackKick2,
@@ -61,7 +45,7 @@ void KarinnAnimationSpeedParameter::CreateDictionary() {
     dictionary.clear();
     dictionary.reserve(Count);
     for (size_t index = 0; index < Count; ++index)
-        dictionary.emplace_back(StateHash(StateNames()[index]), speeds[index]);
+        dictionary.emplace_back(Player::AnimationStateName::All[index], speeds[index]);
 }
 
 float KarinnAnimationSpeedParameter::SpeedOf(int stateKey) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sports/karinn/karinn_constants.h"
+#include "app/sports/karinn/player/com_ai/karinn_com_ai_types.h"
 #include "framework/resource/parameter_data_file.h"
 
 namespace App::Sports::Karinn {
@@ -137,8 +138,6 @@ struct KarinnAnimationSpeedParameter : KarinnParameterNameBase {
     void OnGUI() override {}
 
     static constexpr size_t Count = 41;
-    /// The state names, each the field's name with a capital first letter, in field order.
-    static const std::array<std::string_view, Count>& StateNames();
 
     /// Fills `dictionary`; once per record.
     void CreateDictionary();
@@ -155,26 +154,13 @@ struct KarinnAnimationSpeedParameter : KarinnParameterNameBase {
     float stepBack = 1, stepForward = 1, walkBack = 1, walkBackLoop = 1, walkForward = 1, walkForwardLoop = 1;
     float resultWin = 1, resultWinLoop = 1, resultLose = 1, resultLoseLoop = 1;
 
-    /// The state's hashed name to its rate.
+    /// The state (`Player::AnimationStateName`) to its rate.
     std::vector<std::pair<int, float>> dictionary;
     /// 1 for a state that has no entry.
     float SpeedOf(int stateKey) const;
 };
 
-/// The COM's commands, numbered as its tree numbers them.
-enum class CommandType {
-    None = 0,
-    AttackKick = 1,
-    AttackPunch = 2,
-    BreakGrab = 3,
-    SpecialAttack = 4,
-    Blocking = 5,
-    Charging = 6,
-    StepBack = 7,
-    StepForward = 8,
-    WalkBack = 9,
-    WalkForward = 10,
-};
+using Player::ComAI::CommandType;
 
 struct KarinnCharacterParameter : KarinnParameterNameBase {
     /// Every gain is blended by the bout's time over `specialAttackGaugeTime`.

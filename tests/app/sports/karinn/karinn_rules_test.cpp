@@ -5,8 +5,8 @@
 
 #include "app/sports/karinn/judgement/karinn_judgement.h"
 #include "app/sports/karinn/karinn_rules.h"
+#include "app/sports/karinn/player/karinn_animation_state_name.h"
 #include "app/sports/karinn/player/karinn_special_attack_gauge.h"
-#include "engine/animation/animator_controller.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace App::Sports::Karinn {
@@ -243,8 +243,8 @@ TEST_F(KarinnParameterFile, AbsentKeysKeepTheirDefaultsAndDangerousValuesAreRepl
     ASSERT_NE(speeds, nullptr);
     EXPECT_EQ(speeds, &parameter.animationSpeedParameters[0]) << "the first record of a name wins";
     EXPECT_EQ(speeds->dictionary.size(), 41u);
-    EXPECT_EQ(speeds->SpeedOf(StateHash("AttackKick1")), 1.5f);
-    EXPECT_EQ(speeds->SpeedOf(StateHash("ResultLoseLoop")), 1);
+    EXPECT_EQ(speeds->SpeedOf(Player::AnimationStateName::AttackKick1), 1.5f);
+    EXPECT_EQ(speeds->SpeedOf(Player::AnimationStateName::ResultLoseLoop), 1);
     EXPECT_EQ(parameter.FindCharacterParameter("ost"), nullptr);
     EXPECT_EQ(parameter.animationSpeedParameters[0].attackKick0, 1) << "an absent speed stays 1";
 }
