@@ -91,7 +91,7 @@ local parameter = {
     LineEndDistanceLv2 = 8, LineEndDistanceLv3 = 3,
     SightNearDistance = 0.5, SightFarDistance = 90, SightNearScale = 1.4, SightFarScale = 0.6,
     LongTouchNaviPosition = { 0, -300 }, ReleaseNaviPosition = { 0, -300 },
-    GhostIconScale = 5, GhostIconPosition = { 0, 0.02, 0 },
+    GhostIconScale = 1.2, GhostIconPosition = { 0, 0.06, 0 },
   },
   sound = {
     IntroCheerAisacValueStart = 0.1, IntroCheerAisacValueEnd = 0.3, IntroCheerAisacTransitionTime = 2,
@@ -110,7 +110,7 @@ local parameter = {
     { InitialPitch = 0 }),
   cameraJavelin = with(shot { back = 0.34, height = 0.1, aim = 0, ahead = 1, pitch = 6, fov = 55 },
     { isFixedRotationY = false, fixedAngleY = -180, isFixedRotationZ = true, fixedAngleZ = 0, targetLerpRatio = 0.25 }),
-  cameraJavelinLanded = shot { back = 0.5, height = 0.2, aim = 0.02, ahead = 0.1, angle = 140, fov = 45, blend = 0.8 },
+  cameraJavelinLanded = shot { back = 0.4, height = 0.15, aim = 0.03, ahead = 0.1, angle = 210, fov = 50, blend = 0.8 },
   stageObject = { ringRotationSpeed = 20, flitvaneCenter = { 0, 0, 0 }, flitvaneRadius = 0.7, flitvaneHeight = 0.9 },
 }
 

@@ -41,7 +41,7 @@ private:
     }
 };
 
-/// After the javelin where it stuck.
+/// The javelin where it stuck, framed by its heading alone: its pitch into the ground would tip the whole shot.
 class AthjanCameraLanded final : public CameraFollowRecord {
 public:
     using CameraFollowRecord::CameraFollowRecord;
@@ -49,7 +49,10 @@ public:
 private:
     void Aim() override {
         const Ref<AthjanPlayer> thrower = User();
-        if (thrower && thrower->javelin()) AimAt(*thrower->javelin()->transform());
+        if (!thrower || !thrower->javelin()) return;
+        const Vec3 heading = thrower->javelin()->HeadForward();
+        const Vec3 flat = Normalized(Vec3(heading.x, 0, heading.z));
+        AimAt(thrower->javelin()->transform()->position(), flat == Vec3(0) ? QUAT_IDENTITY : LookRotation(flat));
     }
 };
 
