@@ -212,7 +212,14 @@ local function to_the_second_area()
   settle()
   look "second_area"
   look_behind "AreaMove"
-  look_behind "Bar/Collection"
+end
+
+local function collection()
+  flows.press "Bar/Collection"
+  look_at_screen "Collection"
+  flows.press "BackButton"
+  flows.wait_for_screen "HomeSequence"
+  settle()
 end
 
 local function comic()
@@ -240,6 +247,7 @@ settle()
 match_windows()
 losing()
 to_the_second_area()
+collection()
 options()
 comic()
 assert(#problems == 0, "\n" .. table.concat(problems, "\n"))

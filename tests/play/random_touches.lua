@@ -4,7 +4,7 @@
 local monkey = require "monkey"
 
 local total, visit = tonumber(arg[1]) or 0, tonumber(arg[2]) or 600
-local ROUND = { "options", "before_match", "race", "result", "story", "title", "map" }
+local ROUND = { "options", "before_match", "race", "result", "story", "title", "map", "collection" }
 local seen = {}
 
 local function random_ticks()

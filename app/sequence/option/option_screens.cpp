@@ -101,13 +101,13 @@ void OptionUserInfo::LeaveFor(std::string sequenceName, Fwk::SequenceParameters 
 }
 
 void OptionUserInfo::GoBadgeCollection() {
-    if (Unavailable::Refuse("Collection")) return;
+    if (Unavailable::Refuse("CollectionBadge")) return;
     LeaveFor("CollectionBadge", {{CollectionBadgeBootParameter::KEY, CollectionBadgeBootParameter{true, USER_INFO}}},
              false);
 }
 
 void OptionUserInfo::GoTitleCollection() {
-    if (Unavailable::Refuse("Collection")) return;
+    if (Unavailable::Refuse("CollectionTitle")) return;
     LeaveFor("CollectionTitle", {{CollectionTitleBootParameter::KEY, CollectionTitleBootParameter{true, USER_INFO}}},
              false);
 }

@@ -1,12 +1,23 @@
 #include "app/ui/common/ui_common_footer.h"
 
+#include "app/data/master_data_manager.h"
 #include "app/general/notification/notification_organizer.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/home/home_constants.h"
 #include "app/ui/common/unavailable.h"
+#include "app/ui/common/windows/ui_window_dialog.h"
 #include "engine/canvas/button.h"
+#include "framework/core/strings.h"
 #include "framework/ui_system/back_key.h"
+#include "schema/master_data/stage.pb.h"
+#include "schema/master_data/story.pb.h"
 
 namespace App::UI::Common {
+namespace {
+
+constexpr int TEXT_COLLECTION_OPENS = 901092;
+
+}  // namespace
 
 REGISTER_UI(UICommonFooter);
 
@@ -63,7 +74,20 @@ void UICommonFooterController::OnClickButtonFuncGreyed(int type) {
         "", "Collection", "RankingList", "FriendList", "ChallengeLetterBox"};
     if (type < 0 || type >= std::ssize(SCREENS)) return;
     const std::string_view screen = SCREENS.at(type);
-    if (Unavailable::Contains(screen)) Click(UISound::Decide, Bind(this, [screen] { Unavailable::Refuse(screen); }));
+    if (Unavailable::Contains(screen))
+        Click(UISound::Decide, Bind(this, [screen] { Unavailable::Refuse(screen); }));
+    else if (type == ToInt(FooterButtonType::Collection))
+        Click(UISound::Decide, &TellHowTheCollectionOpens);
+}
+
+void UICommonFooterController::TellHowTheCollectionOpens() {
+    const auto& master = MasterDataManager::instance();
+    const auto* guide = master.eventGuide().FindFirst(
+        [](const auto& row) { return row.eventtype() == ToInt(Home::HomeConstants::EventGuideId::BadgeGet); });
+    const auto* stage = guide ? master.stageAndQuest()[guide->stageid()] : nullptr;
+    const std::string stageName = stage ? GetText(stage->stagefullnametextid()) : std::string{};
+    UIWindowDialogController::Show(
+        {.textMessage = Fwk::ReplaceAll(GetText(TEXT_COLLECTION_OPENS), "<Stage>", stageName)});
 }
 
 void UICommonFooterController::Click(UISound sound, const Callback<>& action) const {

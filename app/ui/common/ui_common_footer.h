@@ -75,6 +75,8 @@ private:
     /// A touch on a greyed button, by its `FooterButtonType`: tells what is missing when this version lacks it.
     void OnClickButtonFuncGreyed(int type);
     void Click(UISound sound, const Callback<>& action) const;
+    /// While the button is greyed: which stage opens the collection.
+    static void TellHowTheCollectionOpens();
 
     bool m_IsForceDisableButton = false;
 };

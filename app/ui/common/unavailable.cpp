@@ -8,17 +8,12 @@ namespace App::Unavailable {
 namespace {
 
 constexpr int TEXT_NOT_AVAILABLE = 901090;
-/// Guides already send players to the collection, so it says what becomes of what they collect meanwhile.
-constexpr int TEXT_COLLECTION_LATER = 901091;
-
-int MessageOf(std::string_view name) {
-    return name.starts_with("Collection") && name != "CollectionBGM" ? TEXT_COLLECTION_LATER : TEXT_NOT_AVAILABLE;
-}
 
 /// The screens that are not there yet. Events and quests are in `Playable`.
 constexpr std::string_view SCREENS[] = {
-    "Collection",         "CollectionBGM",   "FriendList",     "RankingList",
-    "ChallengeLetterBox", "AccountTakeover", "TestAutoSports",
+    "CollectionSpAction", "CollectionBadge",    "CollectionTitle", "CollectionInterchangeMark",
+    "CollectionStory",    "CollectionBGM",      "CollectionItem",  "FriendList",
+    "RankingList",        "ChallengeLetterBox", "AccountTakeover", "TestAutoSports",
 };
 
 bool IsMissing(std::string_view name) {
@@ -43,7 +38,7 @@ void Admit(std::string_view name) {
 bool Refuse(std::string_view name, Callback<> onClosed) {
     if (!Contains(name)) return false;
     UI::Common::UIWindowDialogController::Show(
-        {.textMessage = GetText(MessageOf(name)), .onClosed = std::move(onClosed)});
+        {.textMessage = GetText(TEXT_NOT_AVAILABLE), .onClosed = std::move(onClosed)});
     return true;
 }
 

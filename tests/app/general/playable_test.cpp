@@ -48,7 +48,7 @@ TEST(Playable, TheTableDecidesForTheMatchAndTheMap) {
     for (const Playable::Row& row : Playable::Rows()) {
         if (row.kind == Kind::Quest) EXPECT_EQ(Unavailable::Contains(row.name), !row.isPlayable) << row.name;
     }
-    EXPECT_TRUE(Unavailable::Contains("Collection"));
+    EXPECT_TRUE(Unavailable::Contains("FriendList"));
     EXPECT_FALSE(Unavailable::Contains("HomeSequence"));
 }
 

@@ -34,22 +34,24 @@ TEST_F(UITest, TheHeaderSurvivesIdsThatTheTablesLack) {
 
 TEST_F(UITest, WhatIsNotAvailableShowsADialogAndChangesNothing) {
     EXPECT_FALSE(Unavailable::Refuse("HomeSequence"));
-    if (!Unavailable::Contains("Collection")) return;
     CommonUIOrganizer& common = CommonUIOrganizer::instance();
     Run(common.CreateCommonUI());
-    common.FooterUI()->onClickButtonCollection();
+    common.FooterUI()->CheckUpdate();
     Settle();
-    EXPECT_FALSE(common.FooterUI()->IsForceDisableButton());
-    // The guides send players there, so it says that what they collect is kept rather than only "not available".
-    EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901091));
-    TapOn("UIWindowDialog/Window/Buttons/Ok");
-    Settle();
-    EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
 
     // A greyed button answers a touch too.
     TapOn("UICommonFooter/Content/Bar/Ranking");
     Settle();
     EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901090));
+    TapOn("UIWindowDialog/Window/Buttons/Ok");
+    Settle();
+    EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
+
+    // The collection is there but still shut: it names the stage that opens it.
+    ASSERT_FALSE(AppSaveDataUtility::IsFooterCollectionOpen());
+    TapOn("UICommonFooter/Content/Bar/Collection");
+    Settle();
+    EXPECT_THAT(TextOf("UIWindowDialog/Window/Words/Message"), testing::HasSubstr("1-5"));
 }
 
 TEST_F(UITest, TheLoadingMarkShowsWhileEitherSideWantsIt) {

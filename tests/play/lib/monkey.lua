@@ -244,6 +244,16 @@ monkey.STARTS = {
   end,
   options = function() flows.press "UIHomeForeground/Root/Option" end,
   story = function() open "StartupStory" end,
+  collection = function()
+    for _, stage in ipairs(main_route()) do
+      if not slot(stage).clear then store_clear(stage) end
+      if stage == 105 then break end
+    end
+    map.reload()
+    map.settle()
+    flows.press "Bar/Collection"
+    flows.wait_for_screen "Collection"
+  end,
 }
 
 return monkey

@@ -1,0 +1,61 @@
+-- The collection hub from a new player's map: shut until its stage is cleared, then open from the footer, with its
+-- gauges, and back to the map. Give a folder for pictures.
+local flows, map = require "flows", require "map"
+
+local function look(name)
+  if arg[1] then screenshot(("%s/collection_%s.png"):format(arg[1], name)) end
+end
+
+local function text_of(path)
+  local entry = flows.find(path)
+  return entry and entry.text
+end
+
+map.skip_first_match()
+map.settle()
+
+-- Greyed, the tab says which stage opens it, and stays on the map.
+tap "Bar/Collection"
+wait(0.4)
+local message = text_of "UIWindowDialog/Window/Words/Message"
+assert(message and message:find "1%-5", "the greyed tab names the stage that opens the collection: " .. tostring(message))
+look "greyed"
+flows.press "UIWindowDialog/Window/Buttons/Ok"
+wait(0.4)
+assert(sequence() == "HomeSequence")
+
+for _, stage in ipairs { 102, 103, 104, 105 } do store_clear(stage) end
+map.reload()
+map.settle()
+flows.press "Bar/Collection"
+flows.wait_for_screen "Collection"
+wait(0.6)
+look "hub"
+assert(text_of "SpAction/Progress/Count":match "^%d+/%d+$", "special actions show owned/total")
+for _, name in ipairs { "ProfileIcon", "PopularName" } do
+  local owned, total = text_of(name .. "/Progress/Count"):match "^(%d+)/(%d+)$"
+  assert(owned and owned == total and tonumber(total) > 0, name .. " reads full")
+end
+for _, name in ipairs { "Story", "BGM", "Item" } do
+  assert(not flows.find(name .. "/Progress/Count"), name .. " has no gauge")
+  assert(text_of(name .. "/Label") ~= "", name .. " has a label")
+end
+
+-- Each entry opens its collection, or says that this version lacks it and stays.
+for _, name in ipairs { "SpAction", "ProfileIcon", "PopularName", "InteractionMark", "Story", "BGM", "Item" } do
+  flows.press(name)
+  wait(0.4)
+  if flows.find "UIWindowDialog/Window/Buttons/Ok" then
+    flows.press "UIWindowDialog/Window/Buttons/Ok"
+    wait(0.4)
+    assert(sequence() == "Collection", name)
+  else
+    wait_for(function() local now, changing = sequence(); return now ~= "Collection" and not changing end, 10, name)
+    back()
+    flows.wait_for_screen "Collection"
+  end
+end
+
+flows.press "BackButton"
+flows.wait_for_screen "HomeSequence"
+map.settle()
