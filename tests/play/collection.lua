@@ -6,6 +6,13 @@ local function look(name)
   if arg[1] then screenshot(("%s/collection_%s.png"):format(arg[1], name)) end
 end
 
+--- The visible entry inside `within` whose path ends so.
+local function find_in(within, path)
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("/" .. within .. "/", 1, true) and entry.path:sub(-#path - 1) == "/" .. path then return entry end
+  end
+end
+
 local function text_of(path)
   local entry = flows.find(path)
   return entry and entry.text
@@ -55,6 +62,36 @@ for _, name in ipairs { "SpAction", "ProfileIcon", "PopularName", "InteractionMa
     flows.wait_for_screen "Collection"
   end
 end
+
+-- Items: each with its held count, a detail window, and the pass whose send button stays shut.
+flows.press "Item"
+flows.wait_for_screen "CollectionItem"
+wait(0.5)
+look "items"
+assert(text_of "Card/Name" ~= "", "an item has a name")
+tap(flows.find "Card/Name")
+wait(0.4)
+look "item_detail"
+assert(find_in("UICollectionItemWindow", "Count/Label").text:match "^×%d+$", "the count follows the sign")
+back()
+wait(0.4)
+assert(not find_in("UICollectionItemWindow", "Count/Label"), "the detail window closes")
+for _ = 1, 6 do swipe(375, 400, 375, 1000, 0.2) end
+wait(0.6)
+local pass
+for _, entry in ipairs(ui()) do
+  if entry.path:find "Card/Name$" and entry.text == "Friend Pass" then pass = entry end
+end
+assert(pass, "the friend pass is listed")
+tap(pass)
+wait(0.4)
+look "pass"
+local send = find_in("UICollectionItemPassWindow", "Send")
+assert(send and not send.clickable, "a pass held 0 times cannot be sent")
+back()
+wait(0.4)
+back()
+flows.wait_for_screen "Collection"
 
 flows.press "BackButton"
 flows.wait_for_screen "HomeSequence"

@@ -217,6 +217,15 @@ end
 local function collection()
   flows.press "Bar/Collection"
   look_at_screen "Collection"
+  flows.press "Item"
+  look_at_screen "CollectionItem"
+  flows.press "Card/Name"
+  wait(0.4)
+  look "item_detail"
+  back()
+  wait(0.4)
+  back()
+  look_at_screen "Collection"
   flows.press "BackButton"
   flows.wait_for_screen "HomeSequence"
   settle()

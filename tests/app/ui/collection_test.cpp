@@ -1,6 +1,11 @@
 #include "app/sequence/collection/collection.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/collection_item/collection_item.h"
 #include "app/ui/collection/ui_collection.h"
+#include "schema/master_data/item.pb.h"
 #include "tests/app/ui/ui_fixture.h"
+
+#include <google/protobuf/text_format.h>
 
 namespace App::UI::Collection {
 namespace {
@@ -43,6 +48,28 @@ TEST(UICollectionController, OnlyTheFourCountedCollectionsHaveAGaugeAndAMark) {
         EXPECT_EQ(UICollectionController::HasProgress(type), counted) << i;
         EXPECT_EQ(UICollectionController::HasNewMark(type), counted) << i;
     }
+}
+
+TEST_F(UITest, TheItemListKeepsTableOrderAmongEqualsAndReadsAKindTheSaveLacksAsNone) {
+    auto& master = MasterDataManager::instance();
+    Data::IMasterDataBase& items = *master.pbfList().at(ToInt(MasterDataManager::PbfType::ItemList)).table;
+    const std::string shipped = master.itemList().message().SerializeAsString();
+    masterData::itemList table;
+    ASSERT_TRUE(
+        google::protobuf::TextFormat::ParseFromString("records { id: 1 type: 1 itemId: 2 priority: 5 }"
+                                                      "records { id: 2 type: 6 itemId: 1 priority: 1 }"
+                                                      "records { id: 3 type: 1 itemId: 9 priority: 5 }"
+                                                      "records { id: 4 type: 1 itemId: 1 priority: 1 }"
+                                                      "records { id: 5 type: 1 itemId: 0 priority: 9 }",
+                                                      &table));
+    items.Setup(table.SerializeAsString());
+    AppSaveDataUtility::SetMaterialCount(1, 3);
+    AppSaveDataUtility::SetMaterialCount(2, 12);
+
+    std::vector<std::pair<int, int>> listed;
+    for (const auto& info : Sequence::CollectionItem::GetItemInfos()) listed.emplace_back(info.id, info.count);
+    items.Setup(shipped);
+    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{2, 0}, {4, 3}, {1, 12}, {3, 0}, {5, 0}}));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/sequence/screen_base.h"
+
+namespace App::UI::CollectionItem {
+class UICollectionItemController;
+struct ListViewItemData;
+}  // namespace App::UI::CollectionItem
+
+namespace App::Sequence {
+
+/// The item collection. Asked for without stacking, it returns by asking for the hub.
+class CollectionItem : public ScreenBase {
+    REFLECT(CollectionItem, ScreenBase)
+
+public:
+    /// The kinds of `itemList` row.
+    enum class ItemType { Material = 1, Pass = 6 };
+
+    /// One listed entry.
+    struct ItemInfo {
+        int id = 0;
+        int priority = 0;
+        int count = 0;
+    };
+
+    /// Every `itemList` row in priority order, table order among equals, with the count held: a material's from the
+    /// save, 0 for anything else and for a kind that the save does not hold.
+    static std::vector<ItemInfo> GetItemInfos();
+
+    void Back();
+
+private:
+    Task Setup() override;
+    void OnClickIcon(const UI::CollectionItem::ListViewItemData& data);
+    void GoToFriendList();
+    void Leave(std::string sequenceName, bool stack);
+
+    Ref<UI::CollectionItem::UICollectionItemController> m_View;
+};
+
+}  // namespace App::Sequence
