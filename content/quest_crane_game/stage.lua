@@ -12,6 +12,9 @@ local DATA = "QuestCraneGame::DataModels::"
 local H, TOP = M.HALF, M.TOP
 local GLASS = "Materials/QuestCraneGameGlass"
 assets[GLASS] = materials.unlit { blend = "Alpha", two_sided = true, color = "#CFEFFF30", queue = 3100 }
+-- the crane's parts at the lowest quality: no outline
+local PLAIN = "Materials/QuestCraneGamePlain"
+assets[PLAIN] = materials.toon { outline = 0 }
 
 -- The room ------------------------------------------------------------------------------------------------------------
 
@@ -257,7 +260,9 @@ assets[CRANE] = { type = "Template", root = { name = "o_quest_cranegame_crane",
   },
   children = {
     { name = "Carriage", position = { M.HOME[1], M.HEIGHT, M.HOME[2] }, children = {
-      carriage:node { name = "Body" },
+      carriage:node { name = "Body", components = { { type = "QuestCraneGame::Stage::CraneMaterialChanger", m_Materials = { PLAIN } } } },
+      -- where the carriage may go, for the editing tools only
+      { name = "TravelArea", components = { { type = "QuestCraneGame::Stage::CraneGameObjectDestroyer" } } },
       { name = "Bar", components = { { type = "QuestCraneGame::Stage::CraneBarController", m_SphereCollider = "Rod/Hub",
         m_Transforms = { "Rod", "Claw" } } },
         children = { rod:node { name = "Rod", shadow = false, children = {
@@ -265,7 +270,7 @@ assets[CRANE] = { type = "Template", root = { name = "o_quest_cranegame_crane",
             { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },
             { type = "SphereCollider", m_Radius = 0.022, m_IsTrigger = true } } },
         } } } },
-      head:node { name = "Claw", children = {
+      head:node { name = "Claw", components = { { type = "QuestCraneGame::Stage::CraneMaterialChanger", m_Materials = { PLAIN } } }, children = {
         -- the palm between the fingers: what they squeeze cannot slip up through the claw
         { name = "Palm", position = { 0, PIVOT_Y + 0.012, 0 }, components = {
           { type = "Rigidbody", m_IsKinematic = true, m_UseGravity = false },

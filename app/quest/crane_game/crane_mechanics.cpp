@@ -1,8 +1,10 @@
 #include "app/quest/crane_game/crane_mechanics.h"
 
+#include "app/general/user_settings.h"
 #include "app/quest/crane_game/layoutables.h"
 #include "app/sound/cri_sound_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "framework/core/time_manager.h"
 #include "framework/physics/collider_relays.h"
 
@@ -12,6 +14,8 @@ REGISTER(CraneTranslationController);
 REGISTER(CraneBarController);
 REGISTER(CraneArmController);
 REGISTER(CraneController);
+REGISTER(CraneMaterialChanger);
+REGISTER(CraneGameObjectDestroyer);
 
 namespace {
 
@@ -277,6 +281,15 @@ void CraneController::SetArmState(CraneArmController::State state) {
 
 bool CraneController::isArmPlaying() const {
     return std::ranges::any_of(m_CraneArmController, [](const auto& arm) { return arm->isPlaying; });
+}
+
+// The template's helpers
+// -------------------------------------------------------------------------------------------------
+
+void CraneMaterialChanger::OnCreate() {
+    if (UserSettings::SharedInstance().graphicsQualityLevel() != GraphicsQualityLevel::Low || m_Materials.empty())
+        return;
+    if (const Ref<Renderer> renderer = GetComponent<Renderer>()) renderer->SetSharedMaterial(m_Materials.front());
 }
 
 }  // namespace App::Sequence::QuestCraneGame::Stage

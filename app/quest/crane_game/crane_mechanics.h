@@ -7,6 +7,7 @@
 #include "app/quest/crane_game/crane_game_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
+#include "engine/render/material.h"
 #include "framework/sound/audio_handle.h"
 
 namespace App::Sequence::QuestCraneGame::Stage {
@@ -159,6 +160,25 @@ private:
     Ref<CraneBarController> m_CraneBarController;
     Ref<CraneTranslationController> m_CraneTranslationController;
     std::shared_ptr<DataModels::CraneData> m_CraneData;
+};
+
+/// On the lowest graphics quality, gives the renderer on its object the cheaper materials of the template.
+class CraneMaterialChanger : public Component {
+    REFLECT(CraneMaterialChanger, Component, FIELDS(m_Materials))
+
+private:
+    void OnCreate() override;
+
+    /// A renderer draws with one material, the first.
+    std::vector<std::shared_ptr<Material>> m_Materials;
+};
+
+/// Removes its own object as soon as it is made: parts of a template that only the editing tools want.
+class CraneGameObjectDestroyer : public Component {
+    REFLECT(CraneGameObjectDestroyer, Component)
+
+private:
+    void OnCreate() override { Destroy(gameObject()); }
 };
 
 }  // namespace App::Sequence::QuestCraneGame::Stage

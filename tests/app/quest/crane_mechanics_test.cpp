@@ -5,6 +5,8 @@
 #include "app/quest/crane_game/stage_root.h"
 #include "engine/core/codec.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
 #include "tests/app/sound/sound_fixture.h"
 
 namespace App::Sequence::QuestCraneGame::Stage {
@@ -368,6 +370,22 @@ TEST_F(CraneClawTest, TheClawLowersClosesOnABallLiftsItAndDropsItWhenItOpens) {
     for (const auto& arm : crane->arms()) EXPECT_EQ(arm->angle(), -30);
     StepSeconds(1.5f);
     EXPECT_NEAR(prize->height(), 0.03f, 0.005f) << "dropped back onto the floor";
+}
+
+}  // namespace
+}  // namespace App::Sequence::QuestCraneGame::Stage
+
+namespace App::Sequence::QuestCraneGame::Stage {
+namespace {
+
+TEST_F(CraneMechanicsTest, TheEditorsPartsOfTheCraneGoAsItIsMade) {
+    Template part;
+    part.root = Value::ParseJson(R"({"name": "Body", "components": [{"type": "MeshRenderer"}],
+        "children": [{"name": "Guide", "components": [{"type": "QuestCraneGame::Stage::CraneGameObjectDestroyer"}]}]})");
+    const Ref<GameObject> body = part.Instantiate();
+    EXPECT_EQ(body->transform()->childCount(), 1u);
+    Step();
+    EXPECT_EQ(body->transform()->childCount(), 0u) << "the editor's part is gone";
 }
 
 }  // namespace
