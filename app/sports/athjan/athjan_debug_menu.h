@@ -22,6 +22,8 @@ struct AthjanDebugSwitches {
     bool javelinVerticalReverse = true;
 
     void Build(DebugMenu::SwitchPage& page);
+    /// The pages "入力" and "UI", whose sliders write the live tuning of the play.
+    static void AddParameterMenu(DebugMenu::SwitchPage& page);
 };
 
 class AthjanDebugMenu : public SportsDebugPage<AthjanDebugSwitches> {
