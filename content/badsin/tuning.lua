@@ -34,7 +34,7 @@ local function ranges(reach)
     { radius = 2.0 * reach, height = 0.5 * reach, offset = { 0, 1.0, 0.1 } },
     { radius = 2.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
     { radius = 2.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
-    { radius = 3.5 * reach, height = 2, offset = { 0, 0.6, 0 } },
+    { radius = 9 * reach, height = 2, offset = { 0, 0.6, 0 } },
   }
 end
 
@@ -118,7 +118,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     MoveSideSpeedBase = 0.42, MoveSideSpeedCollectionScale = 0.0022,
     MoveFinalScaleCurve = linear(0, 1),
     ShotStunSecondBase = 0.35, ShotStunCollectionScale = 0.002,
-    JumpTimeOnMaxHeight = 0.45, JumpTimeOnMaxHeightVor = 0.4,
+    JumpTimeOnMaxHeight = 0.32, JumpTimeOnMaxHeightVor = 0.3,
     ForceJumpTimeOnMaxHeight = 0.3, ForceJumpTimeOnMaxHeightVor = 0.3,
     SmashReceivableInterval = 0.5, SpGaugeMaxAmount = 100, NeckSpeed = 3, MoveAnimationChatteringThreshold = 0.1,
     NearReceiveContinuousPressTime = 0.1, MiddleReceiveContinuousPressTime = 0.4, MoveSpeedScaleOnExhaust = 0.5,
@@ -134,7 +134,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     { "FollowMinDelayTime", 0.35, 0.1 }, { "FollowMaxDelayTime", 0.6, 0.18 },
     { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
     { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
-    { "BestReceiveRate", 5, 27 }, { "MissReceiveRate", 45, 15 }, { "SmashRate", 10, 80 },
+    { "BestReceiveRate", 5, 40 }, { "MissReceiveRate", 45, 10 }, { "SmashRate", 10, 80 },
     { "ReceiveToOutRate", 30, 4 }, { "ReceiveHonestyRate", 20, 70 },
     { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
     { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
@@ -187,7 +187,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     orbit { speed = 26, lift = 0.6, sp = 9, progress = drag(0.8) },
     orbit { speed = 6, lift = 3.8, sp = 4 },
     -- A mishit hangs high and slow: a chance for the other side to jump and smash.
-    orbit { speed = 3, lift = 3, best = 1, sp = 2 },
+    orbit { speed = 3, lift = 4, best = 1, sp = 2 },
     normal, normal, normal, normal, normal,
   },
   homingOrbitSettings = with(orbit { speed = 20, lift = 0.8, sp = 0 }, { LandingZOffset = 1.5 }),

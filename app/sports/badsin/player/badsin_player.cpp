@@ -105,7 +105,8 @@ void BadsinPlayer::UpdateWatchedFacts() {
     m_SmashChance = false;
     if (flying && shuttle().orbitType() == BadsinOrbitType::Miss) {
         BadsinReceiveSimulateResult smash;
-        m_SmashChance = FindReceivablePosition(smash, true, false) && CanSmashOnTime(smash.meetingTimeFromImpact);
+        m_SmashChance = FindReceivablePosition(smash, true, false) && CanSmashOnTime(smash.meetingTimeFromImpact) &&
+                        CheckReceiveRange(false) == BadsinReceiveRange::Smash;
     }
     m_Prompted = m_EffectPrompt && m_EffectPrompt->isPlaying();
     m_SpReady = isSpGaugeMax();

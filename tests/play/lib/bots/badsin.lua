@@ -53,13 +53,15 @@ end
 --- Waits for the falling shuttle to sink into the height of a clean hit, and strikes it then, early or late by the
 --- skill's error; a chance ball that can be smashed now is smashed at once.
 local function receive(skill, play)
+  local smash = false
+  local wants_smash = math.random() < play.smash
   local function gone()
     local p, s = me(), shuttle()
-    return not p or not p.m_IsReceiver or not s or s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.landingTime
+    if p and p.m_SmashChance and wants_smash then smash = true end
+    return smash or not p or not p.m_IsReceiver or not s or s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.landingTime
   end
   local function falling()
     local p, s = me(), shuttle()
-    if p and p.m_SmashChance and math.random() < play.smash then return true end
     return p and p.m_ReceiveZone ~= -1 and s and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime
   end
   -- A flick lifts later than a tap, so it begins earlier.
@@ -68,7 +70,11 @@ local function receive(skill, play)
     local _, n = shuttle()
     return n and n.position.y or 1
   end, play.window, { skill = skill, aim = play.aim - (flick and FLICK_SECONDS or 1 / 60), ready = falling, give_up = gone })
-  if height then strike(flick) end
+  if smash then
+    tap(X, Y)
+  elseif height then
+    strike(flick)
+  end
 end
 
 --- How far the player stands, level, from where the shuttle will come down.
