@@ -12,20 +12,6 @@ namespace {
 constexpr auto LEVEL = Fwk::ResourceOrganizer::MANAGED_LEVEL::SEQUENCE;
 }
 
-void ResourceManager::Create(Ref<Transform> parent) {
-    if (isExistInstance()) return;
-    const Ref<GameObject> object = GameObject::Create("ResourceManager");
-    object->transform()->SetParent(parent, Keep::LocalPose);
-    object->AddComponent<ResourceManager>();
-}
-
-void ResourceManager::Destroy(Callback<> finished) {
-    if (isExistInstance())
-        instance().TearDown(std::move(finished));
-    else
-        finished();
-}
-
 template <class T>
 void ResourceManager::LoadData(const std::string& path, Callback<std::shared_ptr<T>> onLoaded) {
     m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<T>(path, std::move(onLoaded), LEVEL));
@@ -118,18 +104,6 @@ void ResourceManager::ReleaseProp(PropPool::HandlePtr& handle) {
     handle.reset();
 }
 
-bool ResourceManager::isLoadCompleted() const {
-    return m_SceneResourceHandle && m_SceneResourceHandle->isDone() &&
-           std::ranges::all_of(m_ResourceHandles, [](const auto& handle) { return !handle || handle->isDone(); });
-}
-
-void ResourceManager::OnUpdate() {
-    if (!m_LoadCompleted || !isLoadCompleted()) return;
-    const Callback<> completed = std::move(m_LoadCompleted);
-    m_LoadCompleted = {};
-    completed();
-}
-
 void ResourceManager::TearDown(Callback<> finished) {
     for (const PropPool::HandlePtr& handle : m_PropHandles) m_PropPool->ReleaseInstance(handle);
     m_PropHandles.clear();
@@ -137,20 +111,7 @@ void ResourceManager::TearDown(Callback<> finished) {
     m_PrizeHandles.clear();
     m_PropPool->DeleteInstances();
     m_PrizePool->DeleteInstances();
-    for (Fwk::ResourceHandlePtr& handle : m_ResourceHandles) Fwk::ResourceOrganizer::Unload(handle);
-    m_ResourceHandles.clear();
-    // The manager goes once the scene has gone, and only then is the screen finalised.
-    const auto end = [](Ref<ResourceManager> manager, const Callback<>& done) {
-        ShaderCache::SharedInstance().ReleaseAll();
-        if (manager) DestroyImmediate(manager->gameObject());
-        done();
-    };
-    if (!m_SceneResourceHandle) return end(Ref<ResourceManager>(this), finished);
-    const Fwk::ResourceHandlePtr scene = m_SceneResourceHandle;
-    Fwk::ResourceOrganizer::UnloadScene(scene, Unowned([self = Ref<ResourceManager>(this), finished, end] {
-                                            if (self) self->m_SceneResourceHandle.reset();
-                                            end(self, finished);
-                                        }));
+    UnloadAll(std::move(finished));
 }
 
 }  // namespace App::Sequence::QuestCraneGame::ResourceManagement

@@ -4,9 +4,8 @@
 // from pools. It reports when every load it tracks is done, and tears all of it down when the screen closes.
 
 #include "app/quest/common/object_pool.h"
+#include "app/quest/common/quest_resource_manager.h"
 #include "app/quest/crane_game/layoutables.h"
-#include "framework/core/singleton.h"
-#include "framework/resource/resource_handle.h"
 
 namespace App::UI::QuestCraneGame {
 class UIQuestCraneGameLayoutController;
@@ -14,7 +13,7 @@ class UIQuestCraneGameLayoutController;
 
 namespace App::Sequence::QuestCraneGame::ResourceManagement {
 
-class ResourceManager : public Fwk::SingletonBehaviour<ResourceManager> {
+class ResourceManager : public Quest::QuestResourceManager<ResourceManager> {
     REFLECT(ResourceManager, SingletonBehaviour)
 
 public:
@@ -37,11 +36,6 @@ public:
         static std::string GetFilePath() { return ResourceFiles::SCENE; }
     };
 
-    /// A manager under `parent`, unless one exists.
-    static void Create(Ref<Transform> parent);
-    /// Tears the manager down, if there is one, and then calls `finished`.
-    static void Destroy(Callback<> finished);
-
     void LoadVariation(int variation, Callback<std::shared_ptr<DataModels::VariationData>> onLoaded);
     void LoadPhysics(Callback<std::shared_ptr<DataModels::PhysicsData>> onLoaded);
     void LoadPrize(Callback<std::shared_ptr<DataModels::PrizeData>> onLoaded);
@@ -63,19 +57,11 @@ public:
     void ReleasePrize(PrizePool::HandlePtr& handle);
     void ReleaseProp(PropPool::HandlePtr& handle);
 
-    /// Runs once, in the first frame in which every tracked load and the scene are done.
-    void SetLoadCompleted(Callback<> callback) { m_LoadCompleted = std::move(callback); }
-    bool isLoadCompleted() const;
-
 private:
-    void OnUpdate() override;
     template <class T>
     void LoadData(const std::string& path, Callback<std::shared_ptr<T>> onLoaded);
-    void TearDown(Callback<> finished);
+    void TearDown(Callback<> finished) override;
 
-    Callback<> m_LoadCompleted;
-    std::vector<Fwk::ResourceHandlePtr> m_ResourceHandles;
-    Fwk::ResourceHandlePtr m_SceneResourceHandle;
     std::vector<PrizePool::HandlePtr> m_PrizeHandles;
     std::vector<PropPool::HandlePtr> m_PropHandles;
     std::set<PrizeId> m_PrizeIds;

@@ -50,21 +50,6 @@ std::string ResourceManager::EnemyCharacterFile::GetAnimationFilePath(EnemyChara
     return fmt::format("{}Enemies/{}_animation", ANIMATORS, Lower(EnumName(id)));
 }
 
-void ResourceManager::Create(Ref<Transform> parent) {
-    if (isExistInstance()) return;
-    const Ref<GameObject> object = GameObject::Create("ResourceManager");
-    object->transform()->SetParent(parent, Keep::LocalPose);
-    object->AddComponent<ResourceManager>();
-}
-
-void ResourceManager::Destroy(Callback<> finished) {
-    if (isExistInstance()) {
-        instance().TearDown(std::move(finished));
-    } else {
-        finished();
-    }
-}
-
 void ResourceManager::OnCreateSingleton() {
     m_CachedTransform = transform();
 }
@@ -160,16 +145,8 @@ ResourceManager::PlayerPool::HandlePtr ResourceManager::GetPlayerCharacter(Playe
 }
 
 bool ResourceManager::isLoadCompleted() const {
-    return m_EnemyCharacterWorkDictionary.empty() && m_PlayerCharacterWorkDictionary.empty() && m_SceneResourceHandle &&
-           m_SceneResourceHandle->isDone() &&
-           std::ranges::all_of(m_ResourceHandles, [](const auto& handle) { return !handle || handle->isDone(); });
-}
-
-void ResourceManager::OnUpdate() {
-    if (!m_LoadCompleted || !isLoadCompleted()) return;
-    const Callback<> completed = std::move(m_LoadCompleted);
-    m_LoadCompleted = {};
-    completed();
+    return m_EnemyCharacterWorkDictionary.empty() && m_PlayerCharacterWorkDictionary.empty() &&
+           QuestResourceManager::isLoadCompleted();
 }
 
 void ResourceManager::TearDown(Callback<> finished) {
@@ -179,20 +156,7 @@ void ResourceManager::TearDown(Callback<> finished) {
     m_EnemyCharacterHandles.clear();
     m_PlayerCharacterPool->DeleteInstances();
     m_EnemyCharacterPool->DeleteInstances();
-    for (Fwk::ResourceHandlePtr& handle : m_ResourceHandles) Fwk::ResourceOrganizer::Unload(handle);
-    m_ResourceHandles.clear();
-    // The manager goes once the scene has gone, and only then is the screen finalised.
-    const auto end = [](Ref<ResourceManager> manager, const Callback<>& done) {
-        ShaderCache::SharedInstance().ReleaseAll();
-        if (manager) DestroyImmediate(manager->gameObject());
-        done();
-    };
-    if (!m_SceneResourceHandle) return end(Ref<ResourceManager>(this), finished);
-    const Fwk::ResourceHandlePtr scene = m_SceneResourceHandle;
-    Fwk::ResourceOrganizer::UnloadScene(scene, Unowned([self = Ref<ResourceManager>(this), finished, end] {
-                                            if (self) self->m_SceneResourceHandle.reset();
-                                            end(self, finished);
-                                        }));
+    UnloadAll(std::move(finished));
 }
 
 }  // namespace App::Sequence::QuestLineDefense::ResourceManagement

@@ -5,10 +5,9 @@
 // arrived; the manager reports once when all it was asked for is there, and lets it all go when the screen closes.
 
 #include "app/quest/common/object_pool.h"
+#include "app/quest/common/quest_resource_manager.h"
 #include "app/quest/line_defense/enemy_character.h"
 #include "app/quest/line_defense/player_character.h"
-#include "framework/core/singleton.h"
-#include "framework/resource/resource_handle.h"
 
 namespace App::UI::QuestLineDefense {
 class UIQuestLineDefenseLayoutController;
@@ -16,7 +15,7 @@ class UIQuestLineDefenseLayoutController;
 
 namespace App::Sequence::QuestLineDefense::ResourceManagement {
 
-class ResourceManager : public Fwk::SingletonBehaviour<ResourceManager> {
+class ResourceManager : public Quest::QuestResourceManager<ResourceManager> {
     REFLECT(ResourceManager, SingletonBehaviour)
 
 public:
@@ -42,12 +41,6 @@ public:
         static std::string GetAnimationFilePath(EnemyCharacterId id);
     };
 
-    /// A manager on "ResourceManager" under `parent`, unless one exists.
-    static void Create(Ref<Transform> parent);
-    /// Lets everything go, if there is a manager, and then calls `finished`: at once without one, else once the
-    /// stage scene has gone.
-    static void Destroy(Callback<> finished);
-
     void LoadVariation(int variation, Callback<std::shared_ptr<DataModels::VariationData>> onLoadCompleted);
     void LoadAnimationCurve(std::string_view name,
                             Callback<std::shared_ptr<DataModels::AnimationCurveData>> onLoadCompleted);
@@ -63,10 +56,8 @@ public:
     EnemyPool::HandlePtr GetEnemyCharacter(EnemyCharacterId id);
     PlayerPool::HandlePtr GetPlayerCharacter(PlayerCharacterId id);
 
-    /// Runs once, in the first frame in which everything asked for has arrived.
-    void SetLoadCompleted(Callback<> callback) { m_LoadCompleted = std::move(callback); }
     /// No kind is half loaded, the scene is there and every other load is done.
-    bool isLoadCompleted() const;
+    bool isLoadCompleted() const override;
     int FreeEnemyCount(EnemyCharacterId id) const { return m_EnemyCharacterPool->FreeCount(id); }
 
 private:
@@ -77,18 +68,14 @@ private:
     };
 
     void OnCreateSingleton() override;
-    void OnUpdate() override;
     template <class T>
     void LoadData(const std::string& path, Callback<std::shared_ptr<T>> onLoaded);
     template <class T, class TKey>
     void LoadCharacter(TKey id, const std::string& modelPath, const std::string& animationPath,
                        std::map<TKey, Work<T>>& works, Quest::ObjectPool<TKey, T>& pool);
-    void TearDown(Callback<> finished);
+    void TearDown(Callback<> finished) override;
 
-    Callback<> m_LoadCompleted;
     Ref<Transform> m_CachedTransform;
-    std::vector<Fwk::ResourceHandlePtr> m_ResourceHandles;
-    Fwk::ResourceHandlePtr m_SceneResourceHandle;
     std::vector<EnemyPool::HandlePtr> m_EnemyCharacterHandles;
     std::vector<PlayerPool::HandlePtr> m_PlayerCharacterHandles;
     std::unique_ptr<EnemyPool> m_EnemyCharacterPool = std::make_unique<EnemyPool>();
