@@ -63,6 +63,36 @@ for _, name in ipairs { "SpAction", "ProfileIcon", "PopularName", "InteractionMa
   end
 end
 
+-- Badges: one chosen here shows in the header at once, and is kept on leaving.
+local function header_badge()
+  return inspect("RawImage", "UICommonHeader/Content/Bar/Profile/Picture/Icon").m_Texture
+end
+local first_badge = header_badge()
+flows.press "ProfileIcon"
+flows.wait_for_screen "CollectionBadge"
+wait(0.5)
+look "badges"
+tap(flows.find "00/Row/Cell2/Badge")
+wait(0.3)
+local condition = text_of "Info/Label"
+assert(condition ~= "", "a chosen badge says how it is earned")
+flows.press "Details"
+wait(0.4)
+look "badge_change"
+flows.press "Equip"
+wait(0.6)
+local chosen = header_badge()
+assert(chosen ~= first_badge, "the header shows the new badge at once")
+flows.press "Details"
+wait(0.4)
+assert(find_in("UICollectionBadgeCurrentWindow", "Equipped/Label"), "the equipped badge opens the window without a choice")
+look "badge_current"
+back()
+wait(0.4)
+flows.press "BackButton"
+flows.wait_for_screen "Collection"
+wait(0.4)
+
 -- Items: each with its held count, a detail window, and the pass whose send button stays shut.
 flows.press "Item"
 flows.wait_for_screen "CollectionItem"
@@ -96,3 +126,19 @@ flows.wait_for_screen "Collection"
 flows.press "BackButton"
 flows.wait_for_screen "HomeSequence"
 map.settle()
+
+-- From the profile, the badge screen is for changing it, and returns there with the choice kept.
+assert(header_badge() == chosen, "the badge chosen in the collection was kept")
+flows.press "UIHomeForeground/Root/Option"
+flows.press_text "Profile"
+flows.wait_for_screen "OptionUserInfo"
+flows.press "Badge"
+flows.wait_for_screen "CollectionBadge"
+wait(0.5)
+flows.press "Details"
+wait(0.4)
+assert(find_in("UICollectionBadgeCurrentWindow", "Equipped/Label"), "the saved badge is the equipped one")
+back()
+wait(0.4)
+flows.press "BackButton"
+flows.wait_for_screen "OptionUserInfo"

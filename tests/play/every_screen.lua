@@ -217,6 +217,11 @@ end
 local function collection()
   flows.press "Bar/Collection"
   look_at_screen "Collection"
+  flows.press "ProfileIcon"
+  look_at_screen "CollectionBadge"
+  look_behind "Details"
+  flows.press "BackButton"
+  look_at_screen "Collection"
   flows.press "Item"
   look_at_screen "CollectionItem"
   flows.press "Card/Name"
