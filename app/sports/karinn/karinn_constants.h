@@ -40,6 +40,11 @@ inline constexpr int PointsPassed = 1192;
 inline constexpr int PointsForTutorial = 39;
 }  // namespace KarinnTutorialEvent
 
+/// The karate roster, by the short names of its characters; each has its own assets.
+namespace KarinnRoster {
+inline constexpr std::array<std::string_view, 6> Prefixes{"tav", "brg", "gra", "das", "mor", "ost"};
+}  // namespace KarinnRoster
+
 namespace Camera {
 
 /// A camera shake; its value indexes `KarinnParameter::cameraShakeParameters`.

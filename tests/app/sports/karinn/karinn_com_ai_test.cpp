@@ -214,5 +214,19 @@ TEST_F(KarinnComAI, AReactionThatFailsItsChanceWaitsForTheNextInterval) {
     EXPECT_TRUE(StepUntil([&] { return ai->Update() == CommandType::Blocking; }, 3));
 }
 
+TEST_F(KarinnComAI, EveryCharactersTreeBuildsAndReactsToAnAttack) {
+    com.space = 0.5f;
+    user.attacking = true;
+    user.action = PlayerAction::AttackKick0;
+    for (const std::string_view prefix : KarinnRoster::Prefixes) {
+        auto ai = Make(99);
+        const auto tree = Assets::Load<BehaviorTree::DataModel>(KarinnPlayerComAI::TreePathOf(prefix));
+        ai->SetTree(tree->nodes);
+        ASSERT_NE(ai->root(), nullptr) << prefix;
+        ai->Update();
+        EXPECT_TRUE(ai->root()->isPlaying()) << prefix << ": within the user's kick, under attack";
+    }
+}
+
 }  // namespace
 }  // namespace App::Sports::Karinn::Player::ComAI

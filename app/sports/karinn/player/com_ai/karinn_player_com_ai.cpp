@@ -1,9 +1,22 @@
 #include "app/sports/karinn/player/com_ai/karinn_player_com_ai.h"
 
 #include "app/sports/common/sports_utility.h"
+#include "engine/core/asset_requests.h"
 #include "framework/math/random_pickup.h"
 
 namespace App::Sports::Karinn::Player::ComAI {
+
+namespace {
+
+/// Checked while the event is still closed to play, too.
+const bool REQUESTED = AssetRequests::Declare([] {
+    std::vector<AssetRequest> requests;
+    for (const std::string_view prefix : KarinnRoster::Prefixes)
+        requests.push_back(AssetRequest::Of<BehaviorTree::DataModel>(KarinnPlayerComAI::TreePathOf(prefix)));
+    return requests;
+});
+
+}  // namespace
 
 using Request = KarinnPlayerComAIInputCommand::IRequest;
 

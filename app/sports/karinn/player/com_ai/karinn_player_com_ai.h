@@ -172,6 +172,10 @@ public:
                       const Parameters::KarinnComAIParameter& parameter,
                       Parameters::KarinnCharacterParameter& characterParameter, int level);
 
+    /// The reaction tree of the character of that short name.
+    static std::string TreePathOf(std::string_view prefix) {
+        return fmt::format("ScriptableObjects/Parameter/Karinn/ComAI/karinn_{}_com", prefix);
+    }
     /// Builds the reaction tree from its rows; null when there are none.
     void SetTree(std::span<const BehaviorTree::DataModel::Node> nodes);
     /// The command whose input bit the fighter gets this frame, or None.
