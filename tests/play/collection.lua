@@ -93,6 +93,31 @@ flows.press "BackButton"
 flows.wait_for_screen "Collection"
 wait(0.4)
 
+-- Titles: by group, the one chosen in the header at once and kept on leaving.
+flows.press "PopularName"
+flows.wait_for_screen "CollectionTitle"
+wait(0.5)
+look "titles"
+local first_title = text_of "UICommonHeader/Content/Bar/TitleName"
+local group = text_of "Tabs/Group"
+flows.press "Tabs/Next"
+assert(text_of "Tabs/Group" ~= group, "the tabs turn")
+flows.press "Tabs/Prev"
+assert(text_of "Tabs/Group" == group, "and turn back")
+tap(flows.find "Content/01")
+wait(0.3)
+assert(text_of "Info/Label" ~= "", "a chosen title says how it is earned")
+flows.press "Details"
+wait(0.4)
+look "title_change"
+flows.press "Use"
+wait(0.6)
+local chosen_title = text_of "UICommonHeader/Content/Bar/TitleName"
+assert(chosen_title ~= first_title and chosen_title == text_of "Now/Name", "the header shows the new title at once")
+flows.press "BackButton"
+flows.wait_for_screen "Collection"
+wait(0.4)
+
 -- Items: each with its held count, a detail window, and the pass whose send button stays shut.
 flows.press "Item"
 flows.wait_for_screen "CollectionItem"
@@ -129,6 +154,7 @@ map.settle()
 
 -- From the profile, the badge screen is for changing it, and returns there with the choice kept.
 assert(header_badge() == chosen, "the badge chosen in the collection was kept")
+assert(text_of "UICommonHeader/Content/Bar/TitleName" == chosen_title, "and the title")
 flows.press "UIHomeForeground/Root/Option"
 flows.press_text "Profile"
 flows.wait_for_screen "OptionUserInfo"
@@ -140,5 +166,12 @@ wait(0.4)
 assert(find_in("UICollectionBadgeCurrentWindow", "Equipped/Label"), "the saved badge is the equipped one")
 back()
 wait(0.4)
+flows.press "BackButton"
+flows.wait_for_screen "OptionUserInfo"
+assert(text_of "PopularName" == chosen_title, "the profile shows the title chosen")
+flows.press "TitleButton"
+flows.wait_for_screen "CollectionTitle"
+wait(0.5)
+look "titles_change_mode"
 flows.press "BackButton"
 flows.wait_for_screen "OptionUserInfo"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/sequence/collection/collection_screen.h"
+
+namespace App::UI::CollectionTitle {
+class UICollectionTitleController;
+struct ListViewItemData;
+}  // namespace App::UI::CollectionTitle
+
+namespace App::Sequence {
+namespace CollectionTitleData {
+
+/// A title the player owns.
+struct TitleInfo {
+    /// Copies the rest from the title's row.
+    TitleInfo(int aliasId, bool isNew);
+
+    int aliasId = 0;
+    int conditionType = 0;
+    /// The tier within its kind of condition.
+    int progress = 0;
+    int groupId = 0;
+    bool isNew = false;
+};
+
+}  // namespace CollectionTitleData
+
+/// The titles, from the hub (all of them) or from the profile (those owned). The one chosen shows in the header at
+/// once and is saved on leaving, only when it changed.
+class CollectionTitle : public CollectionScreen {
+    REFLECT(CollectionTitle, CollectionScreen)
+
+public:
+    void Bootstrap(const Fwk::SequenceParameters& parameters, bool forward) override;
+    void Back();
+
+private:
+    Task Setup() override;
+    void GetAliases();
+    void OnClickIcon(const std::shared_ptr<UI::CollectionTitle::ListViewItemData>& data);
+
+    bool m_ForChangingPlayerTitle = false;
+    int m_CurrentAliasId = -1;
+    std::vector<CollectionTitleData::TitleInfo> m_TitleInfos;
+    Ref<UI::CollectionTitle::UICollectionTitleController> m_View;
+};
+
+}  // namespace App::Sequence
