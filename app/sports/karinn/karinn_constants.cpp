@@ -1,5 +1,8 @@
 #include "app/sports/karinn/karinn_constants.h"
 
+#include "engine/physics/physics.h"
+#include "engine/scene/layer.h"
+
 namespace App::Sports::Karinn {
 
 using ActionData::BoxType;
@@ -7,6 +10,19 @@ using ActionData::BoxType;
 KarinnLayers::KarinnLayers(std::array<int, 2> hitBoxLayers, std::array<int, 2> hurtBoxLayers)
     : m_HitBoxLayers(hitBoxLayers), m_HurtBoxLayers(hurtBoxLayers) {
     for (size_t index = 0; index < 2; ++index) m_HurtBoxLayerMasks[index] = 1 << m_HurtBoxLayers[index];
+}
+
+KarinnLayers KarinnLayers::Named() {
+    return KarinnLayers({Layers::Index(HitBoxLayerNames[0]), Layers::Index(HitBoxLayerNames[1])},
+                        {Layers::Index(HurtBoxLayerNames[0]), Layers::Index(HurtBoxLayerNames[1])});
+}
+
+void KarinnLayers::ApplyCollisions() const {
+    for (size_t player = 0; player < 2; ++player) {
+        const size_t other = 1 - player;
+        Engine::Physics::SetCollidingLayers(m_HitBoxLayers[player], LayerMask{uint32_t(m_HurtBoxLayerMasks[other])});
+        Engine::Physics::SetCollidingLayers(m_HurtBoxLayers[other], LayerMask{uint32_t(1) << m_HitBoxLayers[player]});
+    }
 }
 
 int KarinnLayers::GetLayer(BoxType boxType, int playerIndex) const {

@@ -89,6 +89,11 @@ public:
 
     /// From the layer numbers of the four named layers.
     KarinnLayers(std::array<int, 2> hitBoxLayers, std::array<int, 2> hurtBoxLayers);
+    /// The four layers by their names.
+    static KarinnLayers Named();
+
+    /// Lets each player's hit boxes meet only the other's hurt boxes, and the hurt boxes only those hit boxes.
+    void ApplyCollisions() const;
 
     /// Hit and ThrowHit: the player's hit layer; Hunt and ThrowHunt: its hurt layer; anything else 0.
     int GetLayer(ActionData::BoxType boxType, int playerIndex) const;

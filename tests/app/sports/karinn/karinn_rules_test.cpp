@@ -7,6 +7,8 @@
 #include "app/sports/karinn/karinn_rules.h"
 #include "app/sports/karinn/player/karinn_animation_state_name.h"
 #include "app/sports/karinn/player/karinn_special_attack_gauge.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/layer.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace App::Sports::Karinn {
@@ -183,6 +185,24 @@ TEST(KarinnLayers, EachPlayersHitBoxesLiveOnItsOwnLayer) {
     EXPECT_EQ(KarinnLayers::GetColliderType(ActionData::ColliderType::Capsule), Physics::ColliderType::Capsule);
     EXPECT_EQ(KarinnLayers::GetColliderType(ActionData::ColliderType(7)), Physics::ColliderType::Sphere);
     EXPECT_EQ(KarinnLayers::MakeColliderName(BoxType::Hit, ActionData::ColliderType::Sphere), "");
+}
+
+TEST(KarinnLayers, HitBoxesMeetOnlyTheOtherPlayersHurtBoxes) {
+    const KarinnLayers layers = KarinnLayers::Named();
+    const std::array<int, 4> all{
+        layers.GetLayer(ActionData::BoxType::Hit, 0), layers.GetLayer(ActionData::BoxType::Hit, 1),
+        layers.GetLayer(ActionData::BoxType::Hunt, 0), layers.GetLayer(ActionData::BoxType::Hunt, 1)};
+    std::array<LayerMask, 4> before{};
+    for (size_t index = 0; index < all.size(); ++index) before[index] = Engine::Physics::CollidingLayers(all[index]);
+    layers.ApplyCollisions();
+    const auto [hit0, hit1, hurt0, hurt1] = all;
+    EXPECT_TRUE(Engine::Physics::LayersCollide(hit0, hurt1));
+    EXPECT_TRUE(Engine::Physics::LayersCollide(hit1, hurt0));
+    EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, hurt0));
+    EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, hit1));
+    EXPECT_FALSE(Engine::Physics::LayersCollide(hurt0, hurt1));
+    EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, Layers::DEFAULT));
+    for (size_t index = 0; index < all.size(); ++index) Engine::Physics::SetCollidingLayers(all[index], before[index]);
 }
 
 TEST(KarinnParameter, AttackValuesByKindAndTheGrab) {
