@@ -1,4 +1,4 @@
--- The karate tuning. Times are seconds, distances world units, angles degrees; a pair is { min, max }: for the
+-- The karate tuning. Times are seconds, distances world units (ten metres), angles degrees; a pair is { min, max }: for the
 -- computer its values at AI levels 0 and 99, otherwise the two ends of a blend.
 local assets = {}
 
@@ -8,8 +8,8 @@ local function pair(min, max) return { min = min, max = max or min } end
 local function follow(o)
   return {
     name = o.name, targetRotation = { 0, o.turn or 0, 0 }, frontDistance = o.front or 0, backDistance = o.back,
-    zoomDistance = o.zoom or 0, atOffset = o.at or { 0, 1.1, 0 }, positionOffset = o.offset or { 0, 0, 0 },
-    positionAngle = o.angle, fovy = o.fovy or 40, nearClip = 0.3, farClip = 200,
+    zoomDistance = o.zoom or 0, atOffset = o.at or { 0, 0.11, 0 }, positionOffset = o.offset or { 0, 0, 0 },
+    positionAngle = o.angle, fovy = o.fovy or 40, nearClip = 0.3, farClip = 100,
   }
 end
 
@@ -19,19 +19,19 @@ end
 
 --- The roster, each with its body: scale, reach of its body sphere, head, and what its computer favours.
 local roster = {
-  { name = "tavrin", scale = 1.0, radius = 0.34, kick = { 30, 30 }, punch = { 30, 30 }, grab = { 5, 14 } },
-  { name = "brugo", scale = 1.1, radius = 0.40, kick = { 20, 22 }, punch = { 40, 40 }, grab = { 6, 18 } },
-  { name = "gravon", scale = 1.05, radius = 0.38, kick = { 25, 25 }, punch = { 35, 35 }, grab = { 8, 20 } },
-  { name = "dastro", scale = 0.95, radius = 0.32, kick = { 40, 40 }, punch = { 20, 22 }, grab = { 4, 12 } },
-  { name = "mordax", scale = 1.1, radius = 0.40, kick = { 30, 32 }, punch = { 30, 32 }, grab = { 8, 18 } },
-  { name = "ostrel", scale = 1.0, radius = 0.34, kick = { 35, 35 }, punch = { 25, 25 }, grab = { 5, 14 } },
+  { name = "tavrin", scale = 1.0, radius = 0.034, kick = { 30, 30 }, punch = { 30, 30 }, grab = { 5, 14 } },
+  { name = "brugo", scale = 1.1, radius = 0.040, kick = { 20, 22 }, punch = { 40, 40 }, grab = { 6, 18 } },
+  { name = "gravon", scale = 1.05, radius = 0.038, kick = { 25, 25 }, punch = { 35, 35 }, grab = { 8, 20 } },
+  { name = "dastro", scale = 0.95, radius = 0.032, kick = { 40, 40 }, punch = { 20, 22 }, grab = { 4, 12 } },
+  { name = "mordax", scale = 1.1, radius = 0.040, kick = { 30, 32 }, punch = { 30, 32 }, grab = { 8, 18 } },
+  { name = "ostrel", scale = 1.0, radius = 0.034, kick = { 35, 35 }, punch = { 25, 25 }, grab = { 5, 14 } },
 }
 
 local speeds, characters = {}, {}
 for _, who in ipairs(roster) do
   speeds[#speeds + 1] = { name = who.name }
   characters[#characters + 1] = {
-    name = who.name, scale = who.scale, spaceRadius = who.radius, headSize = 0.45,
+    name = who.name, scale = who.scale, spaceRadius = who.radius, headSize = 0.045,
     chargingAttackTime = 0.8, chargingMotionTime = 0.25, comboConnectTime = 0.9,
     perfectBlockingInputTime = 0.2, perfectBlockingSpecialAttackInputTime = 0.3, perfectBlockingStunTime = 0.6,
     stunTime = 0.5,
@@ -46,38 +46,38 @@ for _, who in ipairs(roster) do
       breakGrab = pair(who.grab[1], who.grab[2]), charging = pair(3, 10), specialAttack = pair(20, 60),
       stepBack = pair(6, 10), stepForward = pair(14, 12), walkBack = pair(10, 6), walkForward = pair(30, 20),
     },
-    damageShakeSetting = { durationTime = 0.2, intervalTime = 0.04, magnitude = 0.03 },
+    damageShakeSetting = { durationTime = 0.2, intervalTime = 0.04, magnitude = 0.003 },
   }
 end
 
 assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
-  cameraStart1Parameter = follow { name = "Start1", back = 9, angle = { 10, -160, 0 }, at = { 0, 1.6, 0 } },
-  cameraStart2Parameter = follow { name = "Start2", back = 7, angle = { 14, -110, 0 }, at = { 0, 1.2, 0 } },
-  cameraPlayer1Focus1Parameter = follow { name = "Player1Focus1", back = 2.6, angle = { 4, 140, 0 } },
-  cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 2.2, angle = { 2, 120, 0 } },
-  cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 2.6, angle = { 4, -140, 0 } },
-  cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 2.2, angle = { 2, -120, 0 } },
+  cameraStart1Parameter = follow { name = "Start1", back = 0.9, angle = { 10, -160, 0 }, at = { 0, 0.16, 0 } },
+  cameraStart2Parameter = follow { name = "Start2", back = 0.7, angle = { 14, -110, 0 }, at = { 0, 0.12, 0 } },
+  cameraPlayer1Focus1Parameter = follow { name = "Player1Focus1", back = 0.26, angle = { 4, 140, 0 } },
+  cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.22, angle = { 2, 120, 0 } },
+  cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.26, angle = { 4, -140, 0 } },
+  cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.22, angle = { 2, -120, 0 } },
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
-    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 4.2,
-    farBackDistance = 6.0, derayBackDistance = 0.08, minBetweenDistance = 1.0, maxBetweenDistance = 4.0,
-    zoomDistance = 0, atOffset = { 0, 1.0, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { 8, 180, 0 },
-    fovy = 40, nearClip = 0.3, farClip = 200,
+    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 0.42,
+    farBackDistance = 0.6, derayBackDistance = 0.08, minBetweenDistance = 0.1, maxBetweenDistance = 0.4,
+    zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { 8, 180, 0 },
+    fovy = 40, nearClip = 0.3, farClip = 100,
   },
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,
-    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 3.0, farBackDistance = 4.5,
-    derayBackDistance = 0.1, minBetweenDistance = 1.0, maxBetweenDistance = 4.0, zoomDistance = 0,
-    atOffset = { 0, 0.9, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { 4, 150, 0 }, fovy = 36,
-    nearClip = 0.3, farClip = 200,
+    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.3, farBackDistance = 0.45,
+    derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.4, zoomDistance = 0,
+    atOffset = { 0, 0.09, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { 4, 150, 0 }, fovy = 36,
+    nearClip = 0.3, farClip = 100,
   },
-  cameraResult1Parameter = follow { name = "Result1", back = 3.4, angle = { 6, 160, 0 }, at = { 0, 1.0, 0 } },
-  cameraResult2Parameter = follow { name = "Result2", back = 2.8, angle = { 4, 180, 0 }, at = { 0, 1.1, 0 } },
+  cameraResult1Parameter = follow { name = "Result1", back = 0.34, angle = { 6, 160, 0 }, at = { 0, 0.10, 0 } },
+  cameraResult2Parameter = follow { name = "Result2", back = 0.28, angle = { 4, 180, 0 }, at = { 0, 0.11, 0 } },
   -- One for each kind of shake, in the order kick, kick kiwami, punch, punch kiwami, throw, special, finish.
   cameraShakeParameters = {
-    shake("AttackKick", 0.03, 0.15), shake("AttackKickKiwami", 0.07, 0.3), shake("AttackPunch", 0.025, 0.12),
-    shake("AttackPunchKiwami", 0.06, 0.28), shake("BreakAttack", 0.08, 0.35), shake("SpecialAttack", 0.12, 0.5),
-    shake("Finish", 0.1, 0.45),
+    shake("AttackKick", 0.003, 0.15), shake("AttackKickKiwami", 0.007, 0.3), shake("AttackPunch", 0.0025, 0.12),
+    shake("AttackPunchKiwami", 0.006, 0.28), shake("BreakAttack", 0.008, 0.35), shake("SpecialAttack", 0.012, 0.5),
+    shake("Finish", 0.01, 0.45),
   },
   animationSpeedParameters = speeds,
   characterParameters = characters,
