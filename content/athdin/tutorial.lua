@@ -15,7 +15,7 @@ local LOOSED = poses.with(poses.stand, { spine = { -20, 10 }, head = { -24 }, ar
   armL = { 148, 20, 10 } })
 
 local function figure(x, pose, expression)
-  return svg.group { x = x, y = GROUND - 240 * 0.95, scale = 0.95,
+  return svg.group { x = x, y = GROUND, scale = 0.95,
     (drawing.paint(lead, { pose = pose, expression = expression or "Fight", skew = 0.8 })) }
 end
 

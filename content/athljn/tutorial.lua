@@ -15,7 +15,7 @@ local LEAP = { spine = { -6 }, head = { -14 }, legL = { 95, 4, 100, 10 }, legR =
   armL = { -40, 30, 40 } }
 
 local function figure(x, lift, pose, expression)
-  return svg.group { x = x, y = GROUND - 200 - lift, scale = 0.85,
+  return svg.group { x = x, y = GROUND - lift, scale = 0.85,
     (drawing.paint(lead, { pose = pose, expression = expression or "Fight", skew = 0.8 })) }
 end
 
