@@ -156,7 +156,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     FollowRival = true, FollowShuttle = false, FollowShuttleThresholdRateX = 0.4, FollowShuttleThresholdRateY = 0.4,
     BlurOnDefault = false, BlurOnBest = false, BlurOnSmash = true, BlurOnSpSmash = true, BlurTime = 0.3,
     BlurRate = 0.5 } },
-  cameraSmashStart = camera { front = 0, back = 0.22, at = { 0, 0.1, 0 }, offset = { 0, 0.04, 0 }, angle = { 0, 140, 0 }, fovy = 45 },
+  cameraSmashStart = camera { front = 0, back = 0.34, at = { 0, 0.1, 0 }, offset = { 0, 0.06, 0 }, angle = { 0, 140, 0 }, fovy = 45 },
   cameraSmashEnd = camera { front = 0, back = 0.34, at = { 0, 0.12, 0 }, offset = { 0, 0.1, 0 }, angle = { 0, 115, 0 }, fovy = 45,
     extra = { InterpolateTime = 0.6 } },
   cameraResultAppeal = camera { front = 0, back = 0.3, at = { 0, 0.075, 0 }, offset = { 0, 0.07, 0 }, angle = { 0, 180, 0 },
