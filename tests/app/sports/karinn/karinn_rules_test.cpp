@@ -6,6 +6,7 @@
 #include "app/sports/karinn/judgement/karinn_judgement.h"
 #include "app/sports/karinn/karinn_rules.h"
 #include "app/sports/karinn/player/karinn_animation_state_name.h"
+#include "app/sports/karinn/player/karinn_player_points.h"
 #include "app/sports/karinn/player/karinn_special_attack_gauge.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/layer.h"
@@ -148,6 +149,45 @@ TEST_F(KarinnScore, EqualBonusTimesAreAStep) {
     score.pointBonusMagnification = {1, 1};
     EXPECT_EQ(Final(100, 0, 0, 0, 59.9f), 200);
     EXPECT_EQ(Final(100, 0, 0, 0, 60), 100);
+}
+
+TEST(KarinnPlayerPoints, PointsStopAtTheMaximumAndPassTheTutorialsMarkOnce) {
+    Player::KarinnPlayerPoints points;
+    EXPECT_FALSE(points.AddPoint(39, 100).passedTutorialMark);
+    EXPECT_TRUE(points.AddPoint(1, 100).passedTutorialMark);
+    EXPECT_FALSE(points.AddPoint(10, 100).passedTutorialMark);
+    const auto last = points.AddPoint(60, 100);
+    EXPECT_EQ(last.point, 100);
+    EXPECT_EQ(last.increment, 60) << "the HUD gets the blow's whole value";
+}
+
+TEST(KarinnPlayerPoints, AChainGrowsWithinItsWindowAndStartsAgainAfter) {
+    Player::KarinnPlayerPoints points;
+    EXPECT_EQ(points.AddComboCount(0.5f).soundId, 11910);
+    const auto second = points.AddComboCount(0.5f);
+    EXPECT_EQ(second.count, 2);
+    EXPECT_TRUE(second.showCombo);
+    EXPECT_EQ(second.soundId, 11911);
+    EXPECT_FALSE(points.UpdateComboTimer(0.3f));
+    EXPECT_EQ(points.AddComboCount(0.5f).soundId, 11912);
+    EXPECT_EQ(points.AddComboCount(0.5f).soundId, 11912);
+    EXPECT_TRUE(points.UpdateComboTimer(0.6f)) << "the window closes";
+    const auto fresh = points.AddComboCount(0.5f);
+    EXPECT_EQ(fresh.count, 1);
+    EXPECT_FALSE(fresh.showCombo);
+}
+
+TEST(KarinnPlayerPoints, PerfectBlocksScoreUpToTheirLimit) {
+    Parameters::KarinnScoreParameter score;
+    score.perfectBlockingValue = 150;
+    score.perfectBlockingLimitCount = 2;
+    Player::KarinnPlayerPoints points;
+    EXPECT_TRUE(points.AddScoreByPerfectBlocking(score));
+    EXPECT_TRUE(points.AddScoreByPerfectBlocking(score));
+    EXPECT_FALSE(points.AddScoreByPerfectBlocking(score));
+    EXPECT_EQ(points.score(), 300);
+    EXPECT_EQ(points.perfectBlockingCount(), 2);
+    EXPECT_EQ(points.point(), 0) << "a perfect block scores no points";
 }
 
 TEST(KarinnSpecialAttackGauge, RisesOnlyWhileEnabledAndStopsAtTheTop) {
