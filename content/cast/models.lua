@@ -24,6 +24,15 @@ local assets = {
     root = { name = "chr_circleshadow", components = { { type = "BlobShadow", m_Radius = 0.036 } } } },
 }
 
+--- A fencer's body is the volume that a foil can touch.
+local function body_volume(template, outfit)
+  if outfit ~= "fencing" then return template end
+  for _, child in ipairs(template.root.children) do
+    if child.name == "Capsule" then table.insert(child.components, { type = "FeneinHitBox" }) end
+  end
+  return template
+end
+
 local function add_models(member)
   local function name(size, outfit)
     return "chr_" .. member.file .. "_" .. size .. (outfit == "normal" and "" or "_" .. outfit)
@@ -33,8 +42,8 @@ local function add_models(member)
     local worn = member.toy and "normal" or outfit
     for _, size in ipairs(SIZES) do
       assets["Prefabs/Characters/" .. name(size, outfit)] = size == "l" and worn == outfit
-          and model.template(make_figure(member, outfit), name(size, outfit),
-            outfit == "dirt" and DIRT_MATERIAL or MATERIAL, controller)
+          and body_volume(model.template(make_figure(member, outfit), name(size, outfit),
+            outfit == "dirt" and DIRT_MATERIAL or MATERIAL, controller), outfit)
           or { type = "Alias", target = "Prefabs/Characters/" .. name("l", worn) }
     end
   end

@@ -48,6 +48,9 @@ return ui.templates("Prefabs/UI/Sports/Parts", {
   banner("EndFinal", { text = T.FINAL, color = "coral", font_size = 72 }),
   banner("SPAction", { text = T.SPECIAL, burst = rays "cream", rotation = 4, hold = 0.45 }),
   banner("StatusChanged", { text = T.STATUS_CHANGED, color = "mint", font_size = 64 }),
+  -- The fencing referee's calls.
+  banner("Allez", { text = T.ALLEZ, font_size = 120, height = 180, burst = rays "paper", hold = 0.3 }),
+  banner("Halte", { text = T.HALTE, color = "coral", font_size = 100, hold = 0.5 }),
   banner("Score", { text = "", controller = { m_Text = "Label" }, hold = 0.8 }),
   banner("ServiceOver", { text = T.SERVICE_OVER, color = "paper", font_size = 60, view = { m_TextSetting = "Label" }, hold = 0.5 }),
   banner("EndNum", { text = "", view = { m_EndText = "Label" },

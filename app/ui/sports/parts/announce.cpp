@@ -31,6 +31,8 @@ REGISTER_UI(UISportsAnnounceWin);
 REGISTER_UI(UISportsAnnounceLose);
 REGISTER_UI(UISportsAnnounceRetire);
 REGISTER_UI(UISportsAnnounceStatusChanged);
+REGISTER_UI(UISportsAnnounceAllez);
+REGISTER_UI(UISportsAnnounceHalte);
 REGISTER_UI(UISportsAnnounceEndNum);
 REGISTER_UI(UISportsAnnounceScore);
 REGISTER_UI(UISportsAnnounceServiceOver);

@@ -49,6 +49,9 @@ UI_PLAIN_ANNOUNCE(UISportsAnnounceWin);
 UI_PLAIN_ANNOUNCE(UISportsAnnounceLose);
 UI_PLAIN_ANNOUNCE(UISportsAnnounceRetire);
 UI_PLAIN_ANNOUNCE(UISportsAnnounceStatusChanged);
+/// The fencing referee's calls.
+UI_PLAIN_ANNOUNCE(UISportsAnnounceAllez);
+UI_PLAIN_ANNOUNCE(UISportsAnnounceHalte);
 
 class UISportsAnnounceEndNumModel : public Component {
     REFLECT(UISportsAnnounceEndNumModel, Component)

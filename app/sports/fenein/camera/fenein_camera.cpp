@@ -1,0 +1,196 @@
+#include "app/sports/fenein/camera/fenein_camera.h"
+
+#include "app/sports/fenein/fenein_work.h"
+#include "app/sports/fenein/player/fenein_player.h"
+
+namespace App::Sports::Fenein {
+
+REGISTER(FeneinCameraPlayNear);
+REGISTER(FeneinCameraPlayFar);
+REGISTER(FeneinCameraPreStart1);
+REGISTER(FeneinCameraPreStart2);
+REGISTER(FeneinCameraUserIntro1);
+REGISTER(FeneinCameraUserIntro2);
+REGISTER(FeneinCameraComIntro1);
+REGISTER(FeneinCameraComIntro2);
+REGISTER(FeneinCameraDokiDokiCut1);
+REGISTER(FeneinCameraDokiDokiCut2);
+REGISTER(FeneinCameraDokiDokiCut3);
+REGISTER(FeneinCameraUserSpecialCutIn);
+REGISTER(FeneinCameraComSpecialCutIn);
+REGISTER(FeneinCameraResult1);
+REGISTER(FeneinCameraResult2);
+REGISTER(FeneinCameraOrganizer);
+
+namespace {
+
+using Type = FeneinCameraType;
+
+const FeneinParameter& Parameter() {
+    return *FeneinWork::instance()->parameter;
+}
+
+float UserX() {
+    const auto work = FeneinWork::instance();
+    return work && work->metaDataManager ? work->metaDataManager->userCharaPosX() : 0.0f;
+}
+
+float ComX() {
+    const auto work = FeneinWork::instance();
+    return work && work->metaDataManager ? work->metaDataManager->comCharaPosX() : 0.0f;
+}
+
+Vec3 TargetOf(FeneinCameraTarget target) {
+    const auto work = FeneinWork::instance();
+    switch (target) {
+        case FeneinCameraTarget::User: return work && work->user() ? work->user()->transform()->position() : Vec3(0);
+        case FeneinCameraTarget::Com: return work && work->com() ? work->com()->transform()->position() : Vec3(0);
+        case FeneinCameraTarget::Middle:
+            return work && work->metaDataManager ? work->metaDataManager->GetCharactersMidPos() : Vec3(0);
+        case FeneinCameraTarget::MiddleOnPiste: return {(UserX() + ComX()) / 2, 0, 0};
+        case FeneinCameraTarget::LatestHit:
+            return work && work->metaDataManager ? work->metaDataManager->latestHitPos() : Vec3(0);
+        case FeneinCameraTarget::Origin: break;
+    }
+    return Vec3(0);
+}
+
+/// How far apart the fencers stand within the record's span: the distance past its minimum, and the span.
+std::pair<float, float> Spread(const FeneinParameter::FeneinCameraPlayParameter& record) {
+    const float d = std::clamp(std::abs(UserX() - ComX()), record.minBetweenDistance, record.maxBetweenDistance);
+    return {std::max(d - record.minBetweenDistance, 0.0f), record.maxBetweenDistance - record.minBetweenDistance};
+}
+
+template <class Camera>
+void ApplyPlay(Camera& camera, const FeneinParameter::FeneinCameraPlayParameter& record, float& ratio,
+               Quat offsetRotation, Vec3& targetPosition, Quat& targetRotation, float& backDistance) {
+    const auto [e, span] = Spread(record);
+    ratio = std::clamp(ratio + (e / span - ratio) * record.delayTargetRotation, 0.0f, 1.0f);
+    const float middle = (UserX() + ComX()) / 2;
+    targetPosition = {targetPosition.x + (middle - targetPosition.x) * record.targetPositionInterpolationDelay, 0, 0};
+    targetRotation = glm::slerp(record.targetNearRotation, record.targetFarRotation, ratio) * offsetRotation;
+    const float back = record.nearBackDistance + (record.farBackDistance - record.nearBackDistance) / span * e;
+    backDistance += (back - backDistance) * record.delayBackDistance;
+    (void)camera;
+}
+
+}  // namespace
+
+template <class Base>
+void FeneinCameraFixed<Base>::SetupFixed(const FeneinParameter::FeneinCameraPerformParameter& record,
+                                         FeneinCameraTarget target) {
+    this->m_BaseTargetObject = nullptr;
+    this->m_BaseTargetPosition = TargetOf(target);
+    this->m_BaseTargetRotation = record.targetRotation * m_OffsetRotation;
+    this->m_BaseFrontDistance = record.frontDistance;
+    this->m_BaseBackDistance = record.backDistance;
+    this->m_BaseZoomDistance = record.zoomDistance;
+    this->m_BaseAtOffset = record.atOffset;
+    this->m_BasePositionOffset = record.positionOffset;
+    this->m_BasePositionAngle = record.positionAngle;
+    this->m_BaseFovy = record.fovy;
+    this->m_BaseNearClip = record.nearClip;
+    this->m_BaseFarClip = record.farClip;
+    if constexpr (std::is_base_of_v<FeneinBlurCamera, Base>) Base::PreSetupParameter();
+}
+
+#define FENEIN_FIXED_SETUP(Name, Record, Target)                    \
+    void Name::PreSetupParameter() {                                \
+        SetupFixed(Parameter().Record, FeneinCameraTarget::Target); \
+    }
+
+FENEIN_FIXED_SETUP(FeneinCameraPreStart1, cameraPreStart1Parameter, Origin)
+FENEIN_FIXED_SETUP(FeneinCameraPreStart2, cameraPreStart2Parameter, Origin)
+FENEIN_FIXED_SETUP(FeneinCameraUserIntro1, cameraUserIntroParameter1, User)
+FENEIN_FIXED_SETUP(FeneinCameraUserIntro2, cameraUserIntroParameter2, User)
+FENEIN_FIXED_SETUP(FeneinCameraComIntro1, cameraComIntroParameter1, Com)
+FENEIN_FIXED_SETUP(FeneinCameraComIntro2, cameraComIntroParameter2, Com)
+FENEIN_FIXED_SETUP(FeneinCameraDokiDokiCut1, cameraDokiDokiCut1Parameter, MiddleOnPiste)
+FENEIN_FIXED_SETUP(FeneinCameraDokiDokiCut2, cameraDokiDokiCut2Parameter, MiddleOnPiste)
+FENEIN_FIXED_SETUP(FeneinCameraDokiDokiCut3, cameraDokiDokiCut3Parameter, LatestHit)
+FENEIN_FIXED_SETUP(FeneinCameraUserSpecialCutIn, cameraUserSpecialCutInParameter, User)
+FENEIN_FIXED_SETUP(FeneinCameraComSpecialCutIn, cameraComSpecialCutInParameter, Com)
+FENEIN_FIXED_SETUP(FeneinCameraResult1, cameraResultParameter1, User)
+FENEIN_FIXED_SETUP(FeneinCameraResult2, cameraResultParameter2, User)
+
+#undef FENEIN_FIXED_SETUP
+
+void FeneinCameraPlayNear::Initialize() {
+    ReflectEnd();
+}
+
+void FeneinCameraPlayNear::StartZoom(float zoomDuration) {
+    m_ZoomTimer.SetStartTime(zoomDuration);
+    m_StartZoom = true;
+}
+
+void FeneinCameraPlayNear::ReflectEnd() {
+    const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayNearParameter;
+    const auto [e, span] = Spread(record);
+    m_TargetRotationRatio = e / span;
+    m_BaseTargetPosition = {(UserX() + ComX()) / 2, 0, 0};
+    m_BaseBackDistance = record.nearBackDistance + (record.farBackDistance - record.nearBackDistance) / span * e;
+}
+
+void FeneinCameraPlayNear::PreSetupParameter() {
+    const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayNearParameter;
+    m_BaseTargetObject = nullptr;
+    ApplyPlay(*this, record, m_TargetRotationRatio, m_OffsetRotation, m_BaseTargetPosition, m_BaseTargetRotation,
+              m_BaseBackDistance);
+    m_BaseFrontDistance = record.frontDistance;
+    m_BaseZoomDistance = record.zoomDistance;
+    m_BaseAtOffset = record.atOffset;
+    m_BasePositionOffset = record.positionOffset;
+    m_BasePositionAngle = record.positionAngle;
+    m_BaseFovy = record.fovy;
+    m_BaseNearClip = record.nearClip;
+    m_BaseFarClip = record.farClip;
+    if (m_StartZoom) {
+        m_ZoomTimer.Update();
+        m_BaseZoomDistance += m_ZoomTimer.GetAddTimeRate() * record.additionalZoomDistance;
+        if (m_ZoomTimer.IsTimeOut()) m_StartZoom = false;
+    }
+    FeneinBlurCamera::PreSetupParameter();
+}
+
+void FeneinCameraPlayFar::Initialize() {
+    m_BaseTargetPosition = {(UserX() + ComX()) / 2, 0, 0};
+    m_BaseBackDistance = Parameter().cameraPlayFarParameter.farBackDistance;
+}
+
+void FeneinCameraPlayFar::PreSetupParameter() {
+    const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayFarParameter;
+    m_BaseTargetObject = nullptr;
+    ApplyPlay(*this, record, m_TargetRotationRatio, m_OffsetRotation, m_BaseTargetPosition, m_BaseTargetRotation,
+              m_BaseBackDistance);
+    m_BaseFrontDistance = record.frontDistance;
+    m_BaseZoomDistance = record.zoomDistance;
+    m_BaseAtOffset = record.atOffset;
+    m_BasePositionOffset = record.positionOffset;
+    m_BasePositionAngle = record.positionAngle;
+    m_BaseFovy = record.fovy;
+    m_BaseNearClip = record.nearClip;
+    m_BaseFarClip = record.farClip;
+}
+
+Task FeneinCameraOrganizer::OnInitialize() {
+    CreateNamedCamera<FeneinCameraPreStart1>(Type::PreStart1, "FeneinCameraPreStart1");
+    CreateNamedCamera<FeneinCameraPreStart2>(Type::PreStart2, "FeneinCameraPreStart2");
+    CreateNamedCamera<FeneinCameraUserIntro1>(Type::UserIntro1, "FeneinCameraUserIntro1");
+    CreateNamedCamera<FeneinCameraUserIntro2>(Type::UserIntro2, "FeneinCameraUserIntro2");
+    CreateNamedCamera<FeneinCameraComIntro1>(Type::ComIntro1, "FeneinCameraComIntro1");
+    CreateNamedCamera<FeneinCameraComIntro2>(Type::ComIntro2, "FeneinCameraComIntro2");
+    CreateNamedCamera<FeneinCameraPlayNear>(Type::PlayNear, "FeneinCameraPlayNear");
+    CreateNamedCamera<FeneinCameraPlayFar>(Type::PlayFar, "FeneinCameraPlayFar");
+    CreateNamedCamera<FeneinCameraDokiDokiCut1>(Type::DokiDokiCut1, "FeneinCameraDokiDokiCut1");
+    CreateNamedCamera<FeneinCameraDokiDokiCut2>(Type::DokiDokiCut2, "FeneinCameraDokiDokiCut2");
+    CreateNamedCamera<FeneinCameraDokiDokiCut3>(Type::DokiDokiCut3, "FeneinCameraDokiDokiCut3");
+    CreateNamedCamera<FeneinCameraUserSpecialCutIn>(Type::UserSpecialCutIn, "FeneinCameraUserSpecialCutIn");
+    CreateNamedCamera<FeneinCameraComSpecialCutIn>(Type::ComSpecialCutIn, "FeneinCameraComSpecialCutIn");
+    CreateNamedCamera<FeneinCameraResult1>(Type::Result1, "FeneinCameraResult1");
+    CreateNamedCamera<FeneinCameraResult2>(Type::Result2, "FeneinCameraResult2");
+    Change(Type::PlayNear);
+    co_return;
+}
+
+}  // namespace App::Sports::Fenein

@@ -1,0 +1,75 @@
+-- The fencing hall: a raised metal piste 14 m long (one unit is ten metres) along x, with its centre, en-garde and
+-- warning lines, a scoring tower behind it with a red lamp and score for the user (on the left, -x) and a green one
+-- for the opponent, and stands round it, open to the south. The user's end line is at x = -0.7, the opponent's at 0.7.
+local shapes = require "lib.shapes"
+local venue = require "lib.venue"
+local C = require("lib.theme").color
+
+local NO_SHADOW = { shadow = false }
+local END_X, HALF_WIDTH = 0.7, 0.075
+local RED, GREEN = "#E8473C", "#3DBE5A"
+
+--- The piste: a steel strip on a low dais, with its lines across.
+local function piste()
+  local lines = {}
+  local function across(x, color)
+    lines[#lines + 1] = venue.line { { x, -HALF_WIDTH }, { x, HALF_WIDTH }, width = 0.004, color = color }
+  end
+  across(0, C.paper)
+  for _, side in ipairs { -1, 1 } do
+    across(side * 0.2, C.paper)
+    across(side * 0.5, C.saffron)
+    across(side * END_X, C.coral)
+  end
+  return shapes.merge {
+    shapes.box { size = { 1.6, 0.01, 0.2 } }:move(0, 0.005, 0):color(C.navy),
+    shapes.box { size = { 2 * END_X + 0.1, 0.002, 2 * HALF_WIDTH } }:move(0, 0.011, 0):color("#B9C2CF"),
+    shapes.merge(lines):move(0, 0.0125, 0),
+  }:look(NO_SHADOW)
+end
+
+--- The scoring tower: a dark box on a post with the two lamps and the scores between them.
+local function tower()
+  return shapes.merge {
+    shapes.cylinder { radius = 0.01, height = 0.22, segments = 8 }:move(0, 0.11, 0):color(C.slate),
+    shapes.box { size = { 0.3, 0.12, 0.03 }, round = 0.008 }:move(0, 0.28, 0):color(C.ink),
+    shapes.box { size = { 0.26, 0.02, 0.032 } }:move(0, 0.235, 0):color(C.brass),
+  }
+end
+
+local function lamp(name, x, color)
+  return { name = name, position = { x, 0.28, 0.017 },
+    children = { shapes.box { size = { 0.07, 0.07, 0.006 }, round = 0.006 }:color(color):node { name = "Glow" } } }
+end
+
+local function score(name, x)
+  return { name = name, position = { x, 0.28, 0.017 },
+    components = { { type = "TextMesh", m_Text = "0", m_Font = "Fonts/Display", m_FontSize = 0.06, m_Color = C.paper,
+      m_OutlineWidth = 0.1, m_OutlineColor = C.ink } } }
+end
+
+local function surroundings()
+  local parts = {}
+  for _, side in ipairs { -1, 1 } do
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 0.85, 0, 0.35)
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(side * 0.85, 0, -0.35)
+  end
+  return shapes.merge(parts)
+end
+
+local assets = {}
+local hall = venue.arena { name = "FencingHall", size = { 2.0, 1.2 }, turf = false, open = { south = true }, rows = 6,
+  seed = 23, field = piste() + tower():move(0, 0, -0.42) + surroundings() }
+hall.children = hall.children or {}
+local board = { name = "ScoreTower", position = { 0, 0, -0.42 }, children = {
+  lamp("lamp_red", -0.1, RED), lamp("lamp_green", 0.1, GREEN), score("redscore", -0.035), score("greenscore", 0.035) } }
+table.insert(hall.children, board)
+assets["Scenes/StadiumQZK_fenein01"] = { type = "Template", root = hall }
+
+venue.add_stadium_root(assets, { sport = "Fenein",
+  boss = { position = { 0, 0, 0.15 }, rotation = { 0, 180, 0 } },
+  { name = "FeneinStart01", position = { -0.2, 0.012, 0 }, rotation = { 0, 90, 0 } },
+  { name = "FeneinStart02", position = { 0.2, 0.012, 0 }, rotation = { 0, -90, 0 } },
+})
+
+return assets
