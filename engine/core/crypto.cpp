@@ -1,5 +1,6 @@
 #include "engine/core/crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -68,6 +69,10 @@ std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Out(bytes), int(count)) != 1) throw std::runtime_error("the system has no random bytes to give");
     return bytes;
+}
+
+void ReleaseCryptoThread() {
+    OPENSSL_thread_stop();
 }
 
 }  // namespace Engine

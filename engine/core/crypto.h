@@ -17,4 +17,8 @@ std::string HmacSha1(std::string_view key, std::string_view message);
 /// Unpredictable bytes for identifiers and nonces. Never for logic, which has to repeat from its seed.
 std::string SecureRandomBytes(size_t count);
 
+/// Frees what the functions above keep for the calling thread. A thread of ours calls it after the work that used
+/// them: the library cleans up at exit, which may come before the thread ends, and then leaves that behind.
+void ReleaseCryptoThread();
+
 }  // namespace Engine

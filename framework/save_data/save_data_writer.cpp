@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/crypto.h"
+
 namespace Fwk {
 
 SaveDataWriter& SaveDataWriter::instance() {
@@ -69,6 +71,8 @@ void SaveDataWriter::Run() {
             std::fprintf(stderr, "cannot save: %s\n", error.what());
             failure = SaveFailureOf(error);
         }
+        // Now rather than as the thread ends, which may come after the library has been cleaned up.
+        ReleaseCryptoThread();
         lock.lock();
         if (failure) m_Failed.emplace_back(job.number, *failure);
         m_Finished = job.number;
