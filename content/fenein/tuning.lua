@@ -53,7 +53,7 @@ for _, f in ipairs(FENCERS) do
     attackJumpStartDurationMax = 1.6, attackStepStartDurationMin = 0.1, attackStepStartDurationMax = 1.6,
     guardStartDurationMin = 0.02, guardStartDurationMax = 0.6, afterMoveDurationMin = 0.05, afterMoveDurationMax = 0.8,
     attackRange = f.reach, attackRangeErrorMin = 0, attackRangeErrorMax = 0.12, idleTimeDurationMin = 0.1,
-    idleTimeDurationMax = 1.2, decrementATBRateMin = 80, decrementATBRateMax = 160, censorUpdateSpan = 0.2,
+    idleTimeDurationMax = 1.2, decrementATBRateMin = 80, decrementATBRateMax = 240, censorUpdateSpan = 0.2,
     actionInterval = 1,
   }
   gauges[#gauges + 1] = { name = f.name, RecoveryATBAmount = 25, AttackHighOneShotCost = 40, AttackLowOneShotCost = 40,
@@ -79,7 +79,7 @@ local function play(o)
   return { targetPositionInterpolationDelay = 0.1, targetNearRotation = o.near, targetFarRotation = o.far,
     delayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = o.near_back, farBackDistance = o.far_back,
     delayBackDistance = 0.08, minBetweenDistance = 0.15, maxBetweenDistance = 0.7, zoomDistance = 0,
-    additionalZoomDistance = o.zoom or 0, atOffset = { 0, 0.09, 0 }, positionOffset = o.offset, positionAngle = { 0, 0, 0 },
+    additionalZoomDistance = o.zoom or 0, atOffset = o.at or { 0, 0.05, 0 }, positionOffset = o.offset, positionAngle = { 0, 0, 0 },
     fovy = o.fovy or 42, nearClip = 0.02, farClip = 1000 }
 end
 
@@ -115,10 +115,10 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
   cameraUserIntroParameter2 = shot { back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
   cameraComIntroParameter1 = shot { back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
   cameraComIntroParameter2 = shot { back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
-  cameraPlayNearParameter = play { near = { 0, 0, 0 }, far = { 0, 8, 0 }, near_back = 1.0, far_back = 1.35,
-    offset = { 0, 0.22, 0 }, zoom = -0.12, fovy = 34 },
-  cameraPlayFarParameter = play { near = { 0, 0, 0 }, far = { 0, 0, 0 }, near_back = 1.5, far_back = 1.7,
-    offset = { 0, 0.3, 0 }, fovy = 36 },
+  cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 1.05, far_back = 1.4,
+    offset = { 0, 0.34, 0 }, zoom = -0.12, fovy = 36 },
+  cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.5, far_back = 1.7,
+    offset = { 0, 0.45, 0 }, fovy = 36 },
   cameraDokiDokiCut1Parameter = shot { back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, -70, 0 } },
   cameraDokiDokiCut2Parameter = shot { back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, 70, 0 } },
   cameraDokiDokiCut3Parameter = shot { back = 0.22, offset = { 0, 0.03, 0 }, at = { 0, 0, 0 }, angle = { 0, 20, 0 } },

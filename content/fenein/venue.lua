@@ -1,6 +1,6 @@
 -- The fencing hall: a raised metal piste 14 m long (one unit is ten metres) along x, with its centre, en-garde and
 -- warning lines, a scoring tower behind it with a red lamp and score for the user (on the left, -x) and a green one
--- for the opponent, and stands round it, open to the south. The user's end line is at x = -0.7, the opponent's at 0.7.
+-- for the opponent, and stands round it, open to the south, where the cameras stand. The user's end line is at x = -0.7, the opponent's at 0.7.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
 local C = require("lib.theme").color
@@ -38,12 +38,12 @@ local function tower()
 end
 
 local function lamp(name, x, color)
-  return { name = name, position = { x, 0.28, 0.017 },
+  return { name = name, position = { x, 0.28, -0.017 },
     children = { shapes.box { size = { 0.07, 0.07, 0.006 }, round = 0.006 }:color(color):node { name = "Glow" } } }
 end
 
 local function score(name, x)
-  return { name = name, position = { x, 0.28, 0.017 },
+  return { name = name, position = { x, 0.28, -0.017 }, rotation = { 0, 180, 0 },
     components = { { type = "TextMesh", m_Text = "0", m_Font = "Fonts/Display", m_FontSize = 0.06, m_Color = C.paper,
       m_OutlineWidth = 0.1, m_OutlineColor = C.ink } } }
 end
@@ -51,17 +51,17 @@ end
 local function surroundings()
   local parts = {}
   for _, side in ipairs { -1, 1 } do
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 0.85, 0, 0.35)
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(side * 0.85, 0, -0.35)
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 0.95, 0, 0.6)
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(side * 0.95, 0, -0.6)
   end
   return shapes.merge(parts)
 end
 
 local assets = {}
-local hall = venue.arena { name = "FencingHall", size = { 2.0, 1.2 }, turf = false, open = { south = true }, rows = 6,
-  seed = 23, field = piste() + tower():move(0, 0, -0.42) + surroundings() }
+local hall = venue.arena { name = "FencingHall", size = { 2.2, 2.8 }, turf = false, open = { south = true }, rows = 6,
+  seed = 23, field = piste() + tower():move(0, 0, 0.75) + surroundings() }
 hall.children = hall.children or {}
-local board = { name = "ScoreTower", position = { 0, 0, -0.42 }, children = {
+local board = { name = "ScoreTower", position = { 0, 0, 0.75 }, children = {
   lamp("lamp_red", -0.1, RED), lamp("lamp_green", 0.1, GREEN), score("redscore", -0.035), score("greenscore", 0.035) } }
 table.insert(hall.children, board)
 assets["Scenes/StadiumQZK_fenein01"] = { type = "Template", root = hall }

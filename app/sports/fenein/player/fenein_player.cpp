@@ -244,6 +244,7 @@ void FeneinPlayer::OnPlayerUpdate() {
     SweatUpdate();
     m_CurrentState = ToInt(currentState());
     m_Gauge = m_ATBGauge.CurrentRate();
+    m_Status = m_StatusBit.bits();
     m_PosX = transform()->position().x;
     if (const Ref<FeneinPlayer> other = m_Work->GetPlayerByNotEqualPlayerIndex(playerIndex())) {
         m_OpponentState = ToInt(other->currentState());

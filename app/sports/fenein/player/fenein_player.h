@@ -31,7 +31,7 @@ class FeneinPlayerControl;
 /// status; its gauge pays for attacks and guards; its foil, body space and guard are capsules that the collider
 /// organizer watches.
 class FeneinPlayer : public PlayerBase {
-    REFLECT(FeneinPlayer, PlayerBase, FIELDS(m_CurrentState, m_Gauge, m_PosX, m_OpponentState, m_InReach))
+    REFLECT(FeneinPlayer, PlayerBase, FIELDS(m_CurrentState, m_Gauge, m_PosX, m_OpponentState, m_InReach, m_Status))
 
 public:
     enum class State {
@@ -330,6 +330,7 @@ private:
     float m_PosX = 0;
     int m_OpponentState = 0;
     bool m_InReach = false;
+    int m_Status = 0;
 };
 
 }  // namespace App::Sports::Fenein::Player
