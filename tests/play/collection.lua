@@ -32,6 +32,8 @@ wait(0.4)
 assert(sequence() == "HomeSequence")
 
 for _, stage in ipairs { 102, 103, 104, 105 } do store_clear(stage) end
+store_tp(2000)
+for kind = 1, 6 do store_material(kind, 9) end
 map.reload()
 map.settle()
 flows.press "Bar/Collection"
@@ -49,7 +51,7 @@ for _, name in ipairs { "Story", "BGM", "Item" } do
 end
 
 -- Each entry opens its collection, or says that this version lacks it and stays.
-for _, name in ipairs { "SpAction", "ProfileIcon", "PopularName", "InteractionMark", "Story", "BGM", "Item" } do
+for _, name in ipairs { "ProfileIcon", "PopularName", "InteractionMark", "Story", "BGM", "Item" } do
   flows.press(name)
   wait(0.4)
   if flows.find "UIWindowDialog/Window/Buttons/Ok" then
@@ -62,6 +64,72 @@ for _, name in ipairs { "SpAction", "ProfileIcon", "PopularName", "InteractionMa
     flows.wait_for_screen "Collection"
   end
 end
+
+-- Special actions: Tavrin's button tells which stage gives the action; another's is mastered for its price.
+local function number(text) return tonumber((text:gsub("[^%d]", ""))) end
+local tp_before = number(text_of "UICommonHeader/Content/Bar/TP/Label")
+local sp_before = text_of "SpAction/Progress/Count"
+assert((node "SpAction/New" or {}).active, "the special actions' mark shows while one can be paid for")
+flows.press "SpAction"
+flows.wait_for_screen "CollectionSpAction"
+wait(0.8)
+look "sp_first_notice"
+flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+wait(0.4)
+look "sp_list"
+tap(flows.find "00/Button")
+wait(0.8)
+flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+wait(0.4)
+local question
+for _ = 1, 6 do
+  for _, entry in ipairs(ui()) do
+    if not question and entry.clickable and entry.path:find "Card/Master/Question$" then question = entry end
+  end
+  if question then break end
+  swipe(375, 400, 375, 750, 0.3)
+  wait(0.6)
+end
+assert(question, "one of Tavrin's actions asks how it is got")
+tap(question)
+wait(0.8)
+look "sp_notice"
+assert(find_in("UIWindowMasterSpActionNotice", "How/Label").text:find "%d%-%d", "Tavrin's notice names the stage")
+flows.press "UIWindowMasterSpActionNotice/Window/Close"
+wait(0.8)
+flows.press "UIWindowSpActionDetail/Window/Close"
+wait(0.5)
+tap(flows.find "02/Button")
+wait(0.8)
+local count_before = find_in("UIWindowSpActionDetail", "Count/Label").text
+flows.press "00/Card/Master/Master"
+wait(0.8)
+look "sp_confirmation"
+local price = number(find_in("UIWindowMasterSpActionConfirmation", "Price/Need").text)
+flows.press "Pay/Yes"
+wait(0.8)
+look "sp_popup"
+flows.press "UIWindowGetSpActionPopup/Window/Bottom/Ok"
+wait(0.5)
+assert(number(text_of "UICommonHeader/Content/Bar/TP/Label") == tp_before - price, "the price is paid")
+tap(flows.find "02/Button")
+wait(0.8)
+assert(find_in("UIWindowSpActionDetail", "Count/Label").text ~= count_before, "the count follows")
+flows.press "UIWindowSpActionDetail/Window/Close"
+wait(0.5)
+flows.press "BackButton"
+flows.wait_for_screen "Collection"
+wait(0.4)
+assert(text_of "SpAction/Progress/Count" ~= sp_before, "the hub's gauge follows")
+
+-- Each first notice shows once.
+flows.press "SpAction"
+flows.wait_for_screen "CollectionSpAction"
+wait(0.8)
+assert(not flows.find "UIWindowHomeYesNoPopup/Window/Buttons/Ok", "the first notice shows once")
+flows.press "BackButton"
+flows.wait_for_screen "Collection"
+wait(0.4)
 
 -- Badges: one chosen here shows in the header at once, and is kept on leaving.
 local function header_badge()

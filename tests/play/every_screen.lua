@@ -217,6 +217,20 @@ end
 local function collection()
   flows.press "Bar/Collection"
   look_at_screen "Collection"
+  flows.press "SpAction"
+  look_at_screen "CollectionSpAction"
+  flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+  wait(0.4)
+  tap(flows.find "00/Button")
+  wait(0.8)
+  look "sp_detail_notice"
+  flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+  wait(0.4)
+  look "sp_detail"
+  flows.press "UIWindowSpActionDetail/Window/Close"
+  wait(0.4)
+  flows.press "BackButton"
+  look_at_screen "Collection"
   flows.press "ProfileIcon"
   look_at_screen "CollectionBadge"
   look_behind "Details"

@@ -56,6 +56,11 @@ void StoreTp(const Arguments& arguments) {
     App::AppSaveData::FlushToDisk();
 }
 
+void StoreMaterial(const Arguments& arguments) {
+    Save::SetMaterialCount(arguments[0].AsInt(), arguments[1].AsInt());
+    App::AppSaveData::FlushToDisk();
+}
+
 void StorePosition(const Arguments& arguments) {
     Save::SetNowStageAndQuestId(arguments[0].AsInt());
     App::AppSaveData::FlushToDisk();
@@ -65,6 +70,7 @@ const bool DEFINED = Define({{"home", Home},
                              {"slot", Slot},
                              {"store_clear", StoreClear},
                              {"store_tp", StoreTp},
+                             {"store_material", StoreMaterial},
                              {"store_position", StorePosition}});
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/sequence/collection/collection.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/collection_item/collection_item.h"
+#include "app/ui/collection/sp_action/ui_window_master_sp_action.h"
 #include "app/ui/collection/ui_collection.h"
 #include "schema/master_data/item.pb.h"
 #include "tests/app/ui/ui_fixture.h"
@@ -70,6 +71,34 @@ TEST_F(UITest, TheItemListKeepsTableOrderAmongEqualsAndReadsAKindTheSaveLacksAsN
     for (const auto& info : Sequence::CollectionItem::GetItemInfos()) listed.emplace_back(info.id, info.count);
     items.Setup(shipped);
     EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{2, 0}, {4, 3}, {1, 12}, {3, 0}, {5, 0}}));
+}
+
+TEST_F(UITest, TheMaterialsInUseAreCentredAndEvenlySpaced) {
+    const auto window = Create<UIWindowMasterSpActionConfirmationController>(
+        "Prefabs/UI/Collection/SpAction/UIWindowMasterSpActionConfirmation");
+    ASSERT_TRUE(window);
+    std::vector<Ref<GameObject>> slots;
+    for (int i = 1; i <= 6; ++i) {
+        const Ref<GameObject> slot = GameObject::Find(
+            "UIWindowMasterSpActionConfirmation/Window/Materials/Material" + std::to_string(i), Inactive::Include);
+        ASSERT_TRUE(slot) << i;
+        slots.push_back(slot);
+    }
+    const float spacing = (slots[5]->transform()->localPosition().x - slots[0]->transform()->localPosition().x) / 5;
+    ASSERT_GT(spacing, 0);
+    struct Case {
+        int count;
+        std::vector<float> offsets;  // in spacings, of the slots shown
+    };
+    for (const Case& c : {Case{1, {0}}, Case{2, {-0.5f, 0.5f}}, Case{3, {-1, 0, 1}},
+                          Case{6, {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}}, Case{0, {}}}) {
+        window->SetMaterialCount(c.count);
+        for (int i = 0; i < 6; ++i) {
+            const bool shown = i < std::ssize(c.offsets);
+            EXPECT_EQ(slots[i]->activeSelf(), shown) << c.count << " " << i;
+            if (shown) EXPECT_NEAR(slots[i]->transform()->localPosition().x, c.offsets[i] * spacing, 1e-3f) << c.count;
+        }
+    }
 }
 
 }  // namespace
