@@ -20,7 +20,7 @@ constexpr std::string_view ENTERED_WITHOUT_FADE[] = {
 };
 constexpr std::string_view WITH_HEADER_ONLY[] = {
     "Collection", "CollectionTitle", "CollectionBadge", "CollectionInterchangeMark", "CollectionItem",
-    "CollectionStory", "CollectionSpAction", "CollectionBGM", "FriendList", "ChallengeLetterBox",
+    "CollectionStory", "CollectionSpAction", "CollectionBGM", "FriendList", "ChallengeLetterBox", "RankingList",
 };
 // clang-format on
 

@@ -255,6 +255,23 @@ local function collection()
   settle()
 end
 
+local function rankings()
+  open("RankingList", { objective = "WorldRanking", stageId = 111 })
+  look_at_screen "RankingList"
+  flows.press "Header/Week/Prev"
+  look "ranking_last_week"
+  flows.press "Header/Stage/Stages"
+  look "ranking_stages"
+  flows.press "StageList/Window/Bar/Close"
+  flows.press "Tabs/Country/Button"
+  look "ranking_countries"
+  flows.press "Tabs/Friend/Button"
+  look "ranking_friends"
+  flows.press "BackButton"
+  flows.wait_for_screen "HomeSequence"
+  settle()
+end
+
 local function comic()
   open "Comic"
   for _ = 1, 3 do
@@ -281,6 +298,7 @@ match_windows()
 losing()
 to_the_second_area()
 collection()
+rankings()
 options()
 comic()
 assert(#problems == 0, "\n" .. table.concat(problems, "\n"))

@@ -16,6 +16,7 @@ namespace App::UI::Common {
 namespace {
 
 constexpr int TEXT_COLLECTION_OPENS = 901092;
+constexpr int TEXT_NEEDS_SERVER = 901093;
 
 }  // namespace
 
@@ -74,7 +75,10 @@ void UICommonFooterController::OnClickButtonFuncGreyed(int type) {
         "", "Collection", "RankingList", "FriendList", "ChallengeLetterBox"};
     if (type < 0 || type >= std::ssize(SCREENS)) return;
     const std::string_view screen = SCREENS.at(type);
-    if (Unavailable::Contains(screen))
+    if (type == ToInt(FooterButtonType::Ranking) || type == ToInt(FooterButtonType::FriendList) ||
+        type == ToInt(FooterButtonType::ChallengeLetter))
+        Click(UISound::Decide, [] { UIWindowDialogController::Show({.textMessage = GetText(TEXT_NEEDS_SERVER)}); });
+    else if (Unavailable::Contains(screen))
         Click(UISound::Decide, Bind(this, [screen] { Unavailable::Refuse(screen); }));
     else if (type == ToInt(FooterButtonType::Collection))
         Click(UISound::Decide, &TellHowTheCollectionOpens);

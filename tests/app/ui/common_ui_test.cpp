@@ -39,13 +39,20 @@ TEST_F(UITest, WhatIsNotAvailableShowsADialogAndChangesNothing) {
     common.FooterUI()->CheckUpdate();
     Settle();
 
-    // A greyed button answers a touch too.
-    TapOn("UICommonFooter/Content/Bar/Ranking");
+    // A greyed button answers a touch too: the three that would need the server say so.
+    for (const char* tab : {"Ranking", "FriendList", "ChallengeLetter"}) {
+        TapOn(std::string("UICommonFooter/Content/Bar/") + tab);
+        Settle();
+        EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901093)) << tab;
+        TapOn("UIWindowDialog/Window/Buttons/Ok");
+        Settle();
+        EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
+    }
+    EXPECT_TRUE(Unavailable::Refuse("FriendList"));
     Settle();
     EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901090));
     TapOn("UIWindowDialog/Window/Buttons/Ok");
     Settle();
-    EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
 
     // The collection is there but still shut: it names the stage that opens it.
     ASSERT_FALSE(AppSaveDataUtility::IsFooterCollectionOpen());

@@ -1,0 +1,209 @@
+-- The ranking screen: tabs for the three layers, the week and the stage of the open one, the arrows between this
+-- week and the last, the layers themselves, and the stage list over them.
+local ui = require "lib.ui"
+
+local T = { RANKINGS = 3440, COUNTRIES = 950101, WORLD = 950102, FRIENDS = 950103, STAGES = 950104, NONE = 950105,
+  CHOOSE = 950106, YOU = 950107 }
+local RANKS = { "Sprites/Common/rank_1", "Sprites/Common/rank_2", "Sprites/Common/rank_3" }
+local ROW = 108
+local COUNTRY_ROW = 88
+
+local function rank_sprites() return { m_Sprites = RANKS } end
+
+--- The texts, flag, badge and the two ways of showing the place, shared by a list row and the player's own row.
+local function player_parts(prefix)
+  return {
+    m_TextTitle = prefix .. "Title", m_TextName = prefix .. "Name", m_TextScore = prefix .. "Score",
+    m_IconNationalFlag = prefix .. "Flag", m_IconProfile = prefix .. "Profile",
+    m_NormalRankingSetting = { m_Node = prefix .. "Placing", m_TextRanking = prefix .. "Placing/Number", m_IconRank = prefix .. "Placing/Rank" },
+    m_UserRankingSetting = { m_Node = prefix .. "OwnPlacing", m_TextRanking = prefix .. "OwnPlacing/Number",
+      m_TextPercentFromTop = prefix .. "OwnPlacing/Percent" },
+  }
+end
+
+local function player_body()
+  return ui.node { "Body", fill = { 8, 14, 18, 4 },
+    ui.node { "Placing", anchor = "left", width = 88,
+      ui.nested { "Rank", template = "UICommonIconRank", size = 64 }, ui.label { "Number", text = "", style = "number", font_size = 34 } },
+    ui.node { "OwnPlacing", anchor = "left", width = 96, active = false,
+      ui.label { "Number", text = "", style = "number", font_size = 30, at = { 0, 14 } },
+      ui.label { "Percent", text = "", style = "caption", font_size = 22, height = 30, at = { 0, -22 } } },
+    ui.nested { "Profile", template = "UICommonIconProfile", size = 72, anchor = "left", at = { 98, 0 } },
+    ui.label { "Title", text = "", style = "caption", color = "plum", align = "left", inset = { 180, 0, 60, 0 }, at = { 0, 21 } },
+    ui.label { "Name", text = "", style = "strong", font_size = 26, align = "left", inset = { 180, 0, 150, 0 }, at = { 0, -15 } },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 44, 34 }, anchor = "right", at = { 0, 21 } },
+    ui.label { "Score", text = "", style = "number", font_size = 26, align = "right", anchor = "right", width = 146, at = { 0, -15 } },
+  }
+end
+
+local function backgrounds()
+  return {
+    ui.card { "Odd", layout = "free", color = "paper", fill = { 0, 8, 0, 0 } },
+    ui.card { "Even", layout = "free", color = "cream", fill = { 0, 8, 0, 0 }, active = false },
+    ui.card { "Own", layout = "free", color = "saffron", fill = { 0, 8, 0, 0 }, active = false },
+    ui.node { "Other", fill = true },
+  }
+end
+
+local function background_parts() return { m_BgOdd = "Odd", m_BgEvent = "Even", m_BgUser = "Own", m_BgOther = "Other" } end
+
+local ranking_row = ui.element { "Row", height = ROW, touch = true,
+  components = { { type = "TouchReceiver" }, ui.with({ type = "UIRankingIcon", m_BGSetting = background_parts() }, player_parts "Body/") },
+  backgrounds(), player_body(),
+}
+
+local function player_layer(name, class)
+  return ui.element { name, fill = true, active = false,
+    components = { { type = class, m_NodeRecords = "Records", m_NodeNoRanking = "Records/None", m_NodeScroll = "Records/List",
+      m_ScrollView = "Records/List", m_UserIcon = "Records/You" } },
+    ui.node { "Records", fill = true,
+      ui.element { "You", anchor = "top", size = { 592, ROW + 8 }, components = { ui.with({ type = "UIUserRankingIcon" }, player_parts "Body/") },
+        ui.card { "Own", layout = "free", color = "saffron", fill = { 0, 8, 0, 0 } },
+        ui.chip { "Tag", text = T.YOU, color = "plum", size = { 96, 34 }, anchor = "top_left", at = { 12, 12 } },
+        player_body(),
+      },
+      ui.list { "List", inset = { 0, 0, 0, ROW + 20 }, item = ranking_row },
+      ui.column { "None", inset = { 0, 0, 0, ROW + 20 }, justify = "center", active = false,
+        ui.icon { sprite = "trophy", size = 120 }, ui.label { text = T.NONE, style = "strong", color = "slate", width = 460 } },
+    },
+  }
+end
+
+local function country_layout(name, big)
+  return ui.node { name, fill = { 8, 14, 18, 4 }, active = not big,
+    ui.image { "Place", sprite = RANKS[1], size = big and 64 or 52, anchor = "left", at = { 12, 0 } },
+    ui.label { "Number", text = "", style = "number", font_size = 30, anchor = "left", width = 88, active = false },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = big and { 72, 55 } or { 60, 46 }, anchor = "left", at = { 100, 0 } },
+    ui.label { "Code", text = "", style = big and "heading" or "strong", align = "left", inset = { 186, 0, 240, 0 } },
+    ui.label { "Score", text = "", style = "number", font_size = 26, align = "right", anchor = "right", width = 236 },
+  }
+end
+
+local function layout_parts(name)
+  return { m_Root = name, m_TextZor = name .. "/Code", m_TextScore = name .. "/Score", m_TextRanking = name .. "/Number",
+    m_ImageRanking = name .. "/Place", m_IconNationalFlag = name .. "/Flag" }
+end
+
+local country_row = ui.element { "Row", height = COUNTRY_ROW, touch = true, controller = {}, class = "UICountryRankingIcon",
+  components = { { type = "TouchReceiver" } },
+  view = { m_NormalLayoutSetting = layout_parts "Normal", m_TopLayoutSetting = layout_parts "Top", m_BGSetting = background_parts(),
+    m_RankIconSpriteSetting = rank_sprites() },
+  backgrounds(), country_layout("Normal", false), country_layout("Top", true),
+}
+
+local PODIUM_HEIGHT = 214
+local PODIUM = { { x = 0, height = 118, color = "saffron" }, { x = -196, height = 96, color = "sky" },
+  { x = 196, height = 88, color = "coral" } }
+
+local function podium(place)
+  local p = PODIUM[place]
+  return ui.node { "Podium" .. place, size = { 184, PODIUM_HEIGHT }, anchor = "bottom", at = { p.x, 0 },
+    ui.card { "Step", layout = "free", color = p.color, size = { 184, p.height }, anchor = "bottom",
+      ui.label { "Score", text = "", style = "caption", font_size = 22, anchor = "bottom", height = 30, at = { 0, 8 } } },
+    ui.label { "Code", text = "", style = "strong", anchor = "bottom", height = 34, at = { 0, p.height - 42 } },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 80, 61 }, anchor = "bottom", at = { 0, p.height + 24 } },
+    ui.image { "Place", sprite = RANKS[place], size = 52, anchor = "bottom", at = { 0, p.height - 18 } },
+  }
+end
+
+local function podium_parts(place)
+  local name = "Records/Podium/Podium" .. place
+  return { m_Node = name, m_TextZor = name .. "/Code", m_TextScore = name .. "/Step/Score", m_ImageRanking = name .. "/Place",
+    m_IconNationalFlag = name .. "/Flag" }
+end
+
+local country_layer = ui.element { "Country", fill = true, active = false,
+  components = { { type = "UICountryRankingController", m_NodeRecords = "Records", m_NodeNoRanking = "Records/None",
+    m_NodeScroll = "Records/List", m_ScrollView = "Records/List", m_RankIconSpriteSetting = rank_sprites(),
+    m_PodiumSettings = { podium_parts(1), podium_parts(2), podium_parts(3) } } },
+  ui.node { "Records", fill = true,
+    ui.node { "Podium", anchor = "top", size = { 592, PODIUM_HEIGHT },
+      ui.image { "Glow", sprite = "glow", color = "#FFB02080", size = 300, anchor = "bottom", at = { 0, 40 } },
+      podium(2), podium(3), podium(1) },
+    ui.list { "List", inset = { 0, 0, 0, PODIUM_HEIGHT + 12 }, item = country_row },
+    ui.column { "None", inset = { 0, 0, 0, PODIUM_HEIGHT + 12 }, justify = "center", active = false,
+      ui.icon { sprite = "globe", size = 120 }, ui.label { text = T.NONE, style = "strong", color = "slate", width = 460 } },
+  },
+}
+
+local stage_row = ui.element { "Row", height = 96, touch = true, controller = {}, class = "UIStageListIcon",
+  components = { { type = "TouchReceiver" } }, view = { m_TextStageName = "Card/Name" },
+  ui.card { "Card", layout = "free", color = "paper", fill = { 0, 10, 0, 0 },
+    ui.image { "Pin", sprite = "disc_teal", size = 60, anchor = "left", at = { 14, 0 }, ui.icon { sprite = "flag", size = 40 } },
+    ui.label { "Name", text = "", style = "strong", font_size = 26, align = "left", fill = { 92, 4, 70, 4 } },
+    ui.icon { sprite = "forward", color = "ink", size = 36, anchor = "right", at = { -18, 0 } },
+  },
+}
+
+local stage_list = ui.element { "StageList", fill = true, touch = true, active = false,
+  components = { { type = "UIStageListController", m_NodeRanking = "Window/Page", m_TextArea = "Window/Page/Area/Name",
+    m_ScrollView = "Window/Page/List" } },
+  ui.image { "Dim", sprite = "rounded", sliced = true, color = "#1B2140B0", fill = true },
+  ui.panel { "Window", color = "paper", size = { 600, 900 }, anchor = "center", at = { 0, -40 }, padding = { 18, 18, 18, 18 },
+    ui.row { "Bar", height = 70, gap = 12,
+      ui.label { text = T.CHOOSE, style = "heading", color = "plum", align = "left", grow = 1 },
+      ui.round_button { "Close", icon = "close", style = "dark", size = 72, onClick = "OnClickClose", back = true },
+    },
+    ui.node { "Page", grow = 1,
+      ui.row { "Area", anchor = "top", size = { 564, 86 }, gap = 12,
+        ui.round_button { "Prev", icon = "left", size = 80, onClick = "OnClickPrevPage" },
+        ui.label { "Name", text = "", style = "heading", grow = 1 },
+        ui.round_button { "Next", icon = "right", size = 80, onClick = "OnClickNextPage" },
+      },
+      ui.list { "List", inset = { 0, 0, 0, 100 }, item = stage_row },
+    },
+  },
+}
+
+local function tab(name, text, icon, handler)
+  return ui.node { name, grow = 1, height = 96,
+    ui.image { "Selected", sprite = "rounded", sliced = true, color = "saffron", size = { 196, 94 }, anchor = "center", active = false },
+    ui.button { "Button", text = text, icon = icon, style = "paper", size = { 186, 80 }, font_size = 24, anchor = "center", onClick = handler },
+  }
+end
+
+local screen = ui.screen { "UIRankingListLayout", title = T.RANKINGS, back = "OnClickReturn", padding = { 24, 24, 24, 156 },
+  controller = {
+    m_NodeStageList = "StageLayer", m_CountryRanking = "Layers/Country", m_WorldRanking = "Layers/World",
+    m_FriendRanking = "Layers/Friend", m_StageList = "StageLayer/StageList",
+    m_PageController = { m_ButtonNextPage = "Header/Week/Next", m_ButtonPrevPage = "Header/Week/Prev" },
+    m_LayerSetting = { m_NodeStageSelect = "Header/Stage", m_TextPageName = "Header/Week/Page/Name", m_TextDate = "Header/Week/Page/Date",
+      m_TextSportName = "Header/Stage/Sport", m_TextStageName = "Header/Stage/Name", m_IconPictgram = "Header/Stage/Pictogram",
+      m_IconNationalFlag = "Header/Stage/Flag" },
+    m_ButtonSetting = { m_ButtonStageList = "Header/Stage/Stages" },
+    m_Tabs = { m_NodeCountry = "Tabs/Country/Selected", m_NodeWorld = "Tabs/World/Selected", m_NodeFriend = "Tabs/Friend/Selected" },
+  },
+  ui.row { "Tabs", height = 96, gap = 8,
+    tab("Country", T.COUNTRIES, "globe", "OnClickCountryRanking"),
+    tab("World", T.WORLD, "trophy", "OnClickWorldRanking"),
+    tab("Friend", T.FRIENDS, "friends", "OnClickFriendRanking"),
+  },
+  ui.panel { "Header", color = "plum", padding = { 12, 10, 12, 10 }, gap = 6,
+    ui.row { "Week", height = 84, gap = 10,
+      ui.round_button { "Prev", icon = "left", size = 76, onClick = "OnClickPrev" },
+      ui.column { "Page", grow = 1, gap = 0,
+        ui.label { "Name", text = "", style = "heading", color = "saffron" },
+        ui.label { "Date", text = "", style = "caption", font_size = 22, color = "paper" },
+      },
+      ui.round_button { "Next", icon = "right", size = 76, onClick = "OnClickNext" },
+    },
+    ui.node { "Stage", height = 92,
+      ui.image { "Band", sprite = "rounded", sliced = true, color = "#FFF8EC26", fill = true },
+      ui.nested { "Pictogram", template = "UICommonIconPictgram", size = 80, anchor = "left", at = { 6, 0 } },
+      ui.label { "Sport", text = "", style = "caption", color = "saffron", align = "left", inset = { 98, 0, 264, 0 }, at = { 0, 20 } },
+      ui.label { "Name", text = "", style = "strong", color = "paper", align = "left", inset = { 98, 0, 204, 0 }, at = { 0, -16 } },
+      ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 48, 37 }, anchor = "right", at = { -206, 20 } },
+      ui.button { "Stages", text = T.STAGES, icon = "stages", style = "primary", size = { 190, 80 }, font_size = 24, anchor = "right", at = { -4, 0 },
+        onClick = "OnClickStageList" },
+    },
+  },
+  ui.panel { "Layers", grow = 1, color = "cream", padding = { 12, 12, 12, 12 }, layout = "free",
+    country_layer, player_layer("World", "UIWorldRankingController"), player_layer("Friend", "UIFriendRankingController"),
+  },
+}
+
+local assets = ui.templates("Prefabs/UI/RankingList", { screen })
+local root = assets["Prefabs/UI/RankingList/UIRankingListLayout"].root
+root.children[#root.children + 1] = ui.node { "StageLayer", fill = true, stage_list }
+assets["Prefabs/Sequence/RankingList"] = { type = "Template", root = { name = "RankingList", components = { { type = "RankingList" } } } }
+return assets

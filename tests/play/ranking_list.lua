@@ -1,0 +1,125 @@
+-- The ranking screen, opened by name for each aim, played by touches: the three tabs, both weeks (the page is shared
+-- between the layers), the stage list that wraps round the areas, a chosen stage, and the way back. Give a folder for
+-- pictures.
+local flows, map = require "flows", require "map"
+
+local function text_of(path)
+  local entry = flows.find(path)
+  return entry and entry.text
+end
+
+local function week() return text_of "Header/Week/Page/Name", text_of "Header/Week/Page/Date" end
+
+local function open_ranking(parameter)
+  open("RankingList", parameter)
+  flows.wait_for_screen "RankingList"
+  wait(0.5)
+end
+
+local function rows(layer)
+  local count = 0
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("/Layers/" .. layer .. "/Records/List/Viewport/Content/%d+/Body/Name$") then count = count + 1 end
+  end
+  return count
+end
+
+map.skip_first_match()
+map.settle()
+
+-- The footer's ranking tab is greyed and says that it needs the server.
+tap "Bar/Ranking"
+wait(0.4)
+assert(text_of "UIWindowDialog/Window/Words/Message":find "server", "the greyed ranking tab names the server")
+flows.press "UIWindowDialog/Window/Buttons/Ok"
+wait(0.4)
+assert(sequence() == "HomeSequence")
+
+-- No aim: the country ranking, this week, its podium, no stage and no way to the stage list.
+open_ranking()
+flows.look "ranking_country"
+local name, date = week()
+assert(name == "This week", "opens on this week: " .. tostring(name))
+assert(date:match "^1?%d/%d+/19%d%d %d+:%d%d [AP]M~1?%d/%d+/19%d%d %d+:%d%d [AP]M%(JST%)$", "the week in short dates: " .. date)
+assert(flows.find "Podium1/Code" and flows.find "Podium3/Code", "three countries on the podium")
+assert(not flows.find "Header/Stage/Stages", "no stage list for the countries")
+assert(not (flows.find "Header/Week/Next"), "this week has no later page")
+
+-- Last week, then the world ranking, which opens on last week too.
+flows.press "Header/Week/Prev"
+local last_name, last_date = week()
+assert(last_name == "Last week" and last_date ~= date, "the arrow leads to last week")
+assert(flows.find "Header/Week/Next" and not flows.find "Header/Week/Prev", "last week leads only forward")
+flows.press "Tabs/World/Button"
+wait(0.3)
+assert(select(1, week()) == "Last week", "the world ranking opens on the shared page")
+assert(text_of "Header/Stage/Name" ~= "", "the world ranking names its stage")
+assert(text_of "Records/You/Body/Placing/Number" == "55", "the player's own row, 55th, shows the plain place")
+flows.look "ranking_world"
+assert(rows "World" >= 3, "the world list shows its rows: " .. rows "World")
+flows.look "ranking_world"
+
+-- A hundred rows scroll with a constant count of objects.
+local before = stats().objects
+local list = node "Layers/World/Records/List"
+for _ = 1, 6 do swipe(list.x, list.y - 200, list.x, list.y + 300, 0.25); wait(0.3) end
+wait(1.5)
+assert(stats().objects == before, ("scrolling made objects: %d to %d"):format(before, stats().objects))
+
+-- The friends: the same stage and week.
+flows.press "Header/Week/Next"
+assert(select(1, week()) == "This week")
+flows.press "Tabs/Friend/Button"
+wait(0.3)
+assert(select(1, week()) == "This week", "the friends keep the page")
+assert(text_of "Layers/Friend/Records/You/Body/Placing/Number" == "55", "the friends show the player's own row")
+flows.look "ranking_friend"
+
+-- The stage list wraps round the areas, and a stage chosen there is shown.
+local stage_before = text_of "Header/Stage/Name"
+flows.press "Header/Stage/Stages"
+wait(0.3)
+local first_area = text_of "Page/Area/Name"
+flows.look "ranking_stages"
+local areas = { first_area }
+for _ = 1, 20 do
+  flows.press "Page/Area/Next"
+  local area = text_of "Page/Area/Name"
+  if area == first_area then break end
+  areas[#areas + 1] = area
+end
+assert(#areas > 1 and text_of "Page/Area/Name" == first_area, "next wraps back to the first area")
+flows.press "Page/Area/Prev"
+assert(text_of "Page/Area/Name" == areas[#areas], "previous from the first area shows the last")
+local choice
+for _, entry in ipairs(ui()) do
+  if entry.path:find "StageList/Window/Page/List/Viewport/Content/%d+/Card/Name$" and entry.text ~= stage_before then
+    choice = entry
+    break
+  end
+end
+tap(choice)
+wait(0.5)
+assert(not flows.find "Page/Area/Name", "choosing a stage closes the list")
+assert(text_of "Header/Stage/Name" == choice.text, "the chosen stage is shown: " .. tostring(text_of "Header/Stage/Name"))
+assert(text_of "Layers/Friend/Records/You/Body/Placing/Number" == "55", "the chosen stage's friends are shown")
+
+-- The close button and the back key leave the list alone first, then the screen.
+flows.press "Header/Stage/Stages"
+flows.press "StageList/Window/Bar/Close"
+assert(not flows.find "Page/Area/Name")
+flows.press "Buttons/BackButton"
+flows.wait_for_screen "HomeSequence"
+
+-- Each aim with a stage opens its own layer on that stage; without one, the countries.
+local stage = master_rows("stageAndQuest")[1]
+for _, case in ipairs {
+  { objective = "WorldRanking", layer = "World" }, { objective = "FriendRanking", layer = "Friend" },
+  { objective = "WorldRanking", stageId = 0, layer = "Country" },
+} do
+  open_ranking { objective = case.objective, stageId = case.stageId or stage.id }
+  local shown = case.layer == "Country" and "Podium1/Code" or "Layers/" .. case.layer .. "/Records/You/Body/Placing/Number"
+  assert(flows.find(shown), case.objective .. " opens the " .. case.layer .. " layer")
+  back()
+  flows.wait_for_screen "HomeSequence"
+end
