@@ -49,7 +49,7 @@ void PrimitiveRenderOrganizer::OnUpdate() {
 }
 
 void PrimitiveRenderOrganizer::Add(PrimitiveType type, Vec3 center, Vec3 size, Quat rotation, float validTime) {
-    m_elements.push_back({type, ComposeMatrix(center, rotation, VEC3_ONE), size, validTime});
+    m_elements.push_back({type, ComposeMatrix(center, rotation, VEC3_ONE), size, validTime, m_lineColor});
 }
 
 WireShapes PrimitiveRenderOrganizer::Outline(const Element& element, const Camera& camera) {
@@ -77,13 +77,13 @@ WireShapes PrimitiveRenderOrganizer::Outline(const Element& element, const Camer
 
 void PrimitiveRenderOrganizer::Draw(DrawList& list) const {
     if (m_elements.empty() || !list.camera() || !list.camera()->cullingMask().Contains(gameObject()->layer())) return;
-    const Color backColor = m_lineColor.WithAlpha(m_lineColor.a * m_alphaBackLine);
     LineMesh mesh{list, *list.camera()};
     for (const Element& element : m_elements) {
+        const Color backColor = element.color.WithAlpha(element.color.a * m_alphaBackLine);
         const WireShapes shapes = Outline(element, *list.camera());
         for (const WireShapes::Segment& segment : shapes.segments()) {
             mesh.Add(element.worldMatrix * Vec4(segment.from, 1), element.worldMatrix * Vec4(segment.to, 1),
-                     segment.isBack ? backColor : m_lineColor);
+                     segment.isBack ? backColor : element.color);
         }
     }
     list.Add(Batch{.vertices = mesh.vertices, .indices = mesh.indices, .placement = {.depthTest = m_ZTest}});

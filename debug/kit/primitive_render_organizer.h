@@ -41,6 +41,7 @@ public:
         Add(PrimitiveType::LINE, from, to - from, QUAT_IDENTITY, validTime);
     }
 
+    /// The colour of the shapes asked for from now on.
     Color lineColor() const { return m_lineColor; }
     void SetLineColor(Color color) { m_lineColor = color; }
     /// How much fainter the far side of a sphere is.
@@ -57,6 +58,8 @@ private:
         /// For a line, the way to its other end.
         Vec3 size{0};
         float validTime = 0.0f;
+        /// The line colour when it was asked for.
+        Color color{COLOR_WHITE};
     };
 
     void OnCreateSingleton() override;

@@ -68,6 +68,9 @@ Task FeneinPlayPhase::OnPhaseStart() {
     BindGauges();
     co_await WaitForTips();
     co_await Create(*m_Work->cameraOrganizer());
+    ReleaseAtEnd(Bind(this, [] { FeneinDebugMenu::RemoveDebugMenu(); }));
+    FeneinDebugMenu::AddDebugMenu();
+    m_Work->InitializeDebug();
 
     m_Work->aisacController = SportsInformation::sportsWorldRoot()->GetOrAddComponent<Sound::AisacController>();
     m_Work->aisacController->Setup(ToInt(Se::SE_FENEIN_CHEER), "crowd_x");

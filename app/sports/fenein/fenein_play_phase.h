@@ -3,6 +3,7 @@
 #include "app/general/timer.h"
 #include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/fenein/camera/fenein_camera.h"
+#include "app/sports/fenein/debug/fenein_debug_menu.h"
 #include "app/sports/fenein/fenein_meta_data.h"
 #include "app/sports/fenein/fenein_work.h"
 #include "framework/core/state_machine.h"
@@ -23,9 +24,6 @@ public:
 
     State state() const { return m_State.currentState(); }
     const FeneinMetaData& metaData() const { return m_MetaData; }
-
-    /// Whether the debug page ends a bout after its first point.
-    static inline bool oneShotMode = false;
 
 private:
     Task OnPhaseStart() override;
@@ -48,7 +46,7 @@ private:
     void ShakeNearCamera(float totalTime, float oneTime, Vec3 magnitude);
     void CreateHitEffect(const FeneinMessageData& point);
     void SendTutorialOnce(bool& sent, int id);
-    bool gameSet() const { return m_Work->metaDataManager->isGameSet() || oneShotMode; }
+    bool gameSet() const { return m_Work->metaDataManager->isGameSet() || FeneinDebugMenu::oneShotPlay(); }
 
     // Cameras.
     void InitializeCamera();

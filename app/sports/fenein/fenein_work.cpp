@@ -1,6 +1,8 @@
 #include "app/sports/fenein/fenein_work.h"
 
+#include "app/sports/common/sports_debug_page.h"
 #include "app/sports/fenein/camera/fenein_camera.h"
+#include "app/sports/fenein/debug/fenein_gizmo.h"
 #include "app/sports/fenein/fenein_parameter.h"
 #include "app/sports/fenein/player/fenein_player.h"
 #include "engine/scene/layer.h"
@@ -99,6 +101,11 @@ Ref<Player::FeneinPlayer> FeneinWork::GetPlayerByNotEqualPlayerIndex(int playerI
 bool FeneinWork::usableSpecial() const {
     const Ref<Player::FeneinPlayer> own = user();
     return own && own->IsUnlockSpAction(SportsAlias::Id::Fenein);
+}
+
+void FeneinWork::InitializeDebug() {
+    if (!IsDebugPageBuild() || !parameter) return;
+    gameObject()->GetOrAddComponent<Gizmo::FeneinDebugOrganizer>()->Initialize(this, parameter->gameObject());
 }
 
 }  // namespace App::Sports::Fenein

@@ -45,7 +45,8 @@ public:
     /// Makes the organizers and finds the layers.
     void Initialize();
     Task InitializeEffect();
-    void InitializeDebug() {}
+    /// In a development build, puts the drawing aids on the bout.
+    void InitializeDebug();
 
     Ref<Player::FeneinPlayer> user() const { return player.size() > 0 ? player[0] : nullptr; }
     Ref<Player::FeneinPlayer> com() const { return player.size() > 1 ? player[1] : nullptr; }

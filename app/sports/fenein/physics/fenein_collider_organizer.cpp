@@ -1,4 +1,5 @@
 #include "app/sports/fenein/physics/fenein_collider_organizer.h"
+#include "app/sports/fenein/debug/fenein_debug_menu.h"
 
 #include "app/sports/fenein/fenein_work.h"
 #include "app/sports/fenein/player/fenein_player.h"
@@ -163,7 +164,7 @@ void FeneinColliderOrganizer::CheckGuard(const FeneinContactFacts& attacker, con
 
 void FeneinColliderOrganizer::CheckHit(const FeneinContactFacts& attacker, const FeneinContactFacts& defender,
                                        int colliderId) {
-    if (notStopPlay) return;
+    if (FeneinDebugMenu::notStopPlay()) return;
     const bool repost = attacker.isRepost;
     if (!repost && !(attacker.isAttack && (attacker.isJump || !defender.isGuard) && attacker.inHitFrame)) return;
     m_HitEventInfo.Clear();
@@ -195,7 +196,7 @@ void FeneinColliderOrganizer::CheckColliderEvent(const Ref<GameObject>& hit, con
     const FeneinContactFacts factsA = FactsOf(*a->ownerPlayer());
     const FeneinContactFacts factsB = FactsOf(*b->ownerPlayer());
     if (is.operator()<FeneinHurtBox>(a) && is.operator()<FeneinHurtBox>(b)) {
-        CheckClash(factsA, factsB, forceClash);
+        CheckClash(factsA, factsB, FeneinDebugMenu::forceClash());
     } else if (is.operator()<FeneinHurtBox>(a) && is.operator()<FeneinHitBox>(b)) {
         CheckHit(factsA, factsB, b->colliderId());
     } else if (is.operator()<FeneinHitBox>(a) && is.operator()<FeneinHurtBox>(b)) {
@@ -245,7 +246,7 @@ void FeneinColliderOrganizer::FireGuard() {
 void FeneinColliderOrganizer::FireHit() {
     if (const auto struck = m_Work->GetPlayerByNotEqualPlayerIndex(m_HitEventInfo.getPointPlayerIndex))
         struck->ForceChangeDamageFace();
-    FeneinMessageData point(forceDokiDoki ? FeneinMessageId::DokiDokiHit : m_HitEventInfo.messageId);
+    FeneinMessageData point(FeneinDebugMenu::forceDokiDoki() ? FeneinMessageId::DokiDokiHit : m_HitEventInfo.messageId);
     point.pointType = m_HitEventInfo.pointType;
     point.getPointPlayerIndex = m_HitEventInfo.getPointPlayerIndex;
     point.isHighAttack = m_HitEventInfo.isHighAttack;

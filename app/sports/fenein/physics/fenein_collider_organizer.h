@@ -152,11 +152,6 @@ public:
     const ClashEventInfo& clashEvent() const { return m_ClashEventInfo; }
     const GuardEventInfo& guardEvent() const { return m_GuardEventInfo; }
 
-    /// Debug switches.
-    static inline bool forceClash = false;
-    static inline bool notStopPlay = false;
-    static inline bool forceDokiDoki = false;
-
 private:
     void OnEnter(Ref<GameObject> hit, Ref<Engine::Collider> other);
     void CheckColliderEvent(const Ref<GameObject>& hit, const Ref<Engine::Collider>& other);

@@ -1,4 +1,5 @@
 #include "app/sports/fenein/player/fenein_active_time_battle_gauge.h"
+#include "app/sports/fenein/debug/fenein_debug_menu.h"
 
 namespace App::Sports::Fenein::Player {
 
@@ -13,7 +14,7 @@ float FeneinActiveTimeBattleGauge::GetDecrementAmount(float value) const {
 }
 
 void FeneinActiveTimeBattleGauge::IncrementAmount(float value) {
-    if (infinityATB && m_CurrentAmount <= MaxAmount) {
+    if (FeneinDebugMenu::infinityATB() && m_CurrentAmount <= MaxAmount) {
         m_CurrentAmount = MaxAmount;
         m_CurrentRatio.SetValue(1.0f);
         return;

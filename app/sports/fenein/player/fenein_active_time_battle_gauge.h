@@ -28,9 +28,6 @@ public:
     int decrementRateAmount() const { return m_DecreaseRateAmount; }
     void Release() { m_CurrentRatio.Release(); }
 
-    /// Whether the debug page keeps every gauge full.
-    static inline bool infinityATB = false;
-
 private:
     int m_DecreaseRateAmount = 100;
     float m_CurrentAmount = MaxAmount;

@@ -2,6 +2,7 @@
 #include "app/sports/common/character/character_facial_controller.h"
 #include "app/sports/common/duel/tabsin_util.h"
 #include "app/sports/common/effect/effect_parameter.h"
+#include "app/sports/fenein/debug/fenein_debug_menu.h"
 #include "app/sports/fenein/fenein_work.h"
 #include "app/sports/fenein/player/fenein_animation_state_name.h"
 #include "app/sports/fenein/player/fenein_player.h"
@@ -725,7 +726,7 @@ void FeneinPlayer::StateGuardBreakExit() {
 
 void FeneinPlayer::StateDownEnter() {
     m_StatusBit.Reset(Status::DownAnimationEnd);
-    if (!FeneinColliderOrganizer::notStopPlay) {
+    if (!FeneinDebugMenu::notStopPlay()) {
         FeneinMessageData lineOut(FeneinMessageId::LineOut);
         lineOut.pointType = ActionEfficacyType::SuccessPushOut;
         lineOut.getPointPlayerIndex = IsUser() ? 1 : 0;

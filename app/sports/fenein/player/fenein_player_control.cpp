@@ -1,4 +1,5 @@
 #include "app/sports/fenein/player/fenein_player_control.h"
+#include "app/sports/fenein/debug/fenein_debug_menu.h"
 
 #include "app/sports/fenein/fenein_work.h"
 #include "app/sports/fenein/player/fenein_player.h"
@@ -124,8 +125,11 @@ void FeneinPlayerControl::StateComEnter() {
 void FeneinPlayerControl::StateComUpdate() {
     if (m_DisabledControl) return;
     UpdateCensor();
-    const bool forced = autoGuard || autoAttackHigh || autoAttackLow;
-    if (m_ComAi.currentState() == ComAi::Active && (disabledComAI || forced || autoAttackJump || autoAttackSP)) {
+    const bool forced =
+        FeneinDebugMenu::autoGuard() || FeneinDebugMenu::autoAttackHigh() || FeneinDebugMenu::autoAttackLow();
+    if (m_ComAi.currentState() == ComAi::Active &&
+        (FeneinDebugMenu::disabledComAI() || forced || FeneinDebugMenu::autoAttackJump() ||
+         FeneinDebugMenu::autoAttackSP())) {
         m_ComAi.ChangeState(ComAi::None);
     } else if (m_ComAi.currentState() == ComAi::None && !forced) {
         m_ComAi.ChangeState(ComAi::Active);
@@ -134,15 +138,15 @@ void FeneinPlayerControl::StateComUpdate() {
 }
 
 void FeneinPlayerControl::StateNoneUpdate() {
-    if (autoAttackHigh) m_InputStatusBit.Set(Input::AttackHigh);
-    if (autoAttackLow) m_InputStatusBit.Set(Input::AttackLow);
-    if (autoAttackJump) m_InputStatusBit.Set(Input::AttackJump);
-    if (autoGuard) m_InputStatusBit.Set(Input::Guard);
-    if (autoAttackSP) m_InputStatusBit.Set(Input::AttackStep);
+    if (FeneinDebugMenu::autoAttackHigh()) m_InputStatusBit.Set(Input::AttackHigh);
+    if (FeneinDebugMenu::autoAttackLow()) m_InputStatusBit.Set(Input::AttackLow);
+    if (FeneinDebugMenu::autoAttackJump()) m_InputStatusBit.Set(Input::AttackJump);
+    if (FeneinDebugMenu::autoGuard()) m_InputStatusBit.Set(Input::Guard);
+    if (FeneinDebugMenu::autoAttackSP()) m_InputStatusBit.Set(Input::AttackStep);
 }
 
 void FeneinPlayerControl::StateActiveUpdate() {
-    if (disabledComAI || !m_ComAIRootNode) return;
+    if (FeneinDebugMenu::disabledComAI() || !m_ComAIRootNode) return;
     UpdateCensor();
     if (!m_ComAIRootNode->isPlaying() && m_Player->currentState() == FeneinPlayer::State::Idle) {
         m_ComAIRootNode->Select();

@@ -44,14 +44,6 @@ public:
     const FeneinParameter::FeneinInputParameter& inputParameter() const;
     Ref<UI::Sports::Parts::UISportsFeneinCharacterControllerController> ui() const;
 
-    /// Debug switches of the computer.
-    static inline bool disabledComAI = false;
-    static inline bool autoGuard = false;
-    static inline bool autoAttackHigh = false;
-    static inline bool autoAttackLow = false;
-    static inline bool autoAttackJump = false;
-    static inline bool autoAttackSP = false;
-
 private:
     void StateUserEnter();
     void StateUserUpdate();
