@@ -1,27 +1,10 @@
 -- A javelin match at Mid, drawn every eighth tick in 450 x 800, held to the budget of draws and triangles with its
--- HUD, and prints the figures; its undrawn ticks' average is only printed, since times vary with the machine. The
--- hardest variation has the most objects over its field.
-local flows, matches = require "flows", require "matches"
-local MAX_DRAWS, MAX_TRIANGLES = 150, 80000
+-- HUD, and prints the figures. The hardest variation has the most objects over its field.
+local budget = require "budget"
 
-flows.to_title()
+budget.to_title()
 for _, variation in ipairs { 0, 2 } do
-  quality("Mid")
-  local most, ticks, undrawn, sum = { draws = 0, triangles = 0 }, 0, 0, 0
-  matches.boot { sport = "Athjan", variation = variation }
-  matches.finish("expert", function()
-    ticks = ticks + 1
-    if not match().playing then return end
-    if ticks % 8 == 0 then
-      draw_frame(450, 800)
-      local frame = stats()
-      most.draws, most.triangles = math.max(most.draws, frame.draws), math.max(most.triangles, frame.triangles)
-    else
-      undrawn, sum = undrawn + 1, sum + stats().tick_ms
-    end
-  end)
-  local name = ("the javelin's variation %d (%s)"):format(variation, last_result()[1].text)
-  print(("%s at Mid: at most %d draws and %d triangles; %.3f ms a tick undrawn over %d ticks"):format(name, most.draws,
-    most.triangles, sum / undrawn, undrawn))
-  assert(most.draws <= MAX_DRAWS and most.triangles <= MAX_TRIANGLES, name .. " is over its drawing budget")
+  budget.play_match({ sport = "Athjan", variation = variation }, {
+    name = function(user) return ("the javelin's variation %d (%s)"):format(variation, user.text) end,
+  })
 end

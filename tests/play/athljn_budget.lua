@@ -1,28 +1,11 @@
 -- Long jumps at Mid, drawn every sixth tick in 450 x 800: a plain variation, the ring's and the robot's. Each is held
--- to the budget of draws and triangles with its HUD, and prints its figures; the undrawn ticks' average time is only
--- printed, since times vary with the machine.
-local flows, matches = require "flows", require "matches"
-local BUDGET = { draws = 150, triangles = 80000 }
+-- to the budget of draws and triangles with its HUD, and prints its figures.
+local budget = require "budget"
 
-flows.to_title()
-quality("Mid")
+budget.to_title()
 for _, variation in ipairs { 1, 2, 3 } do
-  local most, ticks, undrawn, total, longest = { draws = 0, triangles = 0 }, 0, 0, 0, 0
-  matches.boot { sport = "Athljn", variation = variation }
-  matches.finish("expert", function()
-    ticks = ticks + 1
-    if not match().playing then return end
-    if ticks % 6 ~= 0 then
-      local ms = stats().tick_ms
-      undrawn, total, longest = undrawn + 1, total + ms, math.max(longest, ms)
-      return
-    end
-    draw_frame(450, 800)
-    local frame = stats()
-    for key in pairs(BUDGET) do most[key] = math.max(most[key], frame[key]) end
-  end)
-  local name = ("variation %d (%s)"):format(variation, last_result()[1].text)
-  print(("%s at Mid: at most %d draws and %d triangles; %.3f ms a tick undrawn on average, %.2f ms at most, over %d")
-    :format(name, most.draws, most.triangles, total / undrawn, longest, undrawn))
-  assert(most.draws <= BUDGET.draws and most.triangles <= BUDGET.triangles, name .. " is over its drawing budget")
+  budget.play_match({ sport = "Athljn", variation = variation }, {
+    every = 6,
+    name = function(user) return ("variation %d (%s)"):format(variation, user.text) end,
+  })
 end

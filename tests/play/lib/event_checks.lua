@@ -1,6 +1,6 @@
 -- What the balance and rules playtests of an event check alike, by touches through its bot: who wins the easiest and
 -- the hardest stage at each skill, and the kinds of match beyond a plain one (Extra, the bosses, a letter, restarts).
-local flows, matches = require "flows", require "matches"
+local balance, flows, matches = require "balance", require "flows", require "matches"
 
 local event_checks = {}
 
@@ -31,6 +31,28 @@ function event_checks.play_balance(options)
       print(outcome)
       assert((user.rank == 0) == case.wins, outcome)
       assert(ticks / 60 < options.longest, outcome)
+    end
+  end
+end
+
+--- Plays each case once for each seed of `seeds` ("31-33"), as the map boots its stage (`balance.play`), and holds
+--- the user to places `from` to `to` (0 first) and, where a case gives `metres = {low, high}`, to a record in that range
+--- (the records of format 9 count hundred-thousandths of a metre).
+function event_checks.play_places(cases, seeds)
+  local from, to = seeds:match "^(%d+)-(%d+)$"
+  assert(from, "seeds are a range such as 31-33, not " .. seeds)
+  flows.to_title()
+  for seed = tonumber(from), tonumber(to) do
+    for _, case in ipairs(cases) do
+      local user = balance.play(case.stage, case.skill, seed)[1]
+      local outcome = ("stage %d, %s, seed %d: place %d with %s"):format(case.stage, case.skill, seed, user.rank + 1,
+        user.text)
+      print(outcome)
+      assert(user.rank >= case.from and user.rank <= case.to, outcome)
+      if case.metres then
+        local metres = user.record / 100000
+        assert(metres >= case.metres[1] and metres <= case.metres[2], outcome)
+      end
     end
   end
 end
