@@ -6,6 +6,21 @@ local tin = {
   PAPER = "#FFF8EC", LENS = "#FFE98A", PLUM = "#6B3FA0", SAFFRON = "#FFB020",
 }
 
+--- The bone nodes of `bones` ({name, at, parent}, parents first), nested under the one called `root`, each placed
+--- relative to its parent and scaled by `scale`.
+function tin.skeleton(bones, scale, root)
+  local nodes = {}
+  for _, bone in ipairs(bones) do
+    nodes[bone.name] = { name = bone.name, position = { bone.at[1] * scale, bone.at[2] * scale, bone.at[3] * scale } }
+    if bone.parent then
+      local parent = nodes[bone.parent]
+      parent.children = parent.children or {}
+      table.insert(parent.children, nodes[bone.name])
+    end
+  end
+  return nodes[root]
+end
+
 --- Rivets round a band of `radius` at height `y`, `count` of them.
 function tin.rivets(y, radius, count, color, size)
   local list = {}

@@ -88,18 +88,7 @@ local function mesh(detail)
   return shapes.merge(parts):scale(SCALE):mesh{ bones = bones }
 end
 
-local function skeleton()
-  local nodes = {}
-  for _, bone in ipairs(BONES) do
-    nodes[bone.name] = { name = bone.name, position = { bone.at[1] * SCALE, bone.at[2] * SCALE, bone.at[3] * SCALE } }
-    if bone.parent then
-      local parent = nodes[bone.parent]
-      parent.children = parent.children or {}
-      table.insert(parent.children, nodes[bone.name])
-    end
-  end
-  return nodes.Body
-end
+local function skeleton() return tin.skeleton(BONES, SCALE, "Body") end
 
 -- Rolling: the wheels turn, the drum rocks on them and the lamp blinks round; the hurried roll leans into it. The
 -- wheels' 0.024 radius turns once in 0.15 units, so at "Speed" 1 they keep pace with 0.3 and 0.5 units a second.

@@ -93,19 +93,7 @@ local function mesh(detail)
   }:scale(SCALE):mesh{ bones = bones }
 end
 
---- The bone nodes, nested, with each one's place relative to its parent.
-local function skeleton()
-  local nodes = {}
-  for _, bone in ipairs(BONES) do
-    nodes[bone.name] = { name = bone.name, position = { bone.at[1] * SCALE, bone.at[2] * SCALE, bone.at[3] * SCALE } }
-    if bone.parent then
-      local parent = nodes[bone.parent]
-      parent.children = parent.children or {}
-      table.insert(parent.children, nodes[bone.name])
-    end
-  end
-  return nodes.Body
-end
+local function skeleton() return tin.skeleton(BONES, SCALE, "Body") end
 
 -- The hover: the body bobs and sways, the legs swing after it, the head looks about and the rotor whirs. It lasts
 -- 1.2 s, in which the rotor turns six times and the key once.
