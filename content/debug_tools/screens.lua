@@ -21,4 +21,19 @@ for _, name in ipairs { "DebugTitle", "TestAdvertising", "TestAlias", "TestLua" 
 for i = 1, 5 do screen("DeveloperTest" .. i, backdrop("DeveloperTest" .. i)) end
 -- The menu covers these.
 for _, name in ipairs { "DebugStageSelect", "PerformanceSettingTest" } do screen(name, backdrop()) end
+-- The automatic sports test: a list of scripts, one row each, that scrolls when dragged on a row.
+local script_row = ui.node { "Row", height = 72, touch = true, active = false,
+  components = { { type = "EventTrigger" } },
+  ui.image { "Card", sprite = "rounded", sliced = true, color = "mist", fill = { 0, 6, 0, 0 } },
+  ui.label { "Text", text = "", style = "strong", align = "left", fill = { 24, 6, 24, 0 } },
+}
+local script_list = ui.scroll { "Scripts", fill = { 24, 40, 24, 400 }, gap = 0, script_row }
+assets["Prefabs/Sequence/TestAutoSports"] = { type = "Template", root = { name = "TestAutoSports",
+  components = { { type = "TestAutoSports", m_Content = "Backdrop/Scripts/Viewport/Content",
+    m_ListItemPrefab = "Backdrop/Scripts/Viewport/Content/Row", m_ScrollRect = "Backdrop/Scripts" } },
+  children = (function()
+    local children = backdrop("TestAutoSports")
+    table.insert(children[2].children, script_list)
+    return children
+  end)() } }
 return assets

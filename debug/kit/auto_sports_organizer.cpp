@@ -1,5 +1,6 @@
 #include "debug/kit/auto_sports_organizer.h"
 
+#include "debug/kit/debug_toast.h"
 #include "engine/platform/screen.h"
 #include "framework/core/log.h"
 #include "framework/script/lua_organizer.h"
@@ -7,6 +8,7 @@
 namespace App {
 namespace {
 
+using Fwk::DebugToast;
 using Fwk::LuaArguments;
 using Fwk::LuaOrganizer;
 
@@ -87,9 +89,14 @@ void AutoSportsOrganizer::End() {
 }
 
 void AutoSportsOrganizer::ForceEnd() {
-    if (m_Enable) {
-        End();
+    if (!m_Enable) {
+        return;
     }
+    // What the stopped pass has logged is kept, as at the end of a list.
+    if (m_EnableOutputLog) {
+        OutputLog();
+    }
+    End();
 }
 
 void AutoSportsOrganizer::OutputLog() {
@@ -102,9 +109,19 @@ void AutoSportsOrganizer::OutputLog() {
 Task AutoSportsOrganizer::RunScript(std::string path) {
     LuaOrganizer& lua = LuaOrganizer::instance();
     const auto isFinished = std::make_shared<bool>(false);
-    lua.Initialize(path, {}, Bind(this, [isFinished](bool) { *isFinished = true; }));
+    const auto isLoadedWell = std::make_shared<bool>(false);
+    lua.Initialize(path, {}, Bind(this, [isFinished, isLoadedWell](bool success) {
+                       *isFinished = true;
+                       *isLoadedWell = success;
+                   }));
     while (!*isFinished) {
         co_await NextTick();
+    }
+    // The run still goes through its first step, which finds nothing to play and returns to the debug title.
+    if (!*isLoadedWell) {
+        const std::string message = fmt::format("the test script {} is missing or cannot be run", path);
+        DebugToast::SharedInstance().PopupMessage(message, COLOR_RED);
+        ReportFault("{}", message);
     }
     m_IsLoaded = true;
     lua.RegisterType<SportsId>();

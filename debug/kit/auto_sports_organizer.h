@@ -82,7 +82,8 @@ public:
     bool isLoaded() const { return m_IsLoaded; }
     int totalSportsBootCount() const { return m_TotalSportsBootCount; }
     bool showAverage() const { return m_ShowAverage; }
-    std::array<int, SLOT_COUNT>& sumScore() { return m_SumScore; }
+    /// Sums of each slot's records over the run, for the log's averages; wide enough for a long loop.
+    std::array<int64_t, SLOT_COUNT>& sumScore() { return m_SumScore; }
 
 private:
     Task RunScript(std::string path);
@@ -101,7 +102,7 @@ private:
     bool m_IsLoaded = false;
     int m_TotalSportsBootCount = 0;
     bool m_ShowAverage = false;
-    std::array<int, SLOT_COUNT> m_SumScore{};
+    std::array<int64_t, SLOT_COUNT> m_SumScore{};
     std::array<SportsInfo, MAX_ENTRIES> m_SportsInfo;
     std::string m_Logs;
     MailSettings m_Mail;

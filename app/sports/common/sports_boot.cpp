@@ -5,6 +5,7 @@
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_utility.h"
+#include "app/sports/global/auto_sports_log.h"
 #include "debug/kit/auto_sports_organizer.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/sp_action.pb.h"
@@ -320,7 +321,24 @@ Record MakeRecord(const DebugStageSelectBootInfo& info) {
 }
 
 void BootCore(const Record& record) {
+    if (record.bootStatusBit.Test(Bit::DebugAutoTestMode)) TestAutoLog(record);
     Fwk::SequenceManager::instance().RequestChange("SportsSequence", Fwk::SequenceParameters{{Record::KEY, record}});
+}
+
+void TestAutoLog(const Record& bootParameter) {
+    if (!IsAutoTest()) return;
+    AutoSportsLog::Start start{.sportsId = bootParameter.sportsId,
+                               .isBoss = bootParameter.bootStatusBit.Test(Bit::Boss),
+                               .sportsVariation = bootParameter.variationIndex,
+                               .totalSportsBootCount = AutoSportsOrganizer::instance().totalSportsBootCount()};
+    const int entries = std::min<int>(bootParameter.entryCount, std::ssize(bootParameter.playerSetupParameter));
+    for (int slot = 0; slot < entries; ++slot) {
+        const PlayerSetupParameter& player = bootParameter.playerSetupParameter[slot];
+        start.players.push_back({.index = slot,
+                                 .characterId = player.characterSetupParameter.characterId,
+                                 .aiLevel = player.comAiLevel});
+    }
+    AutoSportsLog::Log(start);
 }
 
 void NormalBoot(const NormalBootInfo& normalBootInfo) {

@@ -55,6 +55,8 @@ SportsBootParameter MakeRecord(int stageId, const ChallengeLetterBootParameter& 
 SportsBootParameter MakeRecord(const DebugTitleBootInfo& info);
 SportsBootParameter MakeRecord(const DebugStageSelectBootInfo& info);
 void BootCore(const SportsBootParameter& record);
+/// Logs the players of an automatic test match; nothing outside a run.
+void TestAutoLog(const SportsBootParameter& bootParameter);
 
 }  // namespace App::Sports::SportsBoot
 

@@ -16,10 +16,12 @@
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/stadium/stadium.h"
+#include "app/sports/global/auto_sports_log.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/pause_menu_ui_organizer.h"
 #include "app/ui/common/ui_common_tips.h"
 #include "app/ui/sports/sports_ui_organizer.h"
+#include "debug/kit/auto_sports_organizer.h"
 #include "framework/camera/world_root.h"
 #include "framework/resource/resource_loader.h"
 #include "framework/resource/resource_organizer.h"
@@ -46,7 +48,17 @@ void SettleLetterOpponent(SportsBootParameter& boot) {
     if (sender != CharacterAlias::Id::None) boot.playerSetupParameter[1].characterSetupParameter.characterId = sender;
 }
 
+/// An automatic test match goes back to the test, which boots the next.
+bool IsAutoTestMatch(const SportsBootParameter& boot) {
+    return boot.bootStatusBit.Test(Bit::DebugAutoTestMode);
+}
+
+bool IsAutoTestRunning() {
+    return AutoSportsOrganizer::isExistInstance() && AutoSportsOrganizer::instance().enable();
+}
+
 std::string NextSequenceName(const SportsBootParameter& boot) {
+    if (IsAutoTestMatch(boot)) return "TestAutoSports";
     if (StageAndQuestDataUtility::IsConsecutiveBattle(boot.stageId)) return "ConsecutiveBattle";
     return boot.bootStatusBit.Test(Bit::ChallengeLetter) ? "ChallengeLetterBox" : "HomeSequence";
 }
@@ -75,6 +87,12 @@ void SportsSequence::OnStart() {
 }
 
 Task SportsSequence::Load() {
+    // An automatic test passes a closed event by at once, as it would a debug match that is over.
+    if (IsAutoTestMatch(SportsInformation::bootParameter()) && !SportsConstants::IsOpen(SportsInformation::sportsId())) {
+        m_Initialized = true;
+        ReturnSequence();
+        co_return;
+    }
     Fwk::ResourceLoader::instance().SetupAupLoadParameter();
     try {
         CommonUIOrganizer::instance().DestroyHeaderUI();
@@ -165,6 +183,11 @@ void SportsSequence::OnAppPause(bool pause) {
 
 void SportsSequence::ReturnSequence() {
     if (std::exchange(m_IsLeaving, true)) return;
+    if (IsAutoTestMatch(SportsInformation::bootParameter())) {
+        AutoSportsLog::LogFinish();
+        // A run stopped from the pause window has nothing left to boot.
+        if (!IsAutoTestRunning()) return Tick::Defer(Bind(this, [] { SequenceUtility::RequestChangeDebugTitle(false); }));
+    }
     // Closing ends the match's state, which the caller may go on using in this tick.
     Tick::Defer(Bind(this, [name = NextSequenceName(SportsInformation::bootParameter())] {
         Fwk::SequenceManager::instance().RequestChange(name);

@@ -94,6 +94,8 @@ void PauseMenuUIOrganizer::Beginning() {
 }
 
 void PauseMenuUIOrganizer::Retire() {
+    // Leaving an automatic test match stops the whole run.
+    AutoTestEnd();
     CRISoundManager::instance().StopAll();
     AppFade::OutWithBgmFade(Bind(this, [this] {
         Pause(false);

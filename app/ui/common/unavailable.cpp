@@ -11,8 +11,8 @@ constexpr int TEXT_NOT_AVAILABLE = 901090;
 
 /// The screens that are not there yet. Events and quests are in `Playable`.
 constexpr std::string_view SCREENS[] = {
-    "CollectionInterchangeMark", "CollectionStory", "CollectionBGM",  "FriendList",
-    "ChallengeLetterBox",        "AccountTakeover", "TestAutoSports",
+    "CollectionInterchangeMark", "CollectionStory", "CollectionBGM", "FriendList",
+    "ChallengeLetterBox",        "AccountTakeover",
 };
 
 bool IsMissing(std::string_view name) {

@@ -17,8 +17,10 @@
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/common/stadium/stadium_shadow.h"
 #include "app/sports/common/work_base.h"
+#include "app/sports/global/auto_sports_log.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "app/ui/common/pause_menu_ui_organizer.h"
+#include "debug/kit/auto_sports_organizer.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/resource/resource_loader.h"
@@ -29,6 +31,11 @@ namespace {
 
 using Bit = SportsBootStatus::Bit;
 using Fwk::TimeManager;
+
+/// How long an automatic test lets an event play that the computer cannot finish for the user.
+constexpr float AUTO_TEST_SKIP_SECONDS = 30.0f;
+/// How long an automatic test lets any play go on.
+constexpr float AUTO_TEST_TIME_OUT_SECONDS = 300.0f;
 
 void ShowPauseButton(bool visible) {
     PauseMenuUIOrganizer::instance().Visible(visible);
@@ -108,6 +115,29 @@ Task PlayPhaseBase::PhaseStart() {
     sportsSequence()->PhaseStartFadeIn(m_FadeInFinishAction);
     SportsInformation::SetIsForcePauseMenuEnable(true);
     Fwk::ResourceLoader::instance().SetupAupDefaultParameter();
+    InitializeAutoTest();
+}
+
+void PlayPhaseBase::InitializeAutoTest() {
+    if (!SportsInformation::IsBootStatus(Bit::DebugAutoTestMode) || !AutoSportsOrganizer::isExistInstance()) return;
+    const bool isSkip = !SportsConstants::IsUseAi(SportsInformation::sportsId()) ||
+                        AutoSportsOrganizer::instance().enableAllSkip();
+    if (isSkip) m_AutoTestSkipTimer.SetStartTime(AUTO_TEST_SKIP_SECONDS);
+    m_AutoTestTimeOutTimer.SetStartTime(AUTO_TEST_TIME_OUT_SECONDS);
+    if (const auto& reset = AutoSportsLog::readers().reset) reset();
+    AutoSportsLog::LogOnPostPhaseStart();
+}
+
+void PlayPhaseBase::UpdateAutoTest() {
+    if (m_Decided || !m_AutoTestTimeOutTimer.isStart()) return;
+    m_AutoTestSkipTimer.Update();
+    m_AutoTestTimeOutTimer.Update();
+    if (m_AutoTestTimeOutTimer.IsTimeOut()) {
+        AutoSportsLog::LogTimeOut(AUTO_TEST_TIME_OUT_SECONDS);
+        PlayPhaseFinish();
+    } else if (m_AutoTestSkipTimer.IsTimeOutByStarted()) {
+        PlayPhaseFinish();
+    }
 }
 
 void PlayPhaseBase::CreateTutorial() {
@@ -146,6 +176,7 @@ void PlayPhaseBase::PhaseUpdate() {
     if (ForceFinish()) return;
     m_TutorialOrganizer->Update();
     if (TimeManager::instance().IsPause()) return;
+    UpdateAutoTest();
 
     m_HitStopTimer.Update();
     if (SportsInformation::hitStop()) {
@@ -158,8 +189,10 @@ void PlayPhaseBase::PhaseUpdate() {
 }
 
 bool PlayPhaseBase::ForceFinish() {
-    const bool isClosed =
-        !SportsConstants::IsOpen(SportsInformation::sportsId()) && !SportsInformation::IsBootStatus(Bit::DebugBoot);
+    // A debug boot may try a closed event, but an automatic test passes it by.
+    const bool isClosed = !SportsConstants::IsOpen(SportsInformation::sportsId()) &&
+                          (!SportsInformation::IsBootStatus(Bit::DebugBoot) ||
+                           SportsInformation::IsBootStatus(Bit::DebugAutoTestMode));
     if (!m_IsDebugForceWin && (isClosed || SportsDebugMenu::forceWin())) {
         // The fade-in that opens the screen would replace the fade-out, and the play would never end.
         if (Fwk::SequenceManager::instance().isPlaying()) return true;
@@ -210,6 +243,7 @@ void PlayPhaseBase::EndSlowMotion() {
 
 void PlayPhaseBase::PlayPhaseFinish() {
     if (std::exchange(m_Decided, true)) return;
+    if (SportsInformation::IsBootStatus(Bit::DebugAutoTestMode)) AutoSportsLog::LogOnPrePhaseEnd();
     SportsInformation::SetIsForcePauseMenuEnable(false);
     // A pause opened now, by a tap or the back key, would stay over the result.
     ShowPauseButton(false);

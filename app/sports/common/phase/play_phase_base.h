@@ -64,6 +64,9 @@ private:
     void ReleaseWork();
     void FindNpcs();
     bool ForceFinish();
+    /// In an automatic test match: starts the clocks that end a play which cannot end by itself, and logs the start.
+    void InitializeAutoTest();
+    void UpdateAutoTest();
     void OnFadedOut();
     void StartHitStop(float seconds);
     void EndHitStop();
@@ -79,6 +82,10 @@ private:
     Callback<> m_FadeInFinishAction;
     Timer m_HitStopTimer;
     Timer m_SlowMotionTimer;
+    /// Ends the play of an event whose user the computer cannot drive; stopped otherwise.
+    Timer m_AutoTestSkipTimer;
+    /// Ends any automatic test play that runs too long.
+    Timer m_AutoTestTimeOutTimer;
     std::vector<Ref<NpcLookAt>> m_LookAtNpcs;
     std::unique_ptr<SportsTutorialWork> m_TutorialWork;
     std::unique_ptr<TutorialOrganizer> m_TutorialOrganizer;

@@ -15,11 +15,13 @@
 #include "app/sports/common/phase/phase_cameras.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/sports_utility.h"
+#include "app/sports/global/auto_sports_log.h"
 #include "app/ui/common/icons/ui_common_icon_profile.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/sports/parts/tp_windows.h"
 #include "app/ui/sports/result/ui_sports_result.h"
 #include "app/ui/sports/sports_ui_organizer.h"
+#include "debug/kit/auto_sports_organizer.h"
 #include "framework/input/input_organizer.h"
 #include "schema/master_data/stage.pb.h"
 
@@ -74,6 +76,7 @@ Task ResultPhase::PhaseStart() {
     SportsObjectOrganizer::SetActiveAll(SportsObjectType::Result);
     m_Work = ResultWork::Create(this);
     CreateResultParameter();
+    if (isAutoTest()) TestAutoLog(SportsInformation::bootParameter().entryCount);
     m_FailCount = Save::GetFailCount(GetStageIdByConsiderConsecutiveBattle());
     SetupRewards();
 
@@ -91,6 +94,30 @@ void ResultPhase::PhaseUpdate() {
     if (m_ResultController && !m_IsOpened && InputOrganizer::instance().Is(InputOrganizer::Type::TouchDown)) {
         m_ResultController->UIAnimationSkip();
     }
+    // No one is there to press Next.
+    if (m_IsRewardRolled && isAutoTest()) OnClickGoToNextPhase();
+}
+
+bool ResultPhase::isAutoTest() {
+    return SportsInformation::IsBootStatus(Bit::DebugAutoTestMode) && AutoSportsOrganizer::isExistInstance() &&
+           AutoSportsOrganizer::instance().enable();
+}
+
+void ResultPhase::TestAutoLog(int entryCount) {
+    const SportsBootParameter& boot = SportsInformation::bootParameter();
+    AutoSportsLog::End end{.recordType =
+                               SportsDataUtility::GetSportsRecordType(boot.sportsId, boot.bootStatusBit.Test(Bit::Extra))};
+    for (int position = 0; position < entryCount; ++position) {
+        const PlayResultWork::PlayerResult& result = PlayResult().GetSortedPlayerResult(position);
+        end.players.push_back({.index = result.playerIndex,
+                               .character = SportsInformation::GetBootCharacterId(result.playerIndex),
+                               .rank = result.rank,
+                               .resultRecord = result.resultRecord,
+                               .rankingRecord = result.rankingRecord});
+    }
+    AutoSportsOrganizer& run = AutoSportsOrganizer::instance();
+    if (!run.showAverage()) return AutoSportsLog::Log(end);
+    AutoSportsLog::Log(end, run.sumScore(), run.totalSportsBootCount());
 }
 
 void ResultPhase::PhaseEnd() {
@@ -236,10 +263,13 @@ void ResultPhase::PlayRewards() {
                                              .nextTp = tp,
                                              .profileIconId = m_Rewards.profileIconId,
                                              .boostTpValue = m_Rewards.boostTpValue,
-                                             .boostSpiritValue = m_Rewards.boostMaterialValue});
+                                             .boostSpiritValue = m_Rewards.boostMaterialValue},
+                                            Bind(this, [this] { m_IsRewardRolled = true; }));
 }
 
 void ResultPhase::ExplainMaterials() {
+    // The guides would wait for a touch, and mark themselves as seen in the save.
+    if (isAutoTest()) return;
     if (Save::GetEventGuideId(EventGuideId::ResultMaterialExplain) != 1) return ExplainRelief();
     NotificationWindow::Show({.titleMessage = GetText(TEXT_MATERIAL_GUIDE_TITLE),
                               .mainMessage = GetText(TEXT_MATERIAL_GUIDE),

@@ -64,6 +64,10 @@ private:
     Task LoadCamera();
     void SetupUI();
 
+    /// Logs the result of an automatic test match, with each player's average over the run when the run asks for it.
+    static void TestAutoLog(int entryCount);
+    static bool isAutoTest();
+
     void OnOpened();
     void PlayGoldMedal();
     void PlayClearBanner();
@@ -83,6 +87,7 @@ private:
     bool m_Decided = false;
     bool m_EnableButton = true;
     bool m_IsOpened = false;
+    bool m_IsRewardRolled = false;
     int m_FailCount = 0;
     Type m_Type = Type::None;
     std::unique_ptr<SportsResultObjectBase> m_SportsResultObjectBase;
