@@ -8,7 +8,9 @@ namespace App {
 /// Plays the matches that a script under "Lua/AutoTest/" lists, one after another, with no player.
 /// It exists in every configuration, since each match asks it whether a run is active.
 class AutoSportsOrganizer : public Fwk::SingletonBehaviour<AutoSportsOrganizer> {
-    REFLECT(AutoSportsOrganizer, Component)
+    REFLECT(AutoSportsOrganizer, Component,
+            FIELDS(m_Enable, m_EnableAllSkip, m_Loop, m_EnableOutputLog, m_CountNow, m_CountMax, m_IsRunning,
+                   m_IsLoaded, m_TotalSportsBootCount, m_ShowAverage))
 
 public:
     static constexpr int SLOT_COUNT = 4;

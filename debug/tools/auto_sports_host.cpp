@@ -62,6 +62,16 @@ AutoSportsLog::Readers PerformanceReaders() {
                 }};
 }
 
+/// Named for the time, and never over the log of an earlier run.
+std::string NewLogFile() {
+    const std::string stem = fmt::format("AutoTest/{:%Y%m%d_%H%M%S}", fmt::localtime(std::time(nullptr)));
+    std::string name = stem + ".log";
+    for (int number = 2; std::filesystem::exists(Files::userFolder() / name); ++number) {
+        name = fmt::format("{}_{}.log", stem, number);
+    }
+    return name;
+}
+
 }  // namespace
 
 std::optional<AutoSportsHost::MailSettings> AutoSportsHost::MailFromEnvironment(const MailSettings& builtIn) {
@@ -113,7 +123,7 @@ void AutoSportsHost::RequestDebugTitle() {
 void AutoSportsHost::BeginLog(const MailSettings& mail, std::string& logs) {
     m_Mail = MailFromEnvironment(mail);
     if (m_Mail) m_MailSender.Initialize(m_Mail->SmtpServer, m_Mail->Port, true);
-    m_LogFile = fmt::format("AutoTest/{:%Y%m%d_%H%M%S}.log", fmt::localtime(std::time(nullptr)));
+    m_LogFile = NewLogFile();
     m_Written.clear();
     const AutoSportsOrganizer& run = AutoSportsOrganizer::instance();
     AutoSportsLog::SetMode({.game = run.canWriteGame(), .performance = run.canWritePerformance()});

@@ -34,5 +34,36 @@ TEST_F(AutomaticRun, BootsARealMatchAndOutlivesAMailThatCannotBeSent) {
     EXPECT_FALSE(run.enable());
 }
 
+TEST(AutomaticRunMail, GoesOnlyWhereTheEnvironmentNamesSenderServerAndPassword) {
+    struct Case {
+        const char *from, *server, *password, *to;
+        std::optional<std::tuple<std::string, int, std::vector<std::string>>> mail;
+    };
+    const std::vector<Case> cases = {
+        {"qa@example.org", "smtp.example.org", "secret", "", {{"smtp.example.org", 587, {"qa@example.org"}}}},
+        {"qa@example.org",
+         "smtp.example.org:465",
+         "secret",
+         "a@x.org, b@x.org",
+         {{"smtp.example.org", 465, {"a@x.org", "b@x.org"}}}},
+        {"qa@example.org", "smtp.example.org:port", "secret", "", std::nullopt},
+        {"qa@example.org", "smtp.example.org", "", "", std::nullopt},
+        {"", "smtp.example.org", "secret", "", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        setenv("KELVARO_TEST_MAIL_FROM", test.from, 1);
+        setenv("KELVARO_TEST_MAIL_SERVER", test.server, 1);
+        setenv("KELVARO_TEST_MAIL_PASSWORD", test.password, 1);
+        setenv("KELVARO_TEST_MAIL_TO", test.to, 1);
+        const auto mail = AutoSportsHost::MailFromEnvironment({});
+        ASSERT_EQ(mail.has_value(), test.mail.has_value()) << test.server;
+        if (mail) EXPECT_EQ(std::tuple(mail->SmtpServer, mail->Port, mail->To), *test.mail);
+    }
+    for (const char* name :
+         {"KELVARO_TEST_MAIL_FROM", "KELVARO_TEST_MAIL_SERVER", "KELVARO_TEST_MAIL_PASSWORD", "KELVARO_TEST_MAIL_TO"}) {
+        unsetenv(name);
+    }
+}
+
 }  // namespace
 }  // namespace App

@@ -334,9 +334,8 @@ void TestAutoLog(const Record& bootParameter) {
     const int entries = std::min<int>(bootParameter.entryCount, std::ssize(bootParameter.playerSetupParameter));
     for (int slot = 0; slot < entries; ++slot) {
         const PlayerSetupParameter& player = bootParameter.playerSetupParameter[slot];
-        start.players.push_back({.index = slot,
-                                 .characterId = player.characterSetupParameter.characterId,
-                                 .aiLevel = player.comAiLevel});
+        start.players.push_back(
+            {.index = slot, .characterId = player.characterSetupParameter.characterId, .aiLevel = player.comAiLevel});
     }
     AutoSportsLog::Log(start);
 }

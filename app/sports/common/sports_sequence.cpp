@@ -88,7 +88,8 @@ void SportsSequence::OnStart() {
 
 Task SportsSequence::Load() {
     // An automatic test passes a closed event by at once, as it would a debug match that is over.
-    if (IsAutoTestMatch(SportsInformation::bootParameter()) && !SportsConstants::IsOpen(SportsInformation::sportsId())) {
+    if (IsAutoTestMatch(SportsInformation::bootParameter()) &&
+        !SportsConstants::IsOpen(SportsInformation::sportsId())) {
         m_Initialized = true;
         ReturnSequence();
         co_return;
@@ -186,7 +187,8 @@ void SportsSequence::ReturnSequence() {
     if (IsAutoTestMatch(SportsInformation::bootParameter())) {
         AutoSportsLog::LogFinish();
         // A run stopped from the pause window has nothing left to boot.
-        if (!IsAutoTestRunning()) return Tick::Defer(Bind(this, [] { SequenceUtility::RequestChangeDebugTitle(false); }));
+        if (!IsAutoTestRunning())
+            return Tick::Defer(Bind(this, [] { SequenceUtility::RequestChangeDebugTitle(false); }));
     }
     // Closing ends the match's state, which the caller may go on using in this tick.
     Tick::Defer(Bind(this, [name = NextSequenceName(SportsInformation::bootParameter())] {

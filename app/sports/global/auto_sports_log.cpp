@@ -72,8 +72,7 @@ void AutoSportsLog::Log(const End& end, std::span<int64_t> sums, int bootCount) 
         for (const PlayerResult& player : end.players) {
             Line(fmt::format("[P-Idx:{}] キャラ:{}, 順位:{}, スコア:{}({}), ランキングスコア:{}", player.index,
                              CharacterDataUtility::GetJapanName(player.character), player.rank, player.resultRecord,
-                             SportsRecord::GetRecordString(end.recordType, player.resultRecord),
-                             player.rankingRecord));
+                             SportsRecord::GetRecordString(end.recordType, player.resultRecord), player.rankingRecord));
             if (player.index < 0 || player.index >= std::ssize(sums)) continue;
             int64_t& sum = sums[player.index];
             sum += player.resultRecord;

@@ -62,12 +62,19 @@ void TestAutoSports::AddRow(const std::string& name) {
     row->SetName(name);
     row->transform()->Find("Text")->GetComponent<Label>()->SetText(name);
     const Ref<EventTrigger> trigger = row->GetComponent<EventTrigger>();
-    trigger->Add(EventTriggerType::PointerClick, Bind(this, [name](const Pointer&) { Run().Load(name); }));
+    // A finger that has scrolled the list chooses nothing when it lifts.
+    trigger->Add(EventTriggerType::PointerClick, Bind(this, [this, name](const Pointer&) {
+                     if (!m_IsDragged) Run().Load(name);
+                 }));
     // The row keeps drags from the list, so it hands them on.
-    trigger->Add(EventTriggerType::PointerDown,
-                 Bind(this, [this](const Pointer& pointer) { m_ScrollRect->OnInitializePotentialDrag(pointer); }));
-    trigger->Add(EventTriggerType::BeginDrag,
-                 Bind(this, [this](const Pointer& pointer) { m_ScrollRect->OnBeginDrag(pointer); }));
+    trigger->Add(EventTriggerType::PointerDown, Bind(this, [this](const Pointer& pointer) {
+                     m_IsDragged = false;
+                     m_ScrollRect->OnInitializePotentialDrag(pointer);
+                 }));
+    trigger->Add(EventTriggerType::BeginDrag, Bind(this, [this](const Pointer& pointer) {
+                     m_IsDragged = true;
+                     m_ScrollRect->OnBeginDrag(pointer);
+                 }));
     trigger->Add(EventTriggerType::Drag, Bind(this, [this](const Pointer& pointer) { m_ScrollRect->OnDrag(pointer); }));
     trigger->Add(EventTriggerType::EndDrag,
                  Bind(this, [this](const Pointer& pointer) { m_ScrollRect->OnEndDrag(pointer); }));

@@ -54,6 +54,8 @@ private:
 
     bool m_Initialized = false;
     bool m_IsDecided = false;
+    /// The finger on a row has dragged the list since it came down.
+    bool m_IsDragged = false;
     Ref<RectTransform> m_Content;
     /// A row: a label named "Text" and an `EventTrigger`.
     Ref<GameObject> m_ListItemPrefab;

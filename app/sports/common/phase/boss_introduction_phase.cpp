@@ -26,6 +26,8 @@ using TitleCard = UI::Sports::BossIntroduction::UIBossIntroductionController;
 
 constexpr int TEXT_BOSS = 3120;
 constexpr int TEXT_RIVAL = 3121;
+/// How long an automatic test shows the card.
+constexpr float AUTO_TEST_CARD_SECONDS = 2.0f;
 
 bool IsTapped() {
     return Fwk::InputOrganizer::instance().Is(Fwk::InputOrganizer::Type::TouchDown);
@@ -156,10 +158,14 @@ void BossIntroductionPhase::StateSetUIEnter() {
     PlaySe(isBoss ? SeAlias::Id::SE_SYSTEM_BOSS : SeAlias::Id::SE_SYSTEM_RIVAL);
     m_UIBossIntroduction->SetTextTitle(GetText(isBoss ? TEXT_BOSS : TEXT_RIVAL));
     m_UIBossIntroduction->Open();
+    // An automatic test match has no one to tap the card away.
+    if (SportsInformation::IsBootStatus(Bit::DebugAutoTestMode))
+        m_AutoTestPassTimer.SetStartTime(AUTO_TEST_CARD_SECONDS);
 }
 
 void BossIntroductionPhase::StateSetUIUpdate() {
-    if (!IsTapped()) return;
+    m_AutoTestPassTimer.Update();
+    if (!IsTapped() && !m_AutoTestPassTimer.IsTimeOutByStarted()) return;
     PlaySe(Se::SYSTEM_OK);
     m_State.ChangeState(State::Finish);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/alias/character_alias.h"
+#include "app/general/timer.h"
 #include "app/sports/common/phase/phase_base.h"
 #include "framework/core/state_machine.h"
 
@@ -48,6 +49,7 @@ class BossIntroductionPhase : public PhaseBase {
     Ref<BossIntroductionWork> m_Work;
     Fwk::StateMachine<State> m_State;
     Ref<Animator> m_CameraAnimator;
+    Timer m_AutoTestPassTimer;
 };
 
 }  // namespace App::Sports

@@ -120,8 +120,8 @@ Task PlayPhaseBase::PhaseStart() {
 
 void PlayPhaseBase::InitializeAutoTest() {
     if (!SportsInformation::IsBootStatus(Bit::DebugAutoTestMode) || !AutoSportsOrganizer::isExistInstance()) return;
-    const bool isSkip = !SportsConstants::IsUseAi(SportsInformation::sportsId()) ||
-                        AutoSportsOrganizer::instance().enableAllSkip();
+    const bool isSkip =
+        !SportsConstants::IsUseAi(SportsInformation::sportsId()) || AutoSportsOrganizer::instance().enableAllSkip();
     if (isSkip) m_AutoTestSkipTimer.SetStartTime(AUTO_TEST_SKIP_SECONDS);
     m_AutoTestTimeOutTimer.SetStartTime(AUTO_TEST_TIME_OUT_SECONDS);
     if (const auto& reset = AutoSportsLog::readers().reset) reset();
@@ -190,9 +190,9 @@ void PlayPhaseBase::PhaseUpdate() {
 
 bool PlayPhaseBase::ForceFinish() {
     // A debug boot may try a closed event, but an automatic test passes it by.
-    const bool isClosed = !SportsConstants::IsOpen(SportsInformation::sportsId()) &&
-                          (!SportsInformation::IsBootStatus(Bit::DebugBoot) ||
-                           SportsInformation::IsBootStatus(Bit::DebugAutoTestMode));
+    const bool isClosed =
+        !SportsConstants::IsOpen(SportsInformation::sportsId()) &&
+        (!SportsInformation::IsBootStatus(Bit::DebugBoot) || SportsInformation::IsBootStatus(Bit::DebugAutoTestMode));
     if (!m_IsDebugForceWin && (isClosed || SportsDebugMenu::forceWin())) {
         // The fade-in that opens the screen would replace the fade-out, and the play would never end.
         if (Fwk::SequenceManager::instance().isPlaying()) return true;

@@ -105,8 +105,8 @@ bool ResultPhase::isAutoTest() {
 
 void ResultPhase::TestAutoLog(int entryCount) {
     const SportsBootParameter& boot = SportsInformation::bootParameter();
-    AutoSportsLog::End end{.recordType =
-                               SportsDataUtility::GetSportsRecordType(boot.sportsId, boot.bootStatusBit.Test(Bit::Extra))};
+    AutoSportsLog::End end{
+        .recordType = SportsDataUtility::GetSportsRecordType(boot.sportsId, boot.bootStatusBit.Test(Bit::Extra))};
     for (int position = 0; position < entryCount; ++position) {
         const PlayResultWork::PlayerResult& result = PlayResult().GetSortedPlayerResult(position);
         end.players.push_back({.index = result.playerIndex,
