@@ -25,7 +25,7 @@ local function selector_row()
   local function medal(name, sprite) return ui.icon { name, sprite = sprite, size = 58, anchor = "right", at = { -14, 14 } } end
   return ui.node { "Row", height = 116, touch = true,
     components = { { type = "Button", m_OnClick = "OnClick", m_ScaleTarget = "Body", m_PressedScale = { 0.98, 0.94 } },
-      { type = "ListViewItem", m_DailyIcon = "Today", m_ImageCurrent = "Here", m_ImageSelected = "Selected", m_ImageNonSelected = "Plain",
+      { type = "StageAndQuestSelector::ListViewItem", m_DailyIcon = "Today", m_ImageCurrent = "Here", m_ImageSelected = "Selected", m_ImageNonSelected = "Plain",
         m_ImageFlagClose = "Unknown", m_ImageFlagDaily = "Daily", m_ImageFlagQuest = "Quest", m_ImageFlagSports = "National",
         m_ImageMedalHelp = "Paid", m_ImageMedalQuest = "Solved", m_ImageMedalRank0 = "Gold", m_ImageMedalRank1 = "Silver",
         m_ImageMedalRank2 = "Bronze", m_TextClear = "Clear", m_TextSportsName = "Event", m_TextStageName = "Number",

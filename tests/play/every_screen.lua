@@ -241,6 +241,21 @@ local function collection()
   look_behind "Details"
   flows.press "BackButton"
   look_at_screen "Collection"
+  flows.press "BGM"
+  look_at_screen "CollectionBGM"
+  flows.press "Carousel/Right"
+  wait(0.6)
+  look "music_events"
+  -- A locked tune's row says how it opens.
+  tap(flows.find "Content/02/Title")
+  wait(0.5)
+  if flows.find "UIWindowDialog/Window/Buttons/Ok" then
+    look "music_locked"
+    flows.press "UIWindowDialog/Window/Buttons/Ok"
+    wait(0.4)
+  end
+  flows.press "BackButton"
+  look_at_screen "Collection"
   flows.press "Item"
   look_at_screen "CollectionItem"
   flows.press "Card/Name"

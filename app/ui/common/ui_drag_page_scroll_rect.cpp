@@ -38,6 +38,14 @@ int UIDragPageScrollRect::ToPageNumber(float position, int maxPageNumber, float 
     return RoundToInt((viewport * pivot - position) * maxPageNumber / content);
 }
 
+float UIDragPageScrollRect::ToCentredPosition(int pageNumber, float pageLength, float viewport) {
+    return viewport * 0.5f - pageLength * (static_cast<float>(pageNumber) + 0.5f);
+}
+
+int UIDragPageScrollRect::ToCentredPageNumber(float position, float pageLength, float viewport) {
+    return RoundToInt((viewport * 0.5f - position) / pageLength - 0.5f);
+}
+
 void UIDragPageScrollRect::RefreshPage(int newPageNumber, int maxPageNumber) {
     m_MaxPageNumber = maxPageNumber;
     SetPage(newPageNumber, true);
@@ -46,10 +54,12 @@ void UIDragPageScrollRect::RefreshPage(int newPageNumber, int maxPageNumber) {
 void UIDragPageScrollRect::SetPage(int newPageNumber, bool instant) {
     if (std::exchange(m_CurrentPageNumber, newPageNumber) != newPageNumber) m_OnPageChanged(currentPageNumber());
     const RectTransform& content = *m_ScrollRect->content();
-    const float target = m_MaxPageNumber < 2
+    const float viewport = m_ScrollRect->viewport().size()[axis()];
+    const float target = m_PageLength > 0 ? ToCentredPosition(newPageNumber, m_PageLength, viewport)
+                         : m_MaxPageNumber < 2
                              ? 0
-                             : ToContentPosition(newPageNumber, m_MaxPageNumber, content.size()[axis()],
-                                                 m_ScrollRect->viewport().size()[axis()], content.pivot()[axis()]);
+                             : ToContentPosition(newPageNumber, m_MaxPageNumber, content.size()[axis()], viewport,
+                                                 content.pivot()[axis()]);
     if (instant) {
         m_ContentPosition = target;
     } else {
@@ -98,6 +108,8 @@ void UIDragPageScrollRect::OnEndDrag(const Pointer& pointer) {
 
 int UIDragPageScrollRect::NearestPage() const {
     if (m_MaxPageNumber < 2) return 0;
+    if (m_PageLength > 0)
+        return Limited(ToCentredPageNumber(contentPosition(), m_PageLength, m_ScrollRect->viewport().size()[axis()]));
     const RectTransform& content = *m_ScrollRect->content();
     return Limited(ToPageNumber(contentPosition(), m_MaxPageNumber, content.size()[axis()],
                                 m_ScrollRect->viewport().size()[axis()], content.pivot()[axis()]));

@@ -9,7 +9,7 @@ namespace App::UI::Common {
 class UIDragPageScrollRect : public Component {
     REFLECT(UIDragPageScrollRect, Component,
             FIELDS(m_ScrollRect, m_DragAngleThreshold, m_ScrollSpeedThreshold, m_ScrollStrength, m_Infinity,
-                   m_OnPageChanged))
+                   m_PageLength, m_OnPageChanged))
 
 public:
     enum class DragMode { None, Scroll };
@@ -32,11 +32,15 @@ public:
     /// `content` and `viewport` are lengths along the scroll axis, and `pivot` is the content's.
     static float ToContentPosition(int newPageNumber, int maxPageNumber, float content, float viewport, float pivot);
     static int ToPageNumber(float position, int maxPageNumber, float content, float viewport, float pivot);
+    /// For pages of a fixed length: the page is centred in the viewport. The content's pivot is at its start.
+    static float ToCentredPosition(int pageNumber, float pageLength, float viewport);
+    static int ToCentredPageNumber(float position, float pageLength, float viewport);
 
     /// Sets the number of pages and jumps to one.
     void RefreshPage(int newPageNumber, int maxPageNumber);
     void MovePage(int movement) { SetPage(Limited(m_CurrentPageNumber + movement), false); }
     void SetPage(int newPageNumber, bool instant);
+    void SetInfinity(bool infinity) { m_Infinity = infinity; }
     /// Folds the running page numbers of an infinite pager into its pages.
     int NormalizePageNumber(int pageNumber) const;
     /// Makes an item hand its drags to the pager.
@@ -67,6 +71,9 @@ private:
     float m_ScrollSpeedThreshold = 1000;
     float m_ScrollStrength = 10;
     bool m_Infinity = false;
+    /// 0: a page is the content's length over the number of pages, and starts at the viewport's pivot. Otherwise
+    /// pages have this length and are centred, as in a carousel that shows its neighbours.
+    float m_PageLength = 0;
     OnPageChanged m_OnPageChanged;
     SpringPosition m_SpringPosition;
     DragMode m_DragMode = DragMode::None;

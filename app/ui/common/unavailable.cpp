@@ -11,8 +11,7 @@ constexpr int TEXT_NOT_AVAILABLE = 901090;
 
 /// The screens that are not there yet. Events and quests are in `Playable`.
 constexpr std::string_view SCREENS[] = {
-    "CollectionInterchangeMark", "CollectionStory", "CollectionBGM", "FriendList",
-    "ChallengeLetterBox",        "AccountTakeover",
+    "CollectionInterchangeMark", "CollectionStory", "FriendList", "ChallengeLetterBox", "AccountTakeover",
 };
 
 bool IsMissing(std::string_view name) {

@@ -1,9 +1,13 @@
 #include "app/sequence/collection/collection.h"
+#include "app/data/sports_data_utility.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/collection_item/collection_item.h"
+#include "app/sports/common/sports_utility.h"
 #include "app/ui/collection/sp_action/ui_window_master_sp_action.h"
 #include "app/ui/collection/ui_collection.h"
+#include "app/ui/collection_bgm/ui_collection_bgm.h"
 #include "schema/master_data/item.pb.h"
+#include "schema/master_data/sound.pb.h"
 #include "tests/app/ui/ui_fixture.h"
 
 #include <google/protobuf/text_format.h>
@@ -99,6 +103,55 @@ TEST_F(UITest, TheMaterialsInUseAreCentredAndEvenlySpaced) {
             if (shown) EXPECT_NEAR(slots[i]->transform()->localPosition().x, c.offsets[i] * spacing, 1e-3f) << c.count;
         }
     }
+}
+
+TEST(UICollectionBGMModel, ResetTurnsTheCarouselTheShorterWayAndForwardsOnATie) {
+    struct Case {
+        int count, from, to, move;
+    };
+    for (const Case& c : {Case{5, 0, 3, -2}, Case{5, 0, 2, 2}, Case{5, 3, 0, 2}, Case{4, 0, 2, 2}, Case{4, 2, 2, 0},
+                          Case{1, 0, 0, 0}, Case{4, 3, 0, 1}})
+        EXPECT_EQ(CollectionBGM::UICollectionBGMModel::ShorterMove(c.count, c.from, c.to), c.move)
+            << c.count << ": " << c.from << " to " << c.to;
+}
+
+TEST_F(UITest, BrowsingListsEveryTuneAndABossStageOnlyWhatItMayPlay) {
+    using CollectionBGM::UICollectionBGMModel;
+    const auto& rows = MasterDataManager::instance().bgmList().records();
+    ASSERT_FALSE(std::ranges::empty(rows));
+    const auto model = GameObject::Create("Model")->AddComponent<UICollectionBGMModel>();
+    model->Initialize(0, false, false);
+    const auto& browse = model->topViewItemData();
+    int listed = 0;
+    for (int i = 0; i < browse.count(); ++i) {
+        listed += browse.GetDataByIndex(i)->count();
+        if (i > 0) EXPECT_LT(browse.GetDataByIndex(i - 1)->id(), browse.GetDataByIndex(i)->id());
+    }
+    EXPECT_EQ(listed, std::ranges::distance(rows)) << "browsing lists locked tunes too";
+    EXPECT_EQ(model->currentCategoryId, rows.front().category()) << "and opens on the first row's category";
+    EXPECT_FALSE(model->isSelectionMode());
+
+    const auto sport = SportsAlias::Id::Ath10n;
+    const int boss = SportsUtility::GetBossBgmId(SportsDataUtility::GetSportsBossCharacterId(sport));
+    ASSERT_NE(boss, 0);
+    AppSaveDataUtility::SetBgmList({boss});
+    AppSaveDataUtility::SetSelectedBgmId(sport, SportsUtility::GetSportsDefaultBgmId(sport, false, false));
+    const auto choosing = GameObject::Create("Choosing")->AddComponent<UICollectionBGMModel>();
+    choosing->Initialize(ToInt(sport), true, false);
+    EXPECT_EQ(choosing->currentBgmId(), boss) << "the sport's own tune on a boss stage is the boss's";
+    EXPECT_EQ(choosing->defaultBgmId, boss);
+    const auto& choices = choosing->topViewItemData();
+    bool bossListed = false;
+    for (int i = 0; i < choices.count(); ++i) {
+        for (int j = 0; j < choices.GetDataByIndex(i)->count(); ++j) {
+            const auto& tune = *choices.GetDataByIndex(i)->GetDataByIndex(j);
+            const auto& row = *MasterDataManager::instance().bgmList()[tune.id];
+            EXPECT_TRUE(tune.opened) << tune.id;
+            EXPECT_TRUE(row.issports() != 0 || tune.bgmId == boss) << tune.id;
+            bossListed |= tune.bgmId == boss;
+        }
+    }
+    EXPECT_TRUE(bossListed);
 }
 
 }  // namespace

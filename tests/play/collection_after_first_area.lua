@@ -1,0 +1,93 @@
+-- What the first area pays masters another character's special action: after its route by the expert, the hub's
+-- mark shows, the price and materials are paid, and the before-match screen offers the action. Give a skill and a
+-- folder for pictures.
+local flows, map = require "flows", require "map"
+
+local skill = arg[1] or "expert"
+local TRIES = 4
+
+local function look(name)
+  if arg[2] then screenshot(("%s/after_area_%s.png"):format(arg[2], name)) end
+end
+
+local function number(text) return tonumber((text:gsub("[^%d]", ""))) end
+--- The visible entry inside `within` whose path ends so.
+local function find_in(within, path)
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("/" .. within .. "/", 1, true) and entry.path:sub(-#path - 1) == "/" .. path then return entry end
+  end
+end
+
+local function header_tp() return number(flows.find("UICommonHeader/Content/Bar/TP/Label").text) end
+
+flows.to_home()
+local tries = 0
+while home().area == 1 do
+  local id = home().stage
+  flows.play_stage(id, skill)
+  tries = slot(id).clear and 0 or tries + 1
+  assert(tries < TRIES, "the " .. skill .. " player cannot clear " .. id)
+end
+map.settle()
+local tp = home().tp
+
+flows.press "Bar/Collection"
+flows.wait_for_screen "Collection"
+wait(0.6)
+assert((node "SpAction/New" or {}).active, "after the first area a special action can be paid for")
+local gauge = flows.find("SpAction/Progress/Count").text
+flows.press "SpAction"
+flows.wait_for_screen "CollectionSpAction"
+wait(0.8)
+flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+wait(0.4)
+
+-- The first row with a mark, scrolling down until one shows.
+local function marked_row()
+  for i = 0, 30 do
+    local mark = node(("%02d/Button/New"):format(i))
+    local button = flows.find(("%02d/Button"):format(i))
+    if mark and mark.active and button and button.clickable then return button end
+  end
+end
+local row
+for _ = 1, 6 do
+  row = marked_row()
+  if row then break end
+  swipe(375, 400, 375, 750, 0.3)
+  wait(0.6)
+end
+assert(row, "a character's row is marked")
+tap(row)
+wait(0.8)
+if flows.find "UIWindowHomeYesNoPopup/Window/Buttons/Ok" then
+  flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+  wait(0.4)
+end
+local master
+for i = 0, 5 do
+  local mark = node(("%02d/Card/New"):format(i))
+  if mark and mark.active then master = flows.find(("%02d/Card/Master/Master"):format(i)) end
+  if master then break end
+end
+assert(master and master.clickable, "the marked character has an action to master")
+local character = find_in("UIWindowSpActionDetail", "Title").text
+tap(master)
+wait(0.8)
+look "confirmation"
+local price = number(find_in("UIWindowMasterSpActionConfirmation", "Price/Need").text)
+flows.press "Pay/Yes"
+wait(0.8)
+look "popup"
+flows.press "UIWindowGetSpActionPopup/Window/Bottom/Ok"
+wait(0.5)
+assert(header_tp() == tp - price, ("the price %d is paid from %d TP"):format(price, tp))
+flows.press "BackButton"
+flows.wait_for_screen "Collection"
+wait(0.4)
+assert(flows.find("SpAction/Progress/Count").text ~= gauge, "the hub's gauge follows")
+flows.press "BackButton"
+flows.wait_for_screen "HomeSequence"
+map.settle()
+assert(home().tp == tp - price, "the payment is kept")
+print(("%s mastered an action of %s for %d of %d TP"):format(skill, character, price, tp))
