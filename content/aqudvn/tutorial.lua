@@ -28,7 +28,7 @@ local function ring(x, y, color)
   return { svg.circle(x, y, 22, "none", { stroke = "ink", width = 10 }), svg.circle(x, y, 22, "none", { stroke = color or "saffron", width = 6 }) }
 end
 
-local function finger(x, y) return svg.group { x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } end
+local finger = icons.finger
 local function path(d, color) return svg.line(d, color or "paper", 5, { dash = "4 12" }) end
 
 local function picture(shapes)

@@ -22,11 +22,7 @@ local function target(x, y, size)
   return parts
 end
 
-local function finger(x, y, rings)
-  local parts = {}
-  for i = rings, 1, -1 do parts[#parts + 1] = svg.circle(x, y, 8 + 11 * i, "none", { stroke = "saffron", width = 6 }) end
-  return { parts, svg.group{ x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
-end
+local finger = icons.finger
 
 local function flight(d, color) return svg.line(d, color or "ink", 4, { dash = "2 12" }) end
 local function aim(x, y, r) return { svg.circle(x, y, r, "none", { stroke = "saffron", width = 6 }), svg.circle(x, y, 6, "coral") } end

@@ -19,11 +19,7 @@ local function figure(x, pose, expression)
     (drawing.paint(lead, { pose = pose, expression = expression or "Fight", skew = 0.8 })) }
 end
 
-local function finger(x, y, rings)
-  local parts = {}
-  for i = rings, 1, -1 do parts[#parts + 1] = svg.circle(x, y, 8 + 11 * i, "none", { stroke = "saffron", width = 6 }) end
-  return { parts, svg.group { x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
-end
+local finger = icons.finger
 
 local function hammer(x, y, color)
   return { svg.line(("M%d %dL%d %d"):format(x - 46, y - 30, x, y), "ink", 4), svg.circle(x, y, 18, color or "brass") }

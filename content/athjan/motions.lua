@@ -8,12 +8,7 @@ local with, stand = poses.with, poses.stand
 
 local function wave(phase, lag) return math.sin(2 * math.pi * (phase - (lag or 0))) end
 
-local function gait(base, changes)
-  local out = {}
-  for key, value in pairs(base) do out[key] = value end
-  for key, value in pairs(changes) do out[key] = value end
-  return out
-end
+local gait = poses.gait_with
 
 --- The javelin held by the ear, its head forward and a little up; the free arm points ahead.
 local CARRY = { armR = { 30, 100, 110, -10 }, itemR = { 0, -90, 12 }, armL = { 35, 12, 40 } }

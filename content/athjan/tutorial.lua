@@ -21,11 +21,7 @@ local function figure(x, pose, expression)
     (drawing.paint(lead, { pose = pose, expression = expression or "Fight", skew = 0.8 })) }
 end
 
-local function finger(x, y, rings)
-  local parts = {}
-  for i = rings, 1, -1 do parts[#parts + 1] = svg.circle(x, y, 8 + 11 * i, "none", { stroke = "saffron", width = 6 }) end
-  return { parts, svg.group { x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
-end
+local finger = icons.finger
 
 --- A javelin from (x1, y1), its tail, to (x2, y2), its head.
 local function javelin(x1, y1, x2, y2)

@@ -7,13 +7,7 @@ local with, stand = poses.with, poses.stand
 
 local function wave(phase, lag) return math.sin(2 * math.pi * (phase - (lag or 0))) end
 
---- A gait with some of its numbers changed.
-local function gait(base, changes)
-  local out = {}
-  for key, value in pairs(base) do out[key] = value end
-  for key, value in pairs(changes) do out[key] = value end
-  return out
-end
+local gait = poses.gait_with
 
 local RUN = gait(poses.RUN, { speed = 6 * 10, seconds = 0.36, reach = 40, lift = 21, kick = 15, lean = 14, bounce = 3,
   arm_swing = 60 })

@@ -23,7 +23,7 @@ local function shuttle(x, y, size)
   return svg.group { x = x, y = y, scale = size, svg.circle(0, 8, 6, "paper"), svg.path("M-9 -12L9 -12L4 6L-4 6Z", "paper") }
 end
 
-local function finger(x, y) return svg.group { x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } end
+local finger = icons.finger
 local function button(x, y, color, picture)
   return { svg.circle(x, y, 34, color), svg.group { x = x - 24, y = y - 24, scale = 1.5, picture } }
 end

@@ -21,11 +21,7 @@ local function trampoline(x)
     svg.tube(("M%d %dv40M%d %dv40"):format(x - 110, BED + 8, x + 110, BED + 8), "slate", 6) }
 end
 
-local function finger(x, y, rings)
-  local parts = {}
-  for i = rings, 1, -1 do parts[#parts + 1] = svg.circle(x, y, 8 + 11 * i, "none", { stroke = "saffron", width = 6 }) end
-  return { parts, svg.group { x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
-end
+local finger = icons.finger
 
 --- A round gesture icon: an arrow turned by `degrees` (0 up), or a dot for a tap.
 local function chip(x, y, degrees, color)

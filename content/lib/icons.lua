@@ -214,4 +214,12 @@ local sports = {
   Karinn = { athlete(15, 14, "M19 24L28 36 27 58M28 36L43 26 57 16M19 24L12 33 19 38M19 24L31 17"), thin("M28 37L37 44") },
 }
 
-return { glyphs = glyphs, pictures = pictures, sports = sports }
+--- The pointing hand of a lesson picture with its finger tip at (x, y), in `rings` saffron rings of a tap (none when
+--- not given).
+local function finger(x, y, rings)
+  local parts = {}
+  for i = rings or 0, 1, -1 do parts[#parts + 1] = circle(x, y, 8 + 11 * i, "none", { stroke = "saffron", width = 6 }) end
+  return { parts, group { x = x - 34, y = y - 10, scale = 1.2, pictures.hand } }
+end
+
+return { glyphs = glyphs, pictures = pictures, sports = sports, finger = finger }

@@ -238,6 +238,14 @@ function poses.gait(gait)
   end
 end
 
+--- A copy of the gait `base` with some of its numbers changed.
+function poses.gait_with(base, changes)
+  local out = {}
+  for key, value in pairs(base) do out[key] = value end
+  for key, value in pairs(changes) do out[key] = value end
+  return out
+end
+
 poses.WALK = { speed = 0.9, seconds = 0.6, reach = 30, lift = 6, push = 22, crouch = 3, bounce = 1, lean = 3,
   arm_swing = 28, elbow = 22 }
 poses.RUN = { speed = 4, seconds = 0.4, reach = 36, lift = 19, kick = 12, push = 40, crouch = 2.5, bounce = 2.6,
