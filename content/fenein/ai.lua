@@ -35,7 +35,7 @@ local function tree(style)
   for order, state in ipairs { STATE.AttackHigh, STATE.AttackStep } do
     local defend = composite(root, 1 + order, "defend", false, MEASURE.State, 0, state, 1)
     local guard = composite(defend, 1, "can guard", false, MEASURE.CanGuard, 0, 0, 0)
-    task(guard, 1, "guard", "Guard", 0.5)
+    task(guard, 1, "guard", "Guard", 0.7)
   end
   local reach = composite(root, 4, "in reach", false, MEASURE.AttackRange, 0, 0, 0)
   local ready = composite(reach, 1, "can lunge", true, MEASURE.CanAttackHigh, 0, 0, 0)
@@ -47,7 +47,7 @@ local function tree(style)
   task(tired, 2, "back off", "Back", 0.25)
   task(tired, 1, "wait", "None")
   local away = composite(root, 5, "out of reach", true, MEASURE.True)
-  task(away, 5, "close in", "Forward", 0.3)
+  task(away, 5, "close in", "Forward", 0.12)
   task(away, style.wary, "feint", "CounterGuard", 1.2)
   task(away, 1, "wait", "None")
   return { type = "BehaviorTree::DataModel", nodes = nodes }

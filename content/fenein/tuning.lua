@@ -15,11 +15,11 @@ end
 --- Each fencer's body: its power in a clash, its steps and lunges, its reach and the computer's pace.
 local FENCERS = {
   { name = "tavrin", power = 10, step = 0.05, lunge = 0.12, reach = 0.26, charge = 0.25 },
-  { name = "brugo", power = 12, step = 0.048, lunge = 0.12, reach = 0.27, charge = 0.28 },
-  { name = "gravon", power = 15, step = 0.044, lunge = 0.11, reach = 0.28, charge = 0.32 },
-  { name = "jexon", power = 9, step = 0.055, lunge = 0.13, reach = 0.26, charge = 0.22 },
+  { name = "brugo", power = 12, step = 0.048, lunge = 0.12, reach = 0.26, charge = 0.26 },
+  { name = "gravon", power = 15, step = 0.044, lunge = 0.11, reach = 0.28, charge = 0.28 },
+  { name = "jexon", power = 9, step = 0.055, lunge = 0.13, reach = 0.26, charge = 0.24 },
   { name = "tazzle", power = 10, step = 0.052, lunge = 0.12, reach = 0.26, charge = 0.24 },
-  { name = "ostrel", power = 11, step = 0.05, lunge = 0.12, reach = 0.27, charge = 0.25 },
+  { name = "ostrel", power = 11, step = 0.05, lunge = 0.12, reach = 0.26, charge = 0.25 },
 }
 
 local characters, ais, gauges, animations = {}, {}, {}, {}
@@ -51,9 +51,9 @@ for _, f in ipairs(FENCERS) do
     name = f.name, attackHighStartDurationMin = 0.05, attackHighStartDurationMax = 1.4,
     attackLowStartDurationMin = 0.05, attackLowStartDurationMax = 1.4, attackJumpStartDurationMin = 0.1,
     attackJumpStartDurationMax = 1.6, attackStepStartDurationMin = 0.1, attackStepStartDurationMax = 1.6,
-    guardStartDurationMin = 0.02, guardStartDurationMax = 0.6, afterMoveDurationMin = 0.05, afterMoveDurationMax = 0.8,
+    guardStartDurationMin = 0.02, guardStartDurationMax = 0.9, afterMoveDurationMin = 0.05, afterMoveDurationMax = 0.8,
     attackRange = f.reach, attackRangeErrorMin = 0, attackRangeErrorMax = 0.12, idleTimeDurationMin = 0.1,
-    idleTimeDurationMax = 1.2, decrementATBRateMin = 80, decrementATBRateMax = 240, censorUpdateSpan = 0.2,
+    idleTimeDurationMax = 1.2, decrementATBRateMin = 80, decrementATBRateMax = 300, censorUpdateSpan = 0.2,
     actionInterval = 1,
   }
   gauges[#gauges + 1] = { name = f.name, RecoveryATBAmount = 25, AttackHighOneShotCost = 40, AttackLowOneShotCost = 40,

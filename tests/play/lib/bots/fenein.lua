@@ -1,22 +1,27 @@
 -- Fences by touches. A tap lunges, a swipe right and held steps in, a swipe down and held guards, and a touch while
 -- the opponent reels from a parry ripostes. The average fencer closes in and lunges when in reach, guards now and
 -- then against a lunge, and ripostes late; the expert guards every lunge it sees coming and lets go within the just
--- guard, so that it parries and ripostes, and lunges only with gauge to spare. Who does nothing only stands.
+-- guard, so that it parries and ripostes, steps back from a jump attack, which breaks a guard, and lunges only with
+-- gauge to spare, into an opponent that is stepping or caught off balance. Who does nothing only stands.
 local touches = require "touches"
 
 local X, Y = touches.X, touches.Y
 local STROKE = 70
 
 --- The fencer's states by number (FeneinPlayer::State).
-local IDLE, ATTACK_HIGH, ATTACK_STEP, CHARGE, HIGH_CHARGE = 3, 8, 11, 12, 13
+local IDLE, ATTACK_HIGH, ATTACK_STEP, CHARGE, HIGH_CHARGE, JUMP_CHARGE = 3, 8, 11, 12, 13, 14
 local PARADE, BE_PARADE = 15, 20
 --- The status bit of a guard that has been struck.
 local UNDER_ATTACK = 1 << 14
 
 local PLAY = {
-  average = { guard = 0.35, release = { 0.12, 0.5 }, riposte = 0.6, lunge_gauge = 0.4, approach = 0.7 },
-  expert = { guard = 1.0, release = { 0.08, 0.18 }, riposte = 1.0, lunge_gauge = 0.55, approach = 1.0 },
+  average = { guard = 0.35, release = { 0.12, 0.5 }, riposte = 0.6, lunge_gauge = 0.4, approach = 0.7, retreat = 0 },
+  expert = { guard = 1.0, release = { 0.08, 0.18 }, riposte = 1.0, lunge_gauge = 0.55, approach = 0.5, retreat = 1.0,
+    patient = true },
 }
+
+--- The opponent's states in which it cannot meet a lunge: stepping, or caught after a failed guard or a clash.
+local OPEN = { [4] = true, [5] = true, [6] = true, [7] = true, [19] = true, [21] = true }
 
 local function fencers()
   local me, other
@@ -51,9 +56,10 @@ local function guard(skill, play)
   step()
 end
 
-local function step_in(skill)
+--- Steps in (`way` 1) or back (-1) by a swipe held a moment.
+local function step_in(skill, way)
   touches.press(X, Y)
-  touches.move(X + STROKE, Y, 0.05)
+  touches.move(X + STROKE * (way or 1), Y, 0.05)
   wait(0.12)
   touches.lift()
   step()
@@ -73,9 +79,14 @@ return function(skill, match)
         tap(X, Y)
       end
       wait(0.3)
-    elseif lunging(other.m_CurrentState) and me.m_CurrentState == IDLE and me.m_Gauge > 0.16 then
+    elseif other.m_CurrentState == JUMP_CHARGE and me.m_CurrentState == IDLE and math.random() < play.retreat then
+      -- A jump attack breaks a guard, so a skilled hand steps out of its reach.
+      step_in(skill, -1)
+    elseif (lunging(other.m_CurrentState) or other.m_CurrentState == ATTACK_HIGH) and me.m_CurrentState == IDLE
+      and me.m_Gauge > 0.16 then
       if math.random() < play.guard then guard(skill, play) else wait(0.4) end
-    elseif me.m_CurrentState == IDLE and me.m_InReach and me.m_Gauge >= play.lunge_gauge then
+    elseif me.m_CurrentState == IDLE and me.m_InReach and me.m_Gauge >= play.lunge_gauge
+      and (not play.patient or OPEN[other.m_CurrentState]) then
       wait(touches.reaction(skill) * 0.5)
       tap(X, Y)
       wait(0.2)
