@@ -49,7 +49,9 @@ for _ = 1, 3 do drag(800, 150) end
 
 flows.press "Content/all"
 wait_for(function() return run().m_Enable end, 10, "the run to start")
+local started, started_tick = clocks().wall, stats().tick
 wait_for(function() return sequence() == "DebugTitle" end, 1500, "the run to end at the debug title")
+print(("\"all\" took %.1f s of play in %.1f s"):format((stats().tick - started_tick) / 60, (clocks().wall - started) / 1000))
 assert(not run().m_Enable and not run().m_IsRunning)
 
 local text, started = last_log()
