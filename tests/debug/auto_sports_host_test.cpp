@@ -1,7 +1,9 @@
 #include "debug/tools/auto_sports_host.h"
 
 #include "app/sports/common/sports_information.h"
+#include "app/sports/global/sports_debug_menu.h"
 #include "engine/core/gzip.h"
+#include "engine/platform/files.h"
 #include "tests/app/game_fixture.h"
 
 namespace App {
@@ -32,6 +34,27 @@ TEST_F(AutomaticRun, BootsARealMatchAndOutlivesAMailThatCannotBeSent) {
     run.CheckSequence();
     WaitFor("DebugTitle");
     EXPECT_FALSE(run.enable());
+}
+
+TEST_F(AutomaticRun, APlayStillRunningAfterFiveMinutesIsEndedAndLogged) {
+    const auto script = std::make_shared<TextAsset>();
+    script->text = Gzip(R"( function Update()
+        LogSetting(LogMode.Game, true)
+        SetSportsBoot(SportsId.Badsin, 0, 0, 50, 0, false)
+     end)");
+    Assets::Provide("Lua/AutoTest/badminton", script);
+    AutoSportsOrganizer& run = AutoSportsOrganizer::instance();
+    run.SetupScript(std::make_unique<AutoSportsHost>());
+    run.Load("badminton");
+    ASSERT_TRUE(StepUntil([&] { return run.countMax() == 1; }));
+    run.CheckSequence();
+    // No one serves for the user, so the match cannot end.
+    Sports::SportsDebugMenu::SetComAll(false);
+    ASSERT_TRUE(StepUntil([] { return sequences().sequenceName() == "DebugTitle"; }, 400));
+    const std::filesystem::directory_iterator logs(Files::userFolder() / "AutoTest");
+    ASSERT_NE(logs, std::filesystem::directory_iterator());
+    EXPECT_NE(Files::Read(logs->path()).bytes.find("[時間切れ] 300秒"), std::string::npos)
+        << Files::Read(logs->path()).bytes;
 }
 
 TEST(AutomaticRunMail, GoesOnlyWhereTheEnvironmentNamesSenderServerAndPassword) {
