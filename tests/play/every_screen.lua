@@ -287,6 +287,26 @@ local function rankings()
   settle()
 end
 
+local function letters()
+  local expiry = server_time() + 3 * 86400000
+  local letter = '{"matchId":"m%d","senderAccountId":"friend","stageId":101,"senderScore":12345,"dataVersion":"%s","isNew":1,"expireDate":"%d"}'
+  open("ChallengeLetterBox", {
+    letters = '{"playCount":1,"challengeLetters":[' .. letter:format(1, "000000000000", expiry) .. "," ..
+      letter:format(2, "000000000099", expiry) .. "]}",
+    details = '{"accountDetails":[{"accountId":"friend","name":"Corvy","zorCodeId":1,"profileIconId":1010,"aliasId":1010}]}',
+  })
+  look_at_screen "ChallengeLetterBox"
+  flows.press "Slots/Letter2/Card/Buttons/Details"
+  look "letter_details"
+  flows.press "UIChallengeLetterBoxWindowDetailsWindow/Window/Buttons/Decide"
+  look "letter_refused"
+  flows.press "UIWindowConfirmation/Window/Buttons/No"
+  flows.press "UIChallengeLetterBoxWindowDetailsWindow/Window/Close"
+  flows.press "BackButton"
+  flows.wait_for_screen "HomeSequence"
+  settle()
+end
+
 local function comic()
   open "Comic"
   for _ = 1, 3 do
@@ -314,6 +334,7 @@ losing()
 to_the_second_area()
 collection()
 rankings()
+letters()
 options()
 comic()
 assert(#problems == 0, "\n" .. table.concat(problems, "\n"))

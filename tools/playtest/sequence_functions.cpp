@@ -1,9 +1,11 @@
 #include "app/quest/common/quest_utilities.h"
+#include "app/sequence/challenge_letter_box/challenge_letter_box.h"
 #include "app/sequence/collection/collection_boot_parameters.h"
 #include "app/sequence/ranking_list/ranking_list_boot_parameter.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sequence/stage_boot_parameters.h"
 #include "app/story/comic/comic_boot_parameter.h"
+#include "framework/core/time_manager.h"
 #include "framework/sequence/sequence_manager.h"
 #include "tools/playtest/script.h"
 
@@ -98,6 +100,8 @@ const std::map<std::string, ParameterMaker, std::less<>>& ParameterMakers() {
             {"CollectionBGM", Maker<Sequence::CollectionBGMBootParameter>([](auto& read, auto& p) {
                  read("sportsId", p.sportsId)("isBoss", p.isBoss)("isRival", p.isRival);
              })},
+            {"ChallengeLetterBox", Maker<Sequence::ChallengeLetterBoxBootParameter>(
+                                       [](auto& read, auto& p) { read("letters", p.letters)("details", p.details); })},
             {"RankingList", Maker<Sequence::RankingListBootParameter>(
                                 [](auto& read, auto& p) { read("stageId", p.stageId)("objective", p.objective); })},
         };
@@ -125,7 +129,12 @@ void Open(const Arguments& arguments) {
     SequenceManager::instance().RequestChange(screen, maker->second(screen, arguments[1]));
 }
 
-const bool DEFINED = Define({{"sequence", Sequence}, {"open", Open}});
+/// The server clock in Unix milliseconds: with no server, counted from the start.
+Value ServerTime(const Arguments&) {
+    return Fwk::TimeManager::isExistInstance() ? Value(Fwk::TimeManager::instance().serverTime()) : Value(int64_t{0});
+}
+
+const bool DEFINED = Define({{"sequence", Sequence}, {"open", Open}, {"server_time", ServerTime}});
 
 }  // namespace
 }  // namespace Playtest

@@ -8,8 +8,6 @@
 namespace App::UI::BeforeMatch {
 namespace {
 
-constexpr std::array GRADES{"", "★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆", "★★★★★"};
-
 void ShowCharacter(Common::UICommonIconChrController& icon, int id) {
     icon.SetActive(id > 0);
     if (id > 0) icon.SetCharacterId(id);
@@ -21,6 +19,11 @@ void ShowFlag(Common::UICommonIconNationalFlagController& flag, int id) {
 }
 
 }  // namespace
+
+std::string_view GradeStars(int grade) {
+    static constexpr std::array GRADES{"", "★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆", "★★★★★"};
+    return GRADES[Clamp(grade, 0, int(GRADES.size()) - 1)];
+}
 
 REGISTER_UI(UISportsBefore);
 REGISTER_UI(UISportsBeforeBackGround);
@@ -57,7 +60,7 @@ void UISportsBeforeView::OnUpdateUseTP() {
 }
 
 void UISportsBeforeView::OnUpdateStageGrade() {
-    Show(TextType::StageGrade, GRADES[Clamp(m_Model->stageGrade(), 0, int(GRADES.size()) - 1)]);
+    Show(TextType::StageGrade, std::string(GradeStars(m_Model->stageGrade())));
 }
 
 void UISportsBeforeView::OnUpdateChallengeText() {

@@ -19,6 +19,9 @@ class UICommonIconRankController;
 
 namespace App::UI::BeforeMatch {
 
+/// The stars of a stage's difficulty, 0 to 5; none for 0.
+std::string_view GradeStars(int grade);
+
 /// The labels of the panel. WR is the world record, and PB the personal best.
 enum class TextType {
     Area,
