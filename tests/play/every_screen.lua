@@ -256,6 +256,10 @@ local function collection()
   end
   flows.press "BackButton"
   look_at_screen "Collection"
+  flows.press "Story"
+  look_at_screen "CollectionStory"
+  flows.press "BackButton"
+  look_at_screen "Collection"
   flows.press "Item"
   look_at_screen "CollectionItem"
   flows.press "Card/Name"

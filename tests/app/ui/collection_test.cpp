@@ -2,12 +2,14 @@
 #include "app/data/sports_data_utility.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/collection_item/collection_item.h"
+#include "app/sequence/collection_story/background_manager.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/ui/collection/sp_action/ui_window_master_sp_action.h"
 #include "app/ui/collection/ui_collection.h"
 #include "app/ui/collection_bgm/ui_collection_bgm.h"
 #include "schema/master_data/item.pb.h"
 #include "schema/master_data/sound.pb.h"
+#include "schema/master_data/story.pb.h"
 #include "tests/app/ui/ui_fixture.h"
 
 #include <google/protobuf/text_format.h>
@@ -152,6 +154,37 @@ TEST_F(UITest, BrowsingListsEveryTuneAndABossStageOnlyWhatItMayPlay) {
         }
     }
     EXPECT_TRUE(bossListed);
+}
+
+TEST_F(UITest, AReplaysBackgroundThatCannotBeHadAnswersWithoutAPicture) {
+    using Sequence::CollectionStoryParts::BackgroundManager;
+    struct Case {
+        int storyId, stageId;
+        const char* path;
+        bool picture;
+    };
+    // Stage 1001 lies in the area of the later battles, which has no map.
+    for (const Case& c :
+         {Case{1010, 0, "Texture/gui_talk_bg00", true}, Case{1020, 0, "Prefabs/UI/Home/Map/areamap_dunmarrow01", true},
+          Case{1160, 201, "Prefabs/UI/Home/Map/areamap_halvessa01", true},
+          Case{1999, 1001, "Prefabs/UI/Home/Map/areamap_exception01", false}}) {
+        BackgroundManager manager;
+        masterData::storyRecord story;
+        story.set_id(c.storyId);
+        story.set_stageid(c.stageId);
+        std::optional<BackgroundManager::BGInfo> answer;
+        int answers = 0;
+        manager.Load(story, Unowned([&](BackgroundManager::BGInfo info) {
+                         answer = std::move(info);
+                         ++answers;
+                     }));
+        EXPECT_FALSE(answer) << "a load never answers inside the call";
+        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); })) << c.path;
+        Step(3);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(answer->assetPath, c.path);
+        EXPECT_EQ(answer->texture != nullptr, c.picture) << c.path;
+    }
 }
 
 }  // namespace
