@@ -52,6 +52,10 @@ TEST_F(AutomaticRunner, ALoopBootsItsFirstEntryAgainAndGoesOnCounting) {
         SetSportsBoot(SportsId.Sprint, 0, 0, 50, 0, false)
         SetSportsBootEx(SportsId.Hurdles, 0, 1, 50, 0, false, true, 0, 0)
         SetSportsBoot(SportsId.Hurdles, 0, 2, 50, 3, false))");
+    // The script is loaded once: a second load changes nothing.
+    run.Load("script");
+    Step(5);
+    EXPECT_EQ(run.countMax(), 3);
     for (int i = 0; i < 5; ++i) run.CheckSequence();
     EXPECT_EQ(log, "com 1:0 2:1x 2:2b3 1:0 2:1x ");
     EXPECT_EQ(run.totalSportsBootCount(), 5);
