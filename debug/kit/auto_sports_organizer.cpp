@@ -69,7 +69,8 @@ void AutoSportsOrganizer::CheckSequence() {
         if (m_EnableOutputLog) {
             OutputLog();
         }
-        if (!m_Loop || m_CountMax == 0) {
+        // A loop of matches that all pass by at once would never stop, and could not be stopped from a pause.
+        if (!m_Loop || !HasPlayableEntry()) {
             End();
             m_Host->RequestDebugTitle();
             return;
@@ -169,6 +170,11 @@ void AutoSportsOrganizer::BeginRun() {
     if (canWritePerformance()) {
         Fwk::DebugStopWatchLog::SetWriteTo(&m_Logs);
     }
+}
+
+bool AutoSportsOrganizer::HasPlayableEntry() const {
+    return std::any_of(m_SportsInfo.begin(), m_SportsInfo.begin() + m_CountMax,
+                       [this](const SportsInfo& info) { return m_Host->IsPlayable(info.sportsId); });
 }
 
 void AutoSportsOrganizer::BootSports(int index) {

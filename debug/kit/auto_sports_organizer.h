@@ -47,6 +47,8 @@ public:
         virtual ~Host() = default;
         virtual std::span<const EnumEntry> SportsIds() const = 0;
         virtual void BootSports(const SportsInfo& info) = 0;
+        /// Whether a match of that sport is played, rather than passed by at once.
+        virtual bool IsPlayable(int /*sportsId*/) const { return true; }
         /// Makes the computer play every slot.
         virtual void SetComAll(bool comAll) = 0;
         virtual void RequestDebugTitle() = 0;
@@ -92,6 +94,8 @@ private:
     void AddEntry(const Fwk::LuaArguments& arguments, bool isPerSlot, bool hasExtra);
     void BeginRun();
     void BootSports(int index);
+    /// Some entry is a match that is played, so another pass of a loop is worth making.
+    bool HasPlayableEntry() const;
 
     bool m_Enable = false;
     bool m_EnableAllSkip = false;

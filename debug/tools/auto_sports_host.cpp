@@ -6,6 +6,7 @@
 
 #include "app/sequence/sequence_utility.h"
 #include "app/sports/common/sports_boot.h"
+#include "app/sports/common/sports_constants.h"
 #include "app/sports/global/auto_sports_log.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "debug/kit/debug_toast.h"
@@ -110,6 +111,10 @@ void AutoSportsHost::BootSports(const AutoSportsOrganizer::SportsInfo& info) {
                                 .isExtra = info.isExtra,
                                 .bossTypeIndex = info.bossTypeIndex,
                                 .unlockSpAction = info.isUnlockSpAction});
+}
+
+bool AutoSportsHost::IsPlayable(int sportsId) const {
+    return Sports::SportsConstants::IsOpen(static_cast<SportsAlias::Id>(sportsId));
 }
 
 void AutoSportsHost::SetComAll(bool comAll) {

@@ -22,6 +22,8 @@ public:
 private:
     std::span<const EnumEntry> SportsIds() const override;
     void BootSports(const AutoSportsOrganizer::SportsInfo& info) override;
+    /// A closed sport is passed by.
+    bool IsPlayable(int sportsId) const override;
     void SetComAll(bool comAll) override;
     void RequestDebugTitle() override;
     /// Points the test log at `logs` and writes its header.

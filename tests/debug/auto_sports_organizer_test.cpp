@@ -18,6 +18,7 @@ struct Host : AutoSportsOrganizer::Host {
         log += fmt::format("{}:{}{}{} ", info.sportsId, info.variationIndex, info.isExtra ? "x" : "",
                            info.bossTypeIndex ? fmt::format("b{}", info.bossTypeIndex) : "");
     }
+    bool IsPlayable(int sportsId) const override { return sportsId != closed; }
     void SetComAll(bool comAll) override { log += comAll ? "com " : "user "; }
     void RequestDebugTitle() override { log += "title "; }
     void BeginLog(const AutoSportsOrganizer::MailSettings&, std::string& logs) override { logs = "header "; }
@@ -25,6 +26,7 @@ struct Host : AutoSportsOrganizer::Host {
         log += "send(" + body + ") ";
     }
     std::string& log;
+    int closed = -1;
 };
 
 class AutomaticRunner : public Testing::EngineTest {
@@ -32,12 +34,14 @@ protected:
     AutomaticRunner() { Build(R"({"components": [{"type": "LuaOrganizer"}, {"type": "AutoSportsOrganizer"}]})"); }
 
     /// Loads a script whose `Update` makes these calls, and waits until it has run.
-    AutoSportsOrganizer& Start(const std::string& calls) {
+    AutoSportsOrganizer& Start(const std::string& calls, int closed = -1) {
         const auto script = std::make_shared<TextAsset>();
         script->text = Gzip(" function Update()\n" + calls + "\n end\n");
         Assets::Provide("Lua/AutoTest/script", script);
         AutoSportsOrganizer& run = AutoSportsOrganizer::instance();
-        run.SetupScript(std::make_unique<Host>(log));
+        auto host = std::make_unique<Host>(log);
+        host->closed = closed;
+        run.SetupScript(std::move(host));
         run.Load("script");
         Step(5);
         return run;
@@ -60,6 +64,16 @@ TEST_F(AutomaticRunner, ALoopBootsItsFirstEntryAgainAndGoesOnCounting) {
     EXPECT_EQ(log, "com 1:0 2:1x 2:2b3 1:0 2:1x ");
     EXPECT_EQ(run.totalSportsBootCount(), 5);
     EXPECT_TRUE(run.enable());
+}
+
+TEST_F(AutomaticRunner, ALoopOfMatchesThatArePassedByEndsAfterOnePass) {
+    AutoSportsOrganizer& run = Start(R"(
+        SetLoop()
+        SetSportsBoot(SportsId.Hurdles, 0, 0, 50, 0, false))",
+                                     ToInt(Sport::Hurdles));
+    run.CheckSequence();
+    run.CheckSequence();
+    EXPECT_EQ(log, "com 2:0 user title ");
 }
 
 TEST_F(AutomaticRunner, StoppingARunKeepsWhatItLoggedAndDoesNothingOutsideOne) {
