@@ -42,6 +42,11 @@ void AutoSportsOrganizer::SetupScript(std::unique_ptr<Host> host) {
     define("EnableAllSkip", [this](const LuaArguments&) { m_EnableAllSkip = true; });
 }
 
+void AutoSportsOrganizer::OnDestroySingleton() {
+    Fwk::DebugStopWatchLog::SetWriteTo(nullptr);
+    m_Host.reset();
+}
+
 void AutoSportsOrganizer::ResetAll() {
     m_TotalSportsBootCount = 0;
     m_CountNow = 0;

@@ -90,6 +90,8 @@ public:
     std::array<int64_t, SLOT_COUNT>& sumScore() { return m_SumScore; }
 
 private:
+    /// The logs point at the buffer, which goes with the organizer.
+    void OnDestroySingleton() override;
     Task RunScript(std::string path);
     void AddEntry(const Fwk::LuaArguments& arguments, bool isPerSlot, bool hasExtra);
     void BeginRun();

@@ -99,6 +99,10 @@ std::optional<AutoSportsHost::MailSettings> AutoSportsHost::MailFromEnvironment(
     return mail;
 }
 
+AutoSportsHost::~AutoSportsHost() {
+    if (!m_LogFile.empty()) AutoSportsLog::SetWriteTo(nullptr);
+}
+
 std::span<const EnumEntry> AutoSportsHost::SportsIds() const {
     return EnumEntries<SportsAlias::Id>();
 }

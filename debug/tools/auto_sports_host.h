@@ -15,6 +15,9 @@ class AutoSportsHost : public AutoSportsOrganizer::Host {
 public:
     using MailSettings = AutoSportsOrganizer::MailSettings;
 
+    /// Stops the test log, whose buffer belongs to the run that this host served.
+    ~AutoSportsHost() override;
+
     /// The built-in settings with what the environment gives over them; empty when it lacks any of the three.
     static std::optional<MailSettings> MailFromEnvironment(const MailSettings& builtIn);
     const std::string& logFile() const { return m_LogFile; }
