@@ -256,6 +256,13 @@ local function collection()
   end
   flows.press "BackButton"
   look_at_screen "Collection"
+  flows.press "InteractionMark"
+  look_at_screen "CollectionInterchangeMark"
+  flows.press "Regions/Next"
+  wait(0.3)
+  look "marks_region"
+  flows.press "BackButton"
+  look_at_screen "Collection"
   flows.press "Story"
   look_at_screen "CollectionStory"
   flows.press "BackButton"

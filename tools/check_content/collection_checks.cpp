@@ -4,8 +4,10 @@
 #include "app/general/save_data/save_records.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_utility.h"
+#include "schema/master_data/account.pb.h"
 #include "schema/master_data/character.pb.h"
 #include "schema/master_data/item.pb.h"
+#include "schema/master_data/locale.pb.h"
 #include "schema/master_data/sound.pb.h"
 #include "schema/master_data/sp_action.pb.h"
 #include "schema/master_data/sports.pb.h"
@@ -108,8 +110,17 @@ void CheckStories() {
     }
 }
 
+/// One mark for each team country, so that a full collection is every country.
+void CheckMarks() {
+    const auto& master = Master();
+    int countries = 0;
+    for (const auto& country : master.zorCode().records()) countries += country.isinhabitablecountry() != 0;
+    if (master.friendshipMark().count() != countries)
+        Complain(fmt::format("{} marks for {} team countries", master.friendshipMark().count(), countries));
+}
+
 const bool ADDED = AddContentCheck(CheckSpActions) && AddContentCheck(CheckItems) && AddContentCheck(CheckMusic) &&
-                   AddContentCheck(CheckStories);
+                   AddContentCheck(CheckStories) && AddContentCheck(CheckMarks);
 
 }  // namespace
 }  // namespace CheckContent

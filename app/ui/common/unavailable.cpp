@@ -11,7 +11,6 @@ constexpr int TEXT_NOT_AVAILABLE = 901090;
 
 /// The screens that are not there yet. Events and quests are in `Playable`.
 constexpr std::string_view SCREENS[] = {
-    "CollectionInterchangeMark",
     "FriendList",
     "AccountTakeover",
 };

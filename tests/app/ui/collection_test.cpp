@@ -1,12 +1,15 @@
 #include "app/sequence/collection/collection.h"
 #include "app/data/sports_data_utility.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/collection_interchange_mark/interchange_mark_info.h"
 #include "app/sequence/collection_item/collection_item.h"
 #include "app/sequence/collection_story/background_manager.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/ui/collection/sp_action/ui_window_master_sp_action.h"
 #include "app/ui/collection/ui_collection.h"
 #include "app/ui/collection_bgm/ui_collection_bgm.h"
+#include "app/ui/collection_interchange_mark/ui_collection_interchange_mark.h"
+#include "schema/master_data/account.pb.h"
 #include "schema/master_data/item.pb.h"
 #include "schema/master_data/sound.pb.h"
 #include "schema/master_data/story.pb.h"
@@ -185,6 +188,51 @@ TEST_F(UITest, AReplaysBackgroundThatCannotBeHadAnswersWithoutAPicture) {
         EXPECT_EQ(answer->assetPath, c.path);
         EXPECT_EQ(answer->texture != nullptr, c.picture) << c.path;
     }
+}
+
+TEST_F(UITest, TheMarksPageAllRegionsRoundAndTheirWindowsOpen) {
+    using namespace CollectionInterchangeMark;
+    const auto marks = Create<UICollectionInterchangeMarkController>(
+        "Prefabs/UI/CollectionInterchangeMark/UICollectionInterchangeMark", UILayerOrganizer::Default);
+    ASSERT_TRUE(marks);
+    std::vector<InteractionMarkInfo> held;
+    for (const auto& row : MasterDataManager::instance().friendshipMark().records())
+        if (held.size() < 10) held.push_back({.zorId = row.id()});
+    marks->Setup(held);
+    const auto& regions = marks->regions();
+    ASSERT_GE(regions.size(), 2u);
+    EXPECT_EQ(regions.front().id, RegionCode::ALL);
+    EXPECT_EQ(std::ssize(marks->currentIcons()), MasterDataManager::instance().friendshipMark().count());
+    EXPECT_EQ(std::ranges::count_if(marks->currentIcons(), &ListViewItemData::acquired), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(marks->currentIcons(), {}, &ListViewItemData::code));
+    marks->PrevRegion();
+    EXPECT_EQ(marks->currentRegionIndex(), std::ssize(regions) - 1) << "back from all of them is the last region";
+    marks->NextRegion();
+    EXPECT_EQ(marks->currentRegionIndex(), 0);
+
+    // Gift states, as the panel reads them.
+    EXPECT_TRUE(BonusGiftInfo(0, 0).alreadyReceivedAll);
+    EXPECT_FALSE(BonusGiftInfo(0, 0).isReceivable);
+    EXPECT_TRUE(BonusGiftInfo(1, 0).isReceivable);
+    EXPECT_FALSE(BonusGiftInfo(1, 3).isReceivable);
+
+    // The windows that no visit opens: the gift's and that of marks that arrived.
+    marks->OpenReceiveInfo({1010}, "for ten marks", {});
+    Settle();
+    EXPECT_TRUE(GameObject::Find("UICollectionInterchangeMarkReceiveInfo/Window/Badges/Badge1"));
+    EXPECT_FALSE(GameObject::Find("UICollectionInterchangeMarkReceiveInfo/Window/Badges/Badge2"));
+    bool closed = false;
+    UICollectionInterchangeMarkController::ShowNewItems(
+        {{.zorId = held.front().zorId, .reasonType = 1, .fromName = "Pim"}}, Unowned([&closed] { closed = true; }));
+    ASSERT_TRUE(
+        StepUntil([] { return bool(GameObject::Find("UICollectionInterchangeMarkWindowNewScroll/Window/Message")); }));
+    Settle();
+    EXPECT_NE(TextOf("UICollectionInterchangeMarkWindowNewScroll/Window/Message").find('1'), std::string::npos);
+    EXPECT_NE(TextOf("UICollectionInterchangeMarkWindowNewScroll/Window/Rows/List/Viewport/Content/00/Card/Description")
+                  .find("Pim"),
+              std::string::npos);
+    TapOn("UICollectionInterchangeMarkWindowNewScroll/Window/Buttons/Ok");
+    ASSERT_TRUE(StepUntil([&closed] { return closed; }));
 }
 
 }  // namespace
