@@ -13,7 +13,7 @@ constexpr Row ROWS[] = {
     {"Athjan", Event, true},
     {"Athdin", Event, true},
     {"Arcinn", Event, true},
-    {"Shotrn", Event, false},
+    {"Shotrn", Event, true},
     {"Aqudvn", Event, true},
     {"Gymtrn", Event, true},
     {"Cycbmn", Event, false},

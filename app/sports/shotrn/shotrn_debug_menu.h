@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/sports/common/sports_debug_page.h"
+
+namespace App::Sports::Shotrn {
+
+/// The development switches of clay shooting, all off in a release.
+struct ShotrnDebugSwitches {
+    bool lifeInfinity = false;
+    bool bulletInfinity = false;
+    bool inputPCMode = false;
+    bool allowBlackClayMiss = false;
+    bool visibleDebugView = false;
+    bool unchoiceUFOPath1 = false;
+    bool unchoiceUFOPath2 = false;
+    bool unchoiceUFOPath3 = false;
+    bool forceReverseUFOPath = false;
+    bool setEmptyAfterSpecial = false;
+    bool incrementHighSpecialGaugeAmount = false;
+
+    static ShotrnDebugSwitches Release() { return {}; }
+    void Build(DebugMenu::SwitchPage& page);
+};
+
+class ShotrnDebugMenu : public SportsDebugPage<ShotrnDebugSwitches> {
+public:
+    using SportsDebugPage::SportsDebugPage;
+
+    /// A missed volley takes no life.
+    bool lifeInfinity() const { return values().lifeInfinity; }
+    /// The rifle never runs out.
+    bool bulletInfinity() const { return values().bulletInfinity; }
+    /// The shooter reads no touches.
+    bool inputPCMode() const { return values().inputPCMode; }
+    /// A black clay that lands costs a life.
+    bool allowBlackClayMiss() const { return values().allowBlackClayMiss; }
+    bool visibleDebugView() const { return values().visibleDebugView; }
+    /// Each hit fills the gauge, the special's lock notwithstanding.
+    bool incrementHighSpecialGaugeAmount() const { return values().incrementHighSpecialGaugeAmount; }
+};
+
+ShotrnDebugMenu& ShotrnDebugPage();
+
+/// A panel of diagnostic lines, which whoever subscribes to `onDebugUpdateEvent` writes each tick while the page's
+/// switch shows it. Its text is readable by scripts.
+class ShotrnDebugView : public Component {
+    REFLECT(ShotrnDebugView, Component, FIELDS(m_Text))
+
+public:
+    static constexpr Vec2 PANEL_SIZE{300, 250};
+
+    void Initialize() { m_Text.clear(); }
+    Event<std::string&> onDebugUpdateEvent;
+
+private:
+    void OnUpdate() override;
+
+    std::string m_Text;
+};
+
+}  // namespace App::Sports::Shotrn

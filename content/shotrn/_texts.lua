@@ -1,0 +1,5 @@
+-- Text ids of clay shooting, in content/text/*/shotrn.tsv.
+return {
+  DRAG_AND_RELEASE = 943000, RELOADING = 943001, MISS = 943002, RELOAD = 943003, DRAG = 943004, BONUS = 943005,
+  LESSONS = { 943010, 943011, 943012, 943013, 943014, 943015, 943016, 943017, 943018, 943019 },
+}

@@ -1,0 +1,75 @@
+-- The pictures of the clay-shooting lessons: the range from behind the shooter, clays in the sky.
+local cast = require "lib.cast"
+local drawing = require "cast._drawing"
+local icons = require "lib.icons"
+local make_figure = require "cast._figure"
+local poses = require "lib.poses"
+local svg = require "lib.svg"
+
+local WIDTH, HEIGHT, GROUND = 496, 280, 246
+local lead = make_figure(cast[1])
+local AIM = poses.with(poses.stand, { armR = { 80, -6, 90 }, armL = { 88, 4, 20 }, head = { -8 } })
+
+local function shooter(x, pose)
+  return svg.group{ x = x, y = GROUND, scale = 0.95, (drawing.paint(lead, { pose = pose or AIM, expression = "Fight", skew = 0.8 })) }
+end
+
+local function clay(x, y, color, broken)
+  if broken then
+    return { svg.star(x, y, 30, 12, 7, "cream", { stroke = false, opacity = 0.9 }),
+      svg.polygon({ x - 20, y - 4, x - 8, y - 10, x - 10, y + 2 }, color), svg.polygon({ x + 8, y + 6, x + 22, y + 2, x + 14, y + 12 }, color) }
+  end
+  return { svg.ellipse(x, y + 3, 22, 8, "ink"), svg.ellipse(x, y, 20, 7, color) }
+end
+
+local function sight(x, y, r, color)
+  color = color or "saffron"
+  return { svg.circle(x, y, r, "none", { stroke = color, width = 6 }), svg.line(("M%d %dh%d M%d %dh%d M%d %dv%d M%d %dv%d"):format(
+    x - r - 10, y, 16, x + r - 6, y, 16, x, y - r - 10, 16, x, y + r - 6, 16), color, 5), svg.circle(x, y, 4, "coral") }
+end
+
+local function finger(x, y, rings)
+  local parts = {}
+  for i = rings, 1, -1 do parts[#parts + 1] = svg.circle(x, y, 8 + 11 * i, "none", { stroke = "saffron", width = 6 }) end
+  return { parts, svg.group{ x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
+end
+
+local function drag(d) return svg.line(d, "paper", 5, { dash = "4 12" }) end
+local function flight(d, color) return svg.line(d, color or "ink", 4, { dash = "2 12" }) end
+local function trap() return svg.rect(200, 222, 96, 26, 6, "coral") end
+local function arrow(x, y, degrees)
+  return svg.group{ rotate = degrees, about = { x, y }, svg.tube(("M%d %dV%d"):format(x, y, y - 50), "saffron", 8),
+    svg.polygon({ x - 16, y - 46, x + 16, y - 46, x, y - 70 }, "saffron") }
+end
+
+local function picture(shapes)
+  return svg.texture(WIDTH, HEIGHT, { svg.clip("frame", svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "white")),
+    svg.group{ clip = "frame",
+      svg.rect(0, 0, WIDTH, HEIGHT, 0, "sky", svg.FLAT), svg.bunting(WIDTH, 4, 10, 12),
+      svg.rect(0, 200, WIDTH, 84, 0, "turf", svg.FLAT), trap(), shapes },
+    svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "none") }, 1.5)
+end
+
+local function reload_button(x, y)
+  return { svg.circle(x, y, 34, "paper", { stroke = "ink", width = 5 }), svg.group{ x = x - 22, y = y - 22, scale = 0.7, icons.glyphs.retry } }
+end
+
+local function heart(x, y, full) return svg.group{ x = x, y = y, scale = 0.6, full and icons.pictures.heart or icons.pictures.heart_empty } end
+
+local PICTURES = {
+  shotrn_aim = { shooter(30), flight("M250 220Q300 80 400 120"), clay(330, 104, "coral"), sight(330, 104, 34),
+    finger(420, 210, 2), drag "M420 210L380 200" },
+  shotrn_reload = { shooter(30), reload_button(330, 200), finger(330, 200, 1), clay(380, 80, "coral"),
+    svg.group{ x = 170, y = 40, scale = 1, icons.pictures.cog } },
+  shotrn_special = { svg.star(90, 130, 92, 62, 12, "cream", { stroke = false, opacity = 0.85 }), shooter(20),
+    drag "M210 70Q320 40 440 90", clay(230, 70, "coral"), sight(230, 70, 26, "coral"), clay(310, 52, "coral"),
+    sight(310, 52, 26, "coral"), clay(400, 76, "coral"), finger(400, 150, 2) },
+  shotrn_early = { shooter(30), arrow(248, 222, 25), clay(300, 150, "coral", true),
+    svg.text(360, 120, 40, "+", "saffron", { stroke = "ink", width = 6 }) },
+  shotrn_lives = { shooter(30), clay(330, 236, "coral"), heart(360, 40, true), heart(400, 40, true), heart(440, 40, false),
+    svg.text(280, 120, 44, "!", "coral", { stroke = "ink", width = 6 }) },
+}
+
+local assets = {}
+for name, shapes in pairs(PICTURES) do assets["Textures/TutorialImages/" .. name] = picture(shapes) end
+return assets

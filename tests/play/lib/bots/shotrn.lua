@@ -1,0 +1,168 @@
+-- Clay shooting by touches: put a finger down, drag the sight onto a clay and lift to fire. The average player
+-- steers with a slow hand, leads a clay by half its drift and fires once it looks close enough; the expert steers
+-- quickly, leads fully, fires when the clay is dead in the sight, leaves the black clays alone and goes for the UFO.
+-- In the special both hold the finger down and sweep the sight from clay to clay, and lift when all are marked.
+local touches = require "touches"
+
+--- `speed` is the most a finger moves in a tick, in pixels; `gain` the share of the error it closes each tick;
+--- `window` how close the clay must look, in pixels of the screen, and `spread` the error of that judgement.
+local SKILL = {
+  idle = {},
+  average = { speed = 16, gain = 0.3, window = 34, spread = 16, lead = 0.5, hesitate = { 0.05, 0.3 }, black = 0.6, ufo = false },
+  expert = { speed = 36, gain = 0.55, window = 14, spread = 3, lead = 1, hesitate = { 0, 0.03 }, black = 0, ufo = true },
+}
+--- Screen pixels that a pixel of drag moves the sight, from the tuning: 5 degrees a second of ticks, 46 degrees of view.
+local SCREEN_PER_FINGER = 2.1
+local START_X, START_Y = 470, 520
+
+local function player() return inspect("ShotrnPlayer") end
+local function work() return inspect("ShotrnWork") end
+
+local function is_over()
+  local state = match()
+  return not (state and state.playing) or work() == nil or work().phaseState == "GameEnd" or work().phaseState == "Finish"
+end
+
+local function sight()
+  local aim = inspect("UISportsShotrnAimController")
+  local at = aim and node(aim.path)
+  return at and { x = at.x, y = at.y } or { x = 375, y = 667 }
+end
+
+--- The targets that can be hit now, each with its path, kind, screen point and flight.
+local function targets()
+  local list = {}
+  for _, clay in ipairs(inspect_all("ShotrnClay")) do
+    if clay.m_StateName == "Fly" and clay.m_EnableHit then
+      local at = node(clay.path)
+      if at then
+        list[#list + 1] = { path = clay.path, kind = clay.m_TargetType, x = at.x, y = at.y, time = clay.m_FlyTime,
+          marked = clay.m_IsMarked }
+      end
+    end
+  end
+  for _, ufo in ipairs(inspect_all("ShotrnUFO")) do
+    if ufo.m_StateName == "Fly" then
+      local at = node(ufo.path)
+      if at then list[#list + 1] = { path = ufo.path, kind = "UFO", x = at.x, y = at.y, time = 0, marked = ufo.m_IsMarked } end
+    end
+  end
+  return list
+end
+
+local function is_black(target) return target.kind == "ClayBlack" or target.kind == 16 end
+local function is_ufo(target) return target.kind == "UFO" or target.kind == 32 end
+
+--- The target to go for: the UFO for the expert, then the clay that has flown longest, which lands first.
+local function choose(numbers, list, avoid)
+  local best
+  for _, target in ipairs(list) do
+    local wanted = not (avoid and avoid[target.path]) and not (is_black(target) and math.random() >= numbers.black)
+    if wanted and is_ufo(target) and not numbers.ufo then wanted = false end
+    if wanted then
+      local score = (is_ufo(target) and 100 or 0) + target.time
+      if not best or score > best.score then best = { target = target, score = score } end
+    end
+  end
+  return best and best.target
+end
+
+local function find(path)
+  for _, target in ipairs(targets()) do
+    if target.path == path then return target end
+  end
+end
+
+--- Steers the sight onto the target while the finger is down; returns the error of the last tick, or nil when the
+--- target has gone.
+local function steer(numbers, finger, target, previous, aim_error)
+  local now = find(target.path)
+  if not now then return nil end
+  local at = sight()
+  local vx, vy = 0, 0
+  if previous then vx, vy = now.x - previous.x, now.y - previous.y end
+  local ex = now.x + vx * 2 * numbers.lead - at.x + aim_error.x
+  local ey = now.y + vy * 2 * numbers.lead - at.y + aim_error.y
+  local dx = math.max(-numbers.speed, math.min(numbers.speed, ex * numbers.gain / SCREEN_PER_FINGER))
+  local dy = math.max(-numbers.speed, math.min(numbers.speed, ey * numbers.gain / SCREEN_PER_FINGER))
+  finger.x = math.max(60, math.min(690, finger.x + dx))
+  finger.y = math.max(380, math.min(1250, finger.y + dy))
+  touch(0, finger.x, finger.y)
+  step()
+  return math.sqrt(ex * ex + ey * ey), now
+end
+
+local function wait_for_aim()
+  while not is_over() do
+    local state = player().m_StateName
+    if state == "Aim" or state == "SpecialAim" then return state end
+    step()
+  end
+end
+
+--- One normal shot: down, onto a clay, and up when it is in the sight.
+local function shoot(skill, numbers, avoid)
+  local target = choose(numbers, targets(), avoid)
+  if not target then return step() end
+  local finger = { x = START_X, y = START_Y }
+  touches.press(finger.x, finger.y)
+  step()
+  local aim_error = { x = touches.bell() * numbers.spread, y = touches.bell() * numbers.spread }
+  local previous, ticks = nil, 0
+  while not is_over() and player().m_StateName == "Aim" do
+    local miss, now = steer(numbers, finger, target, previous, aim_error)
+    if not miss then break end
+    previous, ticks = now, ticks + 1
+    if miss < numbers.window then
+      local pause = math.ceil(touches.between(numbers.hesitate) * 60)
+      for _ = 1, pause do
+        if not steer(numbers, finger, target, previous, aim_error) then break end
+      end
+      break
+    end
+    if ticks > 150 then avoid[target.path] = true break end
+  end
+  touches.lift()
+  step()
+end
+
+--- The special: the finger stays down and the sight goes from clay to clay until all are marked.
+local function sweep(numbers)
+  local finger = { x = START_X, y = START_Y }
+  touches.press(finger.x, finger.y)
+  step()
+  local ticks = 0
+  while not is_over() and player().m_StateName == "SpecialAim" do
+    local unmarked = {}
+    local flying = targets()
+    for _, target in ipairs(flying) do if not target.marked then unmarked[#unmarked + 1] = target end end
+    ticks = ticks + 1
+    if #flying > 0 and #unmarked == 0 then break end
+    local target = choose({ black = 1, ufo = true }, unmarked)
+    if target then
+      steer(numbers, finger, target, nil, { x = 0, y = 0 })
+    else
+      step()
+    end
+    if ticks > 600 then break end
+  end
+  touches.lift()
+  step()
+end
+
+return function(skill, _match)
+  local numbers = SKILL[skill] or error("no skill " .. tostring(skill))
+  if skill == "idle" then return end
+  local avoid = {}
+  while not is_over() do
+    local state = wait_for_aim()
+    if not state then return end
+    if #targets() == 0 then
+      step()
+    else
+      step(math.ceil(touches.reaction(skill) * 60))
+      if is_over() then return end
+      if player().m_StateName == "SpecialAim" then sweep(numbers) elseif player().m_StateName == "Aim" then shoot(skill, numbers, avoid) end
+    end
+  end
+end
