@@ -212,13 +212,12 @@ void ShotrnPlayPhase::OnPhaseUpdate() {
     UpdateMetaData();
     if (m_Work->isExtra && isPlayState() && m_Work->ufoInjectionMachine) m_Work->ufoInjectionMachine->SpawnUpdate();
     UpdateSpecialGauge();
-    m_StateName = EnumName(m_State.currentState());
-    m_Work->phaseState = m_StateName;
-    m_Score = m_GameMetaData.scoreAmount.Value();
-    m_Life = m_GameMetaData.lifeAmount.Value();
-    m_GameTime = m_GameMetaData.gameTime;
-    m_Combo = m_GameMetaData.comboCount;
-    m_Gauge = m_SpecialManager.currentSpecialGaugeAmount();
+    m_Work->phaseState = EnumName(m_State.currentState());
+    m_Work->score = m_GameMetaData.scoreAmount.Value();
+    m_Work->life = m_GameMetaData.lifeAmount.Value();
+    m_Work->gameTime = m_GameMetaData.gameTime;
+    m_Work->comboCount = m_GameMetaData.comboCount;
+    m_Work->gauge = m_SpecialManager.currentSpecialGaugeAmount();
 }
 
 void ShotrnPlayPhase::OnPhaseEnd() {

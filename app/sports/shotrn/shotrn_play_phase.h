@@ -13,7 +13,7 @@ namespace App::Sports::Shotrn {
 /// A match of clay shooting: volleys of clays until the time runs out or the lives are gone, with the special's
 /// five-clay volleys when its gauge fills, against the stage's recorded scores.
 class ShotrnPlayPhase : public EventPlayPhase<ShotrnWork> {
-    REFLECT(ShotrnPlayPhase, PlayPhaseBase, FIELDS(m_StateName, m_Score, m_Life, m_GameTime, m_Combo, m_Gauge))
+    REFLECT(ShotrnPlayPhase, PlayPhaseBase)
 
 public:
     enum class State {
@@ -129,12 +129,6 @@ private:
     int m_FirstShootTimeStampBySp = 0;
     Fwk::GameObjectHandlePtr m_TargetOrganizerHandle;
     Fwk::GameObjectHandlePtr m_LauncherHandle;
-    std::string m_StateName;
-    int m_Score = 0;
-    int m_Life = 0;
-    float m_GameTime = 0;
-    int m_Combo = 0;
-    float m_Gauge = 0;
 };
 
 }  // namespace App::Sports::Shotrn

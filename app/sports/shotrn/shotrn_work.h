@@ -19,7 +19,7 @@ struct ShotrnClayShotParameter;
 
 /// What the clay-shooting phase, the shooter, the targets, the launchers and the cameras share in one play.
 class ShotrnWork : public EventWork<ShotrnWork> {
-    REFLECT(ShotrnWork, WorkBase, FIELDS(isExtra, m_EntryCount, phaseState))
+    REFLECT(ShotrnWork, WorkBase, FIELDS(isExtra, m_EntryCount, phaseState, score, life, gameTime, comboCount, gauge))
 
 public:
     static constexpr int ItemIndex = 0;
@@ -64,8 +64,13 @@ public:
     SportsRankOrganizer sportsRankOrganizer;
     std::unique_ptr<ShotrnEfficacyOrganizer> efficacyOrganizer;
     bool isExtra = false;
-    /// The play phase's state, for scripts that watch the match.
+    /// The play phase's state and the match's numbers, for scripts that watch the match.
     std::string phaseState;
+    int score = 0;
+    int life = 0;
+    float gameTime = 0;
+    int comboCount = 0;
+    float gauge = 0;
 
 private:
     void OnCreate() override;

@@ -41,7 +41,7 @@ TEST(Playable, TheTableDecidesForTheMatchAndTheMap) {
     using Sport = SportsAlias::Id;
     EXPECT_TRUE(SportsConstants::IsOpen(Sport::Ath40n));
     EXPECT_FALSE(Unavailable::Contains("Ath40n"));
-    for (const Sport closed : {Sport::Shotrn, Sport::Ath3sn}) {
+    for (const Sport closed : {Sport::Cycbmn, Sport::Ath3sn}) {
         EXPECT_FALSE(SportsConstants::IsOpen(closed));
         EXPECT_TRUE(Unavailable::Contains(SportsAlias::Name(closed)));
     }

@@ -4,6 +4,7 @@
 #include "app/sports/shotrn/shotrn_ufo.h"
 #include "engine/canvas/canvas.h"
 #include "framework/ui_system/tween/tween_animation.h"
+#include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/tween/tween_group.h"
 
 namespace App::UI::Sports::Parts {
@@ -41,6 +42,14 @@ Task UISportsShotrnNodePool<Node>::CreateNode(Trackable& owner, std::string path
     }
     while (*arrived < requireCount) co_await NextTick();
     m_IsItinialized = true;
+}
+
+template <class Node>
+void UISportsShotrnNodePool<Node>::Release() {
+    for (Fwk::ResourceHandlePtr& handle : m_Handles) Fwk::ResourceOrganizer::Unload(handle);
+    m_Handles.clear();
+    m_Nodes.clear();
+    m_IsItinialized = false;
 }
 
 // Score pops --------------------------------------------------------------------------------------------------------

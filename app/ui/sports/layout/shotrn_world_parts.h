@@ -25,6 +25,8 @@ public:
     Task CreateNode(Trackable& owner, std::string path, int requireCount);
     bool isInitialized() const { return m_IsItinialized; }
     const std::vector<Ref<Node>>& nodes() const { return m_Nodes; }
+    /// Unloads the nodes, which stand on the UI layer rather than under their pool.
+    void Release();
 
 private:
     std::vector<Ref<Node>> m_Nodes;
@@ -79,6 +81,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override { m_Pool.Release(); }
     Ref<UISportsShotrnPointNodeController> Idle() const;
 
     UISportsShotrnNodePool<UISportsShotrnPointNodeController> m_Pool;
@@ -120,6 +123,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override { m_Pool.Release(); }
 
     UISportsShotrnNodePool<UISportsShotrnTargetNodeController> m_Pool;
 };
@@ -140,6 +144,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroy() override { m_Pool.Release(); }
 
     UISportsShotrnNodePool<UISportsShotrnSimulateLineNodeController> m_Pool;
 };

@@ -79,14 +79,19 @@ local function steer(numbers, finger, target, previous, aim_error)
   local now = find(target.path)
   if not now then return nil end
   local at = sight()
+  -- The clay's own drift: what it moved on the screen, less what the last move of the sight moved it.
   local vx, vy = 0, 0
-  if previous then vx, vy = now.x - previous.x, now.y - previous.y end
+  if previous then
+    vx = now.x - previous.x + (finger.dx or 0) * SCREEN_PER_FINGER
+    vy = now.y - previous.y + (finger.dy or 0) * SCREEN_PER_FINGER
+  end
   local ex = now.x + vx * 2 * numbers.lead - at.x + aim_error.x
   local ey = now.y + vy * 2 * numbers.lead - at.y + aim_error.y
   local dx = math.max(-numbers.speed, math.min(numbers.speed, ex * numbers.gain / SCREEN_PER_FINGER))
   local dy = math.max(-numbers.speed, math.min(numbers.speed, ey * numbers.gain / SCREEN_PER_FINGER))
-  finger.x = math.max(60, math.min(690, finger.x + dx))
-  finger.y = math.max(380, math.min(1250, finger.y + dy))
+  if DEBUG_SHOTRN then DEBUG_SHOTRN(now, at, ex, ey, finger) end
+  local x, y = math.max(60, math.min(690, finger.x + dx)), math.max(380, math.min(1250, finger.y + dy))
+  finger.dx, finger.dy, finger.x, finger.y = x - finger.x, y - finger.y, x, y
   touch(0, finger.x, finger.y)
   step()
   return math.sqrt(ex * ex + ey * ey), now
