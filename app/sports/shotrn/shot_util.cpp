@@ -3,7 +3,9 @@
 namespace App::Sports::Shotrn {
 namespace {
 
-float Horizontal(Vec3 from, Vec3 to) { return glm::length(Vec2(to.x - from.x, to.z - from.z)); }
+float Horizontal(Vec3 from, Vec3 to) {
+    return glm::length(Vec2(to.x - from.x, to.z - from.z));
+}
 
 }  // namespace
 

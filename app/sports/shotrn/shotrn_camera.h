@@ -13,7 +13,8 @@ class ShotrnCamera : public CameraFollowRecord {
     REFLECT(ShotrnCamera, CameraFollowRecord)
 
 public:
-    explicit ShotrnCamera(const ShotrnCameraParameter& block) : CameraFollowRecord(block.generalParameter), m_Block(block) {}
+    explicit ShotrnCamera(const ShotrnCameraParameter& block)
+        : CameraFollowRecord(block.generalParameter), m_Block(block) {}
     const ShotrnCameraParameter& param() const { return m_Block; }
 
 protected:

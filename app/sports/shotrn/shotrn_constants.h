@@ -5,7 +5,15 @@
 namespace App::Sports::Shotrn {
 
 /// The kinds of target, one bit each, so that a set of kinds is one mask. `None` is in every exclusion mask.
-enum class TargetType : int { None = 1, ClayPink = 2, ClayGreen = 4, ClayBlue = 8, ClayBlack = 16, UFO = 32, Flitvane = 64 };
+enum class TargetType : int {
+    None = 1,
+    ClayPink = 2,
+    ClayGreen = 4,
+    ClayBlue = 8,
+    ClayBlack = 16,
+    UFO = 32,
+    Flitvane = 64
+};
 
 /// The power-ups that a UFO carries, one bit each.
 enum class EfficacyType : int {

@@ -24,7 +24,9 @@ void ShotrnDebugSwitches::Build(DebugMenu::SwitchPage& page) {
     page.Toggle("SPゲージ一発で溜まる", incrementHighSpecialGaugeAmount);
 }
 
-ShotrnDebugMenu& ShotrnDebugPage() { return s_Page; }
+ShotrnDebugMenu& ShotrnDebugPage() {
+    return s_Page;
+}
 
 void ShotrnDebugView::OnUpdate() {
     m_Text.clear();

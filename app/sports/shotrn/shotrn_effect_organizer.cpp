@@ -96,7 +96,8 @@ Task ShotrnEffectOrganizer::LoadTrails() {
     m_TrailHandleArray.clear();
     for (int index = 0; index < MAX_CLAY_TRAIL_EFFECT_NUM; ++index) {
         m_TrailObjects.push_back(Fwk::GameObjectOrganizer::CreateGameObject(
-            TRAIL_PATH, SportsInformation::sportsWorldRoot(), Bind(this, [this, &parameter](Fwk::GameObjectHandlePtr handle) {
+            TRAIL_PATH, SportsInformation::sportsWorldRoot(),
+            Bind(this, [this, &parameter](Fwk::GameObjectHandlePtr handle) {
                 m_TrailHandleArray.push_back(std::make_unique<ShotrnTrailHandle>(
                     handle->gameObject()->GetComponent<Fwk::TrailComponent>(), parameter));
             })));

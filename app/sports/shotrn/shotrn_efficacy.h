@@ -15,7 +15,9 @@ enum class EfficacyDecreaseTiming { Immediate, AfterShootClay, PlayerShoot };
 class BaseEfficacy {
 public:
     BaseEfficacy(const EfficacyGeneralSetting& setting, EfficacyTriggerTiming trigger, EfficacyDecreaseTiming decrease)
-        : m_GeneralSetting(setting), m_TriggerTiming(trigger), m_DecreaseTiming(decrease),
+        : m_GeneralSetting(setting),
+          m_TriggerTiming(trigger),
+          m_DecreaseTiming(decrease),
           m_EffectiveCount(setting.m_EffectiveCount) {}
     virtual ~BaseEfficacy() = default;
 

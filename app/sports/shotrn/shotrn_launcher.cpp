@@ -64,11 +64,10 @@ void ClayShotWork::StateSimulateEnter() {
     for (int b = 0; b < POINT_MAX; ++b) {
         const float t = static_cast<float>(b) * end / POINT_MAX;
         if (!(t < end * m_NoticeRenderLength)) break;
-        const Vec3 sample = ShotUtil::CalculateObliqueProjectionByTime(p0, shot.v0, shot.verticalAngle,
-                                                                       shot.horizontalAngle + m_BaseHorizontalAngle,
-                                                                       shot.gravityScale, t) +
-                            ShotUtil::AddCurve(shot.direction, shot.curveChangeRateAnimationCurve, shot.curve,
-                                               end > 0 ? t / end : 0);
+        const Vec3 sample =
+            ShotUtil::CalculateObliqueProjectionByTime(
+                p0, shot.v0, shot.verticalAngle, shot.horizontalAngle + m_BaseHorizontalAngle, shot.gravityScale, t) +
+            ShotUtil::AddCurve(shot.direction, shot.curveChangeRateAnimationCurve, shot.curve, end > 0 ? t / end : 0);
         if (b == 0) first = sample;
         last = sample;
     }
@@ -131,14 +130,16 @@ bool ShotrnClayInjectionMachine::Shoot(GameRule gameRule, Ref<ShotrnClay> shotTa
     const Vec3 direction = Euler(0, shotParameter.horizontalAngle + m_BaseHorizontalAngle, 0) * forward;
     const Vec3 landing = p0 + direction * shotParameter.distance;
     shotParameter.direction = direction;
-    shotParameter.v0 = ShotUtil::CalculateInitVelocity(p0, landing, shotParameter.verticalAngle,
-                                                       shotParameter.gravityScale);
-    shotParameter.endTime = ShotUtil::CalculateTimeWhenDropped(p0, landing, shotParameter.v0, shotParameter.verticalAngle);
+    shotParameter.v0 =
+        ShotUtil::CalculateInitVelocity(p0, landing, shotParameter.verticalAngle, shotParameter.gravityScale);
+    shotParameter.endTime =
+        ShotUtil::CalculateTimeWhenDropped(p0, landing, shotParameter.v0, shotParameter.verticalAngle);
     if (isSpLanch) {
         PlayerBase::PlaySEAll(ShotrnSe::FIRING);
         shotTarget->SetShootTimeStamp(++m_ShootTimeStamp);
         const Vec3 right{1, 0, 0};
-        const Vec3 at = m_ShotMiddleTransform->position() + right * m_HorizontalShootLengthAtSpecialMinMaxValue.randomValue();
+        const Vec3 at =
+            m_ShotMiddleTransform->position() + right * m_HorizontalShootLengthAtSpecialMinMaxValue.randomValue();
         shotTarget->Shoot(shotParameter, at, m_BaseHorizontalAngle, 0);
         return false;
     }

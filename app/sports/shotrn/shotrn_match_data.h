@@ -51,7 +51,9 @@ public:
     explicit ShotrnGameMetaDataManager(ShotrnGameMetaData& data) : m_GameMetaData(&data) {}
 
     int currentLifeAmount() const { return data().lifeAmount.Value(); }
-    void SetCurrentLifeAmount(int life) { data().lifeAmount.SetValue(std::clamp(life, 0, ShotrnGameMetaData::LIFE_MAX)); }
+    void SetCurrentLifeAmount(int life) {
+        data().lifeAmount.SetValue(std::clamp(life, 0, ShotrnGameMetaData::LIFE_MAX));
+    }
     int currentScore() const { return data().scoreAmount.Value(); }
     /// Takes a wide value, so that an addition that would pass the top stops there.
     void SetCurrentScore(int64_t score) {

@@ -141,9 +141,9 @@ void ShotrnStageParameter::OnCheck(Fwk::ParameterCheck& check) {
     check.Above("gameLogicParameter.gameEndTime", gameLogicParameter.gameEndTime, 0.0f, 120.0f);
     check.AtLeast("gameLogicParameter.noticeRenderTime", gameLogicParameter.noticeRenderTime, 0.0f, 1.0f);
     check.That("ufoParameter.m_PathInfoArray", gameLogicParameter.forceExtra,
-               !gameLogicParameter.forceExtra || (ufoParameter.GetPathInfo(PathType::Path1) &&
-                                                  ufoParameter.GetPathInfo(PathType::Path2) &&
-                                                  ufoParameter.GetPathInfo(PathType::Path3)),
+               !gameLogicParameter.forceExtra ||
+                   (ufoParameter.GetPathInfo(PathType::Path1) && ufoParameter.GetPathInfo(PathType::Path2) &&
+                    ufoParameter.GetPathInfo(PathType::Path3)),
                "must hold each of the three paths in Extra", false);
 }
 

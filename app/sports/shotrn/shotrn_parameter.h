@@ -358,7 +358,9 @@ class ShotrnStageParameter : public Fwk::ParameterDataFile {
             FIELDS(clayRandomParameter, ufoParameter, gameLogicParameter, extraParameter))
 
 public:
-    static std::string PathOf(int variationIndex) { return fmt::format("Parameter/Shotrn/Stage/ShotrnStage{}", variationIndex); }
+    static std::string PathOf(int variationIndex) {
+        return fmt::format("Parameter/Shotrn/Stage/ShotrnStage{}", variationIndex);
+    }
 
     const std::string& fileName() const { return m_FileName; }
 

@@ -64,7 +64,7 @@ Task ShotrnPlayPhase::OnPhaseStart() {
     co_await Create(m_Work->effectOrganizer);
     co_await m_Work->effectOrganizer.LoadTrails();
     m_Work->userPlayer().AttachRifleComponent()->Setup(m_Parameter->playerParameter.maxShotGunRange,
-                                                      ShotrnWork::GetRifleBulletNum(m_Work->gameRule()));
+                                                       ShotrnWork::GetRifleBulletNum(m_Work->gameRule()));
     RegisterPlayerCallbacks();
     ShowStandings();
     co_await CreateTargetOrganizer();
@@ -107,7 +107,8 @@ void ShotrnPlayPhase::PrepareHud() {
     const auto& layout = ui.layout;
     const CharacterAlias::Id character = SportsInformation::GetBootCharacterId(0);
     if (layout->lifeCounter()) layout->lifeCounter()->SetMaxLives(START_LIVES);
-    if (ui.aim->bulletCounter()) ui.aim->bulletCounter()->SetMaxBullets(ShotrnWork::GetRifleBulletNum(m_Work->gameRule()));
+    if (ui.aim->bulletCounter())
+        ui.aim->bulletCounter()->SetMaxBullets(ShotrnWork::GetRifleBulletNum(m_Work->gameRule()));
     ui.aim->SetActive(false);
     if (layout->combo()) layout->combo()->SetActive(false);
     if (layout->evaluation()) layout->evaluation()->SetActive(false);
@@ -153,17 +154,17 @@ Task ShotrnPlayPhase::CreateTargetOrganizer() {
         Fwk::GameObjectOrganizer::RemoveGameObject(m_TargetOrganizerHandle);
     }));
     const ShotrnStageParameter& stage = *m_StageParameter;
-    co_await m_Work->targetOrganizer->Setup(
-        &m_Work->effectOrganizer, m_Work->uiOrganizer().aim, m_Work->isExtra,
-        stage.gameLogicParameter.forceSpawnFlitvane, stage.extraParameter, stage.ufoParameter,
-        m_Parameter->earlyShotBonusParameter, Bind(this, &ShotrnPlayPhase::OnHit),
-        Bind(this, &ShotrnPlayPhase::OnLostClay));
+    co_await m_Work->targetOrganizer->Setup(&m_Work->effectOrganizer, m_Work->uiOrganizer().aim, m_Work->isExtra,
+                                            stage.gameLogicParameter.forceSpawnFlitvane, stage.extraParameter,
+                                            stage.ufoParameter, m_Parameter->earlyShotBonusParameter,
+                                            Bind(this, &ShotrnPlayPhase::OnHit),
+                                            Bind(this, &ShotrnPlayPhase::OnLostClay));
 }
 
 Task ShotrnPlayPhase::CreateLauncher() {
     m_ShootClayArray.assign(static_cast<size_t>(ShotrnWork::GetFlyClayNum(m_Work->gameRule())), {});
-    m_LauncherHandle = Fwk::GameObjectOrganizer::CreateGameObject(CLAY_INJECTION_MACHINE_PATH,
-                                                                  SportsInformation::sportsWorldRoot());
+    m_LauncherHandle =
+        Fwk::GameObjectOrganizer::CreateGameObject(CLAY_INJECTION_MACHINE_PATH, SportsInformation::sportsWorldRoot());
     ReleaseAtEnd(Bind(this, [this] {
         if (m_Work && m_Work->clayInjectionMachine) m_Work->clayInjectionMachine->Release();
         Fwk::GameObjectOrganizer::RemoveGameObject(m_LauncherHandle);
@@ -172,13 +173,14 @@ Task ShotrnPlayPhase::CreateLauncher() {
     const Ref<GameObject> object = m_LauncherHandle->gameObject();
     object->SetName("ClayInjectionMachine");
     m_Work->clayInjectionMachine = object->GetComponent<ShotrnClayInjectionMachine>();
-    if (!m_Work->clayInjectionMachine) m_Work->clayInjectionMachine = object->AddComponent<ShotrnClayInjectionMachine>();
-    m_Work->clayInjectionMachine->Setup(
-        m_Parameter->shotrnClayInjectionMachineParameter, m_StageParameter->gameLogicParameter,
-        m_Work->uiOrganizer().simulate, ShotrnWork::GetFlyClayNum(m_Work->gameRule()),
-        Bind(this, [this] { ++m_GameMetaData.claySpeedLevel; }),
-        Bind(this, [this] { ++m_GameMetaData.clayShotIntervalLevel; }),
-        Bind(this, [this] { ++m_GameMetaData.clayDelayIntervalLevel; }));
+    if (!m_Work->clayInjectionMachine)
+        m_Work->clayInjectionMachine = object->AddComponent<ShotrnClayInjectionMachine>();
+    m_Work->clayInjectionMachine->Setup(m_Parameter->shotrnClayInjectionMachineParameter,
+                                        m_StageParameter->gameLogicParameter, m_Work->uiOrganizer().simulate,
+                                        ShotrnWork::GetFlyClayNum(m_Work->gameRule()),
+                                        Bind(this, [this] { ++m_GameMetaData.claySpeedLevel; }),
+                                        Bind(this, [this] { ++m_GameMetaData.clayShotIntervalLevel; }),
+                                        Bind(this, [this] { ++m_GameMetaData.clayDelayIntervalLevel; }));
     m_SpecialManager.SetOnSpecialGaugeEmpty(Bind(this, &ShotrnPlayPhase::OnSpecialGaugeEmpty));
     m_SpecialManager.SetOnSpecialGaugeFull(Bind(this, &ShotrnPlayPhase::OnSpecialGaugeFull));
 }
@@ -246,7 +248,8 @@ void ShotrnPlayPhase::OnReloadButton() {
 // The shooter's callbacks --------------------------------------------------------------------------------------------
 
 void ShotrnPlayPhase::OnPlayerShot(int remainingBulletsNum) {
-    if (const auto counter = m_Work->uiOrganizer().aim->bulletCounter()) counter->SetRemainingBullets(remainingBulletsNum);
+    if (const auto counter = m_Work->uiOrganizer().aim->bulletCounter())
+        counter->SetRemainingBullets(remainingBulletsNum);
     if (m_Work->efficacyOrganizer) m_Work->efficacyOrganizer->DecreaseTrigger(EfficacyDecreaseTiming::PlayerShoot);
     m_Work->targetOrganizer->HitCheckAllTarget();
     OnShotCommon();
@@ -313,7 +316,8 @@ void ShotrnPlayPhase::OnHit(Ref<ShotrnTargetBase> hitTargetObj) {
         data.hitResult.maxAmmo = true;
     } else if (type != TargetType::ClayBlack) {
         data.hitResult.incrementSpecialGaugeValue =
-            tuning.baseSpecialIncrementAmount + tuning.GetSpecialGaugeIncrementBonus(SportsInformation::GetBootCharacterId(0));
+            tuning.baseSpecialIncrementAmount +
+            tuning.GetSpecialGaugeIncrementBonus(SportsInformation::GetBootCharacterId(0));
     }
     if (m_Work->efficacyOrganizer) {
         m_Work->efficacyOrganizer->UseEfficacy(hitTargetObj->GetEfficacyType());
@@ -322,9 +326,8 @@ void ShotrnPlayPhase::OnHit(Ref<ShotrnTargetBase> hitTargetObj) {
     ShotrnPlayer& shooter = m_Work->userPlayer();
     if (!shooter.IsUnlockSpAction(SportsAlias::Id::Shotrn)) data.hitResult.incrementSpecialGaugeValue = 0;
     if (isPlayState()) {
-        m_SpecialManager.IncrementSpecialGauge(ShotrnDebugPage().incrementHighSpecialGaugeAmount()
-                                                   ? 100.0f
-                                                   : data.hitResult.incrementSpecialGaugeValue);
+        m_SpecialManager.IncrementSpecialGauge(
+            ShotrnDebugPage().incrementHighSpecialGaugeAmount() ? 100.0f : data.hitResult.incrementSpecialGaugeValue);
     }
     shooter.HitTarget(data.hitResult);
     if (type != TargetType::UFO) {
@@ -340,7 +343,8 @@ void ShotrnPlayPhase::OnHit(Ref<ShotrnTargetBase> hitTargetObj) {
 
 void ShotrnPlayPhase::OnLostClay(Ref<ShotrnClay> clay) {
     if (state() == State::PlayCheck) {
-        if (clay->targetType() != TargetType::ClayBlack || ShotrnDebugPage().allowBlackClayMiss()) ++m_GameMetaData.lostCount;
+        if (clay->targetType() != TargetType::ClayBlack || ShotrnDebugPage().allowBlackClayMiss())
+            ++m_GameMetaData.lostCount;
     } else if (state() == State::PlaySPCheckCombo) {
         if (clay->shootTimeStamp() > m_FirstShootTimeStampBySp) ++m_GameMetaData.lostCount;
     }

@@ -20,7 +20,9 @@ constexpr int SPECIAL_VOLLEY = 5;
 
 }  // namespace
 
-void ShotrnPlayPhase::StateInitializeEnter() { CameraCut(ShotrnCameraType::PreStart); }
+void ShotrnPlayPhase::StateInitializeEnter() {
+    CameraCut(ShotrnCameraType::PreStart);
+}
 
 void ShotrnPlayPhase::StatePreStartEnter() {
     const ShotrnParameter::CameraParameter& cameras = m_Parameter->cameraParameter;
@@ -45,10 +47,10 @@ void ShotrnPlayPhase::StatePlayInitializeEnter() {
         if (index < icons.size() && icons[index]) icons[index]->Close();
     }
     layout->PlayAnnounce(Announce::Start, Bind(this, [this] {
-        m_Work->uiOrganizer().aim->Open();
-        m_Work->uiOrganizer().layout->SetActiveTimer(true);
-        MessageSender::Broadcast(ShotrnMessageId::GameStartAnnounceEnd);
-    }));
+                             m_Work->uiOrganizer().aim->Open();
+                             m_Work->uiOrganizer().layout->SetActiveTimer(true);
+                             MessageSender::Broadcast(ShotrnMessageId::GameStartAnnounceEnd);
+                         }));
     m_GameMetaData.claySpeedLevel = 0;
     m_GameMetaData.clayShotIntervalLevel = 0;
     m_GameMetaData.clayDelayIntervalLevel = 0;
@@ -77,9 +79,10 @@ void ShotrnPlayPhase::StatePlayShootEnter() {
         if (m_Work->isExtra && efficacy) efficacy->EffectTrigger(EfficacyTriggerTiming::BeforeShootClayEvery);
         float delay = 0;
         if (rule == GameRule::Triple) {
-            const float step = std::clamp(logic.baseShootDelay - logic.clayLevelShootDelayDecrementAmount *
-                                                                     static_cast<float>(m_GameMetaData.clayDelayIntervalLevel),
-                                          MIN_TRIPLE_DELAY, std::max(logic.baseShootDelay, MIN_TRIPLE_DELAY));
+            const float step =
+                std::clamp(logic.baseShootDelay - logic.clayLevelShootDelayDecrementAmount *
+                                                      static_cast<float>(m_GameMetaData.clayDelayIntervalLevel),
+                           MIN_TRIPLE_DELAY, std::max(logic.baseShootDelay, MIN_TRIPLE_DELAY));
             delay = step * static_cast<float>(index);
         }
         ShotrnClayShotParameter copy = shot;
@@ -147,7 +150,9 @@ void ShotrnPlayPhase::StatePlaySPBeginUIEnter() {
     MessageSender::Broadcast(HitStopData(m_Parameter->cameraParameter.spEndParameter.waitTime));
 }
 
-void ShotrnPlayPhase::StatePlaySPBeginUIExit() { m_Work->userPlayer().ForceChangeSpecialState(); }
+void ShotrnPlayPhase::StatePlaySPBeginUIExit() {
+    m_Work->userPlayer().ForceChangeSpecialState();
+}
 
 void ShotrnPlayPhase::StatePlaySPEnter() {
     MessageSender::Broadcast(ShotrnMessageId::ExitPlayerSpecialProduction);
@@ -173,8 +178,8 @@ void ShotrnPlayPhase::StatePlaySPShootUpdate() {
     for (int index = 0; index < SPECIAL_VOLLEY; ++index) {
         ShotrnClayShotParameter shot;
         m_Work->SetRandomClayShotParameter(shot, true);
-        m_Work->clayInjectionMachine->Shoot(m_Work->gameRule(), m_Work->targetOrganizer->GetIdleClay(TargetType::ClayPink),
-                                            shot, true, 0);
+        m_Work->clayInjectionMachine->Shoot(m_Work->gameRule(),
+                                            m_Work->targetOrganizer->GetIdleClay(TargetType::ClayPink), shot, true, 0);
     }
     m_State.ChangeState(State::PlaySPCheckCombo);
 }
@@ -185,7 +190,8 @@ void ShotrnPlayPhase::StatePlaySPCheckComboUpdate() {
     const auto& layout = m_Work->uiOrganizer().layout;
     if (m_GameMetaData.lostCount < 1) {
         ++m_GameMetaData.comboCount;
-        layout->PlayCombo(m_GameMetaData.comboCount, m_Parameter->comboParameter.GetComboReward(m_GameMetaData.comboCount));
+        layout->PlayCombo(m_GameMetaData.comboCount,
+                          m_Parameter->comboParameter.GetComboReward(m_GameMetaData.comboCount));
         if (const auto evaluation = layout->evaluation()) {
             evaluation->SetActive(true);
             evaluation->Play(UI::Common::EvaluationType::Perfect);
@@ -244,9 +250,9 @@ void ShotrnPlayPhase::StateFinishEnter() {
     SportsUtility::SendTutorialEvent(ShotrnWork::TutorialAfterEndId);
     PlayerBase::PlaySEAll(ShotrnSe::FINISH);
     m_Work->uiOrganizer().layout->PlayAnnounce(Announce::Finish, Bind(this, [this] {
-        PlayPhaseFinish();
-        CRISoundManager::instance().StopBGM(0);
-    }));
+                                                   PlayPhaseFinish();
+                                                   CRISoundManager::instance().StopBGM(0);
+                                               }));
 }
 
 }  // namespace App::Sports::Shotrn

@@ -24,13 +24,17 @@ constexpr float DRAG_SECONDS = 1.0f / 60;
 constexpr float MIN_DRAG = 0.001f;
 
 /// An angle of [0, 360) as one about 0, so that limits below 0 can be met.
-float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+float Signed(float degrees) {
+    return degrees > 180 ? degrees - 360 : degrees;
+}
 
 }  // namespace
 
 // The rifle --------------------------------------------------------------------------------------------------------
 
-void ShotrnRifle::OnCreate() { m_MuzzleHead = transform()->FindDescendant("rifle_eff"); }
+void ShotrnRifle::OnCreate() {
+    m_MuzzleHead = transform()->FindDescendant("rifle_eff");
+}
 
 void ShotrnRifle::Setup(float maxRange, int maxBullet) {
     m_MaxRange = maxRange;
@@ -62,7 +66,9 @@ void ShotrnPlayerControl::Update() {
     m_Control.Update();
 }
 
-void ShotrnPlayerControl::RecieveMessage(const MessageData& data) { ApplyInputNaviRule(data.id); }
+void ShotrnPlayerControl::RecieveMessage(const MessageData& data) {
+    ApplyInputNaviRule(data.id);
+}
 
 void ShotrnPlayerControl::ApplyInputNaviRule(int messageId) {
     switch (messageId) {
@@ -207,7 +213,9 @@ void ShotrnPlayer::ForceChangeSpecialState() {
     if (!isSPState()) m_State.ChangeState(State::SpecialAim);
 }
 
-void ShotrnPlayer::OnDamage() { PlayVoiceOf(ShotrnVoiceOrganizer::VoiceCategory::Damage); }
+void ShotrnPlayer::OnDamage() {
+    PlayVoiceOf(ShotrnVoiceOrganizer::VoiceCategory::Damage);
+}
 
 void ShotrnPlayer::PlayVoiceOf(ShotrnVoiceOrganizer::VoiceCategory category) {
     if (m_VoiceOrganizer) PlayVoice(m_VoiceOrganizer->PlayVoice(category));
@@ -219,8 +227,8 @@ void ShotrnPlayer::SetSpeed(float speed) {
 
 void ShotrnPlayer::ApplyAngles(Vec3 euler) {
     const ShotrnPlayerInputParameter& input = m_Parameter->playerInputParameter;
-    const float pitch = std::clamp(Signed(euler.x), input.minYAngle + m_OffsetEulerAngles.x,
-                                   input.maxYAngle + m_OffsetEulerAngles.x);
+    const float pitch =
+        std::clamp(Signed(euler.x), input.minYAngle + m_OffsetEulerAngles.x, input.maxYAngle + m_OffsetEulerAngles.x);
     float yaw = euler.y;
     if (yaw < 0) yaw += 360;
     yaw = std::clamp(yaw, input.minXAngle + m_OffsetEulerAngles.y, input.maxXAngle + m_OffsetEulerAngles.y);
@@ -348,7 +356,8 @@ void ShotrnPlayer::StateBeginSpecialEnter() {
 void ShotrnPlayer::StateBeginSpecialExit() {
     transform()->SetRotation(m_TempRotation);
     if (const Ref<Fwk::EffectComponent> aura = m_Work->effectOrganizer.GetSPEffect(character())) aura->StopImmediate();
-    if (const Ref<Fwk::EffectComponent> flash = m_Work->effectOrganizer.GetEffect(EffectTable::ID::SHOTRN_MUZZLE_FLASH_SPECIAL))
+    if (const Ref<Fwk::EffectComponent> flash =
+            m_Work->effectOrganizer.GetEffect(EffectTable::ID::SHOTRN_MUZZLE_FLASH_SPECIAL))
         flash->StopImmediate();
 }
 

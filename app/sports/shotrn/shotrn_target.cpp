@@ -96,9 +96,13 @@ void ShotrnClay::SetIdle() {
     if (Is(State::ShootWait)) m_StateMachine.ChangeState(State::Idle);
 }
 
-void ShotrnClay::AddScale(float scale) { transform()->SetLocalScale(transform()->localScale() + Vec3(scale)); }
+void ShotrnClay::AddScale(float scale) {
+    transform()->SetLocalScale(transform()->localScale() + Vec3(scale));
+}
 
-void ShotrnClay::ResetScale() { transform()->SetLocalScale(m_OriginScale); }
+void ShotrnClay::ResetScale() {
+    transform()->SetLocalScale(m_OriginScale);
+}
 
 void ShotrnClay::Switch() {
     m_EnableHit = false;
@@ -139,11 +143,10 @@ void ShotrnClay::StateFlyUpdate() {
         m_ColliderGuard = false;
         m_EnableHit = false;
     }
-    const Vec3 position =
-        ShotUtil::CalculateObliqueProjectionByTime(m_ShotPos, shot.v0, shot.verticalAngle,
-                                                   shot.horizontalAngle + m_BaseHorizontalAngle, shot.gravityScale,
-                                                   m_Time) +
-        ShotUtil::AddCurve(shot.direction, shot.curveChangeRateAnimationCurve, shot.curve, rate);
+    const Vec3 position = ShotUtil::CalculateObliqueProjectionByTime(m_ShotPos, shot.v0, shot.verticalAngle,
+                                                                     shot.horizontalAngle + m_BaseHorizontalAngle,
+                                                                     shot.gravityScale, m_Time) +
+                          ShotUtil::AddCurve(shot.direction, shot.curveChangeRateAnimationCurve, shot.curve, rate);
     transform()->SetPosition(position);
     // The clay spins flat as it flies.
     transform()->Rotate({0, 720 * Fwk::TimeManager::delta(), 0});

@@ -31,7 +31,8 @@ Task ShotrnTargetOrganizer::Setup(Ref<ShotrnEffectOrganizer> effectOrganizer, Re
     m_OnHit = std::move(onHit);
     m_OnLostClay = std::move(onLostClay);
     m_TargetArray.clear();
-    const Fwk::GameObjectHandlePtr root = Fwk::GameObjectOrganizer::CreateGameObject({}, SportsInformation::sportsWorldRoot());
+    const Fwk::GameObjectHandlePtr root =
+        Fwk::GameObjectOrganizer::CreateGameObject({}, SportsInformation::sportsWorldRoot());
     m_Handles.push_back(root);
     while (!root->IsDone()) co_await NextTick();
     m_TargetRoot = root->gameObject();
@@ -40,8 +41,8 @@ Task ShotrnTargetOrganizer::Setup(Ref<ShotrnEffectOrganizer> effectOrganizer, Re
     RequestTargets(CLAY_PINK_RESOURCE_ADDRESS, POOL_CLAY_NUMBER, extraParameter.clayPinkScore, TargetType::ClayPink,
                    false);
     if (spawnFlitvane)
-        RequestTargets(FLIT_VANE_RESOURCE_ADDRESS, POOL_CLAY_NUMBER, extraParameter.clayPinkScore,
-                       TargetType::Flitvane, true);
+        RequestTargets(FLIT_VANE_RESOURCE_ADDRESS, POOL_CLAY_NUMBER, extraParameter.clayPinkScore, TargetType::Flitvane,
+                       true);
     while (static_cast<int>(m_TargetArray.size()) < m_ExpectedCount) co_await NextTick();
     if (isExtra) co_await LoadExtraResources(extraParameter, ufoParameter);
     SetTargetMoveEnable(true);
@@ -183,7 +184,8 @@ void ShotrnTargetOrganizer::HitCheckAllMarkedTarget() {
 float ShotrnTargetOrganizer::CalcEarlyBonus(TargetType type, float flyTime) const {
     const EarlyShotBonusInfo& info = m_EarlyShotBonusParameter.GetEarlyShotBonusInfo(type);
     const float span = info.timeRangeMax - info.timeRangeMin;
-    const float u = span == 0 ? (flyTime < info.timeRangeMin ? 0.0f : 1.0f) : Clamp01((flyTime - info.timeRangeMin) / span);
+    const float u =
+        span == 0 ? (flyTime < info.timeRangeMin ? 0.0f : 1.0f) : Clamp01((flyTime - info.timeRangeMin) / span);
     return Engine::Lerp(0.0f, static_cast<float>(info.bonusMax), 1 - u);
 }
 
@@ -202,7 +204,8 @@ bool ShotrnTargetOrganizer::IsAllClayIdleState(TargetType type) const {
 }
 
 bool ShotrnTargetOrganizer::IsClayFly() const {
-    return std::ranges::any_of(m_TargetArray, [](const Ref<ShotrnTargetBase>& target) { return target && target->isFly(); });
+    return std::ranges::any_of(m_TargetArray,
+                               [](const Ref<ShotrnTargetBase>& target) { return target && target->isFly(); });
 }
 
 void ShotrnTargetOrganizer::ResetTargetState() {

@@ -31,9 +31,9 @@ public:
     static constexpr float HIT_RADIUS = 0.015f;
 
     Task Setup(Ref<ShotrnEffectOrganizer> effectOrganizer, Ref<AimController> aimController, bool isExtra,
-               bool spawnFlitvane, const ShotrnExtraParameter& extraParameter,
-               const ShotrnUFOParameter& ufoParameter, const ShotrnEarlyShotBonusParameter& earlyShotBonusParameter,
-               Callback<Ref<ShotrnTargetBase>> onHit, Callback<Ref<ShotrnClay>> onLostClay);
+               bool spawnFlitvane, const ShotrnExtraParameter& extraParameter, const ShotrnUFOParameter& ufoParameter,
+               const ShotrnEarlyShotBonusParameter& earlyShotBonusParameter, Callback<Ref<ShotrnTargetBase>> onHit,
+               Callback<Ref<ShotrnClay>> onLostClay);
 
     /// The first idle clay of the kind, now waiting for its launch; none when all are busy.
     Ref<ShotrnClay> GetIdleClay(TargetType type);

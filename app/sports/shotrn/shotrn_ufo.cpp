@@ -78,7 +78,7 @@ PathDataParam ShotrnUFOPathController::GetParam(float normalizedTime, bool isRev
 }
 
 const PathDataParam& ShotrnUFOPathController::GetPathDataParam(float currentTime, float velocity, bool isLoop,
-                                                                float timeStep, bool isReverse) {
+                                                               float timeStep, bool isReverse) {
     if (!m_Initialize) return m_ReturnParam;
     m_AddTime = timeStep;
     float lap = std::floor(currentTime);
@@ -173,7 +173,9 @@ Ref<Fwk::EffectComponent> ShotrnUFO::Barrier() const {
     return m_EffectOrganizer ? m_EffectOrganizer->GetEffect(ID::SHOTRN_UFO_BARRIER) : nullptr;
 }
 
-const UFOPathInfo* ShotrnUFO::PathInfo() const { return m_Parameter.GetPathInfo(m_CurrentPathType); }
+const UFOPathInfo* ShotrnUFO::PathInfo() const {
+    return m_Parameter.GetPathInfo(m_CurrentPathType);
+}
 
 void ShotrnUFO::StateWaitEnter() {
     m_IsMarkable = false;
@@ -215,7 +217,9 @@ void ShotrnUFO::StateSpawnUpdate() {
     m_UFOSpawnPeformTimer.Update();
 }
 
-void ShotrnUFO::StateSpawnWaitEnter() { m_UFOSpawnPeformTimer.SetStartTime(HOVER_SECONDS); }
+void ShotrnUFO::StateSpawnWaitEnter() {
+    m_UFOSpawnPeformTimer.SetStartTime(HOVER_SECONDS);
+}
 
 void ShotrnUFO::StateSpawnWaitUpdate() {
     if (m_UFOSpawnPeformTimer.IsTimeOut()) {
@@ -239,8 +243,8 @@ void ShotrnUFO::StateFlyUpdate() {
         m_StateMachine.ChangeState(State::Escape);
         return;
     }
-    const PathDataParam& sample =
-        m_UFOPathController->GetPathDataParam(m_CurrentTime, m_Speed * Fwk::TimeManager::delta(), false, PATH_STEP, false);
+    const PathDataParam& sample = m_UFOPathController->GetPathDataParam(
+        m_CurrentTime, m_Speed * Fwk::TimeManager::delta(), false, PATH_STEP, false);
     Vec3 position = sample.Position;
     if (m_Reverse) position = Vec3(-position.x, position.y, -position.z);
     m_CurrentTime = sample.NormalizedTime;
@@ -339,7 +343,9 @@ void ShotrnUFOInjectionMachine::FlyUFOByRandomPath(Ref<ShotrnUFO> ufo) {
         layout->ufoIconNode()->Setup(m_IconSetting->GetSprite(m_ChoicedEfficacy));
 }
 
-bool ShotrnUFOInjectionMachine::isUFOFly() const { return m_UFO && m_UFO->isFly(); }
+bool ShotrnUFOInjectionMachine::isUFOFly() const {
+    return m_UFO && m_UFO->isFly();
+}
 
 void ShotrnUFOInjectionMachine::Release() {
     Fwk::GameObjectOrganizer::RemoveGameObject(m_IconSettingHandle);

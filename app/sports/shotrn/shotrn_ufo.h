@@ -43,7 +43,8 @@ public:
     PathType SetupRandomPath();
     PathDataParam GetParam(float normalizedTime, bool isReverse);
     /// Walks `velocity` units along the path from `currentTime`; the sample it returns is reused by the next call.
-    const PathDataParam& GetPathDataParam(float currentTime, float velocity, bool isLoop, float timeStep, bool isReverse);
+    const PathDataParam& GetPathDataParam(float currentTime, float velocity, bool isLoop, float timeStep,
+                                          bool isReverse);
     Ref<GameObject> ufoPathObj() const;
     const UFOPathPair* GetUFOPathPair(PathType pathType) const;
     void SetAddTime(float value) { m_AddTimeInput = value; }
@@ -87,7 +88,9 @@ public:
     void FlyEnd();
     void SetEfficacyType(EfficacyType efficacyType, Color /*color*/) { m_EfficayType = efficacyType; }
     void Setup(const ShotrnUFOParameter& parameter, Ref<ShotrnUFOPathController> pathController);
-    void SetIconNode(Ref<UI::Sports::Parts::UISportsShotrnUFOEfficacyIconNodeController> icon) { m_Icon = std::move(icon); }
+    void SetIconNode(Ref<UI::Sports::Parts::UISportsShotrnUFOEfficacyIconNodeController> icon) {
+        m_Icon = std::move(icon);
+    }
     bool isHit() const { return Is(State::Hit); }
     bool isEscape() const { return Is(State::Escape); }
     bool isSpawnPeform() const { return Is(State::Spawn) || Is(State::SpawnWait); }

@@ -21,7 +21,9 @@ bool ShotrnWork::isInstance() {
     return SportsInformation::isInstance() && SportsInformation::work() && SportsInformation::work<ShotrnWork>();
 }
 
-void ShotrnWork::OnCreate() { Build(); }
+void ShotrnWork::OnCreate() {
+    Build();
+}
 
 void ShotrnWork::Initialize(bool extra) {
     isExtra = extra;
@@ -68,7 +70,9 @@ ShotrnPlayer& ShotrnWork::userPlayer() const {
     return *player.front();
 }
 
-void ShotrnWork::SetPlayerRecord(int record) { sportsRankOrganizer.SetRankData(myPlayerIndex, record, true); }
+void ShotrnWork::SetPlayerRecord(int record) {
+    sportsRankOrganizer.SetRankData(myPlayerIndex, record, true);
+}
 
 void ShotrnWork::SetRandomClayShotParameter(ShotrnClayShotParameter& param, bool isSpState) const {
     const ShotrnClayRandomParameter& block =
@@ -98,8 +102,14 @@ int ByRule(GameRule rule, int single, int doubled, int triple) {
 
 }  // namespace
 
-int ShotrnWork::GetFlyClayNum(GameRule rule) { return ByRule(rule, 1, 2, 3); }
-int ShotrnWork::GetRifleBulletNum(GameRule rule) { return ByRule(rule, 2, 2, 3); }
-int ShotrnWork::GetLifeNum(GameRule rule) { return ByRule(rule, 3, 3, 3); }
+int ShotrnWork::GetFlyClayNum(GameRule rule) {
+    return ByRule(rule, 1, 2, 3);
+}
+int ShotrnWork::GetRifleBulletNum(GameRule rule) {
+    return ByRule(rule, 2, 2, 3);
+}
+int ShotrnWork::GetLifeNum(GameRule rule) {
+    return ByRule(rule, 3, 3, 3);
+}
 
 }  // namespace App::Sports::Shotrn

@@ -58,7 +58,8 @@ void UISportsShotrnBulletCounterController::SetMaxBullets(int maxBullets) {
 
 void UISportsShotrnBulletCounterController::SetRemainingBullets(int remainingBullets) {
     for (size_t index = 0; index < m_Bullets.size() && static_cast<int>(index) < m_MaxBullets; ++index) {
-        if (m_Bullets[index]) m_Bullets[index]->SetEnableFire(static_cast<int>(index) >= m_MaxBullets - remainingBullets);
+        if (m_Bullets[index])
+            m_Bullets[index]->SetEnableFire(static_cast<int>(index) >= m_MaxBullets - remainingBullets);
     }
 }
 
@@ -211,7 +212,9 @@ float UISportsShotrnAimController::GetAimAreaRadiusAtScreen() const {
     return m_Area ? m_Area->sizeDelta().x * 0.5f : 0.0f;
 }
 
-Ref<RectTransform> UISportsShotrnAimController::aimAreaRect() const { return m_Area; }
+Ref<RectTransform> UISportsShotrnAimController::aimAreaRect() const {
+    return m_Area;
+}
 
 void UISportsShotrnAimController::SetBonusTime(float bonusTime) {
     if (m_TextBonusTime) m_TextBonusTime->SetText(fmt::format("{:.4f}", bonusTime));
@@ -236,8 +239,10 @@ void UISportsShotrnAimController::UpdateShake() {
     if (!m_ShakeInfo.enable || !App::Sports::Shotrn::ShotrnWork::isInstance()) return;
     const auto& tuning = App::Sports::Shotrn::ShotrnWork::instance().parameter->playerParameter;
     if (m_ShakeInfo.timer < m_ShakeInfo.timerMax) {
-        m_ShakeInfo.offset.x += tuning.rifleShotShakeMagnitudeOffsetXAtUIMinMaxValue.randomValue() * m_ShakeInfo.magnitude;
-        m_ShakeInfo.offset.y += tuning.rifleShotShakeMagnitudeOffsetYAtUIMinMaxValue.randomValue() * m_ShakeInfo.magnitude;
+        m_ShakeInfo.offset.x +=
+            tuning.rifleShotShakeMagnitudeOffsetXAtUIMinMaxValue.randomValue() * m_ShakeInfo.magnitude;
+        m_ShakeInfo.offset.y +=
+            tuning.rifleShotShakeMagnitudeOffsetYAtUIMinMaxValue.randomValue() * m_ShakeInfo.magnitude;
         transform()->SetLocalPosition(transform()->localPosition() + m_ShakeInfo.offset);
         m_ShakeInfo.timer += Fwk::TimeManager::unscaledDelta();
     }
@@ -282,8 +287,12 @@ void UILayoutShotrnController::OnCreate() {
 
 void UILayoutShotrnController::Initialize(App::Sports::Shotrn::ShotrnGameMetaDataManager& metaDataManager,
                                           App::Sports::Shotrn::ShotrnSpecialManager& spManager) {
-    if (m_LifeCounter) metaDataManager.AddCurrentLifeAmountObserve(Bind(m_LifeCounter.get(), &Parts::UISportsShotrnLifeCounterController::OnChangeLife));
-    if (m_MissDrawer) metaDataManager.AddCurrentLifeAmountObserve(Bind(m_MissDrawer.get(), &Parts::UISportsShotrnMissDrawerController::OnChangeLife));
+    if (m_LifeCounter)
+        metaDataManager.AddCurrentLifeAmountObserve(
+            Bind(m_LifeCounter.get(), &Parts::UISportsShotrnLifeCounterController::OnChangeLife));
+    if (m_MissDrawer)
+        metaDataManager.AddCurrentLifeAmountObserve(
+            Bind(m_MissDrawer.get(), &Parts::UISportsShotrnMissDrawerController::OnChangeLife));
     metaDataManager.AddCurrentScoreObserve(Bind(this, &UILayoutShotrnController::OnChangeScore));
     spManager.AddCurrentSpecialRateObserve(Bind(this, &UILayoutShotrnController::OnChangeSpecialGauge));
 }

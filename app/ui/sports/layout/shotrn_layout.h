@@ -119,7 +119,8 @@ UI_PLAIN_PARTS(UISportsShotrnMissDrawer);
 /// The "miss" that pops beside the lives when one is lost; it stands where each shooter's lives are drawn.
 class UISportsShotrnMissDrawerController
     : public UIController<UISportsShotrnMissDrawerModel, UISportsShotrnMissDrawerView> {
-    REFLECT(UISportsShotrnMissDrawerController, UIBase, FIELDS(m_TweenGroup, m_CurrentLife, m_IsInitialized, m_PopCount))
+    REFLECT(UISportsShotrnMissDrawerController, UIBase,
+            FIELDS(m_TweenGroup, m_CurrentLife, m_IsInitialized, m_PopCount))
 
 public:
     void Initialize(CharacterAlias::Id charaID, int currentLife);
@@ -171,8 +172,8 @@ UI_PLAIN_PARTS(UISportsShotrnAim);
 /// The reticle: it stays where it is while the shooter turns. It carries the magazine and the special's ring,
 /// kicks at each shot, and grows while the aim power-up lasts. Its area's centre and half width are the circle
 /// that targets are hit in.
-class UISportsShotrnAimController
-    : public UIController<UISportsShotrnAimModel, UISportsShotrnAimView>, public MessageReciever {
+class UISportsShotrnAimController : public UIController<UISportsShotrnAimModel, UISportsShotrnAimView>,
+                                    public MessageReciever {
     REFLECT(UISportsShotrnAimController, UIBase,
             FIELDS(m_BulletCounter, m_ScaleTargetRectArray, m_Area, m_SPGaugeRateImage, m_CanvasGroup, m_TextBonusTime,
                    m_TimeTweenGroup, m_Additional, m_IsSpecial))
@@ -239,12 +240,11 @@ UI_PLAIN_PARTS(UILayoutShotrn);
 
 /// The clay-shooting layout: time left, announcements, the score against the opponents', the special gauge, the
 /// lives and the miss pop, the special's combo, the notices, the touch marker, the reset button and the UFO's icon.
-class UILayoutShotrnController
-    : public UIController<UILayoutShotrnModel, UILayoutShotrnView, UISportsLayout>, public MessageReciever {
+class UILayoutShotrnController : public UIController<UILayoutShotrnModel, UILayoutShotrnView, UISportsLayout>,
+                                 public MessageReciever {
     REFLECT(UILayoutShotrnController, UISportsLayout,
-            FIELDS(m_NodeTimer, m_TextTimer, m_Reloading, m_SPGuage, m_LifeCounter, m_Icon, m_RecordPoint,
-                   m_MissDrawer, m_Combo, m_Evaluation, m_LifeGuard, m_InputNaviTarget, m_ResetButton, m_UFOIconNode,
-                   m_IsSpecial))
+            FIELDS(m_NodeTimer, m_TextTimer, m_Reloading, m_SPGuage, m_LifeCounter, m_Icon, m_RecordPoint, m_MissDrawer,
+                   m_Combo, m_Evaluation, m_LifeGuard, m_InputNaviTarget, m_ResetButton, m_UFOIconNode, m_IsSpecial))
 
 public:
     enum class AnnounceType { Start, SPAction, Finish };

@@ -3,8 +3,8 @@
 #include "app/sports/shotrn/shotrn_target.h"
 #include "app/sports/shotrn/shotrn_ufo.h"
 #include "engine/canvas/canvas.h"
-#include "framework/ui_system/tween/tween_animation.h"
 #include "framework/resource/resource_organizer.h"
+#include "framework/ui_system/tween/tween_animation.h"
 #include "framework/ui_system/tween/tween_group.h"
 
 namespace App::UI::Sports::Parts {
@@ -23,7 +23,9 @@ namespace {
 constexpr int NODE_LAYER = 1;
 constexpr int FOLLOW_LAYER = 0;
 
-Vec2 ScreenPoint(int layer, Vec3 world) { return UIOrganizer::instance().GetWorldToScreenSpaceCameraPos(layer, world); }
+Vec2 ScreenPoint(int layer, Vec3 world) {
+    return UIOrganizer::instance().GetWorldToScreenSpaceCameraPos(layer, world);
+}
 
 }  // namespace
 
@@ -32,13 +34,16 @@ Task UISportsShotrnNodePool<Node>::CreateNode(Trackable& owner, std::string path
     m_Nodes.assign(static_cast<size_t>(requireCount), {});
     const auto arrived = std::make_shared<int>(0);
     for (int index = 0; index < requireCount; ++index) {
-        m_Handles.push_back(UIOrganizer::CreateUI<Node>(
-            path, Bind(&owner, [this, arrived](Ref<Node> node) {
-                if (static_cast<size_t>(*arrived) < m_Nodes.size()) m_Nodes[static_cast<size_t>(*arrived)] = node;
-                ++*arrived;
-                if (node) node->Initialize();
-            }),
-            NODE_LAYER, Fwk::ResourceOrganizer::MANAGED_LEVEL::SEQUENCE, true));
+        m_Handles.push_back(UIOrganizer::CreateUI<Node>(path,
+                                                        Bind(&owner,
+                                                             [this, arrived](Ref<Node> node) {
+                                                                 if (static_cast<size_t>(*arrived) < m_Nodes.size())
+                                                                     m_Nodes[static_cast<size_t>(*arrived)] = node;
+                                                                 ++*arrived;
+                                                                 if (node) node->Initialize();
+                                                             }),
+                                                        NODE_LAYER, Fwk::ResourceOrganizer::MANAGED_LEVEL::SEQUENCE,
+                                                        true));
     }
     while (*arrived < requireCount) co_await NextTick();
     m_IsItinialized = true;
@@ -101,7 +106,9 @@ void UISportsShotrnPointNodeController::Follow() {
     transform()->SetLocalPosition(Vec3(point, 0));
 }
 
-Task UISportsShotrnPointController::Initialize() { co_await m_Pool.CreateNode(*this, NODE_RESOUCE_PATH, NODE_COUNT); }
+Task UISportsShotrnPointController::Initialize() {
+    co_await m_Pool.CreateNode(*this, NODE_RESOUCE_PATH, NODE_COUNT);
+}
 
 Ref<UISportsShotrnPointNodeController> UISportsShotrnPointController::Idle() const {
     for (const Ref<UISportsShotrnPointNodeController>& node : m_Pool.nodes()) {
@@ -157,7 +164,9 @@ void UISportsShotrnTargetNodeController::Drop() {
     SetActive(false);
 }
 
-Task UISportsShotrnTargetController::Initialize() { co_await m_Pool.CreateNode(*this, NODE_RESOUCE_PATH, NODE_COUNT); }
+Task UISportsShotrnTargetController::Initialize() {
+    co_await m_Pool.CreateNode(*this, NODE_RESOUCE_PATH, NODE_COUNT);
+}
 
 void UISportsShotrnTargetController::Reset() {
     if (!m_Pool.isInitialized()) return;
@@ -219,7 +228,9 @@ void UISportsShotrnUFOEfficacyIconNodeController::SetActive(bool active) {
     if (m_CavasGroup) m_CavasGroup->SetAlpha(active ? 1.0f : 0.0f);
 }
 
-void UISportsShotrnUFOEfficacyIconNodeController::OnUpdate() { Follow(); }
+void UISportsShotrnUFOEfficacyIconNodeController::OnUpdate() {
+    Follow();
+}
 
 void UISportsShotrnUFOEfficacyIconNodeController::Follow() {
     if (!m_ChaseTargetTransform || !transform()->parent()) return;

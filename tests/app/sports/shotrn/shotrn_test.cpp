@@ -86,7 +86,8 @@ TEST_F(ShotrnPowerUps, TheFiveAreBuiltFromTheirOwnDefaultSettings) {
     ASSERT_EQ(organizer.efficacies().size(), 5u);
     using enum EfficacyType;
     const std::vector<EfficacyType> kinds{SlowNextClaySet, LifeUp, MaxSpecialGauge, AddMaxRateScore, IncreaseAimArea};
-    for (size_t index = 0; index < kinds.size(); ++index) EXPECT_EQ(organizer.efficacies()[index]->efficacyType(), kinds[index]);
+    for (size_t index = 0; index < kinds.size(); ++index)
+        EXPECT_EQ(organizer.efficacies()[index]->efficacyType(), kinds[index]);
     EXPECT_EQ(ToInt(organizer.ChoiceRandomEfficacy()), 0) << "no weight anywhere: the UFO carries nothing";
 }
 
@@ -100,7 +101,8 @@ TEST_F(ShotrnPowerUps, ImmediateOnesActOnceAndOnlyWhenOffered) {
     EXPECT_EQ(manager.currentScore(), 1500) << "a count of 0 ends it within its hit";
     EXPECT_FALSE(organizer.IsEffect(EfficacyType::AddMaxRateScore));
 
-    for (int draw = 0; draw < 50; ++draw) EXPECT_NE(organizer.ChoiceRandomEfficacy(), EfficacyType::LifeUp) << "3 lives";
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_NE(organizer.ChoiceRandomEfficacy(), EfficacyType::LifeUp) << "3 lives";
     data.spGaugeAmount = 20;
     organizer.UseEfficacy(EfficacyType::MaxSpecialGauge);
     organizer.EffectTrigger(EfficacyTriggerTiming::Immediate);
@@ -149,8 +151,8 @@ TEST(ShotrnTuning, RangesThatCouldNeverLandAClayAreReplacedByTheDefaults) {
         size_t faults;
     };
     const ShotrnClayRandomParameter defaults;
-    for (const Case& each : {Case{{10, 80}, {1, 4}, 0}, Case{{0, 40}, {1, 4}, 2}, Case{{20, 90}, {1, 4}, 2},
-                             Case{{-5, 30}, {0, 4}, 4}}) {
+    for (const Case& each :
+         {Case{{10, 80}, {1, 4}, 0}, Case{{0, 40}, {1, 4}, 2}, Case{{20, 90}, {1, 4}, 2}, Case{{-5, 30}, {0, 4}, 4}}) {
         ShotrnClayRandomParameter block;
         block.verticalAngle = each.elevation;
         block.distance = each.distance;
