@@ -60,8 +60,9 @@ inline constexpr int LOSE = Engine::StateHash("tav_tabsin_eve_01_00");
 inline constexpr int LOSE_LOOP = Engine::StateHash("tav_tabsin_eve_01_01_loop");
 }  // namespace AnimationStateName
 
-/// The kinds of return; a serve keeps `None`.
-enum class TabsinShotType { None, Power, Spin, Cut, Smash, Miss };
+/// The kinds of return; a serve keeps `None`. `Swing` is the computer's choice to whiff and never flies; `Toss` is
+/// the throw before a serve.
+enum class TabsinShotType { None, Power, Spin, Cut, Smash, Miss, Swing, Toss, Serve };
 
 /// The table-tennis messages on the match's bus.
 namespace TabsinMessageId {
@@ -90,7 +91,8 @@ inline constexpr int DebugReset = 2000;
 }  // namespace TabsinMessageId
 
 /// A timing grade of a serve or a return.
-enum class EvaluationType { Perfect, Great, Good, Miss };
+/// `Max` is no grade at all.
+enum class EvaluationType { Perfect, Great, Good, Miss, Max };
 
 struct GameEndMessage : MessageData {
     GameEndMessage() : MessageData(TabsinMessageId::GameEnd) {}

@@ -1,5 +1,7 @@
 #include "app/sports/tabsin/tabsin_meta_data.h"
 
+#include "app/sports/tabsin/tabsin_parameter.h"
+
 namespace App::Sports::Tabsin {
 
 void TabsinMetaData::Initialize() {
@@ -161,6 +163,17 @@ Vec3 TabsinMetaDataManager::CalcEnemySideTablePos(float xRate, float zRate, int 
     const Vec3 rightFar = GetEnemySideTablePoint(playerIndex, TabsinTableBlockType::RightFar);
     const Vec3 leftNear = GetEnemySideTablePoint(playerIndex, TabsinTableBlockType::LeftNear);
     return {Lerp(leftFar.x, rightFar.x, xRate), tableHeight(), Lerp(leftFar.z, leftNear.z, zRate)};
+}
+
+Vec3 TabsinMetaDataManager::CalcDropPosOnEnemyTableSide(TabsinShotDirection direction,
+                                                         const TabsinOrbitParameterBase& parameter, int playerIndex,
+                                                         float powerRatio) const {
+    const Vec2 rates = parameter.GetDropPosOnTable(powerRatio, direction);
+    return CalcEnemySideTablePos(rates.x, rates.y, playerIndex);
+}
+
+float TabsinMetaDataManager::GetRallyBonusSpeedByCurrent() const {
+    return m_General ? m_General->GetRallyBonusSpeed(m_MetaData.reciveCount) : 0.0f;
 }
 
 Vec3 TabsinMetaDataManager::GetRandomPosOnEnemyTable(int playerIndex, TabsinTableBlockType type) const {

@@ -5,6 +5,10 @@
 
 namespace App::Sports::Tabsin {
 
+struct TabsinCharacterGeneralParameter;
+struct TabsinOrbitParameterBase;
+enum class TabsinShotDirection;
+
 /// The blocks of a table half that a shot may aim at.
 enum class TabsinTableBlockType { LeftFar, RightFar, Center, LeftNear, RightNear };
 /// The blocks of a player's movement area behind the table.
@@ -131,6 +135,16 @@ public:
     TabsinMoveableAreaBlockType GetMoveableAreaBlockContainedPosition(int playerIndex, Vec3 pos) const;
     /// Where the user stands across its area, 0 at corner 0 and 1 at corner 1.
     float GetUserPlayerPosRate(Vec3 userPos) const;
+    /// The block of the player's own area that holds `playerPos`.
+    TabsinMoveableAreaBlockType GetMoveableAreaBlockContainedPlayer(int playerIndex, Vec3 playerPos) const {
+        return GetMoveableAreaBlockContainedPosition(playerIndex, playerPos);
+    }
+    /// Where a shot of `playerIndex` lands on the other half, at table height.
+    Vec3 CalcDropPosOnEnemyTableSide(TabsinShotDirection direction, const TabsinOrbitParameterBase& parameter,
+                                     int playerIndex, float powerRatio) const;
+    /// The rally's speed bonus after the returns so far; 0 until the general tuning is given.
+    float GetRallyBonusSpeedByCurrent() const;
+    void SetGeneralParameter(const TabsinCharacterGeneralParameter* general) { m_General = general; }
 
 private:
     std::array<Vec3, 4>& Area(int playerIndex);
@@ -143,6 +157,7 @@ private:
     bool m_IsInitialized = false;
     bool m_IsChallengeLetter = false;
     bool m_IsOneShotPlay = false;
+    const TabsinCharacterGeneralParameter* m_General = nullptr;
 };
 
 }  // namespace App::Sports::Tabsin
