@@ -19,7 +19,7 @@ constexpr Row ROWS[] = {
     {"Cycbmn", Event, false},
     {"Spocln", Event, true},
     {"Badsin", Event, true},
-    {"Tabsin", Event, false},
+    {"Tabsin", Event, true},
     {"Fenein", Event, false},
     {"Karinn", Event, false},
 

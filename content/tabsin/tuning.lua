@@ -46,19 +46,19 @@ local function area(across, along) return { scaleX = across, scaleZ = along, off
 
 --- Each player's body: its running pace, its reach for the timing areas, its stamina.
 local PLAYERS = {
-  { name = "tavrin", pace = { 0.09, 0.32 }, reach = 1, drain = 12 },
-  { name = "corvy", pace = { 0.1, 0.34 }, reach = 0.95, drain = 13 },
-  { name = "lisse", pace = { 0.09, 0.31 }, reach = 1, drain = 11 },
-  { name = "korrin", pace = { 0.085, 0.3 }, reach = 1.05, drain = 11 },
-  { name = "pimbo", pace = { 0.08, 0.29 }, reach = 1.1, drain = 14 },
-  { name = "ostrel", pace = { 0.085, 0.3 }, reach = 1.05, drain = 10 },
+  { name = "tavrin", pace = { 0.11, 0.4 }, reach = 1, drain = 12 },
+  { name = "corvy", pace = { 0.12, 0.42 }, reach = 0.95, drain = 13 },
+  { name = "lisse", pace = { 0.11, 0.39 }, reach = 1, drain = 11 },
+  { name = "korrin", pace = { 0.1, 0.38 }, reach = 1.05, drain = 11 },
+  { name = "pimbo", pace = { 0.1, 0.37 }, reach = 1.1, drain = 14 },
+  { name = "ostrel", pace = { 0.1, 0.38 }, reach = 1.05, drain = 10 },
 }
 
 local characters, ais = {}, {}
 for _, p in ipairs(PLAYERS) do
   local r = p.reach
   characters[#characters + 1] = {
-    name = p.name, stunDurationOnReverseSide = 0.35, specialGaugeDecrementAmount = 14, moveScale = 1.4,
+    name = p.name, stunDurationOnReverseSide = 0.25, specialGaugeDecrementAmount = 14, moveScale = 1.4,
     specialCoolDuration = 5, specialAmountMulitiWhenSuccessSPShot = 1.5,
     serveSetting = method { sp = { 3, 6 }, stun = 0.15 },
     forPowerShotSetting = method { sp = { 6, 12 }, stun = 0.2 }, backPowerShotSetting = method { sp = { 6, 12 }, stun = 0.22 },
@@ -76,21 +76,21 @@ for _, p in ipairs(PLAYERS) do
   }
   ais[#ais + 1] = {
     name = p.name,
-    speedMultiMinMaxValue = { min = 0.8, max = 1.3 }, speedMultiMinMaxValueOnSP = { min = 1.1, max = 1.6 },
+    speedMultiMinMaxValue = { min = 0.8, max = 1.4 }, speedMultiMinMaxValueOnSP = { min = 1.1, max = 1.6 },
     staminaMultiMinMaxValue = { min = 1.2, max = 0.7 }, spIncrementMultiMinMaxValue = { min = 0.8, max = 1.3 },
     swingProbabilityOnReverseSide = 10, serveTossStartDelay = { min = 1.2, max = 0.8 },
     serveProbabilitySetting = { perfectProbabilityMin = 5, perfectProbabilityMax = 40, greatProbabilityMin = 25,
       greatProbabilityMax = 40, goodProbabilityMin = 50, goodProbabilityMax = 20, missProbabilityMin = 20, missProbabilityMax = 0 },
     shotStunDuration = { min = 0.35, max = 0.15 },
-    recieveProbabilitySetting = { perfectProbabilityMin = 5, perfectProbabilityMax = 45, greatProbabilityMin = 20,
-      greatProbabilityMax = 35, goodProbabilityMin = 45, goodProbabilityMax = 18, missProbabilityMin = 30, missProbabilityMax = 2 },
+    recieveProbabilitySetting = { perfectProbabilityMin = 0, perfectProbabilityMax = 65, greatProbabilityMin = 15,
+      greatProbabilityMax = 30, goodProbabilityMin = 45, goodProbabilityMax = 5, missProbabilityMin = 40, missProbabilityMax = 0 },
     perfectPowerMinMaxValue = { min = 80, max = 100 }, greatPowerMinMaxValue = { min = 60, max = 80 },
     goodPowerMinMaxValue = { min = 40, max = 60 }, missPowerMinMaxValue = { min = 0, max = 40 },
     threshouldOnMyStamina = 30, threshouldOnOpponentStamina = 30, threshouldOnDiffPoint = 1, threshouldOnTime = 5,
     probabilityOnMyStaminaCondition = 20, probabilityOnOpponentStaminaCondition = 30, probabilityOnPointDiffCondition = 60,
     probabilityOnTimeCondition = 100,
-    swingProbabilityMin = { min = 45, max = 3 }, swingProbabilityMax = { min = 90, max = 25 }, swingRallyThresholdCount = 4,
-    swingProbabilitiyOnEnemySmash = { min = 85, max = 25 }, staminaThreshouldOnChoiceShotType = 40,
+    swingProbabilityMin = { min = 55, max = 0 }, swingProbabilityMax = { min = 95, max = 10 }, swingRallyThresholdCount = 4,
+    swingProbabilitiyOnEnemySmash = { min = 85, max = 15 }, staminaThreshouldOnChoiceShotType = 40,
     -- Against a tired opponent the computer spins it about; against a fresh one at the side it cuts short.
     selectConditionOnSideAndStaminaHigh = { powerProbabillity = { min = 40, max = 20 }, spinProbabillity = { min = 40, max = 50 }, cutProbabillity = { min = 20, max = 30 } },
     selectConditionOnSideAndStaminaLow = { powerProbabillity = { min = 60, max = 40 }, spinProbabillity = { min = 20, max = 25 }, cutProbabillity = { min = 20, max = 35 } },

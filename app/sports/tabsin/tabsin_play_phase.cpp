@@ -174,6 +174,9 @@ void TabsinPlayPhase::BindHud() {
 
 void TabsinPlayPhase::OnPhaseUpdate() {
     m_State.Update();
+    m_Work->phaseState = ToInt(m_State.currentState());
+    m_Work->points = {m_MetaData.points[0], m_MetaData.points[1]};
+    m_Work->isDeuce = m_MetaData.isDeuce;
 }
 
 void TabsinPlayPhase::OnPhaseEnd() {

@@ -109,7 +109,7 @@ private:
 /// What a table-tennis match shares: the user (player 0, at the +z end) and the computer, the ball, the tuning, the
 /// match state, the effects, the crowd, the cameras and the HUD.
 class TabsinWork : public WorkBase {
-    REFLECT(TabsinWork, WorkBase)
+    REFLECT(TabsinWork, WorkBase, FIELDS(phaseState, points, isDeuce))
 
 public:
     static constexpr int FIRST_TUTORIAL = 1170, LAST_TUTORIAL = 1177;
@@ -135,6 +135,10 @@ public:
     std::unique_ptr<TabsinMetaDataManager> metaDataManager;
     Ref<Sound::AisacController> crowdController;
     TabsinMessageSender messageSender;
+    /// What the play phase shows of itself, for the debug view and the tests: its state, the points, deuce.
+    int phaseState = 0;
+    std::vector<int> points{0, 0};
+    bool isDeuce = false;
 
 private:
     void OnCreate() override;

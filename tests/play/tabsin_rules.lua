@@ -1,0 +1,65 @@
+-- Table tennis a rule at a time: a touch skips the opening; a toss that is never struck falls and gives the point
+-- away; a flick from a pad button spins the return and an upward one cuts it; then each kind of boss, a letter and
+-- restarts from the pause menu.
+local event_checks = require "event_checks"
+local flows, matches = require "flows", require "matches"
+local touches = require "touches"
+
+local SERVE_WAIT, SERVE_TOSS = 2, 3
+local SPIN, CUT = 2, 3
+
+local function player(index)
+  for _, p in ipairs(inspect_all "TabsinPlayer" or {}) do
+    if p.m_PlayerIndex == index then return p end
+  end
+end
+local function ball() return inspect "TabsinBall" end
+local function work() return inspect "TabsinWork" end
+local function pad(name)
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#name) == name and entry.clickable then return entry end
+  end
+end
+
+flows.to_title()
+
+-- The opening is skipped by a touch: the serve comes at once.
+matches.boot { sport = "Tabsin", com_level = 1 }
+matches.wait_for_play()
+tap(375, 700)
+wait_for(function() return player(0) and player(0).m_StateNumber == SERVE_WAIT end, 3, "the serve after a skipped opening")
+
+-- A toss with no second press is never struck: the ball falls and the point goes to the computer.
+tap(pad "Direction/Left")
+wait_for(function() return player(0).m_StateNumber == SERVE_TOSS end, 1, "the toss")
+wait_for(function() return work().points[2] == 1 end, 8, "the point for an unstruck toss")
+assert(work().points[1] == 0, "an unstruck toss scores for the server")
+
+-- A flick from a button is a spin, an upward one a cut; a plain press and lift is a drive.
+local function return_with(direction)
+  wait_for(function()
+    local b, me = ball(), player(0)
+    if me.m_StateNumber == SERVE_WAIT then tap(pad "Direction/Right") end
+    if me.m_StateNumber == SERVE_TOSS and b.m_OrbitNumber == 1 and b.m_LandingRatio > 0.58 then tap(pad "Direction/Right") end
+    return b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= 1 and b.m_ModeNumber == 1 and me.m_ReachGrade <= 1
+  end, 30, "a ball to return")
+  local button = pad "Direction/Right"
+  touches.swipe { x = button.x, y = button.y, direction = direction, length = 160, speed = 1800 }
+  local kind
+  wait_for(function()
+    local b = ball()
+    if b.m_ShooterIndex == 0 and b.m_OrbitNumber == 3 then kind = b.m_ShotNumber end
+    return kind ~= nil
+  end, 2, "the return of a flick")
+  return kind
+end
+assert(return_with "left" == SPIN, "a flick sideways from a button does not spin")
+assert(return_with "up" == CUT, "an upward flick from a button does not cut")
+for _, f in ipairs(faults()) do error(f) end
+
+event_checks.play_variants {
+  sport = "Tabsin",
+  records = function(user) return user.record >= 0 end,
+  boss_skill = "expert",
+  bosses = function(result) return #result == 2 end,
+}
