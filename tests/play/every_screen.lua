@@ -318,6 +318,24 @@ local function letters()
   settle()
 end
 
+local function takeover()
+  open "OptionAccountTakeover"
+  look_at_screen "OptionAccountTakeover"
+  flows.press "Decide"
+  look "takeover_too_short"
+  flows.press "UIWindowAccountTakeoverFailure/Window/Buttons/Confirm"
+  flows.press "Id"
+  type_text "1234567890\n"
+  flows.press "Code"
+  type_text "abcdefgh\n"
+  flows.press "Decide"
+  look "takeover_confirm"
+  flows.press "UIWindowAccountTakeoverConfirmation/Window/Buttons/No"
+  flows.press "BackButton"
+  wait_for(function() local now, changing = sequence(); return now ~= "OptionAccountTakeover" and not changing end, 10, "leaving")
+  settle()
+end
+
 local function comic()
   open "Comic"
   for _ = 1, 3 do
@@ -346,6 +364,7 @@ to_the_second_area()
 collection()
 rankings()
 letters()
+takeover()
 options()
 comic()
 assert(#problems == 0, "\n" .. table.concat(problems, "\n"))

@@ -251,6 +251,14 @@ void AppSaveData::CreateNewSaveData(std::string_view key) {
     SaveSingle(entry->key);
 }
 
+void AppSaveData::ResetRecord(std::string_view key) {
+    Entry* entry = instance().Find(key);
+    if (!entry) return;
+    instance().Open(*entry);
+    if (key == SaveRecords::App::KEY) app().version = m_NowSaveDataVersion;
+    SaveSingle(entry->key);
+}
+
 void AppSaveData::SetupByMasterData() {
     if (!app().initialize) {
         PrepareFirst();

@@ -60,6 +60,9 @@ public:
     static void FlushToDisk();
     static void CreateNewSaveData();
     static void CreateNewSaveData(std::string_view key);
+    /// Starts a record afresh in memory and asks for it to be saved, leaving its files for that save to replace:
+    /// within a `Batch`, together with the rest of the unit.
+    static void ResetRecord(std::string_view key);
     /// Prepares new save data, and repairs what a lost record took with it. Needs the master tables.
     static void SetupByMasterData();
     static bool IsExistNextStageAndQuestId();

@@ -72,6 +72,14 @@ struct ServerInfo {
     int tpBoostRate = 100;
     int materialBoostRate = 100;
     std::vector<ProgressStep> progress;
+
+    /// Forgets what belongs to an account: its match in progress, boosts and progress; the versions stay.
+    void Clear() {
+        matchId.clear();
+        matchState = 0;
+        tpBoostRate = materialBoostRate = 100;
+        progress.clear();
+    }
 };
 
 struct AccountDetail {

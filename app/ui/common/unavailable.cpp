@@ -12,7 +12,6 @@ constexpr int TEXT_NOT_AVAILABLE = 901090;
 /// The screens that are not there yet. Events and quests are in `Playable`.
 constexpr std::string_view SCREENS[] = {
     "FriendList",
-    "AccountTakeover",
 };
 
 bool IsMissing(std::string_view name) {
