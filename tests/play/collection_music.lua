@@ -84,6 +84,14 @@ for _ = 1, 4 do
 end
 wait(0.6)
 assert(flows.find("Category/Label").text == category, "four turns of four categories come round")
+-- A drag over the albums turns a page, wherever it starts.
+local albums = flows.find "Carousel/Albums"
+for _, from in ipairs { albums.x + 130, albums.x } do
+  swipe(from, albums.y, from - 260, albums.y, 0.25)
+  wait(1)
+  assert(flows.find("Category/Label").text ~= category, "a drag turns the carousel")
+  category = flows.find("Category/Label").text
+end
 
 sounds()
 flows.press "BackButton"

@@ -170,6 +170,8 @@ void UICollectionBGMView::OnSetup() {
     m_HorizontalScrollView->onInitializeItemList = Bind(this, &UICollectionBGMView::OnInitializeCategoryList);
     m_VerticalScrollView->onInitializeItem = Bind(this, &UICollectionBGMView::OnInitializeTrack);
     m_VerticalScrollView->onInitializeItemList = Bind(this, &UICollectionBGMView::OnInitializeTrackList);
+    // The albums are pictures, which take no touches: a drag anywhere on the carousel turns its pages.
+    m_DragPageScrollRect->InitializeScrollListItem(m_HorizontalScrollView->scrollRect()->viewport().transform());
 }
 
 void UICollectionBGMView::Initialize() {
