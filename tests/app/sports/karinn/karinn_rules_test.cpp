@@ -5,6 +5,7 @@
 
 #include "app/sports/karinn/judgement/karinn_judgement.h"
 #include "app/sports/karinn/karinn_rules.h"
+#include "app/sports/karinn/karinn_work.h"
 #include "app/sports/karinn/player/karinn_animation_state_name.h"
 #include "app/sports/karinn/player/karinn_player_points.h"
 #include "app/sports/karinn/player/karinn_special_attack_gauge.h"
@@ -272,6 +273,32 @@ TEST(KarinnParameter, CommandWeightsFollowTheLevel) {
     EXPECT_EQ(weightOf(atZero, CommandType::Blocking), -1);
     EXPECT_EQ(weightOf(character.GetComAICommandWeightDictionary(50), CommandType::AttackKick), 1);
     EXPECT_EQ(weightOf(character.GetComAICommandWeightDictionary(99), CommandType::WalkForward), 40);
+}
+
+class KarinnHub : public Fwk::FrameworkTest {};
+
+TEST_F(KarinnHub, TheHubJudgesAndDropsShakesOnceTheyAreDisabled) {
+    KarinnWork& work = *GameObject::Create()->AddComponent<KarinnWork>();
+    EXPECT_EQ(KarinnWork::current(), &work);
+    EXPECT_EQ(work.challengeScore, -1);
+    Fighter user, com;
+    int maxValue = 100;
+    work.SetJudgementReferee(Judgement::KarinnRefereeCreator::Create({&user, &com}, maxValue));
+    EXPECT_FALSE(work.Judge());
+    EXPECT_TRUE(work.JudgeInSimulation(user, 100));
+    user.points = 100;
+    EXPECT_TRUE(work.Judge());
+    EXPECT_EQ(work.GetWinnerIndex(false, 0), 0) << "outside a letter the judge's winner stands";
+    work.challengeScore = 500;
+    EXPECT_EQ(work.GetWinnerIndex(false, 400), 1);
+    EXPECT_EQ(work.GetWinnerIndex(true, 400), 0);
+
+    work.SetCameraShake(Camera::CameraShake::AttackKick);
+    EXPECT_EQ(work.cameraShake(), Camera::CameraShake::AttackKick);
+    work.cameraShakeEnabled = false;
+    work.SetCameraShake(Camera::CameraShake::Finish);
+    EXPECT_FALSE(work.cameraShake().has_value());
+    EXPECT_NE(work.layers().GetLayer(ActionData::BoxType::Hit, 0), work.layers().GetLayer(ActionData::BoxType::Hit, 1));
 }
 
 class KarinnParameterFile : public Fwk::FrameworkTest {};
