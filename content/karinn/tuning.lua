@@ -59,10 +59,10 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.22, angle = { 2, -120, 0 } },
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
-    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 0.42,
-    farBackDistance = 0.6, derayBackDistance = 0.08, minBetweenDistance = 0.1, maxBetweenDistance = 0.4,
-    zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { 8, 180, 0 },
-    fovy = 40, nearClip = 0.3, farClip = 100,
+    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 0.75,
+    farBackDistance = 1.0, derayBackDistance = 0.08, minBetweenDistance = 0.1, maxBetweenDistance = 0.5,
+    zoomDistance = 0, atOffset = { 0, 0.085, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -16, 0, 0 },
+    fovy = 40, nearClip = 0.05, farClip = 100,
   },
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,

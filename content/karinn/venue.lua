@@ -58,7 +58,7 @@ end
 
 local assets = {}
 local hall = venue.arena { name = "KarateHall", size = { 1.6, 1.6 }, turf = false, open = { south = true }, rows = 6,
-  seed = 23, field = mat() + table_():move(0, 0, -0.62) + surroundings() }
+  seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + surroundings() }
 assets["Scenes/StadiumQZL_karinn01"] = { type = "Template", root = hall }
 
 --- The five places that the bout looks up: the mat's ends, the referee's spot and the two starts, each facing
@@ -71,7 +71,7 @@ venue.add_stadium_root(assets, { sport = "Karinn",
       m_StartPositionR = "StartR" } },
     children = {
       locator("OutsideL", { -AREA / 2 - BORDER / 2, 0, 0 }), locator("OutsideR", { AREA / 2 + BORDER / 2, 0, 0 }),
-      locator("Referee", { 0, 0, -0.2 }, { 0, 0, 0 }),
+      locator("Referee", { 0, 0, 0.16 }, { 0, 180, 0 }),
       locator("StartL", { -START, 0, 0 }, { 0, 90, 0 }), locator("StartR", { START, 0, 0 }, { 0, -90, 0 }),
     } },
 })

@@ -178,6 +178,8 @@ local pictures = {
   question = { circle(32, 32, 27, "sky"), svg.text(32, 32, 40, "?", "ink") },
   attention = { circle(32, 32, 27, "coral"), line("M32 18V33M32 46V46.1", "paper", 9) },
   hand = hand,
+  fist = { rect(14, 14, 40, 34, 10, "saffron"), rect(6, 30, 16, 22, 7, "saffron"),
+    line("M25 15V30M35 15V30M45 15V30", "ink", 3), shine("M19 21L19 27") },
   arrow_up = big_arrow, arrow_right = turned(90, big_arrow), arrow_down = turned(180, big_arrow), arrow_left = turned(270, big_arrow),
 }
 

@@ -51,6 +51,11 @@ return ui.templates("Prefabs/UI/Sports/Parts", {
   -- The fencing referee's calls.
   banner("Allez", { text = T.ALLEZ, font_size = 120, height = 180, burst = rays "paper", hold = 0.3 }),
   banner("Halte", { text = T.HALTE, color = "coral", font_size = 100, hold = 0.5 }),
+  -- The karate referee's calls.
+  banner("KarinnStart", { text = T.KARINN_START, color = "saffron", font_size = 120, height = 180, burst = rays "paper",
+    hold = 0.35 }),
+  banner("KarinnFinish", { text = T.KARINN_FINISH, color = "coral", font_size = 110, height = 170, burst = rays "cream",
+    hold = 1 }),
   banner("Score", { text = "", controller = { m_Text = "Label" }, hold = 0.8 }),
   banner("ServiceOver", { text = T.SERVICE_OVER, color = "paper", font_size = 60, view = { m_TextSetting = "Label" }, hold = 0.5 }),
   banner("EndNum", { text = "", view = { m_EndText = "Label" },

@@ -1,6 +1,5 @@
 #include "app/sports/karinn/karinn_constants.h"
 
-#include "engine/physics/physics.h"
 #include "engine/scene/layer.h"
 
 namespace App::Sports::Karinn {
@@ -17,12 +16,14 @@ KarinnLayers KarinnLayers::Named() {
                         {Layers::Index(HurtBoxLayerNames[0]), Layers::Index(HurtBoxLayerNames[1])});
 }
 
-void KarinnLayers::ApplyCollisions() const {
-    for (size_t player = 0; player < 2; ++player) {
-        const size_t other = 1 - player;
-        Engine::Physics::SetCollidingLayers(m_HitBoxLayers[player], LayerMask{uint32_t(m_HurtBoxLayerMasks[other])});
-        Engine::Physics::SetCollidingLayers(m_HurtBoxLayers[other], LayerMask{uint32_t(1) << m_HitBoxLayers[player]});
-    }
+void KarinnLayers::ApplyCollisions(SportsPhysicsSetup& physics) {
+    physics.SetCollisionMatrix({
+        {HitBoxLayerNames[0], {HurtBoxLayerNames[1]}},
+        {HitBoxLayerNames[1], {HurtBoxLayerNames[0]}},
+        {HurtBoxLayerNames[0], {HitBoxLayerNames[1]}},
+        {HurtBoxLayerNames[1], {HitBoxLayerNames[0]}},
+        {"PlayerSpace", {"PlayerSpace"}},
+    });
 }
 
 int KarinnLayers::GetLayer(BoxType boxType, int playerIndex) const {

@@ -2,6 +2,7 @@
 
 #include "app/sports/common/action_data/action_data.h"
 #include "app/sports/common/effect/effect_table.h"
+#include "app/sports/common/sports_physics_setup.h"
 
 namespace App::Sports::Karinn {
 
@@ -92,8 +93,9 @@ public:
     /// The four layers by their names.
     static KarinnLayers Named();
 
-    /// Lets each player's hit boxes meet only the other's hurt boxes, and the hurt boxes only those hit boxes.
-    void ApplyCollisions() const;
+    /// Lets each player's hit boxes meet only the other's hurt boxes, the hurt boxes only those hit boxes, and the
+    /// fighters' body spheres only each other.
+    static void ApplyCollisions(SportsPhysicsSetup& physics);
 
     /// Hit and ThrowHit: the player's hit layer; Hunt and ThrowHunt: its hurt layer; anything else 0.
     int GetLayer(ActionData::BoxType boxType, int playerIndex) const;

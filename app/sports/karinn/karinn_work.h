@@ -1,19 +1,30 @@
 #pragma once
 
+#include "app/sports/common/sports_physics_setup.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/work_base.h"
 #include "app/sports/karinn/judgement/karinn_judgement.h"
 #include "app/sports/karinn/karinn_constants.h"
+#include "app/sports/karinn/karinn_ui_organizer.h"
 #include "app/sports/karinn/player/character_space/karinn_player_character_space.h"
 
 namespace App::Sound {
 class AisacController;
 }
 
+namespace App::Sports {
+class RefereeGlimbo;
+}
+
 namespace App::Sports::Karinn {
 
 class KarinnParameter;
+namespace Player {
 class KarinnPlayer;
+}
+namespace Camera {
+class KarinnCameraOrganizer;
+}
 
 /// Karate needs nothing before its stadium.
 class KarinnSequenceInitializer : public SportsSequenceInitializerBase {
@@ -61,7 +72,12 @@ public:
     Ref<Sound::AisacController> crowd;
     Ref<KarinnParameter> parameter;
     /// Index 0 is the user.
-    std::vector<Ref<KarinnPlayer>> players;
+    std::vector<Ref<Player::KarinnPlayer>> players;
+    Ref<RefereeGlimbo> npcReferee;
+    KarinnUIOrganizer uiOrganizer;
+    Ref<Camera::KarinnCameraOrganizer> cameraOrganizer;
+    /// Each player's hit boxes meet only the other's hurt boxes, and the body spheres only each other.
+    SportsPhysicsSetup physics;
 
 protected:
     void OnCreate() override;

@@ -34,6 +34,8 @@ public:
     ComboChange AddComboCount(float comboConnectTime);
     /// Counts the window down; true in the frame it closes, when the HUD's chain stops.
     bool UpdateComboTimer(float deltaTime);
+    /// Closes the window without the HUD's notice.
+    void StopComboTimer() { m_ComboTime = 0; }
     /// Scores only the first `perfectBlockingLimitCount` perfect blocks; true when this one scored.
     bool AddScoreByPerfectBlocking(const Parameters::KarinnScoreParameter& parameter);
 

@@ -33,6 +33,8 @@ REGISTER_UI(UISportsAnnounceRetire);
 REGISTER_UI(UISportsAnnounceStatusChanged);
 REGISTER_UI(UISportsAnnounceAllez);
 REGISTER_UI(UISportsAnnounceHalte);
+REGISTER_UI(UISportsAnnounceKarinnStart);
+REGISTER_UI(UISportsAnnounceKarinnFinish);
 REGISTER_UI(UISportsAnnounceEndNum);
 REGISTER_UI(UISportsAnnounceScore);
 REGISTER_UI(UISportsAnnounceServiceOver);

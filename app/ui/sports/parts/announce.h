@@ -52,6 +52,9 @@ UI_PLAIN_ANNOUNCE(UISportsAnnounceStatusChanged);
 /// The fencing referee's calls.
 UI_PLAIN_ANNOUNCE(UISportsAnnounceAllez);
 UI_PLAIN_ANNOUNCE(UISportsAnnounceHalte);
+// The karate referee's calls.
+UI_PLAIN_ANNOUNCE(UISportsAnnounceKarinnStart);
+UI_PLAIN_ANNOUNCE(UISportsAnnounceKarinnFinish);
 
 class UISportsAnnounceEndNumModel : public Component {
     REFLECT(UISportsAnnounceEndNumModel, Component)

@@ -235,15 +235,20 @@ TEST(KarinnLayers, HitBoxesMeetOnlyTheOtherPlayersHurtBoxes) {
         layers.GetLayer(ActionData::BoxType::Hunt, 0), layers.GetLayer(ActionData::BoxType::Hunt, 1)};
     std::array<LayerMask, 4> before{};
     for (size_t index = 0; index < all.size(); ++index) before[index] = Engine::Physics::CollidingLayers(all[index]);
-    layers.ApplyCollisions();
-    const auto [hit0, hit1, hurt0, hurt1] = all;
-    EXPECT_TRUE(Engine::Physics::LayersCollide(hit0, hurt1));
-    EXPECT_TRUE(Engine::Physics::LayersCollide(hit1, hurt0));
-    EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, hurt0));
-    EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, hit1));
-    EXPECT_FALSE(Engine::Physics::LayersCollide(hurt0, hurt1));
-    EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, Layers::DEFAULT));
-    for (size_t index = 0; index < all.size(); ++index) Engine::Physics::SetCollidingLayers(all[index], before[index]);
+    {
+        SportsPhysicsSetup physics;
+        KarinnLayers::ApplyCollisions(physics);
+        const auto [hit0, hit1, hurt0, hurt1] = all;
+        EXPECT_TRUE(Engine::Physics::LayersCollide(hit0, hurt1));
+        EXPECT_TRUE(Engine::Physics::LayersCollide(hit1, hurt0));
+        EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, hurt0));
+        EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, hit1));
+        EXPECT_FALSE(Engine::Physics::LayersCollide(hurt0, hurt1));
+        EXPECT_FALSE(Engine::Physics::LayersCollide(hit0, Layers::DEFAULT));
+    }
+    // The set-up puts the layers back as it goes.
+    for (size_t index = 0; index < all.size(); ++index)
+        EXPECT_EQ(Engine::Physics::CollidingLayers(all[index]).bits, before[index].bits);
 }
 
 TEST(KarinnParameter, AttackValuesByKindAndTheGrab) {

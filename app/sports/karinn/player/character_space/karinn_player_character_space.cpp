@@ -4,6 +4,8 @@
 
 namespace App::Sports::Karinn::Player::CharacterSpace {
 
+REGISTER(KarinnPlayerCharacterSpaceData);
+
 using ComAI::CommandType;
 using ComAI::IKarinnPlayerComAIPlayerReadyStatus;
 using ComAI::PlayerAction;

@@ -32,6 +32,14 @@ struct KarinnPlayerCharacterSpaceDataModel {
     std::vector<Action> actions;
 };
 
+/// The asset of one character's table; in content, `type = "KarinnPlayerCharacterSpaceData"`.
+class KarinnPlayerCharacterSpaceData : public DataAsset {
+    REFLECT(KarinnPlayerCharacterSpaceData, DataAsset, FIELDS(actions))
+
+public:
+    std::vector<KarinnPlayerCharacterSpaceDataModel::Action> actions;
+};
+
 class KarinnPlayerCharacterSpaceInfo {
 public:
     using Action = KarinnPlayerCharacterSpaceDataModel::Action;

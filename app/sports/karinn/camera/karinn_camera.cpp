@@ -1,0 +1,158 @@
+#include "app/sports/karinn/camera/karinn_camera.h"
+
+#include "app/sports/karinn/karinn_work.h"
+#include "app/sports/karinn/player/karinn_player.h"
+
+namespace App::Sports::Karinn::Camera {
+
+REGISTER(KarinnCameraFixedPoint);
+REGISTER(KarinnCameraStart1);
+REGISTER(KarinnCameraStart2);
+REGISTER(KarinnCameraPlayer1Focus1);
+REGISTER(KarinnCameraPlayer1Focus2);
+REGISTER(KarinnCameraPlayer2Focus1);
+REGISTER(KarinnCameraPlayer2Focus2);
+REGISTER(KarinnCameraPlay);
+REGISTER(KarinnCameraFinish);
+REGISTER(KarinnCameraResult1);
+REGISTER(KarinnCameraResult2);
+REGISTER(KarinnCameraOrganizer);
+
+namespace {
+
+const KarinnParameter& Parameter() {
+    return *KarinnWork::instance().parameter;
+}
+
+Vec3 PlayerPosition(size_t index) {
+    const KarinnWork& work = KarinnWork::instance();
+    return index < work.players.size() && work.players[index] ? work.players[index]->transform()->position() : Vec3(0);
+}
+
+float PlayerX(size_t index) {
+    return PlayerPosition(index).x;
+}
+
+Vec3 TargetOf(FixedTarget target) {
+    switch (target) {
+        case FixedTarget::Player1: return PlayerPosition(0);
+        case FixedTarget::Player2: return PlayerPosition(1);
+        case FixedTarget::Middle: break;
+    }
+    return (PlayerPosition(0) + PlayerPosition(1)) * 0.5f;
+}
+
+/// Takes up a pending shake.
+void TakeShake(CameraFollowObject& camera) {
+    KarinnWork& work = KarinnWork::instance();
+    const auto request = work.cameraShake();
+    if (!request) return;
+    const auto& record = work.parameter->GetCameraShakeParameter(*request);
+    camera.NoRandomShakeEnable(record.totalTime, record.onceTime, record.magnitude);
+    work.SetCameraShake(std::nullopt);
+}
+
+}  // namespace
+
+void KarinnCameraFixedPoint::PreSetupParameter() {
+    const Parameters::KarinnCameraFollowParameter& p = GetParameter();
+    m_BaseTargetObject = nullptr;
+    m_BaseTargetPosition = GetPosition();
+    m_BaseTargetRotation = p.targetRotation;
+    m_BaseFrontDistance = p.frontDistance;
+    m_BaseBackDistance = p.backDistance;
+    m_BaseZoomDistance = p.zoomDistance;
+    m_BaseAtOffset = p.atOffset;
+    m_BasePositionOffset = p.positionOffset;
+    m_BasePositionAngle = p.positionAngle;
+    m_BaseFovy = p.fovy;
+    m_BaseNearClip = p.nearClip;
+    m_BaseFarClip = p.farClip;
+}
+
+#define KARINN_FIXED_SETUP(Name, Record, Target)                                        \
+    const Parameters::KarinnCameraFollowParameter& Name::GetParameter() const {          \
+        return Parameter().Record;                                                      \
+    }                                                                                   \
+    Vec3 Name::GetPosition() const {                                                    \
+        return TargetOf(FixedTarget::Target);                                           \
+    }
+
+KARINN_FIXED_SETUP(KarinnCameraStart1, cameraStart1Parameter, Middle)
+KARINN_FIXED_SETUP(KarinnCameraStart2, cameraStart2Parameter, Middle)
+KARINN_FIXED_SETUP(KarinnCameraPlayer1Focus1, cameraPlayer1Focus1Parameter, Player1)
+KARINN_FIXED_SETUP(KarinnCameraPlayer1Focus2, cameraPlayer1Focus2Parameter, Player1)
+KARINN_FIXED_SETUP(KarinnCameraPlayer2Focus1, cameraPlayer2Focus1Parameter, Player2)
+KARINN_FIXED_SETUP(KarinnCameraPlayer2Focus2, cameraPlayer2Focus2Parameter, Player2)
+KARINN_FIXED_SETUP(KarinnCameraResult1, cameraResult1Parameter, Player1)
+KARINN_FIXED_SETUP(KarinnCameraResult2, cameraResult2Parameter, Player1)
+
+#undef KARINN_FIXED_SETUP
+
+void KarinnCameraPlay::Initialize() {
+    const auto& p = Parameter().cameraPlayParameter;
+    m_Framing.targetX = (PlayerX(0) + PlayerX(1)) * 0.5f;
+    m_Framing.backDistance = p.nearBackDistance;
+    PreSetupParameter();
+}
+
+void KarinnCameraPlay::PreSetupParameter() {
+    const auto& p = Parameter().cameraPlayParameter;
+    m_Framing.StepPlay(p, PlayerX(0), PlayerX(1));
+    m_TargetRotationRatio = m_Framing.targetRotationRatio;
+    m_BaseTargetObject = nullptr;
+    m_BaseTargetPosition = {m_Framing.targetX, 0, 0};
+    m_BaseTargetRotation = m_Framing.targetRotation;
+    m_BaseFrontDistance = p.frontDistance;
+    m_BaseBackDistance = m_Framing.backDistance;
+    m_BaseZoomDistance = p.zoomDistance;
+    m_BaseAtOffset = p.atOffset;
+    m_BasePositionOffset = p.positionOffset;
+    m_BasePositionAngle = p.positionAngle;
+    m_BaseFovy = p.fovy;
+    m_BaseNearClip = p.nearClip;
+    m_BaseFarClip = p.farClip;
+    TakeShake(*this);
+}
+
+void KarinnCameraFinish::Initialize() {
+    const auto& p = Parameter().cameraFinishParameter;
+    m_Framing.targetX = PlayerX(0) + (PlayerX(1) - PlayerX(0)) * p.targetPositionPlayerRatio;
+    m_Framing.backDistance = p.nearBackDistance;
+    PreSetupParameter();
+}
+
+void KarinnCameraFinish::PreSetupParameter() {
+    const auto& p = Parameter().cameraFinishParameter;
+    m_Framing.StepFinish(p, PlayerX(0), PlayerX(1));
+    m_BaseTargetObject = nullptr;
+    m_BaseTargetPosition = {m_Framing.targetX, 0, 0};
+    m_BaseTargetRotation = m_Framing.targetRotation;
+    m_BaseFrontDistance = p.frontDistance;
+    m_BaseBackDistance = m_Framing.backDistance;
+    m_BaseZoomDistance = p.zoomDistance;
+    m_BaseAtOffset = p.atOffset;
+    m_BasePositionOffset = p.positionOffset;
+    m_BasePositionAngle = p.positionAngle;
+    m_BaseFovy = p.fovy;
+    m_BaseNearClip = p.nearClip;
+    m_BaseFarClip = p.farClip;
+    TakeShake(*this);
+}
+
+Task KarinnCameraOrganizer::OnInitialize() {
+    CreateNamedCamera<KarinnCameraStart1>(CameraType::Start1, "KarinnCameraStart1");
+    CreateNamedCamera<KarinnCameraStart2>(CameraType::Start2, "KarinnCameraStart2");
+    CreateNamedCamera<KarinnCameraPlayer1Focus1>(CameraType::Player1Focus1, "KarinnCameraPlayer1Focus1");
+    CreateNamedCamera<KarinnCameraPlayer1Focus2>(CameraType::Player1Focus2, "KarinnCameraPlayer1Focus2");
+    CreateNamedCamera<KarinnCameraPlayer2Focus1>(CameraType::Player2Focus1, "KarinnCameraPlayer2Focus1");
+    CreateNamedCamera<KarinnCameraPlayer2Focus2>(CameraType::Player2Focus2, "KarinnCameraPlayer2Focus2");
+    CreateNamedCamera<KarinnCameraPlay>(CameraType::Play, "KarinnCameraPlay");
+    CreateNamedCamera<KarinnCameraFinish>(CameraType::Finish, "KarinnCameraFinish");
+    CreateNamedCamera<KarinnCameraResult1>(CameraType::Result1, "KarinnCameraResult1");
+    CreateNamedCamera<KarinnCameraResult2>(CameraType::Result2, "KarinnCameraResult2");
+    Change(CameraType::Start1);
+    co_await NextTick();
+}
+
+}  // namespace App::Sports::Karinn::Camera

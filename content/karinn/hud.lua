@@ -1,0 +1,59 @@
+-- The karate HUD: the scoreboard of both faces and the points gauge at the top, the rank scores under them, each
+-- fighter's SP gauge on its own side, the skill notices over each side, the combo and the acquired points, and the
+-- four fighting buttons along the bottom: throw, punch and kick, and the SP button at the right. The buttons strike
+-- as they are let go; held, the punch and the kick charge. They are no part of the UI for the pointer-over-UI test,
+-- so that the bout reads the finger on them.
+local hud = require "lib.hud"
+local ui = require "lib.ui"
+
+local tween = ui.tween
+local ASSETS = {}
+
+local function fight_button(name, icon, x, style, size)
+  return ui.round_button { name, icon = icon, style = style or "paper", size = size or 150, anchor = "bottom",
+    at = { x, 40 }, components = { { type = "TouchStateNotifier" }, { type = "IgnorePointerOverUI" } } }
+end
+
+local function pad()
+  return ui.node { "Pad", anchor = "bottom", size = { 640, 220 }, at = { 0, 0 },
+    fight_button("Throw", "hand", -238, "sky", 118),
+    fight_button("Punch", "fist", -88, nil, 140),
+    fight_button("Kick", "shoe", 70, nil, 140),
+    ui.node { "SpSlot", anchor = "bottom", at = { 228, 36 }, size = { 150, 150 },
+      ui.image { "Usable", sprite = "Sprites/Background/sunburst", color = "saffron", size = 190, active = false,
+        tweens = { tween.spin { time = 5, pauses = true } } },
+      ui.round_button { "Sp", icon = "star", style = "primary", size = 128, enabled = false,
+        components = { { type = "TouchStateNotifier" }, { type = "IgnorePointerOverUI" } } } } }
+end
+
+local function sp_gauge(name, anchor, at, color)
+  return hud.gauge { name, color = color, anchor = anchor, at = at, size = { 200, 26 }, active = false,
+    ui.icon { "Mark", sprite = "star", size = 38, anchor = "left", at = { -24, 0 } } }
+end
+
+local layout = hud.layout({ "UILayoutKarinn", items = { "KarinnStart", "KarinnFinish", "Win", "Lose" },
+    controller = {
+      m_Scoreboard = "Top/Scoreboard", m_ScoreGauge = "Top/ScoreGauge", m_RankScore = "Top/RankScore",
+      m_RankScoreChallenge = "Top/RivalRankScore", m_Combo = "Combo", m_AcquiredScore = "Acquired",
+      m_SpGauge1 = "SpGaugeUser", m_SpGauge2 = "SpGaugeRival", m_PlaySkillNotice1 = "NoticeUser",
+      m_PlaySkillNotice2 = "NoticeRival",
+      m_CharacterControllerSetting = { m_RootNode = "Pad", m_ButtonSp = "Pad/SpSlot/Sp", m_IconFullSp = "Pad/SpSlot/Usable",
+        m_KickNotifier = "Pad/Kick", m_PunchNotifier = "Pad/Punch", m_SpNotifier = "Pad/SpSlot/Sp",
+        m_ThrowNotifier = "Pad/Throw" },
+    },
+    hud.combo { "Combo", anchor = "right", at = { -30, 160 }, active = false },
+    hud.acquired_score { "Acquired", anchor = "left", at = { 150, 260 } },
+    hud.skill_notice { "NoticeUser", anchor = "left", at = { 170, 60 } },
+    hud.skill_notice { "NoticeRival", anchor = "right", at = { -170, 60 } },
+    sp_gauge("SpGaugeUser", "bottom_left", { 60, 280 }, "saffron"),
+    sp_gauge("SpGaugeRival", "top_right", { -40, -250 }, "coral"),
+    pad(),
+  }, {
+    hud.scoreboard { "Scoreboard", anchor = "top", at = { 0, -70 } },
+    hud.score_gauge { "ScoreGauge", anchor = "top", at = { 0, -140 } },
+    hud.rank_score { "RankScore", anchor = "top_left", at = { 20, -190 } },
+    hud.rank_score { "RivalRankScore", anchor = "top_left", at = { 20, -246 }, active = false },
+  })
+
+ASSETS = ui.templates("Prefabs/UI/Sports/Layout", { layout })
+return ASSETS
