@@ -21,7 +21,7 @@ constexpr Row ROWS[] = {
     {"Badsin", Event, true},
     {"Tabsin", Event, true},
     {"Fenein", Event, false},
-    {"Karinn", Event, false},
+    {"Karinn", Event, true},
 
     {"QuestPelmanism",      Quest, true},
     {"QuestQuiz",           Quest, true},

@@ -54,7 +54,7 @@ local function blow(name, move)
   add(line.floatEvents, 0, 0, { name = "RecoveryTime", value = move.recovery })
   add(line.floatEvents, 0, 0, { name = "AnimationLinkTimeOffset", value = 0.1 })
   add(line.floatEvents, h[1] + 0.03, nil, { name = "HitStopPoint", value = move.large and 0.08 or 0.05 })
-  add(line.floatEvents, h[2], nil, { name = "HitBackPoint", value = 1.5 })
+  add(line.floatEvents, h[2], nil, { name = "HitBackPoint", value = move.push or 1.5 })
   add(line.floatEvents, 0.96, nil, { name = "PlayerSpaceRadius", value = 1 })
   if move.chain then
     add(line.intEvents, move.chain[1], nil, { name = "ComboInputPeriod", value = 1 })

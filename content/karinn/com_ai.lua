@@ -73,12 +73,12 @@ local function tree(style)
 end
 
 local styles = {
-  tav = { chainKick = 3, chainPunch = 3, block = 4, step = 2, walk = 1, trade = 1, grab = 3, charge = 1 },
-  brg = { chainKick = 2, chainPunch = 4, block = 5, step = 1, walk = 1, trade = 2, grab = 4, charge = 2 },
-  gra = { chainKick = 3, chainPunch = 3, block = 4, step = 1, walk = 2, trade = 1, grab = 5, charge = 1 },
-  das = { chainKick = 5, chainPunch = 2, block = 3, step = 3, walk = 1, trade = 1, grab = 2, charge = 2 },
-  mor = { chainKick = 3, chainPunch = 4, block = 5, step = 1, walk = 1, trade = 2, grab = 4, charge = 2 },
-  ost = { chainKick = 4, chainPunch = 2, block = 3, step = 3, walk = 2, trade = 1, grab = 3, charge = 1 },
+  tav = { chainKick = 3, chainPunch = 3, block = 8, step = 2, walk = 1, trade = 1, grab = 3, charge = 1 },
+  brg = { chainKick = 2, chainPunch = 4, block = 10, step = 1, walk = 1, trade = 2, grab = 4, charge = 2 },
+  gra = { chainKick = 3, chainPunch = 3, block = 8, step = 1, walk = 2, trade = 1, grab = 5, charge = 1 },
+  das = { chainKick = 5, chainPunch = 2, block = 6, step = 3, walk = 1, trade = 1, grab = 2, charge = 2 },
+  mor = { chainKick = 3, chainPunch = 4, block = 10, step = 1, walk = 1, trade = 2, grab = 4, charge = 2 },
+  ost = { chainKick = 4, chainPunch = 2, block = 6, step = 3, walk = 2, trade = 1, grab = 3, charge = 1 },
 }
 
 for _, prefix in ipairs { "tav", "brg", "gra", "das", "mor", "ost" } do

@@ -82,8 +82,8 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   animationSpeedParameters = speeds,
   characterParameters = characters,
   comAIParameter = {
-    actionIntervalTime = pair(1.4, 0.35), reactionInputDelayTime = pair(0.45, 0.06),
-    reactionIntervalTime = pair(0.6, 0.1), reactionSuccessRate = pair(5, 85),
+    actionIntervalTime = pair(2.4, 0.45), reactionInputDelayTime = pair(0.6, 0.04),
+    reactionIntervalTime = pair(1.0, 0.1), reactionSuccessRate = pair(0, 90),
   },
   inputParameter = { flickDistance = 40, flickTime = 0.25, swipeDistance = 30 },
   playPhaseParameter = {
@@ -92,11 +92,11 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
     smashFinishLoseWaitTime = 2.5, specialFinishWinWaitTime = 3.5, specialFinishLoseWaitTime = 3.0,
     resultWaitTime = 3.5,
   },
-  -- Ten landed kicks or a dozen punches win; a chain's last blow and the charged ones weigh more.
+  -- A bout takes a score of clean blows: a chain's last blow, the charged ones and the throw weigh more.
   pointParameter = {
-    maxValue = 100, attackKick0Value = 8, attackKick1Value = 9, attackKick2Value = 12, attackKickKiwamiValue = 18,
-    attackPunch0Value = 6, attackPunch1Value = 7, attackPunch2Value = 10, attackPunchKiwamiValue = 16,
-    attackSpecialValue = 30, breakAttackValue = 20,
+    maxValue = 100, attackKick0Value = 5, attackKick1Value = 6, attackKick2Value = 8,
+    attackKickKiwamiValue = 12, attackPunch0Value = 4, attackPunch1Value = 5, attackPunch2Value = 7,
+    attackPunchKiwamiValue = 11, attackSpecialValue = 25, breakAttackValue = 14,
   },
   scoreParameter = {
     attackKick0Value = 80, attackKick1Value = 90, attackKick2Value = 120, attackKickKiwamiValue = 200,

@@ -206,9 +206,9 @@ void KarinnPlayer::NotifyInteger(const std::string& name, int value) {
 
 void KarinnPlayer::NotifyString(const std::string& name) {
     if (name == "BlockStunPoint") {
-        m_BlockStunTimer.Pause(false);
+        m_BlockStunTimer.Start();
     } else if (name == "HitStunPoint") {
-        m_HitStunTimer.Pause(false);
+        m_HitStunTimer.Start();
     } else if (name == "BreakFinish") {
         KarinnPlayer& other = GetYourself();
         if (other.m_BreakFinishEffect) other.m_BreakFinishEffect->Play();

@@ -132,6 +132,16 @@ TEST_F(KarinnComAI, EachCommandIsDoneWhenTheFightersShowIt) {
     EXPECT_FALSE(queue.isPlaying());
 }
 
+TEST_F(KarinnComAI, AChargeWithNothingBehindItEndsWhenItIsFull) {
+    KarinnPlayerComAIInputCommand queue(com, user);
+    const auto charge = queue.RequestCommandType(CommandType::Charging);
+    queue.Update();
+    EXPECT_FALSE(charge->isDone());
+    com.chargeMax = true;
+    queue.Update();
+    EXPECT_TRUE(charge->isDone()) << "otherwise the layers that would queue the blow wait on it for ever";
+}
+
 TEST_F(KarinnComAI, TreeConditionsLookAtEitherFighter) {
     using Comparison = BehaviorTree::Condition::Comparison;
     const auto holds = [&](CompareType type, Comparison comparison, float value, BehaviorTree::Target target) {

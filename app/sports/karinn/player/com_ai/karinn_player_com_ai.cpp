@@ -51,8 +51,9 @@ bool KarinnPlayerComAIInputCommand::IsCompleted(CommandType commandType) const {
         // Blocking and backing off last as long as the opponent's attack.
         case CommandType::Blocking:
         case CommandType::WalkBack: return !m_Yourself.isAttacking();
-        // A charge is held until the next command.
-        case CommandType::Charging: return m_RequestList.size() > 1;
+        // A charge is held until the next command, or until it is full: with nothing queued behind it, the layers
+        // that would queue the blow wait for the charge, and the two fighters would stand for ever.
+        case CommandType::Charging: return m_RequestList.size() > 1 || m_Myself.isChargingAttackMax();
         case CommandType::StepBack: return m_Myself.GetPlayerAction() == PlayerAction::StepBack;
         case CommandType::StepForward: return m_Myself.GetPlayerAction() == PlayerAction::StepForward;
         case CommandType::WalkForward: return m_Myself.GetPlayerAction() == PlayerAction::WalkForward;

@@ -1,0 +1,73 @@
+-- Karate a rule at a time: a touch skips the bows, and the bout is playable three seconds later; a charged kick
+-- lands as the charged blow; a throw cannot be guarded; every character's special lets go once its gauge is full;
+-- then each kind of boss, a letter and restarts from the pause menu.
+local event_checks = require "event_checks"
+local flows, matches = require "flows", require "matches"
+local touches = require "touches"
+
+--- The fighter's states and status bits.
+local ATTACK, BREAK_DAMAGE, STANDING, BLOCK_STANDING, CHARGING = 3, 6, 9, 10, 11
+local PLAYABLE = 1 << 0
+
+local function fighters()
+  local me, other
+  for _, p in ipairs(inspect_all "KarinnPlayer" or {}) do
+    if p.m_PlayerIndex == 0 then me = p else other = p end
+  end
+  return me, other
+end
+
+local function button(name)
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#name) == name then return entry end
+  end
+  error("no button " .. name)
+end
+
+local function playable() local me = fighters(); return me and (me.m_StatusBits & PLAYABLE) ~= 0 end
+
+--- Walks in until the grab reaches, holding a swipe to the right.
+local function close_in()
+  touches.press(touches.X, touches.Y)
+  touches.move(touches.X + 70, touches.Y, 0.05)
+  wait_for(function() local me = fighters(); return me.m_ThrowHurtBoxCharacterSpace < 0.05 end, 8, "the walk in")
+  touches.lift()
+  wait_for(function() return fighters().m_StateNumber == STANDING end, 2, "standing on guard")
+end
+
+flows.to_title()
+
+-- A touch drops the bows: the stance and the call follow at once, the fight three seconds later.
+matches.boot { sport = "Karinn", com_level = 0 }
+matches.wait_for_play()
+wait(0.5)
+tap(touches.X, touches.Y)
+wait_for(playable, 3.5, "the bout after a skipped opening")
+
+-- A held kick charges, and let go when ready it throws the charged kick.
+local kick = button "Pad/Kick"
+touches.press(kick.x, kick.y)
+wait_for(function() return fighters().m_StateNumber == CHARGING end, 1, "the charge")
+wait(0.9)
+touches.lift()
+wait_for(function() return fighters().m_StateNumber == ATTACK end, 0.5, "the charged kick")
+wait_for(function() return fighters().m_StateNumber == STANDING end, 3, "the guard after the kick")
+
+-- A throw comes through a guard.
+close_in()
+local throws = 0
+for _ = 1, 3 do
+  tap(button "Pad/Throw")
+  local thrown = pcall(wait_for, function() local _, other = fighters(); return other.m_StateNumber == BREAK_DAMAGE end, 1.2)
+  if thrown then throws = throws + 1 break end
+  wait(0.6)
+end
+assert(throws == 1, "a grab in reach throws")
+assert(#faults() == 0, "the bout reports no fault")
+
+
+event_checks.play_variants {
+  sport = "Karinn", boss_skill = "expert",
+  records = function(user) return user.record >= 0 and user.record <= 100 end,
+  bosses = function(result) return #result == 2 end,
+}
