@@ -9,7 +9,7 @@ local function follow(o)
   return {
     name = o.name, targetRotation = { 0, o.turn or 0, 0 }, frontDistance = o.front or 0, backDistance = o.back,
     zoomDistance = o.zoom or 0, atOffset = o.at or { 0, 0.11, 0 }, positionOffset = o.offset or { 0, 0, 0 },
-    positionAngle = o.angle, fovy = o.fovy or 40, nearClip = 0.3, farClip = 100,
+    positionAngle = o.angle, fovy = o.fovy or 40, nearClip = 0.05, farClip = 100,
   }
 end
 
@@ -19,12 +19,12 @@ end
 
 --- The roster, each with its body: scale, reach of its body sphere, head, and what its computer favours.
 local roster = {
-  { name = "tavrin", scale = 1.0, radius = 0.034, kick = { 30, 30 }, punch = { 30, 30 }, grab = { 5, 14 } },
-  { name = "brugo", scale = 1.1, radius = 0.040, kick = { 20, 22 }, punch = { 40, 40 }, grab = { 6, 18 } },
-  { name = "gravon", scale = 1.05, radius = 0.038, kick = { 25, 25 }, punch = { 35, 35 }, grab = { 8, 20 } },
-  { name = "dastro", scale = 0.95, radius = 0.032, kick = { 40, 40 }, punch = { 20, 22 }, grab = { 4, 12 } },
-  { name = "mordax", scale = 1.1, radius = 0.040, kick = { 30, 32 }, punch = { 30, 32 }, grab = { 8, 18 } },
-  { name = "ostrel", scale = 1.0, radius = 0.034, kick = { 35, 35 }, punch = { 25, 25 }, grab = { 5, 14 } },
+  { name = "tavrin", scale = 1.0, radius = 0.046, kick = { 30, 30 }, punch = { 30, 30 }, grab = { 5, 14 } },
+  { name = "brugo", scale = 1.1, radius = 0.052, kick = { 20, 22 }, punch = { 40, 40 }, grab = { 6, 18 } },
+  { name = "gravon", scale = 1.05, radius = 0.05, kick = { 25, 25 }, punch = { 35, 35 }, grab = { 8, 20 } },
+  { name = "dastro", scale = 0.95, radius = 0.044, kick = { 40, 40 }, punch = { 20, 22 }, grab = { 4, 12 } },
+  { name = "mordax", scale = 1.1, radius = 0.052, kick = { 30, 32 }, punch = { 30, 32 }, grab = { 8, 18 } },
+  { name = "ostrel", scale = 1.0, radius = 0.046, kick = { 35, 35 }, punch = { 25, 25 }, grab = { 5, 14 } },
 }
 
 local speeds, characters = {}, {}
@@ -51,28 +51,30 @@ for _, who in ipairs(roster) do
 end
 
 assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
-  cameraStart1Parameter = follow { name = "Start1", back = 0.9, angle = { 10, -160, 0 }, at = { 0, 0.16, 0 } },
-  cameraStart2Parameter = follow { name = "Start2", back = 0.7, angle = { 14, -110, 0 }, at = { 0, 0.12, 0 } },
-  cameraPlayer1Focus1Parameter = follow { name = "Player1Focus1", back = 0.26, angle = { 4, 140, 0 } },
-  cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.22, angle = { 2, 120, 0 } },
-  cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.26, angle = { 4, -140, 0 } },
-  cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.22, angle = { 2, -120, 0 } },
+  -- The fighters face each other along x, and the cameras stand on the open south side (-z): a yaw of 0 looks north
+  -- from there, -60 from the front of player 0 (at -x), 60 from the front of player 1; a negative pitch looks down.
+  cameraStart1Parameter = follow { name = "Start1", back = 1.5, angle = { -22, -30, 0 }, at = { 0, 0.06, 0 } },
+  cameraStart2Parameter = follow { name = "Start2", back = 0.95, angle = { -12, 18, 0 }, at = { 0, 0.08, 0 } },
+  cameraPlayer1Focus1Parameter = follow { name = "Player1Focus1", back = 0.34, angle = { -8, -62, 0 }, at = { 0, 0.08, 0 } },
+  cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.26, angle = { -4, -48, 0 }, at = { 0, 0.1, 0 } },
+  cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.34, angle = { -8, 62, 0 }, at = { 0, 0.08, 0 } },
+  cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.26, angle = { -4, 48, 0 }, at = { 0, 0.1, 0 } },
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
     targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 0.75,
     farBackDistance = 1.0, derayBackDistance = 0.08, minBetweenDistance = 0.1, maxBetweenDistance = 0.5,
-    zoomDistance = 0, atOffset = { 0, 0.085, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -16, 0, 0 },
+    zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -14, 0, 0 },
     fovy = 40, nearClip = 0.05, farClip = 100,
   },
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,
-    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.3, farBackDistance = 0.45,
-    derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.4, zoomDistance = 0,
-    atOffset = { 0, 0.09, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { 4, 150, 0 }, fovy = 36,
-    nearClip = 0.3, farClip = 100,
+    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.5, farBackDistance = 0.7,
+    derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.5, zoomDistance = 0,
+    atOffset = { 0, 0.08, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -10, -18, 0 }, fovy = 36,
+    nearClip = 0.05, farClip = 100,
   },
-  cameraResult1Parameter = follow { name = "Result1", back = 0.34, angle = { 6, 160, 0 }, at = { 0, 0.10, 0 } },
-  cameraResult2Parameter = follow { name = "Result2", back = 0.28, angle = { 4, 180, 0 }, at = { 0, 0.11, 0 } },
+  cameraResult1Parameter = follow { name = "Result1", back = 0.4, angle = { -10, -25, 0 }, at = { 0, 0.07, 0 } },
+  cameraResult2Parameter = follow { name = "Result2", back = 0.3, angle = { -6, -8, 0 }, at = { 0, 0.08, 0 } },
   -- One for each kind of shake, in the order kick, kick kiwami, punch, punch kiwami, throw, special, finish.
   cameraShakeParameters = {
     shake("AttackKick", 0.003, 0.15), shake("AttackKickKiwami", 0.007, 0.3), shake("AttackPunch", 0.0025, 0.12),

@@ -30,7 +30,7 @@ local function playable() local me = fighters(); return me and (me.m_StatusBits 
 local function close_in()
   touches.press(touches.X, touches.Y)
   touches.move(touches.X + 70, touches.Y, 0.05)
-  wait_for(function() local me = fighters(); return me.m_ThrowHurtBoxCharacterSpace < 0.05 end, 8, "the walk in")
+  wait_for(function() local me = fighters(); return me.m_ThrowHurtBoxCharacterSpace < 0.066 end, 8, "the walk in")
   touches.lift()
   wait_for(function() return fighters().m_StateNumber == STANDING end, 2, "standing on guard")
 end

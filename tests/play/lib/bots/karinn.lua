@@ -14,7 +14,7 @@ local ATTACK, BREAK_GRAB, BLOCK, DAMAGE, STANDING, BLOCK_STANDING, CHARGING = 3,
 local STEP_FORWARD = 13
 local PLAYABLE, COMBO_PERIOD, RECOVERY = 1 << 0, 1 << 15, 1 << 18
 --- How far a blow reaches, in world units from the root to the other's body.
-local PUNCH_REACH, KICK_REACH, GRAB_REACH = 0.058, 0.07, 0.06
+local PUNCH_REACH, KICK_REACH, GRAB_REACH = 0.074, 0.086, 0.076
 
 local PLAY = {
   average = { wait = 0, guard = 0.3, release = { 0.22, 0.5 }, chain = { 1, 2 }, grab = 0.1, charge = 0.1, kick = 0.5,
@@ -143,7 +143,7 @@ return function(skill, match)
       else
         wait(0.2)
       end
-    elseif skill == "expert" and me.m_Gauge >= 100 and me.m_HurtBoxCharacterSpace < 0.1 then
+    elseif skill == "expert" and me.m_Gauge >= 100 and me.m_HurtBoxCharacterSpace < 0.12 then
       press_button("Pad/SpSlot/Sp")
     elseif me.m_HurtBoxCharacterSpace > KICK_REACH then
       if skill == "expert" and math.random() < play.charge then
@@ -159,7 +159,7 @@ return function(skill, match)
       if other.m_StateNumber ~= DAMAGE or skill ~= "expert" then wait(touches.reaction(skill) * 0.5) end
       local roll = math.random()
       if (other.m_StateNumber == BLOCK_STANDING and skill == "expert") or roll < play.grab then
-        if me.m_ThrowHurtBoxCharacterSpace > GRAB_REACH then walk_in(0.04) end
+        if me.m_ThrowHurtBoxCharacterSpace > GRAB_REACH then walk_in(0.056) end
         press_button("Pad/Throw")
       elseif roll < play.grab + play.charge then
         charge()
