@@ -58,8 +58,8 @@ Task KarinnPlayPhase::OnPhaseStart() {
     hub.uiOrganizer.SetActive(false);
     if (hub.challengeScore >= 0) hub.uiOrganizer.SetChallengeScore(hub.challengeScore);
     co_await WaitForTips();
-    hub.SetJudgementReferee(Judgement::KarinnRefereeCreator::Create({&player(0), &player(1)},
-                                                                    m_Parameter->pointParameter.maxValue));
+    hub.SetJudgementReferee(
+        Judgement::KarinnRefereeCreator::Create({&player(0), &player(1)}, m_Parameter->pointParameter.maxValue));
     co_await CreateReferee();
     co_await Create(hub.cameraOrganizer);
     SetNpcLookAt(player(0).gameObject());
@@ -72,9 +72,8 @@ Task KarinnPlayPhase::OnPhaseStart() {
 
 Task KarinnPlayPhase::CreateReferee() {
     KarinnWork& hub = work();
-    co_await NonPlayer::KarinnReferee::Create(Bind(this, [&hub](Ref<NonPlayer::KarinnReferee> referee) {
-        hub.npcReferee = referee;
-    }));
+    co_await NonPlayer::KarinnReferee::Create(
+        Bind(this, [&hub](Ref<NonPlayer::KarinnReferee> referee) { hub.npcReferee = referee; }));
     if (!hub.npcReferee) co_return;
     ReleaseAtEnd(Bind(this, [&hub] {
         if (hub.npcReferee) Engine::Destroy(hub.npcReferee->gameObject());
@@ -264,7 +263,8 @@ void KarinnPlayPhase::OnSetupResult() {
                                                         player(1).score(), hub.challengeScore, winner);
     PlayResultWork& result = *SportsInformation::playResultWork();
     for (const auto& each : results) result.SetPlayerResult(each);
-    if (const auto letter = SportsInformation::challengeLetterDataOrganizer()) letter->SetInputData({player(0).score()});
+    if (const auto letter = SportsInformation::challengeLetterDataOrganizer())
+        letter->SetInputData({player(0).score()});
     result.MakeSortedPlayerResult();
 }
 

@@ -70,12 +70,12 @@ void KarinnCameraFixedPoint::PreSetupParameter() {
     m_BaseFarClip = p.farClip;
 }
 
-#define KARINN_FIXED_SETUP(Name, Record, Target)                                        \
-    const Parameters::KarinnCameraFollowParameter& Name::GetParameter() const {          \
-        return Parameter().Record;                                                      \
-    }                                                                                   \
-    Vec3 Name::GetPosition() const {                                                    \
-        return TargetOf(FixedTarget::Target);                                           \
+#define KARINN_FIXED_SETUP(Name, Record, Target)                                \
+    const Parameters::KarinnCameraFollowParameter& Name::GetParameter() const { \
+        return Parameter().Record;                                              \
+    }                                                                           \
+    Vec3 Name::GetPosition() const {                                            \
+        return TargetOf(FixedTarget::Target);                                   \
     }
 
 KARINN_FIXED_SETUP(KarinnCameraStart1, cameraStart1Parameter, Middle)

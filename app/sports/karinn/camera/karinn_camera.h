@@ -22,13 +22,13 @@ private:
 /// Where the fixed shots look: the fighters' midpoint, or one of them.
 enum class FixedTarget { Middle, Player1, Player2 };
 
-#define KARINN_FIXED_CAMERA(Name)                                                   \
-    class Name : public KarinnCameraFixedPoint {                                    \
-        REFLECT(Name, KarinnCameraFixedPoint)                                       \
-                                                                                    \
-    protected:                                                                      \
+#define KARINN_FIXED_CAMERA(Name)                                                     \
+    class Name : public KarinnCameraFixedPoint {                                      \
+        REFLECT(Name, KarinnCameraFixedPoint)                                         \
+                                                                                      \
+    protected:                                                                        \
         const Parameters::KarinnCameraFollowParameter& GetParameter() const override; \
-        Vec3 GetPosition() const override;                                          \
+        Vec3 GetPosition() const override;                                            \
     };
 
 KARINN_FIXED_CAMERA(KarinnCameraStart1)

@@ -10,9 +10,9 @@ namespace App::Sports::Karinn::Physics {
 REGISTER(KarinnColliderSetting);
 REGISTER(KarinnColliderManager);
 
-void KarinnPlayerHitBox::Initialize(Parameters::Attack attack_, int blockLevel_, int damageLevel_,
-                                    float blockStunTime_, float hitStunTime_, int point_, int score, int stunValue_,
-                                    bool stunCheck_, KarinnAttackHitEventListener::Action onCaptured,
+void KarinnPlayerHitBox::Initialize(Parameters::Attack attack_, int blockLevel_, int damageLevel_, float blockStunTime_,
+                                    float hitStunTime_, int point_, int score, int stunValue_, bool stunCheck_,
+                                    KarinnAttackHitEventListener::Action onCaptured,
                                     KarinnAttackHitEventListener::Action onCapturedCancel,
                                     KarinnAttackHitEventListener::Action onHit,
                                     KarinnAttackSuccessEventListener::Action onSucceeded) {
@@ -39,8 +39,9 @@ void KarinnColliderSetting::OnLateUpdate() {
 void KarinnColliderManager::Create() {
     if (isExistInstance()) return;
     const Ref<GameObject> object = GameObject::Create(
-        "KarinnColliderManager",
-        SportsInformation::isInstance() && SportsInformation::sportsWorldRoot() ? SportsInformation::sportsWorldRoot()->transform() : Ref<Transform>());
+        "KarinnColliderManager", SportsInformation::isInstance() && SportsInformation::sportsWorldRoot()
+                                     ? SportsInformation::sportsWorldRoot()->transform()
+                                     : Ref<Transform>());
     object->AddComponent<KarinnColliderManager>();
 }
 
@@ -144,7 +145,8 @@ void KarinnColliderManager::SetColliderParameter(KarinnColliderSetting& setting,
         sphere->SetEnabled(true);
     }
     const Ref<Fwk::ColliderTrigger> trigger = object->GetOrAddComponent<Fwk::ColliderTrigger>();
-    const auto forward = [](const KarinnColliderParameter::TriggerEvent& event) -> Callback<Ref<GameObject>, Ref<Collider>> {
+    const auto forward =
+        [](const KarinnColliderParameter::TriggerEvent& event) -> Callback<Ref<GameObject>, Ref<Collider>> {
         if (!event) return {};
         return Unowned([event](Ref<GameObject> self, Ref<Collider> other) { event(self, other); });
     };

@@ -38,7 +38,9 @@ public:
     using Action = std::function<void(Player::KarinnPlayer&)>;
     KarinnAttackHitEventListener(Ref<Player::KarinnPlayer> player, Action onCaptured, Action onCapturedCancel,
                                  Action onHit)
-        : m_Player(player), m_OnCaptured(std::move(onCaptured)), m_OnCapturedCancel(std::move(onCapturedCancel)),
+        : m_Player(player),
+          m_OnCaptured(std::move(onCaptured)),
+          m_OnCapturedCancel(std::move(onCapturedCancel)),
           m_OnHit(std::move(onHit)) {}
     void OnCaptured() const { Call(m_OnCaptured); }
     void OnCapturedCancel() const { Call(m_OnCapturedCancel); }
@@ -79,8 +81,8 @@ public:
 
     KarinnPlayerHitBox(Ref<Player::KarinnPlayer> player, Type type) : player(player), type(type) {}
 
-    void Initialize(Parameters::Attack attack, int blockLevel, int damageLevel, float blockStunTime,
-                    float hitStunTime, int point, int score, int stunValue, bool stunCheck,
+    void Initialize(Parameters::Attack attack, int blockLevel, int damageLevel, float blockStunTime, float hitStunTime,
+                    int point, int score, int stunValue, bool stunCheck,
                     KarinnAttackHitEventListener::Action onCaptured,
                     KarinnAttackHitEventListener::Action onCapturedCancel, KarinnAttackHitEventListener::Action onHit,
                     KarinnAttackSuccessEventListener::Action onSucceeded);
@@ -109,8 +111,14 @@ struct KarinnColliderParameter {
 
     KarinnColliderParameter(std::string name, int layer, Ref<Transform> parent, ColliderType colliderType,
                             Vec3 position, Quat rotation, Vec3 center, Vec3 size)
-        : name(std::move(name)), layer(layer), parent(parent), colliderType(colliderType), position(position),
-          rotation(rotation), center(center), size(size) {}
+        : name(std::move(name)),
+          layer(layer),
+          parent(parent),
+          colliderType(colliderType),
+          position(position),
+          rotation(rotation),
+          center(center),
+          size(size) {}
 
     float radius() const { return size.x; }
     float height() const { return size.y; }

@@ -66,10 +66,12 @@ Task KarinnPlayer::OnInitialize() {
         co_return;
     }
     PlaceAtStart();
-    m_PerfectBlockingHitBox = std::make_shared<Physics::KarinnPlayerHitBox>(this, Physics::KarinnPlayerHitBox::Type::None);
+    m_PerfectBlockingHitBox =
+        std::make_shared<Physics::KarinnPlayerHitBox>(this, Physics::KarinnPlayerHitBox::Type::None);
     m_PerfectBlockingHitBox->Initialize(
-        Attack::None, int(BlockLevel::Small), int(DamageLevel::Normal), 0, m_CharacterParameter->perfectBlockingStunTime,
-        0, 0, m_Work->parameter->stunParameter.perfectBlockingValue, true, {}, {},
+        Attack::None, int(BlockLevel::Small), int(DamageLevel::Normal), 0,
+        m_CharacterParameter->perfectBlockingStunTime, 0, 0, m_Work->parameter->stunParameter.perfectBlockingValue,
+        true, {}, {},
         [](KarinnPlayer& owner) {
             owner.m_Status.Set(Status::Hit);
             owner.m_Status.Set(Status::HitBack);
@@ -122,8 +124,8 @@ void KarinnPlayer::SetupBody() {
     m_Rigidbody = GetComponent<Rigidbody>();
     if (!m_Rigidbody) m_Rigidbody = gameObject()->AddComponent<Rigidbody>();
     m_Rigidbody->SetUseGravity(false);
-    m_Rigidbody->SetConstraints({Freeze::PositionY, Freeze::PositionZ, Freeze::RotationX, Freeze::RotationY,
-                                 Freeze::RotationZ});
+    m_Rigidbody->SetConstraints(
+        {Freeze::PositionY, Freeze::PositionZ, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ});
     // The fighters move by their animations; the stage limits keep them apart.
     m_Rigidbody->SetIsKinematic(true);
     // The model's own body volume takes no part in the bout.
@@ -192,7 +194,8 @@ void KarinnPlayer::CreateEffects() {
         m_EffectHandles.push_back(AppEffectOrganizer::CreateEffectOneShotFollow(id, parent, false, keep(field)));
     };
     const auto free = [&](ID id, Effect* field) {
-        m_EffectHandles.push_back(AppEffectOrganizer::CreateEffectOneShot(id, Vec3(0), Quat(1, 0, 0, 0), false, keep(field)));
+        m_EffectHandles.push_back(
+            AppEffectOrganizer::CreateEffectOneShot(id, Vec3(0), Quat(1, 0, 0, 0), false, keep(field)));
     };
     loop(ID::SMOKE_LOOP, root, &m_SmokeLoopEffect);
     loop(ID::KARINN_CHARGE_M_LOOP, root, &m_ChargeLoopEffect);
@@ -321,7 +324,8 @@ void KarinnPlayer::UpdateShake() {
         }
     }
     // The bone root is in the fighter's scaled frame.
-    if (m_BoneRootTransform) m_BoneRootTransform->SetLocalPosition(m_ShakeOffset / std::max(m_CharacterParameter->scale, 0.01f));
+    if (m_BoneRootTransform)
+        m_BoneRootTransform->SetLocalPosition(m_ShakeOffset / std::max(m_CharacterParameter->scale, 0.01f));
 }
 
 void KarinnPlayer::UpdateSmashSlide() {
@@ -386,7 +390,7 @@ void KarinnPlayer::MeasureSpacing() {
         if (!hurt) continue;
         ++kept;
         (hurt->type == Physics::KarinnPlayerHurtBox::Type::Grab ? m_ThrowHurtBoxCharacterSpace
-                                                                 : m_HurtBoxCharacterSpace) = hit.distance;
+                                                                : m_HurtBoxCharacterSpace) = hit.distance;
     }
 }
 

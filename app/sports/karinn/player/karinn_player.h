@@ -319,8 +319,8 @@ private:
     Fwk::CRI::AudioHandlePtr m_ChargingLoopAudioHandle, m_DamageSpecialStunLoopAudioHandle,
         m_SpecialAttackGaugeMaxLoopAudioHandle;
 
-    Timer m_BlockStunTimer, m_ChargingAttackTimer, m_ChargingMotionTimer, m_FinishTimer, m_HitStopTimer,
-        m_HitStunTimer, m_PerfectBlockingInputTimer, m_PlayNoticeTimer, m_RecoveryTimer, m_StunTimer;
+    Timer m_BlockStunTimer, m_ChargingAttackTimer, m_ChargingMotionTimer, m_FinishTimer, m_HitStopTimer, m_HitStunTimer,
+        m_PerfectBlockingInputTimer, m_PlayNoticeTimer, m_RecoveryTimer, m_StunTimer;
     int m_FinishStateNameHash = 0;
     std::optional<AttackStateInfo> m_CurrentAttackStateInfo;
     std::optional<AttackStateInfo> m_NextAttackStateInfo;

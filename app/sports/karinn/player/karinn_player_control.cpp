@@ -35,9 +35,9 @@ void KarinnPlayerControl::Update() {
 
 void KarinnPlayerControl::SetComAI(std::span<const BehaviorTree::DataModel::Node> nodes, KarinnPlayer& other) {
     KarinnWork& work = KarinnWork::instance();
-    m_ComAI = std::make_unique<ComAI::KarinnPlayerComAI>(
-        m_Player, other, work.characterSpaceManager, work.parameter->comAIParameter,
-        *m_Player.m_CharacterParameter, m_Player.comAiLevel());
+    m_ComAI = std::make_unique<ComAI::KarinnPlayerComAI>(m_Player, other, work.characterSpaceManager,
+                                                         work.parameter->comAIParameter, *m_Player.m_CharacterParameter,
+                                                         m_Player.comAiLevel());
     m_ComAI->SetTree(nodes);
 }
 

@@ -80,10 +80,10 @@ void KarinnPlayer::LastHitInfo::OnAttackSucceeded() {
 int KarinnPlayer::NotifyColliderCreate(const ActionData::ColliderParameter& parameter) {
     if (!Physics::KarinnColliderManager::isExistInstance()) return 0;
     const Ref<Transform> found = Fwk::TransformExtensions::FindRecursively(transform(), parameter.parentName);
-    Physics::KarinnColliderParameter collider(
-        {}, m_Work->layers().GetLayer(parameter.boxType, playerIndex()), found ? found : transform(),
-        KarinnLayers::GetColliderType(parameter.colliderType), parameter.position, parameter.rotation,
-        parameter.center, parameter.size);
+    Physics::KarinnColliderParameter collider({}, m_Work->layers().GetLayer(parameter.boxType, playerIndex()),
+                                              found ? found : transform(),
+                                              KarinnLayers::GetColliderType(parameter.colliderType), parameter.position,
+                                              parameter.rotation, parameter.center, parameter.size);
     const bool grab = KarinnLayers::IsBreakAttack(parameter.boxType);
     if (KarinnLayers::IsHitBox(parameter.boxType)) {
         collider.option = std::make_shared<HitBox>(this, grab ? HitBox::Type::Grab : HitBox::Type::None);
@@ -98,7 +98,8 @@ int KarinnPlayer::NotifyColliderCreate(const ActionData::ColliderParameter& para
 }
 
 void KarinnPlayer::NotifyColliderDestroy(int id) {
-    if (Physics::KarinnColliderManager::isExistInstance()) Physics::KarinnColliderManager::instance().RemoveCollider(id);
+    if (Physics::KarinnColliderManager::isExistInstance())
+        Physics::KarinnColliderManager::instance().RemoveCollider(id);
 }
 
 void KarinnPlayer::NotifyColliderStart(int id) {
@@ -386,8 +387,7 @@ void KarinnPlayer::TakeBlock() {
     m_Status.Set(Status::PerfectBlockingInputPeriod);
     if (m_GuardEffect) {
         float v = 0.5f;
-        if (const Ref<Engine::Camera> camera = Engine::Camera::Main())
-            v = camera->WorldToViewportPoint(hit.position).x;
+        if (const Ref<Engine::Camera> camera = Engine::Camera::Main()) v = camera->WorldToViewportPoint(hit.position).x;
         const float sign = v < 0.5f ? -1.0f : 1.0f;
         m_GuardEffect->transform()->SetPosition(hit.position);
         m_GuardEffect->transform()->SetRotation(Euler(0, sign * (std::abs(v - 0.5f) * 2 * 20 + 70), 0));

@@ -415,7 +415,8 @@ void KarinnPlayer::StateDamageExit() {
 
 void KarinnPlayer::StateStandingEnter() {
     ChangeOrLinkAnimation(Name::StandingLoop);
-    const bool fresh = m_StunValue < m_Work->parameter->stunParameter.tiredValue || m_Status.Test(Status::RefocusDamage);
+    const bool fresh =
+        m_StunValue < m_Work->parameter->stunParameter.tiredValue || m_Status.Test(Status::RefocusDamage);
     SetFacial(int(fresh ? Facial::Anger : Facial::Tired));
     m_KickCount = m_PunchCount = 0;
     m_LastHitInfo.Reset();
@@ -433,7 +434,8 @@ void KarinnPlayer::StateStandingUpdate() {
         {Input::AttackKick, nullptr, &KarinnPlayer::SetAttackKick, State::Attack, &AttackStateInfo_Kick0},
         {Input::AttackPunch, nullptr, &KarinnPlayer::SetAttackPunch, State::Attack, &AttackStateInfo_Punch0},
         {Input::BreakGrab, nullptr, nullptr, State::BreakGrab, nullptr},
-        {Input::SpecialAttack, &KarinnPlayer::IsSpecialAttackGaugeMax, nullptr, State::Attack, &AttackStateInfo_Special},
+        {Input::SpecialAttack, &KarinnPlayer::IsSpecialAttackGaugeMax, nullptr, State::Attack,
+         &AttackStateInfo_Special},
         {Input::Charging, &KarinnPlayer::IsChargingMotionMax, nullptr, State::Charging, nullptr},
     };
     m_RecoveryTimer.Update();

@@ -6,7 +6,8 @@ namespace App::UI::Sports::Layout {
 
 REGISTER_UI(UILayoutKarinn);
 
-Ref<Parts::TouchStateNotifier> UILayoutKarinnController::CharacterControllerSetting::GetNotifier(ButtonType type) const {
+Ref<Parts::TouchStateNotifier> UILayoutKarinnController::CharacterControllerSetting::GetNotifier(
+    ButtonType type) const {
     switch (type) {
         case ButtonType::Punch: return m_PunchNotifier;
         case ButtonType::Kick: return m_KickNotifier;
@@ -20,7 +21,8 @@ void UILayoutKarinnController::OnCreate() {
     UIController::OnCreate();
     for (const ButtonType type : {ButtonType::Kick, ButtonType::Punch, ButtonType::SP, ButtonType::Throw}) {
         if (const auto notifier = m_CharacterControllerSetting.GetNotifier(type))
-            notifier->onStateChanged = Bind(this, [this, type](Parts::TouchState state) { OnStateChanged(type, state); });
+            notifier->onStateChanged =
+                Bind(this, [this, type](Parts::TouchState state) { OnStateChanged(type, state); });
     }
     SetInteractableSPButton(false);
 }
