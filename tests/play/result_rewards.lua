@@ -56,7 +56,7 @@ wait(0.3)
 flows.press "Choices/Athlete"
 assert(text "Athlete/Name" == "Tavrin", "closing the window decides nothing")
 
-assert(results.enter(MUSIC_GUIDE_STAGE) == nil, "a guide invites to a screen that this version lacks")
+assert(results.enter(MUSIC_GUIDE_STAGE) == "Choose the music", "the music guide shows once its screen is there")
 back()
 flows.wait_for_screen "HomeSequence"
 
