@@ -58,7 +58,36 @@ local screen = ui.screen { "UICollectionBadge", title = T.BADGES, back = true, p
   buttons = { ui.button { "Details", text = T.DETAILS, style = "primary", width = 300, onClick = "OnClickOpen" } },
 }
 
-local assets = ui.templates("Prefabs/UI/CollectionBadge", { screen })
+local function new_badge(name)
+  return ui.node { name, size = { 120, 120 }, components = { { type = "UICollectionBadgeWindowNewItem", m_Icon = "Profile" } },
+    ui.nested { "Profile", template = "UICommonIconProfile", size = 110 } }
+end
+
+local new_slots, new_slot_paths = {}, {}
+for i = 1, 4 do
+  new_slots[i], new_slot_paths[i] = new_badge("Badge" .. i), "Badges/Badge" .. i
+end
+
+local window_new = ui.window { "UICollectionBadgeWindowNew", title = T.BADGES, color = "teal", width = 560,
+  controller = { type = "UICollectionBadgeWindowNew", m_TextMessage = "Message", m_NewItems = new_slot_paths },
+  ui.label { "Message", text = "", width = 480 },
+  ui.row { "Badges", height = 130, gap = 6, new_slots },
+  buttons = { ui.button { "Ok", text = 1060, style = "primary", width = 300, onClick = "OnClick" } },
+}
+
+local new_row = ui.element { "Row", height = 130, components = { { type = "UICollectionBadgeWindowNewItemRow",
+    m_Items = { "Cells/Badge1", "Cells/Badge2", "Cells/Badge3", "Cells/Badge4" } } },
+  ui.row { "Cells", fill = true, gap = 6, new_badge "Badge1", new_badge "Badge2", new_badge "Badge3", new_badge "Badge4" },
+}
+
+local window_new_scroll = ui.window { "UICollectionBadgeWindowNewScroll", title = T.BADGES, color = "teal", width = 560,
+  height = 700, controller = { type = "UICollectionBadgeWindowNewScroll", m_TextMessage = "Message", m_ScrollView = "Rows/List" },
+  ui.label { "Message", text = "", width = 480 },
+  ui.node { "Rows", grow = 1, ui.list { fill = true, item = new_row } },
+  buttons = { ui.button { "Ok", text = 1060, style = "primary", width = 300, onClick = "OnClick" } },
+}
+
+local assets = ui.templates("Prefabs/UI/CollectionBadge", { screen, window_new, window_new_scroll })
 local root = assets["Prefabs/UI/CollectionBadge/UICollectionBadge"].root
 for _, kind in ipairs { "Confirm", "Change", "Current" } do root.children[#root.children + 1] = detail(kind) end
 assets["Prefabs/Sequence/CollectionBadge"] = { type = "Template", root = { name = "CollectionBadge", components = { { type = "CollectionBadge" } } } }

@@ -72,7 +72,19 @@ local screen = ui.screen { "UICollectionTitle", title = T.TITLES, back = true, p
   buttons = { ui.button { "Details", text = T.DETAILS, style = "primary", width = 300, onClick = "OnClickOpenDetail" } },
 }
 
-local assets = ui.templates("Prefabs/UI/CollectionTitle", { screen })
+local new_row = ui.element { "Row", height = 84, components = { { type = "UICollectionTitleWindowNewItem", m_TextTitle = "Card/Title" } },
+  ui.card { "Card", fill = { 0, 8, 0, 0 }, ui.icon { sprite = "ribbon", size = 44 },
+    ui.label { "Title", text = "", style = "strong", align = "left", grow = 1 } },
+}
+
+local window_new = ui.window { "UICollectionTitleWindowNew", title = T.TITLES, color = "plum", width = 560, height = 640,
+  controller = { type = "UICollectionTitleWindowNew", m_TextMessage = "Message", m_ScrollView = "Rows/List" },
+  ui.label { "Message", text = "", width = 480 },
+  ui.node { "Rows", grow = 1, ui.list { fill = true, item = new_row } },
+  buttons = { ui.button { "Ok", text = 1060, style = "primary", width = 300, onClick = "OnClick" } },
+}
+
+local assets = ui.templates("Prefabs/UI/CollectionTitle", { screen, window_new })
 local root = assets["Prefabs/UI/CollectionTitle/UICollectionTitle"].root
 for _, kind in ipairs { "Confirm", "Change", "Current" } do root.children[#root.children + 1] = detail(kind) end
 assets["Prefabs/Sequence/CollectionTitle"] = { type = "Template", root = { name = "CollectionTitle", components = { { type = "CollectionTitle" } } } }

@@ -7,6 +7,7 @@
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/collection_badge/ui_collection_badge.h"
+#include "app/ui/collection_badge/ui_collection_badge_window_new.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"
 
@@ -42,6 +43,17 @@ Task CollectionBadge::Setup() {
     m_View->onClickIcon = Bind(this, &CollectionBadge::OnClickIcon);
     m_View->onClickBack = Bind(this, &CollectionBadge::Back);
     m_Initialized = true;
+    co_await ShowWindowNewItems();
+}
+
+Task CollectionBadge::ShowWindowNewItems() {
+    std::vector<UI::CollectionBadge::NewItemData> badges;
+    for (const auto& data : m_ListViewItemData)
+        if (data->isNew) badges.push_back({.id = data->profileIconId});
+    if (badges.empty()) co_return;
+    bool closed = false;
+    UI::CollectionBadge::ShowNewBadges(std::move(badges), Bind(this, [&closed] { closed = true; }));
+    co_await Until([&closed] { return closed; });
 }
 
 void CollectionBadge::OnClickIcon(const std::shared_ptr<UI::CollectionBadge::ListViewItemData>& data) {

@@ -21,6 +21,8 @@ public:
 private:
     Task Setup() override;
     void GetBadgeIdsAsync();
+    /// Shows the badges earned since the last visit, if any, until the window closes.
+    Task ShowWindowNewItems();
     void OnClickIcon(const std::shared_ptr<UI::CollectionBadge::ListViewItemData>& data);
 
     bool m_ForChangingPlayerIcon = false;

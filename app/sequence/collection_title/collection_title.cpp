@@ -5,6 +5,7 @@
 #include "app/sequence/collection/collection_boot_parameters.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/ui/collection_title/ui_collection_title.h"
+#include "app/ui/collection_title/ui_collection_title_window_new.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"
 #include "schema/master_data/account.pb.h"
@@ -48,6 +49,21 @@ Task CollectionTitle::Setup() {
     m_View->onClickIcon = Bind(this, &CollectionTitle::OnClickIcon);
     m_View->onClickBack = Bind(this, &CollectionTitle::Back);
     m_Initialized = true;
+    co_await ShowWindowNewItems();
+}
+
+Task CollectionTitle::ShowWindowNewItems() {
+    std::vector<std::string> names;
+    for (const auto& info : m_TitleInfos) {
+        if (!info.isNew) continue;
+        if (const auto* row = MasterDataManager::instance().alias()[info.aliasId])
+            names.push_back(GetText(row->aliasnametextid()));
+    }
+    if (names.empty()) co_return;
+    bool closed = false;
+    UI::CollectionTitle::UICollectionTitleWindowNew::Show(
+        {.titles = std::move(names), .onClosed = Bind(this, [&closed] { closed = true; })});
+    co_await Until([&closed] { return closed; });
 }
 
 void CollectionTitle::OnClickIcon(const std::shared_ptr<UI::CollectionTitle::ListViewItemData>& data) {

@@ -37,6 +37,8 @@ public:
 private:
     Task Setup() override;
     void GetAliases();
+    /// Shows the titles earned since the last visit, if any, until the window closes.
+    Task ShowWindowNewItems();
     void OnClickIcon(const std::shared_ptr<UI::CollectionTitle::ListViewItemData>& data);
 
     bool m_ForChangingPlayerTitle = false;

@@ -7,8 +7,10 @@
 #include "app/sports/common/sports_utility.h"
 #include "app/ui/collection/sp_action/ui_window_master_sp_action.h"
 #include "app/ui/collection/ui_collection.h"
+#include "app/ui/collection_badge/ui_collection_badge_window_new.h"
 #include "app/ui/collection_bgm/ui_collection_bgm.h"
 #include "app/ui/collection_interchange_mark/ui_collection_interchange_mark.h"
+#include "app/ui/collection_title/ui_collection_title_window_new.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/item.pb.h"
 #include "schema/master_data/sound.pb.h"
@@ -233,6 +235,37 @@ TEST_F(UITest, TheMarksPageAllRegionsRoundAndTheirWindowsOpen) {
               std::string::npos);
     TapOn("UICollectionInterchangeMarkWindowNewScroll/Window/Buttons/Ok");
     ASSERT_TRUE(StepUntil([&closed] { return closed; }));
+}
+
+TEST_F(UITest, TheWindowsOfNewTitlesAndBadgesCountThemAndCloseOnOneTap) {
+    const auto open = [](const std::string& window, auto show) {
+        bool closed = false;
+        show(Unowned([&closed] { closed = true; }));
+        EXPECT_TRUE(StepUntil([&] { return bool(GameObject::Find(window + "/Window/Message")); })) << window;
+        Settle();
+        const std::string message = TextOf(window + "/Window/Message");
+        TapOn(window + "/Window/Buttons/Ok");
+        EXPECT_TRUE(StepUntil([&closed] { return closed; })) << window;
+        Settle();
+        EXPECT_FALSE(GameObject::Find(window)) << window << " is gone once closed";
+        return message;
+    };
+    EXPECT_NE(open("UICollectionTitleWindowNew",
+                   [](Callback<> onClosed) {
+                       CollectionTitle::UICollectionTitleWindowNew::Show(
+                           {.titles = {"Harbour Rookie", "Kite Flyer"}, .onClosed = onClosed});
+                   })
+                  .find('2'),
+              std::string::npos);
+    const auto badges = [](int count) {
+        return [count](Callback<> onClosed) {
+            std::vector<CollectionBadge::NewItemData> earned;
+            for (int i = 0; i < count; ++i) earned.push_back({.id = 1010});
+            CollectionBadge::ShowNewBadges(earned, onClosed);
+        };
+    };
+    EXPECT_NE(open("UICollectionBadgeWindowNew", badges(3)).find('3'), std::string::npos) << "a few fit its slots";
+    EXPECT_NE(open("UICollectionBadgeWindowNewScroll", badges(6)).find('6'), std::string::npos) << "more scroll";
 }
 
 }  // namespace
