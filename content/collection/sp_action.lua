@@ -73,7 +73,7 @@ for i = 1, MATERIAL_SLOTS do
     controller = { m_IconMaterial = "Icon" }, view = { m_TextConsumeCount = "Need", m_TextPossessCount = "Held" },
     ui.nested { "Icon", template = "UICommonIconMaterial", size = 64, anchor = "top" },
     ui.label { "Need", text = "", style = "strong", anchor = "top", at = { 0, -66 }, size = { 84, 34 } },
-    ui.label { "Held", text = "", style = "small", font_size = 18, anchor = "top", at = { 0, -100 }, size = { 84, 48 }, lines = 2 },
+    ui.label { "Held", text = "", style = "small", font_size = 20, anchor = "top", at = { 0, -100 }, size = { 86, 52 }, lines = 2 },
   }
   slot_paths[i] = "Materials/" .. name
   slot_controllers[i] = "Materials/" .. name

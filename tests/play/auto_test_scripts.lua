@@ -17,8 +17,13 @@ local function choose(name)
 end
 
 local function stop()
-  wait_for(function() return (flows.find "UISportsButtonPause/Pause" or {}).clickable end, 120, "the pause button")
-  flows.press "UISportsButtonPause/Pause"
+  -- An event may hold its pause back while its opening plays, so the button is pressed until the window opens.
+  wait_for(function()
+    if flows.find "Retire" then return true end
+    if (flows.find "UISportsButtonPause/Pause" or {}).clickable then tap "UISportsButtonPause/Pause" end
+    wait(0.5)
+    return false
+  end, 120, "the pause window")
   flows.press "Retire"
   flows.press "Yes"
 end
