@@ -11,11 +11,12 @@ local function pad_button(name, anchor, at, icon)
     components = { { type = "TouchStateNotifier" }, { type = "IgnorePointerOverUI" } } }
 end
 
-local pad = ui.element { "Direction", class = "UISportsTabsinDirection", pauses = true, fill = true,
+local pad = ui.element { "Direction", class = "UISportsTabsinDirection", pauses = true, anchor = "bottom", at = { 0, 130 },
+  size = { 620, 200 },
   controller = { m_ButtonLeft = { m_Button = "Left", m_TouchStateNotifier = "Left" },
     m_ButtonRight = { m_Button = "Right", m_TouchStateNotifier = "Right" } },
-  pad_button("Left", "bottom_left", { 115, 120 }, "arrow_left"),
-  pad_button("Right", "bottom_right", { -115, 120 }, "arrow_right") }
+  pad_button("Left", "left", { 15, 0 }, "arrow_left"),
+  pad_button("Right", "right", { -15, 0 }, "arrow_right") }
 
 local layout = hud.layout({ "UILayoutTabsin", items = { "Score", "Win", "Lose", "Start", "Finish", "ServiceOver" },
     controller = {
@@ -32,9 +33,9 @@ local layout = hud.layout({ "UILayoutTabsin", items = { "Score", "Win", "Lose", 
     hud.combo { "Combo", anchor = "top_right", at = { -20, -240 }, active = false },
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 120 }, active = false },
     pad,
-    hud.gauge { "SpGauge", color = "saffron", anchor = "bottom", at = { 0, 270 }, size = { 200, 26 }, active = false,
+    hud.gauge { "SpGauge", color = "saffron", anchor = "bottom", at = { 0, 200 }, size = { 150, 24 }, active = false,
       ui.icon { "Mark", sprite = "star", size = 40, anchor = "left", at = { -26, 0 } } },
-    hud.special_button { "Sp", icon = "star", anchor = "bottom", at = { 0, 60 }, active = false },
+    hud.special_button { "Sp", icon = "star", anchor = "bottom", at = { 0, 40 }, active = false },
   }, {
     hud.scoreboard { "Scoreboard", anchor = "top", at = { 0, -70 } },
     hud.rank_score { "RankScore", anchor = "top_left", at = { 20, -150 } },

@@ -72,7 +72,7 @@ for _, p in ipairs(PLAYERS) do
     missColliderSetting = area(0.2 * r, 0.32 * r), goodColliderSetting = area(0.16 * r, 0.22 * r),
     greatColliderSetting = area(0.14 * r, 0.14 * r), perfectColliderSetting = area(0.12 * r, 0.08 * r),
     smashColliderSetting = area(0.16 * r, 0.2 * r),
-    hitColliderOffset = { 0, 0.075, 0 }, hitColliderRadius = 0.012, hitColliderHeight = 0.15, staminaUIOffsetY = 0.04,
+    hitColliderOffset = { 0, 0.075, 0 }, hitColliderRadius = 0.012, hitColliderHeight = 0.15, staminaUIOffsetY = 0.02,
   }
   ais[#ais + 1] = {
     name = p.name,
@@ -104,11 +104,11 @@ end
 
 assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
   cameraPreparation1Parameter = ((function()
-    local s = shot { back = 0.95, lift = 0.34, angle = { 0, 75, 0 }, front = 0.22, at = { 0, 0.05, 0 }, fovy = 44 }
+    local s = shot { back = 0.85, lift = 0.3, angle = { 0, 55, 0 }, at = { 0, 0.05, 0 }, fovy = 44 }
     s.preparationPeformTime = 2.6
     return s
   end)()),
-  cameraPreparation2Parameter = shot { back = 0.5, lift = 0.22, angle = { 0, 25, 0 }, front = 0.2, fovy = 42 },
+  cameraPreparation2Parameter = shot { back = 0.5, lift = 0.26, angle = { 0, 25, 0 }, front = 0.2, fovy = 42 },
   cameraServeParameter = shot { back = 0.4, lift = 0.3, front = 0.3, at = { 0, 0.0, 0 }, fovy = 40 },
   cameraPlayParameter = ((function()
     local s = shot { back = 0.46, lift = 0.34, front = 0.3, at = { 0, -0.01, 0 }, fovy = 42 }
@@ -117,25 +117,25 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     return s
   end)()),
   cameraSpecialProductionParameter = ((function()
-    local s = shot { back = 0.24, lift = 0.1, angle = { 0, 150, 0 }, at = { 0, 0.1, 0 }, fovy = 36 }
+    local s = shot { back = 0.4, lift = 0.12, angle = { 0, 120, 0 }, at = { 0, 0.09, 0 }, fovy = 34 }
     s.coolDuration = 0.4 ; s.duration = 1.6 ; s.maxZoomDistance = -0.08 ; s.blurRate = 0.6
     return s
   end)()),
   cameraAddPointParameter = ((function()
-    local s = shot { back = 0.34, lift = 0.1, angle = { 0, 150, 0 }, at = { 0, 0.1, 0 }, fovy = 38 }
+    local s = shot { back = 0.55, lift = 0.17, angle = { 0, 125, 0 }, at = { 0, 0.08, 0 }, fovy = 34 }
     s.waitDurationAfterScoreBoardAnnounce = 0.2 ; s.waitDurationAfterGameEndAnnounce = 0.4
     s.waitDurationAfterServiceOverAnnounce = 0.1 ; s.waitDurationAfterServeAndScoreBoardAnnounce = 0.1
     s.cameraCrossfadeDuration = 0.4
     return s
   end)()),
   cameraResultParameter = ((function()
-    local s = shot { back = 0.3, lift = 0.1, angle = { 0, 165, 0 }, at = { 0, 0.1, 0 }, fovy = 38 }
+    local s = shot { back = 0.42, lift = 0.14, angle = { 0, 150, 0 }, at = { 0, 0.08, 0 }, fovy = 34 }
     s.waitDurationAfterAnnounce = 1.6
     return s
   end)()),
   stageParameter = { ballScale = 1.6, ballColliderRadius = 0.004, sceneGravity = -0.98, sceneBounceThreshold = 0.02,
-    receiveSignScaleOnSmash = 1.3, receiveSignSmashColor = { 1, 0.35, 0.3, 1 }, receiveSignMinScale = 0.45,
-    receiveSignMaxScale = 1.8, receiveSignPerfectColor = { 1, 0.69, 0.13, 1 }, receiveSignGreatColor = { 0.08, 0.72, 0.65, 1 },
+    receiveSignScaleOnSmash = 0.45, receiveSignSmashColor = { 1, 0.35, 0.3, 1 }, receiveSignMinScale = 0.12,
+    receiveSignMaxScale = 0.6, receiveSignPerfectColor = { 1, 0.69, 0.13, 1 }, receiveSignGreatColor = { 0.08, 0.72, 0.65, 1 },
     receiveSignGoodColor = { 0.49, 0.83, 0.97, 1 }, receiveSignMissColor = { 0.8, 0.84, 0.9, 1 }, baseFinalBonusTime = 1500 },
   orbitParameter = {
     serveTossOrbitParameter = { height = 0.035, gravity = 0.9, minGoodThreshouldTimeRatio = 0.3,

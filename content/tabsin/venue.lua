@@ -107,14 +107,14 @@ local function surroundings()
   local parts = {}
   for _, side in ipairs { -1, 1 } do
     parts[#parts + 1] = venue.flag { height = 0.42, color = side > 0 and C.teal or C.coral }:move(side * 0.42, 0, -0.5)
-    parts[#parts + 1] = venue.flag { height = 0.42, color = side > 0 and C.saffron or C.plum }:move(side * 0.42, 0, 0.45)
+    parts[#parts + 1] = venue.flag { height = 0.42, color = side > 0 and C.saffron or C.plum }:move(side * 0.42, 0, -0.2)
   end
   return shapes.merge(parts)
 end
 
 local assets = {}
 local hall = venue.arena { name = "TableTennisHall", size = { 1.2, 1.6 }, turf = false, open = { south = true }, rows = 6,
-  seed = 31, field = floor() + barriers() + umpire():rotate(0, -90, 0):move(0.2, 0, 0) + surroundings() }
+  seed = 31, field = floor() + barriers() + umpire():rotate(0, 90, 0):move(-0.19, 0, -0.09) + surroundings() }
 assets["Scenes/StadiumQZJ_tabsin01"] = { type = "Template", root = hall }
 
 --- The anchors on the table's top, the user's end (+z) first; the even ones on the -x side.
@@ -133,7 +133,7 @@ venue.add_stadium_root(assets, { sport = "Tabsin",
         anchor("Table2", -HALF_WIDTH, 0), anchor("Table3", HALF_WIDTH, 0),
         anchor("Table4", -HALF_WIDTH, -HALF_LENGTH), anchor("Table5", HALF_WIDTH, -HALF_LENGTH),
         { name = "NetFoot", position = { 0, TOP, 0 } }, { name = "NetTop", position = { 0, TOP + NET_HEIGHT, 0 } },
-        { name = "EndPoint", position = { 0, 0, 0.26 }, rotation = { 0, 180, 0 } } } },
+        { name = "EndPoint", position = { 0, 0, 0.33 }, rotation = { 0, 180, 0 } } } },
       { name = "Board", position = { -0.27, 0, 0.05 }, rotation = { 0, 90, 0 }, children = {
         board():node { name = "Frame" },
         digit("UserTens", -0.057), digit("UserUnits", -0.025), digit("ComTens", 0.025), digit("ComUnits", 0.057) } },

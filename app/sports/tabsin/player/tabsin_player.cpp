@@ -72,9 +72,8 @@ Task TabsinPlayer::OnInitialize() {
     m_Spine = GetNodeObject(NodeType::Spine);
     const Ref<GameObject> anchor = GameObject::Create("StaminaAnchor");
     anchor->transform()->SetParent(transform(), Keep::LocalPose);
-    // The user's gauge stands at its feet, below it on the screen; the computer's over its head.
-    anchor->transform()->SetLocalPosition(
-        {0, isOpponentPlayer() ? m_CharacterParameter->staminaUIOffsetY + 0.15f : -0.01f, 0});
+    // Each gauge stands beside its player at chest height, clear of the table and of the scoreboard.
+    anchor->transform()->SetLocalPosition({0.07f, 0.09f + (isOpponentPlayer() ? m_CharacterParameter->staminaUIOffsetY : 0.0f), 0});
     m_StaminaAnchor = anchor->transform();
     for (const int hash : {SERVE_TOSS, SERVE_SHOT, FOR_POWER_SHOT, BACK_POWER_SHOT, FOR_SPIN_SHOT, BACK_SPIN_SHOT,
                            FOR_CUT_SHOT, BACK_CUT_SHOT, FOR_SHOT_SMASH, BACK_SHOT_SMASH, BACK_MISS_SHOT, FORM_FOR_LOOP,
