@@ -9,6 +9,7 @@
 #include "app/sports/tabsin/camera/tabsin_camera.h"
 #include "app/sports/tabsin/player/tabsin_player.h"
 #include "app/sports/tabsin/tabsin_ball.h"
+#include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_point_rule.h"
 #include "engine/core/asset_requests.h"
 #include "engine/physics/collider.h"
@@ -43,6 +44,8 @@ void PlaySe(Se id) {
 }  // namespace
 
 Task TabsinPlayPhase::OnPhaseStart() {
+    TabsinDebugMenu::AddDebugMenu();
+    ReleaseAtEnd(Bind(this, [] { TabsinDebugMenu::RemoveDebugMenu(); }));
     m_MetaData.Initialize();
     m_Work = SportsInformation::work<TabsinWork>();
     m_Work->metaDataManager = std::make_unique<TabsinMetaDataManager>(m_MetaData);
@@ -51,6 +54,7 @@ Task TabsinPlayPhase::OnPhaseStart() {
     m_Parameter->Initialize();
     m_Work->metaDataManager->SetGeneralParameter(&m_Parameter->characterGeneralParameter);
     m_Work->metaDataManager->SetChallengeLetter(SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
+    m_Work->metaDataManager->SetOneShotPlay(TabsinDebugMenu::GetDebugValue(DebugKey::OneShotPlay));
     m_Work->crowdController = m_Work->gameObject()->GetOrAddComponent<Sound::AisacController>();
     m_Work->crowdController->Setup(ToInt(Se::SE_TABSIN_CHEER), std::string(CROWD_CONTROL));
     ReleaseAtEnd(Bind(this, [this] {

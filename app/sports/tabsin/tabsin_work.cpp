@@ -4,6 +4,7 @@
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/tabsin/camera/tabsin_camera.h"
 #include "app/sports/tabsin/player/tabsin_player.h"
+#include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/ui/sports/parts/input_guide.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/world_graphics.h"
@@ -131,7 +132,7 @@ void TabsinUIOrganizer::ActivateAllUI() {
     const bool special = TabsinWork::instance() && TabsinWork::instance()->usableSpecial();
     if (const auto gauge = m_Layout->spGauge()) gauge->SetActive(special);
     if (const auto sp = m_Layout->characterController()) sp->SetActive(special);
-    VisibleStaminaUI(true);
+    VisibleStaminaUI(TabsinDebugMenu::GetDebugValue(DebugKey::VisibleStaminaUI));
 }
 
 void TabsinUIOrganizer::VisibleStaminaUI(bool visible) {

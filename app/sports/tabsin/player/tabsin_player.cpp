@@ -8,6 +8,7 @@
 #include "app/sports/common/duel/tabsin_util.h"
 #include "app/sports/tabsin/player/tabsin_player_control.h"
 #include "app/sports/tabsin/tabsin_ball.h"
+#include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_work.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -322,7 +323,7 @@ void TabsinPlayer::UpdateStamina() {
     const float before = m_StaminaManager.targetStaminaAmount();
     const float delta = Fwk::TimeManager::delta();
     if (state() == State::Move) {
-        if (!isSpecial()) {
+        if (!isSpecial() && !TabsinDebugMenu::GetDebugValue(DebugKey::FullStamina)) {
             float drain = m_CharacterParameter->staminaDecrementSpeed * delta;
             if (IsAI()) drain *= m_AIParameter->staminaMultiMinMaxValue.Lerp(GetAILevelRate());
             m_StaminaManager.DecrementStaminaGauge(drain);

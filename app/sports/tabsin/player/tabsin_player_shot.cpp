@@ -5,6 +5,7 @@
 #include "app/sports/tabsin/orbit/tabsin_math.h"
 #include "app/sports/tabsin/player/tabsin_player.h"
 #include "app/sports/tabsin/tabsin_ball.h"
+#include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_work.h"
 #include "engine/core/random.h"
 #include "framework/math/collision_utilities.h"
@@ -40,6 +41,36 @@ int PowerOf(EvaluationType grade) {
         case EvaluationType::Great: return 75;
         case EvaluationType::Good: return 50;
         default: return 0;
+    }
+}
+
+/// The debug page's aim and power, which hold for both players.
+void ApplyDebugAim(ShotData& shot) {
+    if (TabsinDebugMenu::GetDebugValue(DebugKey::ShotRightSide))
+        shot.direction = TabsinShotDirection::RightSide;
+    else if (TabsinDebugMenu::GetDebugValue(DebugKey::ShotLeftSide))
+        shot.direction = TabsinShotDirection::LeftSide;
+    if (TabsinDebugMenu::GetDebugValue(DebugKey::EnableEvaluationSlider))
+        shot.power = int(TabsinDebugMenu::evaluationPower());
+}
+
+/// The debug page's shot type of a return, the computer's own first.
+void ApplyDebugShotType(ShotData& shot, bool com) {
+    using Key = DebugKey;
+    const std::pair<Key, TabsinShotType> table[] = {{Key::ForcePowerShot, TabsinShotType::Power},
+                                                    {Key::ForceSpinShot, TabsinShotType::Spin},
+                                                    {Key::ForceCutShot, TabsinShotType::Cut},
+                                                    {Key::ForceMissShot, TabsinShotType::Miss},
+                                                    {Key::ForceSmash, TabsinShotType::Smash}};
+    if (com && TabsinDebugMenu::GetDebugValue(Key::ComForceMissShot)) {
+        shot.shotType = TabsinShotType::Miss;
+        return;
+    }
+    for (const auto& [key, type] : table) {
+        if (TabsinDebugMenu::GetDebugValue(key)) {
+            shot.shotType = type;
+            return;
+        }
     }
 }
 
@@ -122,6 +153,7 @@ ShotData TabsinPlayer::GetServeShotDataByCurrentInput() {
         if (const Ref<TabsinBall> b = ball()) b->CalcEvaluationByCurrent(shot.power, shot.evaluation);
     }
     shot.shotMotionHash = SERVE_SHOT;
+    ApplyDebugAim(shot);
     return shot;
 }
 
@@ -157,6 +189,8 @@ ShotData& TabsinPlayer::GetReceiveShotDataByCurrentInput(const EvaluationData& e
             shot.evaluation = EvaluationType::Perfect;
         }
     }
+    ApplyDebugAim(shot);
+    ApplyDebugShotType(shot, IsAI());
     if (shot.shotType == TabsinShotType::Spin &&
         (inputStatusBit().Test(Input::LeftFlick) || inputStatusBit().Test(Input::RightFlick)))
         shot.isLeftFlicked = inputStatusBit().Test(Input::LeftFlick);
@@ -191,6 +225,7 @@ RecieveResponse& TabsinPlayer::OnShot(TabsinOrbitType orbitType) {
     }
     message.evaluationType = orbitType == TabsinOrbitType::Toss ? EvaluationType::Max : m_CurrentShotData.evaluation;
     message.playerIndex = playerIndex();
+    if (TabsinDebugMenu::GetDebugValue(DebugKey::LowSpeed)) message.speed *= 0.1f;
     if (b) MessageSender::Send(b->gameObject(), message);
     if (TabsinPlayer* other = opponent()) MessageSender::Send(other->gameObject(), message);
     MessageSender::Send(SportsInformation::sportsSequence()->gameObject(), message);
@@ -282,7 +317,7 @@ void TabsinPlayer::OnCalcurateRecieveShot(const ShotData& shotData, RecieveRespo
     shotMessage.froms = {launch, drop, Vec3(0)};
     shotMessage.tos = {drop, end, Vec3(0)};
     shotMessage.verticalAngles = {receive.orbit1Parameter.VerticalAngle, receive.orbit2Parameter.VerticalAngle, 0};
-    shotMessage.speed = CalcSpeed(receive, power);
+    shotMessage.speed = TabsinDebugMenu::GetDebugValue(DebugKey::LowSpeed) ? 0.1f : CalcSpeed(receive, power);
     shotMessage.shotType = shotData.shotType;
     shotMessage.direction = shotData.direction;
     shotMessage.isClockwiseCurve = shotData.isLeftFlicked;
@@ -345,6 +380,7 @@ TabsinShotType TabsinPlayer::RandomShotType() {
 }
 
 bool TabsinPlayer::CalcSwing(TabsinShotType selectedShotType, TabsinShotType enemyShotType) {
+    if (TabsinDebugMenu::GetDebugValue(DebugKey::ComIgnoreSwing)) return false;
     const float rate = GetAILevelRate();
     if (enemyShotType == TabsinShotType::Smash)
         return m_AIParameter->swingProbabilitiyOnEnemySmash.Lerp(rate) > float(Random::Range(0, 100));
