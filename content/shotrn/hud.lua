@@ -36,6 +36,14 @@ local function life(index)
       ui.icon { "Crack", sprite = "close", size = 40, color = "coral" } } }
 end
 
+local function miss_drawer()
+  return ui.element { "MissDrawer", class = "UISportsShotrnMissDrawer", size = { 200, 80 },
+    controller = { m_TweenGroup = "Pop" },
+    ui.node { "Pop", alpha = 0, tweens = { tween.pop { from = 0.3, time = 0.2, auto = false, pauses = true },
+        tween.fade { from = 1, to = 0, delay = 0.7, time = 0.3, auto = false, pauses = true }, tween.group { auto = false } },
+      ui.label { "Miss", text = T.MISS, style = "banner", font_size = 54, color = "coral", outline = 8, width = 220 } } }
+end
+
 local function lives()
   local parts, names = {}, {}
   for index = 1, 3 do parts[index], names[index] = life(index), "Life" .. index end
@@ -43,15 +51,9 @@ local function lives()
     controller = { m_Lives = names }, ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", alpha = 0.85 }, parts,
     ui.element { "LifeGuard", class = "UISportsShotrnLifeGuard", size = { 210, 74 }, active = false, controller = {},
       ui.image { "Shield", sprite = "rounded", sliced = true, color = "sky", alpha = 0.55 },
-      ui.icon { "Mark", sprite = "shield", size = 48, color = "paper" } } }
-end
-
-local function miss_drawer()
-  return ui.element { "MissDrawer", class = "UISportsShotrnMissDrawer", anchor = "top_right", size = { 200, 80 },
-    controller = { m_TweenGroup = "Pop" },
-    ui.node { "Pop", alpha = 0, tweens = { tween.pop { from = 0.3, time = 0.2, auto = false, pauses = true },
-        tween.fade { from = 1, to = 0, delay = 0.7, time = 0.3, auto = false, pauses = true }, tween.group { auto = false } },
-      ui.label { "Miss", text = T.MISS, style = "banner", font_size = 54, color = "coral", outline = 8, width = 220 } } }
+      ui.icon { "Mark", sprite = "shield", size = 48, color = "paper" } },
+    -- The pop stands where its table puts it from here: under the lives.
+    ui.node { "MissAnchor", at = { 170, 120 }, size = { 10, 10 }, miss_drawer() } }
 end
 
 local function timer()
@@ -88,7 +90,7 @@ local row_nodes, row_faces, row_points = rows()
 
 local layout = hud.layout({ "UILayoutShotrn", items = { "Start", "SPAction", "Finish" },
   controller = { m_NodeTimer = "Top/Timer", m_TextTimer = "Top/Timer/Time", m_Reloading = "Reloading", m_SPGuage = "Top/SpGauge",
-    m_LifeCounter = "Top/LifeCounter", m_Icon = row_faces, m_RecordPoint = row_points, m_MissDrawer = "Top/MissDrawer",
+    m_LifeCounter = "Top/LifeCounter", m_Icon = row_faces, m_RecordPoint = row_points, m_MissDrawer = "Top/LifeCounter/MissAnchor/MissDrawer",
     m_Combo = "Combo", m_Evaluation = "Evaluation", m_LifeGuard = "Top/LifeCounter/LifeGuard", m_InputNaviTarget = "InputNaviTarget",
     m_ResetButton = "ResetButton", m_UFOIconNode = "UFOIcon" },
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 240 }, active = false },
@@ -98,7 +100,7 @@ local layout = hud.layout({ "UILayoutShotrn", items = { "Start", "SPAction", "Fi
   ufo_icon(),
 }, {
   ui.node { "Rows", row_nodes },
-  timer(), lives(), miss_drawer(),
+  timer(), lives(),
   hud.gauge { "SpGauge", color = "coral", anchor = "top_right", at = { -20, -218 }, width = 200 },
 })
 -- The standings list the user first and then the opponents, row by row, as the play phase fills them.

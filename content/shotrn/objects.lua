@@ -83,12 +83,12 @@ controllers.for_cast("Prefabs/Items/itm_{file}_rifle", rifle, assets)
 --- back up; its walk is by distance, so only the shape matters.
 local function path(keys) return clips.tracks { seconds = 4, nodes = { [keys.node] = { position = keys.points } } } end
 local PATHS = {
-  Path1 = path { node = "Path1Obj", points = { { 0, { 0, 0, 0 } }, { 1, { -0.6, 0.25, 0.3 } }, { 2, { -1.2, 0.05, 0.5 } },
-    { 3, { -1.8, 0.3, 0.3 } }, { 4, { -2.5, 0.6, 0 } } } },
-  Path2 = path { node = "Path2Obj", points = { { 0, { 0, 0, 0 } }, { 1, { -0.9, -0.2, 0.6 } }, { 2, { -1.3, 0.35, 1.2 } },
-    { 3, { -0.6, 0.5, 0.8 } }, { 4, { -1.6, 0.9, 0.2 } } } },
-  Path3 = path { node = "Path3Obj", points = { { 0, { 0, 0, 0 } }, { 0.8, { -0.5, 0.45, 0 } }, { 1.6, { -1, -0.05, 0.2 } },
-    { 2.4, { -1.5, 0.45, 0.4 } }, { 3.2, { -2, 0, 0.2 } }, { 4, { -2.4, 0.7, 0 } } } },
+  Path1 = path { node = "Path1Obj", points = { { 0, { 0, 0, 0 } }, { 1, { -0.45, 0.2, -0.2 } }, { 2, { -0.9, 0.05, -0.3 } },
+    { 3, { -1.35, 0.25, -0.2 } }, { 4, { -1.9, 0.5, 0 } } } },
+  Path2 = path { node = "Path2Obj", points = { { 0, { 0, 0, 0 } }, { 1, { -0.6, -0.15, -0.4 } }, { 2, { -1, 0.3, -0.8 } },
+    { 3, { -0.5, 0.45, -0.5 } }, { 4, { -1.3, 0.75, -0.1 } } } },
+  Path3 = path { node = "Path3Obj", points = { { 0, { 0, 0, 0 } }, { 0.8, { -0.35, 0.35, 0 } }, { 1.6, { -0.75, -0.05, -0.1 } },
+    { 2.4, { -1.1, 0.35, -0.2 } }, { 3.2, { -1.5, 0, -0.1 } }, { 4, { -1.8, 0.55, 0 } } } },
 }
 assets["Prefabs/PathData/UFOPathControllerAnimator"] = controllers.new { default = "Path1", states = PATHS }
 assets["Prefabs/PathData/UFOPathController"] = { type = "Template", root = { name = "UFOPathController",

@@ -37,14 +37,14 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
   playerParameter = {
     m_CharacterParameterArray = rows,
     m_ShotMotionMinMaxValue = { min = 0.9, max = 1.6 },
-    m_SpecialGaugeIncrementBonusMinMaxValue = { min = 0, max = 3 },
-    m_SpecialGaugeTimeBonusMinMaxValue = { min = 0, max = 2 },
+    m_SpecialGaugeIncrementBonusMinMaxValue = { min = 0, max = 2 },
+    m_SpecialGaugeTimeBonusMinMaxValue = { min = 0, max = 1.5 },
     m_ReloadMotionMinMaxValue = { min = 0.8, max = 1.5 },
     m_HitBoxMinMaxValue = { min = 0, max = 0.35 },
     baseHitBoxScale = 1,
     maxShotGunRange = 5,
-    baseSpecialIncrementAmount = 6,
-    baseSpecialSpecialTime = 4,
+    baseSpecialIncrementAmount = 4,
+    baseSpecialSpecialTime = 3,
     rifleShotShakeMagnitude = 0.004,
     rifleShotShakeTime = 0.1,
     rifleShotShakeMagnitudeAtUI = 2,
@@ -69,8 +69,8 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     curveChangeRateAnimationCurve = SWERVE, curve = { min = -0.2, max = 0.2 } },
   cameraParameter = {
     -- The opening sweeps from the shooter's face round to the range behind it.
-    preStartParameter = camera { front = 0.05, back = 0.42, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 200, 0 }, fovy = 40, blend = 2.2 },
-    preStartParameter2 = camera { front = 2, back = 0.6, at = { 0, 0.1, 0 }, offset = { 0.12, 0.34, 0 }, angle = { 0, 18, 0 }, fovy = 48, wait = 0.4 },
+    preStartParameter = camera { front = 0.05, back = 0.7, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 150, 0 }, fovy = 40, blend = 2.2 },
+    preStartParameter2 = camera { front = 2, back = 0.75, at = { 0, 0.1, 0 }, offset = { 0.1, 0.34, 0 }, angle = { 0, 22, 0 }, fovy = 48, wait = 0.4 },
     -- Just behind the shooter's shoulder, the sight on where the rifle points.
     playParameter = camera { front = 3, back = 0.46, at = { 0, 0.12, 0 }, offset = { -0.08, 0.25, 0 }, fovy = 46 },
     spBeginParameter = camera { front = 0.05, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { -6, 160, 0 }, fovy = 38, blend = 0.9 },
@@ -100,7 +100,7 @@ end
 
 local function efficacy(weight, count) return { m_EffectiveCount = count or 0, m_Unchoiceable = false, m_Probabillity = weight } end
 local function path(kind, speed)
-  return { pathType = kind, speed = speed, backHomeSpeed = 1.2, spawnStartPos = { 1.2, 2.6, -0.6 }, spawnEndPos = { 1.2, 0.95, -0.3 },
+  return { pathType = kind, speed = speed, backHomeSpeed = 1.2, spawnStartPos = { 0.9, 2.4, 1.2 }, spawnEndPos = { 0.9, 0.75, 1.4 },
     ufoSpawnPeformTime = 2 }
 end
 

@@ -17,6 +17,8 @@ namespace {
 
 /// The layer of the HUD whose canvas the hit test measures in.
 constexpr int HIT_LAYER = 0;
+/// The UFO is the flying robot's body, made bigger, as it carries a prize.
+constexpr float UFO_SCALE = 1.8f;
 
 }  // namespace
 
@@ -91,6 +93,7 @@ Task ShotrnTargetOrganizer::LoadExtraResources(const ShotrnExtraParameter& extra
     if (!m_PathController) throw DataError(fmt::format("{} has no ShotrnUFOPathController", UFO_PATH_RESOURCE_ADDRESS));
     m_Handles.push_back(Fwk::GameObjectOrganizer::CreateGameObject(
         FLIT_VANE_RESOURCE_ADDRESS, m_TargetRoot, Bind(this, [this, &ufoParameter](Fwk::GameObjectHandlePtr handle) {
+            handle->gameObject()->transform()->SetLocalScale(Vec3(UFO_SCALE));
             const Ref<ShotrnUFO> ufo = handle->gameObject()->AddComponent<ShotrnUFO>();
             ufo->Setup(ufoParameter, m_PathController);
             AddTarget(ufo, 0, TargetType::UFO);
