@@ -39,8 +39,9 @@ end
 local function miss_drawer()
   return ui.element { "MissDrawer", class = "UISportsShotrnMissDrawer", size = { 200, 80 },
     controller = { m_TweenGroup = "Pop" },
-    ui.node { "Pop", alpha = 0, tweens = { tween.pop { from = 0.3, time = 0.2, auto = false, pauses = true },
-        tween.fade { from = 1, to = 0, delay = 0.7, time = 0.3, auto = false, pauses = true }, tween.group { auto = false } },
+    -- Put back to the start of each tween in turn when it ends, the pop finishes hidden: its growing tween comes last.
+    ui.node { "Pop", scale = 0, tweens = { tween.scale { from = 1, to = 0, delay = 0.8, time = 0.2, ease = "in", auto = false, pauses = true },
+        tween.scale { from = 0, to = 1, time = 0.22, ease = "snap", auto = false, pauses = true }, tween.group { auto = false } },
       ui.label { "Miss", text = T.MISS, style = "banner", font_size = 54, color = "coral", outline = 8, width = 220 } } }
 end
 

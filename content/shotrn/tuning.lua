@@ -43,7 +43,7 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     m_HitBoxMinMaxValue = { min = 0, max = 0.35 },
     baseHitBoxScale = 1,
     maxShotGunRange = 5,
-    baseSpecialIncrementAmount = 4,
+    baseSpecialIncrementAmount = 6,
     baseSpecialSpecialTime = 3,
     rifleShotShakeMagnitude = 0.004,
     rifleShotShakeTime = 0.1,
