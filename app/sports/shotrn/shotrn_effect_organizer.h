@@ -12,6 +12,11 @@ class TrailComponent;
 
 namespace App::Sports::Shotrn {
 
+/// The effects that are loaded ahead of the match: clay shooting makes its own pools, so none.
+struct ShotrnEffectCache {
+    static std::span<const EffectTable::ID> Table() { return {}; }
+};
+
 /// A streak of the trail pool, lent to one clay for its flight.
 class ShotrnTrailHandle : public Trackable {
 public:

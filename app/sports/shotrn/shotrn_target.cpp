@@ -60,7 +60,7 @@ void ShotrnTargetBase::Hide() {
 void ShotrnClay::OnCreate() {
     ShotrnTargetBase::OnCreate();
     ADD_STATES(m_StateMachine, (DeInitialize, Enter), (Idle, Enter), (ShootWait, Enter), (Fly, Enter, Update, Exit),
-               (Hit, Enter, Update), (Lost, Enter), (Debug, Enter));
+               (Hit, Enter, Update, Exit), (Lost, Enter), (Debug, Enter));
     m_StateMachine.ChangeState(State::DeInitialize);
     m_OriginScale = transform()->localScale();
 }

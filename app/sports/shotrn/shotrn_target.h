@@ -67,6 +67,8 @@ public:
     bool isMarkable() const { return m_IsMarkable; }
     bool isMarked() const { return m_IsMarked; }
     void SetMarked(bool marked) { m_IsMarked = marked; }
+    /// Called as the presentation of a hit ends.
+    void SetOnHitEffectEnd(Callback<Ref<ShotrnTargetBase>> onEnd) { m_OnHitEffectEnd = std::move(onEnd); }
 
     /// Whether flights advance; one switch for every target.
     static bool enableMove() { return s_EnableMove; }
@@ -74,6 +76,7 @@ public:
 
 protected:
     void OnCreate() override { m_IsActivate = false; }
+    void OnDestroy() override { m_OnHitEffectEnd = {}; }
 
     float m_HitRadius = 1.3f;
     bool m_EnableHit = false;
@@ -82,6 +85,7 @@ protected:
     TargetType m_TargetType = TargetType::None;
     std::vector<Ref<Renderer>> m_MeshRendererArray;
     Ref<ShotrnEffectOrganizer> m_EffectOrganizer;
+    Callback<Ref<ShotrnTargetBase>> m_OnHitEffectEnd;
     float m_FlyTime = 0;
     bool m_IsMarkable = false;
     bool m_IsMarked = false;
@@ -136,6 +140,7 @@ private:
     void StateFlyExit();
     void StateHitEnter();
     void StateHitUpdate();
+    void StateHitExit() { m_OnHitEffectEnd(this); }
     void StateLostEnter();
     void StateDebugEnter() { Activate(); }
 

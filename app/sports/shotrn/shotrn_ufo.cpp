@@ -268,7 +268,9 @@ void ShotrnUFO::StateHitEnter() {
 
 void ShotrnUFO::StateHitUpdate() {
     m_EffectCheckTimer.Update();
-    if (m_EffectCheckTimer.IsTimeOut()) m_StateMachine.ChangeState(State::Idle);
+    if (!m_EffectCheckTimer.IsTimeOut()) return;
+    m_OnHitEffectEnd(this);
+    m_StateMachine.ChangeState(State::Idle);
 }
 
 void ShotrnUFO::StateEscapeEnter() {
