@@ -32,9 +32,9 @@ local function detail(name, pass)
       },
     },
     ui.label { "Description", text = "", width = 500 },
-    ui.card { "Where", color = "cream", height = 72,
+    ui.card { "Where", color = "cream", height = 96,
       ui.icon { sprite = "map", size = 44 },
-      ui.label { "Label", text = "", style = "small", align = "left", grow = 1 },
+      ui.label { "Label", text = "", style = "small", align = "left", grow = 1, lines = 2 },
     },
     buttons = pass and { ui.button { "Send", text = T.SEND, style = "primary", icon = "friends", width = 420, onClick = "OnSendToFriend" } } or nil,
   }

@@ -76,6 +76,8 @@ tap(master)
 wait(0.8)
 look "confirmation"
 local price = number(find_in("UIWindowMasterSpActionConfirmation", "Price/Need").text)
+local action = find_in("UIWindowMasterSpActionConfirmation", "ActionName").text
+local sport = find_in("UIWindowMasterSpActionConfirmation", "SportName").text
 flows.press "Pay/Yes"
 wait(0.8)
 look "popup"
@@ -90,4 +92,30 @@ flows.press "BackButton"
 flows.wait_for_screen "HomeSequence"
 map.settle()
 assert(home().tp == tp - price, "the payment is kept")
-print(("%s mastered an action of %s for %d of %d TP"):format(skill, character, price, tp))
+print(("%s mastered %s of %s in %s for %d of %d TP"):format(skill, action, character, sport, price, tp))
+
+-- The before-match screen of a stage of that sport offers the action with the character.
+local results = require "results"
+map.go_to(102)
+map.start()
+flows.wait_for_screen "SportsBefore"
+results.close_guide()
+flows.press "UISportsBefore/Body/Choices/Athlete"
+wait(0.6)
+local window = "UIWindowCharaSelect"
+if find_in(window, "SportsName").text ~= sport then
+  print("stage 102 is another sport; the before-match screen is not looked at")
+  return
+end
+for i = 1, 5 do
+  local name = find_in(window, ("Slot%d/Button/Name"):format(i))
+  if name and name.text == character then tap(name) end
+end
+wait(0.5)
+look "before_match"
+local offered = false
+for i = 1, 2 do
+  local title = find_in(window, ("Special%d/Title"):format(i))
+  offered = offered or (title and title.text == action)
+end
+assert(offered, character .. "'s " .. action .. " is offered before the match")
