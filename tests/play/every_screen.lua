@@ -318,6 +318,26 @@ local function letters()
   settle()
 end
 
+local function friends()
+  open "FriendList"
+  look_at_screen "FriendList"
+  for _, entry in ipairs(ui()) do
+    if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
+  end
+  wait(0.6)
+  look "friends"
+  for _, button in ipairs { "Bar/Sort", "Buttons/Add", "Buttons/Approve" } do
+    flows.press(button)
+    wait(0.3)
+    look(button:match "[^/]*$")
+    back()
+    wait(0.5)
+  end
+  flows.press "BackButton"
+  flows.wait_for_screen "HomeSequence"
+  settle()
+end
+
 local function takeover()
   open "OptionAccountTakeover"
   look_at_screen "OptionAccountTakeover"
@@ -364,6 +384,7 @@ to_the_second_area()
 collection()
 rankings()
 letters()
+friends()
 takeover()
 options()
 comic()

@@ -10,12 +10,10 @@ namespace {
 constexpr int TEXT_NOT_AVAILABLE = 901090;
 
 /// The screens that are not there yet. Events and quests are in `Playable`.
-constexpr std::string_view SCREENS[] = {
-    "FriendList",
-};
+constexpr std::array<std::string_view, 0> SCREENS{};
 
 bool IsMissing(std::string_view name) {
-    if (std::ranges::find(SCREENS, name) != std::end(SCREENS)) return true;
+    if (std::ranges::find(SCREENS, name) != SCREENS.end()) return true;
     if (const auto sport = ParseEnum<SportsAlias::Id>(name)) return !SportsConstants::IsOpen(*sport);
     return Playable::HasRow(name) && !Playable::IsPlayable(name);
 }

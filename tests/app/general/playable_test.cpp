@@ -48,8 +48,8 @@ TEST(Playable, TheTableDecidesForTheMatchAndTheMap) {
     for (const Playable::Row& row : Playable::Rows()) {
         if (row.kind == Kind::Quest) EXPECT_EQ(Unavailable::Contains(row.name), !row.isPlayable) << row.name;
     }
-    EXPECT_TRUE(Unavailable::Contains("FriendList"));
-    EXPECT_FALSE(Unavailable::Contains("HomeSequence"));
+    for (const char* screen : {"HomeSequence", "FriendList", "RankingList", "ChallengeLetterBox"})
+        EXPECT_FALSE(Unavailable::Contains(screen)) << screen;
 }
 
 TEST(Playable, EveryModuleAndQuestHasARow) {

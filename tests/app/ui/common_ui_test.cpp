@@ -1,3 +1,4 @@
+#include "app/data/alias/sports_alias.h"
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/error_code_config.h"
 #include "app/ui/common/common_ui_organizer.h"
@@ -48,7 +49,7 @@ TEST_F(UITest, WhatIsNotAvailableShowsADialogAndChangesNothing) {
         Settle();
         EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
     }
-    EXPECT_TRUE(Unavailable::Refuse("FriendList"));
+    EXPECT_TRUE(Unavailable::Refuse(SportsAlias::Name(SportsAlias::Id::Cycbmn)));
     Settle();
     EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901090));
     TapOn("UIWindowDialog/Window/Buttons/Ok");

@@ -1,0 +1,223 @@
+#include "app/sequence/friend_list/friend_list.h"
+
+#include "app/data/alias/bgm_alias.h"
+#include "app/general/app_fade.h"
+#include "app/general/notification/notification_window.h"
+#include "app/general/save_data/app_save_data_utility.h"
+#include "app/network/api_clients.h"
+#include "app/sequence/home/home_constants.h"
+#include "app/sound/cri_sound_manager.h"
+#include "app/ui/common/common_ui_organizer.h"
+#include "app/ui/common/ui_common_tips.h"
+#include "app/ui/friend_list/ui_friend_list.h"
+#include "engine/platform/platform.h"
+#include "schema/api/Api.pb.h"
+
+namespace App::Sequence {
+namespace {
+
+using Guide = Home::HomeConstants::EventGuideId;
+using Display = UI::FriendList::UIWindowResultSearchFriendController::ResultSearchDisplayType;
+
+constexpr int WINDOW_LAYER = 1;
+constexpr int TEXT_OF = 1120;
+constexpr int TEXT_FIRST_TITLE = 5817;
+constexpr int TEXT_FIRST_MESSAGE = 5818;
+
+int SortLabel(FriendSortType type, FriendSortOrder order) {
+    const bool descending = order == FriendSortOrder::Descending, ascending = order == FriendSortOrder::Ascending;
+    if (!descending && !ascending) return 0;
+    if (type == FriendSortType::RegistrationDate) return descending ? 3750 : 3760;
+    if (type == FriendSortType::LastPlayDate) return descending ? 3770 : 3780;
+    return 0;
+}
+
+}  // namespace
+
+REGISTER(FriendList);
+
+FriendRows SortFriendRows(const FriendRows& rows, FriendSortType type, FriendSortOrder order) {
+    const bool known = type == FriendSortType::RegistrationDate || type == FriendSortType::LastPlayDate;
+    if (!known || (order != FriendSortOrder::Ascending && order != FriendSortOrder::Descending)) return rows;
+    const auto key = [type](const FriendListDataPtr& row) {
+        return type == FriendSortType::RegistrationDate ? row->friendRegistrationDate() : row->lastLoginDate();
+    };
+    FriendRows sorted;
+    for (const auto& row : rows) {
+        // After any of an equal key, so that those keep their order.
+        const auto at = order == FriendSortOrder::Ascending
+                            ? std::ranges::upper_bound(sorted, key(row), std::less{}, key)
+                            : std::ranges::upper_bound(sorted, key(row), std::greater{}, key);
+        sorted.insert(at, row);
+    }
+    return sorted;
+}
+
+Task FriendList::Setup() {
+    const auto tips = UI::Common::CommonUIOrganizer::instance().tips();
+    if (tips) tips->SetActive(true);
+    CRISoundManager::instance().PlayBGM(BgmAlias::Id::BGM_MENU_COMMON, false);
+    co_await CreateUI();
+    co_await Until([tips] { return !tips || tips->IsTimeoutLimitTimer(); });
+    m_Initialized = true;
+    co_await CreateFirstNotificationWindow();
+}
+
+void FriendList::OnDestroy() {
+    for (auto& handle : m_HandleList) UIOrganizer::ReleaseUI(handle);
+    m_HandleList.clear();
+    ScreenBase::OnDestroy();
+}
+
+Task FriendList::CreateUI() {
+    const auto create = [this]<class T>(Ref<T>& ui, const AssetAddress& path, int layer) {
+        m_HandleList.push_back(UIOrganizer::CreateUI<T>(path,
+                                                        Bind(this,
+                                                             [this, &ui](Ref<T> created) {
+                                                                 ui = created;
+                                                                 ++m_CreatedCount;
+                                                             }),
+                                                        layer));
+    };
+    using namespace UI::FriendList;
+    create(m_UIFriendList, UIFriendListController::PATH, UILayerOrganizer::Default);
+    create(m_UIWindowSearchFriend, UIWindowSearchFriendController::PATH, WINDOW_LAYER);
+    create(m_UIWindowResultSearchFriend, UIWindowResultSearchFriendController::PATH, WINDOW_LAYER);
+    create(m_UIWindowApproveFriend, UIWindowApproveFriendController::PATH, WINDOW_LAYER);
+    create(m_UIWindowSortFriend, UIWindowSortFriendListController::PATH, WINDOW_LAYER);
+    co_await Until([this] { return m_CreatedCount == std::ssize(m_HandleList); });
+    m_UIFriendList->onClickButtonBack() = Bind(this, &FriendList::OnClickBack);
+    for (UIBase* window : std::initializer_list<UIBase*>{&*m_UIWindowSearchFriend, &*m_UIWindowResultSearchFriend,
+                                                         &*m_UIWindowApproveFriend, &*m_UIWindowSortFriend})
+        window->SetActive(false);
+    SetUIData();
+    ReLoadFriendAndApplyingList();
+    ReLoadPendingFriendList();
+    ReloadSortTypeInfo();
+}
+
+void FriendList::SetUIData() {
+    // Linking other services' accounts needs their kits, which this version lacks.
+    m_UIFriendList->SetInteractableSns(false);
+    m_UIFriendList->onClickButtonAddFriend = Bind(this, &FriendList::OpenSearchWindow);
+    m_UIFriendList->onClickButtonApprove = Bind(this, &FriendList::OpenApproveWindow);
+    m_UIFriendList->onClickButtonSort = Bind(this, &FriendList::OpenSortWindow);
+
+    auto& search = *m_UIWindowSearchFriend;
+    search.SetTextUserId(AppSaveDataUtility::GetFriendId());
+    search.onClickButtonCopyId = Bind(this, [](const std::string& id) { Platform::SetClipboard(id); });
+    search.onClickButtonDecide = Bind(this, &FriendList::OnDecideSearch);
+    search.onClickButtonClose() = Bind(this, [this] { m_UIWindowSearchFriend->Close(); });
+    auto& result = *m_UIWindowResultSearchFriend;
+    result.onClickButtonClose() = Bind(this, [this] { m_UIWindowResultSearchFriend->Close(); });
+    result.onClickButtonNo = Bind(this, [this] { m_UIWindowResultSearchFriend->Close(); });
+    m_UIWindowApproveFriend->onClickButtonClose() = Bind(this, [this] { m_UIWindowApproveFriend->Close(); });
+    m_UIWindowSortFriend->onClickButtonClose() = Bind(this, [this] { m_UIWindowSortFriend->Close(); });
+    m_UIWindowSortFriend->onClickButtonDecide = Bind(this, &FriendList::OnDecideSort);
+}
+
+Task FriendList::CreateFirstNotificationWindow() {
+    if (AppSaveDataUtility::GetEventGuideId(Guide::FirstFriendList) != 0) co_return;
+    bool closed = false;
+    co_await NotificationWindow::Create({.titleMessage = GetText(TEXT_FIRST_TITLE),
+                                         .mainMessage = GetText(TEXT_FIRST_MESSAGE),
+                                         .onClosed = Bind(this, [&closed] {
+                                             AppSaveDataUtility::SetEventGuideId(Guide::FirstFriendList, 1);
+                                             closed = true;
+                                         })});
+    co_await Until([&closed] { return closed; });
+}
+
+void FriendList::ReLoadFriendAndApplyingList() {
+    const auto joined = [this] {
+        FriendRows rows = m_FriendListData;
+        rows.insert(rows.end(), m_ApplyingFriendListData.begin(), m_ApplyingFriendListData.end());
+        return rows;
+    };
+    if (m_IsExceptApplying) {
+        m_FriendListData = SortFriendRows(m_FriendListData, m_SortType, m_SortOrder);
+        m_ApplyingFriendListData = SortFriendRows(m_ApplyingFriendListData, m_SortType, m_SortOrder);
+        m_FriendAndApplyingListData = joined();
+    } else {
+        m_FriendAndApplyingListData = SortFriendRows(joined(), m_SortType, m_SortOrder);
+        m_ApplyingFriendListData = SortFriendRows(m_ApplyingFriendListData, m_SortType, m_SortOrder);
+    }
+    m_UIFriendList->Initialize(m_FriendAndApplyingListData);
+    const int count = static_cast<int>(m_FriendAndApplyingListData.size());
+    m_UIFriendList->SetTextFriendCount(fmt::format("{}{}{}", count, GetText(TEXT_OF), MAX_FRIEND_COUNT));
+    m_UIFriendList->SetActiveNoFriendsInfo(count < 1);
+}
+
+void FriendList::ReLoadPendingFriendList() {
+    m_UIWindowApproveFriend->Initialize(m_PendingFriendListData);
+    const int count = static_cast<int>(m_PendingFriendListData.size());
+    m_UIWindowApproveFriend->SetTextPendingFriendCount(
+        fmt::format("{}{}{}", count, GetText(TEXT_OF), s_MaxPendingFriendCount));
+    m_UIFriendList->SetActiveExistPendingFriendInfo(count > 0);
+    m_UIWindowApproveFriend->SetActiveNoPendingFriendInfo(count < 1);
+}
+
+void FriendList::ReloadSortTypeInfo() {
+    if (const int text = SortLabel(m_SortType, m_SortOrder)) m_UIFriendList->SetTextButtonSortType(GetText(text));
+}
+
+FriendListDataPtr FriendList::GetFriendOrApplyingData(const std::string& userId) const {
+    const auto found = std::ranges::find(m_FriendAndApplyingListData, userId, &FriendListData::userId);
+    return found == m_FriendAndApplyingListData.end() ? nullptr : *found;
+}
+
+bool FriendList::HasAnyFriendState(const std::string& gameAccountId) const {
+    for (const FriendRows* rows : {&m_FriendListData, &m_ApplyingFriendListData, &m_PendingFriendListData})
+        if (std::ranges::count(*rows, gameAccountId, &FriendListData::userId) > 0) return true;
+    return false;
+}
+
+void FriendList::OpenSortWindow() {
+    auto& window = *m_UIWindowSortFriend;
+    window.SetSortType(m_SortType);
+    window.SetSortOrder(m_SortOrder);
+    window.SetToggleExcepetApplying(m_IsExceptApplying);
+    window.SetActive(true);
+    window.Open();
+}
+
+void FriendList::OnDecideSort(FriendSortType type, FriendSortOrder order, bool exceptApplying) {
+    m_SortType = type;
+    m_SortOrder = order;
+    m_IsExceptApplying = exceptApplying;
+    ReLoadFriendAndApplyingList();
+    ReloadSortTypeInfo();
+    m_UIWindowSortFriend->Close();
+}
+
+void FriendList::OpenSearchWindow() {
+    m_UIWindowSearchFriend->SetInputFieldText("");
+    m_UIWindowSearchFriend->SetActive(true);
+    m_UIWindowSearchFriend->Open();
+}
+
+void FriendList::OnDecideSearch(const std::string& userId) {
+    Api::SearchFriend::Request::Params params;
+    params.set_searchfriendid(userId);
+    Network::ApiSearchFriend::Create()->Request(params);
+    // The request goes nowhere, so no player is found.
+    auto& result = *m_UIWindowResultSearchFriend;
+    result.SetDisplayType(Display::FriendNotFound);
+    m_UIWindowSearchFriend->Close(Bind(this, [this] {
+        m_UIWindowResultSearchFriend->SetActive(true);
+        m_UIWindowResultSearchFriend->Open();
+    }));
+}
+
+void FriendList::OpenApproveWindow() {
+    ReLoadPendingFriendList();
+    m_UIWindowApproveFriend->SetActive(true);
+    m_UIWindowApproveFriend->Open();
+}
+
+void FriendList::OnClickBack() {
+    if (std::exchange(m_Decided, true)) return;
+    GoBackWithBgmFade();
+}
+
+}  // namespace App::Sequence

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "app/sequence/friend_list/friend_list_data.h"
+#include "app/ui/common/ui_element.h"
+#include "engine/core/asset_requests.h"
+#include "engine/scene/template.h"
+
+namespace Engine {
+class Button;
+class TextField;
+class Toggle;
+}  // namespace Engine
+
+namespace App::UI::Common {
+class UICommonBackButtonController;
+class UICommonCloseButtonController;
+class UICommonIconNationalFlagController;
+class UICommonIconProfileController;
+class UICommonScrollView;
+}  // namespace App::UI::Common
+
+namespace App::UI::FriendList {
+
+using Sequence::FriendListDataPtr;
+using Sequence::FriendRows;
+using Sequence::FriendSortOrder;
+using Sequence::FriendSortType;
+
+/// The texts of a friend row, and of the windows that show one user.
+enum class FriendListRowTextType { CountryName = 0, PopularName = 1, UserName = 2, LastPlayDate = 3, Max };
+
+/// "Last played" and the day in Japan, "yyyy/MM/dd".
+std::string LastPlayText(int64_t lastLoginDate);
+std::string CountryCodeOf(int zorCountryId);
+std::string PopularNameOf(int aliasId);
+
+UI_PLAIN_PARTS(UIFriendListRow);
+
+/// One friend, or one user whom the player has asked.
+class UIFriendListRowController : public UIController<UIFriendListRowModel, UIFriendListRowView> {
+    REFLECT(UIFriendListRowController, UIBase,
+            FIELDS(m_Text, m_ApplyingMark, m_ApplyingBackground, m_NodeIsNew, m_IconNationalFlag, m_IconProfile))
+
+public:
+    Callback<> onClickButton;
+
+    void Show(const Sequence::FriendListData& row);
+    void Open(Callback<> onOpened = {}) override { onOpened(); }
+    void Close(Callback<> onClosed = {}) override { onClosed(); }
+
+private:
+    std::array<Ref<Label>, ToInt(FriendListRowTextType::Max)> m_Text;
+    Ref<GameObject> m_ApplyingMark, m_ApplyingBackground, m_NodeIsNew;
+    Ref<Common::UICommonIconNationalFlagController> m_IconNationalFlag;
+    Ref<Common::UICommonIconProfileController> m_IconProfile;
+};
+
+UI_PLAIN_PARTS(UIFriendList);
+
+/// The friend list: its rows, the count, the sort button's label, the note of an empty list and the mark of waiting
+/// requests; the sort, approve, add-friend and SNS buttons report to the screen.
+class UIFriendListController : public UIController<UIFriendListModel, UIFriendListView> {
+    REFLECT(UIFriendListController, UIBase,
+            FIELDS(m_ScrollView, m_TextFriendCount, m_TextButtonSortType, m_NoFriendsInfo, m_ExistPendingFriendInfo,
+                   m_ButtonSns, m_BackButton),
+            METHODS(OnClickButtonSort, OnClickButtonApprove, OnClickButtonAddFriend, OnClickButtonConnectSns))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIFriendList");
+
+    Callback<> onClickButtonSort, onClickButtonApprove, onClickButtonAddFriend, onClickConnectSns;
+    Callback<const std::string&> onClickDetailButton;
+
+    /// Keeps the scroll position.
+    void Initialize(const FriendRows& friendListData);
+    void SetTextFriendCount(const std::string& text);
+    void SetTextButtonSortType(const std::string& text);
+    void SetActiveNoFriendsInfo(bool isOn);
+    void SetActiveExistPendingFriendInfo(bool isOn);
+    void SetInteractableSns(bool interactable);
+    Callback<>& onClickButtonBack();
+
+private:
+    void OnCreate() override;
+    void OnInitializeItem(Ref<RectTransform> row, int wrapIndex, int realIndex);
+    void OnClickButtonSort() { HandleClick(UISound::WindowOpen, onClickButtonSort); }
+    void OnClickButtonApprove() { HandleClick(UISound::None, onClickButtonApprove); }
+    void OnClickButtonAddFriend() { HandleClick(UISound::WindowOpen, onClickButtonAddFriend); }
+    void OnClickButtonConnectSns() { HandleClick(UISound::WindowOpen, onClickConnectSns); }
+
+    FriendRows m_FriendListData;
+    Ref<Common::UICommonScrollView> m_ScrollView;
+    Ref<Label> m_TextFriendCount, m_TextButtonSortType;
+    Ref<GameObject> m_NoFriendsInfo, m_ExistPendingFriendInfo;
+    Ref<Button> m_ButtonSns;
+    Ref<Common::UICommonBackButtonController> m_BackButton;
+};
+
+UI_PLAIN_PARTS(UIWindowSortFriendList);
+
+/// The order of the friend list: by when a friendship began or by the last play, either way, and whether the
+/// waiting requests are sorted apart.
+class UIWindowSortFriendListController : public UIController<UIWindowSortFriendListModel, UIWindowSortFriendListView> {
+    REFLECT(UIWindowSortFriendListController, UIBase,
+            FIELDS(m_SortTypeToggle, m_SortOrderToggle, m_ToggleExceptApplying, m_CloseButton),
+            METHODS(OnClickButtonDecide))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowSortFriendList");
+
+    Callback<FriendSortType, FriendSortOrder, bool> onClickButtonDecide;
+
+    void Open(Callback<> onOpened = {}) override;
+    void Close(Callback<> onClosed = {}) override;
+    void SetSortType(FriendSortType type);
+    void SetSortOrder(FriendSortOrder order);
+    void SetToggleExcepetApplying(bool isOn);
+    FriendSortType sortType() const;
+    FriendSortOrder sortOrder() const;
+    Callback<>& onClickButtonClose();
+
+private:
+    void OnClickButtonDecide();
+    void OnToggleChanged(bool on);
+    void OnExceptChanged(bool on);
+    void Listen(bool listen);
+
+    /// By value; the first, `None`, has no toggle.
+    std::array<Ref<Toggle>, 3> m_SortTypeToggle, m_SortOrderToggle;
+    Ref<Toggle> m_ToggleExceptApplying;
+    Ref<Common::UICommonCloseButtonController> m_CloseButton;
+};
+
+UI_PLAIN_PARTS(UIWindowSearchFriend);
+
+/// Finds a player by friend id; the id is sent only once it is whole. Shows the player's own id to copy.
+class UIWindowSearchFriendController : public UIController<UIWindowSearchFriendModel, UIWindowSearchFriendView> {
+    REFLECT(UIWindowSearchFriendController, UIBase, FIELDS(m_DecideButton, m_InputField, m_TextUserId, m_CloseButton),
+            METHODS(OnClickButtonCopyId, OnClickButtonDecide, OnInputFieldValueChange))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowSearchFriend");
+    /// The length of a friend id.
+    static constexpr int ID_LENGTH = 10;
+
+    Callback<const std::string&> onClickButtonCopyId, onClickButtonDecide;
+
+    void SetTextUserId(const std::string& id);
+    void SetInputFieldText(const std::string& text);
+    Callback<>& onClickButtonClose();
+
+private:
+    void OnCreate() override;
+    void OnClickButtonCopyId();
+    void OnClickButtonDecide();
+    void OnInputFieldValueChange(const std::string& text);
+
+    std::string m_UserId;
+    Ref<Button> m_DecideButton;
+    Ref<TextField> m_InputField;
+    Ref<Label> m_TextUserId;
+    Ref<Common::UICommonCloseButtonController> m_CloseButton;
+};
+
+UI_PLAIN_PARTS(UIWindowResultSearchFriend);
+
+/// What a search found: the player, with a question to ask them; only the player; or no one.
+class UIWindowResultSearchFriendController
+    : public UIController<UIWindowResultSearchFriendModel, UIWindowResultSearchFriendView> {
+    REFLECT(UIWindowResultSearchFriendController, UIBase,
+            FIELDS(m_Text, m_NodeFriendDetail, m_NodeConfirmation, m_NodeCloseButton, m_NodeNotFound, m_NodeApplying,
+                   m_IconFlag, m_IconProfile, m_CloseButton),
+            METHODS(OnClickButtonNo, OnClickButtonYes))
+
+public:
+    enum class ResultSearchDisplayType { None, Confirmation, ShowFriendDetailOnly, FriendNotFound };
+
+    static inline const AssetAddress PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowResultSearchFriend");
+
+    Callback<> onClickButtonNo;
+    Callback<const std::string&> onClickButtonYes;
+
+    void SetFriendData(FriendListDataPtr data);
+    void SetDisplayType(ResultSearchDisplayType type);
+    ResultSearchDisplayType displayType() const { return m_DisplayType; }
+    Callback<>& onClickButtonClose();
+
+private:
+    void OnClickButtonNo() { HandleClick(UISound::Cancel, onClickButtonNo); }
+    void OnClickButtonYes();
+
+    FriendListDataPtr m_FriendData;
+    ResultSearchDisplayType m_DisplayType = ResultSearchDisplayType::None;
+    std::array<Ref<Label>, ToInt(FriendListRowTextType::Max)> m_Text;
+    Ref<GameObject> m_NodeFriendDetail, m_NodeConfirmation, m_NodeCloseButton, m_NodeNotFound, m_NodeApplying;
+    Ref<Common::UICommonIconNationalFlagController> m_IconFlag;
+    Ref<Common::UICommonIconProfileController> m_IconProfile;
+    Ref<Common::UICommonCloseButtonController> m_CloseButton;
+};
+
+UI_PLAIN_PARTS(UIWindowApproveFriend);
+
+/// The requests from other players that wait for the player's answer, with their count.
+class UIWindowApproveFriendController : public UIController<UIWindowApproveFriendModel, UIWindowApproveFriendView> {
+    REFLECT(UIWindowApproveFriendController, UIBase,
+            FIELDS(m_ScrollView, m_TextPendingFriendCount, m_NodeNoPendingFriendInfo, m_CloseButton))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowApproveFriend");
+
+    void Initialize(const FriendRows& rows);
+    void SetTextPendingFriendCount(const std::string& text) { m_TextPendingFriendCount->SetText(text); }
+    void SetActiveNoPendingFriendInfo(bool isOn) { m_NodeNoPendingFriendInfo->SetActive(isOn); }
+    Callback<>& onClickButtonClose();
+
+private:
+    void OnCreate() override;
+    void OnInitializeItem(Ref<RectTransform> row, int wrapIndex, int realIndex);
+
+    FriendRows m_Rows;
+    Ref<Common::UICommonScrollView> m_ScrollView;
+    Ref<Label> m_TextPendingFriendCount;
+    Ref<GameObject> m_NodeNoPendingFriendInfo;
+    Ref<Common::UICommonCloseButtonController> m_CloseButton;
+};
+
+}  // namespace App::UI::FriendList

@@ -1,0 +1,114 @@
+-- The friend list: its rows, the count and the note of an empty list, the sort, approve, add and other-accounts
+-- buttons, and the windows to sort, search and approve.
+local ui = require "lib.ui"
+
+local T = { TITLE = 950401, ADD = 950402, REQUESTS = 950403, SNS = 950404, NO_FRIENDS = 950405, WAITING = 950406,
+  SORT = 950407, BY_REGISTRATION = 950408, BY_PLAY = 950409, NEWEST = 950410, OLDEST = 950411, APART = 950412,
+  OWN_ID = 950413, ID_HINT = 950414, SEARCH = 950415, NOT_FOUND = 950416, ASK = 950417, PENDING = 950418,
+  NO_PENDING = 950419, ASKED = 950420, SORT_LABEL = 3750, YES = 901000, NO = 901001 }
+
+local TEXTS = { "Card/Country", "Card/Title", "Card/Name", "Card/LastPlay" }
+
+local function user_card(name, height)
+  return ui.card { name, layout = "free", color = "paper", height = height,
+    ui.card { "Asked", layout = "free", color = "sky", fill = true, active = false },
+    ui.nested { "Profile", template = "UICommonIconProfile", size = 80, anchor = "left", at = { 12, 0 } },
+    ui.label { "Title", text = "", style = "caption", color = "plum", align = "left", anchor = "top_left", size = { 300, 28 }, at = { 104, -12 } },
+    ui.label { "Name", text = "", style = "strong", font_size = 28, align = "left", anchor = "top_left", size = { 300, 36 }, at = { 104, -40 } },
+    ui.label { "LastPlay", text = "", style = "caption", font_size = 22, color = "slate", align = "left", anchor = "bottom_left",
+      size = { 330, 28 }, at = { 104, 10 } },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 48, 37 }, anchor = "top_right", at = { -16, -14 } },
+    ui.label { "Country", text = "", style = "caption", anchor = "top_right", size = { 80, 28 }, at = { -72, -18 } },
+    ui.chip { "AskedMark", text = T.ASKED, color = "saffron", size = { 130, 40 }, anchor = "bottom_right", at = { -12, 10 }, active = false },
+    ui.mark { "New", active = false },
+  }
+end
+
+local row = ui.element { "Row", height = 132, touch = true, class = "UIFriendListRow", components = { { type = "TouchReceiver" } },
+  controller = { m_Text = TEXTS, m_ApplyingMark = "Card/AskedMark", m_ApplyingBackground = "Card/Asked", m_NodeIsNew = "Card/New",
+    m_IconNationalFlag = "Card/Flag", m_IconProfile = "Card/Profile" },
+  ui.node { fill = { 0, 10, 0, 0 }, user_card("Card") },
+}
+
+local screen = ui.screen { "UIFriendList", title = T.TITLE, back = true, padding = { 24, 24, 24, 156 },
+  controller = { m_ScrollView = "Friends/List", m_TextFriendCount = "Bar/Count/Label", m_TextButtonSortType = "Bar/Sort/Label",
+    m_NoFriendsInfo = "Friends/None", m_ExistPendingFriendInfo = "Buttons/Approve/Waiting", m_ButtonSns = "Buttons/Sns",
+    m_BackButton = "BackButton" },
+  ui.row { "Bar", height = 80, gap = 12,
+    ui.chip { "Count", text = "", icon = "friends", color = "saffron", size = { 200, 60 } },
+    ui.button { "Sort", text = T.SORT_LABEL, icon = "sort", height = 76, font_size = 22, grow = 1, onClick = "OnClickButtonSort" },
+  },
+  ui.panel { "Friends", grow = 1, color = "cream", padding = { 14, 14, 14, 14 }, layout = "free",
+    ui.list { "List", fill = true, item = row },
+    ui.column { "None", anchor = "center", width = 480, gap = 14, active = false,
+      ui.image { sprite = "friends", size = 140 },
+      ui.label { text = T.NO_FRIENDS, color = "slate", width = 460 } },
+  },
+  buttons = {
+    ui.button { "Sns", text = T.SNS, style = "quiet", width = 158, font_size = 22, onClick = "OnClickButtonConnectSns" },
+    ui.button { "Approve", text = T.REQUESTS, width = 158, font_size = 22, onClick = "OnClickButtonApprove",
+      ui.mark { "Waiting", active = false } },
+    ui.button { "Add", text = T.ADD, style = "primary", width = 158, font_size = 22, onClick = "OnClickButtonAddFriend" },
+  },
+}
+
+local function choice(name, text, group)
+  return ui.toggle { name, style = "radio", text = text, group = group }
+end
+
+local sort = ui.window { "UIWindowSortFriendList", title = T.SORT, color = "teal", width = 560, controller = {
+    m_SortTypeToggle = { "", "By/Registration", "By/Play" }, m_SortOrderToggle = { "", "Order/Oldest", "Order/Newest" },
+    m_ToggleExceptApplying = "Apart", m_CloseButton = "Close" },
+  ui.column { "By", gap = 4, components = { { type = "ToggleGroup" } },
+    choice("Registration", T.BY_REGISTRATION, "By"), choice("Play", T.BY_PLAY, "By") },
+  ui.divider {},
+  ui.column { "Order", gap = 4, components = { { type = "ToggleGroup" } },
+    choice("Newest", T.NEWEST, "Order"), choice("Oldest", T.OLDEST, "Order") },
+  ui.divider {},
+  ui.toggle { "Apart", style = "switch", text = T.APART },
+  buttons = { ui.button { "Decide", text = T.SORT, style = "primary", width = 300, onClick = "OnClickButtonDecide" } },
+  ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
+}
+
+local search = ui.window { "UIWindowSearchFriend", title = T.ADD, color = "saffron", width = 580, controller = {
+    m_DecideButton = "Buttons/Decide", m_InputField = "Field", m_TextUserId = "Own/Text/Id", m_CloseButton = "Close" },
+  ui.card { "Own", color = "cream", height = 96,
+    ui.column { "Text", grow = 1, gap = 0,
+      ui.label { text = T.OWN_ID, style = "caption", color = "plum", align = "left" },
+      ui.label { "Id", text = "", style = "strong", font_size = 28, align = "left" } },
+    ui.round_button { "Copy", icon = "copy", size = 76, onClick = "OnClickButtonCopyId" },
+  },
+  ui.label { text = T.ID_HINT, style = "caption", color = "slate", align = "left" },
+  ui.field { "Field", height = 88, limit = 10, placeholder = T.ID_HINT, onChange = "OnInputFieldValueChange" },
+  buttons = { ui.button { "Decide", text = T.SEARCH, icon = "search", style = "primary", width = 300, onClick = "OnClickButtonDecide" } },
+  ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
+}
+
+local result = ui.window { "UIWindowResultSearchFriend", title = T.ADD, color = "saffron", width = 580, controller = {
+    m_Text = { "User/Country", "User/Title", "User/Name", "User/LastPlay" }, m_NodeFriendDetail = "User", m_NodeConfirmation = "Question",
+    m_NodeCloseButton = "Close", m_NodeNotFound = "NotFound", m_NodeApplying = "User/AskedMark", m_IconFlag = "User/Flag", m_IconProfile = "User/Profile",
+    m_CloseButton = "Close" },
+  ui.column { "NotFound", gap = 10, ui.image { sprite = "search", size = 110 }, ui.label { text = T.NOT_FOUND, width = 480 } },
+  user_card("User", 122),
+  ui.column { "Question", gap = 10, active = false,
+    ui.label { text = T.ASK, style = "strong" },
+    ui.row { gap = 16, height = 96,
+      ui.button { "No", text = T.NO, onClick = "OnClickButtonNo" },
+      ui.button { "Yes", text = T.YES, style = "primary", onClick = "OnClickButtonYes" } } },
+  ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
+}
+
+local approve = ui.window { "UIWindowApproveFriend", title = T.PENDING, color = "plum", size = { 600, 820 }, controller = {
+    m_ScrollView = "Pending/List", m_TextPendingFriendCount = "Count/Label", m_NodeNoPendingFriendInfo = "Pending/None",
+    m_CloseButton = "Close" },
+  ui.chip { "Count", text = "", icon = "letter", color = "saffron", size = { 200, 56 } },
+  ui.well { "Pending", layout = "free", grow = 1,
+    ui.list { "List", fill = 8, item = row },
+    ui.column { "None", anchor = "center", width = 460, gap = 12, active = false,
+      ui.image { sprite = "letter", size = 110 }, ui.label { text = T.NO_PENDING, color = "slate", width = 440 } } },
+  ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
+}
+
+local assets = ui.templates("Prefabs/UI/FriendList", { screen, sort, search, result, approve })
+assets["Prefabs/Sequence/FriendList"] = { type = "Template", root = { name = "FriendList", components = { { type = "FriendList" } } } }
+return assets
