@@ -37,9 +37,9 @@ for _, who in ipairs(roster) do
     stunTime = 0.5,
     specialAttackGaugeTime = pair(0, 90),
     specialAttackGaugeSetting = {
-      attackKick0 = pair(3, 5), attackKick1 = pair(3, 5), attackKick2 = pair(4, 6), attackKickKiwami = pair(8, 12),
-      attackPunch0 = pair(2, 4), attackPunch1 = pair(2, 4), attackPunch2 = pair(3, 5),
-      attackPunchKiwami = pair(7, 10), breakAttack = pair(10, 14), block = pair(2, 3), valuePerSecond = pair(1, 2),
+      attackKick0 = pair(5, 7), attackKick1 = pair(5, 7), attackKick2 = pair(6, 9), attackKickKiwami = pair(12, 16),
+      attackPunch0 = pair(4, 6), attackPunch1 = pair(4, 6), attackPunch2 = pair(5, 8),
+      attackPunchKiwami = pair(10, 14), breakAttack = pair(14, 18), block = pair(4, 5), valuePerSecond = pair(1.5, 3),
     },
     comAICommandWeightSetting = {
       attackKick = pair(who.kick[1], who.kick[2]), attackPunch = pair(who.punch[1], who.punch[2]),

@@ -7,6 +7,7 @@
 #include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/karinn/camera/karinn_camera.h"
+#include "app/sports/karinn/karinn_debug_menu.h"
 #include "app/sports/karinn/karinn_parameter.h"
 #include "app/sports/karinn/non_player/karinn_referee.h"
 #include "app/sports/karinn/object/karinn_stadium_root.h"
@@ -39,6 +40,8 @@ Player::KarinnPlayer& KarinnPlayPhase::player(int index) const {
 Task KarinnPlayPhase::OnPhaseStart() {
     KarinnWork& hub = work();
     m_Parameter = hub.parameter = SportsInformation::parameter<KarinnParameter>();
+    KarinnDebugMenu::AddDebugMenu();
+    ReleaseAtEnd(Unowned([] { KarinnDebugMenu::RemoveDebugMenu(); }));
     KarinnLayers::ApplyCollisions(hub.physics);
     co_await Create(hub.uiOrganizer);
     Physics::KarinnColliderManager::Create();
@@ -98,7 +101,7 @@ void KarinnPlayPhase::SetupCrowd() {
 }
 
 void KarinnPlayPhase::OnPhaseUpdate() {
-    m_TimeEvents.UpdateTimer();
+    if (!KarinnDebugMenu::eventTimerPause()) m_TimeEvents.UpdateTimer();
     m_State.Update();
     m_TimeEvents.UpdateTimeEvent();
     m_StateNumber = int(m_State.currentState());
@@ -170,7 +173,9 @@ void KarinnPlayPhase::StatePlayEnter() {
 
 void KarinnPlayPhase::StatePlayUpdate() {
     work().gameElapsedTime += Fwk::TimeManager::delta();
-    if (work().Judge()) m_State.ChangeState(State::Finish);
+    if (KarinnDebugMenu::gameIsNotOver()) return;
+    const bool firstPoint = KarinnDebugMenu::oneShotGame() && (player(0).point() > 0 || player(1).point() > 0);
+    if (work().Judge() || firstPoint) m_State.ChangeState(State::Finish);
 }
 
 void KarinnPlayPhase::StatePlayExit() {

@@ -4,6 +4,7 @@
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_sequence.h"
+#include "app/sports/karinn/karinn_debug_menu.h"
 #include "app/sports/karinn/karinn_parameter.h"
 #include "app/sports/karinn/karinn_work.h"
 #include "app/sports/karinn/object/karinn_stadium_root.h"
@@ -290,6 +291,8 @@ void KarinnPlayer::OnPlayerLateUpdate() {
     ClampToStage();
     SyncOpponent();
     MeasureSpacing();
+    if (KarinnDebugMenu::specialAttackGaugeAlwaysFull() && state() != State::Attack)
+        m_SpecialAttackGauge.AddValue(KarinnSpecialAttackGauge::Maximum);
     UpdateGaugeEffect();
     m_Work->uiOrganizer.SetGauge(playerIndex(), m_SpecialAttackGauge.value() / KarinnSpecialAttackGauge::Maximum);
     if (m_Points.UpdateComboTimer(Fwk::TimeManager::delta())) m_Work->uiOrganizer.StopCombo(playerIndex());

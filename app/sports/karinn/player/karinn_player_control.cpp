@@ -1,6 +1,7 @@
 #include "app/sports/karinn/player/karinn_player_control.h"
 
 #include "app/sports/global/sports_debug_menu.h"
+#include "app/sports/karinn/karinn_debug_menu.h"
 #include "app/sports/karinn/karinn_parameter.h"
 #include "app/sports/karinn/karinn_work.h"
 #include "app/sports/karinn/player/karinn_player.h"
@@ -116,7 +117,11 @@ void KarinnPlayerControl::StateUserUpdate() {
 
 void KarinnPlayerControl::StateComUpdate() {
     if (!m_ComAI || SportsDebugMenu::comDisable()) return;
-    SetInputStatus(m_ComAI->Update());
+    const ComAI::CommandType command = m_ComAI->Update();
+    const bool kick = command == ComAI::CommandType::AttackKick;
+    int step = kick ? m_Player.m_KickCount : m_Player.m_PunchCount;
+    if (m_Player.IsChargingAttackMax()) step = 3;
+    if (KarinnDebugMenu::comAIUses(command, step)) SetInputStatus(command);
 }
 
 }  // namespace App::Sports::Karinn::Player
