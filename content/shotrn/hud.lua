@@ -53,8 +53,8 @@ local function lives()
     ui.element { "LifeGuard", class = "UISportsShotrnLifeGuard", size = { 210, 74 }, active = false, controller = {},
       ui.image { "Shield", sprite = "rounded", sliced = true, color = "sky", alpha = 0.55 },
       ui.icon { "Mark", sprite = "shield", size = 48, color = "paper" } },
-    -- The pop stands where its table puts it from here: under the lives.
-    ui.node { "MissAnchor", at = { 170, 120 }, size = { 10, 10 }, miss_drawer() } }
+    -- The pop stands where its table puts it from here: under the lives and the special gauge.
+    ui.node { "MissAnchor", at = { 170, 60 }, size = { 10, 10 }, miss_drawer() } }
 end
 
 local function timer()

@@ -30,7 +30,13 @@ print(("a pass of %d matches: %.1f s of play in %.1f s; after %d more matches %+
 assert(last.objects <= first.objects, ("%d objects more"):format(last.objects - first.objects))
 assert(last.rss_mb - first.rss_mb < 5, ("%.1f MB more"):format(last.rss_mb - first.rss_mb))
 
-flows.press "UISportsButtonPause/Pause"
+-- The match may still be loading, or hold its pause back while its opening plays: press until the window opens.
+wait_for(function()
+  if flows.find "Retire" then return true end
+  if (flows.find "UISportsButtonPause/Pause" or {}).clickable then tap "UISportsButtonPause/Pause" end
+  wait(0.5)
+  return false
+end, 120, "the pause window")
 flows.press "Retire"
 flows.press "Yes"
 flows.wait_for_screen "DebugTitle"
