@@ -1,6 +1,7 @@
 -- The fencing hall: a raised metal piste 14 m long (one unit is ten metres) along x, with its centre, en-garde and
 -- warning lines, a scoring tower behind it with a red lamp and score for the user (on the left, -x) and a green one
--- for the opponent, and stands round it, open to the south, where the cameras stand. The user's end line is at x = -0.7, the opponent's at 0.7.
+-- for the opponent, a second piste in front of it on the plank floor, and stands round it, open to the south, where
+-- the cameras stand. The user's end line is at x = -0.7, the opponent's at 0.7.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
 local C = require("lib.theme").color
@@ -28,6 +29,18 @@ local function piste()
   }:look(NO_SHADOW)
 end
 
+--- The hall's floor: planks of two warm tones along the piste, just under y = 0.
+local function floor(size)
+  local planks, width = {}, 0.07
+  local count = math.floor(size[2] / width)
+  for i = 1, count do
+    local tone = shapes.mix("#D9A566", "#EBC48A", (i * 7 % 3) / 2)
+    planks[i] = venue.patch { size = { size[1], width * 0.96 }, layer = -1, color = tone }
+      :move(0, 0, (i - 0.5) * width - count * width / 2)
+  end
+  return shapes.merge(planks)
+end
+
 --- The scoring tower: a dark box on a post with the two lamps and the scores between them.
 local function tower()
   return shapes.merge {
@@ -43,7 +56,7 @@ local function lamp(name, x, color)
 end
 
 local function score(name, x)
-  return { name = name, position = { x, 0.28, -0.017 }, rotation = { 0, 180, 0 },
+  return { name = name, position = { x, 0.28, -0.017 },
     components = { { type = "TextMesh", m_Text = "0", m_Font = "Fonts/Display", m_FontSize = 0.06, m_Color = C.paper,
       m_OutlineWidth = 0.1, m_OutlineColor = C.ink } } }
 end
@@ -59,7 +72,7 @@ end
 
 local assets = {}
 local hall = venue.arena { name = "FencingHall", size = { 2.2, 2.8 }, turf = false, open = { south = true }, rows = 6,
-  seed = 23, field = piste() + tower():move(0, 0, 0.75) + surroundings() }
+  seed = 23, field = floor { 2.2, 2.8 } + piste() + piste():move(0, 0, -0.45) + tower():move(0, 0, 0.75) + surroundings() }
 hall.children = hall.children or {}
 local board = { name = "ScoreTower", position = { 0, 0, 0.75 }, children = {
   lamp("lamp_red", -0.1, RED), lamp("lamp_green", 0.1, GREEN), score("redscore", -0.035), score("greenscore", 0.035) } }

@@ -52,6 +52,9 @@ Task FeneinPlayPhase::OnPhaseStart() {
         // A fencer without its records has left the match already.
         if (!fencer || !fencer->isReady()) co_return;
     }
+    co_await NonPlayer::FeneinReferee::Create(
+        Bind(this, [this](Ref<NonPlayer::FeneinReferee> referee) { m_Referee = referee; }));
+    if (m_Referee) m_Referee->ResetPositionX();
     ReleaseAtEnd(Bind(this, [this] {
         if (m_Work->effectOrganizer) m_Work->effectOrganizer->Release();
     }));
@@ -182,6 +185,7 @@ void FeneinPlayPhase::ResetPlayer() {
         fencer->OnRefreshStatus();
         fencer->OnResetPosition();
     }
+    if (m_Referee) m_Referee->ResetPositionX();
     UpdateMetaData();
 }
 

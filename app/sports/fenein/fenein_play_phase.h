@@ -5,6 +5,7 @@
 #include "app/sports/fenein/camera/fenein_camera.h"
 #include "app/sports/fenein/debug/fenein_debug_menu.h"
 #include "app/sports/fenein/fenein_meta_data.h"
+#include "app/sports/fenein/fenein_referee.h"
 #include "app/sports/fenein/fenein_work.h"
 #include "framework/core/state_machine.h"
 
@@ -110,6 +111,7 @@ private:
     bool m_CrossFadeRequest = false;
     bool m_FirstProduction = true;
     Ref<FeneinCameraPlayNear> m_NearCamera;
+    Ref<NonPlayer::FeneinReferee> m_Referee;
     TaskHandle m_IntroCoroutine;
     std::vector<TaskHandle> m_Productions;
 
