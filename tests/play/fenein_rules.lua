@@ -1,0 +1,63 @@
+-- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; the SP button of a fencer with its
+-- special action charges, cuts in and steps in with the step attack; then Extra, each kind of boss, a letter and restarts from the pause menu.
+local event_checks = require "event_checks"
+local flows, matches = require "flows", require "matches"
+
+local IDLE, ATTACK_HIGH, ATTACK_STEP, REPOST, DAMAGE_HIGH, DAMAGE_LOW = 3, 8, 11, 16, 25, 26
+
+local function fencers()
+  local me, other
+  for _, p in ipairs(inspect_all "FeneinPlayer" or {}) do
+    if p.m_PlayerIndex == 0 then me = p else other = p end
+  end
+  return me, other
+end
+
+flows.to_title()
+
+-- Points by both roads, over a few bouts: the opponent is struck just after the user's riposte or lunge.
+local by = { [ATTACK_HIGH] = 0, [REPOST] = 0 }
+for bout = 1, 3 do
+  local last_attack, struck = nil, false
+  local result = flows.play_match { sport = "Fenein", com_level = 80, skill = "expert", watch = function()
+    local me, other = fencers()
+    if not me or not other then return end
+    if me.m_CurrentState == ATTACK_HIGH or me.m_CurrentState == REPOST then last_attack = me.m_CurrentState end
+    local hit = other.m_CurrentState == DAMAGE_HIGH or other.m_CurrentState == DAMAGE_LOW
+    if hit and not struck and last_attack then by[last_attack] = by[last_attack] + 1 end
+    struck = hit
+  end }
+  print(("bout %d, %d-%d: so far %d touches by lunges, %d by ripostes"):format(bout, result[1].record, result[2].record,
+    by[ATTACK_HIGH], by[REPOST]))
+end
+assert(by[ATTACK_HIGH] > 0 and by[REPOST] > 0, "an expert scores by lunges and by ripostes")
+
+-- The SP button: its press starts the step attack of a fencer who has mastered it.
+matches.boot { sport = "Fenein", com_level = 20, special = true }
+matches.wait_for_play()
+local button
+wait_for(function()
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-3) == "/Sp" and entry.clickable then button = entry end
+  end
+  local me = fencers()
+  return button and me and me.m_CurrentState == IDLE
+end, 20, "the SP button and a fencer on guard")
+-- Past the opening shots and the Allez.
+wait(4)
+local stepped = false
+tap(button)
+-- The charge, the cut-in that holds the bout, then the step.
+for _ = 1, 240 do
+  step()
+  local me = fencers()
+  stepped = stepped or me.m_CurrentState == ATTACK_STEP
+end
+assert(stepped, "the SP button starts the step attack")
+
+event_checks.play_variants {
+  sport = "Fenein",
+  records = function(user) return user.record >= 0 and user.record <= 5 end,
+  boss_skill = "expert",
+  bosses = function(result) return #result == 2 end,
+}
