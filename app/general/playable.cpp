@@ -20,7 +20,7 @@ constexpr Row ROWS[] = {
     {"Spocln", Event, true},
     {"Badsin", Event, true},
     {"Tabsin", Event, true},
-    {"Fenein", Event, false},
+    {"Fenein", Event, true},
     {"Karinn", Event, true},
 
     {"QuestPelmanism",      Quest, true},

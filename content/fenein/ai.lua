@@ -54,11 +54,11 @@ local function tree(style)
 end
 
 local STYLES = {
-  tav = { lunge = 4, jump = 1, counter = 2, wary = 1 },
-  brg = { lunge = 5, jump = 2, counter = 1, wary = 1 },
-  gra = { lunge = 3, jump = 3, counter = 1, wary = 2 },
-  jex = { lunge = 3, jump = 1, counter = 3, wary = 2 },
-  taz = { lunge = 4, jump = 2, counter = 2, wary = 1 },
+  tav = { lunge = 7, jump = 1, counter = 2, wary = 1 },
+  brg = { lunge = 8, jump = 1, counter = 1, wary = 1 },
+  gra = { lunge = 6, jump = 2, counter = 1, wary = 2 },
+  jex = { lunge = 6, jump = 1, counter = 3, wary = 2 },
+  taz = { lunge = 7, jump = 1, counter = 2, wary = 1 },
 }
 for _, prefix in ipairs { "tav", "brg", "gra", "jex", "taz" } do
   assets["Parameter/Fenein/ComAI/fenein_" .. prefix .. "_com"] = tree(STYLES[prefix])

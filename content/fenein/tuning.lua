@@ -16,7 +16,7 @@ end
 local FENCERS = {
   { name = "tavrin", power = 10, step = 0.05, lunge = 0.12, reach = 0.26, charge = 0.25 },
   { name = "brugo", power = 12, step = 0.048, lunge = 0.12, reach = 0.26, charge = 0.26 },
-  { name = "gravon", power = 15, step = 0.044, lunge = 0.11, reach = 0.28, charge = 0.28 },
+  { name = "gravon", power = 15, step = 0.044, lunge = 0.12, reach = 0.26, charge = 0.25 },
   { name = "jexon", power = 9, step = 0.055, lunge = 0.13, reach = 0.26, charge = 0.24 },
   { name = "tazzle", power = 10, step = 0.052, lunge = 0.12, reach = 0.26, charge = 0.24 },
   { name = "ostrel", power = 11, step = 0.05, lunge = 0.12, reach = 0.26, charge = 0.25 },
@@ -31,7 +31,7 @@ for _, f in ipairs(FENCERS) do
     attackHighDokiDOkiMinFrame = 20, attackHighDokiDokiMaxFrame = 30, attackHighStepDistance = f.lunge,
     attackLowStunDuration = 0.25, attackLowHitMinFrame = 20, attackLowHitMaxFrame = 40, attackLowClashMinFrame = 20,
     attackLowClashMaxFrame = 25, attackLowDokiDokiMinFrame = 20, attackLowDokiDokiMaxFrame = 25,
-    attackJumpChargeDuration = f.charge + 0.1, attackJumpStunDuration = 0.25, attackJumpHitMinFrame = 20,
+    attackJumpChargeDuration = f.charge + 0.25, attackJumpStunDuration = 0.25, attackJumpHitMinFrame = 20,
     attackJumpHitMaxFrame = 40, attackJumpClashMinFrame = 20, attackJumpClashMaxFrame = 25,
     attackJumpDokiDokiMinFrame = 20, attackJumpDokiDokiMaxFrame = 25,
     attackStepChargeDuration = 0.5, attackStepTrailTime = 0.4, attackStepStunDuration = 0.25,

@@ -1,8 +1,9 @@
 -- Fences by touches. A tap lunges, a swipe right and held steps in, a swipe down and held guards, and a touch while
 -- the opponent reels from a parry ripostes. The average fencer closes in and lunges when in reach, guards now and
--- then against a lunge, and ripostes late; the expert guards every lunge it sees coming and lets go within the just
--- guard, so that it parries and ripostes, steps back from a jump attack, which breaks a guard, and lunges only with
--- gauge to spare, into an opponent that is stepping or caught off balance. Who does nothing only stands.
+-- then against a lunge, and ripostes late. The expert is patient: it guards every lunge that can reach it and lets go
+-- within the just guard, so that it parries and ripostes; it lunges into the long charge of a jump attack, which would
+-- break a guard, and otherwise only into an opponent that is stepping or caught off balance, with gauge to spare. Who
+-- does nothing only stands.
 local touches = require "touches"
 
 local X, Y = touches.X, touches.Y
@@ -15,8 +16,8 @@ local PARADE, BE_PARADE = 15, 20
 local UNDER_ATTACK = 1 << 14
 
 local PLAY = {
-  average = { guard = 0.35, release = { 0.12, 0.5 }, riposte = 0.6, lunge_gauge = 0.4, approach = 0.7, retreat = 0 },
-  expert = { guard = 1.0, release = { 0.08, 0.18 }, riposte = 1.0, lunge_gauge = 0.55, approach = 0.5, retreat = 1.0,
+  average = { guard = 0.35, release = { 0.12, 0.5 }, riposte = 0.6, lunge_gauge = 0.4, approach = 0.7, counter = 0 },
+  expert = { guard = 1.0, release = { 0.08, 0.18 }, riposte = 1.0, lunge_gauge = 0.55, approach = 0.5, counter = 1.0,
     patient = true },
 }
 
@@ -56,10 +57,9 @@ local function guard(skill, play)
   step()
 end
 
---- Steps in (`way` 1) or back (-1) by a swipe held a moment.
-local function step_in(skill, way)
+local function step_in(skill)
   touches.press(X, Y)
-  touches.move(X + STROKE * (way or 1), Y, 0.05)
+  touches.move(X + STROKE, Y, 0.05)
   wait(0.12)
   touches.lift()
   step()
@@ -79,12 +79,18 @@ return function(skill, match)
         tap(X, Y)
       end
       wait(0.3)
-    elseif other.m_CurrentState == JUMP_CHARGE and me.m_CurrentState == IDLE and math.random() < play.retreat then
-      -- A jump attack breaks a guard, so a skilled hand steps out of its reach.
-      step_in(skill, -1)
+    elseif other.m_CurrentState == JUMP_CHARGE and me.m_CurrentState == IDLE and math.random() < play.counter
+      and me.m_Gauge >= 0.4 then
+      -- A jump attack breaks a guard, but its charge is long: a skilled hand lunges into it.
+      wait(touches.reaction(skill) * 0.5)
+      tap(X, Y)
+      wait(0.2)
     elseif (lunging(other.m_CurrentState) or other.m_CurrentState == ATTACK_HIGH) and me.m_CurrentState == IDLE
-      and me.m_Gauge > 0.16 then
+      and me.m_Gauge > 0.16 and (not play.patient or other.m_InReach) then
+      -- A patient fencer spends no guard on a lunge that falls short.
       if math.random() < play.guard then guard(skill, play) else wait(0.4) end
+    elseif play.patient and (lunging(other.m_CurrentState) or other.m_CurrentState == ATTACK_HIGH) then
+      step()
     elseif me.m_CurrentState == IDLE and me.m_InReach and me.m_Gauge >= play.lunge_gauge
       and (not play.patient or OPEN[other.m_CurrentState]) then
       wait(touches.reaction(skill) * 0.5)
