@@ -43,15 +43,18 @@ wait_for(function()
   local me = fencers()
   return button and me and me.m_CurrentState == IDLE
 end, 20, "the SP button and a fencer on guard")
--- Past the opening shots and the Allez.
-wait(4)
-local stepped = false
-tap(button)
--- The charge, the cut-in that holds the bout, then the step.
-for _ = 1, 240 do
+-- Once past the opening shots and the Allez, the button is pressed whenever the fencer stands on guard with the
+-- gauge to pay for it; the charge and the cut-in that holds the bout come before the step.
+local stepped, last_press = false, -1000
+for _ = 1, 60 * 30 do
   step()
   local me = fencers()
   stepped = stepped or me.m_CurrentState == ATTACK_STEP
+  if stepped then break end
+  if me.m_CurrentState == IDLE and me.m_Gauge >= 0.85 and stats().tick - last_press > 300 then
+    tap(button)
+    last_press = stats().tick
+  end
 end
 assert(stepped, "the SP button starts the step attack")
 
