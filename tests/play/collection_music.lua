@@ -152,3 +152,14 @@ local cues = table.concat(sounds(), " ")
 assert(cues:find(picked, 1, true), ("the match plays %s: %s"):format(picked, cues))
 matches.finish "idle"
 flows.leave_result()
+
+-- The before-match screen of the stage that introduces the choice explains it once.
+map.settle()
+for stage = 103, 107 do store_clear(stage) end
+map.reload()
+map.settle()
+map.go_to(108)
+map.start()
+flows.wait_for_screen "SportsBefore"
+local guide = results.close_guide()
+assert(guide == "Choose the music", "the music guide shows before 108: " .. tostring(guide))
