@@ -4,10 +4,10 @@
 #include "app/data/master_data_manager.h"
 #include "app/general/app_fade.h"
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/sequence/collection_story/story_controller.h"
 #include "app/sequence/home/home_constants.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/story/comic/comic_boot_parameter.h"
-#include "app/story/talk_event_manager.h"
 #include "app/ui/collection_story/ui_collection_story.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_header.h"
@@ -27,10 +27,6 @@ const AssetAddress UI_COLLECTION_STORY_PATH =
 constexpr int STORY_NEVER_LISTED = 1000, STORY_FULL_SCREEN = 1010;
 /// The guide's state once the comic has been seen from the map.
 constexpr int COMIC_SEEN = 2;
-
-float ToSeconds(int milliseconds) {
-    return static_cast<float>(milliseconds) / 1000.0f;
-}
 
 void SetActiveHeader(bool active) {
     if (const auto header = UI::Common::CommonUIOrganizer::instance().HeaderUI()) header->SetActive(active);
@@ -87,27 +83,12 @@ void CollectionStory::BeginStory(int storyId) {
 }
 
 void CollectionStory::OnBackgroundLoaded(int storyId, BackgroundManager::BGInfo info) {
-    const auto& story = *MasterDataManager::instance().story()[storyId];
     const bool hasPicture = info.texture != nullptr;
     m_CurrentBgInfo = std::move(info);
-    TalkEvent::Parameter parameter;
-    // Without a picture of its own the replay plays on the story's own background.
-    parameter.background = storyId != STORY_FULL_SCREEN || !hasPicture;
-    parameter.isAuto = Save::GetAutoStory();
-    parameter.startFadeSetting =
-        FadeSetting(AppFade::FadeType::Black, ToSeconds(story.fadein()), ToSeconds(story.fadeout()));
-    parameter.endFadeSetting = parameter.startFadeSetting;
-    parameter.onFinishedStartFadeOut = Bind(this, [this, storyId] { SetupBackground(storyId); });
-    parameter.onFinishedEndFadeOut = Bind(this, &CollectionStory::OnReplayClosed);
-    TalkEventManager::instance().Play(storyId, std::move(parameter),
-                                      Bind(this, [this](std::optional<TalkEvent::Result> result) {
-                                          if (result) {
-                                              CRISoundManager::instance().PlayBGM(BgmAlias::Id::BGM_MENU_COMMON, false);
-                                              if (Save::GetAutoStory() != result->isAuto)
-                                                  Save::SetAutoStory(result->isAuto);
-                                          }
-                                          m_InProcessing = false;
-                                      }));
+    CollectionStoryParts::StoryController::Begin(*MasterDataManager::instance().story()[storyId], hasPicture,
+                                                 Bind(this, [this, storyId] { SetupBackground(storyId); }),
+                                                 Bind(this, &CollectionStory::OnReplayClosed),
+                                                 Bind(this, [this] { m_InProcessing = false; }));
 }
 
 void CollectionStory::SetupBackground(int storyId) {

@@ -4,6 +4,7 @@
 #include "app/sequence/collection_interchange_mark/interchange_mark_info.h"
 #include "app/sequence/collection_item/collection_item.h"
 #include "app/sequence/collection_story/background_manager.h"
+#include "app/sequence/collection_story/story_controller.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/ui/collection/sp_action/ui_window_master_sp_action.h"
 #include "app/ui/collection/ui_collection.h"
@@ -266,6 +267,31 @@ TEST_F(UITest, TheWindowsOfNewTitlesAndBadgesCountThemAndCloseOnOneTap) {
     };
     EXPECT_NE(open("UICollectionBadgeWindowNew", badges(3)).find('3'), std::string::npos) << "a few fit its slots";
     EXPECT_NE(open("UICollectionBadgeWindowNewScroll", badges(6)).find('6'), std::string::npos) << "more scroll";
+}
+
+TEST_F(UITest, AReplayFadesInBlackAsItsStorySaysAndKeepsTheSavedAutoAdvance) {
+    using Sequence::CollectionStoryParts::StoryController;
+    struct Case {
+        int id, fadeIn, fadeOut;
+        bool picture, background;
+    };
+    AppSaveDataUtility::SetAutoStory(true);
+    for (const Case& c :
+         {Case{1100, 500, 250, true, true}, Case{1010, 600, 400, true, false}, Case{1010, 600, 400, false, true}}) {
+        masterData::storyRecord story;
+        story.set_id(c.id);
+        story.set_fadein(c.fadeIn);
+        story.set_fadeout(c.fadeOut);
+        const auto parameter = StoryController::MakeParameter(story, c.picture);
+        EXPECT_EQ(parameter.background, c.background) << c.id << (c.picture ? " with" : " without") << " a picture";
+        EXPECT_TRUE(parameter.isAuto);
+        for (const auto& fade : {parameter.startFadeSetting, parameter.endFadeSetting}) {
+            ASSERT_TRUE(fade);
+            EXPECT_EQ(fade->fadeType, AppFade::FadeType::Black);
+            EXPECT_FLOAT_EQ(fade->inTime, c.fadeIn / 1000.0f);
+            EXPECT_FLOAT_EQ(fade->outTime, c.fadeOut / 1000.0f);
+        }
+    }
 }
 
 }  // namespace
