@@ -1,7 +1,7 @@
 -- The inbox of challenge letters, by touches, with answers made up for it: five letters show three rows; the expiry
 -- reads the hours left within a day and the date beyond; details, a letter from another version refused, a disposal,
--- and an accepted letter played against the shipped recording, back to the inbox and home. Give a folder for
--- pictures.
+-- and an accepted letter played against the shipped recording, the offer of a friend request to its sender, and back
+-- to the inbox and home. Give a folder for pictures.
 local flows, map, matches, results = require "flows", require "map", require "matches", require "results"
 
 local DAY = 86400000
@@ -95,6 +95,10 @@ flows.press "UIChallengeLetterBoxWindowDetailsWindow/Window/Buttons/Decide"
 flows.wait_for_screen("SportsSequence", 30)
 matches.finish("average")
 results.leave()
+-- The sender is no friend yet: the offer of a friend request, whose request ends at once without the server.
+wait_for(function() return (flows.find "UIWindowFriendRequest/Window/Buttons/Request" or {}).clickable end, 20, "the offer")
+flows.look "letters_friend_request"
+flows.press "UIWindowFriendRequest/Window/Buttons/Request"
 flows.wait_for_screen("ChallengeLetterBox", 60)
 wait(0.5)
 flows.look "letters_after_match"

@@ -22,6 +22,7 @@ class UISportsResultIsClearController;
 namespace App::Sports {
 
 class ResultWork;
+class ResultPhaseChallenger;
 
 /// The last phase of a match. It shows what the play phase has judged and stored, and leaves by Next, by Again, or by
 /// relief: paying TP to count a stage that keeps going wrong as cleared.
@@ -29,6 +30,8 @@ class ResultPhase : public PhaseBase {
     REFLECT(ResultPhase, PhaseBase)
 
 public:
+    ResultPhase();
+    ~ResultPhase() override;
     static bool isChallengeLetter();
     static bool isDebugBoot();
     static bool isWinConsecutiveBattle();
@@ -83,6 +86,9 @@ private:
     void ShowRelief();
     void TokenClearMatch();
     void GoToNextSequence();
+    /// After a challenge letter: the offer of a friend request to its sender, then the way out.
+    void GoResultPhaseChallenger();
+    void LeaveMatch();
 
     bool m_Decided = false;
     bool m_EnableButton = true;
@@ -91,6 +97,7 @@ private:
     int m_FailCount = 0;
     Type m_Type = Type::None;
     std::unique_ptr<SportsResultObjectBase> m_SportsResultObjectBase;
+    std::unique_ptr<ResultPhaseChallenger> m_Challenger;
     Fwk::ResourceHandlePtr m_ResultUIHandle, m_IsClearUIHandle, m_WindowCheckTPHandle, m_WindowReliefHandle;
     Ref<UI::Sports::Results::UISportsResultController> m_ResultController;
     Ref<UI::Sports::Results::UISportsResultIsClearController> m_IsClearController;

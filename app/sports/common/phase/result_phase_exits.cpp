@@ -7,6 +7,7 @@
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/sports/common/phase/result_phase.h"
+#include "app/sports/common/phase/result_phase_challenger.h"
 #include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_sequence.h"
@@ -34,6 +35,9 @@ const masterData::stageRecord& ReliefStage() {
 }
 
 }  // namespace
+
+ResultPhase::ResultPhase() = default;
+ResultPhase::~ResultPhase() = default;
 
 bool ResultPhase::isChallengeLetter() {
     return SportsInformation::IsBootStatus(Bit::ChallengeLetter);
@@ -120,6 +124,17 @@ void ResultPhase::TokenClearMatch() {
 
 void ResultPhase::GoToNextSequence() {
     if (std::exchange(m_Decided, true)) return;
+    if (isChallengeLetter() && SportsInformation::bootParameter().challengeLetter) return GoResultPhaseChallenger();
+    LeaveMatch();
+}
+
+void ResultPhase::GoResultPhaseChallenger() {
+    m_Challenger = std::make_unique<ResultPhaseChallenger>(*SportsInformation::bootParameter().challengeLetter);
+    m_Challenger->onReturn = Bind(this, &ResultPhase::LeaveMatch);
+    m_Challenger->Open();
+}
+
+void ResultPhase::LeaveMatch() {
     if (!isWinConsecutiveBattle()) Chain().End();
     AppFade::OutWithBgmFade(Bind(this, [this] { sportsSequence()->ReturnSequence(); }));
 }
