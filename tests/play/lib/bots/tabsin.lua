@@ -11,8 +11,8 @@ local MISS_SHOT, TOSS_ORBIT = 5, 1
 local AREA_AHEAD = 0.1
 
 local PLAY = {
-  average = { toss = 0.5, aim = -0.015, spin = 0.12, cut = 0.08, smash = 0.5, special = false },
-  expert = { toss = 0.62, aim = 0.0, spin = 0.3, cut = 0.15, smash = 1, special = true },
+  average = { toss = 0.5, aim = -0.015, spin = 0.12, cut = 0.08, smash = 0.5, special = false, read = false },
+  expert = { toss = 0.62, aim = 0.0, spin = 0.3, cut = 0.1, smash = 1, special = true, read = true },
 }
 
 local function find(class, field, value)
@@ -33,6 +33,16 @@ end
 
 local function side_button()
   return button(math.random() < 0.5 and "Direction/Left" or "Direction/Right") or button "Direction/Left"
+end
+
+--- The side that the computer stands on, where a drive or a spin catches it on the wrong foot; a left shot lands
+--- toward -x. Either side when it stands in the middle.
+local function wrong_foot_button()
+  local c = rival()
+  local x = c and node(c.path).position.x or 0
+  if x < -0.03 then return button "Direction/Left" end
+  if x > 0.03 then return button "Direction/Right" end
+  return side_button()
 end
 
 --- How far the ball still has to come before it reaches the middle of the timing areas, in world units; negative once
@@ -88,7 +98,7 @@ local function receive(skill, play)
   end, { play.aim + (smash and 0.01 or 0), 1 }, { skill = skill, give_up = gone,
     ready = function() local p = me() return p and p.m_ReachGrade < 4 end })
   if moment == nil then return end
-  local pad = side_button()
+  local pad = play.read and wrong_foot_button() or side_button()
   if not pad then return end
   stroke(pad, play)
 end
