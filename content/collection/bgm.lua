@@ -100,8 +100,9 @@ local screen = ui.screen { "UICollectionBGM", title = T.MUSIC, back = "OnClickBa
 
 local assets = ui.templates(FOLDER, { screen })
 local root = assets[FOLDER .. "/UICollectionBGM"].root
-table.insert(root.children, 1, ui.image { "Bar", sprite = "white", color = ui.theme.rgb("ink", 0.35), anchor = "bottom",
-  at = { 0, 0 }, size = { 0, 140 }, width = "fill" })
+-- Behind the buttons of the selection mode, over the background.
+table.insert(root.children, 2, ui.image { "Bar", sprite = "white", sliced = true, color = ui.theme.rgb("ink", 0.3),
+  anchor = "bottom", at = { 0, 0 }, size = { 0, 124 }, width = "fill" })
 for address, sprite in pairs(albums) do assets[address] = sprite end
 assets[ALBUMS] = { type = "CollectionBGMAlbumSetting", m_Sprites = album_sprites }
 assets["Prefabs/Sequence/CollectionBGM"] = { type = "Template", root = { name = "CollectionBGM",
