@@ -20,11 +20,11 @@ local CHEER = { spine = { -6 }, armR = { 10, 150, 30, -70 }, armL = { 10, 150, 3
 
 --- A figure side-on: the lead faces right, the rival left.
 local function figure(member, x, y, pose, expression, facing)
-  return svg.group { x = x, y = y, scale = 0.7,
+  return svg.group { x = x, y = y, scale = 0.85,
     (drawing.paint(member, { pose = poses.with(poses.stand, pose), expression = expression or "Fight", side = facing })) }
 end
-local function tavrin(x, pose, expression) return figure(lead, x, 140, pose, expression, "right") end
-local function brugo(x, pose, expression) return figure(rival, x, 140, pose, expression, "left") end
+local function tavrin(x, pose, expression) return figure(lead, x, 168, pose, expression, "right") end
+local function brugo(x, pose, expression) return figure(rival, x, 168, pose, expression, "left") end
 
 local function finger(x, y) return svg.group { x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } end
 local function button(x, y, color, picture)
