@@ -26,7 +26,7 @@ class TabsinWork;
 
 /// The match's one ball. It flies each shot's plan along closed-form arcs, shows its bounces, trail and effects, and
 /// gives itself to the physics only once it reaches the floor or strikes a player, which ends the rally.
-class TabsinBall : public Component, public MessageReciever {
+class TabsinBall : public Component, public IReset, public MessageReciever {
     REFLECT(TabsinBall, Component, FIELDS(m_ModeNumber, m_ShooterIndex, m_OrbitNumber, m_ShotNumber, m_LandingRatio))
 
 public:
@@ -40,7 +40,7 @@ public:
     void Initialize(TabsinWork& work);
     /// Gives the physics back its gravity and bounce threshold.
     void OnRelease();
-    void Reset();
+    void Reset() override;
     void RecieveMessage(MessageData& data) override;
 
     /// When the current plan reaches `pos`; 0 without a plan.

@@ -28,16 +28,23 @@ struct TabsinMoveableAreaShape {
     float backAreaScaleZRate = 0;
 };
 
+/// Something that goes back to its state before the first serve when the match is reset.
+class IReset {
+public:
+    virtual ~IReset() = default;
+    virtual void Reset() = 0;
+};
+
 /// The whole changing state of a match, and the table's geometry taken once from the venue. Player 0 is the user,
 /// player 1 the computer.
-class TabsinMetaData {
+class TabsinMetaData : public IReset {
 public:
     using Points = std::array<int, 2>;
 
     /// Fresh rank scores and points, at the start of the match.
     void Initialize();
     /// The game values back to their start for a new game; the geometry and the rally's receive count stay.
-    void Reset();
+    void Reset() override;
     void ClearTemporaryData() { isChangeServer = false; }
 
     int currentServerPlayerIndex = 0;
@@ -97,6 +104,8 @@ public:
     int comRankScore() const { return m_MetaData.scores[1].Value(); }
     bool isDeuce() const { return m_MetaData.isDeuce; }
     int currentServerPlayerIndex() const { return m_MetaData.currentServerPlayerIndex; }
+    int GetServer() const { return m_MetaData.currentServerPlayerIndex; }
+    int GetCurrentReciever() const { return GetEnemyPlayerIndex(m_MetaData.currentServerPlayerIndex); }
     float playElapsedTime() const { return m_MetaData.playElapsedTime; }
     int rallyCount() const { return m_MetaData.reciveCount / 2; }
     static int GetEnemyPlayerIndex(int playerIndex) { return playerIndex == 0 ? 1 : 0; }

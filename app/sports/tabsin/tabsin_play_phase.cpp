@@ -96,6 +96,8 @@ Task TabsinPlayPhase::OnPhaseStart() {
     ADD_STATES(m_State, (Preparation, Enter, Update), (Serve, Enter, Update), (Play, Enter, Update),
                (SpecialProduction, Enter), (AddPoint, Enter, Exit), (Result, Enter), (Finish, Enter));
     m_State.ChangeState(State::Preparation);
+    m_ResetList = {&m_MetaData, user().get(), enemy().get(), m_Work->ball.get(), &m_Work->uiOrganizer()};
+    ReleaseAtEnd(Bind(this, [this] { m_ResetList.clear(); }));
     MessageSender::AddBroadCastList(m_Work->ball->gameObject());
     PlayBootBgm();
     if (const auto layout = m_Work->uiOrganizer().layout())
@@ -240,10 +242,7 @@ void TabsinPlayPhase::Reset() {
     if (TabsinStadiumRoot::isExistInstance()) TabsinStadiumRoot::instance().SetScore(0, 0);
     m_SequenceStatus.Clear();
     StopProductions();
-    m_MetaData.Reset();
-    for (const auto& player : m_Work->player) player->Reset();
-    m_Work->ball->Reset();
-    m_Work->uiOrganizer().Reset();
+    for (IReset* each : m_ResetList) each->Reset();
     m_State.ChangeState(State::Preparation);
 }
 

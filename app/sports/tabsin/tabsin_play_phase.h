@@ -69,6 +69,8 @@ private:
     std::vector<TaskHandle> m_Productions;
     std::vector<Fwk::GameObjectHandlePtr> m_Handles;
     Ref<GameObject> m_Floor;
+    /// What `Reset` puts back, in order: the match state, the user, the computer, the ball and the HUD.
+    std::vector<IReset*> m_ResetList;
 };
 
 }  // namespace App::Sports::Tabsin

@@ -63,12 +63,12 @@ private:
 };
 
 /// The HUD and its touch guide, with the opening panels of a letter or a chain.
-class TabsinUIOrganizer : public EventUIOrganizer {
+class TabsinUIOrganizer : public EventUIOrganizer, public IReset {
 public:
     using Layout = UI::Sports::Layout::UILayoutTabsinController;
 
     Task Create();
-    void Reset();
+    void Reset() override;
     /// Hides every part before play begins.
     void DeactiveAllUI();
     /// Shows what play needs.

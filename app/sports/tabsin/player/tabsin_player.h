@@ -72,7 +72,7 @@ public:
 /// One of the two players: the user (index 0, at the +z end) or the computer. It serves, runs to each ball inside
 /// its area, returns it with a graded stroke, is knocked back or stunned, keeps its stamina and special gauges, and
 /// celebrates or sulks at each point. Its control sets the input bits first in each frame.
-class TabsinPlayer : public PlayerBase {
+class TabsinPlayer : public PlayerBase, public IReset {
     REFLECT(TabsinPlayer, PlayerBase,
             FIELDS(prevPower, speedDiff, latestSwingProbability, m_Tossed, m_Served, m_StateNumber, m_ReachGrade))
 
@@ -98,7 +98,7 @@ public:
     ~TabsinPlayer() override;
 
     void RegisterEffects();
-    void Reset();
+    void Reset() override;
     bool isReady() const { return m_IsReady; }
 
     State state() const { return m_State.currentState(); }
