@@ -10,18 +10,18 @@ local assets = {}
 
 -- Clays ------------------------------------------------------------------------------------------------------------
 
---- A clay: a shallow dome with a rim, painted on top; 0.036 across, three times life so that it reads at forty
---- metres, as everything in the town is a toy.
+--- A clay: a shallow dome with a rim, painted on top; 0.06 across, five times life so that it reads at forty metres,
+--- as everything in the town is a toy.
 local function clay_shape(color, ring)
   return shapes.merge{
-    shapes.lathe{ segments = 14, { 0, 0.0066 }, { 0.009, 0.0062 }, { 0.0158, 0.0038 }, { 0.018, 0.0009 }, { 0.0172, 0 }, { 0, 0 } }
+    shapes.lathe{ segments = 14, { 0, 0.011 }, { 0.015, 0.0103 }, { 0.0263, 0.0063 }, { 0.03, 0.0015 }, { 0.0287, 0 }, { 0, 0 } }
         :color(color),
-    shapes.cylinder{ radius = 0.0096, height = 0.0012, segments = 12 }:move(0, 0.0066, 0):color(ring),
-  }:move(0, -0.003, 0)
+    shapes.cylinder{ radius = 0.016, height = 0.002, segments = 12 }:move(0, 0.011, 0):color(ring),
+  }:move(0, -0.005, 0)
 end
 
 local CLAYS = {
-  { address = "Prefabs/Objects/o_shortn_clay01", name = "ClayPink", color = "#FF7AA8", ring = C.paper },
+  { address = "Prefabs/Objects/o_shortn_clay01", name = "ClayPink", color = "#FF4F8B", ring = C.paper },
   { address = "Prefabs/Objects/o_shotrn_clay02", name = "ClayGreen", color = C.turf, ring = C.saffron },
   { address = "Prefabs/Objects/o_shotrn_clay03", name = "ClayBlue", color = C.sky, ring = C.paper },
   { address = "Prefabs/Objects/o_shotrn_clay05", name = "ClayBlack", color = C.ink, ring = C.coral },

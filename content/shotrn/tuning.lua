@@ -79,7 +79,7 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
   shotrnClayInjectionMachineParameter = { clayInjectionMachineInitialPos = { 0, 0, range.TRAP_Z }, clayBaseHorizontalAngle = 180,
     injectionHorizontalLengthMinMax = { min = -0.22, max = 0.22 }, noticeRenderLength = 0.12 },
   uiParameter = { inputNaviPosition = { 0, 470 }, lerpSpeed = 3, markSpriteScale = 25 },
-  trailParameter = { TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.004, TrailWidthScale = 0.6 },
+  trailParameter = { TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.004, TrailWidthScale = 1.2 },
   comboParameter = { m_ComboRewardTable = { 0, 2, 4, 7 }, m_ComboMaxValue = 10 },
 } }
 
