@@ -1,4 +1,4 @@
--- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; the SP button of a fencer with its
+-- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; the SP button of a fencer with its
 -- special action charges, cuts in and steps in with the step attack; then Extra, each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
@@ -31,6 +31,24 @@ for bout = 1, 3 do
     by[ATTACK_HIGH], by[REPOST]))
 end
 assert(by[ATTACK_HIGH] > 0 and by[REPOST] > 0, "an expert scores by lunges and by ripostes")
+
+-- A swipe right held down steps in, a step at a time: a step that follows a step moves with its clip, at no more
+-- than a step's pace, rather than jumping its whole length at once.
+matches.boot { sport = "Fenein", com_level = 20 }
+matches.wait_for_play()
+wait_for(function() local me = fencers() return me and me.m_CurrentState == IDLE end, 20, "the fencer on guard")
+wait(4)
+local start, last, fastest = fencers().m_PosX, fencers().m_PosX, 0
+touch(0, 375, 700)
+for _ = 1, 6 do step() touch(0, 375 + 15 * _, 700) end
+for _ = 1, 50 do
+  step()
+  local x = fencers().m_PosX
+  fastest, last = math.max(fastest, math.abs(x - last)), x
+end
+release(0)
+print(("held steps: %.3f in all, at most %.4f a tick"):format(last - start, fastest))
+assert(last - start > 0.04 and fastest < 0.01, "held steps move evenly")
 
 -- The SP button: its press starts the step attack of a fencer who has mastered it.
 matches.boot { sport = "Fenein", com_level = 20, special = true }

@@ -225,6 +225,10 @@ bool FeneinPlayer::IsClipCurrent(int hash) const {
     return m_Animator.animator() && m_Animator.IsCurrentState(hash);
 }
 
+bool FeneinPlayer::IsClipSettled(int hash) const {
+    return IsClipCurrent(hash) && !m_Animator.animator()->IsInTransition();
+}
+
 float FeneinPlayer::ClipNormalizedTime() const {
     return m_Animator.animator() ? m_Animator.GetCurrentNormalizedTime() : 0.0f;
 }

@@ -195,6 +195,9 @@ private:
     float SpeedOf(int hash) const;
     float CrossFadeOf(int hash) const;
     bool IsClipCurrent(int hash) const;
+    /// The clip is current and no cross-fade is under way: a step that follows a step reads its new clip, not the
+    /// finished one that it fades from.
+    bool IsClipSettled(int hash) const;
     bool IsClipFinished(int hash) const { return m_Animator.animator() && m_Animator.IsCurrentStateFinish(hash); }
     float ClipNormalizedTime() const;
     bool IsActiveFrame(int minFrame, int maxFrame) const;

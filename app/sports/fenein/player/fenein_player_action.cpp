@@ -306,7 +306,7 @@ void FeneinPlayer::StateMoveForwardStepEnter() {
 }
 
 void FeneinPlayer::StateMoveForwardStepUpdate() {
-    if (!IsClipCurrent(FORWARD_STEP)) return;
+    if (!IsClipSettled(FORWARD_STEP)) return;
     SetPositionX(ClampPostion(m_BeginPos + GetForwardDirection() * m_CharacterParameter->stepMovementAmount *
                                                std::min(ClipNormalizedTime(), 1.0f)));
     const State next = m_CurrentStateTransitioner ? m_CurrentStateTransitioner->TryTransition() : State::Idle;
@@ -327,7 +327,7 @@ void FeneinPlayer::StateMoveBackwardStepEnter() {
 }
 
 void FeneinPlayer::StateMoveBackwardStepUpdate() {
-    if (!IsClipCurrent(BACK_STEP)) return;
+    if (!IsClipSettled(BACK_STEP)) return;
     SetPositionX(m_BeginPos - GetForwardDirection() * m_CharacterParameter->stepMovementAmount *
                                   std::min(ClipNormalizedTime(), 1.0f));
     if (!IsClipFinished(BACK_STEP)) return;
