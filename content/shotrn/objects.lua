@@ -98,6 +98,11 @@ assets["Prefabs/PathData/UFOPathController"] = { type = "Template", root = { nam
       { pathObj = "Path3Obj", pathType = "Path3" } } } },
   children = { { name = "Path1Obj" }, { name = "Path2Obj" }, { name = "Path3Obj" } } } }
 
+-- The icons --------------------------------------------------------------------------------------------------------
+
+assets["ScriptableObjects/ShotrnClayIconSetting"] = { type = "Template", root = { name = "ShotrnClayIconSetting",
+  components = { { type = "ShotrnClayIconSetting", m_Sprite = "Sprites/UI/target" } } } }
+
 -- The power-ups' icons -----------------------------------------------------------------------------------------------
 
 assets["ScriptableObjects/ShotrnUFOEfficacyIconSetting"] = { type = "Template", root = { name = "ShotrnUFOEfficacyIconSetting",

@@ -10,6 +10,7 @@ namespace App::Sports::Shotrn {
 
 REGISTER(ShotrnTargetBase);
 REGISTER(ShotrnClay);
+REGISTER(ShotrnClayIconSetting);
 
 bool ShotrnTargetBase::s_EnableMove = true;
 

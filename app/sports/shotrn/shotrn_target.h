@@ -3,6 +3,7 @@
 #include "app/general/timer.h"
 #include "app/sports/shotrn/shotrn_constants.h"
 #include "app/sports/shotrn/shotrn_parameter.h"
+#include "engine/canvas/sprite.h"
 #include "framework/core/state_machine.h"
 
 namespace Engine {
@@ -32,6 +33,19 @@ struct ShotrnClayShotParameter {
     float endTime = 0;
     Curve curveChangeRateAnimationCurve;
     Curve accelerationAnimationCurve;
+};
+
+/// The clays' icon, "ScriptableObjects/ShotrnClayIconSetting".
+class ShotrnClayIconSetting : public Component {
+    REFLECT(ShotrnClayIconSetting, Component, FIELDS(m_Sprite))
+
+public:
+    static constexpr const char* PATH = "ScriptableObjects/ShotrnClayIconSetting";
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
+
+private:
+    std::shared_ptr<Sprite> m_Sprite;
 };
 
 /// Anything the shooter can hit: a clay, a flying robot or the UFO. Targets are made once for a match and reused.

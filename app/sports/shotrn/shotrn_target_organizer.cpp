@@ -103,6 +103,14 @@ Task ShotrnTargetOrganizer::LoadExtraResources(const ShotrnExtraParameter& extra
     while (static_cast<int>(m_TargetArray.size()) < m_ExpectedCount) co_await NextTick();
 }
 
+Task ShotrnTargetOrganizer::LoadIconSetting() {
+    const Fwk::GameObjectHandlePtr handle =
+        Fwk::GameObjectOrganizer::CreateGameObject(ShotrnClayIconSetting::PATH, SportsInformation::sportsWorldRoot());
+    m_Handles.push_back(handle);
+    co_await handle->CreateWait();
+    m_IconSetting = handle->gameObject()->GetComponent<ShotrnClayIconSetting>();
+}
+
 Ref<ShotrnClay> ShotrnTargetOrganizer::GetIdleClay(TargetType type) {
     for (const Ref<ShotrnTargetBase>& target : m_TargetArray) {
         if (!target || target->targetType() != type || !target->isIdle()) continue;

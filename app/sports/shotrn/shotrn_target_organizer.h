@@ -56,6 +56,9 @@ public:
 
     /// Whether a target's circle on the HUD meets the reticle's.
     bool IsUnderAim(const ShotrnTargetBase& target) const;
+    /// Loads the clays' icon; the match does not ask for it.
+    Task LoadIconSetting();
+    Ref<ShotrnClayIconSetting> iconSetting() const { return m_IconSetting; }
 
 private:
     void OnLostClay(Ref<ShotrnClay> clay) { m_OnLostClay(clay); }
@@ -73,6 +76,7 @@ private:
     RandomWeightChoicer<TargetType> m_TargetChoicer;
     Ref<ShotrnEffectOrganizer> m_EffectOrganizer;
     Ref<ShotrnUFOPathController> m_PathController;
+    Ref<ShotrnClayIconSetting> m_IconSetting;
     std::vector<Fwk::GameObjectHandlePtr> m_Handles;
     int m_ExpectedCount = 0;
 };
