@@ -117,7 +117,7 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     return s
   end)()),
   cameraSpecialProductionParameter = ((function()
-    local s = shot { back = 0.4, lift = 0.12, angle = { 0, 120, 0 }, at = { 0, 0.09, 0 }, fovy = 34 }
+    local s = shot { back = 0.4, lift = 0.12, angle = { 0, -35, 0 }, at = { 0, 0.09, 0 }, fovy = 34 }
     s.coolDuration = 0.4 ; s.duration = 1.6 ; s.maxZoomDistance = -0.08 ; s.blurRate = 0.6
     return s
   end)()),

@@ -90,6 +90,7 @@ Task TabsinUIOrganizer::Create() {
         m_InputNavi->SetPos({0, -360, 0});
     }
     if (!m_Layout) co_return;
+    m_Group = m_Layout->canvasGroup() ? m_Layout->canvasGroup() : m_Layout->gameObject()->GetOrAddComponent<CanvasGroup>();
     if (const auto board = m_Layout->scoreboard()) board->SetAllTurnOff();
     m_Layout->SetActiveAnnounce(false);
     SetOpeningInfo(*m_Layout);
@@ -122,7 +123,7 @@ void TabsinUIOrganizer::DeactiveAllUI() {
 
 void TabsinUIOrganizer::ActivateAllUI() {
     if (!m_Layout) return;
-    if (const auto group = m_Layout->canvasGroup()) group->SetAlpha(1);
+    if (m_Group) m_Group->SetAlpha(1);
     if (const auto board = m_Layout->scoreboard()) board->SetActive(true);
     const auto& ranks = m_Layout->rankScore();
     if (!ranks.empty() && ranks[0]) ranks[0]->SetActive(true);
@@ -143,9 +144,9 @@ void TabsinUIOrganizer::VisibleStaminaUI(bool visible) {
 }
 
 void TabsinUIOrganizer::SetTouchable(bool touchable) {
-    if (!m_Layout || !m_Layout->canvasGroup()) return;
-    m_Layout->canvasGroup()->SetAlpha(touchable ? 1.0f : 0.0f);
-    m_Layout->canvasGroup()->SetBlocksRaycasts(touchable);
+    if (!m_Group) return;
+    m_Group->SetAlpha(touchable ? 1.0f : 0.0f);
+    m_Group->SetBlocksRaycasts(touchable);
 }
 
 void TabsinUIOrganizer::RecieveMessage(MessageData& data) {

@@ -9,6 +9,7 @@
 #include "framework/core/singleton.h"
 
 namespace Engine {
+class CanvasGroup;
 class TextMesh;
 }
 namespace App::Sound {
@@ -85,6 +86,8 @@ private:
 
     Ref<Layout> m_Layout;
     Ref<UI::Sports::Parts::UISportsInputController> m_InputNavi;
+    /// The whole layout's opacity and touches: the template's own, or one added to it.
+    Ref<CanvasGroup> m_Group;
 };
 
 /// One record of each message, filled and sent again for every send.
