@@ -1,5 +1,5 @@
-#include "app/general/save_data/app_save_data.h"
 #include "app/network/sns/twitter_controller.h"
+#include "app/general/save_data/app_save_data.h"
 #include "app/sequence/friend_list/sns_model.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/http_server.h"
