@@ -297,11 +297,12 @@ end
 function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISportsAnnounce" .. kind, active = false } end
 
 --- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
---- the order of its enumeration. `top` children drop in at the end of the opening, which the opening panels last for.
+--- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
+--- which the opening panels last for.
 function hud.layout(props, top)
   local announces = {}
   for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
-  return ui.element { node.name(props), pauses = true,
+  return ui.element { node.name(props), pauses = true, components = props.components,
     controller = ui.with({ m_NodeAnnounces = "Announces", m_Announces = props.items, m_OpeningInfoNode = "OpeningInfo" }, props.controller),
     open = { tween.move { target = "Top", from = { 0, 180 }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } },
     close = { tween.move { target = "Top", to = { 0, 180 }, ease = "in" } },

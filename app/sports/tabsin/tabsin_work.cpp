@@ -90,7 +90,7 @@ Task TabsinUIOrganizer::Create() {
         m_InputNavi->SetPos({0, -360, 0});
     }
     if (!m_Layout) co_return;
-    m_Group = m_Layout->canvasGroup() ? m_Layout->canvasGroup() : m_Layout->gameObject()->GetOrAddComponent<CanvasGroup>();
+    m_Group = m_Layout->canvasGroup();
     if (const auto board = m_Layout->scoreboard()) board->SetAllTurnOff();
     m_Layout->SetActiveAnnounce(false);
     SetOpeningInfo(*m_Layout);
