@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/platform/backend.h"
+#include "engine/platform/dialog_programs.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
@@ -28,7 +29,9 @@ bool IsOnDisplay() {
 }
 
 void ShowErrorBoxOnDisplay(const std::string& title, const std::string& message) {
-    if (IsOnDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!IsOnDisplay()) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    ShowErrorThroughDialogProgram(title, message);
 }
 
 void StartVideo() {
