@@ -64,9 +64,10 @@ return ui.templates("Prefabs/UI/Sports/Parts", {
   ui.banner { "UISportsAnnounceScoreboard", at = HEIGHT, size = { 400, 150 }, controller = {},
     open = { ui.tween.scale { target = "Plate", time = 0.5 } },
     view = { m_TextScoreA = "PlainA", m_TextScoreB = "PlainB", m_DecorationTextScoreA = "LitA", m_DecorationTextScoreB = "LitB",
-      m_NodeMatchPoint = "MatchPoint" },
+      m_NodeOut = "Out", m_NodeMatchPoint = "MatchPoint" },
     ui.image { "Plate", sprite = "panel_navy", sliced = true }, ui.image { "Dash", color = "paper", size = { 28, 10 } },
     score("A", -104), score("B", 104),
+    ui.chip { "Out", text = T.OUT, color = "saffron", size = { 200, 52 }, anchor = "top", at = { 0, 42 }, active = false },
     ui.chip { "MatchPoint", text = T.MATCH_POINT, color = "coral", size = { 300, 52 }, anchor = "bottom", at = { 0, -42 }, active = false } },
 
   ui.element { "UISportsAnnounce", controller = { m_Announces = BOARD }, view = { m_TextTMP = "Caption" }, on_board,

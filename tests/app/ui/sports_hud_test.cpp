@@ -70,9 +70,16 @@ TEST_F(SportsHudTest, TheScoreboardOpensOnTheOldScoreAndLightsTheSideThatScored)
     ASSERT_TRUE(StepUntil([&] { return !m_Calls.empty(); }));
     EXPECT_EQ(TextOf("LitA"), "3");
     EXPECT_TRUE(Shows("PlainB") && Shows("MatchPoint") && !Shows("LitB") && !Shows("PlainA"));
+    EXPECT_FALSE(Shows("Out"));
     EXPECT_EQ(m_Calls, Calls{"changed"});
     StepSeconds(0.6f);
     EXPECT_EQ(m_Calls, (Calls{"changed", "opened"}));
+
+    // A point won by the other's shot out shows the out mark from the board's opening.
+    board->SetScore(3, 3, true, false);
+    board->Open(Note("changed"), Note("opened"));
+    EXPECT_TRUE(Shows("Out") && !Shows("MatchPoint"));
+    EXPECT_EQ(TextOf("PlainB"), "2");
 }
 
 TEST_F(SportsHudTest, OneGuideShowsAtATimeAndComesBackAfterClosing) {

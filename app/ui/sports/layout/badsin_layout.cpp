@@ -65,7 +65,7 @@ void UILayoutBadsinController::PlayAnnounce(AnnounceType announceType, Callback<
     PlayAnnounceAt(ToInt(announceType), std::move(onFinish));
 }
 
-void UILayoutBadsinController::PlayAnnounceScoreboard(int scoreA, int scoreB, bool /*isOut*/, bool isMatchPoint,
+void UILayoutBadsinController::PlayAnnounceScoreboard(int scoreA, int scoreB, bool isOut, bool isMatchPoint,
                                                       Callback<> onChangedScore, Callback<> onFinish) {
     if (!m_AnnounceScore) {
         onChangedScore();
@@ -74,7 +74,7 @@ void UILayoutBadsinController::PlayAnnounceScoreboard(int scoreA, int scoreB, bo
     }
     SetActiveAnnounce(true);
     m_AnnounceScore->SetActive(true);
-    m_AnnounceScore->SetScore(scoreA, scoreB, isMatchPoint);
+    m_AnnounceScore->SetScore(scoreA, scoreB, isOut, isMatchPoint);
     const Ref<Parts::UISportsAnnounceScoreboardController> board = m_AnnounceScore;
     m_AnnounceScore->Open(std::move(onChangedScore), Bind(this, [board, onFinish] {
                               board->Close(Bind(board.get(), [board, onFinish] {

@@ -76,7 +76,8 @@ void UISportsAnnounceServiceOverView::SetTextId(int id) {
     m_TextSetting->SetId(id);
 }
 
-void UISportsAnnounceScoreboardModel::SetScore(int scoreA, int scoreB, bool matchPoint) {
+void UISportsAnnounceScoreboardModel::SetScore(int scoreA, int scoreB, bool out, bool matchPoint) {
+    isOut = out;
     isMatchPoint = matchPoint;
     const bool changedA = std::exchange(m_ScoreA, scoreA) != scoreA;
     const bool changedB = std::exchange(m_ScoreB, scoreB) != scoreB;
@@ -92,10 +93,12 @@ void UISportsAnnounceScoreboardView::OnSetup() {
 void UISportsAnnounceScoreboardView::OnUpdateScoreboard(int scoreA, int scoreB, bool changedA, bool changedB) {
     ShowSide(*m_TextScoreA, *m_DecorationTextScoreA, scoreA, changedA);
     ShowSide(*m_TextScoreB, *m_DecorationTextScoreB, scoreB, changedB);
+    if (m_NodeOut) m_NodeOut->SetActive(m_Model->isOut);
     m_NodeMatchPoint->SetActive(m_Model->isMatchPoint);
 }
 
-void UISportsAnnounceScoreboardController::SetScore(int scoreA, int scoreB, bool isMatchPoint) {
+void UISportsAnnounceScoreboardController::SetScore(int scoreA, int scoreB, bool isOut, bool isMatchPoint) {
+    m_IsOut = isOut;
     m_IsMatchPoint = isMatchPoint;
     SetScoreText(std::exchange(m_NewScoreA, scoreA), std::exchange(m_NewScoreB, scoreB));
 }

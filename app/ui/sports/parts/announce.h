@@ -133,9 +133,10 @@ class UISportsAnnounceScoreboardModel : public Component {
 public:
     /// With both scores, and whether each has changed.
     Callback<int, int, bool, bool> onChangedScoreboard;
+    bool isOut = false;
     bool isMatchPoint = false;
 
-    void SetScore(int scoreA, int scoreB, bool matchPoint);
+    void SetScore(int scoreA, int scoreB, bool out, bool matchPoint);
 
 private:
     int m_ScoreA = 0, m_ScoreB = 0;
@@ -143,12 +144,15 @@ private:
 
 class UISportsAnnounceScoreboardView : public UIView<UISportsAnnounceScoreboardModel> {
     REFLECT(UISportsAnnounceScoreboardView, Component,
-            FIELDS(m_TextScoreA, m_TextScoreB, m_DecorationTextScoreA, m_DecorationTextScoreB, m_NodeMatchPoint))
+            FIELDS(m_TextScoreA, m_TextScoreB, m_DecorationTextScoreA, m_DecorationTextScoreB, m_NodeOut,
+                   m_NodeMatchPoint))
 
     void OnSetup() override;
     void OnUpdateScoreboard(int scoreA, int scoreB, bool changedA, bool changedB);
 
     Ref<Label> m_TextScoreA, m_TextScoreB, m_DecorationTextScoreA, m_DecorationTextScoreB;
+    /// The out mark, for a point lost by a shot outside the court; a board without one shows no out.
+    Ref<GameObject> m_NodeOut;
     Ref<GameObject> m_NodeMatchPoint;
 };
 
@@ -158,8 +162,9 @@ class UISportsAnnounceScoreboardController
     REFLECT(UISportsAnnounceScoreboardController, UISportsAnnounceBase, FIELDS(m_TimeToShowNewScore))
 
 public:
-    void SetScore(int scoreA, int scoreB, bool isMatchPoint);
-    void SetScoreText(int scoreA, int scoreB) { m_Model->SetScore(scoreA, scoreB, m_IsMatchPoint); }
+    void SetScore(int scoreA, int scoreB, bool isMatchPoint) { SetScore(scoreA, scoreB, false, isMatchPoint); }
+    void SetScore(int scoreA, int scoreB, bool isOut, bool isMatchPoint);
+    void SetScoreText(int scoreA, int scoreB) { m_Model->SetScore(scoreA, scoreB, m_IsOut, m_IsMatchPoint); }
 
     using UIController::Open;
     /// `opened` runs when the new score has been up for a moment.
@@ -169,6 +174,7 @@ private:
     Task ShowNewScore(Callback<> onChangedScore, Callback<> opened);
 
     int m_NewScoreA = 0, m_NewScoreB = 0;
+    bool m_IsOut = false;
     bool m_IsMatchPoint = false;
     float m_TimeToShowNewScore = 0.5f;
 };
