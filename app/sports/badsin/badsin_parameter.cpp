@@ -2,9 +2,19 @@
 
 #include "app/sports/common/sports_utility.h"
 #include "engine/core/asset_requests.h"
+#include "framework/input/input_organizer.h"
 #include "framework/resource/parameter_check.h"
 
 namespace App::Sports::Badsin {
+
+void BadsinParameter::Input::ApplyGestures(Fwk::InputOrganizer& input) const {
+    input.SetFlickLevelMax(2);
+    input.SetFlickDistance(FlickMinLength0, 0);
+    input.SetFlickTime(FlickTime0, 0);
+    input.SetFlickDistance(FlickMinLength1, 1);
+    input.SetFlickTime(FlickTime1, 1);
+    input.SetSwipeDistance(SwipeMinLength);
+}
 
 REGISTER(BadsinParameter);
 

@@ -4,6 +4,10 @@
 #include "app/sports/common/shuttle/badsin_math.h"
 #include "app/sports/common/sports_parameter_base.h"
 
+namespace Fwk {
+class InputOrganizer;
+}
+
 namespace App::Sports::Badsin {
 
 /// The badminton tuning, "Parameter/Badsin/BadsinParameter". Lengths marked "tenths" are tenths of a world unit and
@@ -38,6 +42,9 @@ public:
         /// The flick angle from straight at which the user's shot reaches the side target.
         float LimitFlickAngle = 45;
         float FlickShotLRAdjustRate = 0.1f;
+
+        /// Hands the flick and swipe thresholds to the touch input: two flick levels, near and far.
+        void ApplyGestures(Fwk::InputOrganizer& input) const;
     };
 
     /// Nine aim points in the order direction + 3 × distance; offsets and radii in tenths.

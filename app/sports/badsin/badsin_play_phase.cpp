@@ -128,6 +128,10 @@ Task BadsinPlayPhase::OnPhaseStart() {
         co_await CreateJudge(BadsinStadiumRoot::instance().judgeGlimbo(), CharacterAlias::Id::Glimbo);
         co_await CreateJudge(BadsinStadiumRoot::instance().judgeSquonk(), CharacterAlias::Id::Squonk);
     }
+    if (IsDebugPageBuild()) {
+        ReleaseAtEnd(Bind(this, [this] { RemoveDebugUI(); }));
+        co_await CreateDebugUI();
+    }
     co_await WaitForTips();
 
     ADD_STATES(m_State, (EnterStart, Enter, Update), (EnterEnd, Enter, Update), (FadeToServe, Enter, Update),
@@ -246,12 +250,7 @@ void BadsinPlayPhase::OverrideInputSettings() const {
     const BadsinParameter::Input& tuning = m_Parameter->input;
     input.SetFlickEnable(true);
     input.SetSwipeEnable(true);
-    input.SetFlickLevelMax(2);
-    input.SetFlickDistance(tuning.FlickMinLength0, 0);
-    input.SetFlickTime(tuning.FlickTime0, 0);
-    input.SetFlickDistance(tuning.FlickMinLength1, 1);
-    input.SetFlickTime(tuning.FlickTime1, 1);
-    input.SetSwipeDistance(tuning.SwipeMinLength);
+    tuning.ApplyGestures(input);
 }
 
 void BadsinPlayPhase::UILayoutInitialize() {
@@ -325,6 +324,79 @@ void BadsinPlayPhase::OnPhaseUpdate() {
         m_StatusBit.Reset(Bit::Blur);
     }
     m_CheckTimer.Update();
+    if (m_NpcGaugeView) ApplyNpcGaugeView();
+    if (m_PadView) ApplyPadView();
+    DebugDrawFollowShuttleRange();
+    m_Work->court().DebugDraw();
+    if (BadsinDebugMenu::visibleReceiveRange()) {
+        for (const Ref<BadsinPlayer>& player : m_Work->player) {
+            if (player) player->DebugDrawReceiveRange();
+        }
+    }
+}
+
+Task BadsinPlayPhase::CreateDebugUI() {
+    namespace DebugUIOrganizer = UI::Debug::DebugUIOrganizer;
+    const float height = DebugUIOrganizer::GetDebugScreenSize().y;
+    m_NpcGaugeViewResource = DebugUIOrganizer::Create(Bind(this, [this, height](Ref<UI::Debug::UIButtonDebug> view) {
+        view->SetSize(400, 70);
+        view->SetPos(0, (height - 150) / 2 - 10 - 75 - 35);
+        view->gameObject()->SetActive(false);
+        m_NpcGaugeView = view;
+    }));
+    co_await Until([this] { return bool(m_NpcGaugeView); });
+    m_PadViewResource = DebugUIOrganizer::Create(Bind(this, [this, height](Ref<UI::Debug::UIButtonDebug> view) {
+        view->SetSize(500, 300);
+        view->SetPos(0, (300 - height) / 2);
+        view->gameObject()->SetActive(false);
+        m_PadView = view;
+    }));
+    co_await Until([this] { return bool(m_PadView); });
+}
+
+void BadsinPlayPhase::RemoveDebugUI() {
+    m_NpcGaugeView = nullptr;
+    m_PadView = nullptr;
+    if (m_NpcGaugeViewResource) Fwk::UIOrganizer::ReleaseUI(m_NpcGaugeViewResource);
+    if (m_PadViewResource) Fwk::UIOrganizer::ReleaseUI(m_PadViewResource);
+    m_NpcGaugeViewResource = nullptr;
+    m_PadViewResource = nullptr;
+}
+
+void BadsinPlayPhase::ApplyNpcGaugeView() {
+    const bool visible = BadsinDebugMenu::visibleNpcGaugeWindow();
+    m_NpcGaugeView->gameObject()->SetActive(visible);
+    if (!visible) return;
+    const Ref<BadsinPlayer> com = m_Work->GetRival(0);
+    if (!com) return;
+    m_NpcGaugeView->SetText(fmt::format("SP:{:.3f}/BST:{:.3f}", com->spGaugeAmount, com->boostGaugeRate));
+}
+
+void BadsinPlayPhase::ApplyPadView() {
+    const bool visible = BadsinDebugMenu::visibleInputWindow();
+    m_PadView->gameObject()->SetActive(visible);
+    if (!visible) return;
+    Vec2 flick{0};
+    int level = 0;
+    if (BadsinInputWrapper::IsFlick(flick, level)) m_LastFlickDirection = flick;
+    m_PadView->SetText(fmt::format("[Swipe]\n[Flick Dir] ({:.5f}, {:.5f}), [Flick Distance] {}, [Flick Level] {} ",
+                                   m_LastFlickDirection.x, m_LastFlickDirection.y, m_LastFlickDistance, level));
+}
+
+void BadsinPlayPhase::DebugDrawFollowShuttleRange() const {
+    if (!BadsinDebugMenu::visibleFollowShuttleScreenQuad()) return;
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) return;
+    const float rx = m_Parameter->cameraPlay.FollowShuttleThresholdRateX;
+    const float ry = m_Parameter->cameraPlay.FollowShuttleThresholdRateY;
+    const auto corner = [&](float u, float v) {
+        return camera->ViewportToWorldPoint(Vec3(0.5f + u * rx, 0.5f + v * ry, 0.1f));
+    };
+    const Vec3 a = corner(-1, -1), b = corner(1, -1), c = corner(1, 1), d = corner(-1, 1);
+    BadsinDebug::Line(a, b);
+    BadsinDebug::Line(b, c);
+    BadsinDebug::Line(c, d);
+    BadsinDebug::Line(d, a);
 }
 
 void BadsinPlayPhase::OnRecieveMessage(MessageData& data) {

@@ -5,6 +5,7 @@
 #include "app/sports/badsin/camera/badsin_camera.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
 #include "app/sports/common/phase/event_play_phase.h"
+#include "app/ui/debug/ui_button_debug.h"
 #include "framework/core/state_machine.h"
 
 namespace App::Sports::Badsin {
@@ -105,6 +106,13 @@ private:
     void CrossFadeCamera(BadsinCameraType type, float time);
     bool UserServes() const;
 
+    // The development windows and drawings, switched by the debug pages.
+    Task CreateDebugUI();
+    void RemoveDebugUI();
+    void ApplyPadView();
+    void ApplyNpcGaugeView();
+    void DebugDrawFollowShuttleRange() const;
+
     Fwk::StateMachine<State> m_State;
     Flags<BadsinPlayPhaseStatus> m_StatusBit;
     Timer m_CheckTimer;
@@ -120,6 +128,12 @@ private:
     float m_SaturationRateTarget = 0;
     std::vector<Fwk::GameObjectHandlePtr> m_Handles;
     std::vector<Ref<GameObject>> m_JudgeRobots;
+    Fwk::ResourceHandlePtr m_NpcGaugeViewResource;
+    Ref<UI::Debug::UIButtonDebug> m_NpcGaugeView;
+    Fwk::ResourceHandlePtr m_PadViewResource;
+    Ref<UI::Debug::UIButtonDebug> m_PadView;
+    Vec2 m_LastFlickDirection{0};
+    float m_LastFlickDistance = 0;
 };
 
 }  // namespace App::Sports::Badsin

@@ -1,6 +1,7 @@
 #include "app/sports/badsin/badsin_shuttle.h"
 
 #include "app/sound/aisac_controller.h"
+#include "app/sports/badsin/badsin_debug_menu.h"
 #include "app/sports/badsin/badsin_work.h"
 #include "app/sports/badsin/object/badsin_stadium_root.h"
 #include "app/sports/badsin/player/badsin_player.h"
@@ -225,11 +226,24 @@ void BadsinShuttle::OnUpdate() {
         m_ElapsedTimeFromImpact < m_CalculateResult.landingTime) {
         m_ElapsedTimeFromImpact += Fwk::TimeManager::delta();
         UpdatePose();
-        if (m_ElapsedTimeFromImpact >= m_CalculateResult.landingTime)
+        if (m_ElapsedTimeFromImpact >= m_CalculateResult.landingTime) {
+            // A held match keeps the shuttle hanging at its last place in the air.
+            if (BadsinDebugMenu::blockGameSequence()) {
+                m_ElapsedTimeFromImpact -= Fwk::TimeManager::delta();
+                return;
+            }
             MessageSender::Broadcast(BadsinMessageId::LandedShuttle);
+        }
     }
     UpdateReceiveSign();
     UpdateShadow();
+    DebugDrawOrbit();
+}
+
+void BadsinShuttle::DebugDrawOrbit() const {
+    if (!BadsinDebugMenu::visibleShotOrbit()) return;
+    const int count = std::min(m_CalculateResult.validTraceDataCount, int(m_Orbits.size()));
+    for (int i = 1; i < count; ++i) BadsinDebug::Line(m_Orbits[size_t(i - 1)].position, m_Orbits[size_t(i)].position);
 }
 
 void BadsinShuttle::UpdatePose() {

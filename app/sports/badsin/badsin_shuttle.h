@@ -92,6 +92,8 @@ public:
     float GetRallyTimeRate(int rallyCount) const;
     /// Whether the straight steps of a flight stay clear of the net.
     bool CanThroughOnOrbit(const BadsinComputer::Trace& trace, int count) const;
+    /// The development drawing of the flight in the air.
+    void DebugDrawOrbit() const;
     static SeAlias::Id SelectImpactSE(BadsinOrbitType orbitType);
 
 private:

@@ -1,5 +1,7 @@
 #include "app/sports/badsin/object/badsin_court.h"
 
+#include "app/sports/badsin/badsin_debug_menu.h"
+
 #include "app/sports/badsin/badsin_parameter.h"
 #include "app/sports/badsin/object/badsin_stadium_root.h"
 #include "engine/physics/collider.h"
@@ -311,6 +313,33 @@ float BadsinCourt::GetBoomerangXOffset(bool isMirrorX) const {
     float minX = 0, maxX = 0;
     GetBoomerangMinMaxXOffset(minX, maxX, isMirrorX);
     return Random::Range(minX, maxX);
+}
+
+void BadsinCourt::DebugDraw() const {
+    if (BadsinDebugMenu::visibleCourtArea()) {
+        for (const Area area : {Area::Movable, Area::Court, Area::LeftService, Area::RightService, Area::MissShot,
+                                Area::LeftOutShot, Area::RightOutShot, Area::Smash}) {
+            for (const bool mirror : {false, true}) {
+                const Rect rect = mirror ? Mirror(GetAreaRect(area)) : GetAreaRect(area);
+                BadsinDebug::Box(Vec3((rect.xMin + rect.xMax) / 2, 0.005f, (rect.yMin + rect.yMax) / 2),
+                                 Vec3(rect.width(), 0.01f, rect.height()));
+            }
+        }
+    }
+    if (BadsinDebugMenu::visibleReceiveArea() && BadsinDebug::canDraw()) {
+        const Area area = BadsinDebugMenu::visibleReceiveAreaType();
+        for (int d = 0; d < ToInt(BadsinShotDirection::Max); ++d) {
+            for (int r = 0; r < ToInt(BadsinShotDistance::Max); ++r) {
+                const auto direction = BadsinShotDirection(d);
+                const auto distance = BadsinShotDistance(r);
+                const float radius = GetReceiveOriginRadius(area, direction, distance);
+                for (const bool mirror : {false, true}) {
+                    BadsinDebug::Cylinder(CalculateReceiveOrigin(area, mirror, direction, distance) + Vec3(0, 0.01f, 0),
+                                          Vec3(radius, 0.002f, radius));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace App::Sports::Badsin

@@ -92,6 +92,9 @@ public:
     void SetSmashRate(float rate);
     float netHeight() const { return m_NetHeight; }
 
+    /// The development drawings of the debug page: the areas of both halves, and the aim points of one area.
+    void DebugDraw() const;
+
 private:
     Rect BackArea(float rate) const;
     const BadsinParameter& parameter() const;

@@ -91,6 +91,8 @@ public:
     bool FindReceivablePositionOnEnter(Vec3& destination, float& meetingTimeFromImpact, BadsinReceiveRange range);
     bool FindReceivablePositionOnExit(Vec3& destination, float& meetingTimeFromImpact, BadsinReceiveRange range);
     bool ContainReceiveRange(BadsinReceiveRange range, Vec3 testPoint) const;
+    /// The development drawing of the receive ranges: the zones' cylinders and the smash zone's sphere.
+    void DebugDrawReceiveRange() const;
     BadsinReceiveRange CheckReceiveRange(bool isIgnoreSmash = true) const;
     Vec3 CalculateRacketHitPointLocal(BadsinShotVariation variation, bool ignoreOffset = false) const;
     Vec3 CalculatePositionOnShot(Vec3 receivePoint, BadsinShotVariation variation, bool ignoreOffset = false) const;

@@ -377,6 +377,9 @@ void BadsinPlayerControl::ComAiBackHomeEnter() {
     m_TargetHomePosition = work.court().CalculatePosition(Vec2(0), !m_Player.isPositiveOnCourt());
     m_HomeInRadiusSqr = BadsinMath::Pow2(tuning.CalculateNpcHomeInRadius(level));
     m_HomeOutRadiusSqr = BadsinMath::Pow2(tuning.CalculateNpcHomeOutRadius(level));
+    const Vec3 ground = m_TargetHomePosition + Vec3(0, 0.01f, 0);
+    for (const float radius : {tuning.CalculateNpcHomeInRadius(level), tuning.CalculateNpcHomeOutRadius(level)})
+        BadsinDebug::Cylinder(ground, Vec3(radius, 0.002f, radius), 1);
 }
 
 void BadsinPlayerControl::ComAiBackHomeUpdate() {

@@ -5,6 +5,8 @@
 #include "app/sports/badsin/camera/badsin_camera.h"
 #include "app/sports/badsin/object/badsin_signs.h"
 #include "app/sports/badsin/player/badsin_player.h"
+
+#include "app/sports/badsin/badsin_debug_menu.h"
 #include "engine/render/camera.h"
 #include "framework/camera/main_camera.h"
 #include "framework/camera/world_root.h"
@@ -56,6 +58,25 @@ bool BadsinPlayer::ContainReceiveRange(Range range, Vec3 testPoint) const {
     }
     const Vec3 c = CalculateOffsetedPosition(BadsinMath::ToMeter(settings->offset), true);
     return BadsinMath::ContainCylinder(c, radius, c.y, c.y + BadsinMath::ToMeter(settings->height), testPoint);
+}
+
+void BadsinPlayer::DebugDrawReceiveRange() const {
+    for (int index = 0; index < RECEIVE_RANGE_COUNT; ++index) {
+        const auto range = Range(index);
+        const auto* settings = m_Parameter->GetReceiveRangeSettings(characterId(), range);
+        if (!settings) continue;
+        const float radius = BadsinMath::ToMeter(settings->radius);
+        if (range == Range::Smash) {
+            BadsinDebug::Sphere(
+                CalculateOffsetedPosition(
+                    GetLocalRacketHitPoint(BadsinShotVariation::Smash) + BadsinMath::ToMeter(settings->offset), true),
+                Vec3(radius));
+            continue;
+        }
+        const Vec3 c = CalculateOffsetedPosition(BadsinMath::ToMeter(settings->offset), true);
+        const float height = BadsinMath::ToMeter(settings->height);
+        BadsinDebug::Cylinder(c + Vec3(0, height / 2, 0), Vec3(radius, height, radius));
+    }
 }
 
 Range BadsinPlayer::CheckReceiveRange(bool isIgnoreSmash) const {

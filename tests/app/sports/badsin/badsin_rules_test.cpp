@@ -1,6 +1,7 @@
 // Badminton's rules and arithmetic: the score with deuce and its cap, the ranking score, the tuning's tables and
 // formulas, the flights and the court.
 
+#include "app/sports/badsin/badsin_debug_menu.h"
 #include "app/sports/badsin/badsin_game_status.h"
 #include "app/sports/badsin/badsin_parameter.h"
 #include "app/sports/badsin/object/badsin_court.h"
@@ -96,6 +97,36 @@ TEST(BadsinGameStatus, TheDebugOverrideSetsTheGameAndTheCap) {
 }
 
 /// The result work reads the sports table.
+TEST(BadsinDebugMenu, WithoutThePagesOnlyTheWindowsAnswerOn) {
+    EXPECT_TRUE(BadsinDebugMenu::visibleInputWindow() && BadsinDebugMenu::visibleNpcGaugeWindow());
+    EXPECT_FALSE(BadsinDebugMenu::enableShowDebugView() || BadsinDebugMenu::visibleCourtArea() ||
+                 BadsinDebugMenu::visibleReceiveArea() || BadsinDebugMenu::enableEndlessGame() ||
+                 BadsinDebugMenu::blockGameSequence() || BadsinDebugMenu::enableAlwaysFullSpGauge());
+    EXPECT_EQ(BadsinDebugMenu::orbitType(), BadsinOrbitType::Max);
+    EXPECT_EQ(BadsinDebugMenu::smashOrbitType(), BadsinOrbitType::Max);
+    EXPECT_EQ(BadsinDebugMenu::overrideGamePoint(), 0);
+    EXPECT_EQ(BadsinDebugMenu::visibleReceiveAreaType(), BadsinCourt::Area::Court);
+}
+
+TEST(BadsinDebugMenu, TheGestureCopyTakesTheSevenTouchValuesOnly) {
+    BadsinParameter::Input from{.SwipeMinLength = 1,
+                                .SwipeMaxLength = 2,
+                                .FlickMinLength0 = 3,
+                                .FlickMinLength1 = 4,
+                                .FlickTime0 = 5,
+                                .FlickTime1 = 6,
+                                .DirectionalShotEnableNormalizedThresholdX = 7,
+                                .LimitAngleOnOutReceive = 8,
+                                .LimitFlickAngle = 9,
+                                .FlickShotLRAdjustRate = 10};
+    BadsinParameter::Input to;
+    BadsinDebugSwitches::ValueCopy(from, to);
+    EXPECT_EQ(std::vector({to.SwipeMinLength, to.SwipeMaxLength, to.FlickMinLength0, to.FlickMinLength1, to.FlickTime0,
+                           to.FlickTime1, to.DirectionalShotEnableNormalizedThresholdX}),
+              std::vector<float>({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(to.LimitFlickAngle, BadsinParameter::Input{}.LimitFlickAngle);
+}
+
 class BadsinResult : public GameTest {};
 
 TEST_F(BadsinResult, TheWinnerRanksFirstAndTheRankingScoresAreCarried) {
