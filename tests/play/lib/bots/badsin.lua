@@ -1,16 +1,20 @@
 -- Plays badminton by touches. Every skill serves with a tap. The average player taps once the shuttle comes into
 -- reach, after a human reaction, and now and then too late, when it has sunk into the mishit zone; it flicks now and
 -- then to aim, and smashes some chance balls. The expert waits for the perfect zone, aims away with flicks, smashes
--- every chance ball, dashes when the shuttle is fast and far, and charges its special shot whenever the gauge is full.
+-- every chance ball, dashes when the shuttle would come down before it could run there, and charges its special shot
+-- whenever the gauge is full.
 local touches = require "touches"
 
 local X, Y = touches.X, touches.Y
 local FLICK = 150
 
---- The heights of the shuttle between which it is struck, and how far into them the player aims, in seconds.
+--- The heights of the shuttle between which it is struck, and how far into them the player aims, in seconds. `dash`
+--- is when the player boost-dashes: the least distance from where the shuttle comes down, and the pace, in units a
+--- second, above which it would not get there in time on its own.
 local PLAY = {
-  average = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.3, smash = 0.4, dash = false, special = false },
-  expert = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.4, smash = 1, dash = false, special = true },
+  average = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.3, smash = 0.4, special = false },
+  expert = { window = { 0.105, 0.145 }, aim = 0.025, flick = 0.4, smash = 1, dash = { far = 0.15, pace = 0.5 },
+    special = true },
 }
 
 local function me()
@@ -51,8 +55,9 @@ local function shuttle()
 end
 
 --- Waits for the falling shuttle to sink into the height of a clean hit, and strikes it then, early or late by the
---- skill's error; a chance ball that can be smashed now is smashed at once.
-local function receive(skill, play)
+--- skill's error; a chance ball that can be smashed now is smashed at once. `release`, when given, strikes instead of
+--- a tap: the lift of a held button is the stroke.
+local function receive(skill, play, release)
   local smash = false
   local wants_smash = math.random() < play.smash
   local function gone()
@@ -65,12 +70,14 @@ local function receive(skill, play)
     return p and p.m_ReceiveZone ~= -1 and s and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime
   end
   -- A flick lifts later than a tap, so it begins earlier.
-  local flick = math.random() < play.flick
+  local flick = not release and math.random() < play.flick
   local height = touches.wait_until(function()
     local _, n = shuttle()
     return n and n.position.y or 1
   end, play.window, { skill = skill, aim = play.aim - (flick and FLICK_SECONDS or 1 / 60), ready = falling, give_up = gone })
-  if smash then
+  if release then
+    release()
+  elseif smash then
     tap(X, Y)
   elseif height then
     strike(flick)
@@ -85,17 +92,28 @@ local function distance_to_landing()
   return math.sqrt((at.x - landing.x) ^ 2 + (at.z - landing.z) ^ 2)
 end
 
---- Holds the boost-dash button while the player is far from where the shuttle comes down, which the slowed world
---- then gives it time to reach.
-local function dash()
+--- Whether the shuttle will come down farther away than the player can run in the time that is left.
+local function out_of_reach(dash)
+  local s = shuttle()
+  if not dash or not s then return false end
+  local left = s.m_CalculateResult.landingTime - s.m_ElapsedTimeFromImpact
+  local far = distance_to_landing()
+  return left > 0.15 and far > dash.far and far / left > dash.pace
+end
+
+--- Holds the boost-dash button, in whose slowed world the player runs on, and lets go of it to strike: the lift is
+--- the stroke, as a tap would be.
+local function dash(skill, play)
   local b = button "BoostDash/Sp"
   if not b then return end
   touches.press(b.x, b.y, 1)
-  wait_for(function()
-    local p = me()
-    return not p or not p.m_IsReceiver or p.boostGaugeRate <= 0.02 or p.m_ReceiveZone ~= -1 or distance_to_landing() < 0.06
-  end, 3)
-  touches.lift(1)
+  local held = true
+  receive(skill, play, function()
+    touches.lift(1)
+    held = false
+    step()
+  end)
+  if held then touches.lift(1) end
 end
 
 --- Holds the SP button through the charge while it strikes the coming shuttle, which then flies as the special shot.
@@ -116,8 +134,8 @@ return function(skill, match)
     elseif play and p and p.m_IsReceiver then
       if play.special and p.m_SpReady then
         special(skill, play)
-      elseif play.dash and p.boostGaugeRate > 0.15 and distance_to_landing() > play.dash then
-        dash()
+      elseif p.boostGaugeRate > 0.15 and p.m_ReceiveZone == -1 and out_of_reach(play.dash) then
+        dash(skill, play)
       else
         receive(skill, play)
       end
