@@ -16,7 +16,7 @@ constexpr Row ROWS[] = {
     {"Shotrn", Event, true},
     {"Aqudvn", Event, true},
     {"Gymtrn", Event, true},
-    {"Cycbmn", Event, false},
+    {"Cycbmn", Event, true},
     {"Spocln", Event, true},
     {"Badsin", Event, true},
     {"Tabsin", Event, true},

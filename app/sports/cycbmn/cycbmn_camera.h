@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/general/timer.h"
+#include "app/sports/common/camera/camera_follow_record.h"
+#include "app/sports/common/camera/camera_organizer.h"
+#include "app/sports/cycbmn/cycbmn_parameter.h"
+
+namespace App::Sports::Cycbmn {
+
+class CycbmnPlayer;
+
+enum class CycbmnCameraType { Intro, Intro2, Play, JumpRed, JumpBlue, Trick, Goal, Goal2, Edit };
+
+/// A shot round the user's rider, framed by a record of the tuning, worked out in the physics step. The ones that ride
+/// along turn with the course rather than with the rider, so that the view stays steady while it steers.
+class CycbmnFixedCameraFollowObject : public CameraFollowRecord {
+    REFLECT(CycbmnFixedCameraFollowObject, CameraFollowRecord)
+
+public:
+    CycbmnFixedCameraFollowObject(const CameraRecord& record, bool alongCourse)
+        : CameraFollowRecord(record), m_AlongCourse(alongCourse) {}
+
+protected:
+    void Aim() override;
+    void PostUpdateBaseTransform() override;
+    bool updatesInPhysicsStep() const override { return true; }
+    /// The rotation that looks along the course at the user's progress, or back along it.
+    Quat CourseAlignedRotation(Quat targetRotation) const;
+    static Ref<CycbmnPlayer> User();
+
+private:
+    bool m_AlongCourse = false;
+};
+
+/// The race view: the start framing until the rider leaves the start, a framing for each bank, and the landing
+/// dash's wider, nearer look laid over whichever is shown.
+class CycbmnCameraPlay : public CycbmnFixedCameraFollowObject {
+    REFLECT(CycbmnCameraPlay, CycbmnFixedCameraFollowObject)
+
+public:
+    enum class Status { Default, ToDash, ToDefault };
+    enum class Mode { Default, Bank1, Bank2, Bank3, Start };
+
+    /// A blend between two framings.
+    struct ParameterLerper {
+        void Start(float time);
+        void Update();
+        bool IsTimeOut() const { return m_Timer.IsTimeOut(); }
+        float GetRate() const { return m_Timer.IsTimeOut() ? 1.0f : m_Timer.GetAddTimeRate(); }
+
+        CameraRecord Zero, One, m_Current;
+        Timer m_Timer;
+    };
+
+    explicit CycbmnCameraPlay(const CycbmnParameter& parameter);
+
+    Mode mode() const { return m_CurrentMode; }
+    CameraRecord SetParameter(Mode mode) const;
+
+private:
+    void Initialize() override;
+    void PreSetupParameter() override;
+    void PostUpdateBaseTransform() override;
+    void UpdatePan();
+
+    const CycbmnParameter& m_Parameter;
+    Status m_Status = Status::Default;
+    ParameterLerper m_DefaultLerp, m_DashLerp;
+    Mode m_LastMode = Mode::Default;
+    Mode m_CurrentMode = Mode::Default;
+    Quat m_LastTargetRotation = QUAT_IDENTITY;
+    bool m_HasLastRotation = false;
+};
+
+/// The editor's view from straight above the user's rider.
+class CycbmnCameraEdit : public CameraNormal {
+    REFLECT(CycbmnCameraEdit, CameraNormal, FIELDS(m_OrthographicSizeCurrent))
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetupParameter() override;
+
+    float m_OrthographicSizeOld = 5;
+    float m_OrthographicSizeCurrent = 1;
+};
+
+/// The nine views of a BMX race.
+class CycbmnCameraOrganizer : public CameraOrganizer<CycbmnCameraType> {
+    REFLECT(CycbmnCameraOrganizer, CameraOrganizer)
+
+private:
+    Task OnInitialize() override;
+};
+
+}  // namespace App::Sports::Cycbmn

@@ -1,0 +1,198 @@
+#include "app/sports/cycbmn/cycbmn_stage_object.h"
+
+#include "app/sound/cri_sound_manager.h"
+#include "app/sports/cycbmn/cycbmn_work.h"
+#include "engine/animation/clip_player.h"
+#include "framework/effect/game_object_geometry.h"
+
+namespace App::Sports::Cycbmn {
+
+REGISTER(CycbmnStageObject);
+REGISTER(CycbmnJumpRamp);
+REGISTER(CycbmnJumpSpot);
+REGISTER(CycbmnMud);
+REGISTER(CycbmnRing);
+REGISTER(CycbmnSignal);
+REGISTER(CycbmnStartBoard);
+
+Quat CycbmnPositionParameter::Output::Rotation() const {
+    if (rotation == Vec4(0)) return QUAT_IDENTITY;
+    return glm::normalize(Quat(rotation.w, rotation.x, rotation.y, rotation.z));
+}
+
+bool CycbmnStageObject::IsJumpRampType(ObjectType type) {
+    const int value = ToInt(type);
+    return (value >= 0 && value <= 6) || type == ObjectType::JumpRampExtraMini_Single_Blue;
+}
+
+const CycbmnParameter& CycbmnStageObject::parameter() const {
+    return *m_Work->parameter;
+}
+
+bool CycbmnStageObject::isEditMode() const {
+    return m_Work && m_Work->isEditMode;
+}
+
+void CycbmnStageObject::Initialize(const CycbmnPositionParameter::Output& record) {
+    m_Work = CycbmnWork::instance();
+    m_Transform = transform();
+    m_IsOverride = record.isOverride;
+    m_ObjectType = static_cast<ObjectType>(record.objectType);
+    m_StartPosition = VEC3_ZERO;
+    m_EndPosition = record.endPosition;
+    m_DefaultPosition = record.position;
+    m_DefaultMoveRatio = record.defaultMoveRatio;
+    moveRatio = GetDefaultMoveRatio();
+    m_MoveSpeed = record.moveSpeed;
+    m_DefaultRotation = record.Rotation();
+    m_Angle = record.angle;
+    m_Velocity = record.velocity;
+    m_AntiGravity = record.antiGravity;
+    OnInitializeForUnserialized();
+    m_IsInitialized = true;
+}
+
+void CycbmnStageObject::OnInitializeForUnserialized() {
+    transform()->SetRotation(m_DefaultRotation);
+    transform()->SetLocalPosition(m_DefaultPosition);
+    gameObject()->SetActive(true);
+    gameObject()->SetLayer(Layers::Index(IsJumpRamp() ? "JumpRamp" : "Object"));
+    OnInitialize();
+}
+
+void CycbmnStageObject::OnUpdate() {
+    if (!m_IsInitialized) {
+        if (!m_Work) m_Work = CycbmnWork::instance();
+        m_Transform = transform();
+        OnInitializeForUnserialized();
+        m_IsInitialized = true;
+    }
+    if (m_Work && m_Work->parameter) OnStageUpdate();
+}
+
+void CycbmnStageObject::ResetMoveParameter() {
+    moveRatio = GetDefaultMoveRatio();
+    transform()->SetPosition(m_DefaultPosition);
+    transform()->SetRotation(m_DefaultRotation);
+    if (!gameObject()->activeSelf() && m_Work && m_Work->parameter) OnStageUpdate();
+    gameObject()->SetActive(true);
+}
+
+void CycbmnJumpRamp::OnInitialize() {
+    BaseJumpPoint = &parameter().FindRampJumpPoint(gameObject()->tag());
+    m_JumpPoint.Bind(this, BaseJumpPoint);
+}
+
+void CycbmnJumpSpot::Initialize(int spotId, const CycbmnPositionParameter::OutputJumpSpot& record,
+                                Ref<CycbmnWork> work) {
+    m_Work = work;
+    m_SpotId = spotId;
+    m_IsOverride = record.isOverride;
+    m_JumpType = static_cast<JumpPointType>(std::clamp(record.jumpType, 0, 2));
+    m_Angle = record.angle;
+    m_Velocity = record.velocity;
+    m_AntiGravity = record.antiGravity;
+    UpdateStatus();
+}
+
+void CycbmnJumpSpot::UpdateStatus() {
+    switch (m_JumpType) {
+        case JumpPointType::Blue: SetupBlue(); break;
+        case JumpPointType::Red: SetupRed(); break;
+        case JumpPointType::None: SetupDisable(); break;
+    }
+    m_JumpPoint.Bind(this, BaseJumpPoint);
+}
+
+void CycbmnJumpSpot::SetupRed() {
+    gameObject()->SetActive(true);
+    gameObject()->SetTag("Cycbmn_jump_common_red");
+    SwitchJumpDecal(transform(), JumpPointType::Red);
+    BaseJumpPoint = &m_Work->parameter->FindJumpSpotSettings(m_SpotId).Red;
+}
+
+void CycbmnJumpSpot::SetupBlue() {
+    gameObject()->SetActive(true);
+    gameObject()->SetTag("Cycbmn_jump_common_blue");
+    SwitchJumpDecal(transform(), JumpPointType::Blue);
+    BaseJumpPoint = &m_Work->parameter->FindJumpSpotSettings(m_SpotId).Blue;
+}
+
+void CycbmnJumpSpot::SetupDisable() {
+    gameObject()->SetActive(false);
+    gameObject()->SetTag("Cycbmn_jump_disable");
+    BaseJumpPoint = &m_Work->parameter->FindJumpSpotSettings(m_SpotId).None;
+}
+
+void CycbmnJumpSpot::SwitchJumpDecal(Ref<Transform> root, JumpPointType type) {
+    for (const Ref<Transform>& child : root->Children()) {
+        const std::string& name = child->gameObject()->name();
+        if (name.find("_red") != std::string::npos) {
+            child->gameObject()->SetActive(type == JumpPointType::Red);
+        } else if (name.find("_blue") != std::string::npos) {
+            child->gameObject()->SetActive(type == JumpPointType::Blue);
+        }
+    }
+}
+
+void CycbmnMud::OnInitialize() {
+    gameObject()->SetTag("Cycbmn_mud");
+    ApplyScale();
+}
+
+void CycbmnMud::ResetMoveParameter() {
+    CycbmnStageObject::ResetMoveParameter();
+    ApplyScale();
+}
+
+void CycbmnMud::ApplyScale() {
+    const float s = objectType() == ObjectType::Mud ? parameter().mud.Scale : parameter().mud.Scale2;
+    transform()->SetLocalScale({s, 1, s});
+}
+
+void CycbmnRing::OnInitialize() {
+    gameObject()->SetTag(objectType() == ObjectType::Ring_Red ? "Cycbmn_ring_red" : "Cycbmn_ring");
+    if (const auto spin = GetComponent<Fwk::GameObjectGeometryAddRotation>()) Destroy(spin);
+    transform()->SetLocalScale(Vec3(parameter().ring.Scale));
+}
+
+void CycbmnRing::ResetMoveParameter() {
+    CycbmnStageObject::ResetMoveParameter();
+    transform()->SetLocalScale(Vec3(parameter().ring.Scale));
+}
+
+void CycbmnRing::OnStageUpdate() {
+    transform()->SetLocalRotation(m_Work->ringRotation);
+}
+
+void CycbmnSignal::ResetSignals() {
+    for (const Ref<GameObject>& lamp : m_Signals) {
+        if (lamp) lamp->SetActive(false);
+    }
+}
+
+void CycbmnSignal::SetSignal(int index) {
+    if (index >= 0 && index < Count() && m_Signals[static_cast<size_t>(index)])
+        m_Signals[static_cast<size_t>(index)]->SetActive(true);
+}
+
+void CycbmnStartBoard::OnCreate() {
+    anim = GetComponent<ClipPlayer>();
+}
+
+void CycbmnStartBoard::Play() {
+    if (anim) {
+        anim->SetTime(0);
+        anim->Play();
+    }
+    if (CRISoundManager::isExistInstance()) CRISoundManager::instance().Play(SeAlias::Id::SE_CYCBMN_START);
+}
+
+void CycbmnStartBoard::Stop() {
+    if (!anim) return;
+    anim->SetTime(0);
+    anim->Sample();
+    anim->Stop();
+}
+
+}  // namespace App::Sports::Cycbmn
