@@ -240,11 +240,23 @@ void CycbmnPlayer::UpdateNormal() {
     m_LastPosition = RootPosition();
     RecordGhost();
     if (m_StatusBit.Test(Bit::RaceStart)) currentLapTimeForDebug += Fwk::TimeManager::delta();
-    m_StatusBits = m_StatusBit.bits();
-    m_CurrentState = m_State.currentState();
+    UpdateMirrors();
     m_Speed = speed();
     m_RootPosition = RootPosition();
     m_CanTrickNow = m_StatusBit.Test(Bit::CanTrick);
+}
+
+void CycbmnPlayer::UpdateMirrors() {
+    m_StatusBits = m_StatusBit.bits();
+    m_CurrentState = m_State.currentState();
+    const auto yaw = [](Vec3 direction) { return std::atan2(direction.x, direction.z) * RAD_TO_DEG; };
+    m_HeadingYaw = yaw(RootRotation() * VEC3_FORWARD);
+    const PathDataParam here = m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime);
+    m_CourseYaw = yaw(CycbmnMath::CourseDirection(here.Rotate));
+    const float ahead = m_CourseNormalizedTime + 0.35f / m_CourseController->GetLength2D(playerIndex());
+    m_CourseYawAhead = yaw(CycbmnMath::CourseDirection(m_CourseController->GetParam(playerIndex(), ahead).Rotate));
+    const Vec3 d = RootPosition() - here.Position;
+    m_LateralOffset = Dot(Vec3(d.x, 0, d.z), here.Rotate * VEC3_FORWARD);
 }
 
 void CycbmnPlayer::UpdateTimers() {

@@ -85,7 +85,8 @@ class CycbmnPlayer : public PlayerBase {
     REFLECT(CycbmnPlayer, PlayerBase,
             FIELDS(m_CurrentState, m_StatusBits, m_CourseNormalizedTime, m_TargetVelocity, m_Speed, m_RingDashCount,
                    m_JumpComboCount, m_StartDashEvaluation, m_TrickDirection, m_OnTheBank, m_JumpCount, m_TrickCount,
-                   m_LandingDashCount, m_RingDashUseCount, m_CrashCount, m_CanTrickNow, m_RootPosition))
+                   m_LandingDashCount, m_RingDashUseCount, m_CrashCount, m_CanTrickNow, m_RootPosition, m_HeadingYaw,
+                   m_CourseYaw, m_CourseYawAhead, m_LateralOffset))
 
 public:
     enum class State {
@@ -384,6 +385,12 @@ private:
     int m_CrashCount = 0;
     bool m_CanTrickNow = false;
     Vec3 m_RootPosition{0};
+    /// Degrees from +z toward +x: the heading, the course's way here and a little ahead, and units right of its line.
+    float m_HeadingYaw = 0;
+    float m_CourseYaw = 0;
+    float m_CourseYawAhead = 0;
+    float m_LateralOffset = 0;
+    void UpdateMirrors();
 };
 
 }  // namespace App::Sports::Cycbmn

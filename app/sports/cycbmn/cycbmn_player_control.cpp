@@ -20,6 +20,8 @@ using Bit = CycbmnPlayerBit;
 
 /// How near a bank a computer rider takes up its line on it, in course progress.
 constexpr float BANK_LINE_LEAD = 0.04f;
+/// How far ahead, in units, a computer rider aims while it holds its line.
+constexpr float LINE_LEAD = 0.35f;
 
 Input& input() {
     return Input::instance();
@@ -321,13 +323,16 @@ void CycbmnPlayerControl::ComRaceStep() {
     const int line = holdLine ? m_Work->courseLineOffset().GetOffsetIndex(m_Player.playerIndex(), nextBank) : -1;
     const float offset = line >= 0 ? CalculateBankOffsetFromPath(line) : m_Offset;
 
+    // A line is taken up over a stretch ahead, not across the road at once.
+    const PathDataParam lead =
+        line >= 0 ? course.GetParam(m_Player.playerIndex(), w + LINE_LEAD / course.GetLength2D(m_Player.playerIndex())) : s;
     float f = 0;
     if (bank >= 0) {
         m_LastBankIndex = bank;
-        f = CalculateDeltaAngleFromWillPoint(s, offset);
+        f = CalculateDeltaAngleFromWillPoint(lead, offset);
     } else if (nextBank >= 0) {
         m_LastNextBankIndex = nextBank;
-        f = line >= 0 ? CalculateDeltaAngleFromWillPoint(s, offset)
+        f = line >= 0 ? CalculateDeltaAngleFromWillPoint(lead, offset)
                       : CalculateDeltaAngleFromWillPoint(course.GetParam(m_Player.playerIndex(), nextEnter), offset);
     } else {
         f = CycbmnMath::SignedYaw(m_Player.RootRotation() * VEC3_FORWARD, CycbmnMath::CourseDirection(s.Rotate));
