@@ -47,8 +47,8 @@ local variations = {}
 -- 0: an open course, rollers and four ramps, rings along the straights.
 do
   local list = {}
-  rings(list, 2.2, 0, 4, 0.3)
-  rings(list, 6.3, -0.2, 5, 0.3, 0.25)
+  rings(list, 2.2, 0, 3, 0.3)
+  rings(list, 6.3, -0.2, 4, 0.3, 0.25)
   rings(list, 10.2, 0, 3, 0.3, 0, 2)
   rings(list, 19.6, 0, 3, 0.3)
   rings(list, 26.5, 0.1, 4, 0.3, -0.2)
@@ -64,8 +64,8 @@ end
 -- 1: mud in the second straight, a walking robot before the last bank, more ramps.
 do
   local list = {}
-  rings(list, 2.2, 0, 4, 0.3)
-  rings(list, 6.3, 0.2, 5, 0.3, -0.25, 3)
+  rings(list, 2.2, 0, 3, 0.3)
+  rings(list, 6.3, 0.2, 4, 0.3, -0.25, 3)
   rings(list, 19.6, 0.15, 3, 0.3)
   rings(list, 31.0, 0, 5, 0.3, -0.2, 2)
   rings(list, 37.0, 0.15, 5, 0.3)
@@ -81,8 +81,8 @@ end
 -- 2: two mud patches, a flying robot over the first straight and a walking one on the last.
 do
   local list = {}
-  rings(list, 2.2, -0.15, 4, 0.3)
-  rings(list, 6.3, 0.15, 5, 0.3, -0.3, 5)
+  rings(list, 2.2, -0.15, 3, 0.3)
+  rings(list, 6.3, 0.15, 4, 0.3, -0.3, 5)
   rings(list, 19.6, -0.2, 3, 0.3, 0.2)
   rings(list, 26.5, 0, 4, 0.3)
   rings(list, 37.0, 0, 5, 0.3, 0.2, 1)
@@ -101,8 +101,8 @@ end
 -- 3: the hardest: mud on every straight, three robots and the big ramps.
 do
   local list = {}
-  rings(list, 2.2, 0.15, 4, 0.3)
-  rings(list, 6.3, -0.15, 5, 0.3, 0.3, 4)
+  rings(list, 2.2, 0.15, 3, 0.3)
+  rings(list, 6.3, -0.15, 4, 0.3, 0.3, 4)
   rings(list, 19.6, 0, 3, 0.3, 0, 2)
   rings(list, 26.5, -0.2, 4, 0.3, 0.25)
   rings(list, 37.0, 0.2, 5, 0.3, -0.3, 5)
@@ -114,7 +114,7 @@ do
   list[#list + 1] = put(TYPE.HILL_IN, 31.6, 0)
   list[#list + 1] = put(TYPE.HILL_OUT, 32.5, 0)
   list[#list + 1] = put(TYPE.MINI_RED, 34.7, 0.2)
-  robot(list, TYPE.FLITVANE, 7.0, 0.4, 0.3)
+  robot(list, TYPE.FLITVANE, 17.2, 0.4, 0.3)
   robot(list, TYPE.TRUNDLOR, 25.0, 0.25)
   robot(list, TYPE.FLITVANE, 36.3, 0.45, 1.2)
   variations[3] = { list = list, spots = spots{ RED, RED, RED, BLUE, RED, RED, RED, RED, RED, BLUE, RED, RED } }

@@ -12,19 +12,31 @@ local GROUND, CRANK = -60 * U, -38 * U
 local BAR = { 0, 10 * U, 26 * U }
 
 local function tube(from, to, radius, color)
-  return shapes.cylinder{ from = from, to = to, radius = radius or 1.3 * U, segments = 6 }:color(color or C.coral)
+  return shapes.cylinder{ from = from, to = to, radius = radius or 1.3 * U, segments = 4 }:color(color or C.coral)
 end
 
 local function wheel(detail)
-  local parts = { shapes.torus{ radius = WHEEL - 1.6 * U, tube = 1.6 * U, segments = detail and 18 or 10, sides = 6 }:rotate(0, 0, 90):color(C.ink),
-    shapes.torus{ radius = WHEEL - 3.4 * U, tube = 0.6 * U, segments = detail and 16 or 8, sides = 4 }:rotate(0, 0, 90):color(C.paper),
-    shapes.cylinder{ radius = 2 * U, height = 3 * U, segments = 6 }:rotate(0, 0, 90):color(C.brass) }
-  for k = 0, detail and 5 or 2 do
-    local a = k / (detail and 6 or 3) * math.pi
+  local parts = { shapes.torus{ radius = WHEEL - 1.6 * U, tube = 1.6 * U, segments = detail and 14 or 10, sides = 4 }:rotate(0, 0, 90):color(C.ink),
+    shapes.cylinder{ radius = 2 * U, height = 3 * U, segments = 5 }:rotate(0, 0, 90):color(C.brass) }
+  for k = 0, detail and 2 or 1 do
+    local a = k / (detail and 3 or 2) * math.pi
     parts[#parts + 1] = tube({ 0, math.cos(a) * (WHEEL - 3.4 * U), math.sin(a) * (WHEEL - 3.4 * U) },
       { 0, -math.cos(a) * (WHEEL - 3.4 * U), -math.sin(a) * (WHEEL - 3.4 * U) }, 0.35 * U, C.paper)
   end
   return shapes.merge(parts)
+end
+
+local function crank_shape()
+  return shapes.merge{ shapes.disc{ radius = 5 * U, segments = 10 }:rotate(0, 90, 0):move(1.8 * U, 0, 0):color(C.brass),
+    tube({ 2.5 * U, 0, 0 }, { 2.5 * U, -7 * U, 0 }, 0.8 * U, C.ink), tube({ -2.5 * U, 0, 0 }, { -2.5 * U, 7 * U, 0 }, 0.8 * U, C.ink),
+    shapes.box{ size = { 5 * U, 1.5 * U, 5 * U } }:move(6 * U, -7 * U, 0):color(C.ink),
+    shapes.box{ size = { 5 * U, 1.5 * U, 5 * U } }:move(-6 * U, 7 * U, 0):color(C.ink) }
+end
+
+local function bars_shape()
+  return shapes.merge{ tube({ -13 * U, 0, 0 }, { 13 * U, 0, 0 }, 1.1 * U, C.ink), tube({ 0, -8 * U, 0 }, { 0, 0, 0 }, 1.1 * U, C.saffron),
+    shapes.box{ size = { 4 * U, 3 * U, 3 * U } }:move(-13 * U, 0, 0):color(C.coral),
+    shapes.box{ size = { 4 * U, 3 * U, 3 * U } }:move(13 * U, 0, 0):color(C.coral) }
 end
 
 local function frame(detail)
@@ -36,26 +48,24 @@ local function frame(detail)
   return {
     name = "itm_cycbmn_bmx_body",
     children = {
+      -- The frame carries the crank's and the bars' shapes too, so that the bike is three draws; the code turns the
+      -- two empty nodes of those names.
       shapes.merge{ tube(back, crank), tube(crank, head), tube(seat, head), tube(seat, crank), tube(back, seat),
         tube(head, front, 1.1 * U, C.saffron),
         shapes.box{ size = { 4 * U, 2 * U, 12 * U }, round = 1 * U }:move(0, seat[2] + 1.5 * U, seat[3] - 2 * U):color(C.ink),
+        crank_shape():move(crank[1], crank[2], crank[3]), bars_shape():move(BAR[1], BAR[2], BAR[3]),
       }:node{ name = "Frame" },
       wheel(detail):node{ name = "wheel_b_bmx", position = back },
       wheel(detail):node{ name = "wheel_f_bmx", position = front },
-      shapes.merge{ shapes.disc{ radius = 5 * U, segments = 10 }:rotate(0, 90, 0):move(1.8 * U, 0, 0):color(C.brass),
-        tube({ 2.5 * U, 0, 0 }, { 2.5 * U, -7 * U, 0 }, 0.8 * U, C.ink), tube({ -2.5 * U, 0, 0 }, { -2.5 * U, 7 * U, 0 }, 0.8 * U, C.ink) }
-        :node{ name = "crank_bmx", position = crank },
-      shapes.merge{ tube({ -13 * U, 0, 0 }, { 13 * U, 0, 0 }, 1.1 * U, C.ink), tube({ 0, -8 * U, 0 }, { 0, 0, 0 }, 1.1 * U, C.saffron),
-        shapes.box{ size = { 4 * U, 3 * U, 3 * U } }:move(-13 * U, 0, 0):color(C.coral),
-        shapes.box{ size = { 4 * U, 3 * U, 3 * U } }:move(13 * U, 0, 0):color(C.coral) }
-        :node{ name = "handle_bmx", position = BAR },
+      { name = "crank_bmx", position = crank },
+      { name = "handle_bmx", position = BAR },
     },
   }
 end
 
+--- The pedals are drawn on the crank's arms, under the feet in the riding pose; these items only mark the feet.
 local function pedal()
-  return { name = "itm_cycbmn_pedal", children = {
-    shapes.box{ size = { 7 * U, 1.5 * U, 5 * U }, round = 0.5 * U }:color(C.ink):node{ name = "Pedal", position = { 0, -1 * U, 0 } } } }
+  return { name = "itm_cycbmn_pedal" }
 end
 
 local assets = {}

@@ -31,7 +31,7 @@ local function around(back, up, yaw, fovy, blend)
     PositionAngle = v3(12, yaw, 0), Fovy = fovy, NearClip = 0.02, FarClip = 1000, InterpolateTime = blend }
 end
 
-local play = follow(1.6, 0.5, 0.2, 60, 0.5)
+local play = follow(0.9, 0.55, 0.3, 54, 0.5)
 play.InterpolateTimeFromJump, play.InterpolateTimeFromTrick, play.InterpolateTimeFromLandingDash = 0.35, 0.3, 0.3
 
 return {
@@ -51,7 +51,7 @@ return {
     jumpSpot001 = spot(72, 0.9), jumpSpot002 = spot(72, 0.95), jumpSpot003 = spot(72, 0.95), jumpSpot004 = spot(74, 0.85),
     jumpSpot005 = spot(72, 0.9), jumpSpot006 = spot(72, 0.9), jumpSpot007 = spot(70, 0.95), jumpSpot008 = spot(72, 0.9),
     jumpSpot009 = spot(70, 1.0), jumpSpot010 = spot(70, 1.0), jumpSpotArch = spot(68, 1.05), jumpSpotAfterBank01 = spot(74, 0.8),
-    sequence = { TimeScale = 1, StartTimeMin = 2, StartTimeMax = 3.5, LeftStartTimeOnMiss = 0.5, AutoStartTime = 1.5, BoardPlaySpeed = 0.1,
+    sequence = { TimeScale = 1, StartTimeMin = 2, StartTimeMax = 3.5, LeftStartTimeOnMiss = 0.5, AutoStartTime = 2.5, BoardPlaySpeed = 0.1,
       IntroToStartFadeTime = 0.5, AfterGoalMoveMaxSpeed = 7, AfterGoalMoveDistance = 5, AfterGoalPlayerGapDistance = 3,
       GoalCameraTime = 1.6 },
     player = {
@@ -82,7 +82,7 @@ return {
     npc = {
       StartDashChargeDelayMinTime = 0, StartDashChargeDelayMaxTimeLv0 = 1.5, StartDashChargeDelayMaxTimeLv99 = 0.2,
       StartDashReleaseDelayMinTime = 0.05, StartDashReleaseDelayMaxTimeLv0 = 0.9, StartDashReleaseDelayMaxTimeLv99 = 0.2,
-      MaxSpeedOffsetLv0 = -0.9, MaxSpeedOffsetLv99 = -0.15, EndMaxSpeedOffsetCourseProgress = 0.5,
+      MaxSpeedOffsetLv0 = -0.62, MaxSpeedOffsetLv99 = -0.15, EndMaxSpeedOffsetCourseProgress = 0.5,
       BankOffsetFromPathLv0 = 3, BankOffsetFromPathLv99 = -3, TrickIntervalLv0 = 12, TrickIntervalLv99 = 0,
       BankOffsetFromPath01 = -1.5, BankOffsetFromPath02 = 0.5, BankOffsetFromPath03 = 2.5,
       Bank01EnterCourseRate = C.BANKS[1][1], Bank01ExitCourseRate = C.BANKS[1][2],
@@ -110,15 +110,15 @@ return {
       GoalTime = 1, GoalValue = 0.9, EndValueMin = 0.55, EndInterval = 2, EndAddValue = -0.05, BottomValueMax = 0.55,
       BottomInterval = 8, BottomAddValue = 0.08, RunSpeedMax = 1.4, RunSpeedMin = 0.05, EndRunBeginAisac = 0.4, EndRunEndAisac = 0.1 },
     tutorial = { DelayTimeFromStart = 1, DelayTimeFromBeforeTutorial = 2.5 },
-    cameraIntro = around(1.1, 0.25, 150, 50, 0.9),
-    cameraIntro2 = around(0.55, 0.12, 200, 52, 1.4),
-    cameraStart = follow(1.2, 0.45, 0.24, 62, 0.6, 6),
+    cameraIntro = around(0.9, 0.3, 160, 50, 0.9),
+    cameraIntro2 = around(0.5, 0.16, 210, 52, 1.4),
+    cameraStart = follow(0.6, 0.5, 0.3, 46, 0.6, 14),
     cameraPlay = play,
-    cameraPlayBank = follow(1.2, 0.5, 0.3, 66, 0.6), cameraPlayBank2 = follow(1.2, 0.5, 0.3, 66, 0.6),
-    cameraPlayBank3 = follow(1.2, 0.5, 0.3, 66, 0.6),
-    cameraJumpGreat = follow(1.4, 0.55, 0.16, 64, 0.25), cameraJumpBlue = follow(1.5, 0.52, 0.18, 62, 0.3),
-    cameraTrick = follow(1.2, 0.42, 0.12, 64, 0.2),
-    cameraLandingDash = { FrontDistance = 2.2, Fovy = 72, InterpolateTime = 0.25, ExitInterpolateTime = 0.8 },
+    cameraPlayBank = follow(0.8, 0.6, 0.4, 60, 0.6), cameraPlayBank2 = follow(0.8, 0.6, 0.4, 60, 0.6),
+    cameraPlayBank3 = follow(0.8, 0.6, 0.4, 60, 0.6),
+    cameraJumpGreat = follow(1.0, 0.6, 0.26, 60, 0.25), cameraJumpBlue = follow(1.0, 0.58, 0.28, 58, 0.3),
+    cameraTrick = follow(0.9, 0.5, 0.22, 60, 0.2),
+    cameraLandingDash = { FrontDistance = 1.3, Fovy = 66, InterpolateTime = 0.25, ExitInterpolateTime = 0.8 },
     cameraGoal = around(0.7, 0.2, 30, 50, 0), cameraGoal2 = around(0.55, 0.14, -30, 46, 0),
     characters = characters,
   } },

@@ -12,7 +12,7 @@ local W, WALL = course.WIDTH, course.WALL
 local L = course.LENGTH
 local DIRT, DIRT_DARK, BERM = "#C98A52", "#B87A45", "#D9A066"
 local NO_SHADOW = { shadow = false }
-local STEP = 0.1
+local STEP = 0.2
 
 --- A strip along the course line from `from` to `to`: for each sample, points across it at `edges` (offsets to the
 --- right of the way, with heights above the ground); `color(i)` colours the row of edge i.
@@ -233,9 +233,11 @@ local CENTRE = { 2.15, 0, 4.6 }
 local function placed(shape) return shape:move(-CENTRE[1], 0, -CENTRE[3]) end
 
 assets["Scenes/StadiumQZG_cycbmn01"] = { type = "Template", root = { name = "BmxVenue", children = {
-  venue.arena{ name = "Arena", size = { 7.2, 17.2 }, position = CENTRE, rows = 6, seed = 7,
-    field = shapes.merge{ placed(surface()), placed(start_tower()), placed(arch(L, "FINISH", C.plum)),
+  venue.arena{ name = "Arena", size = { 7.2, 17.2 }, position = CENTRE, rows = 3, seed = 7, cell = 4, open = { west = true },
+    field = shapes.merge{ placed(start_tower()), placed(arch(L, "FINISH", C.plum)),
       placed(arch(course.distance(0.5), "MIRENZA", C.teal)) } },
+  -- The course in a few large pieces of one look, so that it costs a handful of draws wherever it is seen from.
+  surface():look(NO_SHADOW):scenery{ name = "Course", cell = 9 },
   { name = "Collision", components = { { type = "MeshCollider", m_Mesh = road():mesh() } } },
   { name = "Walls", tag = "Cycbmn_wall", components = { { type = "MeshCollider", m_Mesh = walls(WALL):mesh() } } },
 } } }

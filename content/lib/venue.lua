@@ -257,7 +257,8 @@ end
 
 --- Everything round a field of `size = { x, z }` centred on the origin, as a template node: boards, stands, the town,
 --- hills, harbour and sky. `field` is the shape that lies in it, on the turf.
---- Options: `position`, `rows`, `seed`, `words`, `sky`, `turf = false`, and `open = { east = true }` to leave
+--- Options: `position`, `rows`, `seed`, `words`, `sky`, `turf = false`, `cell` (the size of its pieces of ground, 2.5 by
+--- default; a large field takes larger ones), and `open = { east = true }` to leave
 --- out the stand of a side (north is +z, east +x).
 function venue.arena(o)
   local x, z, seed = o.size[1], o.size[2], o.seed or 1
@@ -282,7 +283,7 @@ function venue.arena(o)
   local shore = shapes.disc{ radius = math.max(x, z) * 0.71 + 10, inner = math.min(x, z) / 2, segments = 32 }
       :flat():move(0, -0.05, 0):color "#8CCB7A"
   return { name = o.name or "Arena", position = o.position, children = {
-    shapes.merge(near):scenery{ name = "Ground", cell = 2.5 },
+    shapes.merge(near):scenery{ name = "Ground", cell = o.cell or 2.5 },
     shapes.merge(far):look{ material = "Materials/Town", shadow = false }:scenery{ name = "Town", cell = 6 },
     shapes.merge{ town.horizon{ radius = radius, seed = seed, sea = { 75, 135 } }, shore:look(NO_SHADOW),
       sea:look{ material = "Materials/Sea", shadow = false } }:scenery{ name = "Horizon", cell = 2000 },

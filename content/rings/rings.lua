@@ -4,6 +4,7 @@
 local C = require("lib.theme").color
 local materials = require "lib.materials"
 local hoops = require "lib.hoops"
+local shapes = require "lib.shapes"
 
 local function template(name, shape, o)
   o = o or {}
@@ -18,7 +19,7 @@ local function template(name, shape, o)
     components[#components + 1] = { type = "GameObjectGeometryAddRotation", addZRotationPerSecound = o.spin }
   end
   local node = shape:move(0, lift, 0):node{ name = "Ring", material = o.material or "Materials/Hoop", shadow = false }
-  if o.standing then
+  if o.standing and o.shadow ~= false then
     node = { name = "Ring", children = { node,
       { name = "Shadow", components = { { type = "BlobShadow", m_Radius = o.radius * 0.8, m_Strength = 0.5 } } } } }
   end
@@ -57,12 +58,17 @@ end
 
 -- BMX: standing rings, which all turn together with the course's ring rotation. "_m" is the plainer one for the
 -- lowest quality.
-local BMX = { radius = 0.1, color = C.saffron, band = C.paper, streamers = PLAIN, reach = 0.4 }
-local BMX_RED = { radius = 0.1, color = C.coral, band = C.saffron, streamers = RED, star = C.paper, reach = 0.4 }
-local STANDING = { radius = 0.1, trigger = true, standing = true }
-assets["Prefabs/Objects/o_ring"] = template("o_ring", hoops.hoop(BMX), STANDING)
-BMX.detail = 0
-assets["Prefabs/Objects/o_ring_m"] = template("o_ring_m", hoops.hoop(BMX), STANDING)
-assets["Prefabs/Objects/o_cycbmn_special_ring"] = template("o_cycbmn_special_ring", hoops.hoop(BMX_RED), STANDING)
+-- A course holds a few dozen of them in view at once, so even the full one is the plainer hoop.
+local BMX = { radius = 0.1, color = C.saffron, band = C.paper, streamers = PLAIN, reach = 0.4, detail = 0 }
+local BMX_RED = { radius = 0.1, color = C.coral, band = C.saffron, streamers = RED, star = C.paper, reach = 0.4, detail = 0 }
+-- Many stand in view down a straight: they cast no blob, and from afar only their hoop is drawn.
+local STANDING = { radius = 0.1, trigger = true, standing = true, shadow = false }
+local function bmx_hoop(look)
+  return hoops.hoop(look):detail(shapes.torus{ radius = look.radius, tube = look.radius * 0.1, segments = 16, sides = 4 }
+    :rotate(90, 0, 0):color(look.color))
+end
+assets["Prefabs/Objects/o_ring"] = template("o_ring", bmx_hoop(BMX), STANDING)
+assets["Prefabs/Objects/o_ring_m"] = template("o_ring_m", bmx_hoop(BMX), STANDING)
+assets["Prefabs/Objects/o_cycbmn_special_ring"] = template("o_cycbmn_special_ring", bmx_hoop(BMX_RED), STANDING)
 
 return assets

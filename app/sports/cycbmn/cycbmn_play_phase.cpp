@@ -49,7 +49,7 @@ int CycbmnPlayPhase::LitLamps(int lamps, float remaining, float signalTime, bool
     if (remaining > signalTime || lamps <= 0) return 0;
     const float steps = static_cast<float>(lamps - 1);
     const float lit = steps - std::trunc((remaining / signalTime) / (signalTime / steps));
-    return std::isfinite(lit) ? static_cast<int>(lit) : 0;
+    return std::isfinite(lit) ? std::max(0, static_cast<int>(lit)) : 0;
 }
 
 Task CycbmnPlayPhase::OnPhaseStart() {

@@ -424,5 +424,142 @@ TEST_F(PhysicsTest, ACastListsWhatItStartsInFirstAndSkipsInactiveObjects) {
     EXPECT_FALSE(Physics::Cast(Probe::Sphere({0, 3, 0}, 0.05f), -VEC3_UP, Physics::UNLIMITED, LayerMask()));
 }
 
+/// A BMX rider: a capsule 0.15 tall on its feet, rotation frozen, pushed along +x with drag and a strong gravity.
+class RiderTest : public PhysicsTest {
+protected:
+    static Ref<Rigidbody> Rider(Vec3 feet) {
+        const auto capsule = Add<CapsuleCollider>(feet);
+        capsule->SetRadius(0.025f);
+        capsule->SetHeight(0.15f);
+        capsule->SetCenter({0, 0.075f, 0});
+        capsule->SetMaterial(Slippery(0));
+        const auto body = BodyOf(capsule);
+        body->SetConstraints(FREEZE_ROTATION);
+        body->SetDrag(2);
+        body->SetIsContinuous(true);
+        return body;
+    }
+
+    /// A wedge rising along +x from `from` over `length` to `height`, `width` across, as one mesh.
+    static Ref<MeshCollider> Kicker(float from, float length, float height, float width) {
+        const float a = from, b = from + length, w = width / 2;
+        std::vector<Vertex> vertices;
+        for (const Vec3& p : {Vec3(a, 0, -w), Vec3(a, 0, w), Vec3(b, height, -w), Vec3(b, height, w), Vec3(b, 0, -w),
+                             Vec3(b, 0, w)})
+            vertices.push_back({.position = p});
+        const std::vector<uint32_t> indices{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5, 0, 2, 4, 1, 5, 3};
+        const Ref<MeshCollider> ramp = Add<MeshCollider>(VEC3_ZERO);
+        ramp->SetMesh(std::make_shared<Mesh>(vertices, indices));
+        return ramp;
+    }
+
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Physics::settings().gravity = {0, -4, 0};
+    }
+};
+
+TEST_F(RiderTest, ARiderTakingAKickerAtTopSpeedFliesAndLandsWithoutTunnellingOrBouncing) {
+    Road();
+    Kicker(0.5f, 0.45f, 0.06f, 0.6f);
+    const Ref<Rigidbody> rider = Rider({-0.4f, 0.0002f, 0});
+    float highest = 0;
+    bool flew = false;
+    for (int tick = 0; tick < 150; ++tick) {
+        rider->AddForce({2.5f, 0, 0});
+        const float x = rider->position().x;
+        if (!flew && x > 0.85f) {
+            rider->AddForce({0, 0.9f, 0}, ForceMode::VelocityChange);
+            flew = true;
+        }
+        Step();
+        highest = std::max(highest, rider->position().y);
+        ASSERT_GE(rider->position().y, -0.002f) << "under the road at tick " << tick;
+    }
+    EXPECT_GT(highest, 0.09f) << "the jump leaves the lip";
+    EXPECT_GT(rider->position().x, 1.6f);
+    EXPECT_NEAR(rider->position().y, 0, 0.003f) << "landed, and resting on the road";
+    EXPECT_NEAR(rider->velocity().y, 0, 0.02f) << "no bounce after the landing";
+}
+
+TEST_F(RiderTest, ARiderAgainstARampsSideHearsAStayWithPointsAndNormalsEachStep) {
+    Floor();
+    const auto side = Box({0.2f, 0.03f, 0}, {0.1f, 0.06f, 0.6f});
+    side->gameObject()->SetTag("Cycbmn_jump_ramp_mini_red");
+    const Ref<Rigidbody> rider = Rider({0, 0.0002f, 0});
+    for (int tick = 0; tick < 40; ++tick) {
+        rider->AddForce({2, 0, 0});
+        Step();
+    }
+    const Witness& seen = Seen(rider);
+    ASSERT_GE(seen.collisions.size(), 20u);
+    EXPECT_EQ(seen.collisions.substr(seen.collisions.find('<'), 4), "<===") << seen.collisions;
+    bool sideways = false;
+    for (const Collision& hit : seen.hits) {
+        if (hit.collider != side) continue;
+        ASSERT_FALSE(hit.contacts.empty());
+        sideways = std::abs(hit.contacts.front().normal.x) > 0.9f;
+    }
+    EXPECT_TRUE(sideways) << "the side's normal points back along the way";
+}
+
+TEST_F(RiderTest, TwoRidersThatTouchBothHearTheBegin) {
+    Floor();
+    const Ref<Rigidbody> left = Rider({-0.2f, 0.0002f, 0});
+    const Ref<Rigidbody> right = Rider({0.2f, 0.0002f, 0});
+    for (int tick = 0; tick < 30; ++tick) {
+        left->AddForce({3, 0, 0});
+        right->AddForce({-3, 0, 0});
+        Step();
+    }
+    const auto met = [](const Witness& seen, const Ref<Rigidbody>& other) {
+        return std::ranges::any_of(seen.hits, [&](const Collision& hit) { return hit.gameObject() == other->gameObject(); });
+    };
+    EXPECT_TRUE(met(Seen(left), right));
+    EXPECT_TRUE(met(Seen(right), left));
+}
+
+TEST_F(RiderTest, ARobotThatSwitchesItselfOffOnATriggerEnterLeavesTheRiderItsEnter) {
+    Floor();
+    const auto robot = Add<CapsuleCollider>({0.3f, 0.05f, 0});
+    robot->SetIsTrigger(true);
+    robot->SetRadius(0.04f);
+    robot->SetHeight(0.1f);
+    Seen(robot).onEnter = Bind(robot, [robot] { robot->gameObject()->SetActive(false); });
+    const Ref<Rigidbody> rider = Rider({0, 0.0002f, 0});
+    for (int tick = 0; tick < 40; ++tick) {
+        rider->AddForce({3, 0, 0});
+        Step();
+    }
+    EXPECT_FALSE(robot->gameObject()->activeSelf());
+    EXPECT_EQ(Seen(robot).triggers, "<");
+    EXPECT_EQ(Seen(rider).triggers.substr(0, 1), "<") << "the rider heard the robot too";
+}
+
+TEST_F(RiderTest, TheGroundRayTheSphereCastAndTheBoxCastThatSeesTriggersAnswer) {
+    const auto road = Road();
+    Kicker(0.5f, 0.45f, 0.06f, 0.6f)->gameObject()->SetLayer(Layers::Index("JumpRamp"));
+    const auto mud = Box({1.5f, 0.05f, 0}, {0.4f, 0.1f, 0.4f}, true);
+    mud->gameObject()->SetLayer(Layers::Index("Object"));
+    Step();
+    const LayerMask ground = LayerMask::Of({"Default", "JumpRamp"});
+    const std::vector<RaycastHit> onRamp =
+        Physics::RaycastAll({{0.9f, 0.2f, 0}, -VEC3_UP}, 10, {ground, Physics::Triggers::Ignore});
+    ASSERT_EQ(onRamp.size(), 2u) << "the ramp's surface and the road under it";
+    EXPECT_GT(onRamp[0].point.y, onRamp[1].point.y);
+    EXPECT_GT(onRamp[0].normal.y, 0.9f);
+    EXPECT_LT(onRamp[0].normal.x, -0.05f) << "the ramp's slope tilts its normal back";
+    EXPECT_FALSE(Physics::Raycast({{1.5f, 0.2f, 0}, -VEC3_UP}, 10, {LayerMask::Of({"Object"}), Physics::Triggers::Ignore}));
+    const auto probe = Physics::Cast(Probe::Sphere({0, 1, 0}, 0.01f), -VEC3_UP, Physics::UNLIMITED,
+                                     {~LayerMask::Of({"Event"}), Physics::Triggers::Ignore});
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->collider, road);
+    EXPECT_NEAR(probe->point.y, 0, 1e-4f);
+    const std::vector<RaycastHit> ahead = Physics::CastAll(Probe::Box({0.5f, 0, 0}, {0.025f, 1, 0.01f}), VEC3_RIGHT, 1.5f,
+                                                           {LayerMask::Of({"Object"}), Physics::Triggers::Hit});
+    ASSERT_EQ(ahead.size(), 1u);
+    EXPECT_EQ(ahead[0].collider, mud);
+}
+
 }  // namespace
 }  // namespace Engine
