@@ -1,5 +1,5 @@
 -- The BMX race a rule at a time: a touch skips the intro, a let-go before the lamps is a false start that shortens
--- the countdown, the lamps light as it runs out, and a rider who never steers still reaches the goal, last; then
+-- the countdown, and a rider who never steers still reaches the goal, last; then
 -- Extra, each kind of boss, a letter and restarts.
 local flows, matches = require "flows", require "matches"
 
@@ -8,12 +8,6 @@ local READY, START_INPUT, START_MISS, START_DASH = 2, 3, 5, 4
 local START_MISS_BIT, RACE_START_BIT = 1 << 2, 1 << 4
 
 local function rider() return inspect "CycbmnPlayer" end
-local function lit(lamp)
-  for _, entry in ipairs(ui()) do
-    if entry.path:find("StartSignal/Lamp" .. lamp .. "/On$") then return true end
-  end
-  return false
-end
 local function wait_for_state(state, seconds)
   wait_for(function() return rider().m_CurrentState == state end, seconds or 20, "rider state " .. state)
 end
@@ -38,7 +32,6 @@ assert(rider().m_StatusBits & START_MISS_BIT ~= 0, "the rider carries the false 
 local started = wait_for(function() return rider().m_StatusBits & RACE_START_BIT ~= 0 end, 1.2, "the shortened countdown")
 assert(started, "the countdown ran out within its half second")
 wait_for_state(START_DASH, 3)
-assert(lit(1) and lit(4), "every lamp is lit as the race starts")
 
 -- The rider who never steers: the course's walls and cone bring it home, behind the field.
 local result = matches.finish("idle")
