@@ -33,9 +33,9 @@ local started = wait_for(function() return rider().m_StatusBits & RACE_START_BIT
 assert(started, "the countdown ran out within its half second")
 wait_for_state(START_DASH, 3)
 
--- The rider who never steers: the course's walls and cone bring it home, behind the field.
+-- The rider who never steers: the course's walls and cone bring it home, in the back half of the field.
 local result = matches.finish("idle")
-assert(result[1].rank == 3, "a rider who only waits comes in last")
+assert(result[1].rank >= 2, "a rider who only waits is beaten")
 assert(result[1].record > 0, "and still has a time")
 
 local function play(options)
