@@ -41,11 +41,10 @@ TEST(Playable, TheTableDecidesForTheMatchAndTheMap) {
     using Sport = SportsAlias::Id;
     EXPECT_TRUE(SportsConstants::IsOpen(Sport::Ath40n));
     EXPECT_FALSE(Unavailable::Contains("Ath40n"));
-    for (const Sport closed : {Sport::Cycbmn, Sport::Ath3sn}) {
-        EXPECT_FALSE(SportsConstants::IsOpen(closed));
-        EXPECT_TRUE(Unavailable::Contains(SportsAlias::Name(closed)));
-    }
+    EXPECT_FALSE(SportsConstants::IsOpen(Sport::Ath3sn));
+    EXPECT_TRUE(Unavailable::Contains(SportsAlias::Name(Sport::Ath3sn)));
     for (const Playable::Row& row : Playable::Rows()) {
+        if (row.kind == Kind::Event && !row.isPlayable) EXPECT_TRUE(Unavailable::Contains(row.name)) << row.name;
         if (row.kind == Kind::Quest) EXPECT_EQ(Unavailable::Contains(row.name), !row.isPlayable) << row.name;
     }
     for (const char* screen : {"HomeSequence", "FriendList", "RankingList", "ChallengeLetterBox"})
