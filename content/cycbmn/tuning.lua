@@ -51,7 +51,7 @@ return {
     jumpSpot001 = spot(72, 0.9), jumpSpot002 = spot(72, 0.95), jumpSpot003 = spot(72, 0.95), jumpSpot004 = spot(74, 0.85),
     jumpSpot005 = spot(72, 0.9), jumpSpot006 = spot(72, 0.9), jumpSpot007 = spot(70, 0.95), jumpSpot008 = spot(72, 0.9),
     jumpSpot009 = spot(70, 1.0), jumpSpot010 = spot(70, 1.0), jumpSpotArch = spot(68, 1.05), jumpSpotAfterBank01 = spot(74, 0.8),
-    sequence = { TimeScale = 1, StartTimeMin = 2, StartTimeMax = 3.5, LeftStartTimeOnMiss = 0.5, AutoStartTime = 2.5, BoardPlaySpeed = 0.1,
+    sequence = { TimeScale = 1, StartTimeMin = 2, StartTimeMax = 3.5, LeftStartTimeOnMiss = 0.5, AutoStartTime = 3, BoardPlaySpeed = 0.1,
       IntroToStartFadeTime = 0.5, AfterGoalMoveMaxSpeed = 7, AfterGoalMoveDistance = 5, AfterGoalPlayerGapDistance = 3,
       GoalCameraTime = 1.6 },
     player = {
@@ -82,7 +82,7 @@ return {
     npc = {
       StartDashChargeDelayMinTime = 0, StartDashChargeDelayMaxTimeLv0 = 1.5, StartDashChargeDelayMaxTimeLv99 = 0.2,
       StartDashReleaseDelayMinTime = 0.05, StartDashReleaseDelayMaxTimeLv0 = 0.9, StartDashReleaseDelayMaxTimeLv99 = 0.2,
-      MaxSpeedOffsetLv0 = -0.62, MaxSpeedOffsetLv99 = -0.15, EndMaxSpeedOffsetCourseProgress = 0.5,
+      MaxSpeedOffsetLv0 = -0.62, MaxSpeedOffsetLv99 = -0.2, EndMaxSpeedOffsetCourseProgress = 0.5,
       BankOffsetFromPathLv0 = 3, BankOffsetFromPathLv99 = -3, TrickIntervalLv0 = 12, TrickIntervalLv99 = 0,
       BankOffsetFromPath01 = -1.5, BankOffsetFromPath02 = 0.5, BankOffsetFromPath03 = 2.5,
       Bank01EnterCourseRate = C.BANKS[1][1], Bank01ExitCourseRate = C.BANKS[1][2],

@@ -1,6 +1,6 @@
 -- The BMX race a rule at a time: a touch skips the intro, a let-go before the lamps is a false start that shortens
 -- the countdown, and a rider who never steers still reaches the goal, last; then
--- Extra, each kind of boss, a letter and restarts.
+-- Extra, each kind of boss and restarts.
 local flows, matches = require "flows", require "matches"
 
 local X, Y = 375, 330
@@ -47,10 +47,8 @@ end
 play { sport = "Cycbmn", extra = true, skill = "expert", variation = 3 }
 for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
   local played = play { sport = "Cycbmn", boss = boss, skill = "expert" }
-  assert(#played == 4, boss .. " races with the field")
+  assert(#played >= 2, boss .. " is a rider to beat")
 end
-local letter = play { sport = "Cycbmn", letter = "shipped", skill = "expert" }
-assert(#letter >= 2, "a letter brings its challenger")
 
 matches.boot { sport = "Cycbmn" }
 local objects

@@ -96,9 +96,9 @@ Task CycbmnPlayPhase::OnPhaseStart() {
                (IntroToStartInput, Enter, Update), (StartInput, Enter, Update), (Play, Enter, Update),
                (PreGoal, Enter, Update), (Goal, Enter, Update), (Finish, Enter));
     m_State.ChangeState(State::WaitSetup);
-    const Ref<Sound::AisacController> crowd = SportsInformation::sportsWorldRoot()->AddComponent<Sound::AisacController>();
-    crowd->Setup(Se::SE_CYCBMN_CHEER, "crowd_x");
-    m_Work->aisac().Initialize(crowd, m_Parameter);
+    m_Crowd = SportsInformation::sportsWorldRoot()->AddComponent<Sound::AisacController>();
+    m_Crowd->Setup(Se::SE_CYCBMN_CHEER, "crowd_x");
+    m_Work->aisac().Initialize(m_Crowd, m_Parameter);
     PlayBootBgm();
     if (!m_Work->player.empty() && m_Work->player.front()) SetNpcLookAt(m_Work->player.front()->gameObject());
     m_StartRoutineDone = true;
@@ -204,7 +204,20 @@ void CycbmnPlayPhase::OnPhaseEnd() {
     if (m_Work) {
         m_Work->physics.Restore();
         if (m_Work->cameraOrganizer()) m_Work->cameraOrganizer()->Release();
+        // A restart plays again in the same screen: what this play made goes with it.
+        for (auto* pool : {&m_Work->effectShines, &m_Work->effectSuperShines, &m_Work->effectExplosions}) {
+            for (const Ref<Fwk::EffectComponent>& effect : *pool) {
+                if (effect) Destroy(effect->gameObject());
+            }
+            pool->clear();
+        }
+        for (auto* handles : {&shineHandles, &superShineHandles, &explosionHandles}) {
+            for (const Fwk::GameObjectHandlePtr& handle : *handles) Fwk::GameObjectOrganizer::RemoveGameObject(handle);
+            handles->clear();
+        }
+        m_Work->courseController().Release();
     }
+    if (m_Crowd) Destroy(m_Crowd);
     m_PlayerCreater.Release();
     if (m_PositionParameter) m_PositionParameter->ReleasePlay();
     m_EffectCacheCreater.Release();

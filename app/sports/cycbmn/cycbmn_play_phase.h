@@ -11,6 +11,10 @@ namespace Fwk {
 class EffectComponent;
 }
 
+namespace App::Sound {
+class AisacController;
+}
+
 namespace App::Sports::Cycbmn {
 
 class CycbmnParameter;
@@ -79,6 +83,7 @@ private:
     bool m_StartRoutineDone = false;
     int m_LitLamps = 0;
     std::vector<Fwk::GameObjectHandlePtr> shineHandles, superShineHandles, explosionHandles;
+    Ref<Sound::AisacController> m_Crowd;
 };
 
 }  // namespace App::Sports::Cycbmn

@@ -230,6 +230,11 @@ void CycbmnPositionParameter::ReleaseLoadedResources() {
 
 void CycbmnPositionParameter::ReleasePlay() {
     ReleaseLoadedResources();
+    if (placementRoot) Destroy(placementRoot);
+    placementRoot = {};
+    m_JumpRamps.clear();
+    m_Muds.clear();
+    m_MovePath->Initialize(nullptr);
     work = {};
 }
 
