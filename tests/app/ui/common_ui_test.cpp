@@ -49,7 +49,7 @@ TEST_F(UITest, WhatIsNotAvailableShowsADialogAndChangesNothing) {
         Settle();
         EXPECT_FALSE(GameObject::Find("UIWindowDialog", Inactive::Include));
     }
-    EXPECT_TRUE(Unavailable::Refuse(SportsAlias::Name(SportsAlias::Id::Cycbmn)));
+    EXPECT_TRUE(Unavailable::Refuse(SportsAlias::Name(SportsAlias::Id::Ath3sn)));
     Settle();
     EXPECT_EQ(TextOf("UIWindowDialog/Window/Words/Message"), GetText(901090));
     TapOn("UIWindowDialog/Window/Buttons/Ok");
