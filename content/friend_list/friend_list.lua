@@ -5,7 +5,8 @@ local ui = require "lib.ui"
 local T = { TITLE = 950401, ADD = 950402, REQUESTS = 950403, SNS = 950404, NO_FRIENDS = 950405, WAITING = 950406,
   SORT = 950407, BY_REGISTRATION = 950408, BY_PLAY = 950409, NEWEST = 950410, OLDEST = 950411, APART = 950412,
   OWN_ID = 950413, ID_HINT = 950414, SEARCH = 950415, NOT_FOUND = 950416, ASK = 950417, PENDING = 950418,
-  NO_PENDING = 950419, ASKED = 950420, SORT_LABEL = 3750, YES = 901000, NO = 901001 }
+  NO_PENDING = 950419, ASKED = 950420, SORT_LABEL = 3750, YES = 901000, NO = 901001,
+  END_FRIENDSHIP = 950422, APPROVE = 950427, REJECT = 950428, FIRST_PLAY = 950429, STAGE = 950430, WITHDRAW = 950431 }
 
 local TEXTS = { "Card/Country", "Card/Title", "Card/Name", "Card/LastPlay" }
 
@@ -98,17 +99,69 @@ local result = ui.window { "UIWindowResultSearchFriend", title = T.ADD, color = 
   ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
 }
 
-local approve = ui.window { "UIWindowApproveFriend", title = T.PENDING, color = "plum", size = { 600, 820 }, controller = {
+local request_row = ui.element { "Row", height = 196, class = "UIApproveFriendRow",
+  controller = { m_Text = TEXTS, m_ApplyingMark = "Card/AskedMark", m_ApplyingBackground = "Card/Asked",
+    m_IconNationalFlag = "Card/Flag", m_IconProfile = "Card/Profile" },
+  ui.column { fill = { 0, 10, 0, 0 }, gap = 6,
+    user_card("Card", 122),
+    ui.row { "Answer", height = 62, gap = 12,
+      ui.button { "Reject", text = T.REJECT, icon = "close", style = "danger", height = 60, font_size = 22, onClick = "OnClickButtonReject" },
+      ui.button { "Approve", text = T.APPROVE, icon = "check", style = "primary", height = 60, font_size = 22, onClick = "OnClickButtonApprove" } } },
+}
+
+local approve = ui.window { "UIWindowApproveFriend", title = T.PENDING, color = "plum", size = { 600, 860 }, controller = {
     m_ScrollView = "Pending/List", m_TextPendingFriendCount = "Count/Label", m_NodeNoPendingFriendInfo = "Pending/None",
     m_CloseButton = "Close" },
   ui.chip { "Count", text = "", icon = "letter", color = "saffron", size = { 200, 56 } },
   ui.well { "Pending", layout = "free", grow = 1,
-    ui.list { "List", fill = 8, item = row },
+    ui.list { "List", fill = 8, item = request_row },
     ui.column { "None", anchor = "center", width = 460, gap = 12, active = false,
       ui.image { sprite = "letter", size = 110 }, ui.label { text = T.NO_PENDING, color = "slate", width = 440 } } },
   ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
 }
 
-local assets = ui.templates("Prefabs/UI/FriendList", { screen, sort, search, result, approve })
+local function fact(name, caption, color)
+  return ui.card { name, color = color or "cream", height = 74,
+    ui.label { text = caption, style = "caption", color = "plum", align = "left", width = 190 },
+    ui.label { "Value", text = "", style = "strong", font_size = 26, align = "right", grow = 1 } }
+end
+
+local detail = ui.window { "UIWindowFriendDetail", title = true, color = "teal", width = 600, controller = {
+    m_TextTitle = "TitleBar/Title", m_Text = { "User/Country", "User/Title", "User/Name", "User/LastPlay" },
+    m_TextStartPlayDate = "Started/Value", m_TextCurrentStageName = "Stage/Value", m_ApplyingMark = "User/AskedMark",
+    m_ApplyingBackground = "User/Asked", m_NodeApplyingButtons = "Buttons/Withdraw", m_NodeFriendButtons = "Buttons/End",
+    m_IconNationalFlag = "User/Flag", m_IconProfile = "User/Profile", m_CloseButton = "Close" },
+  user_card("User", 122),
+  fact("Started", T.FIRST_PLAY),
+  fact("Stage", T.STAGE, "sky"),
+  buttons = {
+    ui.button { "End", text = T.END_FRIENDSHIP, icon = "trash", style = "danger", width = 340, onClick = "OnClickButtonDeleteFriend" },
+    ui.button { "Withdraw", text = T.WITHDRAW, icon = "back", width = 340, onClick = "OnClickButtonCancelToApply", active = false } },
+  ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
+}
+
+local function question(name, color, icon)
+  return ui.window { name, title = true, color = color, width = 560, controller = {
+      m_TextTitle = "TitleBar/Title", m_TextConfirmation = "Question", m_TextUserName = "Who/Name" },
+    ui.card { "Who", color = "cream", height = 92,
+      ui.image { sprite = icon, size = 64 },
+      ui.label { "Name", text = "", style = "strong", font_size = 30, grow = 1 } },
+    ui.label { "Question", text = "", width = 480 },
+    buttons = {
+      ui.button { "No", text = T.NO, onClick = "OnClickButtonNo" },
+      ui.button { "Yes", text = T.YES, style = "primary", onClick = "OnClickButtonYes" } },
+  }
+end
+
+local result_approve = ui.window { "UIWindowResultApproveFriend", title = true, color = "plum", width = 560, controller = {
+    m_TextTitle = "TitleBar/Title", m_TextDescription = "Description", m_CloseButton = "Close" },
+  ui.image { sprite = "letter", size = 110 },
+  ui.label { "Description", text = "", width = 480 },
+  ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
+}
+
+local assets = ui.templates("Prefabs/UI/FriendList", { screen, sort, search, result, approve, detail,
+  question("UIWindowConfirmationDeleteFriend", "coral", "friends"), question("UIWindowApproveFriendConfirmation", "plum", "letter"),
+  result_approve })
 assets["Prefabs/Sequence/FriendList"] = { type = "Template", root = { name = "FriendList", components = { { type = "FriendList" } } } }
 return assets

@@ -1,6 +1,7 @@
 #include "app/quest/common/quest_utilities.h"
 #include "app/sequence/challenge_letter_box/challenge_letter_box.h"
 #include "app/sequence/collection/collection_boot_parameters.h"
+#include "app/sequence/friend_list/friend_list.h"
 #include "app/sequence/ranking_list/ranking_list_boot_parameter.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sequence/stage_boot_parameters.h"
@@ -102,6 +103,8 @@ const std::map<std::string, ParameterMaker, std::less<>>& ParameterMakers() {
              })},
             {"ChallengeLetterBox", Maker<Sequence::ChallengeLetterBoxBootParameter>(
                                        [](auto& read, auto& p) { read("letters", p.letters)("details", p.details); })},
+            {"FriendList", Maker<Sequence::FriendListBootParameter>(
+                               [](auto& read, auto& p) { read("friends", p.friends)("pending", p.pending); })},
             {"RankingList", Maker<Sequence::RankingListBootParameter>(
                                 [](auto& read, auto& p) { read("stageId", p.stageId)("objective", p.objective); })},
         };

@@ -9,7 +9,10 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_tips.h"
+#include "app/sequence/sequence_utility.h"
+#include "app/ui/common/windows/ui_window_dialog.h"
 #include "app/ui/friend_list/ui_friend_list.h"
+#include "engine/core/value.h"
 #include "engine/platform/platform.h"
 #include "schema/api/Api.pb.h"
 
@@ -23,6 +26,13 @@ constexpr int WINDOW_LAYER = 1;
 constexpr int TEXT_OF = 1120;
 constexpr int TEXT_FIRST_TITLE = 5817;
 constexpr int TEXT_FIRST_MESSAGE = 5818;
+constexpr int TEXT_NEEDS_SERVER = 901093;
+constexpr int TEXT_DETAIL_TITLE = 950421;
+constexpr int TEXT_DELETE_TITLE = 950422;
+constexpr int TEXT_DELETE_QUESTION = 950423;
+constexpr int TEXT_APPROVE_TITLE = 950424;
+constexpr int TEXT_APPROVE_QUESTION = 950425;
+constexpr int TEXT_APPROVE_FAILED = 950426;
 
 int SortLabel(FriendSortType type, FriendSortOrder order) {
     const bool descending = order == FriendSortOrder::Descending, ascending = order == FriendSortOrder::Ascending;
@@ -51,6 +61,42 @@ FriendRows SortFriendRows(const FriendRows& rows, FriendSortType type, FriendSor
         sorted.insert(at, row);
     }
     return sorted;
+}
+
+FriendRows FriendRowsFromJson(std::string_view json) {
+    FriendRows rows;
+    if (json.empty()) return rows;
+    Value users;
+    try {
+        users = Value::ParseJson(json);
+    } catch (const DataError&) {
+        return rows;
+    }
+    if (!users.IsArray()) return rows;
+    for (const Value& user : users.items()) {
+        if (!user.IsObject()) continue;
+        const auto text = [&user](std::string_view key) {
+            return user[key].IsString() ? user[key].AsString() : std::string{};
+        };
+        const auto number = [&user](std::string_view key) {
+            return user[key].IsNumber() ? user[key].AsInteger() : int64_t{0};
+        };
+        const auto flag = [&user](std::string_view key) { return user[key].kind() == Value::Kind::Bool && user[key].AsBool(); };
+        rows.push_back(std::make_shared<FriendListData>(
+            text("userId"), text("name"), static_cast<int>(number("icon")), static_cast<int>(number("title")),
+            static_cast<int>(number("country")), number("lastLogin"), number("createdAt"), number("registeredAt"),
+            static_cast<int>(number("stage")), flag("applying"), flag("isNew")));
+    }
+    return rows;
+}
+
+void FriendList::Bootstrap(const Fwk::SequenceParameters& parameters, bool forward) {
+    ScreenBase::Bootstrap(parameters, forward);
+    FriendListBootParameter standIn;
+    if (!BootStrapUtl::TryGetParameter(FriendListBootParameter::KEY, parameters, standIn)) return;
+    for (auto& row : FriendRowsFromJson(standIn.friends))
+        (row->isApplying() ? m_ApplyingFriendListData : m_FriendListData).push_back(row);
+    m_PendingFriendListData = FriendRowsFromJson(standIn.pending);
 }
 
 Task FriendList::Setup() {
@@ -85,10 +131,17 @@ Task FriendList::CreateUI() {
     create(m_UIWindowResultSearchFriend, UIWindowResultSearchFriendController::PATH, WINDOW_LAYER);
     create(m_UIWindowApproveFriend, UIWindowApproveFriendController::PATH, WINDOW_LAYER);
     create(m_UIWindowSortFriend, UIWindowSortFriendListController::PATH, WINDOW_LAYER);
+    create(m_UIWindowFriendDetail, UIWindowFriendDetailController::PATH, WINDOW_LAYER);
+    create(m_UIWindowConfirmationDeleteFriend, UIWindowConfirmationDeleteFriendController::PATH, WINDOW_LAYER);
+    create(m_UIWindowApproveFriendConfirmation, UIWindowApproveFriendConfirmationController::PATH, WINDOW_LAYER);
+    create(m_UIWindowResultApproveFriend, UIWindowResultApproveFriendController::PATH, WINDOW_LAYER);
     co_await Until([this] { return m_CreatedCount == std::ssize(m_HandleList); });
     m_UIFriendList->onClickButtonBack() = Bind(this, &FriendList::OnClickBack);
     for (UIBase* window : std::initializer_list<UIBase*>{&*m_UIWindowSearchFriend, &*m_UIWindowResultSearchFriend,
-                                                         &*m_UIWindowApproveFriend, &*m_UIWindowSortFriend})
+                                                         &*m_UIWindowApproveFriend, &*m_UIWindowSortFriend,
+                                                         &*m_UIWindowFriendDetail, &*m_UIWindowConfirmationDeleteFriend,
+                                                         &*m_UIWindowApproveFriendConfirmation,
+                                                         &*m_UIWindowResultApproveFriend})
         window->SetActive(false);
     SetUIData();
     ReLoadFriendAndApplyingList();
@@ -114,6 +167,30 @@ void FriendList::SetUIData() {
     m_UIWindowApproveFriend->onClickButtonClose() = Bind(this, [this] { m_UIWindowApproveFriend->Close(); });
     m_UIWindowSortFriend->onClickButtonClose() = Bind(this, [this] { m_UIWindowSortFriend->Close(); });
     m_UIWindowSortFriend->onClickButtonDecide = Bind(this, &FriendList::OnDecideSort);
+
+    m_UIFriendList->onClickDetailButton = Bind(this, &FriendList::OpenWindowFriendDetail);
+    auto& detail = *m_UIWindowFriendDetail;
+    detail.SetTextTitle(GetText(TEXT_DETAIL_TITLE));
+    detail.onClickButtonClose() = Bind(this, [this] { m_UIWindowFriendDetail->Close(); });
+    detail.onClickButtonDeleteFriend = Bind(this, &FriendList::OnClickDeleteFriend);
+    detail.onClickButtonCancelToApply = Bind(this, &FriendList::OnClickCancelToApply);
+    auto& remove = *m_UIWindowConfirmationDeleteFriend;
+    remove.SetTextTitle(GetText(TEXT_DELETE_TITLE));
+    remove.SetTextConfirmation(GetText(TEXT_DELETE_QUESTION));
+    remove.onClickButtonNo = Bind(this, [this] { m_UIWindowConfirmationDeleteFriend->Close(); });
+    remove.onClickButtonYes = Bind(this, &FriendList::OnDecideDeleteFriend);
+
+    m_UIWindowApproveFriend->onClickButtonApprove = Bind(this, &FriendList::OnClickApprove);
+    m_UIWindowApproveFriend->onClickButtonReject = Bind(this, &FriendList::OnClickReject);
+    auto& approve = *m_UIWindowApproveFriendConfirmation;
+    approve.SetTextTitle(GetText(TEXT_APPROVE_TITLE));
+    approve.SetTextConfirmation(GetText(TEXT_APPROVE_QUESTION));
+    approve.onClickButtonNo = Bind(this, [this] { m_UIWindowApproveFriendConfirmation->Close(); });
+    approve.onClickButtonYes = Bind(this, &FriendList::OnDecideApprove);
+    auto& answered = *m_UIWindowResultApproveFriend;
+    answered.SetTextTitle(GetText(TEXT_APPROVE_TITLE));
+    answered.SetTextDescription(GetText(TEXT_APPROVE_FAILED));
+    answered.onClickButtonClose() = Bind(this, [this] { m_UIWindowResultApproveFriend->Close(); });
 }
 
 Task FriendList::CreateFirstNotificationWindow() {
@@ -213,6 +290,79 @@ void FriendList::OpenApproveWindow() {
     ReLoadPendingFriendList();
     m_UIWindowApproveFriend->SetActive(true);
     m_UIWindowApproveFriend->Open();
+}
+
+void FriendList::OpenWindowFriendDetail(const std::string& userId) {
+    const auto row = GetFriendOrApplyingData(userId);
+    if (!row) return;
+    auto& window = *m_UIWindowFriendDetail;
+    window.SetFriendData(row);
+    window.SetZorCode(UI::FriendList::CountryCodeOf(row->zorCountryId()));
+    window.SetProfielIconId(row->profileIconId());
+    window.SetActiveApplying(row->isApplying());
+    window.SetActive(true);
+    window.Open(Bind(this, [this, userId] {
+        const auto opened = GetFriendOrApplyingData(userId);
+        if (!opened || !opened->isNew()) return;
+        opened->SetIsNew(false);
+        ReLoadFriendAndApplyingList();
+    }));
+}
+
+void FriendList::OnClickDeleteFriend(const std::string& userId) {
+    auto& window = *m_UIWindowConfirmationDeleteFriend;
+    window.SetFriendData(GetFriendOrApplyingData(userId));
+    window.SetActive(true);
+    window.Open();
+}
+
+void FriendList::OnDecideDeleteFriend(const std::string& userId) {
+    Api::DeleteFriend::Request::Params params;
+    params.set_deleteaccountid(userId);
+    Network::ApiDeleteFriend::Create()->Request(params);
+    // The request goes nowhere: it has failed, and the friend stays.
+    m_UIWindowConfirmationDeleteFriend->Close(Bind(this, [this] { ReportNoServer(); }));
+}
+
+void FriendList::OnClickCancelToApply(const std::string& userId) {
+    Api::CancelFriendRequest::Request::Params params;
+    params.set_cancelaccountid(userId);
+    Network::ApiCancelFriendRequest::Create()->Request(params);
+    ReportNoServer();
+}
+
+void FriendList::ReportNoServer(Callback<> onClosed) {
+    UI::Common::UIWindowDialogController::Show(
+        {.textMessage = GetText(TEXT_NEEDS_SERVER), .onClosed = std::move(onClosed)});
+}
+
+void FriendList::OnClickApprove(const std::string& userId) {
+    const auto found = std::ranges::find(m_PendingFriendListData, userId, &FriendListData::userId);
+    if (found == m_PendingFriendListData.end()) return;
+    auto& window = *m_UIWindowApproveFriendConfirmation;
+    window.SetFriendData(*found);
+    window.SetActive(true);
+    window.Open();
+}
+
+void FriendList::OnDecideApprove(const std::string& userId) {
+    Api::AcceptFriendRequest::Request::Params params;
+    params.set_acceptaccountid(userId);
+    Network::ApiAcceptFriendRequest::Create()->Request(params);
+    m_UIWindowApproveFriendConfirmation->Close(Bind(this, &FriendList::ShowApproveResult));
+}
+
+void FriendList::OnClickReject(const std::string& userId) {
+    Api::RejectFriendRequest::Request::Params params;
+    params.set_rejectaccountid(userId);
+    Network::ApiRejectFriendRequest::Create()->Request(params);
+    ShowApproveResult();
+}
+
+void FriendList::ShowApproveResult() {
+    // Without the server no answer is taken, and the request keeps waiting.
+    m_UIWindowResultApproveFriend->SetActive(true);
+    m_UIWindowResultApproveFriend->Open();
 }
 
 void FriendList::OnClickBack() {

@@ -10,9 +10,27 @@ class UIWindowSortFriendListController;
 class UIWindowSearchFriendController;
 class UIWindowResultSearchFriendController;
 class UIWindowApproveFriendController;
+class UIWindowApproveFriendConfirmationController;
+class UIWindowResultApproveFriendController;
+class UIWindowFriendDetailController;
+class UIWindowConfirmationDeleteFriendController;
 }  // namespace App::UI::FriendList
 
 namespace App::Sequence {
+
+/// Hands the screen lists in place of the server's, for tests: the friends with the players asked, and the
+/// requests waiting, each a JSON array of users (see `FriendRowsFromJson`).
+struct FriendListBootParameter {
+    static constexpr const char* KEY = "BootParameterFriendList";
+
+    std::string friends;
+    std::string pending;
+};
+
+/// Users from a JSON array of objects with `userId`, `name`, `icon`, `title`, `country`, `lastLogin`, `createdAt`,
+/// `registeredAt`, `stage`, `applying` and `isNew`; a missing member is empty or 0. Text that is no such array gives
+/// no users.
+FriendRows FriendRowsFromJson(std::string_view json);
 
 /// The player's friends and the requests sent, with the sort, search and approval windows. The friends would come
 /// from the game's server: without it every list stays empty, and a search finds no one.
@@ -25,6 +43,8 @@ public:
 
     FriendSortType sortType() const { return m_SortType; }
     FriendSortOrder sortOrder() const { return m_SortOrder; }
+
+    void Bootstrap(const Fwk::SequenceParameters& parameters, bool forward) override;
 
 private:
     Task Setup() override;
@@ -44,6 +64,16 @@ private:
     void OpenSearchWindow();
     void OnDecideSearch(const std::string& userId);
     void OpenApproveWindow();
+    void OpenWindowFriendDetail(const std::string& userId);
+    void OnClickDeleteFriend(const std::string& userId);
+    void OnDecideDeleteFriend(const std::string& userId);
+    void OnClickCancelToApply(const std::string& userId);
+    void OnClickApprove(const std::string& userId);
+    void OnDecideApprove(const std::string& userId);
+    void OnClickReject(const std::string& userId);
+    /// Every request about a friend goes unanswered without the server: the windows close and a dialog says why.
+    void ReportNoServer(Callback<> onClosed = {});
+    void ShowApproveResult();
     void OnClickBack();
 
     std::vector<Fwk::ResourceHandlePtr> m_HandleList;
@@ -53,6 +83,10 @@ private:
     Ref<UI::FriendList::UIWindowSearchFriendController> m_UIWindowSearchFriend;
     Ref<UI::FriendList::UIWindowResultSearchFriendController> m_UIWindowResultSearchFriend;
     Ref<UI::FriendList::UIWindowApproveFriendController> m_UIWindowApproveFriend;
+    Ref<UI::FriendList::UIWindowApproveFriendConfirmationController> m_UIWindowApproveFriendConfirmation;
+    Ref<UI::FriendList::UIWindowResultApproveFriendController> m_UIWindowResultApproveFriend;
+    Ref<UI::FriendList::UIWindowFriendDetailController> m_UIWindowFriendDetail;
+    Ref<UI::FriendList::UIWindowConfirmationDeleteFriendController> m_UIWindowConfirmationDeleteFriend;
 
     FriendSortType m_SortType = FriendSortType::RegistrationDate;
     FriendSortOrder m_SortOrder = FriendSortOrder::Descending;

@@ -13,6 +13,7 @@
 #include "engine/canvas/toggle.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/locale.pb.h"
+#include "schema/master_data/stage.pb.h"
 
 namespace App::UI::FriendList {
 namespace {
@@ -38,7 +39,12 @@ REGISTER_UI(UIFriendList);
 REGISTER_UI(UIWindowSortFriendList);
 REGISTER_UI(UIWindowSearchFriend);
 REGISTER_UI(UIWindowResultSearchFriend);
+REGISTER_UI(UIApproveFriendRow);
 REGISTER_UI(UIWindowApproveFriend);
+REGISTER_UI(UIWindowFriendDetail);
+REGISTER_UI(UIWindowConfirmationDeleteFriend);
+REGISTER_UI(UIWindowApproveFriendConfirmation);
+REGISTER_UI(UIWindowResultApproveFriend);
 
 std::string LastPlayText(int64_t lastLoginDate) {
     return GetText(TEXT_LAST_PLAY) + Common::UIUtilities::TimeToString(lastLoginDate);
@@ -55,6 +61,12 @@ std::string PopularNameOf(int aliasId) {
 }
 
 // Rows and the list
+
+void UIApproveFriendRowController::Show(const Sequence::FriendListData& row) {
+    ShowUser(row, m_Text, *m_IconNationalFlag, *m_IconProfile);
+    m_ApplyingMark->SetActive(row.isApplying());
+    m_ApplyingBackground->SetActive(row.isApplying());
+}
 
 void UIFriendListRowController::Show(const Sequence::FriendListData& row) {
     ShowUser(row, m_Text, *m_IconNationalFlag, *m_IconProfile);
@@ -257,13 +269,102 @@ void UIWindowApproveFriendController::Initialize(const FriendRows& rows) {
     m_ScrollView->Setup(static_cast<int>(m_Rows.size()), false);
 }
 
+void UIWindowApproveFriendController::Open(Callback<> onOpened) {
+    if (!m_View) return;
+    m_ScrollView->gameObject()->SetActive(false);
+    UIController::Open(Bind(this, [this, onOpened] {
+        m_ScrollView->ResetVerticalScrollPosition();
+        m_ScrollView->gameObject()->SetActive(true);
+        onOpened();
+    }));
+}
+
 void UIWindowApproveFriendController::OnInitializeItem(Ref<RectTransform> row, int, int realIndex) {
     const bool shown = realIndex >= 0 && realIndex < std::ssize(m_Rows);
     row->gameObject()->SetActive(shown);
-    if (shown) row->GetComponent<UIFriendListRowController>()->Show(*m_Rows[realIndex]);
+    if (!shown) return;
+    const auto controller = row->GetComponent<UIApproveFriendRowController>();
+    controller->Show(*m_Rows[realIndex]);
+    // The entry at the row's index when pressed: the list may have been handed over anew since.
+    const auto answer = [this, realIndex](Callback<const std::string&>& action) {
+        if (realIndex < std::ssize(m_Rows)) action(m_Rows[realIndex]->userId());
+    };
+    controller->onClickButtonApprove = Bind(this, [this, answer] { answer(onClickButtonApprove); });
+    controller->onClickButtonReject = Bind(this, [this, answer] { answer(onClickButtonReject); });
 }
 
 Callback<>& UIWindowApproveFriendController::onClickButtonClose() {
+    return m_CloseButton->onClickButton;
+}
+
+// One user
+
+void UIWindowFriendDetailController::SetFriendData(FriendListDataPtr data) {
+    if (data == m_FriendData) return;
+    m_FriendData = std::move(data);
+    if (!m_FriendData) return;
+    const auto& row = *m_FriendData;
+    m_Text.at(ToInt(FriendListRowTextType::CountryName))->SetText(CountryCodeOf(row.zorCountryId()));
+    m_Text.at(ToInt(FriendListRowTextType::PopularName))->SetText(PopularNameOf(row.popularNameId()));
+    m_Text.at(ToInt(FriendListRowTextType::UserName))->SetText(row.userName());
+    m_Text.at(ToInt(FriendListRowTextType::LastPlayDate))->SetText(LastPlayText(row.lastLoginDate()));
+    m_TextStartPlayDate->SetText(Common::UIUtilities::TimeToString(row.createdAtDate()));
+    const auto* stage = row.currentProgressStageId() != 0
+                            ? MasterDataManager::instance().stageAndQuest()[row.currentProgressStageId()]
+                            : nullptr;
+    m_TextCurrentStageName->SetText(stage ? GetText(stage->nametextid()) : NO_STAGE);
+}
+
+void UIWindowFriendDetailController::SetZorCode(const std::string& code) {
+    m_IconNationalFlag->SetZorCode(code);
+}
+
+void UIWindowFriendDetailController::SetProfielIconId(int iconId) {
+    m_IconProfile->Setup(iconId);
+}
+
+void UIWindowFriendDetailController::SetActiveApplying(bool isOn) {
+    m_ApplyingMark->SetActive(isOn);
+    m_ApplyingBackground->SetActive(isOn);
+    m_NodeApplyingButtons->SetActive(isOn);
+    m_NodeFriendButtons->SetActive(!isOn);
+}
+
+void UIWindowFriendDetailController::OnClickButtonDeleteFriend() {
+    if (!m_FriendData || !AcceptClick(UISound::Decide)) return;
+    onClickButtonDeleteFriend(m_FriendData->userId());
+}
+
+void UIWindowFriendDetailController::OnClickButtonCancelToApply() {
+    if (!m_FriendData || !AcceptClick(UISound::Decide)) return;
+    onClickButtonCancelToApply(m_FriendData->userId());
+}
+
+Callback<>& UIWindowFriendDetailController::onClickButtonClose() {
+    return m_CloseButton->onClickButton;
+}
+
+void UIWindowConfirmationDeleteFriendController::SetFriendData(FriendListDataPtr data) {
+    m_FriendData = std::move(data);
+    m_TextUserName->SetText(m_FriendData ? m_FriendData->userName() : std::string{});
+}
+
+void UIWindowConfirmationDeleteFriendController::OnClickButtonYes() {
+    if (!m_FriendData || !AcceptClick(UISound::Decide)) return;
+    onClickButtonYes(m_FriendData->userId());
+}
+
+void UIWindowApproveFriendConfirmationController::SetFriendData(FriendListDataPtr data) {
+    m_FriendData = std::move(data);
+    m_TextUserName->SetText(m_FriendData ? m_FriendData->userName() : std::string{});
+}
+
+void UIWindowApproveFriendConfirmationController::OnClickButtonYes() {
+    if (!m_FriendData || !AcceptClick(UISound::Decide)) return;
+    onClickButtonYes(m_FriendData->userId());
+}
+
+Callback<>& UIWindowResultApproveFriendController::onClickButtonClose() {
     return m_CloseButton->onClickButton;
 }
 

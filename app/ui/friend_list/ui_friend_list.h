@@ -199,6 +199,31 @@ private:
     Ref<Common::UICommonCloseButtonController> m_CloseButton;
 };
 
+UI_PLAIN_PARTS(UIApproveFriendRow);
+
+/// One request from another player, with its approve and reject buttons.
+class UIApproveFriendRowController : public UIController<UIApproveFriendRowModel, UIApproveFriendRowView> {
+    REFLECT(UIApproveFriendRowController, UIBase,
+            FIELDS(m_Text, m_ApplyingMark, m_ApplyingBackground, m_IconNationalFlag, m_IconProfile),
+            METHODS(OnClickButtonApprove, OnClickButtonReject))
+
+public:
+    Callback<> onClickButtonApprove, onClickButtonReject;
+
+    void Show(const Sequence::FriendListData& row);
+    void Open(Callback<> onOpened = {}) override { onOpened(); }
+    void Close(Callback<> onClosed = {}) override { onClosed(); }
+
+private:
+    void OnClickButtonApprove() { HandleClick(UISound::Decide, onClickButtonApprove); }
+    void OnClickButtonReject() { HandleClick(UISound::Decide, onClickButtonReject); }
+
+    std::array<Ref<Label>, ToInt(FriendListRowTextType::Max)> m_Text;
+    Ref<GameObject> m_ApplyingMark, m_ApplyingBackground;
+    Ref<Common::UICommonIconNationalFlagController> m_IconNationalFlag;
+    Ref<Common::UICommonIconProfileController> m_IconProfile;
+};
+
 UI_PLAIN_PARTS(UIWindowApproveFriend);
 
 /// The requests from other players that wait for the player's answer, with their count.
@@ -209,6 +234,11 @@ class UIWindowApproveFriendController : public UIController<UIWindowApproveFrien
 public:
     static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowApproveFriend");
 
+    /// Each given the user id of the row's request.
+    Callback<const std::string&> onClickButtonApprove, onClickButtonReject;
+
+    /// Hides the list while the window opens, and shows it from the top.
+    void Open(Callback<> onOpened = {}) override;
     void Initialize(const FriendRows& rows);
     void SetTextPendingFriendCount(const std::string& text) { m_TextPendingFriendCount->SetText(text); }
     void SetActiveNoPendingFriendInfo(bool isOn) { m_NodeNoPendingFriendInfo->SetActive(isOn); }
@@ -222,6 +252,118 @@ private:
     Ref<Common::UICommonScrollView> m_ScrollView;
     Ref<Label> m_TextPendingFriendCount;
     Ref<GameObject> m_NodeNoPendingFriendInfo;
+    Ref<Common::UICommonCloseButtonController> m_CloseButton;
+};
+
+UI_PLAIN_PARTS(UIWindowFriendDetail);
+
+/// One friend, or one player whom the player has asked: the country, title, name, last and first play and the
+/// stage reached, with the button that ends the friendship or withdraws the request.
+class UIWindowFriendDetailController : public UIController<UIWindowFriendDetailModel, UIWindowFriendDetailView> {
+    REFLECT(UIWindowFriendDetailController, UIBase,
+            FIELDS(m_TextTitle, m_Text, m_TextStartPlayDate, m_TextCurrentStageName, m_ApplyingMark, m_ApplyingBackground,
+                   m_NodeApplyingButtons, m_NodeFriendButtons, m_IconNationalFlag, m_IconProfile, m_CloseButton),
+            METHODS(OnClickButtonDeleteFriend, OnClickButtonCancelToApply))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowFriendDetail");
+    /// Shown for a player who has reached no stage.
+    static constexpr const char* NO_STAGE = "---";
+
+    Callback<const std::string&> onClickButtonDeleteFriend, onClickButtonCancelToApply;
+
+    void SetTextTitle(const std::string& text) { m_TextTitle->SetText(text); }
+    /// Redraws only for another record than the one shown.
+    void SetFriendData(FriendListDataPtr data);
+    const FriendListDataPtr& friendData() const { return m_FriendData; }
+    void SetZorCode(const std::string& code);
+    void SetProfielIconId(int iconId);
+    /// A request of the player's: the marks and the withdraw button; otherwise the delete button.
+    void SetActiveApplying(bool isOn);
+    Callback<>& onClickButtonClose();
+
+private:
+    void OnClickButtonDeleteFriend();
+    void OnClickButtonCancelToApply();
+
+    FriendListDataPtr m_FriendData;
+    std::array<Ref<Label>, ToInt(FriendListRowTextType::Max)> m_Text;
+    Ref<Label> m_TextTitle, m_TextStartPlayDate, m_TextCurrentStageName;
+    Ref<GameObject> m_ApplyingMark, m_ApplyingBackground, m_NodeApplyingButtons, m_NodeFriendButtons;
+    Ref<Common::UICommonIconNationalFlagController> m_IconNationalFlag;
+    Ref<Common::UICommonIconProfileController> m_IconProfile;
+    Ref<Common::UICommonCloseButtonController> m_CloseButton;
+};
+
+UI_PLAIN_PARTS(UIWindowConfirmationDeleteFriend);
+
+/// Asks before a friendship ends, with the friend's name.
+class UIWindowConfirmationDeleteFriendController : public UIController<UIWindowConfirmationDeleteFriendModel, UIWindowConfirmationDeleteFriendView> {
+    REFLECT(UIWindowConfirmationDeleteFriendController, UIBase, FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName),
+            METHODS(OnClickButtonNo, OnClickButtonYes))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowConfirmationDeleteFriend");
+
+    Callback<> onClickButtonNo;
+    /// Given the user id of the record shown.
+    Callback<const std::string&> onClickButtonYes;
+
+    void SetTextTitle(const std::string& text) { m_TextTitle->SetText(text); }
+    void SetTextConfirmation(const std::string& text) { m_TextConfirmation->SetText(text); }
+    void SetFriendData(FriendListDataPtr data);
+
+private:
+    void OnClickButtonNo() { HandleClick(UISound::Cancel, onClickButtonNo); }
+    void OnClickButtonYes();
+
+    FriendListDataPtr m_FriendData;
+    Ref<Label> m_TextTitle, m_TextConfirmation, m_TextUserName;
+};
+
+UI_PLAIN_PARTS(UIWindowApproveFriendConfirmation);
+
+/// Asks before a request is accepted, with the name of the player who sent it.
+class UIWindowApproveFriendConfirmationController : public UIController<UIWindowApproveFriendConfirmationModel, UIWindowApproveFriendConfirmationView> {
+    REFLECT(UIWindowApproveFriendConfirmationController, UIBase, FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName),
+            METHODS(OnClickButtonNo, OnClickButtonYes))
+
+public:
+    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowApproveFriendConfirmation");
+
+    Callback<> onClickButtonNo;
+    /// Given the user id of the record shown.
+    Callback<const std::string&> onClickButtonYes;
+
+    void SetTextTitle(const std::string& text) { m_TextTitle->SetText(text); }
+    void SetTextConfirmation(const std::string& text) { m_TextConfirmation->SetText(text); }
+    void SetFriendData(FriendListDataPtr data);
+
+private:
+    void OnClickButtonNo() { HandleClick(UISound::Cancel, onClickButtonNo); }
+    void OnClickButtonYes();
+
+    FriendListDataPtr m_FriendData;
+    Ref<Label> m_TextTitle, m_TextConfirmation, m_TextUserName;
+};
+
+UI_PLAIN_PARTS(UIWindowResultApproveFriend);
+
+/// What came of an answer to a request.
+class UIWindowResultApproveFriendController
+    : public UIController<UIWindowResultApproveFriendModel, UIWindowResultApproveFriendView> {
+    REFLECT(UIWindowResultApproveFriendController, UIBase, FIELDS(m_TextTitle, m_TextDescription, m_CloseButton))
+
+public:
+    static inline const AssetAddress PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowResultApproveFriend");
+
+    void SetTextTitle(const std::string& text) { m_TextTitle->SetText(text); }
+    void SetTextDescription(const std::string& text) { m_TextDescription->SetText(text); }
+    Callback<>& onClickButtonClose();
+
+private:
+    Ref<Label> m_TextTitle, m_TextDescription;
     Ref<Common::UICommonCloseButtonController> m_CloseButton;
 };
 
