@@ -1,10 +1,34 @@
 #include "app/sports/karinn/karinn_debug_menu.h"
 
+#include "app/sports/karinn/debug_ui/karinn_debug_windows.h"
+#include "engine/canvas/rect_transform.h"
+#include "framework/resource/resource_organizer.h"
+#include "framework/ui_system/ui_layer.h"
+
 namespace App::Sports::Karinn {
 namespace {
 
 constinit SportsDebugPage<KarinnDebugSwitches> s_Page("Karinn");
 constinit SportsDebugPage<KarinnComDebugSwitches> s_ComPage("Karinn COM(AI)");
+
+/// The development windows sit on the panel of this UI layer.
+constexpr int WINDOW_LAYER = 1;
+
+/// The loads of the two windows while they are open.
+Fwk::ResourceHandlePtr s_PlayerInfo, s_PlayerLog;
+
+/// Opens the window of `path` unless `isOpen`, or closes it.
+void ShowWindow(bool on, bool isOpen, const char* path, Fwk::ResourceHandlePtr& handle) {
+    if (!on) {
+        if (isOpen || handle) Fwk::ResourceOrganizer::Unload(handle);
+        return;
+    }
+    if (isOpen || (handle && !handle->isDone())) return;
+    Ref<Transform> panel;
+    if (Fwk::UILayerOrganizer::isExistInstance())
+        panel = Fwk::UILayerOrganizer::instance().GetLayerCanvasRecttransform(WINDOW_LAYER);
+    handle = Fwk::ResourceOrganizer::Load<GameObject>(path, panel, {}, Fwk::ResourceOrganizer::MANAGED_LEVEL_SEQUENCE);
+}
 
 }  // namespace
 
@@ -14,6 +38,14 @@ void KarinnDebugSwitches::Build(DebugMenu::SwitchPage& page) {
     page.Toggle("試合を終わらせない", gameIsNotOver);
     page.Toggle("一発勝負", oneShotGame);
     page.Toggle("SP技ゲージを常に満タンにする", specialAttackGaugeAlwaysFull);
+    page.Toggle("COM(AI)情報", false, Bind(&page.owner(), [](bool on) {
+                    ShowWindow(on, DebugUI::PlayerInfoManager::isExistInstance(),
+                               DebugUI::PlayerInfoManager::TEMPLATE_PATH, s_PlayerInfo);
+                }));
+    page.Toggle("プレイヤー行動ログ", false, Bind(&page.owner(), [](bool on) {
+                    ShowWindow(on, DebugUI::PlayerLogManager::isExistInstance(),
+                               DebugUI::PlayerLogManager::TEMPLATE_PATH, s_PlayerLog);
+                }));
 }
 
 void KarinnComDebugSwitches::Build(DebugMenu::SwitchPage& page) {
@@ -40,6 +72,8 @@ void KarinnDebugMenu::AddDebugMenu() {
 }
 
 void KarinnDebugMenu::RemoveDebugMenu() {
+    Fwk::ResourceOrganizer::Unload(s_PlayerInfo);
+    Fwk::ResourceOrganizer::Unload(s_PlayerLog);
     s_ComPage.RemoveDebugMenu();
     s_Page.RemoveDebugMenu();
 }

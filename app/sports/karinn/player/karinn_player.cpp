@@ -230,6 +230,7 @@ void KarinnPlayer::FinishSetup() {
             {local.x, m_HipsTransform->position().y - m_BoneRootTransform->position().y, local.z});
     }
     RegisterStates();
+    SetupStateChangedLog();
     m_State.ChangeState(State::PreGame);
     m_Status.Initialize();
 }
@@ -291,6 +292,7 @@ void KarinnPlayer::OnPlayerLateUpdate() {
     ClampToStage();
     SyncOpponent();
     MeasureSpacing();
+    DrawDebugViews();
     if (KarinnDebugMenu::specialAttackGaugeAlwaysFull() && state() != State::Attack)
         m_SpecialAttackGauge.AddValue(KarinnSpecialAttackGauge::Maximum);
     UpdateGaugeEffect();

@@ -150,6 +150,20 @@ public:
     bool IsEnabledToWalkBack() const override { return state() == State::Standing; }
     bool IsEnabledToWalkForward() const override { return state() == State::Standing; }
 
+    // Development aids (karinn_player_debug.cpp): drawn and written only while the karate windows are open.
+    /// A magenta sphere as far round the fighter as the opponent's hurt box.
+    void OnDrawGizmosForCharacterSpaceDistance() const;
+    /// A sphere on the head: red while a chained strike can be put in, cyan otherwise.
+    void OnDrawGizmosForComboInputPeriod() const;
+    /// A sphere on the body: yellow while the fighter recovers, blue otherwise.
+    void OnDrawGizmosForRecoveryPeriod() const;
+    /// Shows every change of state in the fighter's line of the windows.
+    void SetupStateChangedLog();
+    void LogPlayer(const std::string& message) const;
+    void LogScore(const std::string& message) const;
+    /// Shows `message` as the computer's reasoning when `condition` holds.
+    void LogComAI(bool condition, const std::string& message) const;
+
     /// The assets of a character, by its short name.
     static std::string GetActionDataFilePath(std::string_view prefix);
     static std::string GetCharacterSpaceFilePath(std::string_view prefix);
@@ -185,6 +199,8 @@ private:
     void CreateEffects();
     void FinishSetup();
     void RegisterStates();
+    /// The three drawings, while the information window is open.
+    void DrawDebugViews() const;
     Ref<Transform> GetParentTransform(std::string_view name) const;
     void PlaceAtStart();
     void UpdateAnimatorSpeed();

@@ -415,6 +415,7 @@ void KarinnPlayer::AddPoint(int value) {
     const auto change = m_Points.AddPoint(value, m_Work->parameter->pointParameter.maxValue);
     if (change.passedTutorialMark) SportsUtility::SendTutorialEvent(KarinnTutorialEvent::PointsPassed);
     m_Work->uiOrganizer.SetPoint(playerIndex(), change.point, change.increment);
+    LogScore(fmt::format("ポイント {:+} → {}", value, change.point));
 }
 
 void KarinnPlayer::AddScore(int value) {
