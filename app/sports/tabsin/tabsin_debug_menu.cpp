@@ -1,22 +1,82 @@
 #include "app/sports/tabsin/tabsin_debug_menu.h"
 
+#include "debug/kit/debug_toast.h"
+#include "engine/platform/preferences.h"
+#include "framework/core/time_manager.h"
+
 namespace App::Sports::Tabsin {
 namespace {
 
 constinit SportsDebugPage<TabsinDebugSwitches> s_Page("Tabsin");
 
-/// The page's labels, by key.
-constexpr std::array<const char*, ToInt(DebugKey::Max)> LABELS{
-    "左方向に打つ",       "右方向に打つ",     "絶対パワーショット", "絶対スピンショット", "絶対カットショット",
-    "絶対ミスショット",   "絶対スマッシュ",   "スタミナ無限",       "DebugView可視化",    "玉の速度を遅くする",
-    "繰気弾",             "打つ度にポーズする", "スタミナUI表示",   "一発勝負",           "Com絶対ミスショット",
-    "COMに空振りをさせない", "評価スライダー有効"};
+constexpr const char* GENERAL = "General";
+constexpr const char* COM = "Com";
+
+/// The page's labels and groups, by key.
+constexpr std::array<DebugKeyNameAttribute, ToInt(DebugKey::Max)> NAMES{{
+    {"左方向に打つ", GENERAL},
+    {"右方向に打つ", GENERAL},
+    {"絶対パワーショット", GENERAL},
+    {"絶対スピンショット", GENERAL},
+    {"絶対カットショット", GENERAL},
+    {"絶対ミスショット", GENERAL},
+    {"絶対スマッシュ", GENERAL},
+    {"スタミナ無限", GENERAL},
+    {"DebugView可視化", GENERAL},
+    {"玉の速度を遅くする", GENERAL},
+    {"繰気弾", GENERAL},
+    {"打つ度にポーズする", GENERAL},
+    {"スタミナUI表示", GENERAL},
+    {"一発勝負", GENERAL},
+    {"Com絶対ミスショット", COM},
+    {"COMに空振りをさせない", COM},
+    {"評価スライダー有効", GENERAL},
+}};
+
+constexpr auto KEYS = [] {
+    std::array<DebugKey, ToInt(DebugKey::Max)> keys{};
+    for (size_t i = 0; i < keys.size(); ++i) keys[i] = DebugKey(i);
+    return keys;
+}();
 
 }  // namespace
 
+DebugKeyNameAttribute DebugKeyName(DebugKey key) {
+    return NAMES.at(size_t(ToInt(key)));
+}
+
+std::string TabsinDebugSwitches::PreferenceKey(DebugKey key) {
+    return std::string(EnumName(key));
+}
+
+bool TabsinDebugSwitches::GetValue(DebugKey key) {
+    return Preferences::GetInt(PreferenceKey(key)) == 1;
+}
+
+void TabsinDebugSwitches::SaveValue(DebugKey key, int value) {
+    Preferences::SetInt(PreferenceKey(key), value);
+}
+
+void TabsinDebugSwitches::DeleteKey(DebugKey key) {
+    Preferences::DeleteKey(PreferenceKey(key));
+}
+
 void TabsinDebugSwitches::Build(DebugMenu::SwitchPage& page) {
-    for (size_t key = 0; key < values.size(); ++key) page.Toggle(LABELS.at(key), values[key]);
+    for (const DebugKey key : KEYS) {
+        bool& value = DebugValueTable.at(size_t(ToInt(key)));
+        value = GetValue(key);
+        page.Toggle(DebugKeyName(key).name, value);
+    }
     page.Slider("評価スライダー", evaluationPower, 0, 100);
+    // The general and the computer's switches share one page, so one pair of buttons serves both groups.
+    page.Button("デバッグフラグ保存", Bind(&page.owner(), [this] {
+                    for (const DebugKey key : KEYS) SaveValue(key, DebugValueTable.at(size_t(ToInt(key))) ? 1 : 0);
+                    Preferences::TrySave();
+                }));
+    page.Button("デバッグフラグリセット", Bind(&page.owner(), [] {
+                    for (const DebugKey key : KEYS) DeleteKey(key);
+                    Preferences::TrySave();
+                }));
 }
 
 void TabsinDebugMenu::AddDebugMenu() {
@@ -25,14 +85,49 @@ void TabsinDebugMenu::AddDebugMenu() {
 
 void TabsinDebugMenu::RemoveDebugMenu() {
     s_Page.RemoveDebugMenu();
+    // A match that ends while held must not leave the game still.
+    if (isShotBreak() && Fwk::TimeManager::isExistInstance()) Fwk::TimeManager::instance().PauseBreak();
+    s_ShotBreakAt = -1;
 }
 
 bool TabsinDebugMenu::GetDebugValue(DebugKey key) {
-    return s_Page.values().values.at(size_t(ToInt(key)));
+    return s_Page.values().DebugValueTable.at(size_t(ToInt(key)));
 }
 
 float TabsinDebugMenu::evaluationPower() {
     return s_Page.values().evaluationPower;
+}
+
+void TabsinDebugMenu::BreakOnShot() {
+    if (!GetDebugValue(DebugKey::StopShot) || isShotBreak() || !Fwk::TimeManager::isExistInstance()) return;
+    Fwk::TimeManager& time = Fwk::TimeManager::instance();
+    if (time.IsPause()) return;
+    time.Pause();
+    s_ShotBreakAt = Time::realTime();
+    Fwk::DebugToast::SharedInstance().PopupMessage("Shot break: touch to go on");
+}
+
+void TabsinDebugMenu::UpdateShotBreak(bool touchDown) {
+    if (!isShotBreak()) return;
+    // The touch that made the return does not end the break it started.
+    constexpr float HOLD_AT_LEAST = 0.1f;
+    if (!touchDown || Time::realTime() - s_ShotBreakAt < HOLD_AT_LEAST) return;
+    s_ShotBreakAt = -1;
+    if (Fwk::TimeManager::isExistInstance()) Fwk::TimeManager::instance().PauseBreak();
+}
+
+REGISTER(TabsinDebugView);
+
+bool TabsinDebugView::IsVisible() const {
+    return TabsinDebugMenu::GetDebugValue(DebugKey::VisibleDebugView);
+}
+
+std::string InputRecordData::GetFullPath(int playerIndex) {
+    return fmt::format("Assets/SandBox/Player{}_RecordData.asset", playerIndex);
+}
+
+InputRecordData InputRecordData::CreateInstance(int /*playerIndex*/) {
+    return {};
 }
 
 }  // namespace App::Sports::Tabsin

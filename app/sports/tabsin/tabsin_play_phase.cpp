@@ -53,7 +53,8 @@ Task TabsinPlayPhase::OnPhaseStart() {
     m_Parameter = m_Work->parameter = SportsInformation::parameter<TabsinParameter>();
     m_Parameter->Initialize();
     m_Work->metaDataManager->SetGeneralParameter(&m_Parameter->characterGeneralParameter);
-    m_Work->metaDataManager->SetChallengeLetter(SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
+    m_Work->metaDataManager->SetChallengeLetter(
+        SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
     m_Work->metaDataManager->SetOneShotPlay(TabsinDebugMenu::GetDebugValue(DebugKey::OneShotPlay));
     m_Work->crowdController = m_Work->gameObject()->GetOrAddComponent<Sound::AisacController>();
     m_Work->crowdController->Setup(ToInt(Se::SE_TABSIN_CHEER), std::string(CROWD_CONTROL));
@@ -105,6 +106,8 @@ Task TabsinPlayPhase::OnPhaseStart() {
     else
         m_SequenceStatus.Set(Bit::UILayoutOpend);
     SetNpcLookAt(m_Work->ball->gameObject());
+    if (const Ref<TabsinDebugView> view = m_Work->debugView())
+        view->onDebugUpdateEvent += Bind(this, &TabsinPlayPhase::DebugUpdate);
 }
 
 Task TabsinPlayPhase::CreateBall() {
@@ -179,10 +182,37 @@ void TabsinPlayPhase::BindHud() {
 }
 
 void TabsinPlayPhase::OnPhaseUpdate() {
+    TabsinDebugMenu::UpdateShotBreak(Fwk::InputOrganizer::instance().Is(Fwk::InputOrganizer::Type::TouchDown));
     m_State.Update();
     m_Work->phaseState = ToInt(m_State.currentState());
     m_Work->points = {m_MetaData.points[0], m_MetaData.points[1]};
     m_Work->isDeuce = m_MetaData.isDeuce;
+}
+
+void TabsinPlayPhase::DebugUpdate(std::string& text) const {
+    // The receive is graded afresh first, as the player does on a tap; then each grade's area says whether it holds
+    // the ball.
+    const auto player = [&text](TabsinPlayer& who) {
+        who.CalcRecievePowerByCurrentInput();
+        const auto in = [&who](EvaluationType grade) {
+            return who.ContainsBallInEvaluationArea(grade) ? "True" : "False";
+        };
+        text += fmt::format("State:{}\nPerfect:{}\nGreat:{}\nGood:{}\nMiss:{}\n", EnumName(who.state()),
+                            in(EvaluationType::Perfect), in(EvaluationType::Great), in(EvaluationType::Good),
+                            in(EvaluationType::Miss));
+    };
+    text += "--- その他 ---\n";
+    text += fmt::format("ラリー速度:{:.2f}\n", m_Work->metaDataManager->GetRallyBonusSpeedByCurrent());
+    text += fmt::format("ゲーム内時間:{:.2f}\n", m_MetaData.playElapsedTime);
+    if (const Ref<TabsinPlayer> own = user()) {
+        text += "--- ユーザー ---\n";
+        player(*own);
+    }
+    if (const Ref<TabsinPlayer> com = enemy()) {
+        text += "--- エネミー ---\n";
+        player(*com);
+        text += fmt::format("直近の球速差:{:.3f}\n直近の空振り確率:{}\n", com->speedDiff, com->latestSwingProbability);
+    }
 }
 
 void TabsinPlayPhase::OnPhaseEnd() {
@@ -225,11 +255,12 @@ Task TabsinPlayPhase::WaitScoreboard(bool matchPoint) {
     auto done = std::make_shared<bool>(false);
     const int scorer = m_LatestAddPointMessage.playerIndex;
     layout->PlayAnnounceScoreboard(m_MetaData.points[0], m_MetaData.points[1], matchPoint,
-                                   Bind(this, [this, scorer] {
-                                       if (const auto board = m_Work->uiOrganizer().layout()->scoreboard())
-                                           board->SetScore(scorer, m_MetaData.points.at(size_t(scorer)));
-                                       PlaySe(Se::SE_TABSIN_SCORE);
-                                   }),
+                                   Bind(this,
+                                        [this, scorer] {
+                                            if (const auto board = m_Work->uiOrganizer().layout()->scoreboard())
+                                                board->SetScore(scorer, m_MetaData.points.at(size_t(scorer)));
+                                            PlaySe(Se::SE_TABSIN_SCORE);
+                                        }),
                                    Bind(this, [done] { *done = true; }));
     float elapsed = 0;
     while (!*done && elapsed < ANNOUNCE_LIMIT) {
@@ -471,13 +502,14 @@ void TabsinPlayPhase::OnRecieveMessage(MessageData& data) {
             m_State.ChangeState(State::SpecialProduction);
             break;
         case TabsinMessageId::SpecialGaugeFull:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == 0) m_Work->OpenTutorial(1176);
+            if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == 0)
+                m_Work->OpenTutorial(1176);
             break;
         case TabsinMessageId::HitBallToPlayer:
             if (m_State.currentState() != State::Play) return;
             if (const auto* hit = data.As<HitBallToPlayerMessage>())
-                m_Work->messageSender.BroadcastAddPointMessage(TabsinMetaDataManager::GetEnemyPlayerIndex(hit->playerIndex),
-                                                               false, false, false);
+                m_Work->messageSender.BroadcastAddPointMessage(
+                    TabsinMetaDataManager::GetEnemyPlayerIndex(hit->playerIndex), false, false, false);
             break;
         case TabsinMessageId::DebugReset: Reset(); break;
         default: break;

@@ -58,6 +58,8 @@ private:
     void OnAddPoint(const AddPointMessage& data);
     void JudgeDeadBall(bool withFlags);
     void HitStop(float duration);
+    /// The lines of the debug view: the rally, then the user's and the computer's receive.
+    void DebugUpdate(std::string& text) const;
 
     TabsinMetaData m_MetaData;
     Fwk::StateMachine<State> m_State;

@@ -241,11 +241,14 @@ void TabsinMessageSender::SendServeMessage(Ref<GameObject> target, int messageId
 void TabsinWork::OnCreate() {
     s_Instance = this;
     m_CameraOrganizer = gameObject()->GetOrAddComponent<TabsinCameraOrganizer>();
+    m_DebugView = gameObject()->GetOrAddComponent<TabsinDebugView>();
+    m_DebugView->Initialize();
     for (int id = FIRST_TUTORIAL; id <= LAST_TUTORIAL; ++id) m_TutorialOpenTable[id] = false;
 }
 
 void TabsinWork::OnDestroy() {
     if (m_CameraOrganizer) Destroy(m_CameraOrganizer);
+    if (m_DebugView) Destroy(m_DebugView);
     if (s_Instance.get() == this) s_Instance = nullptr;
 }
 

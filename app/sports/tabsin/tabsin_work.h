@@ -11,7 +11,7 @@
 namespace Engine {
 class CanvasGroup;
 class TextMesh;
-}
+}  // namespace Engine
 namespace App::Sound {
 class AisacController;
 }
@@ -23,6 +23,7 @@ namespace App::Sports::Tabsin {
 
 class TabsinBall;
 class TabsinCameraOrganizer;
+class TabsinDebugView;
 class TabsinPlayer;
 
 /// Table tennis needs nothing before its stadium.
@@ -54,6 +55,11 @@ public:
 };
 
 /// The pools of the match's effects. Two players who share an aura get an instance each.
+/// The effects that table tennis would keep ready beside its organizer's; it loads none of them.
+struct TabsinEffectCache {
+    static constexpr std::array Table{EffectTable::ID::SPARK_LOOP};
+};
+
 class TabsinEffectOrganizer : public SportsEffectOrganizerBase {
 public:
     static EffectTable::ID ConvertSPEffectID(CharacterAlias::Id characterId);
@@ -94,8 +100,7 @@ private:
 class TabsinMessageSender {
 public:
     void BroadcastGameEndMessage(int winnerIndex);
-    void BroadcastAddPointMessage(int playerIndex, bool isSpModeByOpponentPlayer, bool isSpModeByMySelf,
-                                  bool isSmash);
+    void BroadcastAddPointMessage(int playerIndex, bool isSpModeByOpponentPlayer, bool isSpModeByMySelf, bool isSmash);
     void BroadcastHitBallToPlayerMessage(int playerIndex);
     void BroadcastEvaluationMessage(EvaluationType type);
     void BroadcastServeMessage(int messageId, int playerIndex);
@@ -129,6 +134,8 @@ public:
     bool IsOpenTutorial(int id) const;
 
     Ref<TabsinCameraOrganizer> cameraOrganizer() const { return m_CameraOrganizer; }
+    /// The diagnostic text over the screen, there as long as the work.
+    Ref<TabsinDebugView> debugView() const { return m_DebugView; }
     TabsinUIOrganizer& uiOrganizer() { return *m_UIOrganizer; }
 
     std::vector<Ref<TabsinPlayer>> player;
@@ -150,6 +157,7 @@ private:
     static inline Ref<TabsinWork> s_Instance;
 
     Ref<TabsinCameraOrganizer> m_CameraOrganizer;
+    Ref<TabsinDebugView> m_DebugView;
     std::unique_ptr<TabsinUIOrganizer> m_UIOrganizer = std::make_unique<TabsinUIOrganizer>();
     std::map<int, bool> m_TutorialOpenTable;
 };

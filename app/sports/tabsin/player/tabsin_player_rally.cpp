@@ -6,6 +6,7 @@
 #include "app/sports/tabsin/player/tabsin_player.h"
 #include "app/sports/tabsin/player/tabsin_player_control.h"
 #include "app/sports/tabsin/tabsin_ball.h"
+#include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_work.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
@@ -223,6 +224,7 @@ void TabsinPlayer::WhiffByBall(State after) {
 void TabsinPlayer::StateRecieveWaitShotMethodInputUpdate() {
     if (inputStatusBit().Test(Input::Recieve)) {
         m_CurrentShotData = GetReceiveShotDataByCurrentInput(m_EvaluationData);
+        if (!IsAI()) TabsinDebugMenu::BreakOnShot();
         m_State.ChangeState(State::RecieveShot);
         return;
     }
