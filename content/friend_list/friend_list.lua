@@ -6,6 +6,8 @@ local T = { TITLE = 950401, ADD = 950402, REQUESTS = 950403, SNS = 950404, NO_FR
   SORT = 950407, BY_REGISTRATION = 950408, BY_PLAY = 950409, NEWEST = 950410, OLDEST = 950411, APART = 950412,
   OWN_ID = 950413, ID_HINT = 950414, SEARCH = 950415, NOT_FOUND = 950416, ASK = 950417, PENDING = 950418,
   NO_PENDING = 950419, ASKED = 950420, SORT_LABEL = 3750, YES = 901000, NO = 901001,
+  LINKED = 950432, NOT_LINKED = 950433, LINK_NOTE = 950434, NO_SNS_FRIENDS = 950435, REFRESH = 950436,
+  REQUEST = 950437, BACK = 950438, NETWORK = 950439, MESSAGES = 950440, THERE = 950441, LINKED_NOTE = 950442,
   END_FRIENDSHIP = 950422, APPROVE = 950427, REJECT = 950428, FIRST_PLAY = 950429, STAGE = 950430, WITHDRAW = 950431 }
 
 local TEXTS = { "Card/Country", "Card/Title", "Card/Name", "Card/LastPlay" }
@@ -31,10 +33,83 @@ local row = ui.element { "Row", height = 132, touch = true, class = "UIFriendLis
   ui.node { fill = { 0, 10, 0, 0 }, user_card("Card") },
 }
 
+
+local function sns_marks(name, at)
+  return ui.row { name, gap = 6, size = { 92, 40 }, anchor = "bottom_right", at = at or { -12, 10 },
+    ui.chip { "Network", text = "", icon = "share", color = "sky", size = { 40, 40 }, active = false },
+    ui.chip { "Messages", text = "", icon = "voice", color = "teal", size = { 40, 40 }, active = false } }
+end
+local SNS_MARKS = { m_NodeFacebook = "Marks/Network", m_NodeTwitter = "Marks/Messages" }
+
+local function sns_user(name)
+  return ui.card { name, layout = "free", color = "paper", height = 122,
+    ui.nested { "Profile", template = "UICommonIconProfile", size = 80, anchor = "left", at = { 12, 0 } },
+    ui.label { "Title", text = "", style = "caption", color = "plum", align = "left", anchor = "top_left", size = { 300, 28 }, at = { 104, -12 } },
+    ui.label { "Name", text = "", style = "strong", font_size = 28, align = "left", anchor = "top_left", size = { 300, 36 }, at = { 104, -40 } },
+    ui.label { "LastPlay", text = "", style = "caption", font_size = 22, color = "slate", align = "left", anchor = "bottom_left",
+      size = { 300, 28 }, at = { 104, 10 } },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 48, 37 }, anchor = "top_right", at = { -16, -14 } },
+    ui.label { "Country", text = "", style = "caption", anchor = "top_right", size = { 80, 28 }, at = { -72, -18 } },
+    sns_marks("Marks"),
+  }
+end
+
+local function sns_item_fields(prefix)
+  return { m_TextUserName = prefix .. "/Name", m_TextTitle = prefix .. "/Title", m_TextLastLoginTime = prefix .. "/LastPlay",
+    m_TextZor = prefix .. "/Country", m_IconNationalFlag = prefix .. "/Flag", m_IconProfile = prefix .. "/Profile",
+    m_SnsIconSetting = { m_NodeFacebook = prefix .. "/Marks/Network", m_NodeTwitter = prefix .. "/Marks/Messages" } }
+end
+
+local sns_item = ui.element { "Item", height = 200, class = "UISnsFriendListItem", components = { { type = "TouchReceiver" } },
+  controller = sns_item_fields "Card",
+  ui.column { fill = { 0, 10, 0, 0 }, gap = 6,
+    sns_user("Card"),
+    ui.button { "Request", text = T.REQUEST, icon = "plus", style = "primary", height = 60, font_size = 22, onClick = "OnClickFriendRequest" } },
+}
+
+local function service(name, text, icon, color)
+  return ui.card { name, color = "cream", height = 96,
+    ui.chip { text = "", icon = icon, color = color, size = { 64, 64 } },
+    ui.label { text = text, style = "strong", align = "left", grow = 1 },
+    ui.button { "Link", text = T.NOT_LINKED, style = "quiet", width = 200, height = 70, font_size = 22, onClick = "OnClick" .. name },
+    ui.chip { "Linked", text = T.LINKED, icon = "check", color = "teal", size = { 200, 56 }, active = false } }
+end
+
+local connect_sns = ui.window { "UIWindowConnectSns", title = T.SNS, color = "sky", size = { 620, 1000 }, controller = {
+    m_NodeConnectingSns = "LinkedNote", m_NodeNoConnectSns = "LinkNote", m_NodeNoFriends = "Found/None", m_ScrollView = "Found/List",
+    m_SnsSettingFacebook = { m_NodeActive = "Facebook/Linked", m_NodeDeactive = "Facebook/Link" },
+    m_SnsSettingTwitter = { m_NodeActive = "Twitter/Linked", m_NodeDeactive = "Twitter/Link" } },
+  service("Facebook", T.NETWORK, "share", "sky"),
+  service("Twitter", T.MESSAGES, "voice", "teal"),
+  ui.label { "LinkNote", text = T.LINK_NOTE, style = "caption", color = "slate", width = 540 },
+  ui.label { "LinkedNote", text = T.LINKED_NOTE, style = "caption", color = "slate", width = 540, active = false },
+  ui.well { "Found", layout = "free", grow = 1,
+    ui.list { "List", fill = 8, item = sns_item },
+    ui.column { "None", anchor = "center", width = 460, gap = 12,
+      ui.image { sprite = "friends", size = 110 }, ui.label { text = T.NO_SNS_FRIENDS, color = "slate", width = 440 } } },
+  buttons = { ui.button { "Update", text = T.REFRESH, icon = "retry", width = 300, onClick = "OnClickUpdate" } },
+  ui.round_button { "Close", icon = "close", style = "danger", size = 68, anchor = "top_right", at = { 12, 16 }, onClick = "OnClickClose" },
+}
+
+local sns_detail = ui.window { "UIWindowSnsFriendDetail", title = T.SNS, color = "sky", width = 600, controller = {
+    m_ButtonFriendRequest = "Buttons/Request", m_GameInfoItem = "Game",
+    m_SnsInfoSetting = { m_TextName = "There/Name", m_ImageIcon = "There/Icon",
+      m_Marks = { m_NodeFacebook = "There/Marks/Network", m_NodeTwitter = "There/Marks/Messages" } } },
+  ui.element { "Game", height = 122, class = "UISnsFriendListItem", controller = sns_item_fields "Card", sns_user("Card") },
+  ui.label { text = T.THERE, style = "caption", color = "plum", align = "left" },
+  ui.card { "There", layout = "free", color = "cream", height = 110,
+    ui.texture { "Icon", size = 80, anchor = "left", at = { 14, 0 } },
+    ui.label { "Name", text = "", style = "strong", font_size = 28, align = "left", anchor = "left", size = { 330, 40 }, at = { 110, 0 } },
+    sns_marks("Marks", { -12, 0 }) },
+  buttons = {
+    ui.button { "Back", text = T.BACK, icon = "back", onClick = "OnClickNo" },
+    ui.button { "Request", text = T.REQUEST, icon = "plus", style = "primary", onClick = "OnClickYes" } },
+}
+
 local screen = ui.screen { "UIFriendList", title = T.TITLE, back = true, padding = { 24, 24, 24, 156 },
   controller = { m_ScrollView = "Friends/List", m_TextFriendCount = "Bar/Count/Label", m_TextButtonSortType = "Bar/Sort/Label",
     m_NoFriendsInfo = "Friends/None", m_ExistPendingFriendInfo = "Buttons/Approve/Waiting", m_ButtonSns = "Buttons/Sns",
-    m_BackButton = "BackButton" },
+    m_BackButton = "BackButton", m_WindowConnectSns = "UIWindowConnectSns", m_WindowSnsFriendDetail = "UIWindowSnsFriendDetail" },
   ui.row { "Bar", height = 80, gap = 12,
     ui.chip { "Count", text = "", icon = "friends", color = "saffron", size = { 200, 60 } },
     ui.button { "Sort", text = T.SORT_LABEL, icon = "sort", height = 76, font_size = 22, grow = 1, onClick = "OnClickButtonSort" },
@@ -52,6 +127,9 @@ local screen = ui.screen { "UIFriendList", title = T.TITLE, back = true, padding
     ui.button { "Add", text = T.ADD, style = "primary", width = 158, font_size = 22, onClick = "OnClickButtonAddFriend" },
   },
 }
+-- Over the whole screen, outside its column.
+screen.children[#screen.children + 1] = connect_sns
+screen.children[#screen.children + 1] = sns_detail
 
 local function choice(name, text, group)
   return ui.toggle { name, style = "radio", text = text, group = group }

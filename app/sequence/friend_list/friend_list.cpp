@@ -12,6 +12,7 @@
 #include "app/sequence/sequence_utility.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "app/ui/friend_list/ui_friend_list.h"
+#include "app/ui/friend_list/ui_sns_friend.h"
 #include "engine/core/value.h"
 #include "engine/platform/platform.h"
 #include "schema/api/Api.pb.h"
@@ -33,6 +34,7 @@ constexpr int TEXT_DELETE_QUESTION = 950423;
 constexpr int TEXT_APPROVE_TITLE = 950424;
 constexpr int TEXT_APPROVE_QUESTION = 950425;
 constexpr int TEXT_APPROVE_FAILED = 950426;
+constexpr int TEXT_LINK_FAILED = 4130;
 
 int SortLabel(FriendSortType type, FriendSortOrder order) {
     const bool descending = order == FriendSortOrder::Descending, ascending = order == FriendSortOrder::Ascending;
@@ -144,6 +146,7 @@ Task FriendList::CreateUI() {
                                                          &*m_UIWindowResultApproveFriend})
         window->SetActive(false);
     SetUIData();
+    SetupSnsFriendList();
     ReLoadFriendAndApplyingList();
     ReLoadPendingFriendList();
     ReloadSortTypeInfo();
@@ -363,6 +366,31 @@ void FriendList::ShowApproveResult() {
     // Without the server no answer is taken, and the request keeps waiting.
     m_UIWindowResultApproveFriend->SetActive(true);
     m_UIWindowResultApproveFriend->Open();
+}
+
+void FriendList::SetupSnsFriendList() {
+    auto& window = *m_UIFriendList->windowConnectSns();
+    window.onClickClose = Bind(this, [this] { m_UIFriendList->windowConnectSns()->Close(); });
+    window.onClickConnect = Bind(this, &FriendList::OnClickConnect);
+    window.onClickFriendRequest = Bind(this, &FriendList::OnClickSnsFriendRequest);
+    // No service is linked, so there are no friends there to find.
+    window.onClickUpdateList = Bind(this, [this] { m_UIFriendList->windowConnectSns()->UpdateList({}); });
+}
+
+void FriendList::OnClickConnect(ConnectType) {
+    // Without a login kit a link cannot be made: it fails at once.
+    UI::Common::UIWindowDialogController::Show({.textMessage = GetText(TEXT_LINK_FAILED)});
+}
+
+void FriendList::OnClickSnsFriendRequest(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item) {
+    const std::string gameId = item->gameId;
+    UI::FriendList::SnsAccountData account{.name = item->userName, .connectTypes = item->connectTypes};
+    m_UIFriendList->windowSnsFriendDetail()->Show(std::move(item), account, Bind(this, [this, gameId] {
+        Api::SendFriendRequest::Request::Params params;
+        params.set_requestaccountid(gameId);
+        Network::ApiSendFriendRequest::Create()->Request(params);
+        ReportNoServer();
+    }), {});
 }
 
 void FriendList::OnClickBack() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sequence/friend_list/friend_list_data.h"
+#include "app/sequence/friend_list/sns_model.h"
 #include "app/sequence/screen_base.h"
 #include "framework/resource/resource_handle.h"
 
@@ -14,6 +15,7 @@ class UIWindowApproveFriendConfirmationController;
 class UIWindowResultApproveFriendController;
 class UIWindowFriendDetailController;
 class UIWindowConfirmationDeleteFriendController;
+struct SnsFriendListItemData;
 }  // namespace App::UI::FriendList
 
 namespace App::Sequence {
@@ -74,6 +76,10 @@ private:
     /// Every request about a friend goes unanswered without the server: the windows close and a dialog says why.
     void ReportNoServer(Callback<> onClosed = {});
     void ShowApproveResult();
+    /// The windows of friends on other services, which nothing opens while no service can be linked.
+    void SetupSnsFriendList();
+    void OnClickConnect(ConnectType connectType);
+    void OnClickSnsFriendRequest(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item);
     void OnClickBack();
 
     std::vector<Fwk::ResourceHandlePtr> m_HandleList;

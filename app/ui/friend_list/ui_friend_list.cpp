@@ -8,6 +8,7 @@
 #include "app/ui/common/ui_common_scroll_view.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "app/ui/common/ui_utilities.h"
+#include "app/ui/friend_list/ui_sns_friend.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
@@ -77,6 +78,8 @@ void UIFriendListRowController::Show(const Sequence::FriendListData& row) {
 
 void UIFriendListController::OnCreate() {
     UIController::OnCreate();
+    m_WindowConnectSns->SetActive(false);
+    m_WindowSnsFriendDetail->SetActive(false);
     m_ScrollView->onInitializeItem = Bind(this, &UIFriendListController::OnInitializeItem);
     m_ScrollView->ReportRowTaps(Bind(this, [](Ref<GameObject> row) {
         if (const auto controller = row->GetComponent<UIFriendListRowController>())

@@ -21,6 +21,9 @@ class UICommonScrollView;
 
 namespace App::UI::FriendList {
 
+class UIWindowConnectSnsController;
+class UIWindowSnsFriendDetailController;
+
 using Sequence::FriendListDataPtr;
 using Sequence::FriendRows;
 using Sequence::FriendSortOrder;
@@ -62,7 +65,7 @@ UI_PLAIN_PARTS(UIFriendList);
 class UIFriendListController : public UIController<UIFriendListModel, UIFriendListView> {
     REFLECT(UIFriendListController, UIBase,
             FIELDS(m_ScrollView, m_TextFriendCount, m_TextButtonSortType, m_NoFriendsInfo, m_ExistPendingFriendInfo,
-                   m_ButtonSns, m_BackButton),
+                   m_ButtonSns, m_BackButton, m_WindowConnectSns, m_WindowSnsFriendDetail),
             METHODS(OnClickButtonSort, OnClickButtonApprove, OnClickButtonAddFriend, OnClickButtonConnectSns))
 
 public:
@@ -79,6 +82,9 @@ public:
     void SetActiveExistPendingFriendInfo(bool isOn);
     void SetInteractableSns(bool interactable);
     Callback<>& onClickButtonBack();
+    /// The windows of friends on other services, hidden at first.
+    const Ref<UIWindowConnectSnsController>& windowConnectSns() const { return m_WindowConnectSns; }
+    const Ref<UIWindowSnsFriendDetailController>& windowSnsFriendDetail() const { return m_WindowSnsFriendDetail; }
 
 private:
     void OnCreate() override;
@@ -94,6 +100,8 @@ private:
     Ref<GameObject> m_NoFriendsInfo, m_ExistPendingFriendInfo;
     Ref<Button> m_ButtonSns;
     Ref<Common::UICommonBackButtonController> m_BackButton;
+    Ref<UIWindowConnectSnsController> m_WindowConnectSns;
+    Ref<UIWindowSnsFriendDetailController> m_WindowSnsFriendDetail;
 };
 
 UI_PLAIN_PARTS(UIWindowSortFriendList);
