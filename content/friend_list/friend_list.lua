@@ -75,14 +75,15 @@ local function service(name, text, icon, color)
     ui.chip { "Linked", text = T.LINKED, icon = "check", color = "teal", size = { 200, 56 }, active = false } }
 end
 
-local connect_sns = ui.window { "UIWindowConnectSns", title = T.SNS, color = "sky", size = { 620, 1000 }, controller = {
+-- Both sit below the header, which stays over the screen.
+local connect_sns = ui.window { "UIWindowConnectSns", title = T.SNS, color = "sky", size = { 620, 900 }, at = { 0, -90 }, controller = {
     m_NodeConnectingSns = "LinkedNote", m_NodeNoConnectSns = "LinkNote", m_NodeNoFriends = "Found/None", m_ScrollView = "Found/List",
     m_SnsSettingFacebook = { m_NodeActive = "Facebook/Linked", m_NodeDeactive = "Facebook/Link" },
     m_SnsSettingTwitter = { m_NodeActive = "Twitter/Linked", m_NodeDeactive = "Twitter/Link" } },
   service("Facebook", T.NETWORK, "share", "sky"),
   service("Twitter", T.MESSAGES, "voice", "teal"),
-  ui.label { "LinkNote", text = T.LINK_NOTE, style = "caption", color = "slate", width = 540 },
-  ui.label { "LinkedNote", text = T.LINKED_NOTE, style = "caption", color = "slate", width = 540, active = false },
+  ui.label { "LinkNote", text = T.LINK_NOTE, style = "caption", color = "slate", size = { 540, 60 } },
+  ui.label { "LinkedNote", text = T.LINKED_NOTE, style = "caption", color = "slate", size = { 540, 60 }, active = false },
   ui.well { "Found", layout = "free", grow = 1,
     ui.list { "List", fill = 8, item = sns_item },
     ui.column { "None", anchor = "center", width = 460, gap = 12,
@@ -91,7 +92,7 @@ local connect_sns = ui.window { "UIWindowConnectSns", title = T.SNS, color = "sk
   ui.round_button { "Close", icon = "close", style = "danger", size = 68, anchor = "top_right", at = { 12, 16 }, onClick = "OnClickClose" },
 }
 
-local sns_detail = ui.window { "UIWindowSnsFriendDetail", title = T.SNS, color = "sky", width = 600, controller = {
+local sns_detail = ui.window { "UIWindowSnsFriendDetail", title = T.SNS, color = "sky", width = 600, at = { 0, -60 }, controller = {
     m_ButtonFriendRequest = "Buttons/Request", m_GameInfoItem = "Game",
     m_SnsInfoSetting = { m_TextName = "There/Name", m_ImageIcon = "There/Icon",
       m_Marks = { m_NodeFacebook = "There/Marks/Network", m_NodeTwitter = "There/Marks/Messages" } } },

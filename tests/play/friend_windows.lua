@@ -1,6 +1,7 @@
 -- The friend list with made-up friends, by touches: a friend's detail with the stage reached and the first play, and
 -- ending the friendship, which without the server fails at once and keeps the friend; a player asked, whose request
--- can be withdrawn; the requests that wait, each with approve and reject, whose answers end at once as failures.
+-- can be withdrawn; the requests that wait, each with approve and reject, whose answers end at once as failures; and
+-- the look of the windows of friends on other services.
 -- Give a folder for pictures; with --locale, every window is looked at in that language.
 local flows, map = require "flows", require "map"
 
@@ -123,6 +124,15 @@ flows.press "UIWindowResultApproveFriend/Window/Close"
 assert(text_of "UIWindowApproveFriend/Window/Count/Label" == "2/30", "both requests keep waiting")
 flows.press "UIWindowApproveFriend/Window/Close"
 wait(0.4)
+
+-- The windows of friends on other services, which nothing opens while no service can be linked: shown as authored,
+-- so that their texts are looked at in every language.
+for _, window in ipairs { "UIWindowConnectSns", "UIWindowSnsFriendDetail" } do
+  place("UIFriendList/" .. window, { active = true })
+  wait(0.4)
+  flows.look(window)
+  place("UIFriendList/" .. window, { active = false })
+end
 
 flows.press "BackButton"
 flows.wait_for_screen "HomeSequence"
