@@ -1,6 +1,7 @@
 #include "app/sports/karinn/karinn_debug_menu.h"
 
 #include "app/sports/karinn/debug_ui/karinn_debug_windows.h"
+#include "app/sports/karinn/physics/debug_system/karinn_collider_recorder.h"
 #include "engine/canvas/rect_transform.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/ui_layer.h"
@@ -67,6 +68,7 @@ void KarinnComDebugSwitches::Build(DebugMenu::SwitchPage& page) {
 }
 
 void KarinnDebugMenu::AddDebugMenu() {
+    Physics::DebugSystem::ColliderRecord::ColliderRecorder::AddDebugMenu();
     s_Page.AddDebugMenu();
     s_ComPage.AddDebugMenu();
 }
@@ -76,6 +78,7 @@ void KarinnDebugMenu::RemoveDebugMenu() {
     Fwk::ResourceOrganizer::Unload(s_PlayerLog);
     s_ComPage.RemoveDebugMenu();
     s_Page.RemoveDebugMenu();
+    Physics::DebugSystem::ColliderRecord::ColliderRecorder::RemoveDebugMenu();
 }
 
 const KarinnDebugSwitches& KarinnDebugMenu::values() {

@@ -1,6 +1,8 @@
 #include "app/sports/karinn/physics/karinn_collider_manager.h"
 
+#include "app/sports/common/sports_debug_page.h"
 #include "app/sports/common/sports_information.h"
+#include "app/sports/karinn/physics/debug_system/karinn_collider_recorder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/physics/collider_relays.h"
@@ -120,6 +122,8 @@ Ref<KarinnColliderSetting> KarinnColliderManager::CreateCollider(ColliderType co
     }
     collider->SetIsTrigger(true);
     collider->SetEnabled(false);
+    // A development build's recorder keeps every volume, and records it whenever it is in play.
+    if (IsDebugPageBuild()) DebugSystem::ColliderRecord::ColliderRecorder::AddCollider(collider);
     const Ref<Rigidbody> body = object->AddComponent<Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
