@@ -188,7 +188,7 @@ local request_row = ui.element { "Row", height = 196, class = "UIApproveFriendRo
       ui.button { "Approve", text = T.APPROVE, icon = "check", style = "primary", height = 60, font_size = 22, onClick = "OnClickButtonApprove" } } },
 }
 
-local approve = ui.window { "UIWindowApproveFriend", title = T.PENDING, color = "plum", size = { 600, 860 }, controller = {
+local approve = ui.window { "UIWindowApproveFriend", title = T.PENDING, color = "plum", size = { 600, 820 }, at = { 0, -60 }, controller = {
     m_ScrollView = "Pending/List", m_TextPendingFriendCount = "Count/Label", m_NodeNoPendingFriendInfo = "Pending/None",
     m_CloseButton = "Close" },
   ui.chip { "Count", text = "", icon = "letter", color = "saffron", size = { 200, 56 } },

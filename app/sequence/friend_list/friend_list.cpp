@@ -34,6 +34,7 @@ constexpr int TEXT_DELETE_QUESTION = 950423;
 constexpr int TEXT_APPROVE_TITLE = 950424;
 constexpr int TEXT_APPROVE_QUESTION = 950425;
 constexpr int TEXT_APPROVE_FAILED = 950426;
+constexpr int TEXT_REQUESTS_TITLE = 950418;
 constexpr int TEXT_LINK_FAILED = 4130;
 
 int SortLabel(FriendSortType type, FriendSortOrder order) {
@@ -191,7 +192,7 @@ void FriendList::SetUIData() {
     approve.onClickButtonNo = Bind(this, [this] { m_UIWindowApproveFriendConfirmation->Close(); });
     approve.onClickButtonYes = Bind(this, &FriendList::OnDecideApprove);
     auto& answered = *m_UIWindowResultApproveFriend;
-    answered.SetTextTitle(GetText(TEXT_APPROVE_TITLE));
+    answered.SetTextTitle(GetText(TEXT_REQUESTS_TITLE));
     answered.SetTextDescription(GetText(TEXT_APPROVE_FAILED));
     answered.onClickButtonClose() = Bind(this, [this] { m_UIWindowResultApproveFriend->Close(); });
 }
