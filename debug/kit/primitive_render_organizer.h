@@ -47,6 +47,9 @@ public:
     /// How much fainter the far side of a sphere is.
     float alphaBackLine() const { return m_alphaBackLine; }
     void SetAlphaBackLine(float alpha) { m_alphaBackLine = Clamp01(alpha); }
+    /// The shapes asked for that are still drawn.
+    size_t shapeCount() const { return m_elements.size(); }
+
     /// Whether solid things hide the lines.
     bool zTest() const { return m_ZTest; }
     void SetZTest(bool zTest) { m_ZTest = zTest; }

@@ -1,9 +1,10 @@
 // Table tennis's development aids: the page's switches kept in the preferences, the diagnostic text, the stop at
-// each of the user's returns, and the recorded input's place.
+// each of the user's returns, the area drawings, and the recorded input's place.
 
 #include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_work.h"
 #include "debug/kit/debug_menu.h"
+#include "debug/kit/primitive_render_organizer.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/platform/platform.h"
@@ -131,6 +132,38 @@ TEST_F(TabsinDebugTest, AReturnHoldsTheGameUntilALaterTouchOrTheMatchsEnd) {
     EXPECT_TRUE(time.IsPause());
     TabsinDebugMenu::RemoveDebugMenu();
     EXPECT_FALSE(time.IsPause() || TabsinDebugMenu::isShotBreak());
+}
+
+/// Each outline is four lines; each timing area one flat box.
+TEST_F(TabsinDebugTest, TheAreaDrawingsFollowTheirFlagsOnceTheTableIsKnown) {
+    Build(R"({"components": [{"type": "Fwk::PrimitiveRenderOrganizer"}]})");
+    const Fwk::PrimitiveRenderOrganizer& shapes = Fwk::PrimitiveRenderOrganizer::instance();
+    TabsinMetaData metaData;
+    metaData.Initialize();
+    TabsinMetaDataManager manager{metaData};
+    TabsinCharacterGeneralParameter general;
+    general.isVisibleGizmo = general.isVisibleMoveableAreaGizmo = general.isVisibleBackAreaGizmo = true;
+    general.DrawGizmos(manager);
+    EXPECT_EQ(shapes.shapeCount(), 0u) << "nothing before the table is known";
+
+    manager.Initialize({Vec3{-0.4f, 0.38f, -0.7f}, Vec3{0.4f, 0.38f, -0.7f}, Vec3{-0.4f, 0.38f, 0},
+                        Vec3{0.4f, 0.38f, 0}, Vec3{-0.4f, 0.38f, 0.7f}, Vec3{0.4f, 0.38f, 0.7f}},
+                       {Vec3{0, 0.38f, 0}, Vec3{0, 0.45f, 0}}, general.areaShape());
+    general.DrawGizmos(manager);
+    EXPECT_EQ(shapes.shapeCount(), 2u * 2 * 4) << "both players' area and back block";
+    Step();
+    EXPECT_EQ(shapes.shapeCount(), 0u) << "a frame's shapes last that frame";
+    general.isVisibleGizmo = false;
+    general.DrawGizmos(manager);
+    EXPECT_EQ(shapes.shapeCount(), 0u) << "the master switch";
+
+    const Ref<GameObject> player = Build(R"({"components": [{"type": "Transform"}]})");
+    ColliderSetting setting;
+    TabsinCharacterParameter::DrawCollider(COLOR_RED, *player->transform(), setting);
+    EXPECT_EQ(shapes.shapeCount(), 0u);
+    setting.drawGizmo = true;
+    TabsinCharacterParameter::DrawCollider(COLOR_RED, *player->transform(), setting);
+    EXPECT_EQ(shapes.shapeCount(), 1u);
 }
 
 TEST(TabsinInputRecord, ARecordingIsKeptPerPlayerAndStartsEmpty) {

@@ -28,6 +28,8 @@ void SportsDebugView::Initialize(const std::string& name) {
     m_Label->SetRichText(false);
     m_Label->SetColor(COLOR_BLACK);
     m_Label->SetFontSize(std::floor(FONT_SIZE * canvas->size().y / 1334));
+    // A long readout shrinks to stay inside its corner rather than run over the screen.
+    m_Label->SetBestFit(true);
     m_Label->SetRaycastTarget(false);
     m_Label->rectTransform().SetAnchors({0, 0}, {1, 1});
     m_Canvas->SetActive(false);

@@ -198,6 +198,8 @@ struct TabsinCharacterParameter : TabsinParameterBase {
     const ShotMethodSetting& GetShotMethodSetting(int motionHash) const;
     float TryGetMotionSpeed(int motionHash) const;
     const ColliderSetting& GetColliderSetting(EvaluationType evaluationType) const;
+    /// With the setting's `drawGizmo`, a flat box of the setting's size in the colour, `offsetZ` ahead of the player.
+    static void DrawCollider(Color color, const Transform& player, const ColliderSetting& setting);
 
     float stunDurationOnReverseSide = 2.5f;
     float specialGaugeDecrementAmount = 20;
@@ -242,6 +244,14 @@ struct TabsinCharacterGeneralParameter : TabsinParameterBase {
                           LRAreaScaleXRate, backAreaScaleZRate))
     /// The rally's speed factor after `recieveCount` returns.
     float GetRallyBonusSpeed(int recieveCount) const;
+    /// With `isVisibleGizmo`, outlines both players' movement areas and position blocks, as the flags below choose,
+    /// once the match's table is known.
+    void DrawGizmos() const;
+    void DrawGizmos(const TabsinMetaDataManager& manager) const;
+    void DrawMoveableAreaGizmos(const TabsinMetaDataManager& manager, int playerIndex) const;
+    void DrawPositionAreaGizmos(const TabsinMetaDataManager& manager, int playerIndex) const;
+    /// The closed outline pos1, pos2, pos4, pos3, lifted by `yOffset`.
+    static void DrawRect(Vec3 pos1, Vec3 pos2, Vec3 pos3, Vec3 pos4, Color color, float yOffset);
     TabsinMoveableAreaShape areaShape() const {
         return {xDistance, zDistance, zOffsetDistance, LRAreaScaleXRate, backAreaScaleZRate};
     }

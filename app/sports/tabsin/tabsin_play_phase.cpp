@@ -184,6 +184,7 @@ void TabsinPlayPhase::BindHud() {
 void TabsinPlayPhase::OnPhaseUpdate() {
     TabsinDebugMenu::UpdateShotBreak(Fwk::InputOrganizer::instance().Is(Fwk::InputOrganizer::Type::TouchDown));
     m_State.Update();
+    DrawGizmos();
     m_Work->phaseState = ToInt(m_State.currentState());
     m_Work->points = {m_MetaData.points[0], m_MetaData.points[1]};
     m_Work->isDeuce = m_MetaData.isDeuce;
@@ -212,6 +213,22 @@ void TabsinPlayPhase::DebugUpdate(std::string& text) const {
         text += "--- エネミー ---\n";
         player(*com);
         text += fmt::format("直近の球速差:{:.3f}\n直近の空振り確率:{}\n", com->speedDiff, com->latestSwingProbability);
+    }
+}
+
+void TabsinPlayPhase::DrawGizmos() const {
+    if (!m_Parameter) return;
+    m_Parameter->characterGeneralParameter.DrawGizmos();
+    const TabsinStageParameter& stage = m_Parameter->stageParameter;
+    for (const Ref<TabsinPlayer>& player : m_Work->player) {
+        if (!player || !player->isReady()) continue;
+        const TabsinCharacterParameter& row = player->characterParameter();
+        for (const EvaluationType grade :
+             {EvaluationType::Miss, EvaluationType::Good, EvaluationType::Great, EvaluationType::Perfect})
+            TabsinCharacterParameter::DrawCollider(stage.GetColor(grade), *player->transform(),
+                                                   row.GetColliderSetting(grade));
+        TabsinCharacterParameter::DrawCollider(stage.receiveSignSmashColor, *player->transform(),
+                                               row.smashColliderSetting);
     }
 }
 

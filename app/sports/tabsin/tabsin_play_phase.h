@@ -60,6 +60,8 @@ private:
     void HitStop(float duration);
     /// The lines of the debug view: the rally, then the user's and the computer's receive.
     void DebugUpdate(std::string& text) const;
+    /// The tuning drawings that the parameter file turns on: the areas and each player's timing areas.
+    void DrawGizmos() const;
 
     TabsinMetaData m_MetaData;
     Fwk::StateMachine<State> m_State;
