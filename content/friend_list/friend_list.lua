@@ -27,10 +27,10 @@ local function user_card(name, height)
   }
 end
 
-local row = ui.element { "Row", height = 132, touch = true, class = "UIFriendListRow", components = { { type = "TouchReceiver" } },
+local row = ui.element { "Row", height = 142, touch = true, class = "UIFriendListRow", components = { { type = "TouchReceiver" } },
   controller = { m_Text = TEXTS, m_ApplyingMark = "Card/AskedMark", m_ApplyingBackground = "Card/Asked", m_NodeIsNew = "Card/New",
     m_IconNationalFlag = "Card/Flag", m_IconProfile = "Card/Profile" },
-  ui.node { fill = { 0, 10, 0, 0 }, user_card("Card") },
+  ui.node { fill = { 0, 10, 0, 0 }, user_card("Card", 122) },
 }
 
 
