@@ -57,8 +57,12 @@ assert(text_of "Bar/Count/Label" == "3/100", "two friends and one asked: " .. to
 assert(node("Buttons/Approve/Waiting").active, "requests are waiting")
 flows.look "friends_made_up"
 
--- A friend's detail: the stage reached, the first play's bare date and the last play's after its words.
+-- A friend's detail: the stage reached, the first play's bare date and the last play's after its words. Opening it
+-- drops the friend's "new" mark.
+local card = flows.find_text("Corvy").path:gsub("/Name$", "")
+assert(node(card .. "/New").active, "the new friend is marked")
 press_row_of "Corvy"
+assert(not node(card .. "/New").active, "the mark drops once the detail has opened")
 flows.look "friend_detail"
 assert(text_of "UIWindowFriendDetail/Window/User/Name" == "Corvy")
 assert(text_of "Started/Value" == "2024/01/31", "the first play: " .. tostring(text_of "Started/Value"))
