@@ -24,6 +24,8 @@ local shown = recorder()
 assert(shown.m_Mode == PLAYBACK, "playing back")
 assert(shown.m_EndFrameCount > shown.m_BeginFrameCount + 30, "the frames of three seconds were recorded")
 assert(shown.m_CurrentFrameCount == shown.m_EndFrameCount, "playback starts at the last frame")
+local state = ("再生中 %d(%d->%d)"):format(shown.m_EndFrameCount, shown.m_BeginFrameCount, shown.m_EndFrameCount)
+wait_for(function() return flows.find_text(state) end, 2, "the page to read " .. state)
 menu.press "[戻る]"
 assert(recorder().m_CurrentFrameCount == shown.m_EndFrameCount - 1, "one frame back")
 menu.press "[戻る（最初）]"

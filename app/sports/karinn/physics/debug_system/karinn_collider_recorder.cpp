@@ -3,6 +3,7 @@
 #include "app/sports/common/sports_debug_page.h"
 #include "debug/kit/debug_menu.h"
 #include "debug/kit/primitive_render_organizer.h"
+#include "engine/canvas/label.h"
 #include "engine/physics/collider.h"
 #include "engine/render/rendering.h"
 #include "framework/core/time_manager.h"
@@ -225,9 +226,19 @@ void ColliderRecorder::RemoveDebugMenu() {
     recorder.m_Mode = Mode::None;
     if (recorder.m_PanelAdded && DebugMenu::Manager::isExistInstance()) DebugMenu::Manager::instance().Remove(PANEL_PAGE);
     recorder.m_PanelAdded = false;
+    recorder.m_StateLine = nullptr;
+}
+
+void ColliderRecorder::UpdateStateLine() {
+    if (!m_StateLine) return;
+    const std::string text = label();
+    if (m_StateLine->activeSelf() != !text.empty()) m_StateLine->SetActive(!text.empty());
+    const Ref<Label> line = m_StateLine->GetComponentInChildren<Label>();
+    if (line && !text.empty() && line->text() != text) line->SetText(text);
 }
 
 void ColliderRecorder::OnLateUpdate() {
+    UpdateStateLine();
     RecordFrame(CurrentFrame());
     if (const std::vector<Record>* shown = shownRecords()) {
         for (const Record& record : *shown) record.OnDrawGizmos();
@@ -238,6 +249,8 @@ void ColliderRecorder::AddPanel() {
     if (m_PanelAdded || !DebugMenu::Manager::isExistInstance()) return;
     m_PanelAdded = true;
     DebugMenu::Manager& menu = DebugMenu::Manager::instance();
+    // The state line over the buttons: what is recorded, or the frame shown and the recording's span.
+    m_StateLine = menu.AddButton(PANEL_PAGE, "-", Callback<>{});
     const auto button = [&](const char* text, void (ColliderRecorder::*act)()) {
         menu.AddButton(PANEL_PAGE, text, Bind(this, [this, act] { (this->*act)(); }));
     };

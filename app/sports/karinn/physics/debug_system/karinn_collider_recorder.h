@@ -106,6 +106,7 @@ private:
     void OnLateUpdate() override;
     void OnDestroySingleton() override;
     void AddPanel();
+    void UpdateStateLine();
 
     std::vector<Ref<Collider>> m_Colliders;
     std::map<int, std::vector<Record>> m_RecordsDictionary;
@@ -114,6 +115,7 @@ private:
     int m_EndFrameCount = 0;
     int m_CurrentFrameCount = 0;
     bool m_PanelAdded = false;
+    Ref<GameObject> m_StateLine;
 };
 
 }  // namespace App::Sports::Karinn::Physics::DebugSystem::ColliderRecord
