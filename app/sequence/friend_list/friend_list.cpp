@@ -6,10 +6,10 @@
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/sequence/home/home_constants.h"
+#include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_tips.h"
-#include "app/sequence/sequence_utility.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "app/ui/friend_list/ui_friend_list.h"
 #include "app/ui/friend_list/ui_sns_friend.h"
@@ -84,7 +84,9 @@ FriendRows FriendRowsFromJson(std::string_view json) {
         const auto number = [&user](std::string_view key) {
             return user[key].IsNumber() ? user[key].AsInteger() : int64_t{0};
         };
-        const auto flag = [&user](std::string_view key) { return user[key].kind() == Value::Kind::Bool && user[key].AsBool(); };
+        const auto flag = [&user](std::string_view key) {
+            return user[key].kind() == Value::Kind::Bool && user[key].AsBool();
+        };
         rows.push_back(std::make_shared<FriendListData>(
             text("userId"), text("name"), static_cast<int>(number("icon")), static_cast<int>(number("title")),
             static_cast<int>(number("country")), number("lastLogin"), number("createdAt"), number("registeredAt"),
@@ -140,11 +142,10 @@ Task FriendList::CreateUI() {
     create(m_UIWindowResultApproveFriend, UIWindowResultApproveFriendController::PATH, WINDOW_LAYER);
     co_await Until([this] { return m_CreatedCount == std::ssize(m_HandleList); });
     m_UIFriendList->onClickButtonBack() = Bind(this, &FriendList::OnClickBack);
-    for (UIBase* window : std::initializer_list<UIBase*>{&*m_UIWindowSearchFriend, &*m_UIWindowResultSearchFriend,
-                                                         &*m_UIWindowApproveFriend, &*m_UIWindowSortFriend,
-                                                         &*m_UIWindowFriendDetail, &*m_UIWindowConfirmationDeleteFriend,
-                                                         &*m_UIWindowApproveFriendConfirmation,
-                                                         &*m_UIWindowResultApproveFriend})
+    for (UIBase* window : std::initializer_list<UIBase*>{
+             &*m_UIWindowSearchFriend, &*m_UIWindowResultSearchFriend, &*m_UIWindowApproveFriend,
+             &*m_UIWindowSortFriend, &*m_UIWindowFriendDetail, &*m_UIWindowConfirmationDeleteFriend,
+             &*m_UIWindowApproveFriendConfirmation, &*m_UIWindowResultApproveFriend})
         window->SetActive(false);
     SetUIData();
     SetupSnsFriendList();
@@ -386,12 +387,15 @@ void FriendList::OnClickConnect(ConnectType) {
 void FriendList::OnClickSnsFriendRequest(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item) {
     const std::string gameId = item->gameId;
     UI::FriendList::SnsAccountData account{.name = item->userName, .connectTypes = item->connectTypes};
-    m_UIFriendList->windowSnsFriendDetail()->Show(std::move(item), account, Bind(this, [this, gameId] {
-        Api::SendFriendRequest::Request::Params params;
-        params.set_requestaccountid(gameId);
-        Network::ApiSendFriendRequest::Create()->Request(params);
-        ReportNoServer();
-    }), {});
+    m_UIFriendList->windowSnsFriendDetail()->Show(std::move(item), account,
+                                                  Bind(this,
+                                                       [this, gameId] {
+                                                           Api::SendFriendRequest::Request::Params params;
+                                                           params.set_requestaccountid(gameId);
+                                                           Network::ApiSendFriendRequest::Create()->Request(params);
+                                                           ReportNoServer();
+                                                       }),
+                                                  {});
 }
 
 void FriendList::OnClickBack() {

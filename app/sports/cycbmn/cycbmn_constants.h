@@ -71,7 +71,18 @@ enum class JumpPointType { None, Red, Blue };
 
 /// A stadium jump spot's place in the stadium's list of hints.
 enum class JumpSpotId {
-    ID_001, ID_002, ID_003, ID_004, ID_005, ID_006, ID_007, ID_008, ID_009, ID_010, ID_Arch, ID_AfterBank01
+    ID_001,
+    ID_002,
+    ID_003,
+    ID_004,
+    ID_005,
+    ID_006,
+    ID_007,
+    ID_008,
+    ID_009,
+    ID_010,
+    ID_Arch,
+    ID_AfterBank01
 };
 
 /// A grade of the start or of a trick; `Max` is none.

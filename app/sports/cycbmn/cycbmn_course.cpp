@@ -45,9 +45,8 @@ std::optional<IClosestHint::CheckRange> CycbmnClosestHint::TryGetCheckRange(
         const int k = static_cast<int>(upper - cachedPoints.begin()) - 1;
         entry = static_cast<size_t>(std::max(0, k - CACHE_BACK_OFF));
     }
-    return CheckRange{.startPlotIndex = cachedPoints[entry].index,
-                      .endPlotIndex = b,
-                      .startPlotLength = cachedPoints[entry].length};
+    return CheckRange{
+        .startPlotIndex = cachedPoints[entry].index, .endPlotIndex = b, .startPlotLength = cachedPoints[entry].length};
 }
 
 Task CycbmnCourseController::Create() {
@@ -105,8 +104,8 @@ Vec3 CycbmnCourseController::GetClosestPoint(int playerIndex, Vec3 point, float&
     return path(playerIndex).GetClosestPoint(point, normalizedTime);
 }
 
-PathDataParam CycbmnCourseController::GetPathDataParam(int playerIndex, float currentTime, float velocity,
-                                                       bool isLoop, bool isReverse) const {
+PathDataParam CycbmnCourseController::GetPathDataParam(int playerIndex, float currentTime, float velocity, bool isLoop,
+                                                       bool isReverse) const {
     return path(playerIndex).GetPathDataParam(currentTime, velocity, isLoop, PATH_DATA_TIME_STEP, isReverse);
 }
 

@@ -63,18 +63,26 @@ const std::vector<EffectTable::ID>& CycbmnEffectCache::Table() {
     using Id = EffectTable::ID;
     using Effect::EffectParameter::GetAuraEffectId;
     static const std::vector<Id> table = [] {
-        std::vector<Id> ids{Id::SHINE,          Id::SUPER_SHINE,         Id::CHARGE_LOOP,
-                            Id::LANDING_S_DASH, Id::LANDING_M_DASH,      Id::FOCUSING_LINE,
-                            Id::BICYCLE_DUST_S_LOOP, Id::BICYCLE_DUST_M_LOOP, Id::CYCBMN_RUN_VAPOUR_TRAIL,
-                            Id::SPARK_LOOP,     Id::CLASH,               Id::MUD_SPLASH,
+        std::vector<Id> ids{Id::SHINE,
+                            Id::SUPER_SHINE,
+                            Id::CHARGE_LOOP,
+                            Id::LANDING_S_DASH,
+                            Id::LANDING_M_DASH,
+                            Id::FOCUSING_LINE,
+                            Id::BICYCLE_DUST_S_LOOP,
+                            Id::BICYCLE_DUST_M_LOOP,
+                            Id::CYCBMN_RUN_VAPOUR_TRAIL,
+                            Id::SPARK_LOOP,
+                            Id::CLASH,
+                            Id::MUD_SPLASH,
                             Id::LANDING};
         for (const CharacterAlias::Id character :
              {CharacterAlias::Id::Tavrin, CharacterAlias::Id::Gravon, CharacterAlias::Id::Dastro,
               CharacterAlias::Id::Korrin, CharacterAlias::Id::Stelvix}) {
             ids.push_back(GetAuraEffectId(character));
         }
-        for (const Id id : {Id::SHOTRN_CLAY_HIT_NG, Id::JUMP_SUCCESS, Id::LOST_RING, Id::CYCBMN_RINGDASH,
-                            Id::CYCBMN_SP_TRICK}) {
+        for (const Id id :
+             {Id::SHOTRN_CLAY_HIT_NG, Id::JUMP_SUCCESS, Id::LOST_RING, Id::CYCBMN_RINGDASH, Id::CYCBMN_SP_TRICK}) {
             ids.push_back(id);
         }
         return ids;

@@ -2,9 +2,9 @@
 
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/cycbmn/cycbmn_course.h"
+#include "app/sports/cycbmn/cycbmn_debug_menu.h"
 #include "app/sports/cycbmn/cycbmn_math.h"
 #include "app/sports/cycbmn/cycbmn_stage_object.h"
-#include "app/sports/cycbmn/cycbmn_debug_menu.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -192,8 +192,7 @@ bool CycbmnMovePath::Find(const std::vector<std::unique_ptr<PointInfo>>& points,
         if (checkThrough && !m_PathData->mudQuads().empty() &&
             !CycbmnMovePathData::IsThroughSegmentXZ(x, point->point, m_PathData->mudQuads()))
             continue;
-        if (checkAngle &&
-            Dot(m_PathData->CourseDirection(point->progress), Normalized(point->point - x)) <= cosAngle)
+        if (checkAngle && Dot(m_PathData->CourseDirection(point->progress), Normalized(point->point - x)) <= cosAngle)
             continue;
         const float distance = LengthSquared(point->point - x);
         if (distance < bestDistance) {

@@ -41,12 +41,12 @@ CycbmnParameter::CameraPlay::CameraPlay() {
 }
 
 float CycbmnParameter::Course::SlopeAntiGravity(int slope) const {
-    const std::array<float, 21> slopes{
-        Slope1AntiGravity,  Slope2AntiGravity,  Slope3AntiGravity,  Slope4AntiGravity,  Slope5AntiGravity,
-        Slope6AntiGravity,  Slope7AntiGravity,  Slope8AntiGravity,  Slope9AntiGravity,  Slope10AntiGravity,
-        Slope11AntiGravity, Slope12AntiGravity, Slope13AntiGravity, Slope14AntiGravity, Slope15AntiGravity,
-        Slope16AntiGravity, Slope17AntiGravity, Slope18AntiGravity, Slope19AntiGravity, Slope20AntiGravity,
-        Slope21AntiGravity};
+    const std::array<float, 21> slopes{Slope1AntiGravity,  Slope2AntiGravity,  Slope3AntiGravity,  Slope4AntiGravity,
+                                       Slope5AntiGravity,  Slope6AntiGravity,  Slope7AntiGravity,  Slope8AntiGravity,
+                                       Slope9AntiGravity,  Slope10AntiGravity, Slope11AntiGravity, Slope12AntiGravity,
+                                       Slope13AntiGravity, Slope14AntiGravity, Slope15AntiGravity, Slope16AntiGravity,
+                                       Slope17AntiGravity, Slope18AntiGravity, Slope19AntiGravity, Slope20AntiGravity,
+                                       Slope21AntiGravity};
     return slope >= 2 && slope <= 21 ? slopes[static_cast<size_t>(slope - 1)] : Slope1AntiGravity;
 }
 

@@ -15,11 +15,11 @@ class CycbmnStageObject;
 class CycbmnParameter : public SportsParameterBase {
     REFLECT(CycbmnParameter, SportsParameterBase,
             FIELDS(input, course, ring, mud, flitvane, trundlor, jumpRamp, jumpRamp2, jumpRamp3, jumpRamp4, jumpRamp5,
-                   jumpRamp6, jumpSpot001, jumpSpot002, jumpSpot003, jumpSpot004, jumpSpot005, jumpSpot006,
-                   jumpSpot007, jumpSpot008, jumpSpot009, jumpSpot010, jumpSpotArch, jumpSpotAfterBank01, sequence,
-                   player, npc, anime, charaAnimes, effect, ui, sound, tutorial, cameraIntro, cameraIntro2,
-                   cameraStart, cameraPlay, cameraPlayBank, cameraPlayBank2, cameraPlayBank3, cameraJumpGreat,
-                   cameraJumpBlue, cameraTrick, cameraLandingDash, cameraGoal, cameraGoal2, characters))
+                   jumpRamp6, jumpSpot001, jumpSpot002, jumpSpot003, jumpSpot004, jumpSpot005, jumpSpot006, jumpSpot007,
+                   jumpSpot008, jumpSpot009, jumpSpot010, jumpSpotArch, jumpSpotAfterBank01, sequence, player, npc,
+                   anime, charaAnimes, effect, ui, sound, tutorial, cameraIntro, cameraIntro2, cameraStart, cameraPlay,
+                   cameraPlayBank, cameraPlayBank2, cameraPlayBank3, cameraJumpGreat, cameraJumpBlue, cameraTrick,
+                   cameraLandingDash, cameraGoal, cameraGoal2, characters))
 
 public:
     struct Input {
@@ -123,8 +123,8 @@ public:
     };
 
     struct Sequence {
-        REFLECT_RECORD(FIELDS(TimeScale, StartTimeMin, StartTimeMax, LeftStartTimeOnMiss, AutoStartTime,
-                              BoardPlaySpeed, IntroToStartFadeTime, AfterGoalMoveMaxSpeed, AfterGoalMoveDistance,
+        REFLECT_RECORD(FIELDS(TimeScale, StartTimeMin, StartTimeMax, LeftStartTimeOnMiss, AutoStartTime, BoardPlaySpeed,
+                              IntroToStartFadeTime, AfterGoalMoveMaxSpeed, AfterGoalMoveDistance,
                               AfterGoalPlayerGapDistance, GoalCameraTime))
         float TimeScale = 1;
         float StartTimeMin = 3;
@@ -158,11 +158,11 @@ public:
             StartDashVelocityScaleOnDefault, StartDashVelocityScaleOnGood, StartDashVelocityScaleOnGreat,
             StartDashVelocityScaleOnPerfect, SlowDownVelocityAtCrashOnRamp, SlowDownReduceVelocityAtCrashOnRampOffset,
             ReflectionVelocityAtCrashOnRamp, SlowDownVelocityAtCrashOnPlayer,
-            SlowDownReduceVelocityAtCrashOnPlayerOffset, CrashSideReflectionVelocity,
-            CrashSideReflectionVelocityOffset, CrashFrontReflectionVelocity, CrashFrontReflectionVelocityOffset,
-            CrashFrontAngle, CrashIgnoreBackAngle, JumpRampEdgeValidateAngle, JumpRampGetOverHeight, NoGoalTimerRate,
-            CanRingDashMinCount, RingDashGaugeCapacity, RingDashVelocityMin, RingDashVelocityMax, RingDashTime,
-            GhostIconScale, GhostIconPosition, GhostCircleScale, GhostCirclePosition))
+            SlowDownReduceVelocityAtCrashOnPlayerOffset, CrashSideReflectionVelocity, CrashSideReflectionVelocityOffset,
+            CrashFrontReflectionVelocity, CrashFrontReflectionVelocityOffset, CrashFrontAngle, CrashIgnoreBackAngle,
+            JumpRampEdgeValidateAngle, JumpRampGetOverHeight, NoGoalTimerRate, CanRingDashMinCount,
+            RingDashGaugeCapacity, RingDashVelocityMin, RingDashVelocityMax, RingDashTime, GhostIconScale,
+            GhostIconPosition, GhostCircleScale, GhostCirclePosition))
         float MinAngularVelocity = 25;
         float MaxAngularVelocity = 55;
         float MaxAngularVelocityOffset = 0;
@@ -448,7 +448,6 @@ public:
     CameraLandingDash cameraLandingDash;
     CameraRecord cameraGoal, cameraGoal2;
     std::vector<Character> characters;
-
 
 private:
     void OnCheck(Fwk::ParameterCheck& check) override;

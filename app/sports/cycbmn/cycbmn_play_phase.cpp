@@ -68,7 +68,8 @@ Task CycbmnPlayPhase::OnPhaseStart() {
     for (int i = 0; i < CycbmnConstants::ShineEffectMaxPerUser * n; ++i)
         shineHandles.push_back(AppEffectOrganizer::CreateEffectOneShot(Id::SHINE, VEC3_ZERO, QUAT_IDENTITY, false));
     for (int i = 0; i < CycbmnConstants::SuperShineEffectMaxPerUser * n; ++i)
-        superShineHandles.push_back(AppEffectOrganizer::CreateEffectOneShot(Id::SUPER_SHINE, VEC3_ZERO, QUAT_IDENTITY, false));
+        superShineHandles.push_back(
+            AppEffectOrganizer::CreateEffectOneShot(Id::SUPER_SHINE, VEC3_ZERO, QUAT_IDENTITY, false));
     m_Work->effectShineNextIndex = m_Work->effectSuperShineNextIndex = 0;
     co_await m_PositionParameter->InitializePlay();
     if (m_PositionParameter->existEnemy) {
@@ -165,7 +166,8 @@ void CycbmnPlayPhase::OnPhaseUpdate() {
     euler.y = std::fmod(euler.y + Fwk::TimeManager::delta() * m_Parameter->ring.RotateSpeed, 360.0f);
     m_Work->ringRotation = Euler(euler);
     const int leader = race.GetPlayerIndexFromRank(0);
-    if (leader >= 0 && static_cast<size_t>(leader) < m_Work->player.size() && m_Work->player[static_cast<size_t>(leader)])
+    if (leader >= 0 && static_cast<size_t>(leader) < m_Work->player.size() &&
+        m_Work->player[static_cast<size_t>(leader)])
         SetNpcLookAt(m_Work->player[static_cast<size_t>(leader)]->gameObject());
     m_CheckTimer.Update();
     m_Work->startTimer().Update();
@@ -245,7 +247,9 @@ void CycbmnPlayPhase::OnRecieveMessage(MessageData& data) {
         case CycbmnMessageId::HideNavi:
             if (navi && navi->gameObject()->activeSelf()) navi->Close();
             break;
-        case CycbmnMessageId::ShowRepeatedTapNavi: ShowNavi(ToInt(NaviType::RepeatedTap), ui.RepeatedTapNaviPosition); break;
+        case CycbmnMessageId::ShowRepeatedTapNavi:
+            ShowNavi(ToInt(NaviType::RepeatedTap), ui.RepeatedTapNaviPosition);
+            break;
         case CycbmnMessageId::ShowLongTouchNavi: ShowNavi(ToInt(NaviType::LongTouch), ui.LongTouchNaviPosition); break;
         case CycbmnMessageId::ShowReleaseNavi: ShowNavi(ToInt(NaviType::Release), ui.ReleaseNaviPosition); break;
         case CycbmnMessageId::ShowFlickNavi: ShowNavi(ToInt(NaviType::Flick), ui.FlickNaviPosition); break;
@@ -385,8 +389,8 @@ void CycbmnPlayPhase::StatePlayEnter() {
         MessageSender::Broadcast(CycbmnMessageId::ShowReleaseNavi);
     const auto layout = m_Work->uiOrganizer().layout();
     layout->PlayAnnounce(Announce::Go, Bind(this, [this] {
-        if (const auto hud = m_Work->uiOrganizer().layout()) hud->startSignal()->SetActive(false);
-    }));
+                             if (const auto hud = m_Work->uiOrganizer().layout()) hud->startSignal()->SetActive(false);
+                         }));
     if (const Ref<CycbmnStadiumRoot> stadium = CycbmnStadiumRoot::Find(); stadium && stadium->startBoard())
         stadium->startBoard()->Play();
     m_Work->aisac().Change(CycbmnAisacController::State::RaceStart);

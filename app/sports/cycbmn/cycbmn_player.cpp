@@ -29,11 +29,11 @@ constexpr int RANK_VALUE_SCALE = -100000;
 REGISTER(CycbmnPlayer);
 
 const std::array<std::string_view, 24>& AnimationStateName::All() {
-    static constexpr std::array names{
-        START_WAIT_LOOP, START_READY,    START_LOOP,     START_DASH,     START_MISS,       RUN_NORMAL_LOOP,
-        RUN_DASH_LOOP,   RUN_BOOST_LOOP, JUMP_START,     JUMP_NORMAL,    JUMP_NORMAL_LOOP, JUMP_LANDING,
-        TRICK_00_START,  TRICK_00_LOOP,  TRICK_00_END,   TRICK_01_START, TRICK_01_LOOP,    TRICK_01_END,
-        TRICK_02_START,  TRICK_02_LOOP,  TRICK_02_END,   GOAL_WIN,       GOAL_SLIDE,       GOAL_LOOP};
+    static constexpr std::array names{START_WAIT_LOOP,  START_READY,   START_LOOP,     START_DASH,     START_MISS,
+                                      RUN_NORMAL_LOOP,  RUN_DASH_LOOP, RUN_BOOST_LOOP, JUMP_START,     JUMP_NORMAL,
+                                      JUMP_NORMAL_LOOP, JUMP_LANDING,  TRICK_00_START, TRICK_00_LOOP,  TRICK_00_END,
+                                      TRICK_01_START,   TRICK_01_LOOP, TRICK_01_END,   TRICK_02_START, TRICK_02_LOOP,
+                                      TRICK_02_END,     GOAL_WIN,      GOAL_SLIDE,     GOAL_LOOP};
     return names;
 }
 
@@ -123,7 +123,8 @@ void CycbmnPlayer::SetupPhysicsBody() {
         m_Rigid->SetDrag(10);
         m_Rigid->SetIsContinuous(true);
     }
-    const Ref<CycbmnPlayerCollisionEvent> relay = capsule->gameObject()->GetOrAddComponent<CycbmnPlayerCollisionEvent>();
+    const Ref<CycbmnPlayerCollisionEvent> relay =
+        capsule->gameObject()->GetOrAddComponent<CycbmnPlayerCollisionEvent>();
     relay->SetOwner(this);
 }
 
@@ -505,7 +506,9 @@ void CycbmnPlayer::OnRecieveMessage(MessageData& data) {
         case CycbmnMessageId::PushOutEnable: m_StatusBit.Set(Bit::PushOut); break;
         case CycbmnMessageId::PushOutDisable: m_StatusBit.Reset(Bit::PushOut); break;
         case CycbmnMessageId::EndStartCamera: m_StatusBit.Set(Bit::EndStartCamera); break;
-        case CycbmnMessageId::ChangeAttribute: m_StatusBit.SetFlag(Bit::OnAsfalt, !m_StatusBit.Test(Bit::OnAsfalt)); break;
+        case CycbmnMessageId::ChangeAttribute:
+            m_StatusBit.SetFlag(Bit::OnAsfalt, !m_StatusBit.Test(Bit::OnAsfalt));
+            break;
         case CycbmnMessageId::EditLoad: ResetParameters(); break;
         default: break;
     }
@@ -549,7 +552,8 @@ void CycbmnPlayer::HandleJumpEntryStart(const CycbmnJumpCollider& jump) {
     if (!jump.other) return;
     const Ref<Transform> parent = jump.other->transform()->parent();
     if (m_LastJumpCollider.other && m_LastJumpCollider.other->transform()->parent() == parent) return;
-    if (std::ranges::any_of(m_CollidingOrder, [&](const CycbmnJumpCollider& entry) { return entry.other == jump.other; }))
+    if (std::ranges::any_of(m_CollidingOrder,
+                            [&](const CycbmnJumpCollider& entry) { return entry.other == jump.other; }))
         return;
     if (m_CollidingOrder.empty()) m_StatusBit.Set(Bit::WaitingTrickableJump);
     m_CollidingOrder.push_back(jump);
@@ -570,7 +574,8 @@ void CycbmnPlayer::HandleJumpEntryEnd(const CycbmnJumpCollider& jump) {
         return;
     }
     m_FocusJumpCollider = m_CollidingOrder.back();
-    const Ref<Transform> parent = m_FocusJumpCollider.other ? m_FocusJumpCollider.other->transform()->parent() : nullptr;
+    const Ref<Transform> parent =
+        m_FocusJumpCollider.other ? m_FocusJumpCollider.other->transform()->parent() : nullptr;
     m_JumpPointParameter = CycbmnParameter::FindJumpParameter(parent ? parent->gameObject() : nullptr);
 }
 
@@ -590,7 +595,8 @@ void CycbmnPlayer::HandleTrickableJump() {
     m_EvaluationLevel = EvaluationType::Good;
     m_UseJumpPointParameter = m_JumpPointParameter;
     const float force = m_UseJumpPointParameter ? m_UseJumpPointParameter->GetJumpForce() : 0.0f;
-    const float angle = (m_UseJumpPointParameter ? m_UseJumpPointParameter->GetJumpElevationAngle() : 0.0f) * DEG_TO_RAD;
+    const float angle =
+        (m_UseJumpPointParameter ? m_UseJumpPointParameter->GetJumpElevationAngle() : 0.0f) * DEG_TO_RAD;
     const Vec3 forward = BodyForward();
     const Vec3 u = Normalized(Vec3(forward.x, 0, forward.z));
     m_TrickableJumpForce = Vec3(u.x * std::cos(angle), std::sin(angle), u.z * std::cos(angle)) * force;

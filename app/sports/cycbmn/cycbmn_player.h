@@ -33,12 +33,49 @@ class CycbmnWork;
 
 /// The rider's flags, one bit each.
 enum class CycbmnPlayerBit {
-    None, StartCharge, StartMiss, StartDown, RaceStart, OnStartDash, AdsorpGround, ChangeStateFromPhysics, IsGround,
-    ForceGround, Handling, CrashOnWall, CrashOnPlayer, CorrectingForward, WaitingTrickableJump, TrickableJump,
-    TrickJumping, WaitingLandingDash, LandingDash, CameraLandingDash, RingDash, TrickSuccessBoost, Antigravity,
-    TrickSuccess, SpEmit, ReadyForLanding, OnMud, OnAsfalt, CanJump, SuggestJump, CanTrick, NeckEnable,
-    IsResetJumpCombo, EndStartCamera, ExistInBank1, ExistInBank2, ExistInBank3, PushOut, Goal, ShowedTutorialOnRing,
-    ShowedTutroialOnTrickableJump, WarpEnabled, Max
+    None,
+    StartCharge,
+    StartMiss,
+    StartDown,
+    RaceStart,
+    OnStartDash,
+    AdsorpGround,
+    ChangeStateFromPhysics,
+    IsGround,
+    ForceGround,
+    Handling,
+    CrashOnWall,
+    CrashOnPlayer,
+    CorrectingForward,
+    WaitingTrickableJump,
+    TrickableJump,
+    TrickJumping,
+    WaitingLandingDash,
+    LandingDash,
+    CameraLandingDash,
+    RingDash,
+    TrickSuccessBoost,
+    Antigravity,
+    TrickSuccess,
+    SpEmit,
+    ReadyForLanding,
+    OnMud,
+    OnAsfalt,
+    CanJump,
+    SuggestJump,
+    CanTrick,
+    NeckEnable,
+    IsResetJumpCombo,
+    EndStartCamera,
+    ExistInBank1,
+    ExistInBank2,
+    ExistInBank3,
+    PushOut,
+    Goal,
+    ShowedTutorialOnRing,
+    ShowedTutroialOnTrickableJump,
+    WarpEnabled,
+    Max
 };
 using CycbmnPlayerStatus = Flags<CycbmnPlayerBit>;
 
@@ -90,7 +127,19 @@ class CycbmnPlayer : public PlayerBase {
 
 public:
     enum class State {
-        Idle, Reset, Ready, StartInput, StartDash, StartMiss, Move, Jump, Trick, LandingDash, RingDash, EndRun, Goal
+        Idle,
+        Reset,
+        Ready,
+        StartInput,
+        StartDash,
+        StartMiss,
+        Move,
+        Jump,
+        Trick,
+        LandingDash,
+        RingDash,
+        EndRun,
+        Goal
     };
     enum class DashType { Default, Tricked, Ring };
     using Status = CycbmnPlayerBit;

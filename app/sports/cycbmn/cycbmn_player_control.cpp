@@ -1,6 +1,5 @@
 #include "app/sports/cycbmn/cycbmn_player_control.h"
 
-#include "app/sports/global/sports_debug_menu.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/cycbmn/cycbmn_debug_menu.h"
 #include "app/sports/cycbmn/cycbmn_math.h"
@@ -8,8 +7,9 @@
 #include "app/sports/cycbmn/cycbmn_player.h"
 #include "app/sports/cycbmn/cycbmn_position_parameter.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
-#include "framework/core/time_manager.h"
+#include "app/sports/global/sports_debug_menu.h"
 #include "engine/platform/screen.h"
+#include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Cycbmn {
@@ -102,8 +102,8 @@ float CycbmnPlayerControl::ComParameter(float lv0, float lv99) const {
 void CycbmnPlayerControl::Update() {
     m_InputStatusBit.Clear();
     m_Control.Update();
-    for (Timer* timer :
-         {&m_CommonTimer, &m_TrickInterval, &m_ThroughJumpRampInterval, &m_ThroughMudInterval, &m_RingDashCheckInterval})
+    for (Timer* timer : {&m_CommonTimer, &m_TrickInterval, &m_ThroughJumpRampInterval, &m_ThroughMudInterval,
+                         &m_RingDashCheckInterval})
         timer->Update();
 }
 
@@ -223,8 +223,8 @@ void CycbmnPlayerControl::Send(int id) {
 void CycbmnPlayerControl::ComAiChargeEnter() {
     const auto& npc = m_Player.parameter().npc;
     const float max = ComParameter(npc.StartDashChargeDelayMaxTimeLv0, npc.StartDashChargeDelayMaxTimeLv99);
-    m_CommonTimer.SetStartTime(Random::Range(npc.StartDashChargeDelayMinTime,
-                                             std::max(max, npc.StartDashChargeDelayMinTime)));
+    m_CommonTimer.SetStartTime(
+        Random::Range(npc.StartDashChargeDelayMinTime, std::max(max, npc.StartDashChargeDelayMinTime)));
 }
 
 void CycbmnPlayerControl::ComAiChargeUpdate() {
@@ -234,8 +234,8 @@ void CycbmnPlayerControl::ComAiChargeUpdate() {
 void CycbmnPlayerControl::ComAiReleaseEnter() {
     const auto& npc = m_Player.parameter().npc;
     const float max = ComParameter(npc.StartDashReleaseDelayMaxTimeLv0, npc.StartDashReleaseDelayMaxTimeLv99);
-    m_CommonTimer.SetStartTime(Random::Range(npc.StartDashReleaseDelayMinTime,
-                                             std::max(max, npc.StartDashReleaseDelayMinTime)));
+    m_CommonTimer.SetStartTime(
+        Random::Range(npc.StartDashReleaseDelayMinTime, std::max(max, npc.StartDashReleaseDelayMinTime)));
 }
 
 void CycbmnPlayerControl::ComAiReleaseUpdate() {
@@ -257,7 +257,8 @@ int CycbmnPlayerControl::GetBankIndex(const CycbmnParameter::Npc& npc, float t) 
     return -1;
 }
 
-int CycbmnPlayerControl::GetNextBankIndex(const CycbmnParameter::Npc& npc, float t, float& courseProgressOnNextEnterBank) {
+int CycbmnPlayerControl::GetNextBankIndex(const CycbmnParameter::Npc& npc, float t,
+                                          float& courseProgressOnNextEnterBank) {
     if (t <= npc.Bank01ExitCourseRate) {
         courseProgressOnNextEnterBank = npc.Bank01EnterCourseRate;
         return 0;
@@ -325,7 +326,8 @@ void CycbmnPlayerControl::ComRaceStep() {
 
     // A line is taken up over a stretch ahead, not across the road at once.
     const PathDataParam lead =
-        line >= 0 ? course.GetParam(m_Player.playerIndex(), w + LINE_LEAD / course.GetLength2D(m_Player.playerIndex())) : s;
+        line >= 0 ? course.GetParam(m_Player.playerIndex(), w + LINE_LEAD / course.GetLength2D(m_Player.playerIndex()))
+                  : s;
     float f = 0;
     if (bank >= 0) {
         m_LastBankIndex = bank;
@@ -344,8 +346,7 @@ void CycbmnPlayerControl::ComRaceStep() {
         m_NextPoint = m_NextPoint->next;
     if (!m_NextPoint) {
         const float checkLength = CycbmnMath::ToMeter(ComParameter(npc.SearchDistanceLv0, npc.SearchDistanceLv99));
-        SearchWaypoint(bank, CycbmnMath::ToMeter(npc.ReleasePointDistance) / length, checkLength / length,
-                       checkLength);
+        SearchWaypoint(bank, CycbmnMath::ToMeter(npc.ReleasePointDistance) / length, checkLength / length, checkLength);
     }
     if (m_NextPoint) f = AimAt(m_NextPoint->point);
     if (line < 0) m_Offset = CalculateOffset(0, m_Player.RootPosition());

@@ -37,7 +37,8 @@ float CycbmnPlayer::CalculateMaxSpeed() const {
     float speed = player.MaxSpeed + player.MaxSpeedOffset * static_cast<float>(ability().AbilitySpeed);
     if (!IsDrivenByUser()) {
         const auto& npc = m_Parameter->npc;
-        const float offset = SportsUtility::GetComParameter(GetComAiLevel(), npc.MaxSpeedOffsetLv0, npc.MaxSpeedOffsetLv99);
+        const float offset =
+            SportsUtility::GetComParameter(GetComAiLevel(), npc.MaxSpeedOffsetLv0, npc.MaxSpeedOffsetLv99);
         const float fade = npc.EndMaxSpeedOffsetCourseProgress > 0
                                ? std::min(1.0f, m_CourseNormalizedTime / npc.EndMaxSpeedOffsetCourseProgress)
                                : 1.0f;
@@ -60,8 +61,9 @@ float CycbmnPlayer::CalculateMaxAngularVelocity(bool onBank) const {
 float CycbmnPlayer::ConeHalfAngle(bool onBank) const {
     const auto& player = m_Parameter->player;
     const float technique = static_cast<float>(ability().AbilityTechnique);
-    const float degrees = onBank ? player.HandlingLimitationAngleOnBank + player.HandlingLimitationAngleOnBankOffset * technique
-                                 : player.HandlingLimitationAngle + player.HandlingLimitationAngleOffset * technique;
+    const float degrees =
+        onBank ? player.HandlingLimitationAngleOnBank + player.HandlingLimitationAngleOnBankOffset * technique
+               : player.HandlingLimitationAngle + player.HandlingLimitationAngleOffset * technique;
     return degrees * DEG_TO_RAD;
 }
 
@@ -158,7 +160,8 @@ void CycbmnPlayer::PhysicsStep() {
     }
     if (m_StatusBit.Test(Bit::CorrectingForward)) ApplyHeadingCorrection();
     if (!m_StatusBit.Test(Bit::TrickJumping)) {
-        if (m_StatusBit.Test(Bit::Antigravity)) m_Rigid->AddForce({0, m_CurrentAntigravityVelocity, 0}, ForceMode::Force);
+        if (m_StatusBit.Test(Bit::Antigravity))
+            m_Rigid->AddForce({0, m_CurrentAntigravityVelocity, 0}, ForceMode::Force);
         if (m_ExtraGravity && !m_StatusBit.Test(Bit::IsGround))
             m_Rigid->AddForce({0, m_ExtraGravity->Gravity, 0}, ForceMode::Force);
         if (m_OnTheBank) m_Rigid->AddForce({0, m_Parameter->course.UpperVelocityOnBank, 0}, ForceMode::Force);
@@ -172,8 +175,9 @@ void CycbmnPlayer::PhysicsStep() {
 void CycbmnPlayer::UpdateHandling(float dt) {
     const float cone = ConeHalfAngle(m_OnTheBank);
     if (cone < m_TargetHandlingLimitationAngle) {
-        m_TargetHandlingLimitationAngle = std::max(
-            cone, m_TargetHandlingLimitationAngle - dt * m_Parameter->player.InnerAngularVelocityForOverMax * DEG_TO_RAD);
+        m_TargetHandlingLimitationAngle =
+            std::max(cone, m_TargetHandlingLimitationAngle -
+                               dt * m_Parameter->player.InnerAngularVelocityForOverMax * DEG_TO_RAD);
     }
     Quat q = RootRotation();
     const bool user = IsDrivenByUser();
@@ -247,7 +251,8 @@ void CycbmnPlayer::StartLandingDash() {
         m_Rigid->SetPosition(position);
     }
     const auto& player = m_Parameter->player;
-    const float dash = player.LandingDashVelocityGreat + player.LandingDashVelocityOffset * static_cast<float>(ability().AbilityDash);
+    const float dash =
+        player.LandingDashVelocityGreat + player.LandingDashVelocityOffset * static_cast<float>(ability().AbilityDash);
     m_Rigid->AddForce(ModelForward() * dash, ForceMode::VelocityChange);
     ++m_LandingDashCount;
     RequestState(State::LandingDash);
@@ -259,7 +264,8 @@ void CycbmnPlayer::StartRingDashCommand() {
     const auto& player = m_Parameter->player;
     const float m = static_cast<float>(player.CanRingDashMinCount) / static_cast<float>(player.RingDashGaugeCapacity);
     const float b = m >= 1 ? 1.0f : std::max(0.0f, (ringDashRate() - m) / (1 - m));
-    const float top = player.RingDashVelocityMax + player.RingDashVelocityOffset * static_cast<float>(ability().AbilitySp);
+    const float top =
+        player.RingDashVelocityMax + player.RingDashVelocityOffset * static_cast<float>(ability().AbilitySp);
     m_RingDashVelocity = std::lerp(player.RingDashVelocityMin, top, std::clamp(b, 0.0f, 1.0f));
 }
 
@@ -288,7 +294,8 @@ void CycbmnPlayer::ApplyCrashOnPlayer() {
                            ? player.CrashFrontReflectionVelocity + player.CrashFrontReflectionVelocityOffset * power
                            : player.CrashSideReflectionVelocity + player.CrashSideReflectionVelocityOffset * power;
     m_Rigid->AddForce(-c * push, ForceMode::VelocityChange);
-    const float slow = std::max(0.0f, player.SlowDownVelocityAtCrashOnPlayer - player.SlowDownReduceVelocityAtCrashOnPlayerOffset * power);
+    const float slow = std::max(
+        0.0f, player.SlowDownVelocityAtCrashOnPlayer - player.SlowDownReduceVelocityAtCrashOnPlayerOffset * power);
     m_TargetVelocity = std::clamp(m_TargetVelocity - slow, player.MinSpeed, CalculateMaxSpeed());
 }
 
@@ -297,12 +304,14 @@ void CycbmnPlayer::CrashOnWall(const CycbmnCollision& crash, bool isRamp) {
     if (crash.other.contacts.empty()) return;
     if (isRamp && m_StatusBit.Test(Bit::TrickJumping)) m_StatusBit.Set(Bit::ForceGround);
     const float power = static_cast<float>(ability().AbilityPower);
-    const float slow = isRamp ? player.SlowDownVelocityAtCrashOnRamp - player.SlowDownReduceVelocityAtCrashOnRampOffset * power
-                              : player.SlowDownVelocityAtCrashOnWall - player.SlowDownReduceVelocityAtCrashOnWallOffset * power;
+    const float slow =
+        isRamp ? player.SlowDownVelocityAtCrashOnRamp - player.SlowDownReduceVelocityAtCrashOnRampOffset * power
+               : player.SlowDownVelocityAtCrashOnWall - player.SlowDownReduceVelocityAtCrashOnWallOffset * power;
     m_TargetVelocity = std::clamp(m_TargetVelocity - std::max(0.0f, slow), player.MinSpeed, CalculateMaxSpeed());
     const ContactPoint& contact = crash.other.contacts.front();
     const Vec3 n = Normalized(contact.normal);
-    m_ReflectionVelocity = n * (isRamp ? player.ReflectionVelocityAtCrashOnRamp : player.ReflectionVelocityAtCrashOnWall);
+    m_ReflectionVelocity =
+        n * (isRamp ? player.ReflectionVelocityAtCrashOnRamp : player.ReflectionVelocityAtCrashOnWall);
     m_StatusBit.Set(Bit::CrashOnWall);
     const Vec3 f = ProjectOnPlane(BodyForward(), n);
     // Straight into the wall the side is undefined: turn to the course's side then.
@@ -352,8 +361,9 @@ void CycbmnPlayer::ApplyPushOut() {
     const float a = Angle(reference, Ground(ModelForward()));
     const float min = course.PushOutEffectlyLimitAngleMin, max = course.PushOutEffectlyLimitAngleMax;
     const float m = std::clamp((std::clamp(a, min, max) - min) / (max - min), 0.0f, 1.0f);
-    m_Rigid->AddForce(Normalized(p - e) * speed() * (1 - m) * (course.PushOutVelocity - k * course.PushOutResistVelocity),
-                      ForceMode::Force);
+    m_Rigid->AddForce(
+        Normalized(p - e) * speed() * (1 - m) * (course.PushOutVelocity - k * course.PushOutResistVelocity),
+        ForceMode::Force);
 }
 
 bool CycbmnPlayer::TryGetGroundHeightAndNormal(float& height, Vec3& position, Vec3& normal) {
@@ -391,8 +401,7 @@ void CycbmnPlayer::UpdateGroundTracking() {
         SetRootPosition(RootPosition() - Vec3(0, height - 0.00001f, 0));
         m_Capsule->ForgetMotion();
     }
-    const bool grounded =
-        height <= m_Parameter->player.GroundCastLength * 0.1f || m_StatusBit.Test(Bit::ForceGround);
+    const bool grounded = height <= m_Parameter->player.GroundCastLength * 0.1f || m_StatusBit.Test(Bit::ForceGround);
     if (m_GroundCheckDisableTimer.IsTimeOut() && grounded != m_StatusBit.Test(Bit::IsGround)) {
         if (grounded) Landing();
         m_StatusBit.SetFlag(Bit::IsGround, grounded);
@@ -402,7 +411,8 @@ void CycbmnPlayer::UpdateGroundTracking() {
         const Vec3 g = ProjectOnPlane(BodyForward(), m_GroundNormal);
         const Quat look = LookRotation(g, VEC3_UP);
         const Quat tilt = AngleAxis(Dot(RootRotation() * VEC3_RIGHT, m_GroundNormal) * -57.29578f, VEC3_FORWARD);
-        m_StandRotation = Slerp(transform()->rotation(), look * tilt, m_Parameter->anime.InterpolateRotationRateOnGround);
+        m_StandRotation =
+            Slerp(transform()->rotation(), look * tilt, m_Parameter->anime.InterpolateRotationRateOnGround);
         m_HandlingRotation = HandlingRoll();
     }
     m_StatusBit.SetFlag(Bit::ReadyForLanding, height <= m_Parameter->anime.HeightAtPlayOnLanding * 0.1f);
@@ -431,11 +441,13 @@ float CycbmnPlayer::AntiGravityOf(const Collider& trigger) const {
     if (const Ref<CycbmnStadiumRoot> stadium = CycbmnStadiumRoot::Find()) {
         for (const CycbmnStadiumRoot::JumpSpotHint& hint : stadium->jumpSpotHints()) {
             if (hint.linkAntiGravity.get() != &trigger || !hint.spotArrow) continue;
-            if (const auto spot = hint.spotArrow->GetComponent<CycbmnJumpSpot>()) return spot->JumpPoint().GetAntiGravity();
+            if (const auto spot = hint.spotArrow->GetComponent<CycbmnJumpSpot>())
+                return spot->JumpPoint().GetAntiGravity();
         }
     }
     if (const Ref<Transform> parent = trigger.transform()->parent()) {
-        if (const auto ramp = parent->gameObject()->GetComponent<CycbmnJumpRamp>()) return ramp->JumpPoint().GetAntiGravity();
+        if (const auto ramp = parent->gameObject()->GetComponent<CycbmnJumpRamp>())
+            return ramp->JumpPoint().GetAntiGravity();
     }
     return m_Parameter->FindSlopeAntiGravity(*trigger.gameObject());
 }

@@ -117,7 +117,8 @@ void CycbmnPlayer::ShowDamageFace() {
 
 void CycbmnPlayer::SetDirtLevel(float level, bool immediate) {
     if (m_Materials.empty()) {
-        for (const Ref<SkinnedMeshRenderer>& renderer : GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
             if (renderer->sharedMaterial() && renderer->sharedMaterial()->HasProperty(SHADER_KEY_DIRT_LEVEL))
                 m_Materials.push_back(renderer->sharedMaterial());
         }
@@ -172,7 +173,8 @@ void CycbmnPlayer::UpdateRunSound() {
         return;
     }
     const bool asphalt = m_StatusBit.Test(Bit::OnAsfalt);
-    if (!m_RunConcreteAisac->isSetup()) m_RunConcreteAisac->Setup(SeAlias::Id::SE_CYCBMN_RUN_CONC, std::string(RUN_CONTROL));
+    if (!m_RunConcreteAisac->isSetup())
+        m_RunConcreteAisac->Setup(SeAlias::Id::SE_CYCBMN_RUN_CONC, std::string(RUN_CONTROL));
     if (!m_RunSandAisac->isSetup()) m_RunSandAisac->Setup(SeAlias::Id::SE_CYCBMN_RUN_SAND, std::string(RUN_CONTROL));
     m_RunConcreteAisac->ChangeValue(asphalt ? value : 0.0f);
     m_RunSandAisac->ChangeValue(asphalt ? 0.0f : value);

@@ -32,13 +32,13 @@ struct TrickAnimations {
 TrickAnimations TrickOf(Direction direction, const CycbmnParameter::Anime& anime) {
     switch (direction) {
         case Direction::Down:
-            return {Names::TRICK_00_START, Names::TRICK_00_LOOP, Names::TRICK_00_END, anime.ToDTrickStartTime,
+            return {Names::TRICK_00_START,  Names::TRICK_00_LOOP,  Names::TRICK_00_END,     anime.ToDTrickStartTime,
                     anime.ToDTrickLoopTime, anime.ToDTrickEndTime, anime.DTrickEndToRunTime};
         case Direction::Right:
-            return {Names::TRICK_01_START, Names::TRICK_01_LOOP, Names::TRICK_01_END, anime.ToRTrickStartTime,
+            return {Names::TRICK_01_START,  Names::TRICK_01_LOOP,  Names::TRICK_01_END,     anime.ToRTrickStartTime,
                     anime.ToRTrickLoopTime, anime.ToRTrickEndTime, anime.RTrickEndToRunTime};
         case Direction::Left:
-            return {Names::TRICK_02_START, Names::TRICK_02_LOOP, Names::TRICK_02_END, anime.ToLTrickStartTime,
+            return {Names::TRICK_02_START,  Names::TRICK_02_LOOP,  Names::TRICK_02_END,     anime.ToLTrickStartTime,
                     anime.ToLTrickLoopTime, anime.ToLTrickEndTime, anime.LTrickEndToRunTime};
         default: return {Names::TRICK_00_START, Names::TRICK_00_LOOP, Names::TRICK_00_END};
     }
@@ -61,7 +61,8 @@ void CycbmnPlayer::ChangeAnimation(std::string_view state, float transitionTime,
     m_LastPlayAnimatorState = state;
 }
 
-void CycbmnPlayer::ChangeToLoopAnimation(std::string_view state, float transitionTime, float playSpeed, float loopTime) {
+void CycbmnPlayer::ChangeToLoopAnimation(std::string_view state, float transitionTime, float playSpeed,
+                                         float loopTime) {
     if (state == m_LastPlayAnimatorState) return;
     m_LoopAnimationTimer.Reset();
     ChangeAnimation(state, transitionTime, playSpeed);
@@ -313,7 +314,8 @@ void CycbmnPlayer::StateTrickEnter() {
     const auto& anime = m_Parameter->anime;
     m_RotateTimer.SetStartTime(anime.TrickRotationTimeGreat);
     m_TotalTrickRotation = m_LeftTrickRotation = static_cast<float>(anime.TrickRotationCountGreat) * 360.0f;
-    m_TrickRotationPerSecond = anime.TrickRotationTimeGreat > 0 ? m_TotalTrickRotation / anime.TrickRotationTimeGreat : 0;
+    m_TrickRotationPerSecond =
+        anime.TrickRotationTimeGreat > 0 ? m_TotalTrickRotation / anime.TrickRotationTimeGreat : 0;
     m_TrickRotationAxis = Normalized(GetTrickRotationAxis(m_TrickDirection));
     m_LastRotationAmount = 0;
     const TrickAnimations trick = TrickOf(m_TrickDirection, anime);
@@ -381,7 +383,8 @@ void CycbmnPlayer::StateLandingDashEnter() {
         m_StatusBit.Set(Bit::CameraLandingDash);
     }
     PlayLandingDashEffect(m_StatusBit.Test(Bit::TrickSuccess) ? DashType::Tricked : DashType::Default);
-    ChangeToLoopAnimation(Names::RUN_BOOST_LOOP, m_Parameter->anime.RunToBoostTime, 1, m_Parameter->anime.BoostLoopTime);
+    ChangeToLoopAnimation(Names::RUN_BOOST_LOOP, m_Parameter->anime.RunToBoostTime, 1,
+                          m_Parameter->anime.BoostLoopTime);
 }
 
 void CycbmnPlayer::StateLandingDashUpdate() {
@@ -406,7 +409,8 @@ void CycbmnPlayer::StateRingDashEnter() {
         m_StatusBit.Reset(Bit::SpEmit);
     }
     if (IsUser()) m_StatusBit.Set(Bit::CameraLandingDash);
-    ChangeToLoopAnimation(Names::RUN_BOOST_LOOP, m_Parameter->anime.RunToBoostTime, 1, m_Parameter->player.RingDashTime);
+    ChangeToLoopAnimation(Names::RUN_BOOST_LOOP, m_Parameter->anime.RunToBoostTime, 1,
+                          m_Parameter->player.RingDashTime);
 }
 
 void CycbmnPlayer::StateRingDashUpdate() {
@@ -463,7 +467,8 @@ void CycbmnPlayer::StateGoalEnter() {
 void CycbmnPlayer::StateGoalUpdate() {
     if (!m_StateLocalTimer.IsTimeOut()) {
         m_AfterGoalWheelSpeed = m_AfterGoalSpeed * m_StateLocalTimer.GetDecTimeRate();
-        SetRootPosition(RootPosition() + RootRotation() * VEC3_FORWARD * m_AfterGoalWheelSpeed * Fwk::TimeManager::delta());
+        SetRootPosition(RootPosition() +
+                        RootRotation() * VEC3_FORWARD * m_AfterGoalWheelSpeed * Fwk::TimeManager::delta());
     } else {
         m_AfterGoalWheelSpeed = 0;
     }
@@ -525,9 +530,9 @@ Task CycbmnPlayer::EffectInitialize() {
             (*field)->transform()->SetLocalPosition(VEC3_ZERO);
             (*field)->SetScale(Vec3(scale));
         });
-        m_EffectHandles.push_back(row.kind == 0 ? AppEffectOrganizer::CreateEffectLoop(row.id, row.parent, created)
-                                                : AppEffectOrganizer::CreateEffectOneShotFollow(row.id, row.parent,
-                                                                                                false, created));
+        m_EffectHandles.push_back(
+            row.kind == 0 ? AppEffectOrganizer::CreateEffectLoop(row.id, row.parent, created)
+                          : AppEffectOrganizer::CreateEffectOneShotFollow(row.id, row.parent, false, created));
     }
     for (const Fwk::GameObjectHandlePtr& handle : m_EffectHandles) co_await handle->CreateWait();
 }
@@ -584,10 +589,10 @@ void CycbmnPlayer::PlayExplosionEffect(Vec3 position, float scale) {
 }
 
 void CycbmnPlayer::StopAllEffects() {
-    for (const auto* effect : {&m_EffectCharge, &m_EffectDash, &m_EffectDash2, &m_EffectRingDash, &m_EffectFocusingLine,
-                               &m_EffectStartDash, &m_EffectDirtSmokeS, &m_EffectDirtSmokeM, &m_EffectVapour,
-                               &m_EffectCrash, &m_EffectMud, &m_EffectTrick, &m_EffectLandingImpact, &m_EffectLostRing,
-                               &m_EffectJump}) {
+    for (const auto* effect :
+         {&m_EffectCharge, &m_EffectDash, &m_EffectDash2, &m_EffectRingDash, &m_EffectFocusingLine, &m_EffectStartDash,
+          &m_EffectDirtSmokeS, &m_EffectDirtSmokeM, &m_EffectVapour, &m_EffectCrash, &m_EffectMud, &m_EffectTrick,
+          &m_EffectLandingImpact, &m_EffectLostRing, &m_EffectJump}) {
         if (*effect) (*effect)->StopImmediate();
     }
     m_PlayingDustEffect = {};

@@ -37,8 +37,10 @@ std::vector<AssetRequest> ListAssets() {
         requests.push_back(AssetRequest::Of<Template>(std::string(row.lowFullPassName)));
     }
     for (int variation = 0; variation < PLACEMENT_COUNT; ++variation)
-        requests.push_back(AssetRequest::Of<TextAsset>(CycbmnPositionParameter::MakeFullPassName(std::to_string(variation))));
-    requests.push_back(AssetRequest::Of<AnimatorController>(std::string(CycbmnPositionParameter::m_TrundlorAnimationPath)));
+        requests.push_back(
+            AssetRequest::Of<TextAsset>(CycbmnPositionParameter::MakeFullPassName(std::to_string(variation))));
+    requests.push_back(
+        AssetRequest::Of<AnimatorController>(std::string(CycbmnPositionParameter::m_TrundlorAnimationPath)));
     return requests;
 }
 
@@ -183,7 +185,10 @@ void CycbmnPositionParameter::OnLoaded(const Fwk::GameObjectHandlePtr& handle, c
         case ObjectType::Ring:
         case ObjectType::Ring_Red: stage = object->AddComponent<CycbmnRing>(); break;
         case ObjectType::Mud:
-        case ObjectType::Mud2: m_Muds.push_back(object->AddComponent<CycbmnMud>()); stage = m_Muds.back(); break;
+        case ObjectType::Mud2:
+            m_Muds.push_back(object->AddComponent<CycbmnMud>());
+            stage = m_Muds.back();
+            break;
         case ObjectType::Flitvane: stage = object->AddComponent<CycbmnFlitvane>(); break;
         case ObjectType::Trundlor:
             PreSetupTrundlor(object);
@@ -219,7 +224,8 @@ void CycbmnPositionParameter::PreSetupTrundlor(Ref<GameObject> root) const {
 void CycbmnPositionParameter::ResetObjects() {
     if (work) work->ringRotation = QUAT_IDENTITY;
     if (!placementRoot) return;
-    for (const Ref<CycbmnStageObject>& object : placementRoot->GetComponentsInChildren<CycbmnStageObject>(Inactive::Include))
+    for (const Ref<CycbmnStageObject>& object :
+         placementRoot->GetComponentsInChildren<CycbmnStageObject>(Inactive::Include))
         object->ResetMoveParameter();
 }
 
@@ -276,7 +282,8 @@ Task CycbmnPositionParameter::AddEditGameObject(Vec2 touchPosition, Vec3 worldOf
         co_return;
     }
     Vec3 place = ground->point, normal = ground->normal;
-    if (const auto top = Physics::Cast(probe, -VEC3_UP, Physics::UNLIMITED, {m_SelectableLayerMask, Physics::Triggers::Ignore})) {
+    if (const auto top =
+            Physics::Cast(probe, -VEC3_UP, Physics::UNLIMITED, {m_SelectableLayerMask, Physics::Triggers::Ignore})) {
         const Ref<CycbmnStageObject> stage = top->collider->GetComponentInParent<CycbmnStageObject>();
         if (!stage || !IsIgnoreVolume(stage)) {
             place = top->point;
@@ -353,7 +360,8 @@ void CycbmnPositionParameter::OnEditLoaded(const Fwk::GameObjectHandlePtr& handl
 void CycbmnPositionParameter::RemoveEditGameObject(Vec2 touchPosition) {
     if (isPutEdit || !placementRoot || !Fwk::WorldRoot::isExistInstance()) return;
     const Ref<Camera> camera = Fwk::WorldRoot::instance().mainCamera()->camera();
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(touchPosition), Physics::UNLIMITED, m_SelectableLayerMask);
+    const auto hit =
+        Physics::Raycast(camera->ScreenPointToRay(touchPosition), Physics::UNLIMITED, m_SelectableLayerMask);
     if (!hit) return;
     Ref<Transform> node = hit->collider->transform();
     while (node->parent() && node->parent() != placementRoot->transform()) node = node->parent();

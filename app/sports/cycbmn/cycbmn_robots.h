@@ -20,8 +20,12 @@ class CycbmnRobot : public CycbmnStageObject, public TriggerListener {
 public:
     enum class State { Idle, Move, Turn, Explode };
 
-    Vec3 GetEndPosition() const override { return isOverride() ? CycbmnStageObject::GetEndPosition() : tuning().baseEndPosition; }
-    float GetMoveSpeed() const override { return isOverride() ? CycbmnStageObject::GetMoveSpeed() : tuning().baseMoveSpeed; }
+    Vec3 GetEndPosition() const override {
+        return isOverride() ? CycbmnStageObject::GetEndPosition() : tuning().baseEndPosition;
+    }
+    float GetMoveSpeed() const override {
+        return isOverride() ? CycbmnStageObject::GetMoveSpeed() : tuning().baseMoveSpeed;
+    }
     float GetDefaultMoveRatio() const override {
         return isOverride() ? CycbmnStageObject::GetDefaultMoveRatio() : tuning().baseDefaultMoveRatio;
     }

@@ -35,15 +35,15 @@ private:
 
 /// What a BMX race shares: riders, tuning, placement, organizers, the effect pools, the rings' turn and the voices.
 class CycbmnWork : public WorkBase {
-    REFLECT(CycbmnWork, WorkBase, FIELDS(isEditMode, effectShineNextIndex, effectSuperShineNextIndex,
-                                         effectExplosionNextIndex))
+    REFLECT(CycbmnWork, WorkBase,
+            FIELDS(isEditMode, effectShineNextIndex, effectSuperShineNextIndex, effectExplosionNextIndex))
 
 public:
     static constexpr int ItemBodyIndex = 0;
     static constexpr int ItemPedalRIndex = 1;
     static constexpr int ItemPedalLIndex = 2;
-    static constexpr std::array OuchVoices{VoiceAlias::Id::DAMAGE01, VoiceAlias::Id::DAMAGE02,
-                                           VoiceAlias::Id::DAMAGE03, VoiceAlias::Id::MISS03};
+    static constexpr std::array OuchVoices{VoiceAlias::Id::DAMAGE01, VoiceAlias::Id::DAMAGE02, VoiceAlias::Id::DAMAGE03,
+                                           VoiceAlias::Id::MISS03};
     static constexpr std::array JumpVoices{VoiceAlias::Id::ACTION01, VoiceAlias::Id::ACTION02,
                                            VoiceAlias::Id::ACTION03};
     static constexpr std::array TrickVoices{VoiceAlias::Id::SPACTION1, VoiceAlias::Id::SUCCESS03,

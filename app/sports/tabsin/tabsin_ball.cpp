@@ -9,8 +9,8 @@
 #include "app/sports/tabsin/tabsin_work.h"
 #include "engine/core/asset_requests.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/template.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/template.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 #include "framework/effect/trail.h"
@@ -80,7 +80,8 @@ void TabsinBall::Initialize(TabsinWork& work) {
     tableHitEffect = effects.GetEffect(ID::TABSIN_BALL_TABLE_HIT);
     hitEffect = effects.GetEffect(ID::TABSIN_HIT);
     bestHitEffect = effects.GetEffect(ID::TABSIN_BEST_HIT);
-    for (const auto& effect : {powerEffect, spinEffect, cutEffect, smashEffect, spSpinEffect, spCutEffect, spSmashEffect}) {
+    for (const auto& effect :
+         {powerEffect, spinEffect, cutEffect, smashEffect, spSpinEffect, spCutEffect, spSmashEffect}) {
         if (!effect) continue;
         effect->transform()->SetParent(transform(), Keep::LocalPose);
         effect->transform()->SetLocalPosition(Vec3(0));
@@ -90,7 +91,8 @@ void TabsinBall::Initialize(TabsinWork& work) {
     sphereCollider = gameObject()->GetOrAddComponent<SphereCollider>();
     sphereCollider->SetRadius(0.004f);
     gameObject()->SetLayer(Layers::Index("Default"));
-    if (Assets::Exists(BALL_MATERIAL.str())) sphereCollider->SetMaterial(Assets::Load<PhysicsMaterial>(BALL_MATERIAL.str()));
+    if (Assets::Exists(BALL_MATERIAL.str()))
+        sphereCollider->SetMaterial(Assets::Load<PhysicsMaterial>(BALL_MATERIAL.str()));
     m_State.ChangeState(MoveMode::Freeze);
     m_Physics.SetGravity(Vec3(0, 1, 0) * stage.sceneGravity);
     m_Physics.SetBounceThreshold(stage.sceneBounceThreshold);
@@ -211,7 +213,8 @@ void TabsinBall::OnLateUpdate() {
     if (m_State.currentState() == MoveMode::Simulate && position.y <= 0) m_State.ChangeState(MoveMode::Physics);
     TurnOrbitEffect();
     m_ModeNumber = ToInt(m_State.currentState());
-    m_ShooterIndex = currentShotMessage && currentOrbitType != TabsinOrbitType::None ? currentShotMessage->playerIndex : -1;
+    m_ShooterIndex =
+        currentShotMessage && currentOrbitType != TabsinOrbitType::None ? currentShotMessage->playerIndex : -1;
     m_OrbitNumber = ToInt(currentOrbitType);
     m_ShotNumber = currentShotMessage ? ToInt(currentShotMessage->shotType) : 0;
     m_LandingRatio = m_CurrentOrbitFomula ? m_CurrentOrbitFomula->GetLandingRatio() : 0.0f;

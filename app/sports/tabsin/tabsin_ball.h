@@ -64,8 +64,8 @@ public:
 
     Ref<Rigidbody> rigidBody;
     Ref<SphereCollider> sphereCollider;
-    Ref<Fwk::EffectComponent> powerEffect, spinEffect, cutEffect, smashEffect, spSpinEffect, spCutEffect,
-        spSmashEffect, tableHitEffect, hitEffect, bestHitEffect;
+    Ref<Fwk::EffectComponent> powerEffect, spinEffect, cutEffect, smashEffect, spSpinEffect, spCutEffect, spSmashEffect,
+        tableHitEffect, hitEffect, bestHitEffect;
     Ref<Fwk::TrailComponent> trail;
     Ref<BadsinTrailShaker> trailShaker;
 

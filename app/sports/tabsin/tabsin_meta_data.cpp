@@ -166,8 +166,8 @@ Vec3 TabsinMetaDataManager::CalcEnemySideTablePos(float xRate, float zRate, int 
 }
 
 Vec3 TabsinMetaDataManager::CalcDropPosOnEnemyTableSide(TabsinShotDirection direction,
-                                                         const TabsinOrbitParameterBase& parameter, int playerIndex,
-                                                         float powerRatio) const {
+                                                        const TabsinOrbitParameterBase& parameter, int playerIndex,
+                                                        float powerRatio) const {
     const Vec2 rates = parameter.GetDropPosOnTable(powerRatio, direction);
     return CalcEnemySideTablePos(rates.x, rates.y, playerIndex);
 }

@@ -35,7 +35,8 @@ Vec2 TabsinOrbitParameterBase::GetDropPosOnTable(float powerRate, TabsinShotDire
                                      : LerpClamped(dropPoint1MinRate, dropPoint1MaxRate, powerRate);
             return {across, dropPoint2Rate + spread};
         }
-        case DropRule::Cut: return {dropPoint2Rate + spread, LerpClamped(dropPoint1MinRate, dropPoint1MaxRate, powerRate)};
+        case DropRule::Cut:
+            return {dropPoint2Rate + spread, LerpClamped(dropPoint1MinRate, dropPoint1MaxRate, powerRate)};
         case DropRule::Centre: break;
     }
     return {0.5f, 0.5f};
@@ -103,17 +104,23 @@ float ShotMethodSetting::GetIncrementSpecialAmount(float rate) const {
 
 void TabsinCharacterParameter::Initialize() {
     using namespace AnimationStateName;
-    m_MotionSpeedTable = {{SERVE_SHOT, &serveMotionMotionSetting},        {FOR_POWER_SHOT, &forPowerMotionMotionSetting},
-                          {BACK_POWER_SHOT, &backPowerMotionMotionSetting}, {FOR_SPIN_SHOT, &forSpinMotionMotionSetting},
-                          {BACK_SPIN_SHOT, &backSpinMotionMotionSetting},   {FOR_CUT_SHOT, &forCutMotionMotionSetting},
-                          {BACK_CUT_SHOT, &backCutMotionMotionSetting},     {FOR_SHOT_SMASH, &forSmashMotionMotionSetting},
-                          {BACK_SHOT_SMASH, &backSmashMotionMotionSetting}, {FOR_MISS_SHOT, &forMissShotMotionSetting},
-                          {BACK_MISS_SHOT, &backMissShotMotionSetting},     {MOVE_BLEND, &moveMotionMotionSetting}};
-    m_ShotTable = {{SERVE_SHOT, &serveSetting},         {FOR_POWER_SHOT, &forPowerShotSetting},
-                   {BACK_POWER_SHOT, &backPowerShotSetting}, {FOR_SPIN_SHOT, &forSpinShotSetting},
-                   {BACK_SPIN_SHOT, &backSpinShotSetting},   {FOR_CUT_SHOT, &forCutShotSetting},
-                   {BACK_CUT_SHOT, &backCutShotSetting},     {FOR_SHOT_SMASH, &forSmashSetting},
-                   {BACK_SHOT_SMASH, &backSmashSetting},     {FOR_MISS_SHOT, &forMissShotSetting},
+    m_MotionSpeedTable = {
+        {SERVE_SHOT, &serveMotionMotionSetting},          {FOR_POWER_SHOT, &forPowerMotionMotionSetting},
+        {BACK_POWER_SHOT, &backPowerMotionMotionSetting}, {FOR_SPIN_SHOT, &forSpinMotionMotionSetting},
+        {BACK_SPIN_SHOT, &backSpinMotionMotionSetting},   {FOR_CUT_SHOT, &forCutMotionMotionSetting},
+        {BACK_CUT_SHOT, &backCutMotionMotionSetting},     {FOR_SHOT_SMASH, &forSmashMotionMotionSetting},
+        {BACK_SHOT_SMASH, &backSmashMotionMotionSetting}, {FOR_MISS_SHOT, &forMissShotMotionSetting},
+        {BACK_MISS_SHOT, &backMissShotMotionSetting},     {MOVE_BLEND, &moveMotionMotionSetting}};
+    m_ShotTable = {{SERVE_SHOT, &serveSetting},
+                   {FOR_POWER_SHOT, &forPowerShotSetting},
+                   {BACK_POWER_SHOT, &backPowerShotSetting},
+                   {FOR_SPIN_SHOT, &forSpinShotSetting},
+                   {BACK_SPIN_SHOT, &backSpinShotSetting},
+                   {FOR_CUT_SHOT, &forCutShotSetting},
+                   {BACK_CUT_SHOT, &backCutShotSetting},
+                   {FOR_SHOT_SMASH, &forSmashSetting},
+                   {BACK_SHOT_SMASH, &backSmashSetting},
+                   {FOR_MISS_SHOT, &forMissShotSetting},
                    {BACK_MISS_SHOT, &backMissShotSetting}};
     m_Initialized = true;
 }
@@ -211,8 +218,9 @@ MinMaxValue TabsinAIParameter::GetPowerRange(EvaluationType grade) const {
     return found != m_PowerTable.end() ? found->second : MinMaxValue{0, 0};
 }
 
-const ShotTypeSelectConditionBase& TabsinAIParameter::GetShotTypeSelectCondition(
-    TabsinMoveableAreaBlockType blockType, float targetStaminaAmount, TabsinShotType enemyShotType) const {
+const ShotTypeSelectConditionBase& TabsinAIParameter::GetShotTypeSelectCondition(TabsinMoveableAreaBlockType blockType,
+                                                                                 float targetStaminaAmount,
+                                                                                 TabsinShotType enemyShotType) const {
     using Block = TabsinMoveableAreaBlockType;
     if (enemyShotType == TabsinShotType::Miss || int(blockType) > int(Block::Back)) return selectConditionByMissShot;
     // The section named High is the one for an opponent at or below the threshold.
@@ -228,8 +236,7 @@ void TabsinAIParameter::InitializeConditions(float rate) {
     for (DirectionSelectCondition* each :
          {&selectConditionByLeft, &selectConditionByRight, &selectConditionByCenter, &selectConditionByBack})
         each->Initialize(rate);
-    for (ShotTypeSelectConditionBase* each :
-         std::initializer_list<ShotTypeSelectConditionBase*>{
+    for (ShotTypeSelectConditionBase* each : std::initializer_list<ShotTypeSelectConditionBase*>{
              &selectConditionOnSideAndStaminaHigh, &selectConditionOnSideAndStaminaLow,
              &selectConditionOnCenterAndStaminaHigh, &selectConditionOnCenterAndStaminaLow,
              &selectConditionOnBackAndStaminaHigh, &selectConditionOnBackAndStaminaLow, &selectConditionByMissShot})
@@ -237,9 +244,8 @@ void TabsinAIParameter::InitializeConditions(float rate) {
 }
 
 TabsinParameter::TabsinParameter() {
-    cameraSpecialProductionParameter.curve.keys = {{0, 0, 2, 2, 0.3f, 0.3f},
-                                                   {0.36116293f, 1, 0, 0, 0.3f, 0.3f},
-                                                   {1, 1, 0, 0, 0.3f, 0.3f}};
+    cameraSpecialProductionParameter.curve.keys = {
+        {0, 0, 2, 2, 0.3f, 0.3f}, {0.36116293f, 1, 0, 0, 0.3f, 0.3f}, {1, 1, 0, 0, 0.3f, 0.3f}};
     for (const char* who : {"tavrin", "corvy", "lisse", "korrin", "pimbo"}) {
         characterParameters.emplace_back().name = who;
         aiParameters.emplace_back().name = who;

@@ -126,9 +126,8 @@ struct TabsinCutShotOrbitParameter : TabsinRecieveOrbitParameter {
 
 /// Every flight of the ball.
 struct TabsinOrbitParameter {
-    REFLECT_RECORD(FIELDS(serveTossOrbitParameter, serveOrbitParameter, powerShotOrbitParameter,
-                          spinShotOrbitParameter, cutShotOrbitParameter, smashShotOrbitParameter,
-                          missShotOrbitParameter))
+    REFLECT_RECORD(FIELDS(serveTossOrbitParameter, serveOrbitParameter, powerShotOrbitParameter, spinShotOrbitParameter,
+                          cutShotOrbitParameter, smashShotOrbitParameter, missShotOrbitParameter))
 
     const TabsinRecieveOrbitParameter& GetReceiveParameter(TabsinShotType shotType) const;
     const TabsinOrbitParameterBase& GetBaseParameter(TabsinShotType type) const;
@@ -148,8 +147,8 @@ struct TabsinOrbitParameter {
 
 /// What a return made with one motion costs and gives: the knock-back it deals, the special it earns, the stun.
 struct ShotMethodSetting {
-    REFLECT_RECORD(FIELDS(enableHitBack, hitBackDurationMin, hitBackDurationMax, hitBackDistanceMin,
-                          hitBackDistanceMax, hitBackDurationOnSpMin, hitBackDurationOnSpMax, hitBackDistanceOnSPMin,
+    REFLECT_RECORD(FIELDS(enableHitBack, hitBackDurationMin, hitBackDurationMax, hitBackDistanceMin, hitBackDistanceMax,
+                          hitBackDurationOnSpMin, hitBackDurationOnSpMax, hitBackDistanceOnSPMin,
                           hitBackDistanceOnSPMax, minIncrementSpecialAmount, maxIncrementSpecialAmount, stunDuration))
     float GetHitBackDistance(float rate, bool isSp) const;
     float GetHitBackDuration(float rate, bool isSp) const;
@@ -180,17 +179,17 @@ struct ColliderSetting {
 struct TabsinCharacterParameter : TabsinParameterBase {
     REFLECT_RECORD(BASE(TabsinParameterBase),
                    FIELDS(stunDurationOnReverseSide, specialGaugeDecrementAmount, moveScale, specialCoolDuration,
-                          specialAmountMulitiWhenSuccessSPShot, serveSetting, forPowerShotSetting,
-                          backPowerShotSetting, forSpinShotSetting, backSpinShotSetting, forCutShotSetting,
-                          backCutShotSetting, forSmashSetting, backSmashSetting, forMissShotSetting,
-                          backMissShotSetting, staminaMinMoveSpeed, staminaMaxMoveSpeed, staminaDecrementSpeed,
-                          staminaIncrementSpeed, incrementStaminaAfterAddPoint, serveMotionMotionSetting,
-                          forPowerMotionMotionSetting, backPowerMotionMotionSetting, forSpinMotionMotionSetting,
-                          backSpinMotionMotionSetting, forCutMotionMotionSetting, backCutMotionMotionSetting,
-                          forSmashMotionMotionSetting, backSmashMotionMotionSetting, forMissShotMotionSetting,
-                          backMissShotMotionSetting, moveMotionMotionSetting, missColliderSetting,
-                          goodColliderSetting, greatColliderSetting, perfectColliderSetting, smashColliderSetting,
-                          hitColliderOffset, hitColliderRadius, hitColliderHeight, staminaUIOffsetY))
+                          specialAmountMulitiWhenSuccessSPShot, serveSetting, forPowerShotSetting, backPowerShotSetting,
+                          forSpinShotSetting, backSpinShotSetting, forCutShotSetting, backCutShotSetting,
+                          forSmashSetting, backSmashSetting, forMissShotSetting, backMissShotSetting,
+                          staminaMinMoveSpeed, staminaMaxMoveSpeed, staminaDecrementSpeed, staminaIncrementSpeed,
+                          incrementStaminaAfterAddPoint, serveMotionMotionSetting, forPowerMotionMotionSetting,
+                          backPowerMotionMotionSetting, forSpinMotionMotionSetting, backSpinMotionMotionSetting,
+                          forCutMotionMotionSetting, backCutMotionMotionSetting, forSmashMotionMotionSetting,
+                          backSmashMotionMotionSetting, forMissShotMotionSetting, backMissShotMotionSetting,
+                          moveMotionMotionSetting, missColliderSetting, goodColliderSetting, greatColliderSetting,
+                          perfectColliderSetting, smashColliderSetting, hitColliderOffset, hitColliderRadius,
+                          hitColliderHeight, staminaUIOffsetY))
 
     void Initialize();
     float GetMoveSpeed(float rate) const { return MinMaxValue(staminaMinMoveSpeed, staminaMaxMoveSpeed).Lerp(rate); }
@@ -206,18 +205,18 @@ struct TabsinCharacterParameter : TabsinParameterBase {
     float moveScale = 2;
     float specialCoolDuration = 5;
     float specialAmountMulitiWhenSuccessSPShot = 5;
-    ShotMethodSetting serveSetting, forPowerShotSetting, backPowerShotSetting, forSpinShotSetting,
-        backSpinShotSetting, forCutShotSetting, backCutShotSetting, forSmashSetting, backSmashSetting,
-        forMissShotSetting, backMissShotSetting;
+    ShotMethodSetting serveSetting, forPowerShotSetting, backPowerShotSetting, forSpinShotSetting, backSpinShotSetting,
+        forCutShotSetting, backCutShotSetting, forSmashSetting, backSmashSetting, forMissShotSetting,
+        backMissShotSetting;
     float staminaMinMoveSpeed = 0.1f;
     float staminaMaxMoveSpeed = 0.5f;
     float staminaDecrementSpeed = 30;
     float staminaIncrementSpeed = 15;
     float incrementStaminaAfterAddPoint = 15;
     MotionSetting serveMotionMotionSetting, forPowerMotionMotionSetting, backPowerMotionMotionSetting,
-        forSpinMotionMotionSetting, backSpinMotionMotionSetting, forCutMotionMotionSetting,
-        backCutMotionMotionSetting, forSmashMotionMotionSetting, backSmashMotionMotionSetting,
-        forMissShotMotionSetting, backMissShotMotionSetting, moveMotionMotionSetting;
+        forSpinMotionMotionSetting, backSpinMotionMotionSetting, forCutMotionMotionSetting, backCutMotionMotionSetting,
+        forSmashMotionMotionSetting, backSmashMotionMotionSetting, forMissShotMotionSetting, backMissShotMotionSetting,
+        moveMotionMotionSetting;
     ColliderSetting missColliderSetting{false, 0.3f, 0.3f, 0.1f};
     ColliderSetting goodColliderSetting{false, 0.2f, 0.2f, 0.1f};
     ColliderSetting greatColliderSetting{false, 0.15f, 0.15f, 0.1f};
@@ -278,9 +277,7 @@ struct TabsinStageParameter : TabsinParameterBase {
                    FIELDS(ballScale, ballColliderRadius, sceneGravity, sceneBounceThreshold, receiveSignScaleOnSmash,
                           receiveSignSmashColor, receiveSignMinScale, receiveSignMaxScale, receiveSignPerfectColor,
                           receiveSignGreatColor, receiveSignGoodColor, receiveSignMissColor, baseFinalBonusTime))
-    float CalcReceiveSignScale(float ratio) const {
-        return Lerp(receiveSignMinScale, receiveSignMaxScale, 1 - ratio);
-    }
+    float CalcReceiveSignScale(float ratio) const { return Lerp(receiveSignMinScale, receiveSignMaxScale, 1 - ratio); }
     Color GetColor(EvaluationType evaluationType) const;
 
     float ballScale = 1.5f;
@@ -399,18 +396,17 @@ struct TabsinAIParameter : TabsinParameterBase {
     REFLECT_RECORD(BASE(TabsinParameterBase),
                    FIELDS(speedMultiMinMaxValue, speedMultiMinMaxValueOnSP, staminaMultiMinMaxValue,
                           spIncrementMultiMinMaxValue, swingProbabilityOnReverseSide, serveTossStartDelay,
-                          serveProbabilitySetting, shotStunDuration, recieveProbabilitySetting,
-                          perfectPowerMinMaxValue, greatPowerMinMaxValue, goodPowerMinMaxValue, missPowerMinMaxValue,
-                          threshouldOnMyStamina, threshouldOnOpponentStamina, threshouldOnDiffPoint, threshouldOnTime,
+                          serveProbabilitySetting, shotStunDuration, recieveProbabilitySetting, perfectPowerMinMaxValue,
+                          greatPowerMinMaxValue, goodPowerMinMaxValue, missPowerMinMaxValue, threshouldOnMyStamina,
+                          threshouldOnOpponentStamina, threshouldOnDiffPoint, threshouldOnTime,
                           probabilityOnMyStaminaCondition, probabilityOnOpponentStaminaCondition,
                           probabilityOnPointDiffCondition, probabilityOnTimeCondition, selectConditionByLeft,
-                          selectConditionByRight, selectConditionByCenter, selectConditionByBack,
-                          swingProbabilityMin, swingProbabilityMax, swingRallyThresholdCount,
-                          swingProbabilitiyOnEnemySmash, staminaThreshouldOnChoiceShotType,
-                          selectConditionOnSideAndStaminaHigh, selectConditionOnSideAndStaminaLow,
-                          selectConditionOnCenterAndStaminaHigh, selectConditionOnCenterAndStaminaLow,
-                          selectConditionOnBackAndStaminaHigh, selectConditionOnBackAndStaminaLow,
-                          selectConditionByMissShot))
+                          selectConditionByRight, selectConditionByCenter, selectConditionByBack, swingProbabilityMin,
+                          swingProbabilityMax, swingRallyThresholdCount, swingProbabilitiyOnEnemySmash,
+                          staminaThreshouldOnChoiceShotType, selectConditionOnSideAndStaminaHigh,
+                          selectConditionOnSideAndStaminaLow, selectConditionOnCenterAndStaminaHigh,
+                          selectConditionOnCenterAndStaminaLow, selectConditionOnBackAndStaminaHigh,
+                          selectConditionOnBackAndStaminaLow, selectConditionByMissShot))
     TabsinAIParameter();
     void Setup();
     MinMaxValue GetPowerRange(EvaluationType grade) const;
@@ -439,9 +435,9 @@ struct TabsinAIParameter : TabsinParameterBase {
     int swingRallyThresholdCount = 5;
     MinMaxValue swingProbabilitiyOnEnemySmash{75, 0};
     float staminaThreshouldOnChoiceShotType = 50;
-    ShotTypeSelectConditionByPositionAndStamina selectConditionOnSideAndStaminaHigh,
-        selectConditionOnSideAndStaminaLow, selectConditionOnCenterAndStaminaHigh,
-        selectConditionOnCenterAndStaminaLow, selectConditionOnBackAndStaminaHigh, selectConditionOnBackAndStaminaLow;
+    ShotTypeSelectConditionByPositionAndStamina selectConditionOnSideAndStaminaHigh, selectConditionOnSideAndStaminaLow,
+        selectConditionOnCenterAndStaminaHigh, selectConditionOnCenterAndStaminaLow,
+        selectConditionOnBackAndStaminaHigh, selectConditionOnBackAndStaminaLow;
     ShotTypeSelectConditionByMissShot selectConditionByMissShot;
 
 private:
@@ -452,10 +448,9 @@ private:
 /// character is found by the lower-case name of its id; one without an entry plays on the defaults.
 class TabsinParameter : public SportsParameterBase {
     REFLECT(TabsinParameter, SportsParameterBase,
-            FIELDS(cameraPreparation1Parameter, cameraPreparation2Parameter, cameraServeParameter,
-                   cameraPlayParameter, cameraSpecialProductionParameter, cameraAddPointParameter,
-                   cameraResultParameter, stageParameter, orbitParameter, characterGeneralParameter,
-                   characterParameters, aiParameters))
+            FIELDS(cameraPreparation1Parameter, cameraPreparation2Parameter, cameraServeParameter, cameraPlayParameter,
+                   cameraSpecialProductionParameter, cameraAddPointParameter, cameraResultParameter, stageParameter,
+                   orbitParameter, characterGeneralParameter, characterParameters, aiParameters))
 
 public:
     static constexpr std::string_view PATH = "Parameter/Tabsin/TabsinParameter";

@@ -65,12 +65,11 @@ Ref<Fwk::EffectComponent> TabsinEffectOrganizer::GetSPEffect(CharacterAlias::Id 
 }
 
 void TabsinEffectOrganizer::OnRegisterEffects() {
-    for (const ID each : {ID::TIMING_SHOT_LOOP, ID::TABSIN_POWER_SHOT, ID::TABSIN_SPIN_SHOT, ID::TABSIN_CUT_SHOT,
-                          ID::TABSIN_SMASH, ID::TABSIN_SP_CUT_SHOT, ID::TABSIN_SP_SPIN_SHOT, ID::TABSIN_SP_SMASH_SHOT,
-                          ID::TABSIN_BALL_TABLE_HIT})
+    for (const ID each :
+         {ID::TIMING_SHOT_LOOP, ID::TABSIN_POWER_SHOT, ID::TABSIN_SPIN_SHOT, ID::TABSIN_CUT_SHOT, ID::TABSIN_SMASH,
+          ID::TABSIN_SP_CUT_SHOT, ID::TABSIN_SP_SPIN_SHOT, ID::TABSIN_SP_SMASH_SHOT, ID::TABSIN_BALL_TABLE_HIT})
         Register(each, 1);
-    for (const ID each : {ID::TABSIN_HITBACK, ID::TABSIN_SPMAX, ID::TABSIN_SP_END, ID::SWEAT_LOOP})
-        Register(each, 2);
+    for (const ID each : {ID::TABSIN_HITBACK, ID::TABSIN_SPMAX, ID::TABSIN_SP_END, ID::SWEAT_LOOP}) Register(each, 2);
     Register(ID::TABSIN_HIT, 1);
     Register(ID::TABSIN_BEST_HIT, 1);
     Register(ID::TABSIN_SURPRISE, 2);

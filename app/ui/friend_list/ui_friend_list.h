@@ -269,8 +269,9 @@ UI_PLAIN_PARTS(UIWindowFriendDetail);
 /// stage reached, with the button that ends the friendship or withdraws the request.
 class UIWindowFriendDetailController : public UIController<UIWindowFriendDetailModel, UIWindowFriendDetailView> {
     REFLECT(UIWindowFriendDetailController, UIBase,
-            FIELDS(m_TextTitle, m_Text, m_TextStartPlayDate, m_TextCurrentStageName, m_ApplyingMark, m_ApplyingBackground,
-                   m_NodeApplyingButtons, m_NodeFriendButtons, m_IconNationalFlag, m_IconProfile, m_CloseButton),
+            FIELDS(m_TextTitle, m_Text, m_TextStartPlayDate, m_TextCurrentStageName, m_ApplyingMark,
+                   m_ApplyingBackground, m_NodeApplyingButtons, m_NodeFriendButtons, m_IconNationalFlag, m_IconProfile,
+                   m_CloseButton),
             METHODS(OnClickButtonDeleteFriend, OnClickButtonCancelToApply))
 
 public:
@@ -306,12 +307,14 @@ private:
 UI_PLAIN_PARTS(UIWindowConfirmationDeleteFriend);
 
 /// Asks before a friendship ends, with the friend's name.
-class UIWindowConfirmationDeleteFriendController : public UIController<UIWindowConfirmationDeleteFriendModel, UIWindowConfirmationDeleteFriendView> {
+class UIWindowConfirmationDeleteFriendController
+    : public UIController<UIWindowConfirmationDeleteFriendModel, UIWindowConfirmationDeleteFriendView> {
     REFLECT(UIWindowConfirmationDeleteFriendController, UIBase, FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName),
             METHODS(OnClickButtonNo, OnClickButtonYes))
 
 public:
-    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowConfirmationDeleteFriend");
+    static inline const AssetAddress PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowConfirmationDeleteFriend");
 
     Callback<> onClickButtonNo;
     /// Given the user id of the record shown.
@@ -332,12 +335,14 @@ private:
 UI_PLAIN_PARTS(UIWindowApproveFriendConfirmation);
 
 /// Asks before a request is accepted, with the name of the player who sent it.
-class UIWindowApproveFriendConfirmationController : public UIController<UIWindowApproveFriendConfirmationModel, UIWindowApproveFriendConfirmationView> {
-    REFLECT(UIWindowApproveFriendConfirmationController, UIBase, FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName),
-            METHODS(OnClickButtonNo, OnClickButtonYes))
+class UIWindowApproveFriendConfirmationController
+    : public UIController<UIWindowApproveFriendConfirmationModel, UIWindowApproveFriendConfirmationView> {
+    REFLECT(UIWindowApproveFriendConfirmationController, UIBase,
+            FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName), METHODS(OnClickButtonNo, OnClickButtonYes))
 
 public:
-    static inline const AssetAddress PATH = AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowApproveFriendConfirmation");
+    static inline const AssetAddress PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowApproveFriendConfirmation");
 
     Callback<> onClickButtonNo;
     /// Given the user id of the record shown.

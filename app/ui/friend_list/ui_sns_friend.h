@@ -131,7 +131,8 @@ UI_PLAIN_PARTS(UIWindowSnsFriendDetail);
 
 /// One friend from another service, as the game account and as the other service's account, with a friend request
 /// that works only where one can be sent, and a way back. Only the first choice after each showing counts.
-class UIWindowSnsFriendDetailController : public UIController<UIWindowSnsFriendDetailModel, UIWindowSnsFriendDetailView> {
+class UIWindowSnsFriendDetailController
+    : public UIController<UIWindowSnsFriendDetailModel, UIWindowSnsFriendDetailView> {
 public:
     struct SnsInfoSetting {
         REFLECT_RECORD(FIELDS(m_TextName, m_ImageIcon, m_Marks))

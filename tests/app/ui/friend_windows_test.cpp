@@ -59,9 +59,10 @@ TEST_F(FriendWindowsTest, TheConnectWindowShowsTheLinksAndTheFriendsFound) {
     EXPECT_TRUE(Shown(Path(CONNECT, "Found/None")));
 
     std::vector<std::string> requested;
-    window.onClickFriendRequest = Unowned(
-        [&](std::shared_ptr<const SnsFriendListItemData> data) { requested.push_back(data->userName); });
-    window.onClickConnect = Unowned([&](ConnectType type) { requested.push_back(type == ConnectType::Facebook ? "Facebook" : "Twitter"); });
+    window.onClickFriendRequest =
+        Unowned([&](std::shared_ptr<const SnsFriendListItemData> data) { requested.push_back(data->userName); });
+    window.onClickConnect =
+        Unowned([&](ConnectType type) { requested.push_back(type == ConnectType::Facebook ? "Facebook" : "Twitter"); });
     window.UpdateList({Item("Corvy"), Item("Wren", true, {ConnectType::Facebook, ConnectType::Twitter})});
     Settle();
     EXPECT_FALSE(Shown(Path(CONNECT, "Found/None")));

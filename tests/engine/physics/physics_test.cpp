@@ -444,8 +444,8 @@ protected:
     static Ref<MeshCollider> Kicker(float from, float length, float height, float width) {
         const float a = from, b = from + length, w = width / 2;
         std::vector<Vertex> vertices;
-        for (const Vec3& p : {Vec3(a, 0, -w), Vec3(a, 0, w), Vec3(b, height, -w), Vec3(b, height, w), Vec3(b, 0, -w),
-                             Vec3(b, 0, w)})
+        for (const Vec3& p :
+             {Vec3(a, 0, -w), Vec3(a, 0, w), Vec3(b, height, -w), Vec3(b, height, w), Vec3(b, 0, -w), Vec3(b, 0, w)})
             vertices.push_back({.position = p});
         const std::vector<uint32_t> indices{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5, 0, 2, 4, 1, 5, 3};
         const Ref<MeshCollider> ramp = Add<MeshCollider>(VEC3_ZERO);
@@ -513,7 +513,8 @@ TEST_F(RiderTest, TwoRidersThatTouchBothHearTheBegin) {
         Step();
     }
     const auto met = [](const Witness& seen, const Ref<Rigidbody>& other) {
-        return std::ranges::any_of(seen.hits, [&](const Collision& hit) { return hit.gameObject() == other->gameObject(); });
+        return std::ranges::any_of(seen.hits,
+                                   [&](const Collision& hit) { return hit.gameObject() == other->gameObject(); });
     };
     EXPECT_TRUE(met(Seen(left), right));
     EXPECT_TRUE(met(Seen(right), left));
@@ -549,14 +550,15 @@ TEST_F(RiderTest, TheGroundRayTheSphereCastAndTheBoxCastThatSeesTriggersAnswer) 
     EXPECT_GT(onRamp[0].point.y, onRamp[1].point.y);
     EXPECT_GT(onRamp[0].normal.y, 0.9f);
     EXPECT_LT(onRamp[0].normal.x, -0.05f) << "the ramp's slope tilts its normal back";
-    EXPECT_FALSE(Physics::Raycast({{1.5f, 0.2f, 0}, -VEC3_UP}, 10, {LayerMask::Of({"Object"}), Physics::Triggers::Ignore}));
+    EXPECT_FALSE(
+        Physics::Raycast({{1.5f, 0.2f, 0}, -VEC3_UP}, 10, {LayerMask::Of({"Object"}), Physics::Triggers::Ignore}));
     const auto probe = Physics::Cast(Probe::Sphere({0, 1, 0}, 0.01f), -VEC3_UP, Physics::UNLIMITED,
                                      {~LayerMask::Of({"Event"}), Physics::Triggers::Ignore});
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->collider, road);
     EXPECT_NEAR(probe->point.y, 0, 1e-4f);
-    const std::vector<RaycastHit> ahead = Physics::CastAll(Probe::Box({0.5f, 0, 0}, {0.025f, 1, 0.01f}), VEC3_RIGHT, 1.5f,
-                                                           {LayerMask::Of({"Object"}), Physics::Triggers::Hit});
+    const std::vector<RaycastHit> ahead = Physics::CastAll(Probe::Box({0.5f, 0, 0}, {0.025f, 1, 0.01f}), VEC3_RIGHT,
+                                                           1.5f, {LayerMask::Of({"Object"}), Physics::Triggers::Hit});
     ASSERT_EQ(ahead.size(), 1u);
     EXPECT_EQ(ahead[0].collider, mud);
 }

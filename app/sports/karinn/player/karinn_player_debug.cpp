@@ -16,8 +16,8 @@ constexpr Color YELLOW{1, 0.92f, 0.016f, 1};
 
 std::string_view StateName(KarinnPlayer::State state) {
     static constexpr std::array<std::string_view, 16> NAMES{
-        "PreGame",    "PostGame", "Refocus",       "Attack",   "BreakGrab", "BreakAttack", "BreakDamage", "Block",
-        "Damage",     "Standing", "BlockStanding", "Charging", "StepBack",  "StepForward", "WalkBack",    "WalkForward"};
+        "PreGame", "PostGame", "Refocus",       "Attack",   "BreakGrab", "BreakAttack", "BreakDamage", "Block",
+        "Damage",  "Standing", "BlockStanding", "Charging", "StepBack",  "StepForward", "WalkBack",    "WalkForward"};
     const auto index = size_t(state);
     return index < NAMES.size() ? NAMES[index] : "?";
 }

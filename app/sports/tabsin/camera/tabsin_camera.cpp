@@ -96,8 +96,8 @@ Task TabsinCameraOrganizer::OnInitialize() {
     CreateNamedCamera<TabsinCameraPreparation1>(TabsinCameraType::Preparation1, "TabsinCameraPreparation");
     CreateNamedCamera<TabsinCameraPreparation2>(TabsinCameraType::Preparation2, "TabsinCameraPreparation2");
     CreateNamedCamera<TabsinCameraServe>(TabsinCameraType::Serve, "TabsinCameraServe");
-    m_CameraSpecialProduction = CreateNamedCamera<TabsinCameraSpecialProduction>(
-        TabsinCameraType::SpecialProduction, "TabsinCameraSpecialProduction");
+    m_CameraSpecialProduction = CreateNamedCamera<TabsinCameraSpecialProduction>(TabsinCameraType::SpecialProduction,
+                                                                                 "TabsinCameraSpecialProduction");
     CreateNamedCamera<TabsinCameraAddPoint>(TabsinCameraType::AddPoint, "TabsinCameraAddPoint");
     CreateNamedCamera<TabsinCameraResult>(TabsinCameraType::Result, "TabsinCameraResult");
     Change(TabsinCameraType::Preparation1);

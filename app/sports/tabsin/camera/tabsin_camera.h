@@ -37,7 +37,7 @@ protected:
     void PreSetupParameter() override;
 };
 
-#define TABSIN_FIXED_CAMERA(Name, Type)                               \
+#define TABSIN_FIXED_CAMERA(Name, Type)                             \
     class Name : public TabsinCameraFixed<TabsinCameraType::Type> { \
         REFLECT(Name, CameraFollowObject)                           \
     };

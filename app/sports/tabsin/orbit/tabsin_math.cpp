@@ -16,8 +16,7 @@ float TabsinMath::CalcVTReturnTime(float v0, float gravity) {
 
 float TabsinMath::CalcVTFallTime(float startPos, float targetPos, float v0, float gravity,
                                  std::array<float, 2>& timeBuffer) {
-    const int count =
-        SolveEquatation2(timeBuffer, 1, -2.0f * v0 / gravity, 2.0f * (targetPos - startPos) / gravity);
+    const int count = SolveEquatation2(timeBuffer, 1, -2.0f * v0 / gravity, 2.0f * (targetPos - startPos) / gravity);
     if (count == 1) return timeBuffer[0];
     if (count == 2) return std::max(timeBuffer[0], timeBuffer[1]);
     return 0;

@@ -18,7 +18,8 @@ struct TabsinMath {
     static float CalcVTReturnTime(float v0, float gravity);
     /// When a throw from height `startPos` passes height `targetPos` on its way down; 0 when it never does. Here the
     /// gravity keeps its sign, so it must be positive.
-    static float CalcVTFallTime(float startPos, float targetPos, float v0, float gravity, std::array<float, 2>& timeBuffer);
+    static float CalcVTFallTime(float startPos, float targetPos, float v0, float gravity,
+                                std::array<float, 2>& timeBuffer);
     /// The real roots of a·x² + b·x + c = 0 and their count.
     static int SolveEquatation2(std::array<float, 2>& root, float a, float b, float c);
     /// The real roots of a·x³ + b·x² + c·x + d = 0 and their count.

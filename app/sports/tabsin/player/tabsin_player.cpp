@@ -74,11 +74,12 @@ Task TabsinPlayer::OnInitialize() {
     const Ref<GameObject> anchor = GameObject::Create("StaminaAnchor");
     anchor->transform()->SetParent(transform(), Keep::LocalPose);
     // Each gauge stands beside its player at chest height, clear of the table and of the scoreboard.
-    anchor->transform()->SetLocalPosition({0.07f, 0.09f + (isOpponentPlayer() ? m_CharacterParameter->staminaUIOffsetY : 0.0f), 0});
+    anchor->transform()->SetLocalPosition(
+        {0.07f, 0.09f + (isOpponentPlayer() ? m_CharacterParameter->staminaUIOffsetY : 0.0f), 0});
     m_StaminaAnchor = anchor->transform();
-    for (const int hash : {SERVE_TOSS, SERVE_SHOT, FOR_POWER_SHOT, BACK_POWER_SHOT, FOR_SPIN_SHOT, BACK_SPIN_SHOT,
-                           FOR_CUT_SHOT, BACK_CUT_SHOT, FOR_SHOT_SMASH, BACK_SHOT_SMASH, BACK_MISS_SHOT, FORM_FOR_LOOP,
-                           FORM_BACK_LOOP})
+    for (const int hash :
+         {SERVE_TOSS, SERVE_SHOT, FOR_POWER_SHOT, BACK_POWER_SHOT, FOR_SPIN_SHOT, BACK_SPIN_SHOT, FOR_CUT_SHOT,
+          BACK_CUT_SHOT, FOR_SHOT_SMASH, BACK_SHOT_SMASH, BACK_MISS_SHOT, FORM_FOR_LOOP, FORM_BACK_LOOP})
         CacheMotionMaxFrame(hash);
 
     if (const Ref<Transform> capsuleNode = transform()->FindDescendant("Capsule")) {
@@ -100,7 +101,8 @@ Task TabsinPlayer::OnInitialize() {
     const std::string offsetPath = TabsinPlayerShotOffsetData::GetResourcePath(characterId());
     if (!Fwk::ResourceOrganizer::AddressableResourceExists<TabsinPlayerShotOffsetData>(offsetPath)) {
         // Without its racket offsets the player cannot meet a ball: the match is left.
-        SportsInformation::sportsSequence()->Abort(fmt::format("table tennis has no shot offsets at \"{}\"", offsetPath));
+        SportsInformation::sportsSequence()->Abort(
+            fmt::format("table tennis has no shot offsets at \"{}\"", offsetPath));
         co_return;
     }
     m_ShotOffsetData = Assets::Load<TabsinPlayerShotOffsetData>(offsetPath);

@@ -257,8 +257,7 @@ private:
     ShotData m_CachedShotData;
     EvaluationData m_CachedEvaluationData;
     RecieveResponse m_CachedRecieveResponse;
-    Ref<Fwk::EffectComponent> m_SweatEffect, m_HitBackEffect, m_SPEffect, m_SPMaxEffect, m_SPEndEffect,
-        m_BikkuriEffect;
+    Ref<Fwk::EffectComponent> m_SweatEffect, m_HitBackEffect, m_SPEffect, m_SPMaxEffect, m_SPEndEffect, m_BikkuriEffect;
     Ref<TabsinWork> m_Work;
     Fwk::AnimatorSimple m_Animator;
     Ref<TabsinParameter> m_Parameter;

@@ -1,9 +1,9 @@
 #include "app/sports/tabsin/player/tabsin_player_control.h"
 
+#include "app/sports/global/sports_debug_menu.h"
 #include "app/sports/tabsin/tabsin_ball.h"
 #include "app/sports/tabsin/tabsin_work.h"
 #include "framework/core/time_manager.h"
-#include "app/sports/global/sports_debug_menu.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Tabsin {
@@ -49,7 +49,8 @@ void TabsinPlayerControl::BuildSpecialConditions() {
     m_SpecialConditions[2] = {ai.probabilityOnPointDiffCondition,
                               [player, &ai] {
                                   const auto work = TabsinWork::instance();
-                                  const int diff = work ? work->metaDataManager->GetPointDiff(player->playerIndex()) : 0;
+                                  const int diff =
+                                      work ? work->metaDataManager->GetPointDiff(player->playerIndex()) : 0;
                                   return player->IsSPFireable() && diff < 0 && -diff > ai.threshouldOnDiffPoint;
                               },
                               false, "behind by more than the threshold"};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/general/timer.h"
-#include "engine/core/random.h"
 #include "app/sports/tabsin/player/tabsin_player.h"
+#include "engine/core/random.h"
 
 namespace App::Sports::Tabsin {
 

@@ -170,7 +170,8 @@ void TabsinPlayer::OnOpponentShot(const ShotMessage& shot) {
     const Vec3 offset = GetShotOffsetPos(forehand ? FOR_POWER_SHOT : BACK_POWER_SHOT);
     const Vec3 target = Ground(b->GetNearestPosByY(transform()->position() + offset) - offset);
     using Block = TabsinMoveableAreaBlockType;
-    const Block block = m_Work->metaDataManager->GetMoveableAreaBlockContainedPlayer(playerIndex(), transform()->position());
+    const Block block =
+        m_Work->metaDataManager->GetMoveableAreaBlockContainedPlayer(playerIndex(), transform()->position());
     const bool sideShot = shot.shotType == TabsinShotType::Power || shot.shotType == TabsinShotType::Spin;
     const bool wrongFooted = (block == Block::Back && shot.shotType == TabsinShotType::Cut) ||
                              (block == Block::Left && sideShot && shot.direction == TabsinShotDirection::LeftSide) ||
@@ -243,7 +244,7 @@ void TabsinPlayer::StateRecieveShotEnter() {
         return;
     }
     const bool forehand = m_CurrentShotData.shotType == TabsinShotType::Spin ? m_CurrentShotData.isLeftFlicked
-                                                                              : IsRightOf(b->transform()->position());
+                                                                             : IsRightOf(b->transform()->position());
     const int motion = TabsinMetaDataManager::Convert(m_CurrentShotData.shotType, forehand);
     m_CurrentShotData.shotMotionHash = motion;
     const Vec3 offset = GetShotOffsetPos(motion);

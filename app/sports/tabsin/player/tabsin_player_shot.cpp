@@ -103,7 +103,8 @@ void TabsinPlayer::InitializeAI() {
     m_EvaluationChoicerOnServe = {};
     m_EvaluationChoicerOnRecieve = {};
     for (const EvaluationType grade : GRADES) {
-        m_EvaluationChoicerOnServe.Add(ToBit(grade), m_AIParameter->serveProbabilitySetting.GetProbability(grade, rate));
+        m_EvaluationChoicerOnServe.Add(ToBit(grade),
+                                       m_AIParameter->serveProbabilitySetting.GetProbability(grade, rate));
         m_EvaluationChoicerOnRecieve.Add(ToBit(grade),
                                          m_AIParameter->recieveProbabilitySetting.GetProbability(grade, rate));
     }
@@ -281,9 +282,8 @@ float TabsinPlayer::CalcDistanceToEdge(Vec3 landingPos, Vec3 direction) const {
         const Vec3 p = manager.GetEnemySideTablePoint(playerIndex(), block);
         return Vec2(p.x, p.z);
     };
-    const std::array<std::pair<Block, Block>, 3> edges{{{Block::LeftFar, Block::RightFar},
-                                                        {Block::LeftFar, Block::LeftNear},
-                                                        {Block::RightFar, Block::RightNear}}};
+    const std::array<std::pair<Block, Block>, 3> edges{
+        {{Block::LeftFar, Block::RightFar}, {Block::LeftFar, Block::LeftNear}, {Block::RightFar, Block::RightNear}}};
     for (const auto& [a, b] : edges) {
         Vec2 hit{0};
         if (Fwk::CollisionUtilities::LineSegmentsIntersected(hit, from, to, corner(a), corner(b)))
@@ -345,9 +345,18 @@ void TabsinPlayer::OnCalcurateRecieveShot(const ShotData& shotData, RecieveRespo
     prevPower = shotData.power;
     const bool pimbo = characterId() == CharacterAlias::Id::Pimbo;
     switch (shotData.shotType) {
-        case TabsinShotType::Power: PlaySEAll(ToInt(Se::SE_TABSIN_NOR_SHOT)); RandomShotVoice(); break;
-        case TabsinShotType::Spin: PlaySEAll(ToInt(Se::SE_TABSIN_DRI_SHOT)); RandomShotVoice(); break;
-        case TabsinShotType::Cut: PlaySEAll(ToInt(Se::SE_TABSIN_CUT_SHOT)); RandomShotVoice(); break;
+        case TabsinShotType::Power:
+            PlaySEAll(ToInt(Se::SE_TABSIN_NOR_SHOT));
+            RandomShotVoice();
+            break;
+        case TabsinShotType::Spin:
+            PlaySEAll(ToInt(Se::SE_TABSIN_DRI_SHOT));
+            RandomShotVoice();
+            break;
+        case TabsinShotType::Cut:
+            PlaySEAll(ToInt(Se::SE_TABSIN_CUT_SHOT));
+            RandomShotVoice();
+            break;
         case TabsinShotType::Smash:
             PlaySEAll(ToInt(Se::SE_TABSIN_SMH_SHOT));
             PlayVoiceAll(isSpecial() ? Voice::SPACTION2 : Voice::ACTION05);
@@ -368,14 +377,13 @@ void TabsinPlayer::RandomShotVoice() {
 TabsinShotType TabsinPlayer::RandomShotType() {
     const TabsinPlayer* other = opponent();
     const Ref<TabsinBall> b = ball();
-    const TabsinShotType incoming =
-        b && b->currentShotMessage ? b->currentShotMessage->shotType : TabsinShotType::None;
-    const TabsinMoveableAreaBlockType block =
-        other ? m_Work->metaDataManager->GetMoveableAreaBlockContainedPlayer(other->playerIndex(),
-                                                                              other->transform()->position())
-              : TabsinMoveableAreaBlockType::Center;
+    const TabsinShotType incoming = b && b->currentShotMessage ? b->currentShotMessage->shotType : TabsinShotType::None;
+    const TabsinMoveableAreaBlockType block = other ? m_Work->metaDataManager->GetMoveableAreaBlockContainedPlayer(
+                                                          other->playerIndex(), other->transform()->position())
+                                                    : TabsinMoveableAreaBlockType::Center;
     const float stamina = other ? other->staminaManager().currentStaminaGaugeAmount() : 100.0f;
-    const TabsinShotType selected = m_AIParameter->GetShotTypeSelectCondition(block, stamina, incoming).RandomShotType();
+    const TabsinShotType selected =
+        m_AIParameter->GetShotTypeSelectCondition(block, stamina, incoming).RandomShotType();
     return CalcSwing(selected, incoming) ? TabsinShotType::Swing : selected;
 }
 

@@ -60,8 +60,8 @@ UI_PLAIN_PARTS(UILayoutTabsin);
 /// player, the SP gauge and the SP button.
 class UILayoutTabsinController : public UIController<UILayoutTabsinModel, UILayoutTabsinView, UISportsLayout> {
     REFLECT(UILayoutTabsinController, UISportsLayout,
-            FIELDS(m_CanvasGroup, m_AnnounceScoreboard, m_Scoreboard, m_Combo, m_RankScore, m_Evaluation, m_DirectionController,
-                   m_StaminaGaugeControllers, m_SPGaugeController, m_CharacterController))
+            FIELDS(m_CanvasGroup, m_AnnounceScoreboard, m_Scoreboard, m_Combo, m_RankScore, m_Evaluation,
+                   m_DirectionController, m_StaminaGaugeControllers, m_SPGaugeController, m_CharacterController))
 
 public:
     enum class AnnounceType { ScoreBoard, Win, Lose, Start, Finish, ServiceOver };

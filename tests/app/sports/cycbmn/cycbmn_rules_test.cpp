@@ -19,10 +19,18 @@ TEST(CycbmnRules, TheLampsLightOneByOneAsTheStartNears) {
         bool ranOut;
         int lit;
     };
-    for (const Case& c : {Case{4, 0.7f, 0.75f, false, 0}, {4, 0.75f, 0.75f, false, 0}, {4, 0.5625f, 0.75f, false, 0},
-                          {4, 0.56f, 0.75f, false, 1}, {4, 0.37f, 0.75f, false, 2}, {4, 0.18f, 0.75f, false, 3},
-                          {4, 0.3f, 0.75f, true, 4}, {4, 0.5f, 1, false, 2}, {4, 0.1f, 1, false, 3},
-                          {1, 0.2f, 0.75f, false, 0}, {1, 0, 0.75f, true, 1}, {0, 0.2f, 0.75f, false, 0},
+    for (const Case& c : {Case{4, 0.7f, 0.75f, false, 0},
+                          {4, 0.75f, 0.75f, false, 0},
+                          {4, 0.5625f, 0.75f, false, 0},
+                          {4, 0.56f, 0.75f, false, 1},
+                          {4, 0.37f, 0.75f, false, 2},
+                          {4, 0.18f, 0.75f, false, 3},
+                          {4, 0.3f, 0.75f, true, 4},
+                          {4, 0.5f, 1, false, 2},
+                          {4, 0.1f, 1, false, 3},
+                          {1, 0.2f, 0.75f, false, 0},
+                          {1, 0, 0.75f, true, 1},
+                          {0, 0.2f, 0.75f, false, 0},
                           {0, 0, 0.75f, true, 0}}) {
         EXPECT_EQ(CycbmnPlayPhase::LitLamps(c.lamps, c.remaining, c.signalTime, c.ranOut), std::max(c.lit, 0))
             << c.lamps << " lamps, " << c.remaining << " s left";

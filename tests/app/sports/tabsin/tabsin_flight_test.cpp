@@ -120,8 +120,8 @@ TEST(TabsinRecieveOrbitFomula, AReturnBouncesOnceAndACurveBendsItBetweenItsEnds)
 
 TEST(TabsinOrbitParameter, TheTossIsGradedByItsWindowsAndTheSignShrinksAcrossThem) {
     const TabsinServeTossOrbitParameter toss;
-    const std::pair<float, EvaluationType> table[] = {{0.3f, EvaluationType::Miss},   {0.35f, EvaluationType::Good},
-                                                      {0.4f, EvaluationType::Good},   {0.5f, EvaluationType::Great},
+    const std::pair<float, EvaluationType> table[] = {{0.3f, EvaluationType::Miss},     {0.35f, EvaluationType::Good},
+                                                      {0.4f, EvaluationType::Good},     {0.5f, EvaluationType::Great},
                                                       {0.69f, EvaluationType::Perfect}, {0.7f, EvaluationType::Miss}};
     for (const auto& [ratio, grade] : table) EXPECT_EQ(toss.GetReceiveSignEvaluation(ratio), grade) << ratio;
     EXPECT_EQ(toss.CalcRecieveSignRatio(0.1f), 1);

@@ -44,8 +44,7 @@ std::optional<Record> Convert::ToRecord(Color color, const Ref<Collider>& collid
     const Quat rotation = transform->rotation();
     const Vec3 worldScale = transform->worldScale();
     if (const Ref<BoxCollider> box = collider.As<BoxCollider>()) {
-        return Record(color, s_CubeMesh, transform->TransformPoint(box->center()), rotation,
-                      box->size() * worldScale);
+        return Record(color, s_CubeMesh, transform->TransformPoint(box->center()), rotation, box->size() * worldScale);
     }
     if (const Ref<SphereCollider> sphere = collider.As<SphereCollider>()) {
         return Record(color, s_SphereMesh, transform->TransformPoint(sphere->center()), rotation,
@@ -224,7 +223,8 @@ void ColliderRecorder::RemoveDebugMenu() {
     ColliderRecorder& recorder = instance();
     if (recorder.m_Mode == Mode::Playback) Fwk::TimeManager::SetScale(1);
     recorder.m_Mode = Mode::None;
-    if (recorder.m_PanelAdded && DebugMenu::Manager::isExistInstance()) DebugMenu::Manager::instance().Remove(PANEL_PAGE);
+    if (recorder.m_PanelAdded && DebugMenu::Manager::isExistInstance())
+        DebugMenu::Manager::instance().Remove(PANEL_PAGE);
     recorder.m_PanelAdded = false;
     recorder.m_StateLine = nullptr;
 }
