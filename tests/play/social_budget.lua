@@ -33,8 +33,7 @@ map.skip_first_match()
 map.settle()
 quality("Mid")
 
-local work = {}
-work[#work + 1] = change("RankingList", { objective = "WorldRanking", stageId = 101 })
+change("RankingList", { objective = "WorldRanking", stageId = 101 })
 measure("rankings", { { name = "world" }, { name = "stage list", press = "Header/Stage/Stages" } })
 flows.press "StageList/Window/Bar/Close"
 measure("countries", { { name = "countries", press = "Tabs/Country/Button" } })
@@ -48,7 +47,7 @@ flows.wait_for_screen "HomeSequence"
 
 local letter = '{"matchId":"m%d","senderAccountId":"f","stageId":101,"senderScore":12345,"dataVersion":"000000000000","isNew":1,"expireDate":"%d"}'
 local expiry = server_time() + 3 * 86400000
-work[#work + 1] = change("ChallengeLetterBox", {
+change("ChallengeLetterBox", {
   letters = '{"playCount":1,"challengeLetters":[' .. letter:format(1, expiry) .. "," .. letter:format(2, expiry) .. "]}",
   details = '{"accountDetails":[{"accountId":"f","name":"Corvy","zorCodeId":1,"profileIconId":1010,"aliasId":1010}]}',
 })
@@ -58,6 +57,5 @@ wait(0.5)
 flows.press "BackButton"
 flows.wait_for_screen "HomeSequence"
 
-work[#work + 1] = change("OptionAccountTakeover")
+change("OptionAccountTakeover")
 measure("transfer", { { name = "screen" } })
-for _, ms in ipairs(work) do assert(ms < 150, "a change of screen takes " .. ms .. " ms of work") end
