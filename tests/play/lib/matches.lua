@@ -1,7 +1,7 @@
 -- Playing matches with the events' bots; see docs/sports.md.
+local driving = require "driving"
 local matches = {}
 
-local PLAY_OVER = {}
 local LIMIT_SECONDS = 600
 
 --- Waits until a play phase has started and can be seen, tapping through any introduction, and returns `match()`.
@@ -16,46 +16,19 @@ end
 
 --- Taps a tutorial window away.
 function matches.close_tutorial()
-  wait_for(function()
-    for _, entry in ipairs(ui()) do
-      if entry.clickable and entry.path:find("UIWindowTutorial") then tap(entry) end
-    end
-    return not match().tutorial
-  end, 30, "the tutorial to close")
+  driving.close_tutorial(function() return match().tutorial end)
 end
 
 --- Lets the event's bot play until the play is over, or until `watch`, which is called after each tick, returns true.
 --- The bot does not see the ticks that tutorials take.
 function matches.run_bot(skill, watch)
   local state = matches.wait_for_play()
-  local bot, plain_step, ticks = require("bots." .. state.module), step, 0
-
-  local function is_over()
-    ticks = ticks + 1
-    assert(ticks < LIMIT_SECONDS * 60, "the play does not end")
+  driving.run(require("bots." .. state.module), skill, state, LIMIT_SECONDS, "the play", function()
     if watch and watch() then return true end
     local now = match()
     if now and now.tutorial then matches.close_tutorial() end
     return not (now and now.playing)
-  end
-
-  local function bot_step(count)
-    for _ = 1, count or 1 do
-      step = plain_step
-      step()
-      if is_over() then error(PLAY_OVER) end
-      step = bot_step
-    end
-  end
-
-  step = bot_step
-  local _, problem = xpcall(function()
-    bot(skill or "average", state)
-    while true do step() end
-  end, function(thrown) return thrown == PLAY_OVER and thrown or debug.traceback(tostring(thrown), 2) end)
-  step = plain_step
-  if problem ~= PLAY_OVER then error(problem, 0) end
-  for finger = 0, 1 do release(finger) end
+  end)
 end
 
 --- Plays the match that is loading or running to its end, and returns the entrants' results and the outcome, as

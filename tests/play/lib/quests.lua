@@ -1,4 +1,5 @@
 -- Playing quests with their bots; see docs/quests.md.
+local driving = require "driving"
 local quests = {}
 
 local LIMIT_SECONDS = 900
@@ -8,12 +9,7 @@ local BOTS = { QuestPelmanism = "pelmanism", QuestQuiz = "quiz", QuestElectronic
 
 --- Taps a tutorial window away.
 function quests.close_tutorial()
-  wait_for(function()
-    for _, entry in ipairs(ui()) do
-      if entry.clickable and entry.path:find("UIWindowTutorial") then tap(entry) end
-    end
-    return not (quest() and quest().tutorial)
-  end, 30, "the tutorial to close")
+  driving.close_tutorial(function() return quest() and quest().tutorial end)
 end
 
 --- Waits until a quest screen has opened, and not one that shows its result, and returns `quest()`.
@@ -28,32 +24,12 @@ end
 --- Tutorials are tapped away on the way, and the bot does not see the ticks that they take.
 function quests.run_bot(skill, watch)
   local state = quests.wait_for_quest()
-  local bot, plain_step, ticks = require("bots." .. BOTS[state.sequence]), step, 0
-  local OVER = {}
-  local function is_over()
-    ticks = ticks + 1
-    assert(ticks < LIMIT_SECONDS * 60, "the quest does not end")
+  driving.run(require("bots." .. BOTS[state.sequence]), skill, state, LIMIT_SECONDS, "the quest", function()
     if watch and watch() then return true end
     local now = quest()
     if now and now.tutorial then quests.close_tutorial() end
     return not now or now.result ~= nil
-  end
-  local function bot_step(count)
-    for _ = 1, count or 1 do
-      step = plain_step
-      step()
-      if is_over() then error(OVER) end
-      step = bot_step
-    end
-  end
-  step = bot_step
-  local _, problem = xpcall(function()
-    bot(skill or "average", state)
-    while true do step() end
-  end, function(thrown) return thrown == OVER and thrown or debug.traceback(tostring(thrown), 2) end)
-  step = plain_step
-  if problem ~= OVER then error(problem, 0) end
-  for finger = 0, 1 do release(finger) end
+  end)
 end
 
 local function press(name)
