@@ -58,7 +58,7 @@ return ui.templates("Prefabs/UI/Sports/Parts", {
     hold = 1 }),
   banner("Score", { text = "", controller = { m_Text = "Label" }, hold = 0.8 }),
   banner("ServiceOver", { text = T.SERVICE_OVER, color = "paper", font_size = 60, view = { m_TextSetting = "Label" }, hold = 0.5 }),
-  banner("EndNum", { text = "", view = { m_EndText = "Label" },
+  banner("EndNum", { text = "", at = { 0, 150 }, view = { m_EndText = "Label" },
     ui.label { "Caption", text = T.ATTEMPT, style = "hud", at = { 0, 92 } } }),
 
   ui.banner { "UISportsAnnounceScoreboard", at = HEIGHT, size = { 400, 150 }, controller = {},
