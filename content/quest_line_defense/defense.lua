@@ -54,7 +54,8 @@ assets[CURVES .. "LifeScale"] = curve { { 0, 1 }, { 0.12, 1.4 }, { 0.3, 0.9 }, {
 
 local function counter(name, sprite, text, props)
   return ui.card { name, color = "paper", layout = "free", anchor = "top_left", size = { 200, 110 }, at = props.at,
-    ui.node { "Emblem", size = 72, anchor = "left", at = { 14, 0 },
+    -- The emblem's pivot is its centre, where the hop that a lost life plays sets its place.
+    ui.node { "Emblem", size = 72, anchor = "center", at = { -50, 0 },
       ui.node { "Hop", size = 72, anchor = "center", ui.image { sprite = sprite, fill = true } } },
     ui.label { "Count", text = "0", style = "number", font_size = 52, anchor = "top_right", size = { 104, 62 }, at = { -12, -8 } },
     ui.label { "Caption", text = text, style = "hud", font_size = 22, anchor = "bottom_right", size = { 104, 30 }, at = { -12, 10 } },
