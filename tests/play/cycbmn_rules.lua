@@ -1,7 +1,7 @@
 -- The BMX race a rule at a time: a touch skips the intro, a let-go before the lamps is a false start that shortens
 -- the countdown, and a rider who never steers still reaches the goal, last; then
--- Extra, each kind of boss and restarts.
-local flows, matches = require "flows", require "matches"
+-- Extra, each kind of boss, a letter from the inbox against the shipped ghost, and restarts.
+local flows, matches, results = require "flows", require "matches", require "results"
 
 local X, Y = 375, 330
 local READY, START_INPUT, START_MISS, START_DASH = 2, 3, 5, 4
@@ -49,6 +49,32 @@ for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
   local played = play { sport = "Cycbmn", boss = boss, skill = "expert" }
   assert(#played >= 2, boss .. " is a rider to beat")
 end
+
+-- A letter for the first BMX stage, accepted in the inbox: the race is against the shipped ghost alone, which
+-- rides the course and finishes in the time it brings, and the match comes back to the inbox.
+open("ChallengeLetterBox", {
+  letters = ('{"playCount":0,"challengeLetters":[{"matchId":"bmx1","senderAccountId":"friend1","stageId":206,'
+    .. '"senderScore":29375,"dataVersion":"000000000000","isNew":1,"expireDate":"%d"}]}'):format(server_time() + 86400000),
+  details = '{"accountDetails":[{"accountId":"friend1","name":"Corvy","zorCodeId":1,"profileIconId":1010,'
+    .. '"aliasId":1010,"createdAtDate":"0"}]}',
+})
+flows.wait_for_screen "ChallengeLetterBox"
+wait(0.5)
+flows.press "Slots/Letter1/Card/Buttons/Details"
+flows.press "UIChallengeLetterBoxWindowDetailsWindow/Window/Buttons/Decide"
+flows.wait_for_screen("SportsSequence", 30)
+local ghost_ahead = false
+local letter = matches.finish("average", function()
+  local riders = inspect_all "CycbmnPlayer"
+  ghost_ahead = ghost_ahead or (#riders == 2 and riders[2].m_CourseNormalizedTime > 0.5)
+end)
+assert(#letter == 2, "a letter is one against the ghost, not " .. #letter)
+assert(ghost_ahead, "the ghost rides the course")
+assert(letter[2].record == 29375, ("the ghost finishes in %d, not the 29.375 it brings"):format(letter[2].record))
+results.leave()
+wait_for(function() return (flows.find "UIWindowFriendRequest/Window/Buttons/Request" or {}).clickable end, 20, "the offer")
+flows.press "UIWindowFriendRequest/Window/Buttons/Request"
+flows.wait_for_screen("ChallengeLetterBox", 60)
 
 matches.boot { sport = "Cycbmn" }
 local objects

@@ -1,6 +1,9 @@
+#include <bit>
+
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
+#include "app/sports/common/ghost/letter_stream.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/phase/play_phase_base.h"
 #include "app/sports/common/play_result_work.h"
@@ -113,10 +116,27 @@ Value SavedStage(const Arguments& arguments) {
                   {"tp", AppSaveDataUtility::GetToken()}});
 }
 
+/// The last play's recording as a letter carries it: its character, frame count and score, and every word after
+/// the score read as a float (a ghost's frames, each its values and then its seconds).
+Value LastRecording(const Arguments&) {
+    const std::optional<LetterStream> stream = LetterStream::Unpack(s_LastRecording);
+    if (!stream || stream->words.empty()) return {};
+    Value values(Value::Kind::Array);
+    for (auto word = stream->words.begin() + 1; word != stream->words.end(); ++word)
+        values.Append(std::bit_cast<float>(*word));
+    return Table({{"character", ToInt(stream->characterId)},
+                  {"count", stream->count},
+                  {"score", stream->words.front()},
+                  {"values", std::move(values)}});
+}
+
 const bool DEFINED = [] {
     PlayPhaseBase::onResult() += &KeepResult;
-    return Define(
-        {{"boot_match", BootMatch}, {"match", MatchState}, {"last_result", LastResult}, {"saved_stage", SavedStage}});
+    return Define({{"boot_match", BootMatch},
+                   {"match", MatchState},
+                   {"last_result", LastResult},
+                   {"last_recording", LastRecording},
+                   {"saved_stage", SavedStage}});
 }();
 
 }  // namespace
