@@ -1,5 +1,5 @@
 -- The BMX race a rule at a time: a touch skips the intro, a let-go before the lamps is a false start that shortens
--- the countdown, and a rider who never steers still reaches the goal, last; then
+-- the countdown, and a rider who never steers still reaches the goal, last, with the course behind the result; then
 -- Extra, each kind of boss, a letter from the inbox against the shipped ghost, and restarts.
 local flows, matches, results = require "flows", require "matches", require "results"
 
@@ -14,7 +14,7 @@ end
 
 flows.to_title()
 
-matches.boot { sport = "Cycbmn", variation = 0 }
+matches.boot { sport = "Cycbmn", variation = 3 }
 matches.wait_for_play()
 wait_for_state(READY, 10)
 wait(0.3)
@@ -37,6 +37,10 @@ wait_for_state(START_DASH, 3)
 local result = matches.finish("idle")
 assert(result[1].rank >= 2, "a rider who only waits is beaten")
 assert(result[1].record > 0, "and still has a time")
+-- Behind the result the course is laid out again, its robots left out.
+results.wait_for_buttons()
+assert(#inspect_all "CycbmnJumpRamp" > 0 and #inspect_all "CycbmnMud" > 0, "the course stands behind the result")
+assert(#inspect_all "CycbmnTrundlor" + #inspect_all "CycbmnFlitvane" == 0, "no robot stands behind the result")
 
 local function play(options)
   local played = flows.play_match(options)

@@ -94,16 +94,28 @@ void CycbmnPositionParameter::SetIsEditMode(bool edit) {
 }
 
 Task CycbmnPositionParameter::InitializePlay() {
-    const Fwk::GameObjectHandlePtr root =
-        Fwk::GameObjectOrganizer::CreateGameObject("", SportsInformation::sportsWorldRoot());
-    co_await root->CreateWait();
-    placementRoot = root->gameObject();
-    placementRoot->SetName("PlacementRoot");
+    m_IsResultMode = false;
+    co_await CreatePlacementRoot();
     work = SportsInformation::sportsWorldRoot()->GetComponent<CycbmnWork>();
     const std::string variation = std::to_string(SportsInformation::bootParameter().variationIndex);
     writeFileName = readFileName = variation;
     currentFileName = "No Read File";
     co_await LoadAll(variation, false);
+}
+
+Task CycbmnPositionParameter::InitializeResult() {
+    m_IsResultMode = true;
+    co_await CreatePlacementRoot();
+    work = {};
+    co_await LoadAll(std::to_string(SportsInformation::bootParameter().variationIndex), false);
+}
+
+Task CycbmnPositionParameter::CreatePlacementRoot() {
+    const Fwk::GameObjectHandlePtr root =
+        Fwk::GameObjectOrganizer::CreateGameObject("", SportsInformation::sportsWorldRoot());
+    co_await root->CreateWait();
+    placementRoot = root->gameObject();
+    placementRoot->SetName("PlacementRoot");
 }
 
 Task CycbmnPositionParameter::LoadAll(std::string fileName, bool debugLog) {
@@ -115,6 +127,7 @@ Task CycbmnPositionParameter::LoadAll(std::string fileName, bool debugLog) {
     if (!ParameterDataFile::Load()) {
         Toast("配置データをロード出来ませんでした");
         isResourceLoad = false;
+        if (m_IsResultMode) co_return;
         SetupJumpSpots({});
         // A course without its placement is an open course: the computer riders search nothing.
         m_MovePath->Initialize(std::make_unique<CycbmnMovePathData>(work->courseController()));
@@ -133,7 +146,9 @@ Task CycbmnPositionParameter::LoadAll(std::string fileName, bool debugLog) {
             continue;
         }
         const auto type = static_cast<ObjectType>(record.objectType);
-        if (type == ObjectType::Flitvane || type == ObjectType::Trundlor) existEnemy = true;
+        const bool isEnemy = type == ObjectType::Flitvane || type == ObjectType::Trundlor;
+        if (isEnemy && m_IsResultMode) continue;
+        existEnemy |= isEnemy;
         if (type == ObjectType::Trundlor) co_await MightLoadTrundlorResources();
         Ref<GameObject> parent = placementRoot;
         if (!record.parentName.empty()) {
@@ -152,8 +167,10 @@ Task CycbmnPositionParameter::LoadAll(std::string fileName, bool debugLog) {
     for (const Fwk::GameObjectHandlePtr& handle : handles) co_await handle->CreateWait();
     m_OutputList.clear();
     const std::vector<OutputJumpSpot> spots = std::exchange(m_JumpPointList, {});
-    SetupJumpSpots(spots);
-    BuildMovePath();
+    if (!m_IsResultMode) {
+        SetupJumpSpots(spots);
+        BuildMovePath();
+    }
     if (debugLog) Toast("全オブジェクトのロードが完了しました");
     isResourceLoad = false;
 }

@@ -70,6 +70,9 @@ public:
 
     /// Places the variation's objects and sets the spots; the play phase waits for it.
     Task InitializePlay();
+    /// Places the variation's course again behind the result: ramps, rings and mud, without robots or the computer's
+    /// waypoints. `ReleasePlay` takes it away.
+    Task InitializeResult();
     Task LoadAll(std::string fileName, bool debugLog);
     /// Puts every placed object back where it began, rings and robots included.
     void ResetObjects();
@@ -116,6 +119,7 @@ public:
                    currentFileName))
 
 private:
+    Task CreatePlacementRoot();
     Task MightLoadTrundlorResources();
     void PreSetupTrundlor(Ref<GameObject> root) const;
     void OnLoaded(const Fwk::GameObjectHandlePtr& handle, const Output& record);
@@ -134,6 +138,7 @@ private:
     std::vector<Ref<CycbmnMud>> m_Muds;
     std::unique_ptr<CycbmnMovePath> m_MovePath;
     bool m_IsLowQuality = false;
+    bool m_IsResultMode = false;
 };
 
 }  // namespace App::Sports::Cycbmn

@@ -1,6 +1,7 @@
 #include "app/sports/cycbmn/cycbmn_stage_object.h"
 
 #include "app/sound/cri_sound_manager.h"
+#include "app/sports/common/sports_information.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
 #include "engine/animation/clip_player.h"
 #include "framework/effect/game_object_geometry.h"
@@ -26,7 +27,9 @@ bool CycbmnStageObject::IsJumpRampType(ObjectType type) {
 }
 
 const CycbmnParameter& CycbmnStageObject::parameter() const {
-    return *m_Work->parameter;
+    if (m_Work) return *m_Work->parameter;
+    // Behind the result the race's work is gone; the tuning stays on the sequence for the whole match.
+    return *SportsInformation::parameter<CycbmnParameter>();
 }
 
 bool CycbmnStageObject::isEditMode() const {
