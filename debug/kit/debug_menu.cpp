@@ -15,6 +15,15 @@ Ref<GameObject> Manager::AddButton(const std::string& groupName, const std::stri
     return item.gameObject();
 }
 
+Ref<GameObject> Manager::AddRepeatButton(const std::string& groupName, const std::string& displayName,
+                                         Callback<> onHold) {
+    RootContent& page = Page(groupName);
+    if (!m_ButtonTemplate) return nullptr;
+    auto& item = page.Add<ItemRepeatButton>(*m_ButtonTemplate, page.rectTransform(), displayName);
+    item.Connect(std::move(onHold));
+    return item.gameObject();
+}
+
 Ref<GameObject> Manager::AddToggle(const std::string& groupName, const std::string& displayName, Callback<bool> onClick,
                                    bool initialValue, bool initialCall) {
     RootContent& page = Page(groupName);

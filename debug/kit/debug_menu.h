@@ -26,6 +26,8 @@ public:
 
     /// These return the new control. With `initialCall` the callback gets the first value at once.
     Ref<GameObject> AddButton(const std::string& groupName, const std::string& displayName, Callback<> onClick);
+    /// A button that calls `onHold` on every frame while it is held down, in place of once a tap.
+    Ref<GameObject> AddRepeatButton(const std::string& groupName, const std::string& displayName, Callback<> onHold);
     Ref<GameObject> AddToggle(const std::string& groupName, const std::string& displayName, Callback<bool> onClick,
                               bool initialValue = false, bool initialCall = false);
     /// A slider's first label is its name, and its second the value.

@@ -37,6 +37,20 @@ void ItemButton::Connect(Callback<> onClick) {
     PartOf<Button>(*m_RectTransform)->onClick += std::move(onClick);
 }
 
+REGISTER(HoldRepeater);
+
+void HoldRepeater::OnCreate() {
+    m_Button = GetComponentInChildren<Selectable>(Inactive::Include);
+}
+
+void HoldRepeater::OnUpdate() {
+    if (m_Button && m_Button->state() == Selectable::State::Pressed) onHold();
+}
+
+void ItemRepeatButton::Connect(Callback<> onHold) {
+    gameObject()->AddComponent<HoldRepeater>()->onHold = std::move(onHold);
+}
+
 void ItemToggle::Connect(Callback<bool> onClick, bool initialValue, bool initialCall) {
     const Ref<Toggle> toggle = PartOf<Toggle>(*m_RectTransform);
     toggle->SetIsOn(initialValue);

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class RectTransform;
+class Selectable;
 class ToggleGroup;
 }  // namespace Engine
 
@@ -36,6 +37,28 @@ class ItemButton : public ItemControl {
 public:
     using ItemControl::ItemControl;
     void Connect(Callback<> onClick);
+};
+
+/// Acts on every frame that a finger holds its button down, the frame of the press included, and not after the
+/// finger slides off or lets go.
+class HoldRepeater : public Component {
+    REFLECT(HoldRepeater, Component)
+
+public:
+    Callback<> onHold;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Ref<Selectable> m_Button;
+};
+
+/// A button that acts while it is held, not when it is tapped.
+class ItemRepeatButton : public ItemControl {
+public:
+    using ItemControl::ItemControl;
+    void Connect(Callback<> onHold);
 };
 
 class ItemToggle : public ItemControl {

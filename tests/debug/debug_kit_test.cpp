@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/core/gzip.h"
+#include "engine/platform/input.h"
 #include "framework/script/lua_organizer.h"
 #include "tests/support/engine_fixture.h"
 
@@ -66,6 +67,35 @@ TEST_F(DebugKit, EachKindOfControlAnswersToTouches) {
     menu.Remove("Second");
     Step();
     EXPECT_EQ(TextOf("Frame/Title"), "First");
+}
+
+TEST_F(DebugKit, ARepeatButtonActsOnEachFrameItIsHeld) {
+    DebugMenu::Manager& menu = OpenMenu();
+    int held = 0;
+    menu.AddRepeatButton("First", "Faster", Unowned([&held] { ++held; }));
+    Step(2);
+    const Rect area = GameObject::Find("Faster")->GetComponent<RectTransform>()->screenRect();
+
+    // Each frame of the hold counts, the press's own included; the lift and the frames after it do not.
+    InputFeed::Press(0, area.center());
+    Step(10);
+    EXPECT_EQ(held, 10);
+    InputFeed::Release(0);
+    Step(5);
+    EXPECT_EQ(held, 10);
+
+    // A finger that slides off stops it, even when it comes back; a tap is one frame's worth.
+    InputFeed::Press(0, area.center());
+    Step(3);
+    InputFeed::Press(0, {area.max().x + 40, area.center().y});
+    Step(4);
+    InputFeed::Press(0, area.center());
+    Step(2);
+    InputFeed::Release(0);
+    Step(2);
+    EXPECT_EQ(held, 13);
+    Tap(area.center());
+    EXPECT_EQ(held, 14);
 }
 
 TEST_F(DebugKit, SwitchesAnswerTheirDefaultsOnceRemoved) {

@@ -28,8 +28,15 @@ local state = ("再生中 %d(%d->%d)"):format(shown.m_EndFrameCount, shown.m_Beg
 wait_for(function() return flows.find_text(state) end, 2, "the page to read " .. state)
 menu.press "[戻る]"
 assert(recorder().m_CurrentFrameCount == shown.m_EndFrameCount - 1, "one frame back")
+-- The repeating buttons step on each frame that they are held, and stop at either end of the recording.
+menu.hold("[戻る（リピート）]", 12)
+local held = shown.m_EndFrameCount - 1 - recorder().m_CurrentFrameCount
+assert(held == 12, "twelve frames held step twelve back, not " .. held)
+menu.hold("[進む（リピート）]", 40)
+assert(recorder().m_CurrentFrameCount == shown.m_EndFrameCount, "held forward stops at the last frame")
 menu.press "[戻る（最初）]"
 menu.press "[戻る]"
+menu.hold("[戻る（リピート）]", 5)
 assert(recorder().m_CurrentFrameCount == shown.m_BeginFrameCount, "back at the first frame stays")
 screenshot "/tmp/karinn_recorder.png"
 menu.press "[停止]"

@@ -15,14 +15,27 @@ function menu.turn_to(page)
 end
 
 --- Taps the toggle, button or list entry that reads `text`, scrolling the page down to it if need be.
-function menu.press(text)
+local function reach(text)
   local function reachable()
     for _, entry in ipairs(ui()) do
       if entry.text == text and entry.clickable then return entry end
     end
   end
   if not reachable() then menu.scroll_to_end() end
-  tap(assert(reachable(), "nothing to press reads " .. text))
+  return assert(reachable(), "nothing to press reads " .. text)
+end
+
+function menu.press(text)
+  tap(reach(text))
+  wait(0.3)
+end
+
+--- Holds the control that reads `text` down for `ticks` ticks, then lets go.
+function menu.hold(text, ticks)
+  local entry = reach(text)
+  touch(0, entry.x, entry.y)
+  step(ticks)
+  release(0)
   wait(0.3)
 end
 

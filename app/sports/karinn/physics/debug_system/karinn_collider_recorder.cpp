@@ -257,9 +257,15 @@ void ColliderRecorder::AddPanel() {
     button("[再生]", &ColliderRecorder::Play);
     menu.AddButton(PANEL_PAGE, "[録画]", Bind(this, [this] { StartRecording(); }));
     menu.AddButton(PANEL_PAGE, "[停止]", Bind(this, [this] { Stop(); }));
+    // The two repeating ones step on every frame while they are held.
+    const auto repeat = [&](const char* text, void (ColliderRecorder::*act)()) {
+        menu.AddRepeatButton(PANEL_PAGE, text, Bind(this, [this, act] { (this->*act)(); }));
+    };
     button("[戻る（最初）]", &ColliderRecorder::First);
+    repeat("[戻る（リピート）]", &ColliderRecorder::Back);
     button("[戻る]", &ColliderRecorder::Back);
     button("[進む]", &ColliderRecorder::Forward);
+    repeat("[進む（リピート）]", &ColliderRecorder::Forward);
     button("[進む（最後）]", &ColliderRecorder::Last);
 }
 
