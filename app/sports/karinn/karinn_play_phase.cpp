@@ -61,8 +61,8 @@ Task KarinnPlayPhase::OnPhaseStart() {
     hub.uiOrganizer.SetActive(false);
     if (hub.challengeScore >= 0) hub.uiOrganizer.SetChallengeScore(hub.challengeScore);
     co_await WaitForTips();
-    hub.SetJudgementReferee(
-        Judgement::KarinnRefereeCreator::Create({&player(0), &player(1)}, m_Parameter->pointParameter.maxValue));
+    UpdatePointsToWin();
+    hub.SetJudgementReferee(Judgement::KarinnRefereeCreator::Create({&player(0), &player(1)}, m_PointsToWin));
     co_await CreateReferee();
     co_await Create(hub.cameraOrganizer);
     SetNpcLookAt(player(0).gameObject());
@@ -173,9 +173,14 @@ void KarinnPlayPhase::StatePlayEnter() {
 
 void KarinnPlayPhase::StatePlayUpdate() {
     work().gameElapsedTime += Fwk::TimeManager::delta();
+    UpdatePointsToWin();
     if (KarinnDebugMenu::gameIsNotOver()) return;
-    const bool firstPoint = KarinnDebugMenu::oneShotGame() && (player(0).point() > 0 || player(1).point() > 0);
-    if (work().Judge() || firstPoint) m_State.ChangeState(State::Finish);
+    if (work().Judge()) m_State.ChangeState(State::Finish);
+}
+
+void KarinnPlayPhase::UpdatePointsToWin() {
+    // A one-shot bout is the judge's like any other: the first scoring blow is the deciding one, and wins it.
+    m_PointsToWin = KarinnDebugMenu::oneShotGame() ? 1 : m_Parameter->pointParameter.maxValue;
 }
 
 void KarinnPlayPhase::StatePlayExit() {

@@ -39,6 +39,7 @@ private:
     void StateStartExit();
     void StatePlayEnter();
     void StatePlayUpdate();
+    void UpdatePointsToWin();
     void StatePlayExit();
     void StateFinishEnter();
     void StateResultEnter();
@@ -47,6 +48,9 @@ private:
     Fwk::StateMachine<State> m_State;
     KarinnTimeEvents m_TimeEvents;
     Ref<KarinnParameter> m_Parameter;
+    /// The points that decide the bout, which the judge and the fighters' deciding blows read: the tuning's maximum,
+    /// or 1 while the one-shot switch is on.
+    int m_PointsToWin = 0;
 
     // What a bot and a test read.
     int m_StateNumber = 0;
