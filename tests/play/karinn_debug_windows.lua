@@ -1,5 +1,6 @@
 -- playtest: --development
--- Karate's page opens and closes its two windows: the fighters' information panel and their logs.
+-- Karate's page opens and closes its two windows: the fighters' information panel, with the computer's reasons, and
+-- their logs.
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 local function count(class) return #(inspect_all(class) or {}) end
@@ -21,6 +22,13 @@ local function shown(part)
 end
 wait_for(function() return shown "Log1/Line" and shown "Log2/Line" end, 30, "lines in both fighters' logs")
 wait_for(function() return flows.find_text "Standing" end, 30, "a fighter's state in its panel")
+-- The computer's panel tells its last decision: a move of its own, or its answer to the user's.
+local function told(word)
+  for _, entry in ipairs(ui()) do
+    if entry.text:sub(1, #word) == word then return entry end
+  end
+end
+wait_for(function() return told "行動 " end, 30, "the computer's own move in its panel")
 menu.open()
 menu.turn_to "Karinn"
 menu.press "COM(AI)情報"

@@ -162,7 +162,7 @@ public:
     void LogPlayer(const std::string& message) const;
     void LogScore(const std::string& message) const;
     /// Shows `message` as the computer's reasoning when `condition` holds.
-    void LogComAI(bool condition, const std::string& message) const;
+    void LogComAI(bool condition, const std::string& message) const override;
 
     /// The assets of a character, by its short name.
     static std::string GetActionDataFilePath(std::string_view prefix);

@@ -48,6 +48,11 @@ struct Fighter : IKarinnPlayerComAIFighter {
     bool isAttacking() const override { return attacking; }
     bool isChargingAttackMax() const override { return chargeMax; }
     const KarinnPlayerStatus& status() const override { return bits; }
+    void LogComAI(bool condition, const std::string& message) const override {
+        if (condition) said.push_back(message);
+    }
+
+    mutable std::vector<std::string> said;
 };
 
 CharacterSpace::KarinnPlayerCharacterSpaceInfo::Action Measured(int state, float reach, float time) {
@@ -222,6 +227,31 @@ TEST_F(KarinnComAI, AReactionThatFailsItsChanceWaitsForTheNextInterval) {
     // A full charge is always let go.
     com.chargeMax = true;
     EXPECT_TRUE(StepUntil([&] { return ai->Update() == CommandType::Blocking; }, 3));
+}
+
+TEST_F(KarinnComAI, EachDecisionIsToldWithItsReason) {
+    com.space = 3;
+    user.attacking = true;
+    user.action = PlayerAction::AttackKick0;
+    auto ai = Make(50);
+    ai->SetTree(Tree());
+    ai->Update();
+    EXPECT_EQ(com.said, (std::vector<std::string>{"行動 WalkForward (間合い 3.000)"}));
+    com.action = PlayerAction::WalkForward;
+    EXPECT_TRUE(StepUntil([&] { return ai->Update() == CommandType::Blocking; }, 1));
+    EXPECT_EQ(com.said.back(), "反応 Blocking") << "once its delay is over";
+
+    // A reaction that loses its roll says so, and nothing else is told until the next decision.
+    parameter.reactionSuccessRate = {0, 0};
+    com.said.clear();
+    auto unlucky = Make(50);
+    unlucky->SetTree(Tree());
+    com.action = PlayerAction::WalkForward;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        unlucky->Update();
+    }
+    EXPECT_EQ(com.said, (std::vector<std::string>{"反応 見送り", "行動 WalkForward (間合い 3.000)"}));
 }
 
 TEST_F(KarinnComAI, EveryCharactersTreeBuildsAndReactsToAnAttack) {

@@ -107,7 +107,10 @@ void KarinnPlayerComAITaskNodeService::OnStart() {
 bool KarinnPlayerComAITaskNodeService::OnUpdate() {
     if (!m_CommandRequest) {
         m_Timer.Update();
-        if (m_Timer.IsTimeOut()) m_CommandRequest = m_Control.RequestCommandType(m_CommandType);
+        if (m_Timer.IsTimeOut()) {
+            m_CommandRequest = m_Control.RequestCommandType(m_CommandType);
+            m_Control.myself().LogComAI(true, fmt::format("反応 {}", EnumName(m_CommandType)));
+        }
     }
     return m_CommandRequest && m_CommandRequest->isDone();
 }
@@ -175,6 +178,7 @@ void KarinnPlayerComAI::UpdateReaction() {
             m_Root->Clear();
             dropped = true;
         }
+        m_Myself.LogComAI(dropped, "反応 見送り");
     }
     if (m_Root->isPlaying()) {
         const bool finished = m_Root->Update();
@@ -196,7 +200,11 @@ void KarinnPlayerComAI::UpdateAction() {
                        m_CharacterSpaces.GetCommandTypesWhereMinDistance(m_CommandTypes, index, distance) ||
                        m_CharacterSpaces.GetCommandTypesWhereMaxDistance(m_CommandTypes, index, distance) ||
                        m_CharacterSpaces.GetCommandTypesWhereLongDistance(m_CommandTypes, index);
-    if (found) m_CommandRequest = RequestCommandType(GetCommandTypeWhereRandom());
+    if (found) {
+        const CommandType command = GetCommandTypeWhereRandom();
+        m_CommandRequest = RequestCommandType(command);
+        m_Myself.LogComAI(true, fmt::format("行動 {} (間合い {:.3f})", EnumName(command), distance));
+    }
     m_ActionIntervalTimer.SetStartTime(ComParameter(m_Parameter.actionIntervalTime));
 }
 

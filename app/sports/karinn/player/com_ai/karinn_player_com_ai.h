@@ -52,6 +52,8 @@ public:
     virtual bool isAttacking() const = 0;
     virtual bool isChargingAttackMax() const = 0;
     virtual const KarinnPlayerStatus& status() const = 0;
+    /// Tells why the computer acts as it does, when `condition` holds, to whoever watches this fighter.
+    virtual void LogComAI(bool /*condition*/, const std::string& /*message*/) const {}
 };
 
 /// The queue of commands that both layers fill.
@@ -189,6 +191,7 @@ public:
     float ComParameter(const Parameters::KarinnParameterBase::FloatMinMax& pair) const;
     int level() const { return m_Level; }
     const Parameters::KarinnComAIParameter& parameter() const { return m_Parameter; }
+    const IKarinnPlayerComAIFighter& myself() const { return m_Myself; }
     const KarinnPlayerComAIInputCommand& inputCommand() const { return m_InputCommand; }
     const BehaviorTree::Node* root() const { return m_Root.get(); }
 
