@@ -102,10 +102,13 @@ local function trail(o) return with(with({}, visual), o) end
 
 assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   sequence = { ServeInterval = 0.8, CheerSeVolumeOnPlaying = 0.3, CheerSeVolumeFadingTime = 0.5 },
+  -- The computer's strokes are diagonal (a side and a length, 45 degrees off the side line), so the cone of a shot
+  -- hit out must be wider than 90 degrees for any to go out. Its side strips reach in to where it meets a shuttle
+  -- played down a side, about 0.12 from the centre line: from there its out roll sends the shuttle beyond the lines.
   input = { SwipeMinLength = 30, SwipeMaxLength = 50, FlickMinLength0 = 40, FlickMinLength1 = 160,
     FlickTime0 = 0.25, FlickTime1 = 0.3, DirectionalShotEnableNormalizedThresholdX = 0.3,
-    LimitAngleOnOutReceive = 30, LimitFlickAngle = 40, FlickShotLRAdjustRate = 0.3 },
-  court = { MissShotAreaRate = 0.4, OutShotAreaRate = 0.4, OutShotLandingXRate = 0.98, SmashAreaRate = 0.35,
+    LimitAngleOnOutReceive = 100, LimitFlickAngle = 40, FlickShotLRAdjustRate = 0.3 },
+  court = { MissShotAreaRate = 0.4, OutShotAreaRate = 0.72, OutShotLandingXRate = 0.98, SmashAreaRate = 0.35,
     LeftServeReceiveSettings = grid(0.3), CourtReceiveSettings = grid(0.6), MissReceiveSettings = grid(0.4),
     SmashReceiveSettings = grid(0.5) },
   rule = { PointForWin = 11, PointForEnd = 30 },

@@ -1,6 +1,7 @@
--- Badminton a rule at a time: a touch skips the rival's entrance; a second quick tap cannot hit one's own serve; a
--- held boost-dash button spends its gauge; every character's special smash flies; then each kind of boss, a letter and
--- restarts from the pause menu.
+-- Badminton a rule at a time: a touch skips the rival's entrance; a click within one tick serves, and a second quick
+-- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
+-- land outside the lines and give the user the point; every character's special smash flies; then each kind of boss,
+-- a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 
@@ -24,9 +25,12 @@ matches.wait_for_play()
 tap(X, Y)
 wait_for(function() return user() and user().m_CanServe end, 4, "the serve after a skipped entrance")
 
--- A serve, and at once a second tap: the server is not the receiver, so it does not hit its own shuttle again.
-tap(X, Y)
-step()
+-- A click whose press and release come in one tick serves; a second tap at once does not hit one's own shuttle
+-- again, since the server is not the receiver.
+touch(0, X, Y)
+release(0)
+step(2)
+assert(not user().m_CanServe, "a click within one tick does not serve")
 tap(X, Y)
 step(3)
 assert(shuttle().m_RallyCount == 1, "a second tap re-hits one's own serve")
@@ -49,6 +53,41 @@ wait(0.3)
 assert(user().boostGaugeRate < gauge, "a boost dash spends the gauge")
 release(1)
 step(2)
+
+-- The weakest computer flicks some shots out from the side of its court. Such a shot comes down beyond the user's
+-- side line, the point is the user's, and the point board says "OUT!".
+local SCORE = "Scoreboard/Side1/Score/Label"
+local function label(suffix)
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#suffix) == suffix then return entry.text end
+  end
+end
+local function outside_lines(x)
+  local a, b = node("PointArea01").position, node("PointArea02").position
+  return x < math.min(a.x, b.x) or x > math.max(a.x, b.x)
+end
+local out
+for _ = 1, 4 do
+  matches.boot { sport = "Badsin", com_level = 0 }
+  local rally = -1
+  matches.run_bot("average", function()
+    local s = shuttle()
+    if not s then return false end
+    if s.m_RallyCount ~= rally then
+      rally = s.m_RallyCount
+      local landing = s.m_CalculateResult.landingPosition
+      out = landing.z > 0 and outside_lines(landing.x) and { score = tonumber(label(SCORE)) } or nil
+    end
+    if not out then return false end
+    local at = node(s.path).position
+    if at.y < 0.01 then out.landed = at end
+    return label "PointBoard/Content/Out/Label" == "OUT!"
+  end)
+  if out then break end
+end
+assert(out, "no shot of the computer's went out in four games")
+assert(out.landed and outside_lines(out.landed.x), "the out shot came down inside the lines")
+wait_for(function() return tonumber(label(SCORE)) == out.score + 1 end, 5, "the user's point for the out shot")
 
 -- Every special smash, by an expert whose special action is unlocked.
 for slot, kind in pairs(SPECIALS) do

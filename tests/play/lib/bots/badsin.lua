@@ -84,6 +84,17 @@ local function receive(skill, play, release)
   end
 end
 
+--- Whether the shuttle will come down outside the singles court of the user's half, whose corners the hall marks:
+--- a player who sees it fly out lets it drop.
+local function lands_out()
+  local s, a, b = shuttle(), node "PointArea01", node "PointArea02"
+  if not s or not a or not b then return false end
+  local at = s.m_CalculateResult.landingPosition
+  local x0, x1 = math.min(a.position.x, b.position.x), math.max(a.position.x, b.position.x)
+  local z0, z1 = math.min(a.position.z, b.position.z), math.max(a.position.z, b.position.z)
+  return at.x < x0 or at.x > x1 or at.z < z0 or at.z > z1
+end
+
 --- How far the player stands, level, from where the shuttle will come down.
 local function distance_to_landing()
   local p, s = me(), shuttle()
@@ -131,7 +142,7 @@ return function(skill, match)
     local p = me()
     if p and p.m_CanServe then
       serve(skill)
-    elseif play and p and p.m_IsReceiver then
+    elseif play and p and p.m_IsReceiver and not lands_out() then
       if play.special and p.m_SpReady then
         special(skill, play)
       elseif p.boostGaugeRate > 0.15 and p.m_ReceiveZone == -1 and out_of_reach(play.dash) then
