@@ -56,13 +56,15 @@ local function camera(o)
   return c
 end
 
+--- The computer's values by level: a name, its value at level 0 and at the top, and the curve between (straight
+--- when none is given).
 local function npc(list)
   local section = {}
   for _, row in ipairs(list) do
     local name, min, max = row[1], row[2], row[3]
     section[name .. "Min"] = min
     section[name .. "Max"] = max
-    section[name .. "Curve"] = linear(0, 1)
+    section[name .. "Curve"] = row[4] or linear(0, 1)
   end
   return section
 end
@@ -132,13 +134,14 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     ReceiveRangeSettingsForVor = ranges(1.15),
     ChargeTimerMax = 0.6, MoveStopDistance = 0.3, PromptDistance = 2.5, PromptEffectNpcScale = 0.5,
   },
-  -- The computer reacts sooner, hits cleaner, smashes and dashes more and aims better with its level.
+  -- The computer reacts sooner, hits cleaner, smashes and dashes more and aims better with its level. The weakest
+  -- hits out about one chance in three; from the middle levels on it hardly ever does.
   npc = npc {
     { "FollowMinDelayTime", 0.35, 0.1 }, { "FollowMaxDelayTime", 0.6, 0.18 },
     { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
     { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
     { "BestReceiveRate", 5, 40 }, { "MissReceiveRate", 45, 10 }, { "SmashRate", 10, 80 },
-    { "ReceiveToOutRate", 30, 4 }, { "ReceiveHonestyRate", 20, 70 },
+    { "ReceiveToOutRate", 30, 0, { { 0, 0 }, { 0.5, 0.9 }, { 1, 1 } } }, { "ReceiveHonestyRate", 20, 85 },
     { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
     { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
     { "MoveSwingIgnoreLength", 0, 0 }, { "SpSmashReceivableRate", 10, 70 },
