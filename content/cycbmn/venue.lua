@@ -232,7 +232,11 @@ local assets = {}
 local CENTRE = { 2.15, 0, 4.6 }
 local function placed(shape) return shape:move(-CENTRE[1], 0, -CENTRE[3]) end
 
-assets["Scenes/StadiumQZG_cycbmn01"] = { type = "Template", root = { name = "BmxVenue", children = {
+-- The development build's hide levels strip the scenery from the far town inwards, down to the bare colliders.
+assets["Scenes/StadiumQZG_cycbmn01"] = { type = "Template", root = { name = "BmxVenue",
+  components = { { type = "CycbmnSceneObjectController", m_Lv1 = { "Arena/Town", "Arena/Horizon" },
+    m_Lv2 = { "Arena/Ground" }, m_Lv3 = { "Course" } } },
+  children = {
   venue.arena{ name = "Arena", size = { 7.2, 17.2 }, position = CENTRE, rows = 3, seed = 7, cell = 4, open = { west = true },
     field = shapes.merge{ placed(start_tower()), placed(arch(L, "FINISH", C.plum)),
       placed(arch(course.distance(0.5), "MIRENZA", C.teal)) } },
@@ -246,7 +250,10 @@ venue.add_stadium_root(assets, { sport = "Cycbmn",
   boss = { position = course.beside(-0.2, HALF + 0.3, 0), rotation = { 0, 0, 0 } },
   { name = "Course", components = { { type = "CycbmnStadiumRoot", m_GoalLineCommonR = "GoalR", m_GoalLineCommonL = "GoalL",
       m_JumpSpotHints = hints, m_Signal = "Gate/Signal", m_StartBoard = "Gate/Board", m_GoalPoseLocator = "GoalPose",
-      m_RenderSwitcher = "RenderAreas" } },
+      m_RenderSwitcher = "RenderAreas" },
+    -- Its hide levels: the painted jump marks, then the lamps, then the gate board and what the stadium adds.
+    { type = "CycbmnPrefabObjectController", m_Lv1 = { "JumpSpots" }, m_Lv2 = { "Gate/Signal" },
+      m_Lv3 = { "Gate/Board", "Flags", "Objects" } } },
     children = {
       { name = "GoalR", position = goalR }, { name = "GoalL", position = goalL }, { name = "GoalPose", position = goal },
       { name = "Gate", position = gate, rotation = { 0, gate_yaw, 0 }, children = {

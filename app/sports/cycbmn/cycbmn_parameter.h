@@ -420,6 +420,9 @@ public:
     static const JumpPoint* FindJumpParameter(Ref<GameObject> jumpObjectRoot);
     /// By `JumpSpotId`; an unknown id gives the first spot's.
     const JumpSpotSettings& FindJumpSpotSettings(int spotId) const;
+    JumpSpotSettings& FindJumpSpotSettings(int spotId) {
+        return const_cast<JumpSpotSettings&>(std::as_const(*this).FindJumpSpotSettings(spotId));
+    }
     /// By the ramp object's tag; an unknown tag gives `jumpRamp`.
     const JumpPoint& FindRampJumpPoint(std::string_view tag) const;
 

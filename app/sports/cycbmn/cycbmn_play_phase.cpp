@@ -11,6 +11,7 @@
 #include "app/sports/cycbmn/cycbmn_camera.h"
 #include "app/sports/cycbmn/cycbmn_debug_menu.h"
 #include "app/sports/cycbmn/cycbmn_parameter.h"
+#include "app/sports/cycbmn/cycbmn_placement_editor.h"
 #include "app/sports/cycbmn/cycbmn_player.h"
 #include "app/sports/cycbmn/cycbmn_player_control.h"
 #include "app/sports/cycbmn/cycbmn_position_parameter.h"
@@ -84,6 +85,7 @@ Task CycbmnPlayPhase::OnPhaseStart() {
     m_Work->player.assign(static_cast<size_t>(riders), nullptr);
     co_await m_PlayerCreater.Initialize();
     co_await m_Work->cameraOrganizer()->Initialize();
+    CycbmnDebugMenu::AddParameterMenu();
     Fwk::InputOrganizer::instance().SetSwipeEnable(true);
     Fwk::InputOrganizer::instance().SetFlickEnable(true);
     const Vec3 gravity = Physics::settings().gravity;
@@ -156,7 +158,9 @@ void CycbmnPlayPhase::SetHandItems() const {
 }
 
 void CycbmnPlayPhase::OnPhaseUpdate() {
-    if (!m_StartRoutineDone || (m_PositionParameter && m_PositionParameter->isEditMode())) return;
+    if (!m_StartRoutineDone) return;
+    if (m_PositionParameter) CycbmnPlacementEditor::Update(*m_PositionParameter);
+    if (m_PositionParameter && m_PositionParameter->isEditMode()) return;
     m_State.Update();
     SportsRaceOrganizer& race = m_Work->raceOrganizer();
     race.Update();

@@ -6,6 +6,7 @@
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/cycbmn/cycbmn_camera.h"
+#include "app/sports/cycbmn/cycbmn_collider_trail.h"
 #include "app/sports/cycbmn/cycbmn_debug_menu.h"
 #include "app/sports/cycbmn/cycbmn_math.h"
 #include "app/sports/cycbmn/cycbmn_player_collision_event.h"
@@ -126,6 +127,8 @@ void CycbmnPlayer::SetupPhysicsBody() {
     const Ref<CycbmnPlayerCollisionEvent> relay =
         capsule->gameObject()->GetOrAddComponent<CycbmnPlayerCollisionEvent>();
     relay->SetOwner(this);
+    // The shared character template has no trail of its own: the rider's capsule takes one here.
+    capsule->gameObject()->GetOrAddComponent<PastColliderDrawer>();
 }
 
 void CycbmnPlayer::OnRelease() {

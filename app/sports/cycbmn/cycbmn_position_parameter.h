@@ -88,6 +88,8 @@ public:
     void RemoveEditGameObject(Vec2 touchPosition);
     void RemoveEditGameObjectAll();
     static bool IsIgnoreVolume(Ref<CycbmnStageObject> object);
+    /// The layers of the placed objects that a touch of the editor can take away.
+    LayerMask selectableLayerMask() const { return m_SelectableLayerMask; }
 
     CycbmnMovePath& MovePath() const { return *m_MovePath; }
     const std::vector<Ref<CycbmnJumpRamp>>& jumpRamps() const { return m_JumpRamps; }

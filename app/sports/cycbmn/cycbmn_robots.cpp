@@ -1,6 +1,7 @@
 #include "app/sports/cycbmn/cycbmn_robots.h"
 
 #include "app/sports/common/player/player_base.h"
+#include "app/sports/cycbmn/cycbmn_collider_trail.h"
 #include "app/sports/cycbmn/cycbmn_debug_menu.h"
 #include "app/sports/cycbmn/cycbmn_math.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
@@ -27,6 +28,7 @@ void CycbmnRobot::ApplyCollider() {
     m_Collider->SetRadius(CycbmnMath::ToMeter(robot.Radius));
     m_Collider->SetHeight(CycbmnMath::ToMeter(robot.Height));
     transform()->SetLocalScale(Vec3(robot.Scale));
+    gameObject()->GetOrAddComponent<PastColliderDrawer>();
 }
 
 void CycbmnRobot::OnTriggerEnter(Ref<Collider> other) {

@@ -125,6 +125,11 @@ public:
     float angle() const { return m_Angle; }
     float velocity() const { return m_Velocity; }
     float antiGravity() const { return m_AntiGravity; }
+    /// The spot's own jump values, which it answers instead of the tuning's while it overrides them.
+    void SetIsOverride(bool isOverride) { m_IsOverride = isOverride; }
+    void SetAngle(float angle) { m_Angle = angle; }
+    void SetVelocity(float velocity) { m_Velocity = velocity; }
+    void SetAntiGravity(float antiGravity) { m_AntiGravity = antiGravity; }
 
 private:
     void SetupRed();

@@ -6,10 +6,11 @@ function menu.page() return (flows.find "Menu/Frame/Title" or {}).text end
 function menu.open() flows.press "Menu/Open" end
 function menu.close() flows.press "Menu/Frame/Close" end
 
-function menu.turn_to(page)
-  for _ = 1, 10 do
+--- Turns the pages forward, or back with `back`, until `page` shows.
+function menu.turn_to(page, back)
+  for _ = 1, 100 do
     if menu.page() == page then return end
-    flows.press "Menu/Frame/Next"
+    flows.press(back and "Menu/Frame/Prev" or "Menu/Frame/Next")
   end
   error("the menu has no page " .. page)
 end
