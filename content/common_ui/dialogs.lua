@@ -43,7 +43,7 @@ local assets = ui.templates("Prefabs/UI/Common", {
       m_NationalFlagsSetting = "ScriptableObjects/NationalFlags" },
     ui.well { gap = 8,
       ui.row { "Who",
-        ui.nested { "Face", template = "UICommonIconChr", size = 112 },
+        ui.nested { "Face", template = "UICommonIconProfile", size = 112 },
         ui.column { gap = 0, ui.label { "UserTitle", style = "caption", align = "left" }, ui.label { "UserName", style = "heading", align = "left" } },
         ui.column { gap = 2, width = 72, ui.image { "Flag", size = { 60, 45 } }, ui.label { "Code", style = "caption", color = "slate" } },
       },

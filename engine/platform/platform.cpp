@@ -12,6 +12,7 @@ namespace {
 
 struct PlatformState {
     bool inBackground = false;
+    bool runInBackground = false;
     bool quitting = false;
     std::string quitError;
     Platform::Flavor flavor = Platform::Flavor::Release;
@@ -103,6 +104,14 @@ void Platform::PollInBackground() {
 
 bool Platform::isInBackground() {
     return State().inBackground;
+}
+
+bool Platform::runInBackground() {
+    return State().runInBackground;
+}
+
+void Platform::SetRunInBackground(bool run) {
+    State().runInBackground = run;
 }
 
 void Platform::SetInBackground(bool inBackground) {

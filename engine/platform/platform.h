@@ -23,6 +23,9 @@ void PollInBackground();
 /// through `OnApplicationPause`.
 bool isInBackground();
 void SetInBackground(bool inBackground);
+/// Whether ticks go on while the window is in the background; off unless set.
+bool runInBackground();
+void SetRunInBackground(bool run);
 
 /// Tells the user of an error that ends the program, in a box over the window or on its own, and returns once it has
 /// been dismissed; at once where there is no display, or only a driver that shows nothing.

@@ -79,7 +79,7 @@ void RunPacedTick() {
 
 void RunUntilQuit() {
     while (!Platform::isQuitting()) {
-        if (Platform::isInBackground()) {
+        if (Platform::isInBackground() && !Platform::runInBackground()) {
             SleepUntil(Time::WallSeconds() + BACKGROUND_POLL_SECONDS);
             Platform::PollInBackground();
             s_Pacer.reset();

@@ -1,6 +1,9 @@
 #include "app/network/sns/twitter_controller.h"
 
+#include "app/general/native_ui.h"
 #include "engine/core/value.h"
+#include "engine/render/texture.h"
+#include "framework/core/time_manager.h"
 
 namespace App::Network {
 namespace {
@@ -11,18 +14,155 @@ int Pages(int count, int perPage, int limit) {
     return std::clamp((count + perPage - 1) / perPage, 1, limit);
 }
 
+constexpr float WEB_RETURN_SECONDS = 1.0f;
+
+std::shared_ptr<TwitterLoginKit>& Kit() {
+    static std::shared_ptr<TwitterLoginKit> kit;
+    return kit;
+}
+
+std::optional<TwitterDefine::Settings>& GivenSettings() {
+    static std::optional<TwitterDefine::Settings> settings;
+    return settings;
+}
+
+bool IsGameViewInFront() {
+    return NativeUtil::ViewUtilities::IsGameViewInFront();
+}
+
 }  // namespace
 
-TwitterController::TwitterController(TwitterDefine::Settings settings) : m_Settings(std::move(settings)) {}
+REGISTER(TwitterController);
 
-void TwitterController::SetAccessToken(std::string accessToken, std::string accessTokenSecret) {
-    m_AccessToken = std::move(accessToken);
-    m_AccessTokenSecret = std::move(accessTokenSecret);
+TwitterController& TwitterController::Create() {
+    if (isExistInstance()) return instance();
+    const Ref<GameObject> object = GameObject::Create("TwitterController");
+    Scenes::Move(*object, nullptr);
+    return *object->AddComponent<TwitterController>();
+}
+
+void TwitterController::Dispose() {
+    if (!isExistInstance()) return;
+    instance().StopAllTasks();
+    DestroyImmediate(instance().gameObject());
+}
+
+void TwitterController::SetLoginKit(std::shared_ptr<TwitterLoginKit> kit) {
+    Kit() = std::move(kit);
+    if (isExistInstance()) instance().m_Kit = Kit() ? Kit() : TwitterLoginKit::CreateShipped();
+}
+
+void TwitterController::SetSettings(std::optional<TwitterDefine::Settings> settings) {
+    GivenSettings() = std::move(settings);
+}
+
+void TwitterController::OnDestroySingleton() {
+    s_IsInitialized = s_IsLoggedIn = false;
+}
+
+void TwitterController::OnCreateSingleton() {
+    m_Kit = Kit() ? Kit() : TwitterLoginKit::CreateShipped();
+    m_Settings = GivenSettings() ? *GivenSettings() : TwitterDefine::Settings::FromEnvironment();
+}
+
+void TwitterController::Initialize(Callback<> onFinish) {
+    if (!std::exchange(s_IsInitialized, true)) {
+        m_Kit->EarlyInitialize();
+        m_Kit->Initialize();
+    }
+    onFinish();
+}
+
+void TwitterController::LogIn(Callback<> onFinish) {
+    const Callback<> finish = BeginLogin(std::move(onFinish));
+    if (!s_IsInitialized) return finish();
+    const auto session = m_Kit->session();
+    if (!session || session->userId == 0) return KitLogIn(finish);
+    // A stored session that the service still takes logs in without asking the player.
+    VerifyCredentials(Bind(this, [this, finish, userId = session->userId](bool holds) {
+        if (!holds) return KitLogIn(finish);
+        m_UserId = std::to_string(userId);
+        s_IsLoggedIn = true;
+        finish();
+    }));
+}
+
+void TwitterController::KitLogIn(Callback<> finish) {
+    BeginCheckLogin(finish);
+    m_Kit->LogIn(Bind(this, [this, finish](bool success) {
+        const auto session = m_Kit->session();
+        if (success && session) {
+            s_IsLoggedIn = true;
+            m_UserId = std::to_string(session->userId);
+        } else {
+            m_Kit->LogOut();
+        }
+        finish();
+    }));
+}
+
+Task TwitterController::CheckTransitionLogin() {
+    m_LoginTimer.reset();
+    WatchFocusForAppLogin();
+    while (m_LoginTransition == LoginTransition::None && IsGameViewInFront()) co_await NextTick();
+    if (m_LoginTransition == LoginTransition::None) m_LoginTransition = LoginTransition::LoginWithWeb;
+    m_OnApplicationFocus = {};
+    if (m_LoginTransition == LoginTransition::LoginWithWeb) {
+        // The browser has been left: give the service's answer a second of the game in front to arrive.
+        co_await Until([] { return IsGameViewInFront(); });
+        for (float counted = 0; counted < WEB_RETURN_SECONDS;) {
+            co_await NextTick();
+            if (IsGameViewInFront()) counted += Fwk::TimeManager::delta();
+        }
+    }
+    StartLoginTimer(LOGIN_TIMEOUT_SECONDS);
+}
+
+bool TwitterController::CheckLoginBeforeTimer() {
+    if (m_LoginTransition != LoginTransition::LoginWithApp || IsGameViewInFront()) return false;
+    // The application handed the login on to a browser.
+    m_LoginTransition = LoginTransition::LoginWithWeb;
+    m_LoginTimer.reset();
+    StartTask(CheckTransitionLogin());
+    return true;
+}
+
+void TwitterController::LogOut() {
+    m_Kit->LogOut();
+    s_IsLoggedIn = false;
+}
+
+std::string TwitterController::accessToken() const {
+    const auto session = s_IsInitialized ? m_Kit->session() : std::nullopt;
+    return session ? session->accessToken : std::string{};
+}
+
+std::string TwitterController::accessTokenSecret() const {
+    const auto session = s_IsInitialized ? m_Kit->session() : std::nullopt;
+    return session ? session->accessTokenSecret : std::string{};
+}
+
+std::string TwitterController::debugAccessToken() const {
+    const auto session = s_IsInitialized ? m_Kit->session() : std::nullopt;
+    return session ? session->text : std::string{};
+}
+
+void TwitterController::GetProfileIcon(const std::string& profileIconUrl,
+                                       Callback<std::shared_ptr<Texture>> onFinish) {
+    StartTask(Download(profileIconUrl, std::move(onFinish)));
+}
+
+Task TwitterController::Download(std::string url, Callback<std::shared_ptr<Texture>> onFinish) {
+    auto transfer = std::make_shared<Engine::HttpTransfer>(Engine::HttpRequest{.url = std::move(url)});
+    co_await Until([transfer] { return transfer->isDone(); });
+    const bool ok = transfer->error() == Engine::HttpTransfer::Error::None && transfer->status() == 200;
+    const std::string& body = transfer->body();
+    onFinish(ok ? Texture::FromImage({reinterpret_cast<const uint8_t*>(body.data()), body.size()}) : nullptr);
 }
 
 Task TwitterController::Send(std::shared_ptr<const TwitterDefine::BaseParams> parameters,
                              std::shared_ptr<Response> response) {
-    TwitterRestApiClient client(m_AccessToken, m_AccessTokenSecret, m_Settings);
+    TwitterRestApiClient client(accessToken(), accessTokenSecret(), m_Settings);
     if (prepareClient) prepareClient(client);
     auto transfer = std::make_shared<Engine::HttpTransfer>(client.CreateRequest(*parameters));
     co_await Until([transfer] { return transfer->isDone(); });

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "app/network/sns/twitter_rest_api_client.h"
-#include "framework/prelude.h"
+#include "app/network/sns/sns_login_kits.h"
+#include "app/network/sns/sns_login_watch.h"
 
 namespace App::Network {
 
-/// The friend list's side of the short-message service: whether the user's access token holds, and the accounts
-/// that follow the user and that the user follows, read page by page. A listing that fails or is cut short is
-/// reported as failed (nothing), never as a shorter whole.
-class TwitterController : public Trackable {
+/// The friend list's side of the short-message service, over its login kit: the login, which reuses a stored session
+/// that still holds, and the accounts that follow the player and that the player follows, read page by page through
+/// the signed client. A listing that fails or is cut short is reported as failed (nothing), never as a shorter whole.
+/// Made on first use and kept for the whole run.
+class TwitterController : public SnsLoginWatch<TwitterController> {
+    REFLECT(TwitterController, Component)
+
 public:
     static constexpr int MAX_CALL_LIMIT = 15;
-    static constexpr int DEFAULT_MAX_COUNT_PER_PAGE = 1000;
+    static constexpr int DEFAULT_MAX_COUNT_PER_PAGE = 5000;
     static constexpr int MAX_IDS_PER_LOOKUP = 100;
+    /// Seconds after the player has come back to the game before a login without a result is given up.
+    static constexpr float LOGIN_TIMEOUT_SECONDS = 1.0f;
 
     struct AccountData {
         std::string id;
@@ -22,12 +28,28 @@ public:
     using Ids = std::optional<std::vector<std::string>>;
     using Accounts = std::optional<std::vector<AccountData>>;
 
-    explicit TwitterController(TwitterDefine::Settings settings = TwitterDefine::Settings::FromEnvironment());
+    /// The instance, made on an object of its own that outlives every screen.
+    static TwitterController& Create();
+    /// Ends the instance, when there is one; the next starts uninitialised and logged out.
+    static void Dispose();
+    /// The kit and the service's address the wrapper uses: the game's own unless a test gives others. The kit takes
+    /// effect at once, the address for the next instance.
+    static void SetLoginKit(std::shared_ptr<TwitterLoginKit> kit);
+    static void SetSettings(std::optional<TwitterDefine::Settings> settings);
 
-    /// The login kit's session. The game ships no kit, so nobody is logged in until something sets one.
-    void SetAccessToken(std::string accessToken, std::string accessTokenSecret);
-    bool isLoggedIn() const { return !m_AccessToken.empty(); }
-    void LogOut() { SetAccessToken({}, {}); }
+    /// Initialises the kit once a run.
+    void Initialize(Callback<> onFinish);
+    bool isInitialized() const { return s_IsInitialized; }
+    bool isLoggedIn() const { return s_IsLoggedIn; }
+    /// Ends with `onFinish` however the login goes; `isLoggedIn` tells the outcome.
+    void LogIn(Callback<> onFinish);
+    void LogOut();
+    /// The logged-in user, in decimal; empty before a login.
+    const std::string& userId() const { return m_UserId; }
+    /// Of the stored session; empty before the kit is initialised or without a session.
+    std::string accessToken() const;
+    std::string accessTokenSecret() const;
+    std::string debugAccessToken() const;
 
     void VerifyCredentials(Callback<bool> onFinish);
     void GetFollowerIds(int requestCount, Callback<Ids> onFinish);
@@ -37,12 +59,22 @@ public:
     /// The accounts that follow the user and that the user follows, each listing up to `limitCount` ids.
     void GetMutualFollowers(int limitCount, Callback<Accounts> onFinish);
 
+    /// The picture at the address, or none when it cannot be downloaded or read.
+    void GetProfileIcon(const std::string& profileIconUrl, Callback<std::shared_ptr<Texture>> onFinish);
+
     int maxCountPerPage() const { return m_MaxCountPerPage; }
-    void SetMaxCountPerPage(int count) { m_MaxCountPerPage = std::max(count, 1); }
+    void SetMaxCountPerPage(int count) { m_MaxCountPerPage = std::clamp(count, 1, DEFAULT_MAX_COUNT_PER_PAGE); }
     /// For tests: where the signing client takes its nonce and time.
     std::function<void(TwitterRestApiClient&)> prepareClient;
 
 private:
+    void OnCreateSingleton() override;
+    void OnDestroySingleton() override;
+    Task CheckTransitionLogin() override;
+    bool CheckLoginBeforeTimer() override;
+    void KitLogIn(Callback<> finish);
+    Task Download(std::string url, Callback<std::shared_ptr<Texture>> onFinish);
+
     struct Response {
         std::string text;
         bool ok = false;
@@ -54,8 +86,12 @@ private:
     Task Mutual(int limitCount, Callback<Accounts> onFinish);
     Task Verify(Callback<bool> onFinish);
 
+    static inline bool s_IsInitialized = false;
+    static inline bool s_IsLoggedIn = false;
+
+    std::shared_ptr<TwitterLoginKit> m_Kit;
     TwitterDefine::Settings m_Settings;
-    std::string m_AccessToken, m_AccessTokenSecret;
+    std::string m_UserId;
     int m_MaxCountPerPage = DEFAULT_MAX_COUNT_PER_PAGE;
 };
 

@@ -13,6 +13,8 @@
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "app/ui/friend_list/ui_friend_list.h"
 #include "app/ui/friend_list/ui_sns_friend.h"
+#include "engine/canvas/event_system.h"
+#include "framework/ui_system/ui_root.h"
 #include "engine/core/value.h"
 #include "engine/platform/platform.h"
 #include "schema/api/Api.pb.h"
@@ -35,7 +37,9 @@ constexpr int TEXT_APPROVE_TITLE = 950424;
 constexpr int TEXT_APPROVE_QUESTION = 950425;
 constexpr int TEXT_APPROVE_FAILED = 950426;
 constexpr int TEXT_REQUESTS_TITLE = 950418;
+constexpr int TEXT_LINKED = 4120;
 constexpr int TEXT_LINK_FAILED = 4130;
+constexpr int TEXT_UNLINK_QUESTION = 4150;
 
 int SortLabel(FriendSortType type, FriendSortOrder order) {
     const bool descending = order == FriendSortOrder::Descending, ascending = order == FriendSortOrder::Ascending;
@@ -102,6 +106,12 @@ void FriendList::Bootstrap(const Fwk::SequenceParameters& parameters, bool forwa
     for (auto& row : FriendRowsFromJson(standIn.friends))
         (row->isApplying() ? m_ApplyingFriendListData : m_FriendListData).push_back(row);
     m_PendingFriendListData = FriendRowsFromJson(standIn.pending);
+    if (standIn.sns.empty()) return;
+    m_IsSnsStandIn = true;
+    m_SnsModel = std::make_unique<SnsModel>(SnsAccountService::CreateStandIn(standIn.sns));
+    const Value answers = Value::ParseJson(standIn.sns);
+    if (answers["facebook"].IsObject())
+        Network::FacebookController::SetLoginKit(Network::FacebookLoginKit::CreateStandIn(answers["facebook"]));
 }
 
 Task FriendList::Setup() {
@@ -115,20 +125,14 @@ Task FriendList::Setup() {
 }
 
 void FriendList::OnDestroy() {
-    for (auto& handle : m_HandleList) UIOrganizer::ReleaseUI(handle);
-    m_HandleList.clear();
+    m_HandleList.Release();
+    m_SnsModel->Release();
     ScreenBase::OnDestroy();
 }
 
 Task FriendList::CreateUI() {
-    const auto create = [this]<class T>(Ref<T>& ui, const AssetAddress& path, int layer) {
-        m_HandleList.push_back(UIOrganizer::CreateUI<T>(path,
-                                                        Bind(this,
-                                                             [this, &ui](Ref<T> created) {
-                                                                 ui = created;
-                                                                 ++m_CreatedCount;
-                                                             }),
-                                                        layer));
+    const auto create = [this](auto& ui, const AssetAddress& path, int layer) {
+        m_HandleList.Create(*this, ui, path, layer);
     };
     using namespace UI::FriendList;
     create(m_UIFriendList, UIFriendListController::PATH, UILayerOrganizer::Default);
@@ -140,7 +144,7 @@ Task FriendList::CreateUI() {
     create(m_UIWindowConfirmationDeleteFriend, UIWindowConfirmationDeleteFriendController::PATH, WINDOW_LAYER);
     create(m_UIWindowApproveFriendConfirmation, UIWindowApproveFriendConfirmationController::PATH, WINDOW_LAYER);
     create(m_UIWindowResultApproveFriend, UIWindowResultApproveFriendController::PATH, WINDOW_LAYER);
-    co_await Until([this] { return m_CreatedCount == std::ssize(m_HandleList); });
+    co_await Until([this] { return m_HandleList.isAllCreated(); });
     m_UIFriendList->onClickButtonBack() = Bind(this, &FriendList::OnClickBack);
     for (UIBase* window : std::initializer_list<UIBase*>{
              &*m_UIWindowSearchFriend, &*m_UIWindowResultSearchFriend, &*m_UIWindowApproveFriend,
@@ -156,7 +160,8 @@ Task FriendList::CreateUI() {
 
 void FriendList::SetUIData() {
     // Linking other services' accounts needs their kits, which this version lacks.
-    m_UIFriendList->SetInteractableSns(false);
+    m_UIFriendList->SetInteractableSns(m_IsSnsStandIn);
+    if (m_IsSnsStandIn) m_UIFriendList->onClickConnectSns = Bind(this, &FriendList::OpenConnectSns);
     m_UIFriendList->onClickButtonAddFriend = Bind(this, &FriendList::OpenSearchWindow);
     m_UIFriendList->onClickButtonApprove = Bind(this, &FriendList::OpenApproveWindow);
     m_UIFriendList->onClickButtonSort = Bind(this, &FriendList::OpenSortWindow);
@@ -372,30 +377,148 @@ void FriendList::ShowApproveResult() {
 
 void FriendList::SetupSnsFriendList() {
     auto& window = *m_UIFriendList->windowConnectSns();
-    window.onClickClose = Bind(this, [this] { m_UIFriendList->windowConnectSns()->Close(); });
+    window.onClickClose = Bind(this, &FriendList::OnClickCloseConnectSns);
     window.onClickConnect = Bind(this, &FriendList::OnClickConnect);
     window.onClickFriendRequest = Bind(this, &FriendList::OnClickSnsFriendRequest);
-    // No service is linked, so there are no friends there to find.
-    window.onClickUpdateList = Bind(this, [this] { m_UIFriendList->windowConnectSns()->UpdateList({}); });
+    window.onClickUpdateList = Bind(this, &FriendList::OnClickUpdateSnsFriendList);
 }
 
-void FriendList::OnClickConnect(ConnectType) {
-    // Without a login kit a link cannot be made: it fails at once.
-    UI::Common::UIWindowDialogController::Show({.textMessage = GetText(TEXT_LINK_FAILED)});
+void FriendList::SetEnableEventSystem(bool value) {
+    if (!UIRoot::isExistInstance()) return;
+    if (const auto events = UIRoot::instance().eventSystem()) events->SetEnabled(value);
+}
+
+void FriendList::OpenConnectSns() {
+    m_TempRunInBackgroud = Platform::runInBackground();
+    Platform::SetRunInBackground(false);
+    // No touch is taken until the window has opened.
+    SetEnableEventSystem(false);
+    const Callback<> open = Bind(this, [this] {
+        auto& window = *m_UIFriendList->windowConnectSns();
+        window.SetActive(true);
+        window.Open(Bind(this, [] { SetEnableEventSystem(true); }));
+    });
+    if (!std::exchange(m_FirstOpenConnectSns, false)) {
+        UpdateUIFriendList();
+        return open();
+    }
+    // The services linked at the server are logged in to again and their friends loaded.
+    m_SnsModel->GetSnsState(Bind(this, [this, open] {
+        const auto linked = m_SnsModel->connectTypes();
+        m_UIFriendList->windowConnectSns()->SetSns(linked);
+        ConnectSns(linked, Bind(this, [open](bool) { open(); }));
+    }));
+}
+
+void FriendList::CloseConnectSns() {
+    Platform::SetRunInBackground(m_TempRunInBackgroud);
+    m_UIFriendList->windowConnectSns()->Close();
+}
+
+void FriendList::OnClickCloseConnectSns() {
+    if (!m_InProcessing) CloseConnectSns();
+}
+
+void FriendList::OnClickConnect(ConnectType connectType) {
+    if (m_InProcessing) return;
+    if (m_SnsModel->IsConnected(connectType)) return DisconnectSns(connectType, {});
+    BeginConnect(connectType);
+}
+
+void FriendList::BeginConnect(ConnectType connectType) {
+    ConnectSns({connectType}, Bind(this, [this](bool linked) {
+                   m_InProcessing = true;
+                   UI::Common::UIWindowDialogController::Show(
+                       {.textMessage = GetText(linked ? TEXT_LINKED : TEXT_LINK_FAILED),
+                        .onClosed = Bind(this, [this] { m_InProcessing = false; })});
+               }));
+}
+
+void FriendList::ConnectSns(std::vector<ConnectType> connectTypes, Callback<bool> onFinish) {
+    m_InProcessing = true;
+    m_SnsModel->StartTask(m_SnsModel->LoginAndConnectSnsCoroutine(
+        std::move(connectTypes), Bind(this, [this, onFinish](bool linked) {
+            m_InProcessing = false;
+            m_UIFriendList->windowConnectSns()->SetSns(m_SnsModel->connectTypes());
+            UpdateUIFriendList();
+            onFinish(linked);
+        })));
+}
+
+void FriendList::DisconnectSns(ConnectType connectType, Callback<> onFinish) {
+    m_InProcessing = true;
+    UI::Common::UIWindowDialogYesNoController::Show(
+        {.textMessage = GetText(TEXT_UNLINK_QUESTION),
+         .onClickYes = Bind(this,
+                            [this, connectType, onFinish] {
+                                m_SnsModel->DisconnectSns(connectType, Bind(this, [this, onFinish] {
+                                                              m_UIFriendList->windowConnectSns()->SetSns(
+                                                                  m_SnsModel->connectTypes());
+                                                              UpdateUIFriendList();
+                                                              m_InProcessing = false;
+                                                              onFinish();
+                                                          }));
+                            }),
+         .onClickNo = Bind(this,
+                           [this, onFinish] {
+                               m_InProcessing = false;
+                               onFinish();
+                           }),
+         .onClosed = Bind(this, [this] { m_InProcessing = false; })});
+}
+
+void FriendList::OnClickUpdateSnsFriendList() {
+    if (!m_InProcessing) SearchSnsFriendList();
+}
+
+void FriendList::SearchSnsFriendList() {
+    m_InProcessing = true;
+    m_SnsModel->StartTask(m_SnsModel->UpdateSnsFriendsCoroutine(Bind(this, [this](bool) {
+        m_SnsModel->SearchSnsAccounts(Bind(this, [this] {
+            UpdateUIFriendList();
+            m_InProcessing = false;
+        }));
+    })));
+}
+
+void FriendList::UpdateUIFriendList() {
+    m_UIFriendList->windowConnectSns()->UpdateList(ToListItemData(m_SnsModel->friendGameAccountInfos()));
+}
+
+std::vector<std::shared_ptr<const UI::FriendList::SnsFriendListItemData>> FriendList::ToListItemData(
+    const std::vector<GameAccountInfo>& infos) const {
+    std::vector<std::shared_ptr<const UI::FriendList::SnsFriendListItemData>> items;
+    for (const auto& info : infos)
+        items.push_back(std::make_shared<UI::FriendList::SnsFriendListItemData>(
+            info.name, info.id, info.aliasId, info.zorCodeId, info.profileIconId, info.lastLoginDate,
+            info.connectTypes(), !HasAnyFriendState(info.id)));
+    return items;
 }
 
 void FriendList::OnClickSnsFriendRequest(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item) {
+    if (!m_InProcessing) OpenSnsFriendDetail(std::move(item));
+}
+
+void FriendList::OpenSnsFriendDetail(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item) {
+    m_InProcessing = true;
+    UI::Common::CommonUIOrganizer::instance().SetActiveLoading(true);
     const std::string gameId = item->gameId;
-    UI::FriendList::SnsAccountData account{.name = item->userName, .connectTypes = item->connectTypes};
-    m_UIFriendList->windowSnsFriendDetail()->Show(std::move(item), account,
-                                                  Bind(this,
-                                                       [this, gameId] {
-                                                           Api::SendFriendRequest::Request::Params params;
-                                                           params.set_requestaccountid(gameId);
-                                                           Network::ApiSendFriendRequest::Create()->Request(params);
-                                                           ReportNoServer();
-                                                       }),
-                                                  {});
+    m_SnsModel->LoadUserInfomation(
+        gameId, Bind(this, [this, item, gameId](std::string name, std::shared_ptr<Texture> picture) {
+            UI::Common::CommonUIOrganizer::instance().SetActiveLoading(false);
+            const auto closed = Bind(this, [this] { m_InProcessing = false; });
+            m_UIFriendList->windowSnsFriendDetail()->Show(
+                item, {.name = std::move(name), .iconTexture = std::move(picture), .connectTypes = item->connectTypes},
+                Bind(this, [this, gameId, closed] { RequestFriend(gameId, closed); }), closed);
+        }));
+}
+
+void FriendList::RequestFriend(const std::string& gameAccountId, Callback<> onFinish) {
+    Api::SendFriendRequest::Request::Params params;
+    params.set_requestaccountid(gameAccountId);
+    Network::ApiSendFriendRequest::Create()->Request(params);
+    // The request goes nowhere: it has failed, as the dialog says.
+    ReportNoServer(std::move(onFinish));
 }
 
 void FriendList::OnClickBack() {

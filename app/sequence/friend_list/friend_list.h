@@ -3,6 +3,7 @@
 #include "app/sequence/friend_list/friend_list_data.h"
 #include "app/sequence/friend_list/sns_model.h"
 #include "app/sequence/screen_base.h"
+#include "app/sequence/screen_ui_list.h"
 #include "framework/resource/resource_handle.h"
 
 namespace App::UI::FriendList {
@@ -21,12 +22,15 @@ struct SnsFriendListItemData;
 namespace App::Sequence {
 
 /// Hands the screen lists in place of the server's, for tests: the friends with the players asked, and the
-/// requests waiting, each a JSON array of users (see `FriendRowsFromJson`).
+/// requests waiting, each a JSON array of users (see `FriendRowsFromJson`). With `sns`, the other services' button
+/// opens their window, and the server's answers about links come from that JSON object (see
+/// `SnsAccountService::CreateStandIn`).
 struct FriendListBootParameter {
     static constexpr const char* KEY = "BootParameterFriendList";
 
     std::string friends;
     std::string pending;
+    std::string sns;
 };
 
 /// Users from a JSON array of objects with `userId`, `name`, `icon`, `title`, `country`, `lastLogin`, `createdAt`,
@@ -76,14 +80,30 @@ private:
     /// Every request about a friend goes unanswered without the server: the windows close and a dialog says why.
     void ReportNoServer(Callback<> onClosed = {});
     void ShowApproveResult();
-    /// The windows of friends on other services, which nothing opens while no service can be linked.
+    /// The windows of friends on other services. Nothing opens them while no service can be linked.
     void SetupSnsFriendList();
+    void OpenConnectSns();
+    void CloseConnectSns();
+    void OnClickCloseConnectSns();
     void OnClickConnect(ConnectType connectType);
+    void BeginConnect(ConnectType connectType);
+    /// Logs in to and links each service; the window then shows the links and the accounts found.
+    void ConnectSns(std::vector<ConnectType> connectTypes, Callback<bool> onFinish);
+    /// Asks first; the window then shows what is left.
+    void DisconnectSns(ConnectType connectType, Callback<> onFinish);
+    void OnClickUpdateSnsFriendList();
+    void SearchSnsFriendList();
+    void UpdateUIFriendList();
+    std::vector<std::shared_ptr<const UI::FriendList::SnsFriendListItemData>> ToListItemData(
+        const std::vector<GameAccountInfo>& infos) const;
     void OnClickSnsFriendRequest(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item);
+    void OpenSnsFriendDetail(std::shared_ptr<const UI::FriendList::SnsFriendListItemData> item);
+    void RequestFriend(const std::string& gameAccountId, Callback<> onFinish);
+    /// Switches the touches of every UI on or off.
+    static void SetEnableEventSystem(bool value);
     void OnClickBack();
 
-    std::vector<Fwk::ResourceHandlePtr> m_HandleList;
-    int m_CreatedCount = 0;
+    ScreenUIList m_HandleList;
     Ref<UI::FriendList::UIFriendListController> m_UIFriendList;
     Ref<UI::FriendList::UIWindowSortFriendListController> m_UIWindowSortFriend;
     Ref<UI::FriendList::UIWindowSearchFriendController> m_UIWindowSearchFriend;
@@ -98,6 +118,15 @@ private:
     FriendSortOrder m_SortOrder = FriendSortOrder::Descending;
     bool m_IsExceptApplying = false;
     FriendRows m_FriendAndApplyingListData, m_FriendListData, m_PendingFriendListData, m_ApplyingFriendListData;
+    /// The users whose new mark the player cleared here.
+    std::vector<std::string> m_LocalDropIsNewList;
+    /// The run-in-background setting from before the window of other services opened.
+    bool m_TempRunInBackgroud = false;
+    bool m_FirstOpenConnectSns = true;
+    /// While an operation on other services runs, their window's buttons are ignored.
+    bool m_InProcessing = false;
+    bool m_IsSnsStandIn = false;
+    std::unique_ptr<SnsModel> m_SnsModel = std::make_unique<SnsModel>();
 };
 
 }  // namespace App::Sequence

@@ -98,14 +98,8 @@ bool OptionAccountTakeover::IsValidInput(const std::string& id, const std::strin
 
 Task OptionAccountTakeover::Setup() {
     CRISoundManager::instance().PlayBGM(BgmAlias::Id::BGM_MENU_COMMON, false);
-    const auto create = [this]<class T>(Ref<T>& ui, const AssetAddress& path, int layer) {
-        m_HandleList.push_back(UIOrganizer::CreateUI<T>(path,
-                                                        Bind(this,
-                                                             [this, &ui](Ref<T> created) {
-                                                                 ui = created;
-                                                                 ++m_CreatedCount;
-                                                             }),
-                                                        layer));
+    const auto create = [this](auto& ui, const AssetAddress& path, int layer) {
+        m_HandleList.Create(*this, ui, path, layer);
     };
     create(m_UIAccountTakeover, UI::Option::UIAccountTakeoverController::PATH, UILayerOrganizer::Default);
     create(m_UIWindowAccountTakeoverConfirmation, UI::Option::UIWindowAccountTakeoverConfirmationController::PATH,
@@ -113,7 +107,7 @@ Task OptionAccountTakeover::Setup() {
     create(m_UIWindowAccountTakeoverFailure, UI::Option::UIWindowAccountTakeoverFailureController::PATH, WINDOW_LAYER);
     create(m_UIWindowAccountTakeoverIssue, UI::Option::UIWindowAccountTakeoverIssueController::PATH, WINDOW_LAYER);
     create(m_UIWindowAccountTakeoverSuccess, UI::Option::UIWindowAccountTakeoverSuccessController::PATH, WINDOW_LAYER);
-    co_await Until([this] { return m_CreatedCount == std::ssize(m_HandleList); });
+    co_await Until([this] { return m_HandleList.isAllCreated(); });
     m_UIAccountTakeover->onClickDecideButton = Bind(this, &OptionAccountTakeover::OnclickDecideButton);
     m_UIAccountTakeover->onClickIssueButton = Bind(this, &OptionAccountTakeover::OnclickIssueButton);
     m_UIAccountTakeover->onClickButtonReturn() = Bind(this, &OptionAccountTakeover::GoBack);
@@ -128,8 +122,7 @@ Task OptionAccountTakeover::Setup() {
 }
 
 void OptionAccountTakeover::OnDestroy() {
-    for (auto& handle : m_HandleList) UIOrganizer::ReleaseUI(handle);
-    m_HandleList.clear();
+    m_HandleList.Release();
     ScreenBase::OnDestroy();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/screen_base.h"
-#include "framework/resource/resource_handle.h"
+#include "app/sequence/screen_ui_list.h"
 
 namespace Api {
 class DeviceMigration_Response_Returns;
@@ -62,8 +62,7 @@ private:
     /// The request went nowhere: the error window says that the server could not be reached.
     static void ShowNoServer();
 
-    std::vector<Fwk::ResourceHandlePtr> m_HandleList;
-    int m_CreatedCount = 0;
+    ScreenUIList m_HandleList;
     Ref<UI::Option::UIAccountTakeoverController> m_UIAccountTakeover;
     Ref<UI::Option::UIWindowAccountTakeoverConfirmationController> m_UIWindowAccountTakeoverConfirmation;
     Ref<UI::Option::UIWindowAccountTakeoverFailureController> m_UIWindowAccountTakeoverFailure;

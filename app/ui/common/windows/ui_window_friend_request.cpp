@@ -28,7 +28,7 @@ std::string UIWindowFriendRequestModel::strStartData() const {
 }
 
 void UIWindowFriendRequestView::OnUpdateParameter() {
-    m_Icon->SetCharacterId(m_Model->characterId(), IconChrType::Normal);
+    m_Icon->Setup(m_Model->profileIconId());
     m_ImageNationalFlag->SetEnabled(m_NationalFlagsSetting->SetSprite(*m_ImageNationalFlag, m_Model->zorCode()));
     m_TextZor->SetText(m_Model->zorCode());
     m_TextUserName->SetText(m_Model->userName());

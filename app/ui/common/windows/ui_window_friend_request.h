@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/common/icons/ui_common_icon_profile.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 
 namespace App::UI::Common {
@@ -20,7 +21,8 @@ public:
     Callback<> onChangeParameter;
     Observable<Parameter> parameter{onChangeParameter, Parameter{0, 0}};
 
-    int characterId() const { return parameter().profileIconId; }
+    /// The sender's badge.
+    int profileIconId() const { return parameter().profileIconId; }
     const std::string& zorCode() const { return parameter().zorCode; }
     const std::string& userName() const { return parameter().userName; }
     const std::string& userTitle() const { return parameter().title; }
@@ -36,7 +38,7 @@ class UIWindowFriendRequestView : public UIView<UIWindowFriendRequestModel> {
     void OnSetup() override { m_Model->onChangeParameter = Bind(this, &UIWindowFriendRequestView::OnUpdateParameter); }
     void OnUpdateParameter();
 
-    Ref<UICommonIconChrController> m_Icon;
+    Ref<UICommonIconProfileController> m_Icon;
     Ref<Image> m_ImageNationalFlag;
     Ref<Label> m_TextUserName, m_TextUserTitle, m_TextStartDate, m_TextStageName, m_TextZor;
     std::shared_ptr<Settings::NationalFlagsSetting> m_NationalFlagsSetting;
