@@ -12,12 +12,12 @@ public:
     template <class T>
     void Create(Trackable& owner, Ref<T>& field, const AssetAddress& path, int layer) {
         m_Handles.push_back(Fwk::UIOrganizer::CreateUI<T>(path,
-                                                     Bind(&owner,
-                                                          [this, &field](Ref<T> created) {
-                                                              field = created;
-                                                              ++m_CreatedCount;
-                                                          }),
-                                                     layer));
+                                                          Bind(&owner,
+                                                               [this, &field](Ref<T> created) {
+                                                                   field = created;
+                                                                   ++m_CreatedCount;
+                                                               }),
+                                                          layer));
     }
 
     bool isAllCreated() const { return m_CreatedCount == std::ssize(m_Handles); }

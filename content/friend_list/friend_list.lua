@@ -72,7 +72,9 @@ local function service(name, text, icon, color)
     ui.chip { text = "", icon = icon, color = color, size = { 64, 64 } },
     ui.label { text = text, style = "strong", align = "left", grow = 1 },
     ui.button { "Link", text = T.NOT_LINKED, style = "quiet", width = 200, height = 70, font_size = 22, onClick = "OnClick" .. name },
-    ui.chip { "Linked", text = T.LINKED, icon = "check", color = "teal", size = { 200, 56 }, active = false } }
+    -- Pressed again, a link is undone after a question.
+    ui.button { "Linked", text = T.LINKED, icon = "check", style = "accent", width = 200, height = 70, font_size = 22,
+      onClick = "OnClick" .. name, active = false } }
 end
 
 -- Both sit below the header, which stays over the screen.

@@ -103,8 +103,9 @@ const std::map<std::string, ParameterMaker, std::less<>>& ParameterMakers() {
              })},
             {"ChallengeLetterBox", Maker<Sequence::ChallengeLetterBoxBootParameter>(
                                        [](auto& read, auto& p) { read("letters", p.letters)("details", p.details); })},
-            {"FriendList", Maker<Sequence::FriendListBootParameter>(
-                               [](auto& read, auto& p) { read("friends", p.friends)("pending", p.pending)("sns", p.sns); })},
+            {"FriendList", Maker<Sequence::FriendListBootParameter>([](auto& read, auto& p) {
+                 read("friends", p.friends)("pending", p.pending)("sns", p.sns);
+             })},
             {"RankingList", Maker<Sequence::RankingListBootParameter>(
                                 [](auto& read, auto& p) { read("stageId", p.stageId)("objective", p.objective); })},
         };

@@ -72,21 +72,21 @@ bool FacebookController::GetPermissions(const std::string& permission) const {
 
 void FacebookController::GetFriends(Callback<Accounts> onFinish) {
     if (!GetPermissions(Permissions::FRIENDS)) return onFinish(std::vector<AccountData>{});
-    m_Kit->GraphGet("/me?fields=friends", Bind(this, [onFinish](FacebookLoginKit::GraphResult result) {
-                        const Value& friends = result.dictionary["friends"];
-                        if (!IGraphResultExtention::IsSuccess(&result) || !friends.IsObject() ||
-                            !friends["data"].IsArray())
-                            return onFinish(std::nullopt);
-                        std::vector<AccountData> accounts;
-                        for (const Value& account : friends["data"].items()) {
-                            if (!account.IsObject()) continue;
-                            const auto text = [&account](std::string_view key) {
-                                return account[key].IsString() ? account[key].AsString() : std::string{};
-                            };
-                            accounts.push_back({text("id"), text("name")});
-                        }
-                        onFinish(std::move(accounts));
-                    }));
+    m_Kit->GraphGet(
+        "/me?fields=friends", Bind(this, [onFinish](FacebookLoginKit::GraphResult result) {
+            const Value& friends = result.dictionary["friends"];
+            if (!IGraphResultExtention::IsSuccess(&result) || !friends.IsObject() || !friends["data"].IsArray())
+                return onFinish(std::nullopt);
+            std::vector<AccountData> accounts;
+            for (const Value& account : friends["data"].items()) {
+                if (!account.IsObject()) continue;
+                const auto text = [&account](std::string_view key) {
+                    return account[key].IsString() ? account[key].AsString() : std::string{};
+                };
+                accounts.push_back({text("id"), text("name")});
+            }
+            onFinish(std::move(accounts));
+        }));
 }
 
 void FacebookController::GetProfileIcon(const std::string& accountId, Callback<std::shared_ptr<Texture>> onFinish) {

@@ -147,8 +147,7 @@ std::string TwitterController::debugAccessToken() const {
     return session ? session->text : std::string{};
 }
 
-void TwitterController::GetProfileIcon(const std::string& profileIconUrl,
-                                       Callback<std::shared_ptr<Texture>> onFinish) {
+void TwitterController::GetProfileIcon(const std::string& profileIconUrl, Callback<std::shared_ptr<Texture>> onFinish) {
     StartTask(Download(profileIconUrl, std::move(onFinish)));
 }
 

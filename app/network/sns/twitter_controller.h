@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/network/sns/twitter_rest_api_client.h"
 #include "app/network/sns/sns_login_kits.h"
 #include "app/network/sns/sns_login_watch.h"
+#include "app/network/sns/twitter_rest_api_client.h"
 
 namespace App::Network {
 

@@ -14,9 +14,9 @@
 #include "app/ui/friend_list/ui_friend_list.h"
 #include "app/ui/friend_list/ui_sns_friend.h"
 #include "engine/canvas/event_system.h"
-#include "framework/ui_system/ui_root.h"
 #include "engine/core/value.h"
 #include "engine/platform/platform.h"
+#include "framework/ui_system/ui_root.h"
 #include "schema/api/Api.pb.h"
 
 namespace App::Sequence {
@@ -426,12 +426,12 @@ void FriendList::OnClickConnect(ConnectType connectType) {
 }
 
 void FriendList::BeginConnect(ConnectType connectType) {
-    ConnectSns({connectType}, Bind(this, [this](bool linked) {
-                   m_InProcessing = true;
-                   UI::Common::UIWindowDialogController::Show(
-                       {.textMessage = GetText(linked ? TEXT_LINKED : TEXT_LINK_FAILED),
-                        .onClosed = Bind(this, [this] { m_InProcessing = false; })});
-               }));
+    ConnectSns(
+        {connectType}, Bind(this, [this](bool linked) {
+            m_InProcessing = true;
+            UI::Common::UIWindowDialogController::Show({.textMessage = GetText(linked ? TEXT_LINKED : TEXT_LINK_FAILED),
+                                                        .onClosed = Bind(this, [this] { m_InProcessing = false; })});
+        }));
 }
 
 void FriendList::ConnectSns(std::vector<ConnectType> connectTypes, Callback<bool> onFinish) {
@@ -451,13 +451,13 @@ void FriendList::DisconnectSns(ConnectType connectType, Callback<> onFinish) {
         {.textMessage = GetText(TEXT_UNLINK_QUESTION),
          .onClickYes = Bind(this,
                             [this, connectType, onFinish] {
-                                m_SnsModel->DisconnectSns(connectType, Bind(this, [this, onFinish] {
-                                                              m_UIFriendList->windowConnectSns()->SetSns(
-                                                                  m_SnsModel->connectTypes());
-                                                              UpdateUIFriendList();
-                                                              m_InProcessing = false;
-                                                              onFinish();
-                                                          }));
+                                m_SnsModel->DisconnectSns(
+                                    connectType, Bind(this, [this, onFinish] {
+                                        m_UIFriendList->windowConnectSns()->SetSns(m_SnsModel->connectTypes());
+                                        UpdateUIFriendList();
+                                        m_InProcessing = false;
+                                        onFinish();
+                                    }));
                             }),
          .onClickNo = Bind(this,
                            [this, onFinish] {

@@ -26,8 +26,8 @@ std::vector<FoundSnsAccount> FoundOf(const Api::SearchSnsAccounts_Response_Retur
 std::vector<SnsAccountDetail> DetailsOf(const Api::GetDetails_Response_Returns& returns) {
     std::vector<SnsAccountDetail> details;
     for (const auto& row : returns.accountdetails())
-        details.push_back({row.accountid(), row.name(), row.profileiconid(), row.aliasid(), row.zorcodeid(),
-                           row.lastplaydate()});
+        details.push_back(
+            {row.accountid(), row.name(), row.profileiconid(), row.aliasid(), row.zorcodeid(), row.lastplaydate()});
     return details;
 }
 

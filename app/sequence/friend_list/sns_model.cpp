@@ -265,8 +265,7 @@ void SnsModel::GetAccountDetails(const std::vector<std::string>& gameAccountIds,
 }
 
 void SnsModel::RegisterSns(ConnectType connectType, const std::string& id, Callback<bool> onFinish) {
-    m_Service->RegisterSnsAccount(Convert(connectType), id,
-                                  Bind(this, [this, connectType, id, onFinish](bool success) {
+    m_Service->RegisterSnsAccount(Convert(connectType), id, Bind(this, [this, connectType, id, onFinish](bool success) {
                                       if (success) m_ConnectIdDictionary[connectType] = id;
                                       onFinish(success);
                                   }));
@@ -310,11 +309,11 @@ const GameAccountInfo* SnsModel::TryFriendGetGameAccountInfo(const std::string& 
     return found == m_FriendGameAccountInfoDictionary.end() ? nullptr : &found->second;
 }
 
-void SnsModel::LoadUserInfomation(const std::string& gameId,
-                                  Callback<std::string, std::shared_ptr<Texture>> onFinish) {
+void SnsModel::LoadUserInfomation(const std::string& gameId, Callback<std::string, std::shared_ptr<Texture>> onFinish) {
     const GameAccountInfo* account = TryFriendGetGameAccountInfo(gameId);
     if (!account || account->snsInfos.empty()) return onFinish({}, nullptr);
-    const auto facebook = std::ranges::find(account->snsInfos, ConnectType::Facebook, &GameAccountInfo::SnsInfo::connectType);
+    const auto facebook =
+        std::ranges::find(account->snsInfos, ConnectType::Facebook, &GameAccountInfo::SnsInfo::connectType);
     const GameAccountInfo::SnsInfo& entry = facebook != account->snsInfos.end() ? *facebook : account->snsInfos.front();
     const auto answer = [onFinish](std::string name) {
         return [onFinish, name](std::shared_ptr<Texture> texture) { onFinish(name, std::move(texture)); };
@@ -332,17 +331,22 @@ void SnsModel::LoadUserInfomation(const std::string& gameId,
 void SnsModel::GetProfileIcon(const SnsAccountInfo& snsAccountInfo, ConnectType connectType,
                               Callback<std::shared_ptr<Texture>> onFinish) {
     std::string key;
-    if (connectType == ConnectType::Twitter) key = snsAccountInfo.profileIconUrl;
-    else if (connectType == ConnectType::Facebook) key = snsAccountInfo.id;
-    else return onFinish(nullptr);
+    if (connectType == ConnectType::Twitter)
+        key = snsAccountInfo.profileIconUrl;
+    else if (connectType == ConnectType::Facebook)
+        key = snsAccountInfo.id;
+    else
+        return onFinish(nullptr);
     auto& cache = m_ProfileIconDictionary[connectType];
     if (const auto cached = cache.find(key); cached != cache.end()) return onFinish(cached->second);
     const auto store = Bind(this, [this, connectType, key, onFinish](std::shared_ptr<Texture> texture) {
         m_ProfileIconDictionary[connectType][key] = texture;
         onFinish(std::move(texture));
     });
-    if (connectType == ConnectType::Twitter) twitterController().GetProfileIcon(key, store);
-    else facebookController().GetProfileIcon(key, store);
+    if (connectType == ConnectType::Twitter)
+        twitterController().GetProfileIcon(key, store);
+    else
+        facebookController().GetProfileIcon(key, store);
 }
 
 void SnsModel::Release() {

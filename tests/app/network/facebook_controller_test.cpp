@@ -61,9 +61,13 @@ TEST_F(FacebookControllerTest, AnAnswerAfterTheTimerHasEndedTheLoginIsIgnored) {
 TEST_F(FacebookControllerTest, FriendsComeFromTheGraphAndAFailedReadIsNoEmptyList) {
     m_Kit->loggedIn = true;
     std::optional<FacebookController::Accounts> friends;
-    const auto read = [&] { m_Controller->GetFriends(Unowned([&](FacebookController::Accounts found) { friends = found; })); };
+    const auto read = [&] {
+        m_Controller->GetFriends(Unowned([&](FacebookController::Accounts found) { friends = found; }));
+    };
     m_Kit->graph["/me?fields=friends"] = {
-        .error = {}, .dictionary = Value::ParseJson(R"({"friends":{"data":[{"id":"1","name":"Wren"}]}})"), .texture = {}};
+        .error = {},
+        .dictionary = Value::ParseJson(R"({"friends":{"data":[{"id":"1","name":"Wren"}]}})"),
+        .texture = {}};
     read();
     ASSERT_TRUE(friends && *friends && (*friends)->size() == 1u);
     EXPECT_EQ((**friends)[0].name, "Wren");

@@ -56,7 +56,8 @@ public:
     void GraphGet(std::string query, Callback<GraphResult> onResult) override {
         queries.push_back(query);
         const auto found = graph.find(query);
-        onResult(found != graph.end() ? found->second : GraphResult{.error = "unknown", .dictionary = {}, .texture = {}});
+        onResult(found != graph.end() ? found->second
+                                      : GraphResult{.error = "unknown", .dictionary = {}, .texture = {}});
     }
     void Answer(bool success) {
         loggedIn = success;

@@ -1,6 +1,6 @@
+#include "app/sequence/friend_list/sns_model.h"
 #include "app/general/save_data/app_save_data.h"
 #include "app/sequence/friend_list/common_friend_data.h"
-#include "app/sequence/friend_list/sns_model.h"
 #include "schema/api/Api.pb.h"
 #include "tests/app/network/sns_test_kits.h"
 #include "tests/support/engine_fixture.h"
