@@ -1,4 +1,5 @@
--- The ranking screen, the challenge-letter inbox and the account transfer at Mid, drawn in 450 x 800 with their
+-- The ranking screen, the challenge-letter inbox, the account transfer and the friend list with its window of other
+-- services at Mid, drawn in 450 x 800 with their
 -- windows, held to the drawing budget, with the work each change of screen takes and the undrawn ticks' times. A
 -- hundred ranking rows scroll with a constant count of objects.
 local flows, map, budget = require "flows", require "map", require "budget"
@@ -59,3 +60,22 @@ flows.wait_for_screen "HomeSequence"
 
 change("OptionAccountTakeover")
 measure("transfer", { { name = "screen" } })
+back()
+flows.wait_for_screen "HomeSequence"
+
+change("FriendList", {
+  sns = [[{"facebook": {"userId": "F9", "friends": [{"id": "F1", "name": "Corvy"}]},
+    "found": [{"accountId": "G1", "snsInfo": [{"snsType": "facebook", "snsUserId": "F1"}]}],
+    "accountDetails": [{"accountId": "G1", "name": "Corvy", "profileIconId": 1020, "zorCodeId": 1}]}]],
+})
+wait(0.6)
+for _, entry in ipairs(ui()) do
+  if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
+end
+wait(0.6)
+measure("friends", { { name = "list" }, { name = "other services", press = "Buttons/Sns" } })
+flows.press "UIWindowConnectSns/Window/Facebook/Link"
+wait_for(function() return (flows.find "UIWindowDialog/Window/Buttons/Ok" or {}).clickable end, 5, "the link's answer")
+flows.press "UIWindowDialog/Window/Buttons/Ok"
+wait(0.5)
+measure("friends found", { { name = "found" } })

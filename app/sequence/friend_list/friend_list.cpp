@@ -315,6 +315,7 @@ void FriendList::OpenWindowFriendDetail(const std::string& userId) {
         const auto opened = GetFriendOrApplyingData(userId);
         if (!opened || !opened->isNew()) return;
         opened->SetIsNew(false);
+        m_LocalDropIsNewList.push_back(userId);
         ReLoadFriendAndApplyingList();
     }));
 }

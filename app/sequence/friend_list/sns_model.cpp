@@ -120,39 +120,30 @@ Task SnsModel::LoginAndConnectSnsCoroutine(std::vector<ConnectType> connectTypes
 }
 
 Task SnsModel::FacebookLoginAndSearchFriends(Callback<bool> onFinish) {
-    SnsData& data = facebookSnsData();
-    if (data.connected) co_return onFinish(true);
-    auto& controller = facebookController();
-    const auto initialized = NewAnswer();
-    controller.Initialize(Bind(this, [initialized] { *initialized = true; }));
-    co_await Until([initialized] { return initialized->has_value(); });
-    const auto result = std::make_shared<bool>(controller.isInitialized());
-    if (*result) {
-        const auto loggedIn = NewAnswer();
-        controller.LogIn(Bind(this, [loggedIn] { *loggedIn = true; }));
-        co_await Until([loggedIn] { return loggedIn->has_value(); });
-        *result = controller.isLoggedIn();
-    }
-    if (*result) co_await LinkAndSearchFriends(ConnectType::Facebook, controller.userId(), result);
-    data.connected = *result;
-    onFinish(*result);
+    return LoginAndSearchFriends(Ref(&facebookController()), ConnectType::Facebook, &facebookSnsData,
+                                 std::move(onFinish));
 }
 
 Task SnsModel::TwitterLoginAndSearchFriends(Callback<bool> onFinish) {
-    SnsData& data = twitterSnsData();
+    return LoginAndSearchFriends(Ref(&twitterController()), ConnectType::Twitter, &twitterSnsData, std::move(onFinish));
+}
+
+template <class Controller>
+Task SnsModel::LoginAndSearchFriends(Ref<Controller> controller, ConnectType connectType, SnsData& (*snsData)(),
+                                     Callback<bool> onFinish) {
+    SnsData& data = snsData();
     if (data.connected) co_return onFinish(true);
-    auto& controller = twitterController();
     const auto initialized = NewAnswer();
-    controller.Initialize(Bind(this, [initialized] { *initialized = true; }));
+    controller->Initialize(Bind(this, [initialized] { *initialized = true; }));
     co_await Until([initialized] { return initialized->has_value(); });
-    const auto result = std::make_shared<bool>(controller.isInitialized());
+    const auto result = std::make_shared<bool>(controller->isInitialized());
     if (*result) {
         const auto loggedIn = NewAnswer();
-        controller.LogIn(Bind(this, [loggedIn] { *loggedIn = true; }));
+        controller->LogIn(Bind(this, [loggedIn] { *loggedIn = true; }));
         co_await Until([loggedIn] { return loggedIn->has_value(); });
-        *result = controller.isLoggedIn();
+        *result = controller->isLoggedIn();
     }
-    if (*result) co_await LinkAndSearchFriends(ConnectType::Twitter, controller.userId(), result);
+    if (*result) co_await LinkAndSearchFriends(connectType, controller->userId(), result);
     data.connected = *result;
     onFinish(*result);
 }

@@ -116,6 +116,10 @@ public:
 private:
     Task FacebookLoginAndSearchFriends(Callback<bool> onFinish);
     Task TwitterLoginAndSearchFriends(Callback<bool> onFinish);
+    /// Either service's login and link, with its wrapper and its data.
+    template <class Controller>
+    Task LoginAndSearchFriends(Ref<Controller> controller, ConnectType connectType, SnsData& (*snsData)(),
+                               Callback<bool> onFinish);
     /// The part of each service's login that follows its kit.
     Task LinkAndSearchFriends(ConnectType connectType, std::string userId, std::shared_ptr<bool> result);
     std::vector<std::string> NextPage(const SnsData& data, int& offsetIndex) const;

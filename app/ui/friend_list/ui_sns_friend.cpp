@@ -35,7 +35,7 @@ SnsFriendListItemData::SnsFriendListItemData(std::string userName, std::string g
       profileIconId(profileIconId),
       connectTypes(std::move(connectTypes)) {}
 
-void SnsMarks::Show(const std::vector<ConnectType>& connectTypes) const {
+void SnsIconSetting::Show(const std::vector<ConnectType>& connectTypes) const {
     m_NodeFacebook->SetActive(Holds(connectTypes, ConnectType::Facebook));
     m_NodeTwitter->SetActive(Holds(connectTypes, ConnectType::Twitter));
 }

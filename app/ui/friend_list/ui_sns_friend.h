@@ -39,7 +39,7 @@ struct SnsAccountData {
 };
 
 /// Shows the marks of the services named, and hides the others'.
-struct SnsMarks {
+struct SnsIconSetting {
     REFLECT_RECORD(FIELDS(m_NodeFacebook, m_NodeTwitter))
     Ref<GameObject> m_NodeFacebook, m_NodeTwitter;
 
@@ -71,7 +71,7 @@ private:
     Ref<Label> m_TextUserName, m_TextTitle, m_TextLastLoginTime, m_TextZor;
     Ref<Common::UICommonIconNationalFlagController> m_IconNationalFlag;
     Ref<Common::UICommonIconProfileController> m_IconProfile;
-    SnsMarks m_SnsIconSetting;
+    SnsIconSetting m_SnsIconSetting;
 };
 
 UI_PLAIN_PARTS(UIWindowConnectSns);
@@ -138,7 +138,7 @@ public:
         REFLECT_RECORD(FIELDS(m_TextName, m_ImageIcon, m_Marks))
         Ref<Label> m_TextName;
         Ref<RawImage> m_ImageIcon;
-        SnsMarks m_Marks;
+        SnsIconSetting m_Marks;
     };
 
 private:
