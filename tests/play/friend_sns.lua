@@ -2,7 +2,7 @@
 -- made-up answers of the server: the first opening asks for the links, linking logs in and finds two game accounts
 -- among the friends there, one of whom is a friend already and cannot be asked again; one friend's two accounts,
 -- whose request fails at once without the server; unlinking after the question, which empties the list; the window
--- closes and the screen is left. Give a folder for pictures.
+-- closes and the screen is left. No text overflows. Give a folder for pictures; --locale takes any language.
 local flows, map = require "flows", require "map"
 
 local CONNECT = "UIFriendList/UIWindowConnectSns/Window/"
@@ -15,6 +15,14 @@ end
 local function shown(path)
   local found = node(path)
   return found and found.active
+end
+
+--- Takes a picture and fails when a text of the windows does not fit.
+local function look(name)
+  flows.look(name)
+  for _, entry in ipairs(ui()) do
+    assert(not entry.overflow, ("%s: %s does not fit: %s"):format(name, entry.path, tostring(entry.text)))
+  end
 end
 
 local function press_dialog(window, button)
@@ -53,13 +61,13 @@ wait_for(function() return shown(CONNECT .. "LinkNote") end, 5, "the window open
 wait(0.4)
 assert(not shown(CONNECT .. "LinkedNote"), "nothing is linked yet")
 assert(shown(CONNECT .. "Found/None"), "no one is found yet")
-flows.look "sns_unlinked"
+look "sns_unlinked"
 
 -- Linking logs in, links at the server, loads the friends and finds two of them in the game.
 flows.press(CONNECT .. "Facebook/Link")
 wait_for(function() return flows.find "UIWindowDialog/Window/Words/Message" end, 5, "the link's answer")
-assert(text_of "UIWindowDialog/Window/Words/Message":find "linked", "the link is made")
-flows.look "sns_linked_dialog"
+assert(shown(CONNECT .. "Facebook/Linked"), "the link is made")
+look "sns_linked_dialog"
 press_dialog("UIWindowDialog", "Ok")
 assert(shown(CONNECT .. "LinkedNote") and shown(CONNECT .. "Facebook/Linked"), "the network is linked")
 assert(not shown(CONNECT .. "Found/None"), "friends are found")
@@ -68,15 +76,25 @@ local second = CONNECT .. "Found/List/Viewport/Content/01/Column/"
 assert(text_of(first .. "Card/Name") == "Corvy", "the game account's name: " .. tostring(text_of(first .. "Card/Name")))
 assert(text_of(second .. "Card/Name") == "Brugo")
 assert(shown(first .. "Card/Marks/Network"), "found through the network")
-flows.look "sns_found"
+look "sns_found"
 
--- A friend already cannot be asked; the other can, and the detail shows both accounts.
-assert(not (flows.find(second .. "Request") or {}).clickable, "Brugo is a friend already")
+-- A friend already cannot be asked: the detail shuts the request. The other can, and it shows both accounts.
+local list = node(CONNECT .. "Found/List")
+swipe(list.x, list.y - 150, list.x, list.y + 150, 0.3)
+wait(1)
+flows.press(second .. "Request")
+wait(0.6)
+assert(text_of "UIWindowSnsFriendDetail/Window/Game/Card/Name" == "Brugo")
+assert(not flows.find("UIWindowSnsFriendDetail/Window/Buttons/Request").clickable, "Brugo is a friend already")
+flows.press "UIWindowSnsFriendDetail/Window/Buttons/Back"
+wait(0.6)
+swipe(list.x, list.y + 150, list.x, list.y - 150, 0.3)
+wait(1)
 flows.press(first .. "Request")
 wait(0.6)
 assert(text_of "UIWindowSnsFriendDetail/Window/Game/Card/Name" == "Corvy")
 assert(text_of "UIWindowSnsFriendDetail/Window/There/Name" == "Corvy on the network", "the name on the network")
-flows.look "sns_detail"
+look "sns_detail"
 flows.press "UIWindowSnsFriendDetail/Window/Buttons/Request"
 wait_for(function() return flows.find "UIWindowDialog/Window/Words/Message" end, 5, "the request's answer")
 press_dialog("UIWindowDialog", "Ok")
@@ -86,7 +104,7 @@ flows.press(CONNECT .. "Facebook/Linked")
 press_dialog("UIWindowDialogYesNo", "No")
 assert(shown(CONNECT .. "Facebook/Linked"), "No keeps the link")
 flows.press(CONNECT .. "Facebook/Linked")
-flows.look "sns_unlink_question"
+look "sns_unlink_question"
 press_dialog("UIWindowDialogYesNo", "Yes")
 wait(0.4)
 assert(shown(CONNECT .. "LinkNote") and shown(CONNECT .. "Facebook/Link"), "unlinked")
