@@ -54,7 +54,7 @@ local function tree(style)
 end
 
 local STYLES = {
-  tav = { lunge = 7, jump = 1, counter = 2, wary = 1 },
+  tav = { lunge = 10, jump = 1, counter = 1, wary = 1 },
   brg = { lunge = 8, jump = 1, counter = 1, wary = 1 },
   gra = { lunge = 6, jump = 2, counter = 1, wary = 2 },
   jex = { lunge = 6, jump = 1, counter = 3, wary = 2 },

@@ -7,15 +7,19 @@ local controllers = require "lib.controllers"
 local poses = require "lib.poses"
 local with = poses.with
 
+--- The foil's turn across the body, so that its point meets the opponent's centre line whatever the fencer's build:
+--- a broad fencer's sword hand stands farther out from that line than a slight one's.
+local AIM = -14
+
 local EN_GARDE = with(poses.stand, { move = { 0, -10, 0 }, hips = { 4, -35 }, spine = { 2, 25 }, head = { -4, 10 },
-  armR = { 55, 15, 45, 0 }, armL = { 40, -70, 100, -40 }, itemR = { -80, 0, 0 },
+  armR = { 55, 15, 45, 0 }, armL = { 40, -70, 100, -40 }, itemR = { -80, AIM, 0 },
   footR = { 6, 0, 24 }, footL = { -4, 0, -16, 0, -60 } })
 local SALUTE = with(poses.stand, { hips = { 0, -20 }, spine = { 0, 10 }, armR = { 150, 10, 60, 0 }, itemR = { 170, 0, 0 },
   armL = { 10, -10, 10, 0 } })
 local LUNGE = with(EN_GARDE, { move = { 0, -24, 30 }, hips = { 10, -25 }, spine = { 18, 20 }, head = { -16, 10 },
-  armR = { 90, 5, 0, 0 }, armL = { -10, -50, 10, 0 }, itemR = { -90, 0, 0 }, footR = { 6, 0, 70 },
+  armR = { 90, 5, 0, 0 }, armL = { -10, -50, 10, 0 }, itemR = { -90, AIM, 0 }, footR = { 6, 0, 70 },
   footL = { -4, 0, -30, 0, -70 } })
-local LOW = with(LUNGE, { move = { 0, -30, 28 }, armR = { 60, 5, 0, 0 }, itemR = { -70, 0, 0 } })
+local LOW = with(LUNGE, { move = { 0, -30, 28 }, armR = { 60, 5, 0, 0 }, itemR = { -70, AIM, 0 } })
 local GUARD = with(EN_GARDE, { move = { 0, -12, -4 }, armR = { 70, 35, 80, -30 }, itemR = { -40, -40, 0 },
   spine = { -2, 30 } })
 local REEL = with(EN_GARDE, { move = { 0, -6, -12 }, spine = { -20, 35 }, head = { -20, 20 }, armR = { 30, 50, 20, 0 },
@@ -28,7 +32,7 @@ local CHARGE = with(EN_GARDE, { move = { 0, -16, -6 }, spine = { 6, 35 }, armR =
 local JUMP_UP = with(EN_GARDE, { lift = { 0, 14, 12 }, spine = { 10, 20 }, armR = { 130, 10, 30, 0 }, itemR = { -130, 0, 0 },
   legs = { 30, 5, 70, 20 } })
 local JUMP_STRIKE = with(EN_GARDE, { lift = { 0, 4, 34 }, move = { 0, -18, 0 }, spine = { 25, 15 }, armR = { 80, 5, 0, 0 },
-  itemR = { -80, 0, 0 }, legs = { 40, 5, 60, 10 } })
+  itemR = { -80, AIM, 0 }, legs = { 40, 5, 60, 10 } })
 
 local function loop(pose, seconds, other)
   return clips.motion { loop = true, seconds = seconds, { 0, pose }, { seconds / 2, with(pose, other) } }
@@ -76,7 +80,7 @@ local states = {
   tav_fenein_dmg_01_01 = clips.motion { { 0, EN_GARDE }, { 0.15, REEL, "snap" }, { 0.5, REEL }, { 0.8, EN_GARDE, "out" } },
   tav_fenein_dmg_01_02 = clips.motion { { 0, EN_GARDE }, { 0.1, REEL, "snap" }, { 0.4, EN_GARDE, "out" } },
   tav_fenein_dmg_01_00 = clips.motion { { 0, EN_GARDE }, { 0.1, HIT, "snap" }, { 0.5, HIT }, { 0.7, EN_GARDE, "out" } },
-  tav_fenein_dmg_02_00 = clips.motion { { 0, GUARD }, { 0.1, with(HIT, { spine = { -15, 30 } }), "snap" }, { 0.5, EN_GARDE, "out" } },
+  tav_fenein_dmg_02_00 = clips.motion { { 0, GUARD }, { 0.08, with(HIT, { spine = { -15, 30 } }), "snap" }, { 0.3, EN_GARDE, "out" } },
   tav_fenein_dmg_03_00 = clips.motion { { 0, REEL }, { 0.25, with(REEL, { turn = { -30, 0, 0 } }), "in" }, { 0.5, DOWN, "snap" } },
   tav_fenein_dmg_03_01_loop = loop(DOWN, 1.2, { head = { -10 } }),
 }

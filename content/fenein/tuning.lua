@@ -12,14 +12,15 @@ local function capsule(center, radius, height, direction)
   return { center = center, radius = radius, height = height, direction = direction or 1 }
 end
 
---- Each fencer's body: its power in a clash, its steps and lunges, its reach and the computer's pace.
+--- Each fencer's body: its power in a clash, its steps and lunges, the reach of its lunge (a little inside the
+--- farthest distance from which it touches a fencer standing still, which a long arm lengthens) and its charge.
 local FENCERS = {
-  { name = "tavrin", power = 10, step = 0.05, lunge = 0.12, reach = 0.26, charge = 0.25 },
-  { name = "brugo", power = 12, step = 0.048, lunge = 0.12, reach = 0.26, charge = 0.26 },
-  { name = "gravon", power = 15, step = 0.044, lunge = 0.12, reach = 0.26, charge = 0.25 },
-  { name = "jexon", power = 9, step = 0.055, lunge = 0.13, reach = 0.26, charge = 0.24 },
-  { name = "tazzle", power = 10, step = 0.052, lunge = 0.12, reach = 0.26, charge = 0.24 },
-  { name = "ostrel", power = 11, step = 0.05, lunge = 0.12, reach = 0.26, charge = 0.25 },
+  { name = "tavrin", power = 10, step = 0.05, lunge = 0.12, reach = 0.29, charge = 0.25 },
+  { name = "brugo", power = 12, step = 0.048, lunge = 0.12, reach = 0.285, charge = 0.26 },
+  { name = "gravon", power = 15, step = 0.044, lunge = 0.12, reach = 0.305, charge = 0.25 },
+  { name = "jexon", power = 9, step = 0.055, lunge = 0.13, reach = 0.3, charge = 0.24 },
+  { name = "tazzle", power = 10, step = 0.052, lunge = 0.12, reach = 0.285, charge = 0.24 },
+  { name = "ostrel", power = 11, step = 0.05, lunge = 0.12, reach = 0.285, charge = 0.25 },
 }
 
 local characters, ais, gauges, animations = {}, {}, {}, {}
@@ -48,12 +49,12 @@ for _, f in ipairs(FENCERS) do
     guardBoxColliderParameter = capsule({ 0, 0.1, 0.05 }, 0.045, 0.14),
   }
   ais[#ais + 1] = {
-    name = f.name, attackHighStartDurationMin = 0.05, attackHighStartDurationMax = 1.4,
+    name = f.name, attackHighStartDurationMin = 0, attackHighStartDurationMax = 1.4,
     attackLowStartDurationMin = 0.05, attackLowStartDurationMax = 1.4, attackJumpStartDurationMin = 0.1,
     attackJumpStartDurationMax = 1.6, attackStepStartDurationMin = 0.1, attackStepStartDurationMax = 1.6,
-    guardStartDurationMin = 0.02, guardStartDurationMax = 0.9, afterMoveDurationMin = 0.05, afterMoveDurationMax = 0.8,
-    attackRange = f.reach, attackRangeErrorMin = 0, attackRangeErrorMax = 0.12, idleTimeDurationMin = 0.1,
-    idleTimeDurationMax = 1.2, decrementATBRateMin = 80, decrementATBRateMax = 300, censorUpdateSpan = 0.2,
+    guardStartDurationMin = 0, guardStartDurationMax = 0.9, afterMoveDurationMin = 0.02, afterMoveDurationMax = 0.8,
+    attackRange = f.reach, attackRangeErrorMin = 0, attackRangeErrorMax = 0.12, idleTimeDurationMin = 0.02,
+    idleTimeDurationMax = 1.2, decrementATBRateMin = 80, decrementATBRateMax = 450, censorUpdateSpan = 0.2,
     actionInterval = 1,
   }
   gauges[#gauges + 1] = { name = f.name, RecoveryATBAmount = 25, AttackHighOneShotCost = 40, AttackLowOneShotCost = 40,
@@ -109,12 +110,12 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
     shakeMagnitudeOnGuardBreak = { 0.006, 0.003, 0 }, shakeTotalTimeOnGuardBreak = 0.5, shakeOneTimeOnGuardBreak = 0.08,
     shakeMagnitudeOnGameSet = { 0.008, 0.004, 0 }, shakeTotalTimeOnGameSet = 0.6, shakeOneTimeOnGameSet = 0.08 },
   dokidokiHitParameter = { camera1PeformDuration = 0.6, camera2PeformDuration = 0.6, camera3PeformDuration = 0.7 },
-  cameraPreStart1Parameter = shot { back = 1.6, offset = { 0, 0.5, 0 }, angle = { 0, 35, 0 }, fovy = 45 },
-  cameraPreStart2Parameter = shot { back = 1.0, offset = { 0, 0.22, 0 }, angle = { 0, 10, 0 }, fovy = 42 },
-  cameraUserIntroParameter1 = shot { back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, -60, 0 }, fovy = 38 },
-  cameraUserIntroParameter2 = shot { back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
-  cameraComIntroParameter1 = shot { back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
-  cameraComIntroParameter2 = shot { back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
+  cameraPreStart1Parameter = shot { rotation = { 0, 180, 0 }, back = 1.6, offset = { 0, 0.5, 0 }, angle = { 0, 35, 0 }, fovy = 45 },
+  cameraPreStart2Parameter = shot { rotation = { 0, 180, 0 }, back = 1.0, offset = { 0, 0.22, 0 }, angle = { 0, 10, 0 }, fovy = 42 },
+  cameraUserIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, -60, 0 }, fovy = 38 },
+  cameraUserIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
+  cameraComIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
+  cameraComIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
   cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 1.05, far_back = 1.4,
     offset = { 0, 0.34, 0 }, zoom = -0.12, fovy = 36 },
   cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.5, far_back = 1.7,

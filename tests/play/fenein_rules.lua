@@ -1,9 +1,14 @@
--- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; the SP button of a fencer with its
--- special action charges, cuts in and steps in with the step attack; then Extra, each kind of boss, a letter and restarts from the pause menu.
+-- playtest: --development
+-- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; of two lunges
+-- that meet, the one begun first scores whoever the fencers are; a held guard turns lunges away while its gauge
+-- lasts; the SP button of a fencer with its special action charges, cuts in and steps in with the step attack; then
+-- Extra, each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
-local flows, matches = require "flows", require "matches"
+local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 local IDLE, ATTACK_HIGH, ATTACK_STEP, REPOST, DAMAGE_HIGH, DAMAGE_LOW = 3, 8, 11, 16, 25, 26
+local HIGH_CHARGE, GUARD, FAILED_GUARD = 13, 17, 19
+local TAVRIN, GRAVON = 0, 2
 
 local function fencers()
   local me, other
@@ -33,9 +38,13 @@ end
 assert(by[ATTACK_HIGH] > 0 and by[REPOST] > 0, "an expert scores by lunges and by ripostes")
 
 -- A swipe right held down steps in, a step at a time: a step that follows a step moves with its clip, at no more
--- than a step's pace, rather than jumping its whole length at once.
+-- than a step's pace, rather than jumping its whole length at once. The computer stands still meanwhile.
 matches.boot { sport = "Fenein", com_level = 20 }
 matches.wait_for_play()
+menu.open()
+menu.turn_to "Fenein"
+menu.press "COMAI無効"
+menu.close()
 wait_for(function() local me = fencers() return me and me.m_CurrentState == IDLE end, 20, "the fencer on guard")
 wait(4)
 local start, last, fastest = fencers().m_PosX, fencers().m_PosX, 0
@@ -49,6 +58,72 @@ end
 release(0)
 print(("held steps: %.3f in all, at most %.4f a tick"):format(last - start, fastest))
 assert(last - start > 0.04 and fastest < 0.01, "held steps move evenly")
+
+--- Boots a bout in which the computer stands still but lunges whenever it can (the debug page's switches).
+local function boot_lunging_computer(character, opponent, level)
+  matches.boot { sport = "Fenein", com_level = level or 50, character = character, opponent = opponent }
+  matches.wait_for_play()
+  menu.open()
+  menu.turn_to "Fenein"
+  menu.press "COMAI無効"
+  menu.press "CPU自動攻撃(上段)"
+  menu.close()
+end
+
+local function struck(fencer) return fencer.m_CurrentState == DAMAGE_HIGH or fencer.m_CurrentState == DAMAGE_LOW end
+
+-- Two lunges that meet: at each Allez the computer lunges at once, and the user a few ticks later from the same
+-- distance, so that both foils land in one frame. The lunge begun first scores, though the user's contact is the
+-- one examined last, and a broad fencer's foil meets a slight one's body as surely as the other way round.
+for _, pair in ipairs { { TAVRIN, TAVRIN }, { GRAVON, GRAVON }, { GRAVON, TAVRIN }, { TAVRIN, GRAVON } } do
+  boot_lunging_computer(pair[1], pair[2])
+  local scores = { 0, 0 }
+  for _ = 1, 2 do
+    wait_for(function() local me, other = fencers() return me.m_CurrentState ~= IDLE and other.m_CurrentState ~= IDLE end,
+      20, "the exchange's end")
+    wait_for(function() local me, other = fencers() return me.m_CurrentState == IDLE and other.m_CurrentState == IDLE end,
+      20, "the Allez")
+    local placed, lunged, started = false, false, {}
+    for tick = 1, 300 do
+      local me, other = fencers()
+      if not placed and (other.m_CurrentState ~= IDLE or tick > 200) then break end
+      if not placed and tick > 60 then
+        place("/" .. me.path, { position = { -0.15, 0, 0 } })
+        place("/" .. other.path, { position = { 0.15, 0, 0 } })
+        placed = true
+      end
+      step()
+      me, other = fencers()
+      if other.m_CurrentState == HIGH_CHARGE and not started[2] then started[2] = tick end
+      if me.m_CurrentState == HIGH_CHARGE and not started[1] then started[1] = tick end
+      if started[2] and not lunged and tick == started[2] + 1 then touch(0, 375, 700) end
+      if started[2] and not lunged and tick == started[2] + 2 then release(0) lunged = true end
+      if struck(other) then scores[1] = scores[1] + 1 break end
+      if struck(me) then scores[2] = scores[2] + 1 break end
+    end
+    assert(started[1] and started[2] and started[1] - started[2] <= 4, "both fencers lunged, a few ticks apart")
+  end
+  print(("lunges that meet, %d against %d: the user %d, the computer %d"):format(pair[1], pair[2], scores[1], scores[2]))
+  assert(scores[2] == 2, "the lunge begun first scores")
+end
+
+-- A held guard against a computer that lunges whenever it can: each blow fails the guard and pushes the fencer back,
+-- but it is up again before the next lunge lands, so no touch is lost until the gauge runs dry.
+boot_lunging_computer(TAVRIN, TAVRIN, 99)
+wait_for(function() return fencers().m_CurrentState == IDLE end, 20, "the fencer on guard")
+touch(0, 375, 700)
+for i = 1, 6 do step() touch(0, 375, 700 - 15 * i) end
+local failed, was, hit = 0, nil, false
+for _ = 1, 60 * 5 do
+  step()
+  local me = fencers()
+  if me.m_CurrentState == FAILED_GUARD and was ~= FAILED_GUARD then failed = failed + 1 end
+  was, hit = me.m_CurrentState, hit or struck(me)
+  if me.m_Gauge < 0.1 then break end
+end
+release(0)
+print(("a held guard: %d failed guards and %s"):format(failed, hit and "a touch lost" or "no touch lost"))
+assert(failed >= 3 and not hit, "a held guard turns lunge after lunge away")
 
 -- The SP button: its press starts the step attack of a fencer who has mastered it.
 matches.boot { sport = "Fenein", com_level = 20, special = true }

@@ -33,6 +33,7 @@ FeneinContactFacts FactsOf(const Player::FeneinPlayer& player) {
     facts.inHitFrame = player.IsActiveHitFrame();
     facts.inClashFrame = player.IsActiveClashFrame();
     facts.power = player.currentPowerParameter();
+    facts.attackStartTime = player.attackStartTime();
     return facts;
 }
 
@@ -167,7 +168,9 @@ void FeneinColliderOrganizer::CheckHit(const FeneinContactFacts& attacker, const
     if (FeneinDebugMenu::notStopPlay()) return;
     const bool repost = attacker.isRepost;
     if (!repost && !(attacker.isAttack && (attacker.isJump || !defender.isGuard) && attacker.inHitFrame)) return;
+    if (!repost && !HasRightOfWay(attacker)) return;
     m_HitEventInfo.Clear();
+    m_HitAttackStartTime = attacker.attackStartTime;
     m_HitEventInfo.getPointPlayerIndex = attacker.playerIndex;
     m_HitEventInfo.colliderId = colliderId;
     m_HitEventInfo.messageId = FeneinMessageId::Hit;
@@ -183,6 +186,16 @@ void FeneinColliderOrganizer::CheckHit(const FeneinContactFacts& attacker, const
         m_HitEventInfo.priority = 2;
     }
     Choose(m_HitEventInfo);
+}
+
+bool FeneinColliderOrganizer::HasRightOfWay(const FeneinContactFacts& attacker) const {
+    constexpr float SAME_FRAME = 0.001f;
+    const bool otherTouched = m_ColliderEventInfo == &m_HitEventInfo && m_HitEventInfo.priority == 2 &&
+                              m_HitEventInfo.getPointPlayerIndex != attacker.playerIndex;
+    if (!otherTouched) return true;
+    const float lead = m_HitAttackStartTime - attacker.attackStartTime;
+    if (std::abs(lead) < SAME_FRAME) return Random::Range(0, 2) == 0;
+    return lead > 0;
 }
 
 void FeneinColliderOrganizer::CheckColliderEvent(const Ref<GameObject>& hit, const Ref<Collider>& other) {

@@ -121,6 +121,8 @@ struct FeneinContactFacts {
     bool inHitFrame = false;
     bool inClashFrame = false;
     int power = 0;
+    /// The game clock when its attack began (seconds).
+    float attackStartTime = 0;
 };
 
 /// Builds the fencers' volumes, collects what they touch in a frame, and fires at most one event a frame: a clash
@@ -146,6 +148,8 @@ public:
     void CheckClash(const FeneinContactFacts& a, const FeneinContactFacts& b, bool forceClash);
     void CheckGuard(const FeneinContactFacts& attacker, const FeneinContactFacts& defender);
     /// A touch is written only once its checks pass, so a later contact that fails them cannot undo one that landed.
+    /// When both fencers touch in one frame the attack begun first scores, and one begun in the same frame as the
+    /// other's is drawn for, so that neither side wins a double touch by the order in which contacts are reported.
     void CheckHit(const FeneinContactFacts& attacker, const FeneinContactFacts& defender, int colliderId);
     const ColliderEventInfo* chosenEvent() const { return m_ColliderEventInfo; }
     const HitEventInfo& hitEvent() const { return m_HitEventInfo; }
@@ -156,6 +160,7 @@ private:
     void OnEnter(Ref<GameObject> hit, Ref<Engine::Collider> other);
     void CheckColliderEvent(const Ref<GameObject>& hit, const Ref<Engine::Collider>& other);
     void Choose(ColliderEventInfo& info);
+    bool HasRightOfWay(const FeneinContactFacts& attacker) const;
     void FireGuard();
     void FireHit();
     void FireClash();
@@ -170,6 +175,7 @@ private:
     ClashEventInfo m_ClashEventInfo;
     HitEventInfo m_HitEventInfo;
     GuardEventInfo m_GuardEventInfo;
+    float m_HitAttackStartTime = 0;
 };
 
 }  // namespace App::Sports::Fenein

@@ -124,6 +124,9 @@ public:
     Quat guardRotation() const;
     float pushOutDistance() const { return m_CharacterParameter->powerHitBackDistance; }
     int currentPowerParameter() const { return m_CharacterParameter->basePowerParameter; }
+    /// The game clock, in seconds, when the fencer's latest attack left its charge: of two touches in one frame, the
+    /// attack begun first has the right of way.
+    float attackStartTime() const { return m_AttackStartTime; }
     Vec3 GetForwardDirection() const;
 
     // The bout's calls.
@@ -310,6 +313,7 @@ private:
     std::vector<Ref<Engine::Renderer>> m_CharaMeshRenderers;
     float m_HitBackDistance = 0;
     float m_UnderAttackTimeStamp = 0;
+    float m_AttackStartTime = 0;
     bool m_SweatEffectRequest = false;
     Ref<Fwk::EffectComponent> m_GuardEffect, m_ChargeEffect, m_JumpChargeEffect, m_SweatEffect, m_SPEffect,
         m_SuperShineEffect, m_SPActionEffect, m_SmokeEffect, m_SwordEffect, m_ParadeEffect, m_JumpAttackEffect,

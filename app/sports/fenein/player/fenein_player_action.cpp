@@ -411,6 +411,7 @@ void FeneinPlayer::StateChargeExit() {
 // Lunges.
 
 void FeneinPlayer::LungeEnter() {
+    m_AttackStartTime = GameClock();
     m_BeginPos = transform()->position();
     ChangeAnimation(FORWARD_STEP, m_CharacterParameter->attackStepMotionStepSpeed);
     m_StepTimer.SetStartTime(FrameCountOf(FORWARD_STEP) / SpeedOf(FORWARD_STEP) / 60.0f);
@@ -512,6 +513,7 @@ void FeneinPlayer::StateRepostExit() {
 }
 
 void FeneinPlayer::StateAttackJumpEnter() {
+    m_AttackStartTime = GameClock();
     m_StatusBit.Reset(Status::EndJumpEffect);
     m_StatusBit.Reset(Status::PlayedSwordEffect);
     m_StatusBit.Set(Status::DetectAttackMiss);
@@ -547,6 +549,7 @@ void FeneinPlayer::StateAttackJumpExit() {
 }
 
 void FeneinPlayer::StateAttackLowEnter() {
+    m_AttackStartTime = GameClock();
     m_StatusBit.Set(Status::DetectAttackMiss);
     m_AttackStunTimer.SetStartTime(m_CharacterParameter->attackLowStunDuration);
     UseATBGauge(-m_CharacterATBParameter->AttackLowOneShotCost);

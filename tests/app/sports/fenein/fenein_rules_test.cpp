@@ -72,10 +72,12 @@ TEST(FeneinRankScore, AgainstALetterTheUserMustBeatItsScore) {
 }
 
 /// The facts of a fencer in a frame of contacts.
-FeneinContactFacts Fencer(int index, std::initializer_list<std::string_view> facts, int power = 10) {
+FeneinContactFacts Fencer(int index, std::initializer_list<std::string_view> facts, int power = 10,
+                          float attackStartTime = 0) {
     FeneinContactFacts f;
     f.playerIndex = index;
     f.power = power;
+    f.attackStartTime = attackStartTime;
     for (const std::string_view fact : facts) {
         if (fact == "repost") f.isRepost = f.isAttack = true;
         if (fact == "high") f.isAttack = f.isHigh = f.isHighOrStep = true;
@@ -107,6 +109,38 @@ TEST(FeneinContacts, AContactOutsideTheWindowAfterATouchLeavesTheTouch) {
     contacts.CheckHit(Fencer(0, {"high"}), Fencer(1, {}), 5);
     EXPECT_EQ(contacts.chosenEvent()->priority, 2);
     EXPECT_EQ(contacts.hitEvent().colliderId, 4);
+}
+
+TEST(FeneinContacts, OfTwoTouchesInAFrameTheAttackBegunFirstScoresWhicheverIsReportedLast) {
+    for (const auto& [userStart, comStart, scorer] : {std::tuple{1.0f, 1.1f, 0}, {1.1f, 1.0f, 1}}) {
+        for (const bool userFirst : {true, false}) {
+            FeneinColliderOrganizer contacts;
+            const FeneinContactFacts user = Fencer(0, {"high", "window"}, 10, userStart);
+            const FeneinContactFacts com = Fencer(1, {"high", "window"}, 10, comStart);
+            if (userFirst) {
+                contacts.CheckHit(user, com, 1);
+                contacts.CheckHit(com, user, 2);
+            } else {
+                contacts.CheckHit(com, user, 2);
+                contacts.CheckHit(user, com, 1);
+            }
+            EXPECT_EQ(contacts.hitEvent().getPointPlayerIndex, scorer) << "reported first: " << (userFirst ? 0 : 1);
+        }
+    }
+}
+
+TEST(FeneinContacts, TouchesOfAttacksBegunInOneFrameAreDrawnFor) {
+    Random::Seed(7);
+    int user = 0;
+    constexpr int FRAMES = 400;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        FeneinColliderOrganizer contacts;
+        contacts.CheckHit(Fencer(0, {"high", "window"}, 10, 2.0f), Fencer(1, {}), 1);
+        contacts.CheckHit(Fencer(1, {"high", "window"}, 10, 2.0f), Fencer(0, {}), 2);
+        if (contacts.hitEvent().getPointPlayerIndex == 0) ++user;
+    }
+    EXPECT_GT(user, FRAMES * 2 / 5);
+    EXPECT_LT(user, FRAMES * 3 / 5);
 }
 
 TEST(FeneinContacts, AJumpBreaksAGuardAndAClashGoesToTheStronger) {

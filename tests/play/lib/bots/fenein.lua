@@ -34,6 +34,11 @@ end
 
 local function lunging(state) return state == HIGH_CHARGE or state == CHARGE end
 
+--- How far apart the fencers may stand for a lunge to reach, as the eye judges it: a little beyond the reach that the
+--- computer's tuning takes for certain, since a lunge carries its point on past it.
+local LUNGE_REACH = 0.32
+local function within_lunge(me, other) return math.abs(other.m_PosX - me.m_PosX) <= LUNGE_REACH end
+
 --- Guards from the opponent's charge and lets go a while after the blow lands on the guard, which a skilled hand
 --- makes fall within the just guard.
 local function guard(skill, play)
@@ -86,7 +91,7 @@ return function(skill, match)
       tap(X, Y)
       wait(0.2)
     elseif (lunging(other.m_CurrentState) or other.m_CurrentState == ATTACK_HIGH) and me.m_CurrentState == IDLE
-      and me.m_Gauge > 0.16 and (not play.patient or other.m_InReach) then
+      and me.m_Gauge > 0.16 and (not play.patient or within_lunge(me, other)) then
       -- A patient fencer spends no guard on a lunge that falls short.
       if math.random() < play.guard then guard(skill, play) else wait(0.4) end
     elseif play.patient and (lunging(other.m_CurrentState) or other.m_CurrentState == ATTACK_HIGH) then
