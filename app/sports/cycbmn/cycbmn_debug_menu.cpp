@@ -64,8 +64,9 @@ void CycbmnDebugSwitches::BuildVerificationPage(DebugMenu::SwitchPage& page) {
                 level(prefabInvisibleLv, &CycbmnDebugMenu::ApplyHideLevels));
     page.Toggle("プレイヤー非表示", invisiblePlayer);
     page.Toggle("配置Obj非表示", invisibleObjects);
-    for (size_t start = 0; start < invisibleStart.size(); ++start)
-        page.Toggle(fmt::format("start_{}非表示", start), invisibleStart.at(start));
+    const std::array<bool*, 5> starts = invisibleStarts();
+    for (size_t start = 0; start < starts.size(); ++start)
+        page.Toggle(fmt::format("start_{}非表示", start), *starts.at(start));
 }
 
 void CycbmnDebugMenu::AddDebugMenu() {
@@ -88,8 +89,8 @@ bool CycbmnDebugMenu::isPresent() {
 }
 
 bool CycbmnDebugMenu::invisibleStart(int index) {
-    return isPresent() && index >= 0 && index < std::ssize(CycbmnDebugSwitches::invisibleStart) &&
-           CycbmnDebugSwitches::invisibleStart.at(static_cast<size_t>(index));
+    const std::array<bool*, 5> starts = CycbmnDebugSwitches::invisibleStarts();
+    return isPresent() && index >= 0 && index < std::ssize(starts) && *starts.at(static_cast<size_t>(index));
 }
 
 void CycbmnDebugMenu::ApplyHideLevels() {

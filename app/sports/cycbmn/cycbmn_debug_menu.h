@@ -46,7 +46,15 @@ struct CycbmnDebugSwitches {
     static inline int prefabInvisibleLv = 0;
     static inline bool invisiblePlayer = false;
     static inline bool invisibleObjects = false;
-    static inline std::array<bool, 5> invisibleStart{};
+    static inline bool invisibleStart0 = false;
+    static inline bool invisibleStart1 = false;
+    static inline bool invisibleStart2 = false;
+    static inline bool invisibleStart3 = false;
+    static inline bool invisibleStart4 = false;
+    /// The five start places' switches, by place.
+    static std::array<bool*, 5> invisibleStarts() {
+        return {&invisibleStart0, &invisibleStart1, &invisibleStart2, &invisibleStart3, &invisibleStart4};
+    }
 
     /// What the controls of these values bind to; set as the pages are built.
     DebugMenu::SwitchboardValues* owner = nullptr;

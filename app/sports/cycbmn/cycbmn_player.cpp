@@ -374,7 +374,8 @@ void CycbmnPlayer::ChangeCamera(int cameraType, float blend) {
 void CycbmnPlayer::OnPlayerLateUpdate() {
     if (IsGhost()) return;
     UpdatePose();
-    if (IsUser() && m_OnTheBank && m_Work->cameraOrganizer() &&
+    // On a bank the race view holds, but not over the placement editor's.
+    if (IsUser() && m_OnTheBank && !m_Work->isEditMode && m_Work->cameraOrganizer() &&
         !m_Work->cameraOrganizer()->IsCurrentSubCamera(CycbmnCameraType::Play))
         m_Work->cameraOrganizer()->Change(CycbmnCameraType::Play, 0);
 }
