@@ -15,8 +15,11 @@ struct SportsDebugMenu {
     static bool forceWin() { return false; }
     /// The result always offers to clear the stage for TP.
     static bool debugForceHelp() { return false; }
+    /// The result's Next opens the rankings and the sending of a challenge letter, which the game's server would
+    /// offer. Playtests switch it on.
+    static bool resultRanking() { return s_ResultRanking; }
     /// A recording counts as too long to send.
-    static bool isDataSizeLimit() { return false; }
+    static bool isDataSizeLimit() { return s_IsDataSizeLimit; }
     static CharacterConstants::ModelType characterModelType() { return CharacterConstants::ModelType::None; }
     /// Follow cameras take the two planes below.
     static bool forceNearFarChangeEnable() { return false; }
@@ -24,7 +27,8 @@ struct SportsDebugMenu {
     static float forceFarClip() { return 1000.0f; }
 
     static void SetComAll(bool comAll) { s_ComAll = comAll; }
-    static void SetIsDataSizeLimit(bool) {}
+    static void SetIsDataSizeLimit(bool limit) { s_IsDataSizeLimit = limit; }
+    static void SetResultRanking(bool on) { s_ResultRanking = on; }
     static void AddDebugMenu() {}
     static void RemoveDebugMenu() {}
     static void UpdateSportsInfo(int /*variation*/, int /*aiLevel*/) {}
@@ -32,6 +36,8 @@ struct SportsDebugMenu {
 
 private:
     static bool s_ComAll;
+    static inline bool s_ResultRanking = false;
+    static inline bool s_IsDataSizeLimit = false;
 };
 
 }  // namespace App::Sports

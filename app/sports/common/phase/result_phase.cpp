@@ -13,6 +13,8 @@
 #include "app/sports/common/camera/camera_animation_table.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/phase/phase_cameras.h"
+#include "app/sports/common/phase/result_phase_challenger.h"
+#include "app/sports/common/phase/result_phase_ranking.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/global/auto_sports_log.h"
@@ -131,6 +133,7 @@ void ResultPhase::PhaseEnd() {
     if (m_ResultSeHandle) m_ResultSeHandle->Stop();
     CRISoundManager::instance().UnloadCueSheet(CUE_SHEET);
     CRISoundManager::instance().StopBGM(0);
+    m_ResultPhaseRanking.reset();
     ResultWork::Release(m_Work);
     SportsUtility::PerformanceSettingChangeEnd(false);
 }

@@ -23,6 +23,7 @@ namespace App::Sports {
 
 class ResultWork;
 class ResultPhaseChallenger;
+class ResultPhaseRanking;
 
 /// The last phase of a match. It shows what the play phase has judged and stored, and leaves by Next, by Again, or by
 /// relief: paying TP to count a stage that keeps going wrong as cleared.
@@ -39,6 +40,9 @@ public:
     static bool isWinConsecutiveBattleIgnoreLastStage();
     static bool availableAgain() { return !isChallengeLetter() && !isWinConsecutiveBattleIgnoreLastStage(); }
     bool availableRelief() const;
+    /// Next leads to the rankings and the sending of a challenge letter first. The game's server would offer them,
+    /// so only a development switch does.
+    static bool availableRanking();
     /// The stage that fails and relief count for: in a chain, its first.
     static int GetStageIdByConsiderConsecutiveBattle();
 
@@ -88,6 +92,9 @@ private:
     void GoToNextSequence();
     /// After a challenge letter: the offer of a friend request to its sender, then the way out.
     void GoResultPhaseChallenger();
+    /// Hides the result and opens the ranking step.
+    void GoResultPhaseRanking();
+    void OpenResultPhaseRanking();
     void LeaveMatch();
 
     bool m_Decided = false;
@@ -98,6 +105,7 @@ private:
     Type m_Type = Type::None;
     std::unique_ptr<SportsResultObjectBase> m_SportsResultObjectBase;
     std::unique_ptr<ResultPhaseChallenger> m_Challenger;
+    std::unique_ptr<ResultPhaseRanking> m_ResultPhaseRanking;
     Fwk::ResourceHandlePtr m_ResultUIHandle, m_IsClearUIHandle, m_WindowCheckTPHandle, m_WindowReliefHandle;
     Ref<UI::Sports::Results::UISportsResultController> m_ResultController;
     Ref<UI::Sports::Results::UISportsResultIsClearController> m_IsClearController;

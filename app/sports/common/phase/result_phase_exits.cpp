@@ -8,11 +8,14 @@
 #include "app/sequence/home/home_utility.h"
 #include "app/sports/common/phase/result_phase.h"
 #include "app/sports/common/phase/result_phase_challenger.h"
+#include "app/sports/common/phase/result_phase_ranking.h"
 #include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_sequence.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "app/ui/sports/parts/tp_windows.h"
+#include "app/ui/sports/result/ui_sports_result.h"
+#include "app/ui/sports/result/ui_sports_result_parts.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/stage.pb.h"
 
@@ -84,7 +87,28 @@ void ResultPhase::OnClickAgain() {
 }
 
 void ResultPhase::OnClickGoToNextPhase() {
-    if (AcceptButton()) GoToNextSequence();
+    if (!AcceptButton()) return;
+    if (availableRanking() && !m_ResultPhaseRanking) return GoResultPhaseRanking();
+    GoToNextSequence();
+}
+
+bool ResultPhase::availableRanking() {
+    return SportsDebugMenu::resultRanking();
+}
+
+void ResultPhase::GoResultPhaseRanking() {
+    m_ResultController->SetActive(false);
+    m_IsClearController->SetActive(false);
+    OpenResultPhaseRanking();
+}
+
+void ResultPhase::OpenResultPhaseRanking() {
+    m_EnableButton = true;
+    m_ResultPhaseRanking =
+        std::make_unique<ResultPhaseRanking>(availableAgain(), SportsInformation::bootParameter().stageId);
+    m_ResultPhaseRanking->onGoToNextSequence = Bind(this, &ResultPhase::GoToNextSequence);
+    m_ResultPhaseRanking->onClickAgain = Bind(this, &ResultPhase::OnClickAgain);
+    m_ResultPhaseRanking->Open();
 }
 
 void ResultPhase::OnClickOpenRelief() {

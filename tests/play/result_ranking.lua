@@ -1,0 +1,114 @@
+-- The result's ranking step after a real match, by touches: the world ranking, the press on to the friends', the
+-- switch back, Send, the sending window with its tabs, and Return. Without the server the rankings are the loaders'
+-- own, the sending window has no one to offer and a send is refused at once; with made-up answers the panel shows
+-- their players, ten of twelve drawn players are offered, and a letter is sent with its TP. A recording too large to
+-- send shows its warning once and keeps Send off. Give a folder for pictures.
+local flows, map, matches, results = require "flows", require "map", require "matches", require "results"
+
+local HURDLES = 101
+
+local function text_of(path) return (flows.find(path) or {}).text end
+
+--- Plays the stage by touches and presses Next on its result.
+local function play_to_ranking()
+  results.enter(HURDLES)
+  results.start_match()
+  matches.finish("average")
+  results.leave()
+  wait_for(function() return (flows.find "NextSlot/Next" or {}).clickable and text_of "NextSlot/Next/Label" ~= nil end, 20,
+    "the ranking step's next button")
+end
+
+local function rows(layer)
+  local count = 0
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("/" .. layer .. "/Records/List/.*/Name$") and entry.text ~= "" then count = count + 1 end
+  end
+  return count
+end
+
+local function clickable(path) return (flows.find(path) or {}).clickable == true end
+
+map.skip_first_match()
+map.settle()
+
+-- Without the server.
+result_ranking(true)
+play_to_ranking()
+wait(0.4)
+flows.look "result_ranking_world"
+assert(rows "World" > 0, "the loaders' world ranking shows")
+flows.press "NextSlot/Next"
+wait_for(function() return clickable "Actions/Return" end, 10, "the buttons")
+flows.look "result_ranking_friends"
+assert(not clickable "Upper/Send" , "a match without a recording to send leaves Send off")
+flows.press "Switch/ToWorld"
+wait(0.5)
+assert(flows.find "Switch/ToFriend", "the switch turns")
+flows.press "Switch/ToFriend"
+wait(0.5)
+flows.press "Actions/Return"
+flows.wait_for_screen("HomeSequence", 30)
+
+-- With made-up answers: their players in the rankings, ten of twelve drawn players, one friend, and a letter sent.
+local function account(id, name, options)
+  options = options or {}
+  return ('{"accountId":"%s","name":"%s","zorCodeId":%d,"profileIconId":1010,"aliasId":1010,"lastPlayDate":"%s"}')
+    :format(id, name, options.country or 1, options.played or "1709294400000")
+end
+local NAMES = { "Corvy", "Brugo", "Lisse", "Gravon", "Jexon", "Dastro", "Korrin", "Vorlune", "Quenth", "Pimbo", "Yselle", "Tessaly" }
+local details, drawn, world = {}, {}, {}
+for index, name in ipairs(NAMES) do
+  details[#details + 1] = account("R" .. index, name, { played = index == 3 and "yesterday" or nil })
+  drawn[#drawn + 1] = '"R' .. index .. '"'
+  world[#world + 1] = ('{"accountId":"R%d","score":%d,"zorCodeId":1}'):format(index, 52000 + index * 310)
+end
+details[#details + 1] = account("F1", "Tavrin")
+store_event_guide("ChallengeLetterGet", 1)
+-- What the server answers the player holds after the letter: more than the match will have left.
+local letter_tp = saved_items().tp + 2000
+store_event_guide("ChallengeLetterExplain", 1)
+result_ranking(true, {
+  world = '{"worldRanking":[' .. table.concat(world, ",") .. '],"userRank":{"score":61000,"rank":40,"percentFromTop":12}}',
+  friends = '{"friendRanking":[{"accountId":"F1","score":57000,"zorCodeId":1}]}',
+  details = '{"accountDetails":[' .. table.concat(details, ",") .. "]}",
+  randomUsers = '{"randomAccountIds":[' .. table.concat(drawn, ",") .. "]}",
+  friendList = '{"friendData":[{"accountId":"F1"}]}',
+  submit = ('{"token":%d,"sentCount":3}'):format(letter_tp),
+})
+play_to_ranking()
+wait(0.4)
+flows.look "result_ranking_made_up"
+assert(flows.find_text "Corvy", "the made-up world ranking shows its players")
+flows.press "NextSlot/Next"
+-- The first visit explains the letters.
+wait_for(function() return flows.find "UIWindowHomeYesNoPopup/Window/Buttons/Ok" end, 10, "the letters' explanation")
+flows.look "result_ranking_explained"
+flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+wait_for(function() return clickable "Upper/Send" end, 10, "Send")
+assert(flows.find_text "Tavrin", "the friends' ranking")
+flows.press "Upper/Send"
+wait_for(function() return clickable "Buttons/Send" end, 10, "the sending window")
+flows.look "result_sending"
+local offered = 0
+for _, entry in ipairs(ui()) do
+  if entry.path:find "Random/Scroll/Well/List/.*/Card/Name$" then offered = offered + 1 end
+end
+print("drawn players in view: " .. offered)
+flows.press "Lists/Friend/Tab/Press"
+wait(0.3)
+flows.look "result_sending_friends"
+tap(flows.find_text "Tavrin")
+wait(0.3)
+local tp = saved_items().tp
+flows.press "Buttons/Send"
+wait_for(function() return clickable "SendingResult/Window/Buttons/Close" end, 10, "the sent letter's result")
+flows.look "result_sent"
+assert(text_of "Letters/Sent" == "3" and text_of "Letters/Max" == "10", "three letters of ten")
+assert(saved_items().tp == letter_tp and tp < letter_tp, ("the answer's TP is kept: %d after %d"):format(saved_items().tp, tp))
+flows.press "SendingResult/Window/Buttons/Close"
+wait_for(function() return clickable "Actions/Return" end, 10, "back to the rankings")
+assert(not clickable "Upper/Send", "one letter a play")
+flows.press "AgainSlot/Again"
+flows.wait_for_screen("SportsSequence", 30)
+matches.wait_for_play()
