@@ -6,7 +6,7 @@ local tween = ui.tween
 local T = { WORLD = 917112, FRIENDS = 917113, TO_FRIENDS = 917114, DONE = 917115, SEND_LETTER = 917116, AGAIN = 917117,
   PLACE = 917118, NO_RECORDS = 917119, TOO_LARGE = 917122, TOO_LARGE_TEXT = 917123, SENDING = 917124, RANDOM = 917125,
   FRIEND_TAB = 917126, NO_FRIENDS = 917127, SCORE = 917128, BACK = 917129, SEND = 917130, SENT = 917131, TP_BEFORE = 917132,
-  TP_NOW = 917133, LETTERS = 917134, OF = 917135, OK = 917136, WORLD_SHORT = 917137 }
+  TP_NOW = 917133, LETTERS = 917134, OF = 917135, OK = 917136, WORLD_SHORT = 917137, NO_RANDOM = 917138 }
 local MIDDLE = { 0.5, 0.5 }
 -- The groups that code plays: each ranking's entry and exit, and the buttons' entry.
 local WORLD_LAYER, FRIEND_LAYER, BUTTONS_LAYER = 3, 4, 5
@@ -121,8 +121,8 @@ local function user_list(name, text, icon, x, active_color)
           ui.icon { sprite = icon, size = 40 }, ui.label { text = text, style = "strong", font_size = 24, grow = 1 } } } },
     ui.node { "Scroll", inset = { 0, 0, 0, 80 }, ui.well { "Well", layout = "free", fill = true,
       ui.list { "List", fill = 8, item = item },
-      name == "Friend" and ui.column { "None", anchor = "center", width = 460, gap = 12, active = false,
-        ui.image { sprite = "friends", size = 110 }, ui.label { text = T.NO_FRIENDS, color = "slate", width = 440 } } or nil } },
+      ui.column { "None", anchor = "center", width = 460, gap = 12, active = false,
+        ui.image { sprite = icon, size = 110 }, ui.label { text = name == "Friend" and T.NO_FRIENDS or T.NO_RANDOM, color = "slate", width = 440 } } } },
   }, { m_NodeTab = name, m_NodeScroll = name .. "/Scroll", m_ImageTabBG = name .. "/Tab/Back", m_ScrollView = name .. "/Scroll/Well/List",
     m_ActiveTabColor = active_color, m_DeactiveTabColor = "#C9C1B4" }
 end
@@ -153,7 +153,7 @@ local sent = ui.window { "SendingResult", title = T.SENT, color = "saffron", wid
 local sending = ui.window { "UISportsResultSendingChallengeLetter", title = T.SENDING, color = "plum", size = { 620, 1010 }, at = { 0, -20 },
   controller = {},
   view = { m_TextStage = "Stage/Name", m_TextSport = "Stage/Sport", m_ButtonSendingChallengeLetter = "Buttons/Send",
-    m_NodeNoFriendUsers = "Friend/Scroll/Well/None", m_SendingResult = "SendingResult",
+    m_NodeNoFriendUsers = "Friend/Scroll/Well/None", m_NodeNoRandomUsers = "Random/Scroll/Well/None", m_SendingResult = "SendingResult",
     m_UserSetting = { m_Icon = "User/Face", m_TextCharacterName = "User/Name", m_TextScore = "User/Score" },
     m_RandomUserListSetting = random_setting, m_FriendUserListSetting = friend_setting },
   ui.card { "Stage", layout = "free", color = "cream", height = 84,

@@ -32,21 +32,37 @@ local function clickable(path) return (flows.find(path) or {}).clickable == true
 map.skip_first_match()
 map.settle()
 
--- Without the server.
+-- Without the server: the loaders' rankings, and a sending window with no one to offer.
+store_event_guide("ChallengeLetterGet", 1)
+store_event_guide("ChallengeLetterExplain", 1)
 result_ranking(true)
 play_to_ranking()
 wait(0.4)
 flows.look "result_ranking_world"
 assert(rows "World" > 0, "the loaders' world ranking shows")
+assert(not clickable "Actions/Return", "no button takes a press before the next ranking")
 flows.press "NextSlot/Next"
+-- The first visit explains the letters.
+wait_for(function() return clickable "UIWindowHomeYesNoPopup/Window/Buttons/Ok" end, 10, "the letters' explanation")
+wait(0.3)
+flows.look "result_ranking_explained"
+flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
 wait_for(function() return clickable "Actions/Return" end, 10, "the buttons")
 flows.look "result_ranking_friends"
-assert(not clickable "Upper/Send" , "a match without a recording to send leaves Send off")
 flows.press "Switch/ToWorld"
 wait(0.5)
-assert(flows.find "Switch/ToFriend", "the switch turns")
+assert(flows.find "Switch/ToFriend" and rows "World" > 0, "the switch turns to the world ranking")
 flows.press "Switch/ToFriend"
 wait(0.5)
+assert(clickable "Upper/Send", "this play may be sent")
+flows.press "Upper/Send"
+wait_for(function() return clickable "Buttons/Cancel" end, 10, "the sending window")
+flows.look "result_sending_nobody"
+assert(not clickable "Buttons/Send", "no one to send to")
+flows.press "Lists/Friend/Tab/Press"
+assert(flows.find "Friend/Scroll/Well/None/Label" or flows.find_text(text_of "Friend/Scroll/Well/None/Label" or ""), "the note of no friends")
+flows.press "Buttons/Cancel"
+wait_for(function() return clickable "Actions/Return" end, 10, "back to the rankings")
 flows.press "Actions/Return"
 flows.wait_for_screen("HomeSequence", 30)
 
@@ -64,10 +80,8 @@ for index, name in ipairs(NAMES) do
   world[#world + 1] = ('{"accountId":"R%d","score":%d,"zorCodeId":1}'):format(index, 52000 + index * 310)
 end
 details[#details + 1] = account("F1", "Tavrin")
-store_event_guide("ChallengeLetterGet", 1)
 -- What the server answers the player holds after the letter: more than the match will have left.
 local letter_tp = saved_items().tp + 2000
-store_event_guide("ChallengeLetterExplain", 1)
 result_ranking(true, {
   world = '{"worldRanking":[' .. table.concat(world, ",") .. '],"userRank":{"score":61000,"rank":40,"percentFromTop":12}}',
   friends = '{"friendRanking":[{"accountId":"F1","score":57000,"zorCodeId":1}]}',
@@ -81,10 +95,6 @@ wait(0.4)
 flows.look "result_ranking_made_up"
 assert(flows.find_text "Corvy", "the made-up world ranking shows its players")
 flows.press "NextSlot/Next"
--- The first visit explains the letters.
-wait_for(function() return flows.find "UIWindowHomeYesNoPopup/Window/Buttons/Ok" end, 10, "the letters' explanation")
-flows.look "result_ranking_explained"
-flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
 wait_for(function() return clickable "Upper/Send" end, 10, "Send")
 assert(flows.find_text "Tavrin", "the friends' ranking")
 flows.press "Upper/Send"
@@ -109,6 +119,19 @@ assert(saved_items().tp == letter_tp and tp < letter_tp, ("the answer's TP is ke
 flows.press "SendingResult/Window/Buttons/Close"
 wait_for(function() return clickable "Actions/Return" end, 10, "back to the rankings")
 assert(not clickable "Upper/Send", "one letter a play")
+-- Again plays the match once more; a recording too large to send shows its warning and leaves Send off.
+ghost_size_limit(true)
 flows.press "AgainSlot/Again"
-flows.wait_for_screen("SportsSequence", 30)
 matches.wait_for_play()
+matches.finish("average")
+results.leave()
+wait_for(function() return clickable "NextSlot/Next" end, 20, "the ranking step again")
+flows.press "NextSlot/Next"
+wait_for(function() return flows.find "UISportsResultWarningGhostData/Window/TitleBar/Title" end, 10, "the warning")
+flows.look "result_ghost_too_large"
+assert(not clickable "Actions/Return", "the warning holds the buttons")
+wait_for(function() return clickable "Actions/Return" end, 8, "the warning to close by itself")
+assert(not clickable "Upper/Send", "too large to send")
+ghost_size_limit(false)
+flows.press "Actions/Return"
+flows.wait_for_screen("HomeSequence", 30)

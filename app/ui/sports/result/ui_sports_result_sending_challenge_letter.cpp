@@ -120,6 +120,7 @@ void UISportsResultSendingChallengeLetterView::OnSetup() {
     m_CurrentUser.reset();
     if (!m_Model->randomUsers.empty()) m_CurrentUser = m_Model->randomUsers.front();
     m_NodeNoFriendUsers->SetActive(m_Model->friendUsers.empty());
+    m_NodeNoRandomUsers->SetActive(m_Model->randomUsers.empty());
     UpdateSendButton();
 }
 

@@ -88,8 +88,8 @@ public:
 class UISportsResultSendingChallengeLetterView : public UIView<UISportsResultSendingChallengeLetterModel>,
                                                  public UISportsResultSendingChallengeLetterItem::IWork {
     REFLECT(UISportsResultSendingChallengeLetterView, Component,
-            FIELDS(m_TextStage, m_TextSport, m_ButtonSendingChallengeLetter, m_NodeNoFriendUsers, m_SendingResult,
-                   m_ButtonTweens, m_UserSetting, m_FriendUserListSetting, m_RandomUserListSetting),
+            FIELDS(m_TextStage, m_TextSport, m_ButtonSendingChallengeLetter, m_NodeNoFriendUsers, m_NodeNoRandomUsers,
+                   m_SendingResult, m_ButtonTweens, m_UserSetting, m_FriendUserListSetting, m_RandomUserListSetting),
             METHODS(OnClickCancel, OnClickSendChallenge, OnClickRandomTab, OnClickFriendTab))
 
 public:
@@ -144,7 +144,8 @@ private:
     std::unique_ptr<Common::ProfileIconLoader> m_ProfileIconLoader = std::make_unique<Common::ProfileIconLoader>();
     Ref<Label> m_TextStage, m_TextSport;
     Ref<Button> m_ButtonSendingChallengeLetter;
-    Ref<GameObject> m_NodeNoFriendUsers;
+    /// Say why a list is empty.
+    Ref<GameObject> m_NodeNoFriendUsers, m_NodeNoRandomUsers;
     Ref<UISportsResultSendingChallengeLetterResultController> m_SendingResult;
     std::vector<Ref<Fwk::TweenGroup>> m_ButtonTweens;
     UserSetting m_UserSetting;
