@@ -91,16 +91,18 @@ local country_row = ui.element { "Row", height = COUNTRY_ROW, touch = true, cont
   backgrounds(), country_layout("Normal", false), country_layout("Top", true),
 }
 
-local PODIUM_HEIGHT = 214
-local PODIUM = { { x = 0, height = 118, color = "saffron" }, { x = -196, height = 96, color = "sky" },
-  { x = 196, height = 88, color = "coral" } }
+local PODIUM_HEIGHT = 226
+-- Every step is tall enough for its place medal over the country code over the score.
+local PODIUM = { { x = 0, height = 134, color = "saffron" }, { x = -196, height = 112, color = "sky" },
+  { x = 196, height = 102, color = "coral" } }
+local CODE_BOTTOM = 44
 
 local function podium(place)
   local p = PODIUM[place]
   return ui.node { "Podium" .. place, size = { 184, PODIUM_HEIGHT }, anchor = "bottom", at = { p.x, 0 },
     ui.card { "Step", layout = "free", color = p.color, size = { 184, p.height }, anchor = "bottom",
-      ui.label { "Score", text = "", style = "caption", font_size = 22, anchor = "bottom", height = 30, at = { 0, 8 } } },
-    ui.label { "Code", text = "", style = "strong", anchor = "bottom", height = 34, at = { 0, p.height - 42 } },
+      ui.label { "Score", text = "", style = "caption", font_size = 22, anchor = "bottom", height = 30, at = { 0, 6 } } },
+    ui.label { "Code", text = "", style = "strong", anchor = "bottom", height = 34, at = { 0, CODE_BOTTOM } },
     ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 80, 61 }, anchor = "bottom", at = { 0, p.height + 24 } },
     ui.image { "Place", sprite = RANKS[place], size = 52, anchor = "bottom", at = { 0, p.height - 18 } },
   }

@@ -338,6 +338,59 @@ local function friends()
   settle()
 end
 
+--- The result's ranking step, opened by the development switch with made-up answers: both rankings, the letters'
+--- explanation, the sending window with both lists, a sent letter, and after Again the warning of a recording too
+--- large to send.
+local function result_steps()
+  local player = '{"accountId":"%s","name":"%s","zorCodeId":%d,"profileIconId":1010,"aliasId":1010,"lastPlayDate":"1709294400000"}'
+  store_event_guide("ChallengeLetterGet", 1)
+  store_event_guide("ChallengeLetterExplain", 1)
+  result_ranking(true, {
+    world = '{"worldRanking":[{"accountId":"R1","score":9450,"zorCodeId":1},{"accountId":"R2","score":9720,"zorCodeId":5}],' ..
+      '"userRank":{"score":9800,"rank":3,"percentFromTop":1}}',
+    friends = '{"friendRanking":[{"accountId":"F1","score":9900,"zorCodeId":3}]}',
+    details = '{"accountDetails":[' .. player:format("R1", "Wilhelmina", 1) .. "," .. player:format("R2", "Bartholomew", 5) ..
+      "," .. player:format("F1", "Constantine", 3) .. "]}",
+    randomUsers = '{"randomAccountIds":["R1","R2"]}',
+    friendList = '{"friendData":[{"accountId":"F1"}]}',
+    submit = ('{"token":%d,"sentCount":1}'):format(saved_items().tp + 500),
+  })
+  play(102, "expert")
+  results.leave()
+  wait_for(function() return (flows.find "NextSlot/Next" or {}).clickable end, 20, "the ranking step")
+  look "result_ranking_world"
+  flows.press "NextSlot/Next"
+  wait_for(function() return (flows.find "UIWindowHomeYesNoPopup/Window/Buttons/Ok" or {}).clickable end, 10, "the explanation")
+  look "result_letters_explained"
+  flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
+  wait_for(function() return (flows.find "Upper/Send" or {}).clickable end, 10, "Send")
+  look "result_ranking_friends"
+  flows.press "Upper/Send"
+  wait_for(function() return (flows.find "Buttons/Send" or {}).clickable end, 10, "the sending window")
+  look "result_sending"
+  flows.press "Lists/Friend/Tab/Press"
+  look "result_sending_friends"
+  flows.press "Buttons/Send"
+  wait_for(function() return (flows.find "SendingResult/Window/Buttons/Close" or {}).clickable end, 10, "the letter sent")
+  look "result_letter_sent"
+  flows.press "SendingResult/Window/Buttons/Close"
+  ghost_size_limit(true)
+  flows.press "AgainSlot/Again"
+  flows.wait_for_screen "SportsSequence"
+  race "expert"
+  results.leave()
+  flows.press "NextSlot/Next"
+  wait_for(function() return flows.find "UISportsResultWarningGhostData/Window/TitleBar/Title" end, 10, "the warning")
+  wait(0.3)
+  look "result_ghost_too_large"
+  ghost_size_limit(false)
+  result_ranking(false)
+  wait_for(function() return (flows.find "Actions/Return" or {}).clickable end, 10, "the ranking's buttons")
+  flows.press "Actions/Return"
+  flows.wait_for_screen("HomeSequence", 30)
+  settle()
+end
+
 local function takeover()
   open "OptionAccountTakeover"
   look_at_screen "OptionAccountTakeover"
@@ -383,6 +436,7 @@ losing()
 to_the_second_area()
 collection()
 rankings()
+result_steps()
 letters()
 friends()
 takeover()

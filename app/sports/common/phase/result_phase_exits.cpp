@@ -16,6 +16,7 @@
 #include "app/ui/sports/parts/tp_windows.h"
 #include "app/ui/sports/result/ui_sports_result.h"
 #include "app/ui/sports/result/ui_sports_result_parts.h"
+#include "framework/effect/effect_component.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/stage.pb.h"
 
@@ -99,6 +100,9 @@ bool ResultPhase::availableRanking() {
 void ResultPhase::GoResultPhaseRanking() {
     m_ResultController->SetActive(false);
     m_IsClearController->SetActive(false);
+    // Its sparks would go on falling over the rankings.
+    m_EffectMedal->StopImmediate();
+    m_EffectMedal->gameObject()->SetActive(false);
     OpenResultPhaseRanking();
 }
 
