@@ -1,8 +1,9 @@
--- The ranking screen, the challenge-letter inbox, the account transfer and the friend list with its window of other
--- services at Mid, drawn in 450 x 800 with their
+-- The ranking screen, the challenge-letter inbox, the account transfer, the friend list with its window of other
+-- services and the result's ranking step at Mid, drawn in 450 x 800 with their
 -- windows, held to the drawing budget, with the work each change of screen takes and the undrawn ticks' times. A
 -- hundred ranking rows scroll with a constant count of objects.
 local flows, map, budget = require "flows", require "map", require "budget"
+local matches, results = require "matches", require "results"
 
 --- Asks for the screen and returns the milliseconds of the game thread's work until it takes touches.
 local function change(name, parameter)
@@ -79,3 +80,49 @@ wait_for(function() return (flows.find "UIWindowDialog/Window/Buttons/Ok" or {})
 flows.press "UIWindowDialog/Window/Buttons/Ok"
 wait(0.5)
 measure("friends found", { { name = "found" } })
+flows.press "UIWindowConnectSns/Window/Close"
+wait(0.5)
+flows.press "BackButton"
+flows.wait_for_screen "HomeSequence"
+
+-- The result's ranking step after a match, with made-up answers: the work from Next until the panel takes its press,
+-- and from Send until the sending window does.
+local function press_until(button, path)
+  wait_for(function() return (flows.find(button) or {}).clickable end, 20, button)
+  wait(0.25)
+  local thread = clocks().thread
+  tap(flows.find(button))
+  wait_for(function() return (flows.find(path) or {}).clickable end, 20, path)
+  return clocks().thread - thread
+end
+
+local player = '{"accountId":"R%d","name":"Player %d","zorCodeId":1,"profileIconId":1010,"aliasId":1010,"lastPlayDate":"0"}'
+local world, details, drawn = {}, {}, {}
+for index = 1, 100 do
+  world[index] = ('{"accountId":"R%d","score":%d,"zorCodeId":1}'):format(index, 9000 + index * 7)
+  details[index] = player:format(index, index)
+  if index <= 10 then drawn[index] = '"R' .. index .. '"' end
+end
+store_event_guide("ChallengeLetterGet", 1)
+result_ranking(true, {
+  world = '{"worldRanking":[' .. table.concat(world, ",") .. '],"userRank":{"score":9100,"rank":14,"percentFromTop":2}}',
+  details = '{"accountDetails":[' .. table.concat(details, ",") .. "]}",
+  randomUsers = '{"randomAccountIds":[' .. table.concat(drawn, ",") .. "]}",
+})
+results.enter(102)
+results.start_match()
+matches.finish("expert")
+results.wait_for_buttons()
+local panel_ms = press_until("NextSlot/Next", "NextSlot/Next")
+measure("result rankings", { { name = "world" } })
+flows.press "NextSlot/Next"
+wait_for(function() return (flows.find "Upper/Send" or {}).clickable end, 10, "Send")
+measure("result rankings, friends", { { name = "friends" } })
+local window_ms = press_until("Upper/Send", "Buttons/Send")
+measure("letter sending", { { name = "window" } })
+print(("the result's rankings open with %.0f ms of work, the sending window with %.0f ms"):format(panel_ms, window_ms))
+result_ranking(false)
+flows.press "Buttons/Cancel"
+wait_for(function() return (flows.find "Actions/Return" or {}).clickable end, 10, "the rankings again")
+flows.press "Actions/Return"
+flows.wait_for_screen("HomeSequence", 30)
