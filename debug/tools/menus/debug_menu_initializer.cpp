@@ -152,6 +152,13 @@ void DebugMenuInitializer::AddGeneralPage() {
     for (const char* unwired : {"エフェクト非表示", "首振り無効", "ログ出力無効", "ステータスバー非表示"}) {
         menu().AddToggle(GENERAL_PAGE, unwired, {});
     }
+    // The result's ranking step, which the game's server would offer, and a recording too large to send.
+    menu().AddToggle(
+        GENERAL_PAGE, "リザルトランキング", [](bool on) { Sports::SportsDebugMenu::SetResultRanking(on); },
+        Sports::SportsDebugMenu::resultRanking());
+    menu().AddToggle(
+        GENERAL_PAGE, "ゴーストサイズ超過", [](bool on) { Sports::SportsDebugMenu::SetIsDataSizeLimit(on); },
+        Sports::SportsDebugMenu::isDataSizeLimit());
     menu().AddSpace(GENERAL_PAGE, GAP);
     menu().AddButton(GENERAL_PAGE, "セーブデータ削除", &ResetSaveData);
     menu().AddSpace(GENERAL_PAGE, GAP);
