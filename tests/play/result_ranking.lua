@@ -119,7 +119,37 @@ assert(saved_items().tp == letter_tp and tp < letter_tp, ("the answer's TP is ke
 flows.press "SendingResult/Window/Buttons/Close"
 wait_for(function() return clickable "Actions/Return" end, 10, "back to the rankings")
 assert(not clickable "Upper/Send", "one letter a play")
--- Again plays the match once more; a recording too large to send shows its warning and leaves Send off.
+--- Again, through its match, to the friends' ranking of the next round.
+local function again()
+  flows.press "AgainSlot/Again"
+  matches.wait_for_play()
+  matches.finish("average")
+  results.leave()
+  wait_for(function() return clickable "NextSlot/Next" end, 20, "the ranking step again")
+  flows.press "NextSlot/Next"
+end
+
+-- A letter whose upload fails says so, and the window takes presses again.
+result_ranking(true, {
+  details = '{"accountDetails":[' .. table.concat(details, ",") .. "]}",
+  randomUsers = '{"randomAccountIds":["R1"]}',
+  submit = '{"token":1,"sentCount":1}',
+  failUpload = true,
+})
+again()
+wait_for(function() return clickable "Upper/Send" end, 10, "Send")
+flows.press "Upper/Send"
+flows.press "Buttons/Send"
+wait_for(function() return flows.find "UIWindowError/Window/Message" end, 10, "the failed upload")
+flows.look "result_send_failed"
+assert(text_of "UIWindowError/Window/Message" ~= "", "the failure is told")
+for _, entry in ipairs(ui()) do if entry.path:find "UIWindowError" and entry.clickable then tap(entry) break end end
+wait(0.6)
+assert(clickable "Buttons/Send" and clickable "Buttons/Cancel", "the window takes presses again")
+flows.press "Buttons/Cancel"
+wait_for(function() return clickable "AgainSlot/Again" end, 10, "back to the rankings")
+
+-- Once more; a recording too large to send shows its warning and leaves Send off.
 ghost_size_limit(true)
 flows.press "AgainSlot/Again"
 matches.wait_for_play()

@@ -104,7 +104,7 @@ private:
     int m_FailCount = 0;
     Type m_Type = Type::None;
     std::unique_ptr<SportsResultObjectBase> m_SportsResultObjectBase;
-    std::unique_ptr<ResultPhaseChallenger> m_Challenger;
+    std::unique_ptr<ResultPhaseChallenger> m_ResultPhaseChallenger;
     std::unique_ptr<ResultPhaseRanking> m_ResultPhaseRanking;
     Fwk::ResourceHandlePtr m_ResultUIHandle, m_IsClearUIHandle, m_WindowCheckTPHandle, m_WindowReliefHandle;
     Ref<UI::Sports::Results::UISportsResultController> m_ResultController;

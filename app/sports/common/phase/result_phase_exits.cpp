@@ -157,9 +157,10 @@ void ResultPhase::GoToNextSequence() {
 }
 
 void ResultPhase::GoResultPhaseChallenger() {
-    m_Challenger = std::make_unique<ResultPhaseChallenger>(*SportsInformation::bootParameter().challengeLetter);
-    m_Challenger->onReturn = Bind(this, &ResultPhase::LeaveMatch);
-    m_Challenger->Open();
+    m_ResultPhaseChallenger =
+        std::make_unique<ResultPhaseChallenger>(*SportsInformation::bootParameter().challengeLetter);
+    m_ResultPhaseChallenger->onReturn = Bind(this, &ResultPhase::LeaveMatch);
+    m_ResultPhaseChallenger->Open();
 }
 
 void ResultPhase::LeaveMatch() {

@@ -88,6 +88,9 @@ private:
         Ref<Common::UICommonUserRankingScrollController> m_Scroll;
     };
 
+    using WorldRankingSetting = RankingSetting;
+    using FriendRankingSetting = RankingSetting;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnSetup() override;
@@ -116,7 +119,8 @@ private:
     Ref<Fwk::TweenGroup> m_TweenWorldRanking, m_TweenFriendRanking, m_TweenButtons;
     std::vector<Ref<Fwk::TweenGroup>> m_ButtonTweens;
     RankingButtonSetting m_RankingButtonSetting;
-    RankingSetting m_WorldRankingSetting, m_FriendRankingSetting;
+    WorldRankingSetting m_WorldRankingSetting;
+    FriendRankingSetting m_FriendRankingSetting;
 };
 
 /// The rankings after a match: the world's, then the friends', then Return, Send Challenge and Again, and a switch
