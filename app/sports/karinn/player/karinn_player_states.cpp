@@ -289,6 +289,9 @@ void KarinnPlayer::StateBreakGrabUpdate() {
 }
 
 void KarinnPlayer::StateBreakGrabExit() {
+    // A grab that ends without its throw (it caught the other after its turning point, or was struck first) lets the
+    // other go, as a cancelled grab does; otherwise the other would stand frozen for the rest of the bout.
+    if (m_Status.Test(Status::Captured)) GetYourself().m_Status.Reset(Status::WasCaptured);
     m_Status.Reset(Status::Captured);
 }
 
