@@ -83,9 +83,12 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   },
   animationSpeedParameters = speeds,
   characterParameters = characters,
+  -- The computer's strength by level lies in how often it moves of its own accord, how often it answers a blow and
+  -- how soon it may answer again. Whenever it answers, it answers in time, at every level: a late guard is only a
+  -- blow taken standing still, and made the levels' strength jump about rather than rise.
   comAIParameter = {
-    actionIntervalTime = pair(2.4, 0.45), reactionInputDelayTime = pair(0.6, 0.04),
-    reactionIntervalTime = pair(1.0, 0.1), reactionSuccessRate = pair(0, 90),
+    actionIntervalTime = pair(3.0, 0.45), reactionInputDelayTime = pair(0.05, 0.04),
+    reactionIntervalTime = pair(0.6, 0.1), reactionSuccessRate = pair(0, 90),
   },
   inputParameter = { flickDistance = 40, flickTime = 0.25, swipeDistance = 30 },
   playPhaseParameter = {
