@@ -2,7 +2,7 @@
 -- The BMX pages live as long as the race. Walked through in their order: the hide levels strip the stadium, the
 -- debug drawing draws the riders' capsule trails, the placement editor puts mud down by touch and takes it away,
 -- the rider-level page has a slider for each computer rider, a jump spot's page overrides its jump, and a tuning
--- slider changes the live value, which the rider feels at once.
+-- slider changes the live value, which the rider feels at once; the editor's view holds on a bank.
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 local function rider() return inspect "CycbmnPlayer" end
@@ -87,8 +87,17 @@ assert(faster > top + 1 and faster < 10, ("the slider sets the top speed: %.2f, 
 menu.close()
 wait_for(function() return rider().m_TargetVelocity > top + 1 end, 10, "the rider to ride past its old top speed")
 
+-- On a bank the race view holds the rider, but gives way to the editor's.
 menu.open()
-menu.turn_to "Cycbmn"
+menu.turn_to("BMX配置", true)
+wait_for(function() return rider().m_OnTheBank end, 30, "a bank")
+menu.press "配置編集"
+menu.close()
+wait(0.5)
+assert(node("CycbmnCameraEdit").active, "the editor looks down on a bank too")
+menu.open()
+menu.press "配置編集"
+menu.turn_to("Cycbmn", true)
 menu.press "ゴール後リスタート"
 menu.close()
 matches.finish "expert"
