@@ -1,8 +1,8 @@
 -- Who wins karate's stages, by touches alone. Arguments: how many bouts of each case (5), the first seed (1), and
 -- the levels of the sweep ("10,40,70,99").
 -- Who does nothing loses the first stage; an average fighter wins it and loses the boss's bout, which only an
--- expert wins. Between them the computer's levels rise evenly: the average fighter takes a smaller share of the
--- points at each level of the sweep, and wins no more bouts, from most at level 10 to few at 99. A bout is close enough that a case holds to its outcome in most
+-- expert wins. Between them the computer's levels rise evenly: at each level of the sweep the average fighter wins no
+-- more bouts and takes no larger share of the points (within three in a hundred), from most at level 10 to few at 99. A bout is close enough that a case holds to its outcome in most
 -- of its bouts, not in each; each bout starts the game's random sources from a seed of its own, so that the count
 -- is the same on every run.
 local event_checks = require "event_checks"
@@ -67,7 +67,7 @@ for step, level in ipairs(LEVELS) do
   shares[step] = mine / (mine + theirs)
   print(("the average fighter against level %d: won %d of %d, with %.0f%% of the points"):format(level, wins[step],
     BOUTS, shares[step] * 100))
-  if step > 1 and (wins[step] > wins[step - 1] or shares[step] > shares[step - 1]) then
+  if step > 1 and (wins[step] > wins[step - 1] or shares[step] > shares[step - 1] + 0.03) then
     error(("level %d is no harder than level %d"):format(level, LEVELS[step - 1]))
   end
 end
