@@ -12,19 +12,6 @@ std::shared_ptr<FacebookLoginKit>& Kit() {
 
 REGISTER(FacebookController);
 
-FacebookController& FacebookController::Create() {
-    if (isExistInstance()) return instance();
-    const Ref<GameObject> object = GameObject::Create("FacebookController");
-    Scenes::Move(*object, nullptr);
-    return *object->AddComponent<FacebookController>();
-}
-
-void FacebookController::Dispose() {
-    if (!isExistInstance()) return;
-    instance().StopAllTasks();
-    DestroyImmediate(instance().gameObject());
-}
-
 void FacebookController::SetLoginKit(std::shared_ptr<FacebookLoginKit> kit) {
     Kit() = std::move(kit);
     if (isExistInstance()) instance().m_Kit = Kit() ? Kit() : FacebookLoginKit::CreateShipped();

@@ -25,10 +25,8 @@ public:
     /// given up.
     static constexpr float LOGIN_TIMEOUT_SECONDS = 3.0f;
 
-    /// The instance, made on an object of its own that outlives every screen.
-    static FacebookController& Create();
-    /// Ends the instance, when there is one.
-    static void Dispose();
+    static constexpr const char* OBJECT_NAME = "FacebookController";
+
     /// The kit the wrapper talks to; the game's own unless a test gives another. Takes effect at once.
     static void SetLoginKit(std::shared_ptr<FacebookLoginKit> kit);
 

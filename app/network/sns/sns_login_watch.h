@@ -12,7 +12,24 @@ enum class LoginTransition { None, LoginWithApp, LoginWithWeb };
 /// service and coming back, and the timer that then gives up on a login whose result never comes.
 template <class T>
 class SnsLoginWatch : public Fwk::SingletonBehaviour<T> {
+    using Base = Fwk::SingletonBehaviour<T>;
+
 public:
+    /// The instance, made on an object of its own, named `T::OBJECT_NAME`, that outlives every screen.
+    static T& Create() {
+        if (Base::isExistInstance()) return Base::instance();
+        const Ref<GameObject> object = GameObject::Create(T::OBJECT_NAME);
+        Scenes::Move(*object, nullptr);
+        return *object->template AddComponent<T>();
+    }
+
+    /// Ends the instance, when there is one.
+    static void Dispose() {
+        if (!Base::isExistInstance()) return;
+        Base::instance().StopAllTasks();
+        DestroyImmediate(Base::instance().gameObject());
+    }
+
     /// Keeps `onFailure` to run when the timer runs out, and starts the watch.
     void BeginCheckLogin(Callback<> onFailure) {
         m_OnFailureLogin = std::move(onFailure);

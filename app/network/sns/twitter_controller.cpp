@@ -34,19 +34,6 @@ bool IsGameViewInFront() {
 
 REGISTER(TwitterController);
 
-TwitterController& TwitterController::Create() {
-    if (isExistInstance()) return instance();
-    const Ref<GameObject> object = GameObject::Create("TwitterController");
-    Scenes::Move(*object, nullptr);
-    return *object->AddComponent<TwitterController>();
-}
-
-void TwitterController::Dispose() {
-    if (!isExistInstance()) return;
-    instance().StopAllTasks();
-    DestroyImmediate(instance().gameObject());
-}
-
 void TwitterController::SetLoginKit(std::shared_ptr<TwitterLoginKit> kit) {
     Kit() = std::move(kit);
     if (isExistInstance()) instance().m_Kit = Kit() ? Kit() : TwitterLoginKit::CreateShipped();

@@ -28,10 +28,9 @@ public:
     using Ids = std::optional<std::vector<std::string>>;
     using Accounts = std::optional<std::vector<AccountData>>;
 
-    /// The instance, made on an object of its own that outlives every screen.
-    static TwitterController& Create();
-    /// Ends the instance, when there is one; the next starts uninitialised and logged out.
-    static void Dispose();
+    /// An instance ended by `Dispose` takes the login state with it: the next starts uninitialised and logged out.
+    static constexpr const char* OBJECT_NAME = "TwitterController";
+
     /// The kit and the service's address the wrapper uses: the game's own unless a test gives others. The kit takes
     /// effect at once, the address for the next instance.
     static void SetLoginKit(std::shared_ptr<TwitterLoginKit> kit);
