@@ -1,8 +1,9 @@
 -- playtest: --development
 -- The BMX pages live as long as the race. Walked through in their order: the hide levels strip the stadium, the
 -- debug drawing draws the riders' capsule trails, the placement editor puts mud down by touch and takes it away,
--- the rider-level page has a slider for each computer rider, a jump spot's page overrides its jump, and a tuning
--- slider changes the live value, which the rider feels at once; the editor's view holds on a bank.
+-- the rider-level page has a slider for each computer rider, a whole-number slider over a float stores a whole number,
+-- a jump spot's page overrides its jump, a tuning slider changes the live value, which the rider feels at once, a
+-- character's page writes only that character's abilities, and the editor's view holds on a bank.
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 local function rider() return inspect "CycbmnPlayer" end
@@ -75,6 +76,12 @@ for _, entry in ipairs(ui()) do
 end
 assert(levels == 3, "four riders give three level sliders, not " .. levels)
 
+menu.turn_to "Flitvane"
+menu.slide("減速量", 0.33)
+local slowdown = tuning().flitvane.SlowDownVelocity
+assert(slowdown > 20 and slowdown < 45 and slowdown == math.floor(slowdown),
+  "a whole-number slider over a float stores a whole number: " .. slowdown)
+
 menu.turn_to "ID_001"
 menu.press "オーバーライド"
 assert(inspect("CycbmnJumpSpot").m_IsOverride, "the spot answers its own jump values")
@@ -86,6 +93,18 @@ local faster = tuning().player.MaxSpeed
 assert(faster > top + 1 and faster < 10, ("the slider sets the top speed: %.2f, then %.2f"):format(top, faster))
 menu.close()
 wait_for(function() return rider().m_TargetVelocity > top + 1 end, 10, "the rider to ride past its old top speed")
+
+-- A character's pages write only that character's entry.
+menu.open()
+menu.turn_to "Tavrin"
+local before = tuning().characters
+menu.slide("スピード", 0.3)
+local after = tuning().characters
+assert(after[1].AbilitySpeed ~= before[1].AbilitySpeed and after[1].AbilitySpeed < 40, "Tavrin's speed moves")
+for i = 2, #after do
+  assert(after[i].AbilitySpeed == before[i].AbilitySpeed, "and no one else's")
+end
+menu.close()
 
 -- On a bank the race view holds the rider, but gives way to the editor's.
 menu.open()
