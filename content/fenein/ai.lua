@@ -1,7 +1,8 @@
 -- The computer fencers' trees. A composite row's columns are selection (0 in order, 1 by weight), execution (0 one
 -- child), loop, then its condition: what it measures, how it compares, with what, and on whom (0 itself, 1 the
 -- user). A task's columns are its command (an input bit's number) and a duration. Each character leans its own way:
--- `lunge`, `jump`, `counter` and `wary` weigh its choices when in reach and out of it.
+-- `lunge`, `jump`, `counter` and `wary` weigh its choices when in reach and out of it; `hold`, when given, weighs the
+-- feint in reach apart from the one out of it.
 local assets = {}
 
 local COMMAND = { None = 0, Repost = 1, Forward = 2, Back = 3, AttackHigh = 4, AttackJump = 6, AttackStep = 7, Guard = 8,
@@ -42,7 +43,7 @@ local function tree(style)
   task(ready, style.lunge, "lunge", "AttackHigh")
   task(ready, style.jump, "jump", "AttackJump")
   task(ready, style.counter, "counter", "CounterAttack", 1.5)
-  task(ready, style.wary, "hold", "CounterGuard", 1.2)
+  if (style.hold or style.wary) > 0 then task(ready, style.hold or style.wary, "hold", "CounterGuard", 1.2) end
   local tired = composite(reach, 2, "tired", true, MEASURE.True)
   task(tired, 2, "back off", "Back", 0.25)
   task(tired, 1, "wait", "None")
@@ -54,7 +55,7 @@ local function tree(style)
 end
 
 local STYLES = {
-  tav = { lunge = 10, jump = 1, counter = 1, wary = 1 },
+  tav = { lunge = 10, jump = 1, counter = 1, wary = 1, hold = 0 },
   brg = { lunge = 8, jump = 1, counter = 1, wary = 1 },
   gra = { lunge = 6, jump = 2, counter = 1, wary = 2 },
   jex = { lunge = 6, jump = 1, counter = 3, wary = 2 },
