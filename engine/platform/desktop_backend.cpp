@@ -147,7 +147,11 @@ private:
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(event.tfinger); break;
-            case SDL_KEYDOWN: HandleKey(event.key); break;
+            case SDL_KEYDOWN:
+                HandleHeldKey(event.key);
+                HandleKey(event.key);
+                break;
+            case SDL_KEYUP: HandleHeldKey(event.key); break;
             case SDL_TEXTINPUT: InputFeed::Type({TextEdit::Kind::Text, event.text.text}); break;
             case SDL_TEXTEDITING: InputFeed::Compose(event.edit.text); break;
             default: break;
@@ -193,6 +197,26 @@ private:
         int id = m_IsMouseDown ? MOUSE_FINGER + 1 : 0;
         while (std::ranges::any_of(m_Fingers, [id](const auto& finger) { return finger.second == id; })) ++id;
         return id;
+    }
+
+    /// The keys that development tools read while held, by their place on the keyboard.
+    static void HandleHeldKey(const SDL_KeyboardEvent& event) {
+        static const std::map<SDL_Scancode, Key> HELD_KEYS = {{SDL_SCANCODE_LEFT, Key::Left},
+                                                              {SDL_SCANCODE_RIGHT, Key::Right},
+                                                              {SDL_SCANCODE_UP, Key::Up},
+                                                              {SDL_SCANCODE_DOWN, Key::Down},
+                                                              {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+                                                              {SDL_SCANCODE_W, Key::W},
+                                                              {SDL_SCANCODE_A, Key::A},
+                                                              {SDL_SCANCODE_S, Key::S},
+                                                              {SDL_SCANCODE_D, Key::D}};
+        const auto key = HELD_KEYS.find(event.keysym.scancode);
+        if (key == HELD_KEYS.end() || event.repeat) return;
+        if (event.type == SDL_KEYDOWN) {
+            InputFeed::PressKey(key->second);
+        } else {
+            InputFeed::ReleaseKey(key->second);
+        }
     }
 
     void HandleKey(const SDL_KeyboardEvent& event) const {

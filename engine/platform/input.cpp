@@ -1,5 +1,6 @@
 #include "engine/platform/input.h"
 
+#include <bitset>
 #include <deque>
 #include <functional>
 #include <map>
@@ -29,6 +30,11 @@ struct InputState {
     std::set<int> ignored;
     std::map<int, std::deque<Change>> waitingChanges;
     int waitingBacks = 0;
+    std::bitset<size_t(Key::Max)> keys;
+
+    /// Keys that the feed holds down, and those pressed since the last tick, which the tick sees even if let go.
+    std::bitset<size_t(Key::Max)> heldKeys;
+    std::bitset<size_t(Key::Max)> pressedKeys;
     std::vector<TextEdit> waitingEdits;
 };
 
@@ -99,6 +105,10 @@ const std::string& Input::composition() {
     return s_State.composition;
 }
 
+bool Input::IsKeyHeld(Key key) {
+    return key < Key::Max && s_State.keys.test(size_t(key));
+}
+
 void InputFeed::Press(int fingerId, Vec2 position) {
     if (s_State.ignored.contains(fingerId)) return;
     const bool isNew = !s_State.held.contains(fingerId);
@@ -121,6 +131,18 @@ void InputFeed::Cancel(int fingerId) {
 void InputFeed::CancelAll() {
     while (!s_State.held.empty()) Cancel(s_State.held.begin()->first);
     s_State.ignored.clear();
+    s_State.heldKeys.reset();
+    s_State.pressedKeys.reset();
+}
+
+void InputFeed::PressKey(Key key) {
+    if (key >= Key::Max) return;
+    s_State.heldKeys.set(size_t(key));
+    s_State.pressedKeys.set(size_t(key));
+}
+
+void InputFeed::ReleaseKey(Key key) {
+    if (key < Key::Max) s_State.heldKeys.reset(size_t(key));
 }
 
 void InputFeed::PressBack() {
@@ -149,6 +171,7 @@ void InputFeed::Advance() {
     s_State.backPressed = s_State.waitingBacks > 0;
     if (s_State.backPressed) --s_State.waitingBacks;
     s_State.textEdits = std::exchange(s_State.waitingEdits, {});
+    s_State.keys = s_State.heldKeys | std::exchange(s_State.pressedKeys, {});
 }
 
 void InputFeed::Reset() {

@@ -28,6 +28,10 @@ struct TextEdit {
     std::string text = {};
 };
 
+/// The keys that a development tool may read while they are held; the game itself plays by touch. Letters are by
+/// their place on the keyboard, whatever its layout.
+enum class Key { Left, Right, Up, Down, LeftShift, W, A, S, D, Max };
+
 /// This tick's input. A finger changes phase at most once a tick; a quicker click is spread over two.
 namespace Input {
 
@@ -47,6 +51,8 @@ bool isTextInputActive();
 const std::vector<TextEdit>& textEdits();
 /// What the input method is composing: shown at the caret, and not yet part of the text.
 const std::string& composition();
+/// Whether the key is down in this tick. A key pressed and let go within one tick is held for that tick.
+bool IsKeyHeld(Key key);
 
 }  // namespace Input
 
@@ -62,6 +68,8 @@ void CancelAll();
 void PressBack();
 void Type(TextEdit edit);
 void Compose(std::string text);
+void PressKey(Key key);
+void ReleaseKey(Key key);
 
 /// Turns what was fed into this tick's input.
 void Advance();

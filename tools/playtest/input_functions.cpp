@@ -35,6 +35,21 @@ void FeedText(const Arguments& arguments) {
     }
 }
 
+/// `key(name, held)`: holds a key down or lets it go, by its name ("Left", "Right", "Up", "Down", "LeftShift", "W",
+/// "A", "S", "D"); seen from the next tick.
+void HoldKey(const Arguments& arguments) {
+    static const std::map<std::string, Key, std::less<>> KEYS = {
+        {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"LeftShift", Key::LeftShift},
+        {"W", Key::W},       {"A", Key::A},         {"S", Key::S},   {"D", Key::D}};
+    const auto key = KEYS.find(arguments[0].AsString());
+    if (key == KEYS.end()) throw std::runtime_error(fmt::format("there is no key \"{}\"", arguments[0].AsString()));
+    if (arguments[1].AsBool()) {
+        InputFeed::PressKey(key->second);
+    } else {
+        InputFeed::ReleaseKey(key->second);
+    }
+}
+
 void Background(const Arguments&) {
     Platform::SetInBackground(true);
 }
@@ -72,6 +87,7 @@ Value OpenedUrls(const Arguments&) {
 const bool DEFINED = Define({{"touch", TouchAt},
                              {"release", Release},
                              {"back", PressBack},
+                             {"key", HoldKey},
                              {"type_text", FeedText},
                              {"background", Background},
                              {"foreground", Foreground},

@@ -6,6 +6,7 @@
 #include "app/sports/common/shuttle/badsin_trail_shaker.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/tabsin/player/tabsin_player.h"
+#include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_work.h"
 #include "engine/core/asset_requests.h"
 #include "engine/physics/collider.h"
@@ -152,7 +153,7 @@ void TabsinBall::Impact(const ShotMessage& shot) {
     m_ViewReceiveSign = false;
     currentOrbitType = shot.orbitType;
     if (m_Updated && m_CurrentOrbitFomula) {
-        m_CurrentOrbitFomula->Update(m_CurrentOrbit, -Fwk::TimeManager::delta());
+        m_CurrentOrbitFomula->Update(m_CurrentOrbit, -Fwk::TimeManager::delta() * TabsinDebugMenu::FlightTimeRate());
         transform()->SetPosition(m_CurrentOrbit.position);
     }
     m_CurrentOrbitFomula = &m_OrbitFomulaBundle.Prepare(shot, orbitParameter());
@@ -246,7 +247,7 @@ void TabsinBall::StateSimulateEnter() {
 
 void TabsinBall::StateSimulateUpdate() {
     if (currentOrbitType == TabsinOrbitType::None || !m_CurrentOrbitFomula) return;
-    m_CurrentOrbitFomula->Update(m_CurrentOrbit, Fwk::TimeManager::delta());
+    m_CurrentOrbitFomula->Update(m_CurrentOrbit, Fwk::TimeManager::delta() * TabsinDebugMenu::FlightTimeRate());
     transform()->SetPosition(m_CurrentOrbit.position);
     m_Updated = true;
     if (m_LandingTimeIndex < m_LandingTimesOnTable.size() &&

@@ -1,6 +1,7 @@
 #include "app/sports/tabsin/tabsin_debug_menu.h"
 
 #include "debug/kit/debug_toast.h"
+#include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/time_manager.h"
 
@@ -96,6 +97,25 @@ bool TabsinDebugMenu::GetDebugValue(DebugKey key) {
 
 float TabsinDebugMenu::evaluationPower() {
     return s_Page.values().evaluationPower;
+}
+
+float TabsinDebugMenu::FlightTimeRate() {
+    using Engine::Input::IsKeyHeld, Engine::Key;
+    if (!GetDebugValue(DebugKey::SoukiDan)) return 1;
+    const float rate = IsKeyHeld(Key::Right) ? -1.0f : IsKeyHeld(Key::Left) ? 1.0f : 0.0f;
+    return IsKeyHeld(Key::LeftShift) ? rate * 0.5f : rate;
+}
+
+Vec3 TabsinDebugMenu::SteeringStep(Vec3 forward, Vec3 right) {
+    using Engine::Input::IsKeyHeld, Engine::Key;
+    constexpr float STEP = 0.01f;
+    if (!GetDebugValue(DebugKey::SoukiDan)) return Vec3(0);
+    Vec3 step{0};
+    if (IsKeyHeld(Key::W)) step += forward * STEP;
+    if (IsKeyHeld(Key::S)) step -= forward * STEP;
+    if (IsKeyHeld(Key::D)) step += right * STEP;
+    if (IsKeyHeld(Key::A)) step -= right * STEP;
+    return step;
 }
 
 void TabsinDebugMenu::BreakOnShot() {

@@ -62,6 +62,14 @@ public:
     static bool GetDebugValue(DebugKey key);
     static float evaluationPower();
 
+    /// With `SoukiDan` on, the keyboard steers: the share of the frame time that the ball's flight runs is 1 while the
+    /// left arrow key is held, -1 while the right one is and 0 otherwise, halved while the left shift key is held. It
+    /// is 1 with the switch off.
+    static float FlightTimeRate();
+    /// With `SoukiDan` on, the user's step in this frame: 0.01 along `forward` for W and back for S, along `right`
+    /// for D and back for A. Zero with the switch off.
+    static Vec3 SteeringStep(Vec3 forward, Vec3 right);
+
     /// With `StopShot` on, holds the game still at a return of the user, as a break would, until `UpdateShotBreak`
     /// sees a later touch go down.
     static void BreakOnShot();

@@ -65,6 +65,30 @@ TEST_F(InputTest, GoingToTheBackgroundCancelsFingers) {
     EXPECT_EQ(Phases(2), "C ");
 }
 
+TEST_F(InputTest, KeysAreHeldFromTheNextTickAndAQuickPressIsNotLost) {
+    const auto held = [](int ticks) {
+        std::string seen;
+        for (int tick = 0; tick < ticks; ++tick) {
+            Platform::Poll();
+            seen += Input::IsKeyHeld(Key::Left) ? 'L' : '-';
+            seen += Input::IsKeyHeld(Key::W) ? 'W' : '-';
+        }
+        return seen;
+    };
+    InputFeed::PressKey(Key::Left);
+    EXPECT_FALSE(Input::IsKeyHeld(Key::Left));
+    EXPECT_EQ(held(2), "L-L-");
+    InputFeed::ReleaseKey(Key::Left);
+    InputFeed::PressKey(Key::W);
+    InputFeed::ReleaseKey(Key::W);
+    EXPECT_EQ(held(2), "-W--");
+    InputFeed::PressKey(Key::W);
+    Platform::SetInBackground(true);
+    Platform::SetInBackground(false);
+    EXPECT_EQ(held(1), "--");
+    EXPECT_FALSE(Input::IsKeyHeld(Key::Max));
+}
+
 TEST_F(InputTest, TheWheelSpreadsTwoFingersAndNeverClicks) {
     WheelPinch pinch;
     pinch.Turn(1, {375, 600});

@@ -287,6 +287,7 @@ void TabsinPlayer::ChangeFacial(int facial) const {
 void TabsinPlayer::OnPlayerUpdate() {
     if (!m_IsReady) return;
     m_Control->Update();
+    UpdateKeyboardSteering();
     UpdateFacing();
     UpdateBodyHit();
     UpdateReceiveTap();
@@ -300,6 +301,16 @@ void TabsinPlayer::OnPlayerUpdate() {
          {EvaluationType::Miss, EvaluationType::Good, EvaluationType::Great, EvaluationType::Perfect}) {
         if (ContainsBallInEvaluationArea(grade)) m_ReachGrade = ToInt(grade);
     }
+}
+
+bool TabsinPlayer::IsSteeredByKeyboard() const {
+    return !IsAI() && TabsinDebugMenu::GetDebugValue(DebugKey::SoukiDan);
+}
+
+void TabsinPlayer::UpdateKeyboardSteering() {
+    if (!IsSteeredByKeyboard() || !m_Work->metaDataManager) return;
+    const Vec3 next = transform()->position() + TabsinDebugMenu::SteeringStep(forward(), right());
+    if (m_Work->metaDataManager->IsContainMoveableArea(next, playerIndex())) transform()->SetPosition(next);
 }
 
 void TabsinPlayer::UpdateFacing() {

@@ -180,6 +180,10 @@ private:
     void ChangeFacial(int facial) const;
 
     // The frame.
+    /// The user steered by the keyboard (the debug page's `SoukiDan`), who walks by W, A, S and D and no longer runs
+    /// to the ball by itself.
+    bool IsSteeredByKeyboard() const;
+    void UpdateKeyboardSteering();
     void UpdateFacing();
     void UpdateBodyHit();
     void UpdateReceiveTap();

@@ -166,6 +166,10 @@ void TabsinPlayer::StateMoveExit() {
 void TabsinPlayer::OnOpponentShot(const ShotMessage& shot) {
     const Ref<TabsinBall> b = ball();
     if (!b || !b->currentOrbitFomula()) return;
+    if (IsSteeredByKeyboard()) {
+        if (state() == State::Move) m_State.ChangeState(State::FrontFormWait);
+        return;
+    }
     const bool forehand = IsRightOf(b->currentOrbitFomula()->GetLandingPos());
     const Vec3 offset = GetShotOffsetPos(forehand ? FOR_POWER_SHOT : BACK_POWER_SHOT);
     const Vec3 target = Ground(b->GetNearestPosByY(transform()->position() + offset) - offset);
@@ -342,6 +346,8 @@ void TabsinPlayer::StateRecieveAfterUpdate() {
     if (!m_ShotStunTimer.IsTimeOut()) return;
     if (m_StatusBit.Test(Status::MoveCommand))
         m_State.ChangeState(State::Move);
+    else if (IsSteeredByKeyboard())
+        m_State.ChangeState(State::FrontFormWait);
     else
         OnRequestMove(m_OriginPos, State::FrontFormWait, 0);
 }
