@@ -91,7 +91,8 @@ local connect_sns = ui.window { "UIWindowConnectSns", title = T.SNS, color = "sk
     ui.column { "None", anchor = "center", width = 460, gap = 12,
       ui.image { sprite = "friends", size = 110 }, ui.label { text = T.NO_SNS_FRIENDS, color = "slate", width = 440 } } },
   buttons = { ui.button { "Update", text = T.REFRESH, icon = "retry", width = 300, onClick = "OnClickUpdate" } },
-  ui.round_button { "Close", icon = "close", style = "danger", size = 68, anchor = "top_right", at = { 12, 16 }, onClick = "OnClickClose" },
+  ui.round_button { "Close", icon = "close", style = "danger", size = 68, anchor = "top_right", at = { 12, 16 }, onClick = "OnClickClose",
+    back = true },
 }
 
 local sns_detail = ui.window { "UIWindowSnsFriendDetail", title = T.SNS, color = "sky", width = 600, at = { 0, -60 }, controller = {
@@ -105,7 +106,7 @@ local sns_detail = ui.window { "UIWindowSnsFriendDetail", title = T.SNS, color =
     ui.label { "Name", text = "", style = "strong", font_size = 28, align = "left", anchor = "left", size = { 330, 40 }, at = { 110, 0 } },
     sns_marks("Marks", { -12, 0 }) },
   buttons = {
-    ui.button { "Back", text = T.BACK, icon = "back", onClick = "OnClickNo" },
+    ui.button { "Back", text = T.BACK, icon = "back", onClick = "OnClickNo", back = true },
     ui.button { "Request", text = T.REQUEST, icon = "plus", style = "primary", onClick = "OnClickYes" } },
 }
 

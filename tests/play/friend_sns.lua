@@ -2,7 +2,8 @@
 -- made-up answers of the server: the first opening asks for the links, linking logs in and finds two game accounts
 -- among the friends there, one of whom is a friend already and cannot be asked again; one friend's two accounts,
 -- whose request fails at once without the server; unlinking after the question, which empties the list; the window
--- closes and the screen is left. No text overflows. Give a folder for pictures; --locale takes any language.
+-- closes, by its button and by the back key, and the screen is left. No text overflows. Give a folder for pictures;
+-- --locale takes any language.
 local flows, map = require "flows", require "map"
 
 local CONNECT = "UIFriendList/UIWindowConnectSns/Window/"
@@ -113,5 +114,12 @@ assert(shown(CONNECT .. "Found/None"), "no one is left")
 flows.press(CONNECT .. "Close")
 wait(0.6)
 assert(not shown(CONNECT .. "LinkNote"), "the window closes")
+-- Opened again it shows what is held, and the back key closes it before it leaves the screen.
+flows.press "Buttons/Sns"
+wait_for(function() return shown(CONNECT .. "LinkNote") end, 5, "the window opens again")
+wait(0.4)
+back()
+wait(0.8)
+assert(not shown(CONNECT .. "LinkNote") and sequence() == "FriendList", "the back key closes the window first")
 flows.press "BackButton"
 flows.wait_for_screen "HomeSequence"
