@@ -28,10 +28,8 @@ ShotrnDebugMenu& ShotrnDebugPage() {
     return s_Page;
 }
 
-void ShotrnDebugView::OnUpdate() {
-    m_Text.clear();
-    if (!ShotrnDebugPage().visibleDebugView()) return;
-    onDebugUpdateEvent(m_Text);
+bool ShotrnDebugView::IsVisible() const {
+    return ShotrnDebugPage().visibleDebugView();
 }
 
 }  // namespace App::Sports::Shotrn

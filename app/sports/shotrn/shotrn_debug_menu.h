@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sports/common/sports_debug_page.h"
+#include "app/sports/common/sports_debug_view.h"
 
 namespace App::Sports::Shotrn {
 
@@ -41,21 +42,16 @@ public:
 
 ShotrnDebugMenu& ShotrnDebugPage();
 
-/// A panel of diagnostic lines, which whoever subscribes to `onDebugUpdateEvent` writes each tick while the page's
-/// switch shows it. Its text is readable by scripts.
-class ShotrnDebugView : public Component {
-    REFLECT(ShotrnDebugView, Component, FIELDS(m_Text))
+/// The panel of diagnostic lines over the lower right of the screen, shown while the page's `visibleDebugView` is on;
+/// whoever subscribes to `onDebugUpdateEvent` writes its lines each frame.
+class ShotrnDebugView : public SportsDebugView {
+    REFLECT(ShotrnDebugView, SportsDebugView)
 
 public:
-    static constexpr Vec2 PANEL_SIZE{300, 250};
-
-    void Initialize() { m_Text.clear(); }
-    Event<std::string&> onDebugUpdateEvent;
+    void Initialize() { SportsDebugView::Initialize("ShotrnDebugView"); }
 
 private:
-    void OnUpdate() override;
-
-    std::string m_Text;
+    bool IsVisible() const override;
 };
 
 }  // namespace App::Sports::Shotrn

@@ -79,12 +79,22 @@ Task ShotrnPlayPhase::OnPhaseStart() {
                (PlaySP, Enter, Update), (PlaySPShoot, Update), (PlaySPCheckCombo, Update), (PlaySPEnd, Enter, Update),
                (GameEnd, Enter, Update), (Finish, Enter));
     m_State.ChangeState(State::Initialize);
+    if (m_Work->debugView) m_Work->debugView->onDebugUpdateEvent += Bind(this, &ShotrnPlayPhase::DebugUpdate);
     m_Work->uiOrganizer().layout->Open(Bind(this, [this] { m_UIStartAnimationEnd = true; }));
     PlayBootBgm();
     PlayerBase::PlaySEAll(ShotrnSe::CHEER);
     if (!m_Work->userPlayer().IsUnlockSpAction(SportsAlias::Id::Shotrn))
         if (const auto gauge = m_Work->uiOrganizer().layout->spGauge()) gauge->SetActive(false);
     SetNpcLookAt(m_Work->userPlayer().gameObject());
+}
+
+void ShotrnPlayPhase::DebugUpdate(std::string& text) const {
+    const ShotrnGameMetaData& data = m_GameMetaData;
+    text += fmt::format("state {}\ntime {:.2f} s  lives {}\nscore {:.3f}  hits {}\n", EnumName(m_State.currentState()),
+                        data.gameTime, data.lifeAmount.Value(), data.scoreAmount.Value() / 1000.0, data.hitCount);
+    text += fmt::format("gauge {:.1f}  combo {}  special {:.2f} s\nlevels: speed {} interval {} delay {}\n",
+                        m_SpecialManager.currentSpecialGaugeAmount(), data.comboCount, data.specialTime,
+                        data.claySpeedLevel, data.clayShotIntervalLevel, data.clayDelayIntervalLevel);
 }
 
 void ShotrnPlayPhase::CreateMatchData() {

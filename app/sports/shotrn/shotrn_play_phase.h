@@ -58,6 +58,8 @@ private:
     void OnSetupResult() override;
 
     void CreateMatchData();
+    /// The match's figures for the debug view.
+    void DebugUpdate(std::string& text) const;
     void PrepareHud();
     void ShowStandings();
     Task CreateTargetOrganizer();
