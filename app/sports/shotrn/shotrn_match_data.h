@@ -42,6 +42,21 @@ struct ShotrnGameMetaData {
     Ref<ShotrnClay> shootClay;
     ShotrnClayShotParameter clayShotParameter;
     ShotrnHitResult hitResult;
+
+    /// Starts the special's run of clean volleys. A miss of the volley in which the gauge filled belongs to normal
+    /// play, so it is dropped here rather than breaking the first special volley.
+    void BeginSpecialCombo() {
+        comboCount = 0;
+        lostCount = 0;
+    }
+    /// Judges the special volley that has just ended: true when it lost no clay, which lengthens the run. The next
+    /// volley starts with no miss.
+    bool JudgeSpecialVolley() {
+        const bool clean = lostCount < 1;
+        if (clean) ++comboCount;
+        lostCount = 0;
+        return clean;
+    }
 };
 
 /// The match data as the HUD and the power-ups reach it: lives held to 0 .. 3, a score that never leaves the

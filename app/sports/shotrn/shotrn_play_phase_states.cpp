@@ -163,9 +163,7 @@ void ShotrnPlayPhase::StatePlaySPEnter() {
     ui.aim->Open();
     ui.aim->SetActiveSpGaugeRate(true);
     if (const auto gauge = ui.layout->spGauge()) gauge->Open();
-    m_GameMetaData.comboCount = 0;
-    // A miss of the volley in which the gauge filled belongs to normal play, not to the special's first volley.
-    m_GameMetaData.lostCount = 0;
+    m_GameMetaData.BeginSpecialCombo();
     m_SpecialTimer.SetStartTime(m_GameMetaData.specialTime);
     m_SpEndRequest = false;
 }
@@ -188,8 +186,7 @@ void ShotrnPlayPhase::StatePlaySPCheckComboUpdate() {
     m_Work->clayInjectionMachine->ShotUpdate();
     if (!m_Work->targetOrganizer->IsAllTargetIdleState()) return;
     const auto& layout = m_Work->uiOrganizer().layout;
-    if (m_GameMetaData.lostCount < 1) {
-        ++m_GameMetaData.comboCount;
+    if (m_GameMetaData.JudgeSpecialVolley()) {
         layout->PlayCombo(m_GameMetaData.comboCount,
                           m_Parameter->comboParameter.GetComboReward(m_GameMetaData.comboCount));
         if (const auto evaluation = layout->evaluation()) {
@@ -200,7 +197,6 @@ void ShotrnPlayPhase::StatePlaySPCheckComboUpdate() {
         if (const auto combo = layout->combo()) combo->SetActive(false);
         BankCombo();
     }
-    m_GameMetaData.lostCount = 0;
     m_State.ChangeState(m_SpEndRequest ? State::PlaySPEnd : State::PlaySPShoot);
 }
 

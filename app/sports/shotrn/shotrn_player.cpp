@@ -239,13 +239,14 @@ void ShotrnPlayer::ApplyAngles(Vec3 euler) {
 void ShotrnPlayer::RotateUpdate() {
     const Vec2 delta = m_Control ? m_Control->InputTouchDelta() : Vec2(0);
     if (glm::length(delta) <= MIN_DRAG) return;
-    const ShotrnPlayerInputParameter& input = m_Parameter->playerInputParameter;
+    ApplyAngles(m_EulerAngles + DragTurn(delta, m_Parameter->playerInputParameter));
+}
+
+Vec3 ShotrnPlayer::DragTurn(Vec2 pixels, const ShotrnPlayerInputParameter& input) {
     const float vertical = input.inverseInputVertical ? 1.0f : -1.0f;
     const float horizontal = input.inverseInputHorizontal ? 1.0f : -1.0f;
-    Vec3 euler = m_EulerAngles;
-    euler.x += DRAG_SECONDS * delta.y * vertical * input.rotRateHorizontal;
-    euler.y += DRAG_SECONDS * delta.x * horizontal * input.rotRateVertical;
-    ApplyAngles(euler);
+    return {DRAG_SECONDS * pixels.y * vertical * input.rotRateHorizontal,
+            DRAG_SECONDS * pixels.x * horizontal * input.rotRateVertical, 0};
 }
 
 void ShotrnPlayer::OnResetAim() {

@@ -10,6 +10,7 @@ namespace App::Sports::Shotrn {
 
 class ShotrnPlayer;
 class ShotrnWork;
+struct ShotrnPlayerInputParameter;
 
 /// A set of bits over an enumeration of bit numbers.
 template <class Bit>
@@ -124,6 +125,9 @@ public:
     State state() const { return m_State.currentState(); }
     Ref<ShotrnRifle> rifle() const { return m_Rifle; }
     bool isSPState() const { return state() == State::SpecialAim || state() == State::SpecialShot; }
+    /// Degrees of pitch and yaw that a tick's drag of `pixels` turns the aim. The pixels count as a sixtieth of a
+    /// second whatever the frame rate, so one gesture turns as far at 30 frames a second as at 60.
+    static Vec3 DragTurn(Vec2 pixels, const ShotrnPlayerInputParameter& input);
 
     Callback<int> onShot;
     Callback<> onSpecialShot;

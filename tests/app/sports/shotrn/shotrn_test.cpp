@@ -1,5 +1,6 @@
-// Clay shooting: the flight that lands a clay where it was rolled to, the special gauge's glide, the power-ups and
-// their counts, the score and lives that stay in range, and the tuning that could never land a clay.
+// Clay shooting: the flight that lands a clay where it was rolled to, the special gauge's glide and its combo, the
+// drag's turn, the power-ups and their counts, the score and lives that stay in range, and the tuning that could never
+// land a clay.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "app/sports/shotrn/shot_util.h"
 #include "app/sports/shotrn/shotrn_efficacy.h"
 #include "app/sports/shotrn/shotrn_parameter.h"
+#include "app/sports/shotrn/shotrn_player.h"
 #include "app/sports/shotrn/shotrn_special_manager.h"
 #include "framework/resource/parameter_check.h"
 #include "tests/framework/framework_fixture.h"
@@ -143,6 +145,38 @@ TEST(ShotrnScore, ScoreAndLivesStayInRangeWhateverIsAdded) {
     EXPECT_EQ(combo.GetComboReward(0), 0);
     EXPECT_EQ(combo.GetComboReward(3), 100);
     EXPECT_EQ(combo.GetComboReward(9), 100);
+}
+
+TEST(ShotrnSpecialCombo, AMissBeforeTheSpecialDoesNotBreakItsFirstVolley) {
+    ShotrnGameMetaData data;
+    data.lostCount = 2;
+    data.comboCount = 4;
+    data.BeginSpecialCombo();
+    EXPECT_TRUE(data.JudgeSpecialVolley()) << "five hits after a miss of normal play are a clean volley";
+    EXPECT_TRUE(data.JudgeSpecialVolley());
+    EXPECT_EQ(data.comboCount, 2);
+    data.lostCount = 1;
+    EXPECT_FALSE(data.JudgeSpecialVolley());
+    EXPECT_EQ(data.comboCount, 2) << "a broken volley leaves the run for the play phase to pay";
+    EXPECT_EQ(data.lostCount, 0) << "each volley is judged on its own misses";
+}
+
+TEST(ShotrnDrag, OneGestureTurnsAsFarAtAnyFrameRate) {
+    ShotrnPlayerInputParameter input;
+    input.rotRateHorizontal = 5;
+    input.rotRateVertical = 5;
+    // 300 pixels right and 60 down, as 30 frames a second sees it and as 60 does.
+    const auto turn = [&input](int ticks) {
+        Vec3 total{0};
+        for (int tick = 0; tick < ticks; ++tick) total += ShotrnPlayer::DragTurn(Vec2(300, 60) / float(ticks), input);
+        return total;
+    };
+    EXPECT_NEAR(glm::distance(turn(9), turn(18)), 0, 1e-4f);
+    EXPECT_NEAR(turn(9).y, -25, 1e-4f) << "300 pixels turn 25 degrees";
+    EXPECT_NEAR(turn(9).x, -5, 1e-4f);
+    input.inverseInputHorizontal = true;
+    input.inverseInputVertical = true;
+    EXPECT_NEAR(glm::distance(turn(9), Vec3(5, 25, 0)), 0, 1e-4f) << "inverted, the aim follows the finger";
 }
 
 TEST(ShotrnTuning, RangesThatCouldNeverLandAClayAreReplacedByTheDefaults) {
