@@ -2,6 +2,7 @@
 -- the UFO's three flight paths and the icons of its power-ups. The flying robot and the UFO's body are Flitvane's.
 local clips = require "lib.clips"
 local controllers = require "lib.controllers"
+local materials = require "lib.materials"
 local shapes = require "lib.shapes"
 local C = require("lib.theme").color
 local range = require "shotrn._range"
@@ -10,26 +11,29 @@ local assets = {}
 
 -- Clays ------------------------------------------------------------------------------------------------------------
 
---- A clay: a shallow dome with a rim, painted on top; 0.06 across, five times life so that it reads at forty metres,
---- as everything in the town is a toy.
+--- A clay: a shallow dome with a rim, painted on top; 0.09 across, some eight times life so that it reads at forty
+--- metres, as everything in the town is a toy. It flies tipped towards the shooter, so that its painted face reads
+--- against the sky rather than its edge.
 local function clay_shape(color, ring)
   return shapes.merge{
     shapes.lathe{ segments = 14, { 0, 0.011 }, { 0.015, 0.0103 }, { 0.0263, 0.0063 }, { 0.03, 0.0015 }, { 0.0287, 0 }, { 0, 0 } }
         :color(color),
     shapes.cylinder{ radius = 0.016, height = 0.002, segments = 12 }:move(0, 0.011, 0):color(ring),
-  }:move(0, -0.005, 0)
+  }:move(0, -0.005, 0):scale(1.5)
 end
 
 local CLAYS = {
   { address = "Prefabs/Objects/o_shortn_clay01", name = "ClayPink", color = "#FF4F8B", ring = C.paper },
   { address = "Prefabs/Objects/o_shotrn_clay02", name = "ClayGreen", color = C.turf, ring = C.saffron },
-  { address = "Prefabs/Objects/o_shotrn_clay03", name = "ClayBlue", color = C.sky, ring = C.paper },
+  { address = "Prefabs/Objects/o_shotrn_clay03", name = "ClayBlue", color = "#2E5BDB", ring = C.paper },
   { address = "Prefabs/Objects/o_shotrn_clay05", name = "ClayBlack", color = C.ink, ring = C.coral },
 }
 for _, kind in ipairs(CLAYS) do
   assets[kind.address] = { type = "Template", root = clay_shape(kind.color, kind.ring):node{ name = kind.name,
-    components = { { type = "ShotrnClay" } } } }
+    material = "Materials/ShotrnClay", shadow = false, components = { { type = "ShotrnClay" } } } }
 end
+--- Painted in flat colour, unshaded: a face turned to the shooter would otherwise fall in the shade of a sun overhead.
+assets["Materials/ShotrnClay"] = materials.unlit {}
 
 -- The trap house ---------------------------------------------------------------------------------------------------
 

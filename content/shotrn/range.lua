@@ -46,18 +46,18 @@ end
 local function shooting_stand()
   local z = range.SHOOTER_Z
   local parts = {
-    shapes.box{ size = { 0.7, 0.02, 0.5 }, round = 0.006 }:move(0, 0.01, z + 0.05):color("#C98A55"),
+    shapes.box{ size = { 0.7, 0.02, 0.95 }, round = 0.006 }:move(0, 0.01, z + 0.275):color("#C98A55"),
     shapes.box{ size = { 0.74, 0.008, 0.02 } }:move(0, 0.022, z - 0.2):color(C.paper),
   }
-  -- The awning stands behind the shooter, above the camera's view of the field.
+  -- The awning stands behind the shooter and the camera, so that a sight raised to a high clay sees the sky.
   for stripe = 0, 6 do
-    parts[#parts + 1] = shapes.box{ size = { 0.78 / 7, 0.01, 0.3 } }:move(-0.39 + (stripe + 0.5) * 0.78 / 7, 0.42, z + 0.52)
+    parts[#parts + 1] = shapes.box{ size = { 0.78 / 7, 0.01, 0.3 } }:move(-0.39 + (stripe + 0.5) * 0.78 / 7, 0.5, z + 0.78)
         :color(stripe % 2 == 0 and C.coral or C.paper)
   end
   for _, x in ipairs{ -0.36, 0.36 } do
-    for _, dz in ipairs{ -0.18, 0.4 } do
-      parts[#parts + 1] = shapes.cylinder{ radius = 0.008, height = dz < 0 and 0.12 or 0.42, segments = 8 }
-          :move(x, dz < 0 and 0.06 or 0.21, z + dz):color(C.paper)
+    for _, dz in ipairs{ -0.18, 0.66 } do
+      parts[#parts + 1] = shapes.cylinder{ radius = 0.008, height = dz < 0 and 0.12 or 0.5, segments = 8 }
+          :move(x, dz < 0 and 0.06 or 0.25, z + dz):color(C.paper)
     end
   end
   parts[#parts + 1] = shapes.box{ size = { 0.5, 0.025, 0.08 }, round = 0.008 }:move(0, 0.055, z + 0.3):color("#A0673A")

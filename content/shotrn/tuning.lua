@@ -43,8 +43,8 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     m_HitBoxMinMaxValue = { min = 0, max = 0.35 },
     baseHitBoxScale = 1,
     maxShotGunRange = 5,
-    baseSpecialIncrementAmount = 6,
-    baseSpecialSpecialTime = 3,
+    baseSpecialIncrementAmount = 3,
+    baseSpecialSpecialTime = 0.6,
     rifleShotShakeMagnitude = 0.004,
     rifleShotShakeTime = 0.1,
     rifleShotShakeMagnitudeAtUI = 2,
@@ -52,9 +52,10 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     rifleShotShakeMagnitudeOffsetYAtUIMinMaxValue = { min = 0, max = 1 },
     rifleShotShakeTimeAtUI = 0.1,
   },
-  -- A drag moves the sight with the finger: 300 pixels turn it 25 degrees, as far as 40 degrees either side and 38 up.
+  -- A drag moves the sight with the finger: 300 pixels turn it 25 degrees, as far as 40 degrees either side and 30 up,
+  -- where the camera, which circles the shooter as the sight rises, is still above the stand's floor.
   playerInputParameter = { inverseInputHorizontal = true, inverseInputVertical = false, rotRateHorizontal = 5, rotRateVertical = 5,
-    minXAngle = -40, maxXAngle = 40, minYAngle = -38, maxYAngle = 6 },
+    minXAngle = -40, maxXAngle = 40, minYAngle = -30, maxYAngle = 6 },
   earlyShotBonusParameter = { earlyShotBonusInfos = {
     { targetType = "ClayPink", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 1 },
     { targetType = "ClayGreen", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 1 },
@@ -64,15 +65,15 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     { targetType = "UFO", timeRangeMin = 0, timeRangeMax = 0.01, bonusMax = 3 },
   } },
   -- The special's five fan out from the middle arm, high and wide.
-  clayRandomParameterAtSpecialTime = { accelerationAnimationCurve = PACE, speed = { min = 0.85, max = 1.0 },
-    verticalAngle = { min = 30, max = 46 }, horizontalAngle = { min = -34, max = 34 }, distance = { min = 2.8, max = 4.0 },
+  clayRandomParameterAtSpecialTime = { accelerationAnimationCurve = PACE, speed = { min = 1.1, max = 1.25 },
+    verticalAngle = { min = 50, max = 62 }, horizontalAngle = { min = -34, max = 34 }, distance = { min = 2.8, max = 3.8 },
     curveChangeRateAnimationCurve = SWERVE, curve = { min = -0.2, max = 0.2 } },
   cameraParameter = {
-    -- The opening sweeps from the shooter's face round to the range behind it.
-    preStartParameter = camera { front = 0.05, back = 0.7, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 150, 0 }, fovy = 40, blend = 2.2 },
-    preStartParameter2 = camera { front = 2, back = 0.75, at = { 0, 0.1, 0 }, offset = { 0.1, 0.34, 0 }, angle = { 0, 22, 0 }, fovy = 48, wait = 0.4 },
+    -- The opening sweeps from the shooter's front round to the range behind it, keeping the shooter in the frame.
+    preStartParameter = camera { front = 0.05, back = 0.7, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 110, 0 }, fovy = 40, blend = 2.2 },
+    preStartParameter2 = camera { front = 0.4, back = 0.75, at = { 0, 0.1, 0 }, offset = { 0.1, 0.34, 0 }, angle = { 0, 22, 0 }, fovy = 48, wait = 0.4 },
     -- Just behind the shooter's shoulder, the sight on where the rifle points.
-    playParameter = camera { front = 3, back = 0.46, at = { 0, 0.12, 0 }, offset = { -0.08, 0.25, 0 }, fovy = 46 },
+    playParameter = camera { front = 3, back = 0.46, at = { 0, 0.17, 0 }, offset = { -0.08, 0.3, 0 }, fovy = 46 },
     spBeginParameter = camera { front = 0.05, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { -6, 160, 0 }, fovy = 38, blend = 0.9 },
     spEndParameter = camera { front = 0.4, back = 0.36, at = { 0, 0.12, 0 }, offset = { 0, 0.08, 0 }, angle = { -12, 120, 0 }, fovy = 44, wait = 0.7 },
   },
@@ -80,7 +81,7 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     injectionHorizontalLengthMinMax = { min = -0.22, max = 0.22 }, noticeRenderLength = 0.12 },
   uiParameter = { inputNaviPosition = { 0, 470 }, lerpSpeed = 3, markSpriteScale = 25 },
   trailParameter = { TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.004, TrailWidthScale = 1.2 },
-  comboParameter = { m_ComboRewardTable = { 0, 2, 4, 7 }, m_ComboMaxValue = 10 },
+  comboParameter = { m_ComboRewardTable = { 0, 1, 2, 4 }, m_ComboMaxValue = 6 },
 } }
 
 --- A stage: its rule, its clays and its pace, from the first clay stage to the last.
@@ -106,19 +107,19 @@ end
 
 local STAGES = {
   -- The first: one clay at a time, gently.
-  [1] = { rule = "Single", seconds = 60, notice = 0.9, interval = 1.6, levels = { 4, 0.04 }, speed = { min = 0.85, max = 1.0 },
-    elevation = { min = 24, max = 34 }, across = { min = -18, max = 18 }, distance = { min = 3.2, max = 4.0 }, curve = { min = -0.12, max = 0.12 } },
+  [1] = { rule = "Single", seconds = 60, notice = 0.9, interval = 1.6, levels = { 4, 0.04 }, speed = { min = 1.05, max = 1.2 },
+    elevation = { min = 48, max = 58 }, across = { min = -18, max = 18 }, distance = { min = 3.2, max = 4.0 }, curve = { min = -0.12, max = 0.12 } },
   -- Pairs of stray tin toys, flapping across on their rotors.
   [2] = { rule = "Double", robots = true, seconds = 60, notice = 0.9, interval = 1.6, levels = { 6, 0.04 },
-    speed = { min = 0.8, max = 0.95 }, elevation = { min = 22, max = 34 }, across = { min = -24, max = 24 },
+    speed = { min = 1.0, max = 1.15 }, elevation = { min = 46, max = 58 }, across = { min = -24, max = 24 },
     distance = { min = 3.2, max = 4.2 }, curve = { min = -0.2, max = 0.2 } },
   -- Three in a row, quick, for the rival.
   [3] = { rule = "Triple", seconds = 75, notice = 0.7, interval = 1.4, spacing = 0.35, levels = { 9, 0.04 },
-    speed = { min = 0.95, max = 1.15 }, elevation = { min = 22, max = 36 }, across = { min = -26, max = 26 },
+    speed = { min = 1.15, max = 1.3 }, elevation = { min = 46, max = 58 }, across = { min = -26, max = 26 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 } },
   -- Extra: four colours, black ones to leave alone, and the UFO with its power-ups.
   [4] = { rule = "Double", extra = true, seconds = 75, notice = 0.7, interval = 1.4, levels = { 8, 0.04 },
-    speed = { min = 1.0, max = 1.2 }, elevation = { min = 22, max = 36 }, across = { min = -26, max = 26 },
+    speed = { min = 1.4, max = 1.55 }, elevation = { min = 46, max = 60 }, across = { min = -28, max = 28 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 },
     colours = { clayPinkProbabillityPercent = 35, clayPinkScore = 1, clayGreenProbabillityPercent = 25, clayGreenScore = 2,
       clayBlueProbabillityPercent = 15, clayBlueScore = 3, clayBlackProbabillityPercent = 25, clayBlackScore = -2 },

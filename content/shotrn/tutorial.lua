@@ -10,8 +10,21 @@ local WIDTH, HEIGHT, GROUND = 496, 280, 246
 local lead = make_figure(cast[1])
 local AIM = poses.with(poses.stand, { armR = { 80, -6, 90 }, armL = { 88, 4, 20 }, head = { -8 } })
 
+--- The rifle held at the shoulder: along the line from the right hand through the left and on, a walnut stock behind
+--- the right hand, the brass action and the tin barrel.
+local function rifle(locate)
+  local rx, ry = locate "RightHand"
+  local lx, ly = locate "LeftHand"
+  local a = math.abs(lx - rx) + math.abs(ly - ry) > 6 and math.atan(ry - ly, lx - rx) or math.rad(14)
+  local dx, dy = math.cos(a), -math.sin(a)
+  local function along(from, to) return ("M%g %gL%g %g"):format(rx + dx * from, ry + dy * from, rx + dx * to, ry + dy * to) end
+  return { svg.tube(along(-30, 4), "#8C4A2F", 13), svg.line(along(0, 84), "ink", 9), svg.line(along(0, 82), "#9AA6C0", 4),
+    svg.tube(along(-2, 12), "brass", 9) }
+end
+
 local function shooter(x, pose)
-  return svg.group{ x = x, y = GROUND, scale = 0.95, (drawing.paint(lead, { pose = pose or AIM, expression = "Fight", skew = 0.8 })) }
+  local strokes, _, _, locate = drawing.paint(lead, { pose = pose or AIM, expression = "Fight", skew = 0.8 })
+  return svg.group{ x = x, y = GROUND, scale = 0.95, strokes, rifle(locate) }
 end
 
 local function clay(x, y, color, broken)

@@ -1,12 +1,13 @@
 -- Clay shooting at Mid, drawn every sixth tick in 450 x 800: the first stage's single clays, the special's
--- five at once, and Extra with its UFO in flight, each held to the budget of draws and triangles with its HUD.
+-- five at once (on the Triple rule, whose volleys fill the gauge within a match), and Extra with its UFO in flight,
+-- each held to the budget of draws and triangles with its HUD.
 local budget = require "budget"
 
 budget.to_title()
 for _, case in ipairs {
-  { variation = 1 }, { variation = 1, special = true }, { variation = 4 },
+  { variation = 1 }, { variation = 3, special = true }, { variation = 4 },
 } do
-  local ufo = 0
+  local ufo, special = 0, 0
   budget.play_match({ sport = "Shotrn", variation = case.variation, special = case.special }, {
     every = 6,
     view = function()
@@ -16,6 +17,11 @@ for _, case in ipairs {
           return "UFO"
         end
       end
+      local work = inspect("ShotrnWork")
+      if work and work.phaseState:find "^PlaySP" then
+        special = special + 1
+        return "special"
+      end
       return "play"
     end,
     name = function(user)
@@ -23,4 +29,5 @@ for _, case in ipairs {
     end,
   })
   if case.variation == 4 then assert(ufo > 0, "no UFO flew in Extra") end
+  if case.special then assert(special > 0, "the special never came") end
 end

@@ -1,6 +1,7 @@
--- Clay shooting beside the plain match: the opening skipped by a touch, restarts that leave nothing behind, a
--- challenge letter, the special with its standing clock and its combo, the flying robots, the UFO of Extra and
--- each kind of boss.
+-- Clay shooting beside the plain match: the opening skipped by a touch, the special with its standing clock and its
+-- combo, the flying robots; then the UFO of Extra, each kind of boss, a challenge letter and restarts that leave
+-- nothing behind.
+local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
 
@@ -17,37 +18,24 @@ tap(375, 700)
 step(2)
 assert(work().phaseState == "PlayInitialize", "a touch skips the opening, not " .. work().phaseState)
 
--- Restarts leave as many objects as the first.
-local objects
-for restart = 1, 4 do
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-  matches.wait_for_play()
-  wait(1)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-end
-no_faults()
-
--- A letter that brings no recording of its own is the shipped one's score.
-local letter = flows.play_match{ sport = "Shotrn", skill = "average", letter = "shipped" }
-assert(#letter == 2, "a letter is one against one, not " .. #letter)
-assert(letter[2].record == 14500, ("the challenger scores %d, not 14.500"):format(letter[2].record))
-no_faults()
-
--- The special: its clock stands while it runs, five clays fly at a time, and a clean run pays at its end.
-local seen, clock_at_start, clock_at_end, most_flying, score_before, score_after = {}, nil, nil, 0, nil, nil
-flows.play_match{ sport = "Shotrn", special = true, skill = "expert", watch = function()
-  local state = work() and work().phaseState
-  if not state then return end
+-- The special, on the Triple rule whose volleys fill the gauge within a match: its clock stands while it runs, each of
+-- its volleys throws five clays, and a clean run pays at its end. Clays of a volley in flight when the gauge filled fly
+-- on beside the first.
+local seen, clock_at_start, clock_at_end, score_before, score_after = {}, nil, nil, nil, nil
+local volleys, launched, flight = 0, 0, {}
+flows.play_match{ sport = "Shotrn", variation = 3, special = true, skill = "expert", watch = function()
   local shooting = work()
+  local state = shooting and shooting.phaseState
+  if not state then return end
   if state == "PlaySPPreBegin" and not clock_at_start then clock_at_start = shooting.gameTime end
   if state == "PlaySPEnd" and not clock_at_end then clock_at_end, score_after = shooting.gameTime, shooting.score end
-  if state == "PlaySPCheckCombo" then
-    local flying = 0
-    for _, clay in ipairs(inspect_all("ShotrnClay")) do if clay.m_StateName == "Fly" then flying = flying + 1 end end
-    most_flying = math.max(most_flying, flying)
+  if state == "PlaySPShoot" and not clock_at_end then volleys = volleys + 1 end
+  for _, clay in ipairs(inspect_all("ShotrnClay")) do
+    if clay.m_StateName == "Fly" and flight[clay.path] ~= "Fly" and not clock_at_end and
+        (state == "PlaySPShoot" or state == "PlaySPCheckCombo") then
+      launched = launched + 1
+    end
+    flight[clay.path] = clay.m_StateName
   end
   if state == "PlaySPBeginUI" and not score_before then score_before = shooting.score end
   seen[state] = true
@@ -56,7 +44,7 @@ for _, state in ipairs{ "PlaySPPreBegin", "PlaySPBegin", "PlaySPBeginUI", "PlayS
   assert(seen[state], "the special never reached " .. state)
 end
 assert(clock_at_start == clock_at_end, ("the clock ran in the special: %s to %s"):format(clock_at_start, clock_at_end))
-assert(most_flying == 5, ("the special flew %d clays at a time"):format(most_flying))
+assert(volleys > 0 and launched == 5 * volleys, ("the special's %d volleys threw %d clays"):format(volleys, launched))
 assert(score_after > score_before, "the special scored nothing")
 no_faults()
 
@@ -72,23 +60,27 @@ end }
 assert(robots > 0 and clays == 0, ("robots %d, clays %d"):format(robots, clays))
 no_faults()
 
--- Extra: the UFO comes down, flies its path with a power-up and is shot; four colours of clay fly.
+-- Extra: the UFO comes down, flies its path with a power-up and is shot; four colours of clay fly. A letter that
+-- brings no recording of its own is the shipped one's score.
 local ufo_states, colours = {}, {}
-flows.play_match{ sport = "Shotrn", variation = 4, skill = "expert", watch = function()
-  for _, ufo in ipairs(inspect_all("ShotrnUFO")) do ufo_states[ufo.m_StateName] = true end
-  for _, clay in ipairs(inspect_all("ShotrnClay")) do
-    if clay.m_StateName == "Fly" then colours[tostring(clay.m_TargetType)] = true end
-  end
-end }
+event_checks.play_variants {
+  sport = "Shotrn",
+  records = function(user) return user.record >= 0 end,
+  boss_skill = "average",
+  bosses = function(result) return #result >= 2 end,
+  extra = { extra = false, variation = 4, watch = function()
+    for _, ufo in ipairs(inspect_all("ShotrnUFO")) do ufo_states[ufo.m_StateName] = true end
+    for _, clay in ipairs(inspect_all("ShotrnClay")) do
+      if clay.m_StateName == "Fly" then colours[tostring(clay.m_TargetType)] = true end
+    end
+  end },
+  letter = function(letter)
+    assert(#letter == 2, "a letter is one against one, not " .. #letter)
+    assert(letter[2].record == 14500, ("the challenger scores %d, not 14.500"):format(letter[2].record))
+  end,
+}
 for _, state in ipairs{ "Spawn", "SpawnWait", "Fly", "Hit" } do assert(ufo_states[state], "the UFO never reached " .. state) end
 local count = 0
 for _ in pairs(colours) do count = count + 1 end
 assert(count == 4, "Extra flew " .. count .. " colours")
 no_faults()
-
--- Each kind of boss plays to the end.
-for _, boss in ipairs{ "Boss", "Rival", "Guardian" } do
-  local result = flows.play_match{ sport = "Shotrn", boss = boss, skill = "average" }
-  assert(#result >= 2, boss .. ": no opponent")
-  no_faults()
-end

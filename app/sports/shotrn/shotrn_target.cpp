@@ -19,6 +19,9 @@ namespace {
 constexpr float HIT_SECONDS = 0.5f;
 /// The share of the flight from which its trail fades.
 constexpr float TRAIL_FADE_FROM = 0.7f;
+/// A clay flies tipped towards the shooter by this many degrees, so that its painted face shows rather than its edge;
+/// it spins about its own axis, which keeps the face turned that way. A flying robot flies upright.
+constexpr float CLAY_TILT = -70.0f;
 
 }  // namespace
 
@@ -80,7 +83,7 @@ bool ShotrnClay::Shoot(const ShotrnClayShotParameter& shotParameter, Vec3 initia
     m_ShotParameter = shotParameter;
     m_OffsetTime = offsetTime;
     transform()->SetPosition(initialPosition);
-    transform()->SetRotation(Euler(0, 180, 0));
+    transform()->SetRotation(Euler(m_TargetType == TargetType::Flitvane ? 0 : CLAY_TILT, 180, 0));
     m_StateMachine.ChangeState(State::Fly);
     return true;
 }
@@ -149,7 +152,7 @@ void ShotrnClay::StateFlyUpdate() {
                                                                      shot.gravityScale, m_Time) +
                           ShotUtil::AddCurve(shot.direction, shot.curveChangeRateAnimationCurve, shot.curve, rate);
     transform()->SetPosition(position);
-    // The clay spins flat as it flies.
+    // The clay spins about its own axis as it flies.
     transform()->Rotate({0, 720 * Fwk::TimeManager::delta(), 0});
     const float pace = std::clamp(shot.accelerationAnimationCurve.Evaluate(rate), 0.1f, 1.0f);
     m_Time += pace * Fwk::TimeManager::delta() * shot.speed;

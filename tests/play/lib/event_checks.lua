@@ -17,12 +17,14 @@ end
 
 --- Plays each case `rounds` times, as the map boots its stage, and holds it to its outcome and to `longest` seconds.
 --- `options`: `cases`, `rounds`, `longest`, `describe(user)` (the user's record as text), and `seed(round)` when
---- each round starts the game's random sources from a seed of its own.
+--- each round starts the game's random sources from a seed of its own. A case that names `special_actions` (ids) is
+--- played by a player who has mastered those and no others, as one who has come that far on the map would have.
 function event_checks.play_balance(options)
   flows.to_title()
   for round = 1, options.rounds do
     if options.seed then reseed(options.seed(round)) end
     for _, case in ipairs(options.cases) do
+      if case.special_actions then store_special_actions(case.special_actions) end
       local ticks = 0
       local result = flows.play_match { stage = case.stage, skill = case.skill, watch = function() ticks = ticks + 1 end }
       local user = result[1]
@@ -59,7 +61,9 @@ end
 
 --- An Extra match, one against each kind of boss, a challenge letter, and three restarts of one match, which must
 --- leave as many objects as the first start. `options`: `sport`, `records(user)` (true when the user's record is one
---- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants).
+--- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants); and if
+--- need be `extra` (what the Extra match's boot adds or changes, such as a variation or a `watch`) and `letter(result)`,
+--- which checks the letter's result further.
 function event_checks.play_variants(options)
   local function play(boot)
     boot.sport = options.sport
@@ -68,13 +72,16 @@ function event_checks.play_variants(options)
     return result
   end
 
-  play { extra = true, skill = "expert" }
+  local extra = { extra = true, skill = "expert" }
+  for key, value in pairs(options.extra or {}) do extra[key] = value end
+  play(extra)
   for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
     local result = play { boss = boss, skill = options.boss_skill }
     assert(options.bosses(result), ("%s: %s has %d entrants"):format(options.sport, boss, #result))
   end
   local result = play { letter = "shipped", skill = "expert" }
   assert(#result >= 2, options.sport .. ": a letter brings its challenger")
+  if options.letter then options.letter(result) end
 
   matches.boot { sport = options.sport }
   local objects

@@ -5,15 +5,20 @@
 local touches = require "touches"
 
 --- `speed` is the most a finger moves in a tick, in pixels; `gain` the share of the error it closes each tick;
---- `window` how close the clay must look, in pixels of the screen, and `spread` the error of that judgement.
+--- `window` how close the clay must look, in pixels of the screen, and `spread` the error of that judgement; `refill`
+--- the chance of reloading between volleys with a magazine that is not full.
 local SKILL = {
   idle = {},
-  average = { speed = 16, gain = 0.3, window = 34, spread = 16, lead = 0.5, hesitate = { 0.05, 0.3 }, black = 0.6, ufo = false },
-  expert = { speed = 36, gain = 0.55, window = 14, spread = 3, lead = 1, hesitate = { 0, 0.03 }, black = 0, ufo = true },
+  average = { speed = 16, gain = 0.3, window = 34, spread = 16, lead = 0.5, hesitate = { 0.05, 0.3 }, black = 0.6, ufo = false,
+    refill = 0.3 },
+  expert = { speed = 36, gain = 0.55, window = 14, spread = 3, lead = 1, hesitate = { 0, 0.03 }, black = 0, ufo = true,
+    refill = 1 },
 }
 --- Screen pixels that a pixel of drag moves the sight, from the tuning: 5 degrees a second of ticks, 46 degrees of view.
 local SCREEN_PER_FINGER = 2.1
-local START_X, START_Y = 470, 520
+local START_X, START_Y = 470, 720
+--- The reload button, low on the left.
+local RELOAD_X, RELOAD_Y = 104, 1184
 
 local function player() return inspect("ShotrnPlayer") end
 local function work() return inspect("ShotrnWork") end
@@ -105,11 +110,33 @@ local function wait_for_aim()
   end
 end
 
+--- Where to put the finger down so that the drag to the target fits on the screen: as a player does, on the side
+--- away from it, and never over the reload button, where a lift reloads instead of firing.
+local function start_for(target)
+  local at = sight()
+  local x = 375 - (target.x - at.x) / SCREEN_PER_FINGER * 1.15
+  local y = START_Y - (target.y - at.y) / SCREEN_PER_FINGER * 0.6
+  x, y = math.max(70, math.min(680, x)), math.max(420, math.min(1000, y))
+  if x < 230 and y > 960 then y = 960 end
+  return { x = x, y = y }
+end
+
+--- Between volleys a player who has fired refills the rifle: a lift over the reload button, which also re-centres the
+--- sight. Only when the next clays are not yet in the air.
+local function refill()
+  touches.press(START_X, START_Y)
+  step()
+  touch(0, RELOAD_X, RELOAD_Y)
+  step()
+  touches.lift()
+  step()
+end
+
 --- One normal shot: down, onto a clay, and up when it is in the sight.
 local function shoot(skill, numbers, avoid)
   local target = choose(numbers, targets(), avoid)
   if not target then return step() end
-  local finger = { x = START_X, y = START_Y }
+  local finger = start_for(target)
   touches.press(finger.x, finger.y)
   step()
   local aim_error = { x = touches.bell() * numbers.spread, y = touches.bell() * numbers.spread }
@@ -158,12 +185,21 @@ end
 return function(skill, _match)
   local numbers = SKILL[skill] or error("no skill " .. tostring(skill))
   if skill == "idle" then return end
-  local avoid = {}
+  local avoid, most, refilled = {}, 0, false
   while not is_over() do
     local state = wait_for_aim()
     if not state then return end
+    local bullets = player().m_Bullets
+    most = math.max(most, bullets)
+    local waiting = work().phaseState == "PlayWait"
+    if not waiting then refilled = false end
     if #targets() == 0 then
-      step()
+      if waiting and not refilled and state == "Aim" and bullets < most then
+        refilled = true
+        if math.random() < numbers.refill then refill() else step() end
+      else
+        step()
+      end
     else
       step(math.ceil(touches.reaction(skill) * 60))
       if is_over() then return end
