@@ -58,8 +58,8 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     minXAngle = -40, maxXAngle = 40, minYAngle = -30, maxYAngle = 6 },
   earlyShotBonusParameter = { earlyShotBonusInfos = {
     { targetType = "ClayPink", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 1 },
-    { targetType = "ClayGreen", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 1 },
-    { targetType = "ClayBlue", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 2 },
+    { targetType = "ClayGreen", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 2 },
+    { targetType = "ClayBlue", timeRangeMin = 0.55, timeRangeMax = 1.3, bonusMax = 3 },
     { targetType = "ClayBlack", timeRangeMin = 0, timeRangeMax = 0, bonusMax = 0 },
     { targetType = "Flitvane", timeRangeMin = 0.7, timeRangeMax = 1.5, bonusMax = 1 },
     { targetType = "UFO", timeRangeMin = 0, timeRangeMax = 0.01, bonusMax = 3 },
@@ -122,7 +122,7 @@ local STAGES = {
     speed = { min = 1.4, max = 1.55 }, elevation = { min = 46, max = 60 }, across = { min = -28, max = 28 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 },
     colours = { clayPinkProbabillityPercent = 35, clayPinkScore = 1, clayGreenProbabillityPercent = 25, clayGreenScore = 2,
-      clayBlueProbabillityPercent = 15, clayBlueScore = 3, clayBlackProbabillityPercent = 25, clayBlackScore = -2 },
+      clayBlueProbabillityPercent = 15, clayBlueScore = 3, clayBlackProbabillityPercent = 25, clayBlackScore = -3 },
     ufo = { m_PathInfoArray = { path("Path1", 0.7), path("Path2", 0.6), path("Path3", 0.65) }, baseUfoRePopTime = 10,
       ufoRePopTimeOffsetMinMaxValue = { min = 2, max = 10 },
       -- The immediate power-ups act once: a count above 0 would make them act again at every later hit.

@@ -11,7 +11,7 @@ local SKILL = {
   idle = {},
   average = { speed = 16, gain = 0.3, window = 34, spread = 16, lead = 0.5, hesitate = { 0.05, 0.3 }, black = 0.6, ufo = false,
     refill = 0.3 },
-  expert = { speed = 36, gain = 0.55, window = 14, spread = 3, lead = 1, hesitate = { 0, 0.03 }, black = 0, ufo = true,
+  expert = { speed = 36, gain = 0.55, window = 20, spread = 3, lead = 1, hesitate = { 0, 0.03 }, black = 0, ufo = true,
     refill = 1 },
 }
 --- Screen pixels that a pixel of drag moves the sight, from the tuning: 5 degrees a second of ticks, 46 degrees of view.
