@@ -120,13 +120,13 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
     offset = { 0, 0.34, 0 }, zoom = -0.12, fovy = 36 },
   cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.5, far_back = 1.7,
     offset = { 0, 0.45, 0 }, fovy = 36 },
-  cameraDokiDokiCut1Parameter = shot { back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, -70, 0 } },
-  cameraDokiDokiCut2Parameter = shot { back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, 70, 0 } },
-  cameraDokiDokiCut3Parameter = shot { back = 0.22, offset = { 0, 0.03, 0 }, at = { 0, 0, 0 }, angle = { 0, 20, 0 } },
-  cameraUserSpecialCutInParameter = shot { back = 0.22, offset = { 0, 0.1, 0 }, angle = { 0, -40, 0 }, fovy = 36 },
-  cameraComSpecialCutInParameter = shot { back = 0.22, offset = { 0, 0.1, 0 }, angle = { 0, 40, 0 }, fovy = 36 },
-  cameraResultParameter1 = shot { back = 0.3, offset = { 0, 0.1, 0 }, angle = { 0, -20, 0 }, fovy = 38 },
-  cameraResultParameter2 = shot { back = 0.45, offset = { 0, 0.14, 0 }, angle = { 0, -5, 0 }, fovy = 38 },
+  cameraDokiDokiCut1Parameter = shot { rotation = { 0, 180, 0 }, back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, -70, 0 } },
+  cameraDokiDokiCut2Parameter = shot { rotation = { 0, 180, 0 }, back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, 70, 0 } },
+  cameraDokiDokiCut3Parameter = shot { rotation = { 0, 180, 0 }, back = 0.24, offset = { 0, 0.1, 0 }, at = { 0, 0.09, 0 }, angle = { 0, 20, 0 } },
+  cameraUserSpecialCutInParameter = shot { rotation = { 0, 180, 0 }, back = 0.22, offset = { 0, 0.1, 0 }, angle = { 0, -40, 0 }, fovy = 36 },
+  cameraComSpecialCutInParameter = shot { rotation = { 0, 180, 0 }, back = 0.22, offset = { 0, 0.1, 0 }, angle = { 0, 40, 0 }, fovy = 36 },
+  cameraResultParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.3, offset = { 0, 0.1, 0 }, angle = { 0, -20, 0 }, fovy = 38 },
+  cameraResultParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.45, offset = { 0, 0.14, 0 }, angle = { 0, -5, 0 }, fovy = 38 },
 } }
 
 return assets
