@@ -17,12 +17,12 @@ menu.close()
 
 local function debug_text()
   for _, entry in ipairs(ui()) do
-    if entry.text and entry.text:find("^state ") then return entry end
+    if entry.text and entry.text:find("\ntime [%d.]+ s\nlives ") then return entry end
   end
 end
 wait_for(function() return debug_text() end, 5, "the debug view")
 local view = debug_text()
-assert(view.text:find("lives 3") and view.text:find("gauge") and view.x > 375 and view.y < 667,
+assert(view.text:find("lives 3") and view.text:find("gauge") and not view.overflow and view.x > 375 and view.y < 667,
   ("the debug view's figures, low on the right: %s at %.0f, %.0f"):format(view.text, view.x, view.y))
 wait_for(function() return inspect("ShotrnWork").phaseState == "PlayCheck" end, 20, "the first volley")
 wait(20)

@@ -89,12 +89,13 @@ Task ShotrnPlayPhase::OnPhaseStart() {
 }
 
 void ShotrnPlayPhase::DebugUpdate(std::string& text) const {
+    // Six short lines: the shared panel neither wraps nor shrinks a longer one inside its corner.
     const ShotrnGameMetaData& data = m_GameMetaData;
-    text += fmt::format("state {}\ntime {:.2f} s  lives {}\nscore {:.3f}  hits {}\n", EnumName(m_State.currentState()),
-                        data.gameTime, data.lifeAmount.Value(), data.scoreAmount.Value() / 1000.0, data.hitCount);
-    text += fmt::format("gauge {:.1f}  combo {}  special {:.2f} s\nlevels: speed {} interval {} delay {}\n",
-                        m_SpecialManager.currentSpecialGaugeAmount(), data.comboCount, data.specialTime,
-                        data.claySpeedLevel, data.clayShotIntervalLevel, data.clayDelayIntervalLevel);
+    std::string_view state = EnumName(m_State.currentState());
+    if (state.starts_with("Play")) state.remove_prefix(4);
+    text += fmt::format("{}\ntime {:.2f} s\nlives {}, hits {}\nscore {:.3f}\ngauge {:.0f}\ncombo {}\n", state,
+                        data.gameTime, data.lifeAmount.Value(), data.hitCount, data.scoreAmount.Value() / 1000.0,
+                        m_SpecialManager.currentSpecialGaugeAmount(), data.comboCount);
 }
 
 void ShotrnPlayPhase::CreateMatchData() {
