@@ -57,7 +57,7 @@ end
 local STYLES = {
   tav = { lunge = 10, jump = 1, counter = 1, wary = 1, hold = 0 },
   brg = { lunge = 8, jump = 1, counter = 1, wary = 1 },
-  gra = { lunge = 6, jump = 2, counter = 1, wary = 2 },
+  gra = { lunge = 6, jump = 2, counter = 1, wary = 2, hold = 0 },
   jex = { lunge = 6, jump = 1, counter = 3, wary = 2 },
   taz = { lunge = 7, jump = 1, counter = 2, wary = 1 },
 }
