@@ -11,6 +11,8 @@ local C = require("lib.theme").color
 local W, WALL = course.WIDTH, course.WALL
 local L = course.LENGTH
 local DIRT, DIRT_DARK, BERM = "#C98A52", "#B87A45", "#D9A066"
+--- The start hill's surface, a painted deck the colour of a running track.
+local PAD = C.track
 local NO_SHADOW = { shadow = false }
 local STEP = 0.2
 
@@ -61,11 +63,34 @@ local function walls(height)
   return shapes.merge{ left, right, across(FROM), across(TO) }
 end
 
+--- The start hill's paint: a box for each rider behind the gate, its lane numbered past it, and bands down the slope.
+local GATE_S = 0.22
+local function start_markings()
+  local parts = {}
+  for k = -2, 2 do
+    local a = k * 0.22
+    parts[#parts + 1] = strip(FROM + 0.04, GATE_S - 0.03, { { a - 0.007, 0.0016 }, { a + 0.007, 0.0016 } }):color(C.paper)
+  end
+  -- The riders stand at 0.06 across -0.33, -0.11, 0.11 and 0.33; each lane is numbered past the gate, as the slots are.
+  local numbers = { [1] = -0.11, [2] = 0.11, [3] = -0.33, [4] = 0.33 }
+  for number, across in pairs(numbers) do
+    local at, yaw = course.beside(0.42, across, 0.0018)
+    parts[#parts + 1] = lettering.text{ tostring(number), height = 0.13, width = 0.12 }:rotate(-90, yaw + 180, 0)
+        :move(at[1], at[2], at[3]):color(C.paper):unshaded()
+  end
+  for i = 0, 3 do
+    local s = 0.62 + i * 0.26
+    parts[#parts + 1] = strip(s, s + 0.1, { { -HALF + 0.06, 0.0016 }, { HALF - 0.06, 0.0016 } }):color(C.saffron)
+  end
+  return parts
+end
+
 --- What is seen: the dirt with its ruts, the walls as painted boards, berms on the outside of the banks.
 local function surface()
   local parts = {}
   local ruts = { { -HALF - 0.03, 0 }, { -0.3, 0.0008 }, { -0.1, 0.0004 }, { 0.1, 0.0008 }, { 0.3, 0.0004 }, { HALF + 0.03, 0 } }
-  parts[#parts + 1] = strip(FROM, 1.6, ruts):color(C.slate):look(NO_SHADOW)
+  parts[#parts + 1] = strip(FROM, 1.6, ruts):color(PAD):look(NO_SHADOW)
+  for _, part in ipairs(start_markings()) do parts[#parts + 1] = part end
   parts[#parts + 1] = strip(1.6, TO, ruts):color(DIRT):look(NO_SHADOW)
   -- The outside of each bank rises as a berm of packed earth against its wall.
   for b, bank in ipairs(course.BANKS) do
@@ -126,7 +151,6 @@ local function start_tower()
 end
 
 --- The gate: a board hinged at its foot that drops forward at the start, and the lamps over it.
-local GATE_S = 0.22
 local function gate_board()
   return shapes.box{ size = { W - 0.06, 0.07, 0.012 }, round = 0.004 }:move(0, 0.035, 0):color(C.saffron)
       + lettering.text{ "GO!", height = 0.04, width = 0.2 }:move(0, 0.035, -0.0065):rotate(0, 180, 0):color(C.ink):unshaded()

@@ -1,8 +1,8 @@
--- Who wins the BMX race. Arguments: how many races of each case (1), and the courses to ride ("01"). The expert rides
+-- Who wins the BMX race. Arguments: how many races of each case (1), and the courses to ride ("0123"). The expert rides
 -- with the special action unlocked, which opens its tricks; the others do not trick.
 local flows = require "flows"
 
-local ROUNDS, VARIATIONS = tonumber(arg[1] or 1), arg[2] or "01"
+local ROUNDS, VARIATIONS = tonumber(arg[1] or 1), arg[2] or "0123"
 --- Places are 0 (first) to 3, for each course.
 local CASES = {
   { skill = "idle", level = 50, places = { 3, 3 } },

@@ -58,7 +58,7 @@ end
 -- rides the course and finishes in the time it brings, and the match comes back to the inbox.
 open("ChallengeLetterBox", {
   letters = ('{"playCount":0,"challengeLetters":[{"matchId":"bmx1","senderAccountId":"friend1","stageId":206,'
-    .. '"senderScore":29375,"dataVersion":"000000000000","isNew":1,"expireDate":"%d"}]}'):format(server_time() + 86400000),
+    .. '"senderScore":29886,"dataVersion":"000000000000","isNew":1,"expireDate":"%d"}]}'):format(server_time() + 86400000),
   details = '{"accountDetails":[{"accountId":"friend1","name":"Corvy","zorCodeId":1,"profileIconId":1010,'
     .. '"aliasId":1010,"createdAtDate":"0"}]}',
 })
@@ -74,7 +74,7 @@ local letter = matches.finish("average", function()
 end)
 assert(#letter == 2, "a letter is one against the ghost, not " .. #letter)
 assert(ghost_ahead, "the ghost rides the course")
-assert(letter[2].record == 29375, ("the ghost finishes in %d, not the 29.375 it brings"):format(letter[2].record))
+assert(letter[2].record == 29886, ("the ghost finishes in %d, not the 29.886 it brings"):format(letter[2].record))
 results.leave()
 wait_for(function() return (flows.find "UIWindowFriendRequest/Window/Buttons/Request" or {}).clickable end, 20, "the offer")
 flows.press "UIWindowFriendRequest/Window/Buttons/Request"

@@ -8,9 +8,6 @@
 namespace App::Sports::Cycbmn {
 namespace {
 
-constexpr int HALVING_ROUNDS = 5;
-/// Cached points stepped back from the halving's start, so that a rider just past a cache point is still found.
-constexpr int CACHE_BACK_OFF = 4;
 constexpr int CACHE_COUNT = 100;
 constexpr float PATH_DATA_TIME_STEP = 0.002f;
 
@@ -27,26 +24,27 @@ float GroundDistance2(Vec3 a, Vec3 b) {
 std::optional<IClosestHint::CheckRange> CycbmnClosestHint::TryGetCheckRange(
     Vec3 point, std::span<const PathDataPoint> plots, std::span<const CachePathDataPoint> cachedPoints) {
     if (plots.empty() || cachedPoints.empty()) return std::nullopt;
-    int a = 0, b = static_cast<int>(plots.size()) - 1;
-    for (int round = 0; round < HALVING_ROUNDS && b - a >= 2; ++round) {
-        const int mid = a + (b - a) / 2;
-        const bool nearerA = GroundDistance2(plots[static_cast<size_t>(a)].position, point) <
-                             GroundDistance2(plots[static_cast<size_t>(b)].position, point);
-        if (nearerA) {
-            b = mid;
-        } else {
-            a = mid;
+    // The course doubles back on itself, so halving the path by its ends can keep the wrong straight. The nearest
+    // cached point cannot: the cache is finer than the gap between the straights.
+    size_t nearest = 0;
+    float best = std::numeric_limits<float>::max();
+    for (size_t k = 0; k < cachedPoints.size(); ++k) {
+        const auto index =
+            static_cast<size_t>(std::clamp(cachedPoints[k].index, 0, static_cast<int>(plots.size()) - 1));
+        const float d = GroundDistance2(plots[index].position, point);
+        if (d < best) {
+            best = d;
+            nearest = k;
         }
     }
-    if (a < cachedPoints.front().index) return std::nullopt;
-    size_t entry = cachedPoints.size() - 1;
-    if (a < cachedPoints.back().index) {
-        const auto upper = std::ranges::upper_bound(cachedPoints, a, {}, &CachePathDataPoint::index);
-        const int k = static_cast<int>(upper - cachedPoints.begin()) - 1;
-        entry = static_cast<size_t>(std::max(0, k - CACHE_BACK_OFF));
+    const int last = static_cast<int>(plots.size()) - 1;
+    CheckRange range{.startPlotIndex = 0, .endPlotIndex = last, .startPlotLength = 0};
+    if (nearest > 0) {
+        range.startPlotIndex = cachedPoints[nearest - 1].index;
+        range.startPlotLength = cachedPoints[nearest - 1].length;
     }
-    return CheckRange{
-        .startPlotIndex = cachedPoints[entry].index, .endPlotIndex = b, .startPlotLength = cachedPoints[entry].length};
+    if (nearest + 1 < cachedPoints.size()) range.endPlotIndex = std::min(last, cachedPoints[nearest + 1].index);
+    return range;
 }
 
 Task CycbmnCourseController::Create() {

@@ -342,7 +342,9 @@ void CycbmnPlayerControl::ComRaceStep() {
 
     const float length = course.GetLength(0);
     const float progress = m_Player.courseProgressRate();
-    if (m_NextPoint && progress >= m_NextPoint->progress - CycbmnMath::ToMeter(npc.ReleasePointDistance) / length)
+    const float release = CycbmnMath::ToMeter(npc.ReleasePointDistance);
+    if (m_NextPoint && (progress >= m_NextPoint->progress - release / length ||
+                        IsPassed(*m_NextPoint, CycbmnMath::CourseDirection(s.Rotate), release)))
         m_NextPoint = m_NextPoint->next;
     if (!m_NextPoint) {
         const float checkLength = CycbmnMath::ToMeter(ComParameter(npc.SearchDistanceLv0, npc.SearchDistanceLv99));
@@ -358,6 +360,11 @@ void CycbmnPlayerControl::ComRaceStep() {
     } else if (IsWantJump()) {
         Send(CycbmnMessageId::TrickableJump);
     }
+}
+
+bool CycbmnPlayerControl::IsPassed(const PointInfo& point, Vec3 courseDirection, float release) const {
+    const Vec3 d = point.point - m_Player.RootPosition();
+    return Dot(Vec3(d.x, 0, d.z), courseDirection) < release;
 }
 
 void CycbmnPlayerControl::SearchWaypoint(int bankIndex, float near, float far, float checkLength) {

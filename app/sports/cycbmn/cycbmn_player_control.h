@@ -81,6 +81,9 @@ private:
     bool IsWantTrick() const;
     bool IsWantJump() const;
     void ComRaceStep();
+    /// A waypoint that is no farther ahead along the course than `release` has been reached, whatever the progress
+    /// measures say: a rider that kept chasing one it had passed would turn round.
+    bool IsPassed(const PointInfo& point, Vec3 courseDirection, float release) const;
     void SearchWaypoint(int bankIndex, float near, float far, float checkLength);
     float AimAt(Vec3 point) const;
     float ComParameter(float lv0, float lv99) const;

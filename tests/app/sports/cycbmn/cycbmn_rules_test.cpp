@@ -76,19 +76,32 @@ TEST(CycbmnRules, ComputerRidersTakeTheirBankLinesByRiderOrAtRandom) {
     EXPECT_EQ(lines.GetOffsetIndex(3, 2), 0);
 }
 
-TEST(CycbmnRules, TheClosestHintHalvesThePathAndStepsBackFromItsCache) {
+TEST(CycbmnRules, TheClosestHintKeepsTheStraightThatIsNearestWhereTheCourseDoublesBack) {
+    // Up +z from the origin to z = 8, across, and back down -z at x = 1.5 past the start: a serpentine's two
+    // straights, the finish farther from the second than the start is.
     std::vector<PathDataPoint> plots;
-    for (int i = 0; i < 17; ++i) plots.push_back({.position = {0, 0, static_cast<float>(i)}});
+    for (int i = 0; i <= 16; ++i) plots.push_back({.position = {0, 0, 0.5f * static_cast<float>(i)}});
+    for (int i = 1; i <= 3; ++i) plots.push_back({.position = {0.5f * static_cast<float>(i), 0, 8}});
+    for (int i = 1; i <= 24; ++i) plots.push_back({.position = {1.5f, 0, 8 - 0.5f * static_cast<float>(i)}});
     std::vector<CachePathDataPoint> cache;
-    for (int i = 2; i < 17; i += 2) cache.push_back({i, static_cast<float>(i)});
+    for (int i = 0; i < std::ssize(plots); i += 3) cache.push_back({i, 0.5f * static_cast<float>(i)});
+    const auto nearestPlot = [&](Vec3 point) {
+        const auto d = [&](const PathDataPoint& p) {
+            return Length(Vec2(p.position.x - point.x, p.position.z - point.z));
+        };
+        return static_cast<int>(std::ranges::min_element(plots, {}, d) - plots.begin());
+    };
     CycbmnClosestHint hint;
-    const auto far = hint.TryGetCheckRange({0, 0, 15.2f}, plots, cache);
-    ASSERT_TRUE(far);
-    EXPECT_LE(far->endPlotIndex - far->startPlotIndex, 16);
-    EXPECT_GE(far->endPlotIndex, 15);
-    EXPECT_LE(far->startPlotIndex, 15);
-    EXPECT_EQ(far->startPlotLength, static_cast<float>(far->startPlotIndex));
-    EXPECT_FALSE(hint.TryGetCheckRange({0, 0, 0.2f}, plots, cache)) << "before the first cached point there is no hint";
+    for (const Vec3& point : {Vec3(1.4f, 0, 1.2f), Vec3(0.1f, 0, 1.2f), Vec3(1.6f, 0, 6), Vec3(-0.2f, 0, 7.9f),
+                              Vec3(0.7f, 0, 8.1f), Vec3(1.4f, 0, 2), Vec3(0, 0, 0), Vec3(1.5f, 0, -4)}) {
+        const auto range = hint.TryGetCheckRange(point, plots, cache);
+        ASSERT_TRUE(range);
+        const int nearest = nearestPlot(point);
+        EXPECT_LE(range->startPlotIndex, nearest) << point.x << ", " << point.z;
+        EXPECT_GE(range->endPlotIndex, nearest) << point.x << ", " << point.z;
+        EXPECT_LE(range->endPlotIndex - range->startPlotIndex, 6) << "the search is narrowed";
+        EXPECT_EQ(range->startPlotLength, 0.5f * static_cast<float>(range->startPlotIndex));
+    }
 }
 
 TEST(CycbmnRules, TheTuningsLookups) {
