@@ -1,5 +1,7 @@
+-- playtest: --seed 4
 -- Who wins the BMX race. Arguments: how many races of each case (1), and the courses to ride ("0123"). The expert rides
--- with the special action unlocked, which opens its tricks; the others do not trick.
+-- with the special action unlocked, which opens its tricks; the others do not trick. One race a case is a sample:
+-- about one race in thirty falls the other way (docs/bmx.md), so sweeps over seeds are run by hand with --seed.
 local flows = require "flows"
 
 local ROUNDS, VARIATIONS = tonumber(arg[1] or 1), arg[2] or "0123"

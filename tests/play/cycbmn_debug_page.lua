@@ -43,14 +43,18 @@ assert(inspect("CycbmnSceneObjectController").m_CurrentLv == 0, "level 0 draws t
 assert(inspect("CycbmnPrefabObjectController").m_CurrentLv == 1, "the template objects take their own level")
 menu.slide("プレハブ非表示Lv", 0)
 
--- A race that ends takes the pages with it: let this one start over at the goal.
+-- A race that ends takes the pages with it: let this one start over at the goal. The trails are counted against the
+-- same view without them, a moment before.
 menu.turn_to "Cycbmn"
 menu.press "ゴール後リスタート"
-menu.press "デバッグ描画：ON"
 menu.close()
 wait(1)
+local plain = draws()
+menu.open()
+menu.press "デバッグ描画：ON"
+menu.close()
 local traced = draws()
-assert(traced > full, ("the capsule trails are drawn: %d draws, %d before"):format(traced, full))
+assert(traced > plain, ("the capsule trails are drawn: %d draws, %d without"):format(traced, plain))
 menu.open()
 menu.press "デバッグ描画：ON"
 
