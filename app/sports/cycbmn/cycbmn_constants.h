@@ -2,6 +2,7 @@
 
 #include "app/general/message_sender.h"
 #include "app/sports/common/effect/effect_table.h"
+#include "app/ui/common/ui_common_widgets.h"
 
 namespace App::Sports::Cycbmn {
 
@@ -85,8 +86,8 @@ enum class JumpSpotId {
     ID_AfterBank01
 };
 
-/// A grade of the start or of a trick; `Max` is none.
-enum class EvaluationType { Perfect, Great, Good, Miss, Max };
+/// A grade of the start or of a trick, as the evaluation banner shows it; `Max` is none.
+using EvaluationType = UI::Common::EvaluationType;
 
 /// A trick's direction, and the axis it spins about.
 enum class Direction { Up, Down, Left, Right, Max };

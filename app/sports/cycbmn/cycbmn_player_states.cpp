@@ -149,8 +149,7 @@ EvaluationType CycbmnPlayer::EvaluateStart() const {
                                  : t <= player.StartEvaluationGreatTime ? EvaluationType::Great
                                                                         : EvaluationType::Good;
     if (IsUser()) {
-        if (const auto layout = m_Work->uiOrganizer().layout())
-            layout->eveluation()->Play(static_cast<UI::Common::EvaluationType>(ToInt(grade)), {}, true);
+        if (const auto layout = m_Work->uiOrganizer().layout()) layout->eveluation()->Play(grade, {}, true);
     }
     return grade;
 }
