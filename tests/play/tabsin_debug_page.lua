@@ -15,14 +15,17 @@ assert(flows.find_text "一発勝負" and flows.find_text "Com絶対ミスショ
 menu.press "DebugView可視化"
 menu.press "Com絶対ミスショット"
 menu.close()
-local function view_text()
+local function view()
   for _, entry in ipairs(ui()) do
-    if entry.text and entry.text:find("ラリー速度:", 1, true) then return entry.text end
+    if entry.text and entry.text:find("ラリー速度:", 1, true) then return entry end
   end
 end
-wait_for(view_text, 3, "the debug view")
-local lines = view_text()
-assert(lines:find("--- ユーザー ---", 1, true) and lines:find("直近の空振り確率:", 1, true), lines)
+local shown = wait_for(view, 3, "the debug view")
+assert(shown.text:find("--- ユーザー ---", 1, true) and shown.text:find("直近の空振り確率:", 1, true), shown.text)
+-- All its lines fit its panel in the lower right corner of the screen.
+local left, right, bottom = shown.x - shown.w / 2, shown.x + shown.w / 2, shown.y - shown.h / 2
+assert(not shown.overflow and left >= 0 and right <= 750.5 and bottom >= -0.5,
+  ("the view's lines run past the screen: %.0f to %.0f across, from %.0f up"):format(left, right, bottom))
 local weak = false
 local result = matches.finish("expert", function()
   local b = inspect "TabsinBall"

@@ -23,15 +23,19 @@ void SportsDebugView::Initialize(const std::string& name) {
     const Ref<Image> background = panel->AddComponent<Image>();
     background->SetColor(COLOR_WHITE);
     background->SetRaycastTarget(false);
+    // A new rectangle is 100 units square: stretched between its anchors it must lose that, or it runs off the screen.
     background->rectTransform().SetAnchors({1 - m_Ratio.x, 0}, {1, m_Ratio.y});
+    background->rectTransform().SetSizeDelta({0, 0});
     m_Label = GameObject::Create<RectTransform>("Text", panel->transform())->AddComponent<Label>();
     m_Label->SetRichText(false);
     m_Label->SetColor(COLOR_BLACK);
     m_Label->SetFontSize(std::floor(FONT_SIZE * canvas->size().y / 1334));
-    // A long readout shrinks to stay inside its corner rather than run over the screen.
+    // A long readout shrinks to stay inside its corner rather than run over the screen, each line kept whole.
+    m_Label->SetWrap(false);
     m_Label->SetBestFit(true);
     m_Label->SetRaycastTarget(false);
     m_Label->rectTransform().SetAnchors({0, 0}, {1, 1});
+    m_Label->rectTransform().SetSizeDelta({0, 0});
     m_Canvas->SetActive(false);
 }
 
