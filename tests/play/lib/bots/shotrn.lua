@@ -1,18 +1,21 @@
 -- Clay shooting by touches: put a finger down, drag the sight onto a clay and lift to fire. The average player
 -- steers with a slow hand, leads a clay by half its drift and fires once it looks close enough; the expert steers
--- quickly, leads fully, fires when the clay is dead in the sight, leaves the black clays alone and goes for the UFO.
+-- quickly, leads fully, fires when the clay is dead in the sight, leaves the black clays alone (holding fire while one
+-- is near the sight), goes for the UFO and takes the clays worth most first, while their early bonus lasts.
 -- In the special both hold the finger down and sweep the sight from clay to clay, and lift when all are marked.
 local touches = require "touches"
 
 --- `speed` is the most a finger moves in a tick, in pixels; `gain` the share of the error it closes each tick;
 --- `window` how close the clay must look, in pixels of the screen, and `spread` the error of that judgement; `refill`
---- the chance of reloading between volleys with a magazine that is not full.
+--- the chance of reloading between volleys with a magazine that is not full; `value` whether the clays worth more
+--- come first; `clear` how far, in pixels of the screen, a black clay must be from the sight before a shot; `pair`
+--- how near two clays must fly for the sight to go between them and break both with one shot.
 local SKILL = {
   idle = {},
   average = { speed = 16, gain = 0.3, window = 34, spread = 16, lead = 0.5, hesitate = { 0.05, 0.3 }, black = 0.6, ufo = false,
     refill = 0.3 },
   expert = { speed = 36, gain = 0.55, window = 20, spread = 3, lead = 1, hesitate = { 0, 0.03 }, black = 0, ufo = true,
-    refill = 1 },
+    refill = 1, value = true, clear = 110, pair = 90 },
 }
 --- Screen pixels that a pixel of drag moves the sight, from the tuning: 5 degrees a second of ticks, 46 degrees of view.
 local SCREEN_PER_FINGER = 2.1
@@ -57,15 +60,18 @@ end
 
 local function is_black(target) return target.kind == "ClayBlack" or target.kind == 16 end
 local function is_ufo(target) return target.kind == "UFO" or target.kind == 32 end
+--- What a clay is worth with its early bonus: pink 2, green 4, blue 6.
+local WORTH = { ClayPink = 2, [2] = 2, ClayGreen = 4, [4] = 4, ClayBlue = 6, [8] = 6 }
 
---- The target to go for: the UFO for the expert, then the clay that has flown longest, which lands first.
+--- The target to go for: the UFO for the expert, then the clay that has flown longest, which lands first, and for a
+--- hand that weighs the clays, the one worth most a little before it.
 local function choose(numbers, list, avoid)
   local best
   for _, target in ipairs(list) do
     local wanted = not (avoid and avoid[target.path]) and not (is_black(target) and math.random() >= numbers.black)
     if wanted and is_ufo(target) and not numbers.ufo then wanted = false end
     if wanted then
-      local score = (is_ufo(target) and 100 or 0) + target.time
+      local score = (is_ufo(target) and 100 or 0) + target.time + (numbers.value and (WORTH[target.kind] or 0) or 0)
       if not best or score > best.score then best = { target = target, score = score } end
     end
   end
@@ -78,10 +84,30 @@ local function find(path)
   end
 end
 
+--- The point to aim at: the target, or halfway to the partner that it flies beside, so that one shot breaks both.
+local function aim_point(target)
+  local now = find(target.path)
+  if not now then return nil end
+  local partner = target.partner and find(target.partner)
+  if not partner then return now end
+  return { path = now.path, x = (now.x + partner.x) / 2, y = (now.y + partner.y) / 2 }
+end
+
+--- For a hand that pairs its shots: a clay worth breaking that flies within `pair` pixels of the target.
+local function partner_for(numbers, target, list)
+  if not numbers.pair or is_ufo(target) then return nil end
+  for _, other in ipairs(list) do
+    if other.path ~= target.path and not is_black(other) and not is_ufo(other)
+        and (other.x - target.x) ^ 2 + (other.y - target.y) ^ 2 < numbers.pair ^ 2 then
+      return other.path
+    end
+  end
+end
+
 --- Steers the sight onto the target while the finger is down; returns the error of the last tick, or nil when the
 --- target has gone.
 local function steer(numbers, finger, target, previous, aim_error)
-  local now = find(target.path)
+  local now = aim_point(target)
   if not now then return nil end
   local at = sight()
   -- The clay's own drift: what it moved on the screen, less what the last move of the sight moved it.
@@ -132,10 +158,22 @@ local function refill()
   step()
 end
 
+--- Whether a black clay is so near the sight that a shot now might break it.
+local function black_near(numbers)
+  if not numbers.clear then return false end
+  local at = sight()
+  for _, target in ipairs(targets()) do
+    if is_black(target) and (target.x - at.x) ^ 2 + (target.y - at.y) ^ 2 < numbers.clear ^ 2 then return true end
+  end
+  return false
+end
+
 --- One normal shot: down, onto a clay, and up when it is in the sight.
 local function shoot(skill, numbers, avoid)
-  local target = choose(numbers, targets(), avoid)
+  local list = targets()
+  local target = choose(numbers, list, avoid)
   if not target then return step() end
+  target.partner = partner_for(numbers, target, list)
   local finger = start_for(target)
   touches.press(finger.x, finger.y)
   step()
@@ -147,8 +185,16 @@ local function shoot(skill, numbers, avoid)
     previous, ticks = now, ticks + 1
     if miss < numbers.window then
       local pause = math.ceil(touches.between(numbers.hesitate) * 60)
+      local gone = false
       for _ = 1, pause do
-        if not steer(numbers, finger, target, previous, aim_error) then break end
+        if not steer(numbers, finger, target, previous, aim_error) then gone = true break end
+      end
+      -- A careful hand holds fire while a black clay crosses the sight.
+      local held = 0
+      while not gone and held < 60 and black_near(numbers) do
+        local _, now_held = steer(numbers, finger, target, previous, aim_error)
+        if now_held then previous = now_held else gone = true end
+        held = held + 1
       end
       break
     end
