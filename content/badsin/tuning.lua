@@ -140,7 +140,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     { "FollowMinDelayTime", 0.35, 0.1 }, { "FollowMaxDelayTime", 0.6, 0.18 },
     { "HomeOutRadius", 6, 2 }, { "HomeInRadius", 0, 0.5 },
     { "ReceiveMinRadiusFromAimPoint", 0, 0 }, { "ReceiveMaxRadiusFromAimPoint", 0, 0 },
-    { "BestReceiveRate", 5, 40 }, { "MissReceiveRate", 45, 10 }, { "SmashRate", 10, 80 },
+    { "BestReceiveRate", 5, 50 }, { "MissReceiveRate", 45, 7 }, { "SmashRate", 10, 80 },
     { "ReceiveToOutRate", 30, 0, { { 0, 0 }, { 0.5, 0.9 }, { 1, 1 } } }, { "ReceiveHonestyRate", 20, 85 },
     { "MoveSwingMinAngle", 10, 0 }, { "MoveSwingMaxAngle", 35, 10 },
     { "MoveSwingPointMinRate", 0.2, 0.1 }, { "MoveSwingPointMaxRate", 0.5, 0.3 },
