@@ -1,5 +1,5 @@
--- The things on the high-diving course: paper-streamer rings (the hidden ones a dotted ghost of a ring that breathes
--- until a switch shows the real one), red special rings, coiled springs that bounce the diver on, grumpy spring-faced
+-- The things on the high-diving course: paper-streamer rings (the hidden ones a dotted ghost of a ring, faint in
+-- flight and plain while the dive is aimed, until a switch shows the real one), red special rings, coiled springs that bounce the diver on, grumpy spring-faced
 -- boingors that knock it down, and the round switch panels. Each faces the side of the course that the crowd sees;
 -- the course itself lies across x = 0.
 local C = require("lib.theme").color
@@ -10,9 +10,10 @@ local shapes = require "lib.shapes"
 local RADIUS = 0.1
 
 local assets = {
-  --- One material for every hidden ring; the stadium fades "_AlphaMultiplier" on it.
+  --- One material for every hidden ring; the stadium fades "_AlphaMultiplier" on it: 1 between dives, 1.5 in
+  --- flight, 2.5 while the dive is aimed.
   ["Materials/AqudvnHiddenRing"] = materials.particle{ color = C.paper, _AlphaMultiplier = 1,
-    fragment = [[color.a *= clamp(_AlphaMultiplier, 0.0, 1.0) * 0.8;]] },
+    fragment = [[color.a *= clamp(_AlphaMultiplier * 0.36, 0.0, 0.9);]] },
 }
 
 --- A ring whose hole faces along x, so that the side view looks through it.
@@ -71,5 +72,12 @@ local panel = shapes.merge{
 }
 assets["Prefabs/Objects/o_aqudvn_switchpanel"] = { type = "Template", root = { name = "o_aqudvn_switchpanel",
   components = { { type = "AqudvnSwitch", m_Radius = 0.05 } }, children = { panel:node{ name = "Mesh", shadow = false } } } }
+
+-- The edges of the course, which the stadium places from the tuning: past the pool's far end (left), its near end
+-- (right) and the bunting overhead (up).
+for suffix, component in pairs{ l = "AqudvnSafeAreaLeft", r = "AqudvnSafeAreaRight", u = "AqudvnSafeAreaUp" } do
+  assets["Prefabs/Objects/o_aqudvn_safe_area_" .. suffix] = { type = "Template",
+    root = { name = "o_aqudvn_safe_area_" .. suffix, components = { { type = component } } } }
+end
 
 return assets

@@ -68,7 +68,7 @@ Task AqudvnPlayPhase::OnPhaseStart() {
     ReleaseAtEnd(Bind(this, [this] {
         if (m_Stadium) m_Stadium->Release();
     }));
-    m_Stadium->Init(*m_Work);
+    co_await m_Stadium->Init(*m_Work);
     co_await m_Stadium->LoadStageDataAsync(SportsInformation::bootParameter().variationIndex);
 
     for (Ref<GameObject>* target : {&m_Work->cameraTargetInJumping, &m_Work->cameraTargetLookBack}) {

@@ -228,6 +228,7 @@ void AqudvnPlayer::UpdateBotView() {
 
 void AqudvnPlayer::StateWarmupEnter() {
     if (m_Work->stadium && m_Work->stadium->divingBoard()) m_Work->stadium->divingBoard()->Standby();
+    if (m_Work->stadium) m_Work->stadium->SetHiddenRingAlpha(1);
     SetFacial(Facial::Fight);
     transform()->SetPosition(m_PlayerStartPosition);
     transform()->SetRotation(m_PlayerStartRotation);
@@ -287,6 +288,8 @@ void AqudvnPlayer::StateStartInputUpdate() {
             if (m_Work->uiOrganizer().inputNavi())
                 m_Work->uiOrganizer().inputNavi()->Play(UI::Sports::Parts::InputNaviType::Release);
             layout.inputNaviTarget()->Close();
+            // While the dive is aimed the hidden rings show plainly, so that the arc can be planned through them.
+            if (m_Work->stadium) m_Work->stadium->SetHiddenRingAlpha(2.5f);
             MessageSender::Broadcast(AqudvnMessageId::StartInputGhostPlayStart);
         }
         m_BendRatio = aim.bendRatio;
@@ -315,6 +318,7 @@ void AqudvnPlayer::StateStartInputUpdate() {
             layout.inputNaviTarget()->Open();
             if (m_Work->uiOrganizer().inputNavi()) m_Work->uiOrganizer().inputNavi()->Close();
             MessageSender::Broadcast(AqudvnMessageId::StartInputGhostPlayEnd);
+            if (m_Work->stadium) m_Work->stadium->SetHiddenRingAlpha(1);
             StopPullSE();
         }
         HideJumpingPath();
@@ -334,6 +338,7 @@ void AqudvnPlayer::StateStartInputExit() {
     StopPullSE();
     m_LastSpring = nullptr;
     PlayVoice(VoiceAlias::Id::ACTION01);
+    if (m_Work->stadium) m_Work->stadium->SetHiddenRingAlpha(1.5f);
     m_Work->uiOrganizer().layout()->HideStick();
     m_Work->uiOrganizer().layout()->ShowRecord();
     if (m_Work->uiOrganizer().inputNavi()) m_Work->uiOrganizer().inputNavi()->Close();
@@ -627,15 +632,19 @@ bool AqudvnPlayer::IsLimitHeight() const {
 }
 
 void AqudvnPlayer::UpdateSafeAreas() {
-    // The edges of the course: past the pool's two ends, and the ceiling.
+    // The edges of the course that the stadium placed: past the pool's two ends, and the bunting, which only a
+    // rising diver meets.
+    if (!m_Work->stadium) return;
     const Vec3 p = transform()->position();
-    if (p.z <= game().SaveAreaPosR.z + BODY_RADIUS) {
-        HitSafeArea(AqudvnSafeArea::AreaType::Right);
-    } else if (p.z >= game().SaveAreaPosL.z - BODY_RADIUS) {
-        HitSafeArea(AqudvnSafeArea::AreaType::Left);
-    } else if (p.y >= game().SaveAreaPosU.y - BODY_RADIUS &&
-               m_FireInitialVelocityY - CalculateGracity() * m_FireElapsedTime > 0) {
-        HitSafeArea(AqudvnSafeArea::AreaType::Up);
+    const bool rising = m_FireInitialVelocityY - CalculateGracity() * m_FireElapsedTime > 0;
+    for (const Ref<AqudvnSafeArea>& area : m_Work->stadium->safeAreas()) {
+        if (!area || !area->IsAllowEnterTrigger() || !area->IsEntered(p, BODY_RADIUS)) continue;
+        if (area->IsMatching(AqudvnSafeArea::AreaType::Up) && !rising) continue;
+        for (const auto type : {AqudvnSafeArea::AreaType::Left, AqudvnSafeArea::AreaType::Right,
+                                AqudvnSafeArea::AreaType::Up, AqudvnSafeArea::AreaType::LeftDown}) {
+            if (area->IsMatching(type)) HitSafeArea(type);
+        }
+        return;
     }
 }
 
@@ -705,7 +714,11 @@ void AqudvnPlayer::HitItem(AqudvnItem& item) {
         ++m_CorrectedRingCountDuringOneJump;
         const bool special = item.IsMatching(AqudvnItem::ItemType::SpecialRing);
         PlaySe(special ? SeAlias::Id::SE_AQUDVN_RING_GET_SP : SeAlias::Id::SE_AQUDVN_RING);
-        PlayHitEffect(special ? EffectTable::ID::SUPER_SHINE : EffectTable::ID::SHINE, at);
+        if (special) {
+            stadium.ShowSpecialRingEffect(at);
+        } else {
+            stadium.ShowRingEffect(at);
+        }
         m_Work->uiOrganizer().layout()->spCombo()->Play(m_Work->ShownRingPointsForCurrentEnd());
     } else if (AqudvnWork::IsSpringGimmick(&item)) {
         const auto& spring = static_cast<AqudvnSpring&>(item);
@@ -714,18 +727,17 @@ void AqudvnPlayer::HitItem(AqudvnItem& item) {
         transform()->SetPosition(transform()->position());
         m_LastSpring = &item;
         HitSpring(v.y, v.x, spring.GetFreezeTime(), dummy);
-        PlayHitEffect(dummy ? EffectTable::ID::AQUDVN_DUMMY_SPRING : EffectTable::ID::AQUDVN_SPRING, at);
+        if (dummy) {
+            stadium.ShowDummySpringEffect(at, item.transform()->rotation());
+        } else {
+            stadium.ShowSpringEffect(at, item.transform()->rotation());
+        }
     } else if (AqudvnWork::IsSwitchGimmick(&item)) {
         stadium.SwitchRingsVisiblity();
         PlaySe(SeAlias::Id::SE_AQUDVN_CHANGE_RINGS);
-        PlayHitEffect(EffectTable::ID::SWITCH, at);
+        stadium.ShowSwitchEffect(at);
     }
     item.PlayHitPerformance();
-}
-
-void AqudvnPlayer::PlayHitEffect(EffectTable::ID id, Vec3 position) {
-    // Hit effects are one-shots that destroy themselves; a match bounds how many it makes.
-    AppEffectOrganizer::CreateEffectOneShot(id, position, Quat(1, 0, 0, 0));
 }
 
 void AqudvnPlayer::HitSpring(float velocityV, float velocityH, float freezeTime, bool isDummySpring) {

@@ -101,7 +101,6 @@ private:
     void StandUpright();
     void Damage();
     void MoveCameraTarget(Vec3 position);
-    void PlayHitEffect(EffectTable::ID id, Vec3 position);
 
     bool IsInJumpingRampAreaH(float posH) const;
     bool IsRandingJumpingRamp(float posV) const;

@@ -3,11 +3,13 @@
 #include "app/data/performance/performance_settings_data.h"
 #include "app/sports/aqudvn/aqudvn_parameter.h"
 #include "app/sports/aqudvn/aqudvn_work.h"
+#include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/core/asset_requests.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/time_manager.h"
+#include "framework/effect/game_object_geometry.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sports::Aqudvn {
@@ -16,19 +18,18 @@ namespace {
 /// Seconds that loading waits for each object before it goes on without it.
 constexpr float LOAD_LIMIT = 10;
 
-using Type = AqudvnItem::ItemType;
-
 constexpr std::string_view MAIN_WATER_TAG = "MainWater";
 constexpr std::string_view SUB_WATER_TAG = "SubWater";
-constexpr float HIDDEN_RING_FADE_SPEED = 3;
 
 /// Stage data for every variation that a stage plays, so that `check_content` finds them.
 std::vector<AssetRequest> ListStageData() {
     std::vector<AssetRequest> requests;
     for (int variation = 0; variation < 5; ++variation)
         requests.push_back(AssetRequest::Of<AqudvnStageDataModel>(AqudvnStadiumRoot::GetStageDataPath(variation)));
-    for (const std::string_view path : {AqudvnRing::ASSET_PATH, AqudvnSpecialRing::ASSET_PATH, AqudvnSpring::ASSET_PATH,
-                                        AqudvnDummySpring::ASSET_PATH, AqudvnSwitch::ASSET_PATH})
+    for (const std::string_view path :
+         {AqudvnRing::ASSET_PATH, AqudvnSpecialRing::ASSET_PATH, AqudvnSpring::ASSET_PATH,
+          AqudvnDummySpring::ASSET_PATH, AqudvnSwitch::ASSET_PATH, AqudvnStadiumRoot::SAVE_AREA_L_ASSET_PATH,
+          AqudvnStadiumRoot::SAVE_AREA_R_ASSET_PATH, AqudvnStadiumRoot::SAVE_AREA_U_ASSET_PATH})
         requests.push_back(AssetRequest::Of<Template>(std::string(path)));
     return requests;
 }
@@ -47,6 +48,13 @@ REGISTER(AqudvnDummySpring);
 REGISTER(AqudvnSwitch);
 REGISTER(AqudvnWater);
 REGISTER(AqudvnDivingBoard);
+REGISTER(AqudvnSafeArea);
+REGISTER(AqudvnSafeAreaLeft);
+REGISTER(AqudvnSafeAreaRight);
+REGISTER(AqudvnSafeAreaUp);
+REGISTER(AqudvnSafeAreaLeftDown);
+REGISTER(AqudvnItemPool);
+REGISTER(AqudvnEffectPool);
 REGISTER(AqudvnStadiumRoot);
 
 std::shared_ptr<Material> AqudvnRing::HiddenRingMaterial;
@@ -84,7 +92,7 @@ void AqudvnRing::Init() {
         renderer->SetSharedMaterial(HiddenRingMaterial);
 }
 
-void AqudvnRing::Setup(const AqudvnRingData& data) {
+void AqudvnRing::Setup(const AqudvnStadiumDataModel::RingData& data) {
     AqudvnItem::Setup(data);
     const bool hidden = data.IsHidden;
     m_IsHidden = !hidden;  // so that both looks are written
@@ -106,7 +114,7 @@ void AqudvnRing::ChangeAlpha(float alpha) {
     if (HiddenRingMaterial) HiddenRingMaterial->SetFloat(MATRIAL_KEY, alpha);
 }
 
-void AqudvnSpring::Setup(const AqudvnSpringData& data) {
+void AqudvnSpring::Setup(const AqudvnStadiumDataModel::SpringData& data) {
     AqudvnItem::Setup(data);
     m_HitCoolDownTime = 0;
     m_Squash = 0;
@@ -142,7 +150,7 @@ void AqudvnSpring::OnUpdate() {
     m_Mesh->transform()->SetLocalScale({1, s, 1});
 }
 
-void AqudvnSwitch::Setup(const AqudvnSwitchData& data) {
+void AqudvnSwitch::Setup(const AqudvnStadiumDataModel::SwitchData& data) {
     AqudvnItem::Setup(data);
     m_HitCoolDownTime = 0;
     m_IsOneShot = data.IsOneTime;
@@ -340,14 +348,30 @@ std::string AqudvnStadiumRoot::GetStadiumDataFullPath(int stageId, int endIndex)
     return fmt::format("{}{}.asset", PREFIX_RESOURCES_PATH, GetStadiumDataPath(stageId, endIndex));
 }
 
-void AqudvnStadiumRoot::Init(AqudvnWork& work) {
+Task AqudvnStadiumRoot::Init(AqudvnWork& work) {
     m_Work = &work;
+    const AqudvnParameter::Game& game = work.parameter->game;
+    m_RingScale = game.RingScale;
+    m_SpecialRingScale = game.SpecialRingScale;
+    m_SpringScale = game.SpringScale;
+    m_DummySpringScale = game.DummySpringScale;
+    m_SwitchScale = game.SwitchScale;
     m_DivingBoard = AqudvnDivingBoard::FindAndCreate();
     m_MainWater = AqudvnWater::FindAndCreateMainWater();
     m_SubWater = AqudvnWater::FindAndCreateSubWater();
-    m_Kinds = {Kind{AqudvnRing::ASSET_PATH, Type::Ring}, Kind{AqudvnSpecialRing::ASSET_PATH, Type::SpecialRing},
-               Kind{AqudvnSpring::ASSET_PATH, Type::Spring}, Kind{AqudvnDummySpring::ASSET_PATH, Type::DummySpring},
-               Kind{AqudvnSwitch::ASSET_PATH, Type::Switch}};
+    co_await CreateSafeArea(SAVE_AREA_L_ASSET_PATH, game.SaveAreaPosL, m_SafeAreaL);
+    co_await CreateSafeArea(SAVE_AREA_R_ASSET_PATH, game.SaveAreaPosR, m_SafeAreaR);
+    co_await CreateSafeArea(SAVE_AREA_U_ASSET_PATH, game.SaveAreaPosU, m_SafeAreaU);
+}
+
+template <class T>
+Task AqudvnStadiumRoot::CreateSafeArea(std::string_view path, Vec3 position, Ref<T>& into) {
+    const HandlePtr handle = Fwk::GameObjectOrganizer::CreateGameObject(std::string(path), gameObject());
+    co_await handle->CreateWait(LOAD_LIMIT);
+    // Without its edge the course is open on that side; the diver still meets the others.
+    if (!handle->gameObject()) co_return;
+    into = handle->gameObject()->GetOrAddComponent<T>();
+    into->transform()->SetPosition(position);
 }
 
 Task AqudvnStadiumRoot::LoadStageDataAsync(int stageId) {
@@ -362,158 +386,290 @@ Task AqudvnStadiumRoot::LoadStageDataAsync(int stageId) {
     if (loaded) m_StageData = *loaded;
 }
 
-AqudvnStadiumRoot::Kind& AqudvnStadiumRoot::KindOf(Type type) {
-    return m_Kinds.at(ToInt(type) - 1);
+AqudvnStadiumDataModel AqudvnStadiumRoot::GetStudiumData(int endIndex) const {
+    if (endIndex < 0 || endIndex >= std::ssize(m_StageData.StadiumDataList)) return {};
+    return m_StageData.StadiumDataList.at(endIndex);
+}
+
+template <class T>
+std::vector<AqudvnStadiumRoot::HandlePtr> AqudvnStadiumRoot::LoadPoolingObjects(std::string_view path,
+                                                                                std::string_view poolKey, float scale,
+                                                                                int maxCount,
+                                                                                Callback<> additionalFunc) {
+    std::vector<HandlePtr> handles;
+    for (int i = 0; i < maxCount; ++i) {
+        handles.push_back(Fwk::GameObjectOrganizer::CreateGameObject(
+            std::string(path), gameObject(),
+            Bind(this, [this, key = std::string(poolKey), scale, additionalFunc](HandlePtr handle) {
+                if (!m_ObjectPool || !handle->gameObject()) return;
+                const Ref<T> item = handle->gameObject()->GetOrAddComponent<T>();
+                item->Init();
+                item->transform()->SetLocalScale(item->transform()->localScale() * scale);
+                item->Hide();
+                m_ObjectPool->Retain(key, item);
+                additionalFunc();
+            })));
+    }
+    return handles;
+}
+
+std::vector<AqudvnStadiumRoot::HandlePtr> AqudvnStadiumRoot::LoadPoolingEffects(EffectTable::ID id,
+                                                                                std::string_view poolKey, int loadCount,
+                                                                                Callback<> additionalFunc) {
+    std::vector<HandlePtr> handles;
+    for (int i = 0; i < loadCount; ++i) {
+        handles.push_back(AppEffectOrganizer::CreateEffectLoop(
+            id, gameObject(), Bind(this, [this, key = std::string(poolKey), additionalFunc](HandlePtr handle) {
+                if (!m_EffectPool || !handle->gameObject()) return;
+                const Ref<Fwk::EffectComponent> effect = handle->gameObject()->GetComponent<Fwk::EffectComponent>();
+                if (!effect) return;
+                effect->StopImmediate();
+                m_EffectPool->Retain(key, effect);
+                additionalFunc();
+            })));
+    }
+    return handles;
 }
 
 Task AqudvnStadiumRoot::PoolObjects() {
-    const auto most = [this](auto list) {
-        size_t count = 0;
-        for (const AqudvnStadiumDataModel& end : m_StageData.StadiumDataList)
-            count = std::max(count, (end.*list).size());
-        return static_cast<int>(count);
-    };
-    KindOf(Type::Ring).count = most(&AqudvnStadiumDataModel::RingDataList);
-    KindOf(Type::SpecialRing).count = most(&AqudvnStadiumDataModel::SpecialRingDataList);
-    KindOf(Type::Spring).count = most(&AqudvnStadiumDataModel::SpringDataList);
-    KindOf(Type::DummySpring).count = most(&AqudvnStadiumDataModel::DummySpringDataList);
-    KindOf(Type::Switch).count = most(&AqudvnStadiumDataModel::SwitchDataList);
-    const Fwk::GameObjectOrganizer::HandlePtr root =
-        Fwk::GameObjectOrganizer::CreateGameObject({}, SportsInformation::sportsWorldRoot());
-    co_await root->CreateWait();
-    m_PoolRoot = root->gameObject();
-    m_PoolRoot->SetName("AqudvnPool");
-    for (Kind& kind : m_Kinds) {
-        for (int i = 0; i < kind.count; ++i)
-            kind.handles.push_back(Fwk::GameObjectOrganizer::CreateGameObject(std::string(kind.path), m_PoolRoot));
+    if (m_ObjectPool) {
+        m_ObjectPool->Clear();
+        m_ObjectPool = nullptr;
     }
-    // An object that is not made in time is left out of its pool, which places what it has.
-    for (Kind& kind : m_Kinds) {
-        for (const Fwk::GameObjectOrganizer::HandlePtr& handle : kind.handles) {
-            co_await handle->CreateWait(LOAD_LIMIT);
-            if (!handle->gameObject()) continue;
-            const Ref<AqudvnItem> item = handle->gameObject()->GetComponent<AqudvnItem>();
-            if (!item || !item->IsMatching(kind.type))
-                throw DataError(fmt::format("{} holds no matching high-diving item", kind.path));
-            item->Init();
-            item->Hide();
-            kind.pool.push_back(item);
+    if (m_EffectPool) {
+        m_EffectPool->Clear();
+        m_EffectPool = nullptr;
+    }
+    for (const bool effects : {false, true}) {
+        const HandlePtr handle = Fwk::GameObjectOrganizer::CreateGameObject({}, gameObject());
+        co_await handle->CreateWait();
+        handle->gameObject()->SetName(effects ? "AqudvnEffectPool" : "AqudvnItemPool");
+        if (effects) {
+            m_EffectPool = handle->gameObject()->AddComponent<AqudvnEffectPool>();
+        } else {
+            m_ObjectPool = handle->gameObject()->AddComponent<AqudvnItemPool>();
         }
+    }
+    size_t rings = 0, specialRings = 0, springs = 0, dummySprings = 0, switches = 0;
+    for (const AqudvnStadiumDataModel& end : m_StageData.StadiumDataList) {
+        rings = std::max(rings, end.RingDataList.size());
+        specialRings = std::max(specialRings, end.SpecialRingDataList.size());
+        springs = std::max(springs, end.SpringDataList.size());
+        dummySprings = std::max(dummySprings, end.DummySpringDataList.size());
+        switches = std::max(switches, end.SwitchDataList.size());
+    }
+    const auto n = [](size_t count) { return static_cast<int>(count); };
+    std::vector<HandlePtr> handles;
+    const auto add = [&handles](std::vector<HandlePtr> more) { std::ranges::move(more, std::back_inserter(handles)); };
+    add(LoadPoolingObjects<AqudvnRing>(AqudvnRing::ASSET_PATH, POOL_KEY_RING, m_RingScale, n(rings)));
+    add(LoadPoolingObjects<AqudvnSpecialRing>(AqudvnSpecialRing::ASSET_PATH, POOL_KEY_SPECIAL_RING, m_SpecialRingScale,
+                                              n(specialRings)));
+    add(LoadPoolingObjects<AqudvnSpring>(AqudvnSpring::ASSET_PATH, POOL_KEY_SPRING, m_SpringScale, n(springs)));
+    add(LoadPoolingObjects<AqudvnDummySpring>(AqudvnDummySpring::ASSET_PATH, POOL_KEY_DUMMY_SPRING, m_DummySpringScale,
+                                              n(dummySprings)));
+    add(LoadPoolingObjects<AqudvnSwitch>(AqudvnSwitch::ASSET_PATH, POOL_KEY_SWITCH, m_SwitchScale, n(switches)));
+    add(LoadPoolingEffects(EffectTable::ID::SHINE, POOL_KEY_RING_EFFECT, n(rings)));
+    add(LoadPoolingEffects(EffectTable::ID::SUPER_SHINE, POOL_KEY_SPECIAL_RING_EFFECT, n(specialRings)));
+    add(LoadPoolingEffects(EffectTable::ID::SWITCH, POOL_KEY_SWITCH_EFFECT, n(switches)));
+    add(LoadPoolingEffects(EffectTable::ID::AQUDVN_SPRING, POOL_KEY_SPRING_EFFECT, n(springs)));
+    add(LoadPoolingEffects(EffectTable::ID::AQUDVN_DUMMY_SPRING, POOL_KEY_DUMMY_SPRING_EFFECT, n(dummySprings)));
+    // An object or effect that is not made in time is left out of its pool; the end places what there is, and a
+    // later hit makes its effect then.
+    for (const HandlePtr& handle : handles) co_await handle->CreateWait(LOAD_LIMIT);
+}
+
+template <class T, class Record>
+void AqudvnStadiumRoot::PlaceItem(std::vector<Ref<T>>& into, const Ref<T>& item, const Record& record) {
+    item->transform()->SetParent(transform());
+    item->transform()->SetPosition(record.Position + Vec3(0, m_OffsetPosV, m_OffsetPosH));
+    item->Setup(record);
+    item->Show();
+    into.push_back(item);
+}
+
+template <class T, class Record>
+void AqudvnStadiumRoot::PlaceItems(std::vector<Ref<T>>& into, std::string_view path, std::string_view poolKey,
+                                   float scale, const std::vector<Record>& records) {
+    into.clear();
+    into.reserve(records.size());
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        if (const Ref<T> item = m_ObjectPool ? m_ObjectPool->TryGetValue(poolKey).template As<T>() : nullptr) {
+            PlaceItem(into, item, *record);
+            continue;
+        }
+        // The pool ran short: one more is made, and takes its place once it exists if the end is still on.
+        const int serial = m_SetupSerial;
+        LoadPoolingObjects<T>(path, poolKey, scale, 1, Bind(this, [this, &into, poolKey, serial, data = *record] {
+                                  if (serial != m_SetupSerial || !m_ObjectPool) return;
+                                  if (const Ref<T> item = m_ObjectPool->TryGetValue(poolKey).template As<T>())
+                                      PlaceItem(into, item, data);
+                              }));
     }
 }
 
-void AqudvnStadiumRoot::ReturnAll() {
-    for (Kind& kind : m_Kinds) {
-        for (const Ref<AqudvnItem>& item : kind.pool) {
+void AqudvnStadiumRoot::SetupStadium(int endIndex) {
+    Refresh();
+    for (const Ref<AqudvnSafeArea>& area : safeAreas()) {
+        if (area) area->Reset();
+    }
+    ++m_SetupSerial;
+    m_HiddenRingAlphaTarget = m_PrevHiddenRingAlphaTarget = 1;
+    AqudvnRing::ChangeAlpha(1);
+    if (GetMaxEndCount() < endIndex) return;
+    const AqudvnStadiumDataModel data = GetStudiumData(endIndex);
+    m_OffsetPosH = data.OffsetPosH;
+    m_OffsetPosV = data.OffsetPosV;
+    PlaceItems(m_Rings, AqudvnRing::ASSET_PATH, POOL_KEY_RING, m_RingScale, data.RingDataList);
+    PlaceItems(m_SpecialRings, AqudvnSpecialRing::ASSET_PATH, POOL_KEY_SPECIAL_RING, m_SpecialRingScale,
+               data.SpecialRingDataList);
+    PlaceItems(m_Springs, AqudvnSpring::ASSET_PATH, POOL_KEY_SPRING, m_SpringScale, data.SpringDataList);
+    PlaceItems(m_DummySprings, AqudvnDummySpring::ASSET_PATH, POOL_KEY_DUMMY_SPRING, m_DummySpringScale,
+               data.DummySpringDataList);
+    PlaceItems(m_Switches, AqudvnSwitch::ASSET_PATH, POOL_KEY_SWITCH, m_SwitchScale, data.SwitchDataList);
+}
+
+void AqudvnStadiumRoot::Refresh() {
+    if (m_MainWater) m_MainWater->Reset();
+    if (!m_ObjectPool) return;
+    const auto back = [this]<class T>(std::vector<Ref<T>>& list, std::string_view key) {
+        for (const Ref<T>& item : list) {
             if (!item) continue;
             item->Refresh();
             item->Hide();
+            m_ObjectPool->Retain(key, item);
         }
-    }
-    m_Rings.clear();
-    m_SpecialRings.clear();
-    m_Springs.clear();
-    m_DummySprings.clear();
-    m_Switches.clear();
-}
-
-Ref<AqudvnItem> AqudvnStadiumRoot::Take(Type type, Vec3 position, float scale) {
-    Kind& kind = KindOf(type);
-    for (const Ref<AqudvnItem>& item : kind.pool) {
-        if (!item || item->gameObject()->activeSelf()) continue;
-        item->transform()->SetPosition(position + Vec3(0, m_OffsetPosV, m_OffsetPosH));
-        item->transform()->SetLocalScale(Vec3(scale));
-        item->Show();
-        return item;
-    }
-    return nullptr;
-}
-
-void AqudvnStadiumRoot::SetupStadium(int end) {
-    ReturnAll();
-    if (m_MainWater) m_MainWater->Reset();
-    if (m_StageData.StadiumDataList.empty()) return;
-    const AqudvnStadiumDataModel& data =
-        m_StageData.StadiumDataList.at(std::clamp<size_t>(end, 0, m_StageData.StadiumDataList.size() - 1));
-    m_OffsetPosH = data.OffsetPosH;
-    m_OffsetPosV = data.OffsetPosV;
-    const AqudvnParameter::Game& game = m_Work->parameter->game;
-    const auto place = [this]<class Item>(std::vector<Ref<Item>>& into, Type type, const auto& list, float scale) {
-        for (const auto& record : list) {
-            const Ref<Item> item = Take(type, record.Position, scale).template As<Item>();
-            if (!item) continue;
-            item->Setup(record);
-            into.push_back(item);
-        }
+        list.clear();
     };
-    place(m_Rings, Type::Ring, data.RingDataList, game.RingScale);
-    place(m_SpecialRings, Type::SpecialRing, data.SpecialRingDataList, game.SpecialRingScale);
-    place(m_Springs, Type::Spring, data.SpringDataList, game.SpringScale);
-    place(m_DummySprings, Type::DummySpring, data.DummySpringDataList, game.DummySpringScale);
-    place(m_Switches, Type::Switch, data.SwitchDataList, game.SwitchScale);
-    m_HiddenRingAlphaTarget = m_PrevHiddenRingAlphaTarget = 1;
-    AqudvnRing::ChangeAlpha(1);
+    back(m_Rings, POOL_KEY_RING);
+    back(m_SpecialRings, POOL_KEY_SPECIAL_RING);
+    back(m_Springs, POOL_KEY_SPRING);
+    back(m_DummySprings, POOL_KEY_DUMMY_SPRING);
+    back(m_Switches, POOL_KEY_SWITCH);
 }
 
 std::vector<Ref<AqudvnItem>> AqudvnStadiumRoot::activeItems() const {
     std::vector<Ref<AqudvnItem>> items;
-    for (const Kind& kind : m_Kinds) {
-        for (const Ref<AqudvnItem>& item : kind.pool) {
+    const auto add = [&items](const auto& list) {
+        for (const auto& item : list) {
             if (item && item->gameObject()->activeSelf()) items.push_back(item);
         }
-    }
+    };
+    add(m_Rings);
+    add(m_SpecialRings);
+    add(m_Springs);
+    add(m_DummySprings);
+    add(m_Switches);
     return items;
 }
 
 void AqudvnStadiumRoot::SwitchRingsVisiblity() {
-    for (const Ref<AqudvnRing>& ring : m_Rings) ring->SwitchVisibleState();
+    for (const Ref<AqudvnRing>& ring : m_Rings) {
+        if (ring) ring->SwitchVisibleState();
+    }
+}
+
+void AqudvnStadiumRoot::ShowEffect(EffectTable::ID effectId, std::string_view poolKey, Vec3 pos,
+                                   std::optional<Quat> rot) {
+    const auto play = [this, pos, rot](const Ref<Fwk::EffectComponent>& effect) {
+        effect->transform()->SetParent(transform());
+        effect->transform()->SetPosition(pos);
+        if (rot) {
+            effect->transform()->SetRotation(*rot);
+            if (const Ref<Fwk::GameObjectGeometryLookAtCamera> look =
+                    effect->GetComponentInChildren<Fwk::GameObjectGeometryLookAtCamera>(Inactive::Include))
+                look->StopLookAt();
+        }
+        effect->Play();
+    };
+    if (const Ref<Fwk::EffectComponent> effect = m_EffectPool ? m_EffectPool->TryGetValue(poolKey) : nullptr) {
+        play(effect);
+        return;
+    }
+    LoadPoolingEffects(
+        effectId, poolKey, 1, Bind(this, [this, key = std::string(poolKey), play] {
+            if (const Ref<Fwk::EffectComponent> effect = m_EffectPool ? m_EffectPool->TryGetValue(key) : nullptr)
+                play(effect);
+        }));
 }
 
 void AqudvnStadiumRoot::UpdateStadium() {
+    UpdateRingAlpha();
+    UpdateItemRotation();
+    UpdateBotView();
+}
+
+void AqudvnStadiumRoot::UpdateRingAlpha() {
+    if (m_HiddenRingAlphaTarget == m_PrevHiddenRingAlphaTarget) return;
+    // A fixed step each frame: from 1 to 2.5 in 30 frames.
+    constexpr float STEP = 0.05f;
+    const float alpha = m_HiddenRingAlphaTarget > m_PrevHiddenRingAlphaTarget
+                            ? std::min(m_PrevHiddenRingAlphaTarget + STEP, m_HiddenRingAlphaTarget)
+                            : std::max(m_PrevHiddenRingAlphaTarget - STEP, m_HiddenRingAlphaTarget);
+    AqudvnRing::ChangeAlpha(alpha);
+    m_PrevHiddenRingAlphaTarget = alpha;
+}
+
+void AqudvnStadiumRoot::UpdateItemRotation() {
     const float delta = Fwk::TimeManager::delta();
-    m_RingAngle = std::fmod(m_RingAngle + AqudvnRing::GetRotaionSpeedY() * delta, 360.0f);
-    m_SpecialRingAngle = std::fmod(m_SpecialRingAngle - AqudvnRing::GetRotaionSpeedY() * delta, 360.0f);
-    // The rings swing about the vertical, never turning edge-on to the side view.
-    for (const Ref<AqudvnRing>& ring : m_Rings)
-        ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_RingAngle)), 0});
-    for (const Ref<AqudvnRing>& ring : m_SpecialRings)
-        ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_SpecialRingAngle)), 0});
+    const auto turn = [delta](float angle, float speed) {
+        angle += speed * delta;
+        if (angle > 360) angle -= 360;
+        if (angle < -360) angle += 360;
+        return angle;
+    };
+    // The rings swing about the vertical, never turning edge-on to the side view; all of a kind face one way.
+    if (!m_Rings.empty() && m_Rings.front()) {
+        m_RingAngle = turn(m_RingAngle, m_Rings.front()->GetRotaionSpeedY());
+        for (const Ref<AqudvnRing>& ring : m_Rings | std::views::reverse) {
+            if (ring) ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_RingAngle)), 0});
+        }
+    }
+    if (!m_SpecialRings.empty() && m_SpecialRings.front()) {
+        m_SpecialRingAngle = turn(m_SpecialRingAngle, -m_SpecialRings.front()->GetRotaionSpeedY());
+        for (const Ref<AqudvnRing>& ring : m_SpecialRings | std::views::reverse) {
+            if (ring) ring->SyncRotation({0, 90 + 35 * std::sin(glm::radians(m_SpecialRingAngle)), 0});
+        }
+    }
+}
+
+void AqudvnStadiumRoot::UpdateBotView() {
     m_BotRings.clear();
     m_BotSprings.clear();
     for (const auto* list : {&m_Rings, &m_SpecialRings}) {
         for (const Ref<AqudvnRing>& ring : *list) {
-            if (ring->CanHit() && ring->gameObject()->activeSelf())
+            if (ring && ring->CanHit() && ring->gameObject()->activeSelf())
                 m_BotRings.push_back(ring->transform()->position() + Vec3(list == &m_SpecialRings ? 1 : 0, 0, 0));
         }
     }
     for (const auto* list : {&m_Springs, &m_DummySprings}) {
         for (const Ref<AqudvnSpring>& spring : *list) {
-            if (spring->gameObject()->activeSelf())
+            if (spring && spring->gameObject()->activeSelf())
                 m_BotSprings.push_back(spring->transform()->position() + Vec3(list == &m_DummySprings ? 1 : 0, 0, 0));
         }
-    }
-    // The hidden rings breathe, so that the player sees where they wait.
-    m_HiddenRingAlphaTarget = 0.55f + 0.35f * std::sin(glm::radians(m_RingAngle) * HIDDEN_RING_FADE_SPEED);
-    if (m_HiddenRingAlphaTarget != m_PrevHiddenRingAlphaTarget) {
-        AqudvnRing::ChangeAlpha(m_HiddenRingAlphaTarget);
-        m_PrevHiddenRingAlphaTarget = m_HiddenRingAlphaTarget;
     }
 }
 
 void AqudvnStadiumRoot::Release() {
     Fwk::ResourceOrganizer::Unload(m_LoadRequest);
-    for (Kind& kind : m_Kinds) {
-        for (Fwk::GameObjectOrganizer::HandlePtr& handle : kind.handles) {
-            if (handle) Fwk::GameObjectOrganizer::RemoveGameObject(handle);
-        }
-        kind.handles.clear();
-        kind.pool.clear();
-    }
+    ++m_SetupSerial;
     m_Rings.clear();
     m_SpecialRings.clear();
     m_Springs.clear();
     m_DummySprings.clear();
     m_Switches.clear();
+    if (m_ObjectPool) m_ObjectPool->Clear();
+    if (m_EffectPool) m_EffectPool->Clear();
+    m_ObjectPool = nullptr;
+    m_EffectPool = nullptr;
+}
+
+bool AqudvnSafeArea::IsEntered(Vec3 position, float reach) const {
+    const Vec3 edge = transform()->position();
+    if (IsMatching(AreaType::Left)) return position.z >= edge.z - reach;
+    if (IsMatching(AreaType::Right)) return position.z <= edge.z + reach;
+    if (IsMatching(AreaType::Up)) return position.y >= edge.y - reach;
+    if (IsMatching(AreaType::LeftDown)) return position.z >= edge.z - reach && position.y <= edge.y + reach;
+    return false;
 }
 
 }  // namespace App::Sports::Aqudvn
