@@ -7,6 +7,13 @@
 namespace App::Sports::Aqudvn {
 
 REGISTER(AqudvnCameraFollow);
+REGISTER(AqudvnCameraWarmup);
+REGISTER(AqudvnCameraIntroduction);
+REGISTER(AqudvnCameraStart);
+REGISTER(AqudvnCameraStartInput);
+REGISTER(AqudvnCameraPlay);
+REGISTER(AqudvnCameraLookBack);
+REGISTER(AqudvnCameraFinish);
 REGISTER(AqudvnCameraOrganizer);
 
 void AqudvnCameraFollow::Aim() {
@@ -15,32 +22,41 @@ void AqudvnCameraFollow::Aim() {
     // The course lies across the view: every shot keeps the world's axes, whatever way the diver turns.
     m_BaseTargetObject = nullptr;
     m_BaseTargetRotation = Quat(1, 0, 0, 0);
-    Ref<GameObject> target;
-    switch (m_Target) {
-        case Target::Diver:
-            if (const Ref<AqudvnPlayer> diver = work->userPlayer()) target = diver->gameObject();
-            break;
-        case Target::Jumping: target = work->cameraTargetInJumping; break;
-        case Target::LookBack: target = work->cameraTargetLookBack; break;
-    }
-    if (target) m_BaseTargetPosition = target->transform()->position();
+    if (const Ref<GameObject> target = Followed(*work)) m_BaseTargetPosition = target->transform()->position();
+}
+
+Ref<GameObject> AqudvnCameraFollow::Diver(const AqudvnWork& work) {
+    const Ref<AqudvnPlayer> diver = work.userPlayer();
+    return diver ? diver->gameObject() : nullptr;
+}
+
+Ref<GameObject> AqudvnCameraStart::Followed(const AqudvnWork& work) const {
+    return work.cameraTargetLookBack;
+}
+
+Ref<GameObject> AqudvnCameraStartInput::Followed(const AqudvnWork& work) const {
+    return work.cameraTargetLookBack;
+}
+
+Ref<GameObject> AqudvnCameraPlay::Followed(const AqudvnWork& work) const {
+    return work.cameraTargetInJumping;
+}
+
+Ref<GameObject> AqudvnCameraLookBack::Followed(const AqudvnWork& work) const {
+    return work.cameraTargetLookBack;
 }
 
 Task AqudvnCameraOrganizer::OnInitialize() {
     using enum AqudvnCameraType;
-    using Target = AqudvnCameraFollow::Target;
     const AqudvnParameter& p = *AqudvnWork::instance().parameter;
-    const auto Add = [this](AqudvnCameraType type, const CameraRecord& record, Target target) {
-        SetInterpolateTime(ToInt(type), record.InterpolateTime);
-        CreateCamera<AqudvnCameraFollow>(type, record, target);
-    };
-    Add(Warmup, p.cameraWarmup, Target::Diver);
-    Add(Introduction, p.cameraIntroduction, Target::Diver);
-    Add(Start, p.cameraStart, Target::LookBack);
-    Add(StartInput, p.cameraStartInput, Target::LookBack);
-    Add(Play, p.cameraPlay, Target::Jumping);
-    Add(LookBack, p.cameraStartInput, Target::LookBack);
-    Add(Finish, p.cameraFinish, Target::Diver);
+    AddFollow<AqudvnCameraWarmup>(Warmup, p.cameraWarmup);
+    AddFollow<AqudvnCameraIntroduction>(Introduction, p.cameraIntroduction);
+    AddFollow<AqudvnCameraStart>(Start, p.cameraStart);
+    AddFollow<AqudvnCameraStartInput>(StartInput, p.cameraStartInput);
+    AddFollow<AqudvnCameraPlay>(Play, p.cameraPlay);
+    // The look-back has no group of its own: it shares the aiming view's.
+    AddFollow<AqudvnCameraLookBack>(LookBack, p.cameraStartInput);
+    AddFollow<AqudvnCameraFinish>(Finish, p.cameraFinish);
     Change(Warmup, 0);
     co_return;
 }

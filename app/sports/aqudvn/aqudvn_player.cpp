@@ -70,7 +70,7 @@ float AqudvnPlayer::CalculateFireMaxPower(float distanceScreen) const {
 
 Task AqudvnPlayer::OnInitialize() {
     co_await PlayerBase::OnInitialize();
-    SetFacial(Facial::Fight);
+    PlayFacialFight();
     m_GuideHandle =
         AppEffectOrganizer::CreateEffectLoop(EffectTable::ID::DIVING_LINE, SportsInformation::sportsWorldRoot());
     m_SwimHandle = AppEffectOrganizer::CreateEffectLoop(EffectTable::ID::SWIM0, gameObject());
@@ -138,6 +138,34 @@ void AqudvnPlayer::PlayWaitLoopAnimation(float seconds) {
     PlayAnimation(Name::WAIT_LOOP, seconds);
 }
 
+void AqudvnPlayer::PlayJumpStartAnimation(float seconds) {
+    PlayAnimation(Name::JUMP_START, seconds);
+}
+
+void AqudvnPlayer::PlayJumpLoopAnimation(float seconds) {
+    PlayAnimation(Name::JUMP_LOOP, seconds);
+}
+
+void AqudvnPlayer::PlayKakaeLoopAnimation(float seconds) {
+    PlayAnimation(Name::KAKAE_LOOP, seconds);
+}
+
+void AqudvnPlayer::PlayDiveAnimation(float seconds) {
+    PlayAnimation(Name::DIVE_LOOP, seconds);
+}
+
+void AqudvnPlayer::PlaySPAnimation(float seconds) {
+    PlayAnimation(Name::SP_LOOP, seconds);
+}
+
+void AqudvnPlayer::PlayDamageAnimation(float seconds) {
+    PlayAnimation(Name::DAMAGE_LOOP, seconds);
+}
+
+void AqudvnPlayer::PlayLandingAnimation(float seconds) {
+    PlayAnimation(Name::LANDING, seconds);
+}
+
 bool AqudvnPlayer::IsPlayingWaitConnectAnimation() const {
     return IsPlayingAnimation(Name::WAIT_CONNECT);
 }
@@ -159,19 +187,23 @@ bool AqudvnPlayer::IsPlayingAnimation(std::string_view state) const {
     return m_Animator.animator() && m_Animator.IsCurrentStateOrNextState(state);
 }
 
-void AqudvnPlayer::SetFacial(Facial type) {
-    if (facialController()) facialController()->ChangeFacial(type);
+void AqudvnPlayer::PlayFacialFight() {
+    if (facialController()) facialController()->ChangeFacial(Facial::Fight);
+}
+
+void AqudvnPlayer::PlayFacialDamage() {
+    if (facialController()) facialController()->ChangeFacial(Facial::Damage);
 }
 
 void AqudvnPlayer::ShowJumpingPath(float power, Vec3 direction) {
     if (!m_JumpGuildLine) return;
     const AqudvnParameter::Character& c = GetCharacterParameter();
-    const float g = CalculateGracity();
-    const Vec3 origin = transform()->position() + Vec3(0, height() * 0.5f, 0);
+    const Vec3 origin = transform()->position() + Vec3(0, GetCollisionHalfHeight(), 0);
+    const Vec2 v = CalculateInitializeVelocity(direction.y, direction.z, power);
     std::vector<Vec3> points;
     for (int i = 0; i < c.PathPointCount; ++i) {
         const float t = static_cast<float>(i) * c.PathPointSamplingDuration;
-        const Vec2 p = JumpingPosition(direction.y * power, direction.z * power, g, t);
+        const Vec2 p = CalculateJumpingPosition(v.x, v.y, t);
         points.emplace_back(origin.x, origin.y + p.x, origin.z + p.y);
     }
     m_JumpGuildLine->SetPositions(points);
@@ -229,7 +261,7 @@ void AqudvnPlayer::UpdateBotView() {
 void AqudvnPlayer::StateWarmupEnter() {
     if (m_Work->stadium && m_Work->stadium->divingBoard()) m_Work->stadium->divingBoard()->Standby();
     if (m_Work->stadium) m_Work->stadium->SetHiddenRingAlpha(1);
-    SetFacial(Facial::Fight);
+    PlayFacialFight();
     transform()->SetPosition(m_PlayerStartPosition);
     transform()->SetRotation(m_PlayerStartRotation);
     transform()->SetLocalScale(m_PlayerStartScale);
@@ -345,10 +377,11 @@ void AqudvnPlayer::StateStartInputExit() {
     m_Control->inputStatusBit().Initialize();
     m_MultiJumpCoolRemainTime = 0;
     m_MultiJumpCount = 0;
-    m_FireInitialVelocityY = m_FireDirection.y * m_FirePower;
-    m_FireInitialVelocityZ = m_FireDirection.z * m_FirePower;
-    PlayAnimation(Name::JUMP_START, 0.25f);
-    SetFacial(Facial::Fight);
+    const Vec2 velocity = CalculateInitializeVelocity(m_FireDirection.y, m_FireDirection.z, m_FirePower);
+    m_FireInitialVelocityY = velocity.x;
+    m_FireInitialVelocityZ = velocity.y;
+    PlayJumpStartAnimation(0.25f);
+    PlayFacialFight();
     m_RollingCount = 0;
 }
 
@@ -406,8 +439,8 @@ void AqudvnPlayer::StateMoveUpdate() {
             m_FireInitialVelocityZ = side * c.MultiJumpVelocityH * std::pow(c.MultiJumpAttenuationForward, count);
             m_MultiJumpCoolRemainTime = c.MultiJumpCoolTime;
             StartEmit(0.2f);
-            PlayAnimation(Name::SP_LOOP, 0.25f);
-            SetFacial(Facial::Fight);
+            PlaySPAnimation(0.25f);
+            PlayFacialFight();
             m_IsDuringMultiJump = true;
             m_FireElapsedTime = 0;
             ++m_MultiJumpCount;
@@ -416,8 +449,8 @@ void AqudvnPlayer::StateMoveUpdate() {
             if (m_MultiJumpCoolRemainTime <= 0) {
                 if (IsPlayingAnimation(Name::SP_LOOP)) {
                     StopEmit(0.2f);
-                    PlayAnimation(Name::KAKAE_LOOP, 0.1f);
-                    SetFacial(Facial::Fight);
+                    PlayKakaeLoopAnimation(0.1f);
+                    PlayFacialFight();
                 }
                 m_CorrectedRingCountDuringOneJump = 0;
                 SetNormalRollingSpeed();
@@ -444,12 +477,11 @@ void AqudvnPlayer::StateMoveUpdate() {
             m_FireStartPlayerPosition.z -= dt * (d.x > 0 ? 1.0f : -1.0f) * steer * c.CenterOfGravityMovementSpeed;
         }
     }
-    const Vec2 p =
-        JumpingPosition(m_FireInitialVelocityY, m_FireInitialVelocityZ, CalculateGracity(), m_FireElapsedTime);
+    const Vec2 p = CalculateJumpingPosition(m_FireInitialVelocityY, m_FireInitialVelocityZ, m_FireElapsedTime);
     float x = m_FireStartPlayerPosition.x, y = m_FireStartPlayerPosition.y + p.x, z = m_FireStartPlayerPosition.z + p.y;
     if (m_IsGoal && m_IsFoul) {
         if (y <= STAMP_HEIGHT || IsPlayingAnimation(Name::LANDING)) {
-            if (!IsPlayingAnimation(Name::LANDING)) PlayAnimation(Name::LANDING, 0.1f);
+            if (!IsPlayingAnimation(Name::LANDING)) PlayLandingAnimation(0.1f);
             StandUpright();
             m_FireElapsedTime = 0;
             m_FireStartPlayerPosition = {x, STAMP_HEIGHT, z};
@@ -466,7 +498,7 @@ void AqudvnPlayer::StateMoveUpdate() {
     }
     if (IsInJumpingRampAreaH(z) && IsRandingJumpingRamp(y) && IsOverJumpingRampArea(m_PrevPos.z, m_PrevPos.y)) {
         if (!m_IsGoal) OnGoal(true);
-        PlayAnimation(Name::LANDING, 0.1f);
+        PlayLandingAnimation(0.1f);
         StandUpright();
         y = game().JumpingRampArea.y;
         transform()->SetPosition({x, y, z});
@@ -500,8 +532,8 @@ void AqudvnPlayer::StateMoveExit() {
 
 void AqudvnPlayer::StatePreSwoopEnter() {
     if (!IsPlayingAnimation(Name::DIVE_LOOP)) {
-        PlayAnimation(Name::DIVE_LOOP, 0.075f);
-        SetFacial(Facial::Fight);
+        PlayDiveAnimation(0.075f);
+        PlayFacialFight();
     }
     const int angle = static_cast<int>(std::lround(AngleFromDown(m_SwoopDirection)));
     const Ref<UI::Sports::Parts::UISportsComboController> combo = m_Work->uiOrganizer().layout()->inputCombo();
@@ -515,8 +547,8 @@ void AqudvnPlayer::StatePreSwoopUpdate() {
     if (!m_CheckTimer.IsTimeOut()) return;
     if (m_IsRollingInPreSwoop) {
         if (!IsPlayingAnimation(Name::DIVE_LOOP)) {
-            PlayAnimation(Name::DIVE_LOOP, 0.075f);
-            SetFacial(Facial::Fight);
+            PlayDiveAnimation(0.075f);
+            PlayFacialFight();
         }
         const float k = std::clamp(AngleFromDown(m_SwoopDirection) / game().DiveAngleLimitGame, 0.0f, 1.0f);
         float pitch = k * game().DiveViewAngleMax;
@@ -546,7 +578,7 @@ void AqudvnPlayer::StateSwoopUpdate() {
     const Vec3 at = transform()->position();
     float y = at.y + dt * m_AdditionalSwoopVelocity + dt * (-0.5f * CalculateGracity() * m_SwoopGravityElapsedTime);
     if (m_IsGoal && m_IsFoul && (y <= STAMP_HEIGHT || IsPlayingAnimation(Name::LANDING))) {
-        if (!IsPlayingAnimation(Name::LANDING)) PlayAnimation(Name::LANDING, 0.1f);
+        if (!IsPlayingAnimation(Name::LANDING)) PlayLandingAnimation(0.1f);
         m_SwoopViewTargetRotation = Quat(1, 0, 0, 0);
         m_SwoopGravityElapsedTime = 0;
         StandUpright();
@@ -554,7 +586,7 @@ void AqudvnPlayer::StateSwoopUpdate() {
     }
     if (IsInJumpingRampAreaH(at.z) && IsRandingJumpingRamp(y) && IsOverJumpingRampArea(m_PrevPos.z, m_PrevPos.y)) {
         if (!m_IsGoal) OnGoal(true);
-        PlayAnimation(Name::LANDING, 0.1f);
+        PlayLandingAnimation(0.1f);
         transform()->SetPosition({at.x, game().JumpingRampArea.y, at.z});
         m_State.ChangeState(State::Goal);
         return;
@@ -570,7 +602,8 @@ void AqudvnPlayer::StateSwoopUpdate() {
 }
 
 void AqudvnPlayer::StateFinishEnter() {
-    m_CheckTimer.SetStartTime(m_Parameter->sequence.FinishDuration + 2);
+    m_FinishSwimDuration = m_Parameter->sequence.FinishDuration + 2;
+    m_CheckTimer.SetStartTime(m_FinishSwimDuration);
     StopTrail();
     SetGhostRecordScore(m_Work->GetTotalScore().TotalScoreXXX_XX());
     if (m_SwimEffect) m_SwimEffect->StopImmediate();
@@ -589,8 +622,8 @@ void AqudvnPlayer::StandUpright() {
 
 void AqudvnPlayer::Damage() {
     if (IsPlayingAnimation(Name::DAMAGE_LOOP)) return;
-    PlayAnimation(Name::DAMAGE_LOOP, 0.1f);
-    SetFacial(Facial::Damage);
+    PlayDamageAnimation(0.1f);
+    PlayFacialDamage();
     PauseTrail();
     PlayVoice(VoiceAlias::Id::DAMAGE03);
     StandUpright();
@@ -662,8 +695,8 @@ void AqudvnPlayer::HitSafeArea(AqudvnSafeArea::AreaType area) {
             m_AdditionalSwoopVelocity *= -2;
             m_SwoopGravityElapsedTime = 0;
             transform()->SetRotation(Quat(1, 0, 0, 0));
-            PlayAnimation(Name::KAKAE_LOOP, 0.25f);
-            SetFacial(Facial::Fight);
+            PlayKakaeLoopAnimation(0.25f);
+            PlayFacialFight();
         }
     } else if (area == Up) {
         HitSpring(-game().HitCeilVelocity, 0, game().HitCeilFreezeTime, true);
@@ -680,7 +713,7 @@ void AqudvnPlayer::ProcessHits() {
     const Vec3 from = m_PrevPos, to = transform()->position();
     const float travel = glm::distance(from, to);
     const int steps = std::max(1, static_cast<int>(std::ceil(travel / m_CheckDistance)));
-    const Vec3 body{0, height() * 0.5f, 0};
+    const Vec3 body{0, GetCollisionHalfHeight(), 0};
     std::vector<Ref<AqudvnItem>> items = m_Work->stadium->activeItems();
     for (int i = 1; i <= steps; ++i) {
         const Vec3 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)) + body;
@@ -706,8 +739,8 @@ void AqudvnPlayer::HitItem(AqudvnItem& item) {
     if (AqudvnWork::IsCorrectItem(&item)) {
         const bool swooping = state() == State::Swoop || state() == State::PreSwoop;
         if (!swooping && !m_IsDuringMultiJump && !IsPlayingAnimation(Name::KAKAE_LOOP)) {
-            PlayAnimation(Name::KAKAE_LOOP, 0.1f);
-            SetFacial(Facial::Fight);
+            PlayKakaeLoopAnimation(0.1f);
+            PlayFacialFight();
         }
         SetNormalRollingSpeed();
         m_Work->ApplyStadiumObjectForCurrentEnd(item, swooping);
@@ -744,16 +777,16 @@ void AqudvnPlayer::HitSpring(float velocityV, float velocityH, float freezeTime,
     m_State.ChangeState(State::Move);
     if (isDummySpring) {
         if (!IsPlayingAnimation(Name::DAMAGE_LOOP)) {
-            PlayAnimation(Name::DAMAGE_LOOP, 0.1f);
-            SetFacial(Facial::Damage);
+            PlayDamageAnimation(0.1f);
+            PlayFacialDamage();
         }
         PauseTrail();
         PlayVoice(VoiceAlias::Id::DAMAGE03);
         PlaySe(SeAlias::Id::SE_AQUDVN_SPRING_FALSE);
     } else {
         if (!IsPlayingAnimation(Name::JUMP_LOOP)) {
-            PlayAnimation(Name::JUMP_LOOP, 0.25f);
-            SetFacial(Facial::Fight);
+            PlayJumpLoopAnimation(0.25f);
+            PlayFacialFight();
         }
         PlayTrail();
         PlayVoice(VoiceAlias::Id::ACTION03);

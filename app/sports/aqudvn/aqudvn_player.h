@@ -47,6 +47,15 @@ public:
     void PlayWalkLoopAnimation(float seconds = 0);
     void PlayWaitConnectAnimation(float seconds = 0.25f);
     void PlayWaitLoopAnimation(float seconds = 0);
+    void PlayJumpStartAnimation(float seconds);
+    void PlayJumpLoopAnimation(float seconds);
+    /// The tuck spin.
+    void PlayKakaeLoopAnimation(float seconds);
+    void PlayDiveAnimation(float seconds);
+    /// The extra jump.
+    void PlaySPAnimation(float seconds);
+    void PlayDamageAnimation(float seconds);
+    void PlayLandingAnimation(float seconds);
     bool IsPlayingWaitConnectAnimation() const;
     bool IsPlayingWaitLoopAnimation() const;
     void PlayAnimation(std::string_view state, float seconds);
@@ -55,6 +64,16 @@ public:
     const AqudvnParameter::Character& GetCharacterParameter() const;
     float CalculateGracity() const;
     float CalculateFireMaxPower(float distanceScreen) const;
+    /// (vertical, along the course) speeds of a launch along `dirV`, `dirH` at `power`.
+    static Vec2 CalculateInitializeVelocity(float dirV, float dirH, float power) {
+        return {dirV * power, dirH * power};
+    }
+    /// Where the diver's parabola is `t` seconds after its origin, under its own gravity.
+    Vec2 CalculateJumpingPosition(float velocityV, float velocityH, float t) const {
+        return JumpingPosition(velocityV, velocityH, CalculateGracity(), t);
+    }
+    /// The guide and the hits start from the middle of the body.
+    float GetCollisionHalfHeight() const { return height() * 0.5f; }
     void ShowJumpingPath(float power, Vec3 direction);
     void HideJumpingPath();
 
@@ -97,7 +116,8 @@ private:
     void PauseTrail();
     void StopTrail();
     void ExecuteTutorial1121();
-    void SetFacial(CharacterFacialController::FacialType type);
+    void PlayFacialFight();
+    void PlayFacialDamage();
     void StandUpright();
     void Damage();
     void MoveCameraTarget(Vec3 position);
@@ -133,6 +153,8 @@ private:
     std::shared_ptr<AqudvnPlayerControl> m_Control;
     AqudvnPlayerStatus m_StatusBit;
     Timer m_CheckTimer, m_WetTimer, m_DryTimer;
+    /// Seconds that the diver swims on after the last end, before the match is over.
+    float m_FinishSwimDuration = 0;
     AqudvnWork* m_Work = nullptr;
     Fwk::AnimatorSimple m_Animator;
     Ref<AqudvnParameter> m_Parameter;

@@ -77,22 +77,25 @@ int AqudvnScoreBook::Count(const std::map<int, int>& list, int endId) {
     return found == list.end() ? 0 : found->second;
 }
 
-int AqudvnScoreBook::CalculateCorrectObjectScore(int endId) const {
+AqudvnScoreBook::Points AqudvnScoreBook::CalculateCorrectObjectScore(int endId) const {
     const int ring = m_Game ? m_Game->RingPoint : 20, special = m_Game ? m_Game->SpecialRingPoint : 100;
-    return (Count(m_CorrectRing, endId) * ring + Count(m_CorrectSpecialRing, endId) * special +
-            Count(m_CorrectSwoopRing, endId) * ring + Count(m_CorrectSwoopSpecialRing, endId) * special) *
-           10;
+    return CalculateScore((Count(m_CorrectRing, endId) * ring + Count(m_CorrectSpecialRing, endId) * special +
+                           Count(m_CorrectSwoopRing, endId) * ring +
+                           Count(m_CorrectSwoopSpecialRing, endId) * special) *
+                          10);
 }
 
-AqudvnScore AqudvnScoreBook::Split(int objectScore, int divingScore, int rollingScore) {
-    constexpr int D = AqudvnScore::DIGIT;
-    return {objectScore / D, objectScore % D, divingScore / D, divingScore % D, rollingScore / D, rollingScore % D};
+AqudvnScoreBook::Points AqudvnScoreBook::CalculateScore(int mixedScore) {
+    return {mixedScore / AqudvnScore::DIGIT, mixedScore % AqudvnScore::DIGIT};
 }
 
 void AqudvnScoreBook::FixScore(int endId, bool foul) {
     AqudvnScore& score = m_Score[endId];
     if (foul) return;
-    score = Split(CalculateCorrectObjectScore(endId), Count(m_DiveScore, endId), Count(m_RollingScore, endId));
+    const Points object = CalculateCorrectObjectScore(endId), diving = CalculateDivingScore(endId),
+                 rolling = CalculateRollingScore(endId);
+    score =
+        AqudvnScore(object.integer, object.decimal, diving.integer, diving.decimal, rolling.integer, rolling.decimal);
 }
 
 AqudvnScore AqudvnScoreBook::GetScore(int endId) const {

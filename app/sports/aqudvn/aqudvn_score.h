@@ -74,11 +74,21 @@ public:
     /// The rings' points shown while flying: whole points of the rings plus those of the special rings.
     int ShownRingPoints(int endId) const;
 
-    static AqudvnScore Split(int objectScore, int divingScore, int rollingScore);
+    /// A part of a score in whole points and thousandths.
+    struct Points {
+        int integer = 0, decimal = 0;
+        bool operator==(const Points&) const = default;
+    };
+
+    /// Splits a value in thousandths into whole points and thousandths.
+    static Points CalculateScore(int mixedScore);
+    Points CalculateCorrectObjectScore(int endId) const;
+    /// The end's stored entry or rolling value, split; zero when none is stored.
+    Points CalculateDivingScore(int endId) const { return CalculateScore(Count(m_DiveScore, endId)); }
+    Points CalculateRollingScore(int endId) const { return CalculateScore(Count(m_RollingScore, endId)); }
 
 private:
     static int Count(const std::map<int, int>& list, int endId);
-    int CalculateCorrectObjectScore(int endId) const;
 
     const AqudvnParameter::Game* m_Game;
     std::map<int, int> m_CorrectRing, m_CorrectSpecialRing, m_CorrectSwoopRing, m_CorrectSwoopSpecialRing;

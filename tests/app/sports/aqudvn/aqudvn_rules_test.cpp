@@ -25,7 +25,7 @@ TEST(AqudvnScore, EachPartCarriesOncePastAThousandth) {
     EXPECT_EQ(sum, AqudvnScore(2, 100, 3, 100, 1, 100));
     // The total in hundredths drops the last digit: 12.345 points are 1234.
     EXPECT_EQ(AqudvnScore(12, 345, 0, 0, 0, 0).TotalScoreXXX_XX(), 1234);
-    EXPECT_EQ(AqudvnScoreBook::Split(999, 1000, 0), AqudvnScore(0, 999, 1, 0, 0, 0));
+    EXPECT_EQ(AqudvnScoreBook::CalculateScore(1999), (AqudvnScoreBook::Points{1, 999}));
 }
 
 TEST(AqudvnScore, AnEndScoresItsRingsRollsAndEntryOrNothingOnAFoul) {
