@@ -149,6 +149,42 @@ void FeneinPlayPhase::OnPhaseEnd() {
     m_IntroCoroutine.Stop();
 }
 
+void FeneinPlayPhase::StartUserIntroProduction(Callback<> onComplete) {
+    m_IntroCoroutine = StartTask(COUserIntroProduction(true, std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartComIntroProduction(Callback<> onComplete) {
+    m_IntroCoroutine = StartTask(COUserIntroProduction(false, std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartAllezProduction(Callback<> onComplete) {
+    Start(COAllezProduction(std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartLineOutProduction(Callback<> onComplete) {
+    Start(COLineOutProduction(std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartHitProduction(Callback<> onComplete) {
+    Start(COHitProduction(std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartDokiDokiHitProduction(Callback<> onComplete) {
+    Start(CODokiDokiHitProduction(std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartSpecialCutInProduction(int playerIndex) {
+    Start(COSpecialCutInProduction(playerIndex));
+}
+
+void FeneinPlayPhase::StartSetResultProduction(Callback<> onComplete) {
+    Start(COSetResultProduction(std::move(onComplete)));
+}
+
+void FeneinPlayPhase::StartResultProduction(Callback<> onComplete) {
+    Start(COResultProduction(std::move(onComplete)));
+}
+
 void FeneinPlayPhase::Start(Task production) {
     std::erase_if(m_Productions, [](const TaskHandle& handle) { return !handle.running(); });
     m_Productions.push_back(StartTask(std::move(production)));
@@ -238,7 +274,7 @@ void FeneinPlayPhase::OnRecieveMessage(MessageData& data) {
             break;
         case FeneinMessageId::SpecialCutIn:
             if (const auto* cutIn = data.As<FeneinSpecialCutInMessageData>())
-                Start(COSpecialCutInProduction(cutIn->playerIndex));
+                StartSpecialCutInProduction(cutIn->playerIndex);
             break;
         case FeneinMessageId::SuccessParade: {
             const FeneinParameter::FeneinCameraOtherParameter& camera = m_Parameter->cameraOtherParameter;
@@ -288,7 +324,7 @@ void FeneinPlayPhase::StatePeformCameraUpdate() {
 
 void FeneinPlayPhase::StateAllezEnter() {
     MessageSender::Broadcast(FeneinMessageId::ReadySet);
-    Start(COAllezProduction(Bind(this, [this] { m_State.ChangeState(State::Play); })));
+    StartAllezProduction(Bind(this, [this] { m_State.ChangeState(State::Play); }));
 }
 
 void FeneinPlayPhase::StatePlayEnter() {
@@ -308,20 +344,20 @@ void FeneinPlayPhase::StatePlayUpdate() {
 }
 
 void FeneinPlayPhase::StateLineOutEnter() {
-    Start(COLineOutProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); })));
+    StartLineOutProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); }));
 }
 
 void FeneinPlayPhase::StateHitEnter() {
-    Start(COHitProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); })));
+    StartHitProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); }));
 }
 
 void FeneinPlayPhase::StateDokiDokiHitEnter() {
-    Start(CODokiDokiHitProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); })));
+    StartDokiDokiHitProduction(Bind(this, [this] { m_State.ChangeState(State::SetResult); }));
 }
 
 void FeneinPlayPhase::StateSetResultEnter() {
     MessageSender::Broadcast(FeneinMessageId::SetResult);
-    Start(COSetResultProduction(Bind(this, [this] {
+    StartSetResultProduction(Bind(this, [this] {
         if (!gameSet()) {
             ResetPlayer();
             if (const auto near = nearCamera()) near->ReflectEnd();
@@ -329,7 +365,7 @@ void FeneinPlayPhase::StateSetResultEnter() {
         } else {
             m_State.ChangeState(State::Result);
         }
-    })));
+    }));
 }
 
 void FeneinPlayPhase::StateResultEnter() {
@@ -337,7 +373,7 @@ void FeneinPlayPhase::StateResultEnter() {
     if (m_LatestMessageData.pointType != ActionEfficacyType::SuccessPushOut &&
         m_LatestMessageData.getPointPlayerIndex == 0 && layout && layout->combo())
         layout->combo()->Close();
-    Start(COResultProduction(Bind(this, [this] { m_State.ChangeState(State::Finish); })));
+    StartResultProduction(Bind(this, [this] { m_State.ChangeState(State::Finish); }));
 }
 
 void FeneinPlayPhase::StateFinishEnter() {
@@ -390,9 +426,34 @@ Ref<Shot> FeneinPlayPhase::CameraOf(FeneinCameraType type) {
     return m_Work->cameraOrganizer()->GetCamera<Shot>(type);
 }
 
+template <class Shot>
+Ref<Shot> FeneinPlayPhase::CachedCamera(Ref<Shot>& cache, FeneinCameraType type) {
+    if (!cache) cache = CameraOf<Shot>(type);
+    return cache;
+}
+
 Ref<FeneinCameraPlayNear> FeneinPlayPhase::nearCamera() {
-    if (!m_NearCamera) m_NearCamera = CameraOf<FeneinCameraPlayNear>(Camera::PlayNear);
-    return m_NearCamera;
+    return CachedCamera(m_NearCamera, Camera::PlayNear);
+}
+
+Ref<FeneinBlurCamera> FeneinPlayPhase::userSpecialCutInCamera() {
+    return CachedCamera(m_UserSpecialCutInCamera, Camera::UserSpecialCutIn);
+}
+
+Ref<FeneinBlurCamera> FeneinPlayPhase::comSpecialCutInCamera() {
+    return CachedCamera(m_ComSpecialCutInCamera, Camera::ComSpecialCutIn);
+}
+
+Ref<FeneinBlurCamera> FeneinPlayPhase::dokidokiCut1Camera() {
+    return CachedCamera(m_DokiDokiCut1Camera, Camera::DokiDokiCut1);
+}
+
+Ref<FeneinBlurCamera> FeneinPlayPhase::dokidokiCut2Camera() {
+    return CachedCamera(m_DokiDokiCut2Camera, Camera::DokiDokiCut2);
+}
+
+Ref<FeneinBlurCamera> FeneinPlayPhase::dokidokiCut3Camera() {
+    return CachedCamera(m_DokiDokiCut3Camera, Camera::DokiDokiCut3);
 }
 
 void FeneinPlayPhase::ChangeCamera(FeneinCameraType type, float time) {
@@ -437,16 +498,14 @@ void FeneinPlayPhase::StatePreStart2Update() {
 }
 
 void FeneinPlayPhase::StateUserIntro1Enter() {
-    m_IntroCoroutine = StartTask(COUserIntroProduction(true, Bind(this, [this] {
-                                                           if (m_State.currentState() == State::PeformCamera)
-                                                               m_CameraState.ChangeState(Camera::ComIntro1);
-                                                       })));
+    StartUserIntroProduction(Bind(this, [this] {
+        if (m_State.currentState() == State::PeformCamera) m_CameraState.ChangeState(Camera::ComIntro1);
+    }));
 }
 
 void FeneinPlayPhase::StateComIntro1Enter() {
     m_CrossFadeRequest = true;
-    m_IntroCoroutine =
-        StartTask(COUserIntroProduction(false, Bind(this, [this] { m_CameraState.ChangeState(Camera::PlayNear); })));
+    StartComIntroProduction(Bind(this, [this] { m_CameraState.ChangeState(Camera::PlayNear); }));
 }
 
 void FeneinPlayPhase::StatePlayNearEnter() {
@@ -591,17 +650,21 @@ Task FeneinPlayPhase::CODokiDokiHitProduction(Callback<> onComplete) {
     const FeneinMessageData point = m_LatestMessageData;
     DeActivateUI();
     HitStop(doki.totalPeformTime() + 3 * PAUSE_AFTER_CUT);
-    const std::array<std::tuple<Camera, float, const FeneinParameter::FeneinCameraBlurParameter*>, 3> cuts{{
-        {Camera::DokiDokiCut1, doki.camera1PeformDuration, &m_Parameter->dokidokiHit1BlurParameter},
-        {Camera::DokiDokiCut2, doki.camera2PeformDuration, &m_Parameter->dokidokiHit2BlurParameter},
-        {Camera::DokiDokiCut3, doki.camera3PeformDuration, &m_Parameter->dokidokiHit3BlurParameter},
+    using Blur = FeneinParameter::FeneinCameraBlurParameter;
+    const std::array<std::tuple<Camera, Ref<FeneinBlurCamera>, float, const Blur*>, 3> cuts{{
+        {Camera::DokiDokiCut1, dokidokiCut1Camera(), doki.camera1PeformDuration,
+         &m_Parameter->dokidokiHit1BlurParameter},
+        {Camera::DokiDokiCut2, dokidokiCut2Camera(), doki.camera2PeformDuration,
+         &m_Parameter->dokidokiHit2BlurParameter},
+        {Camera::DokiDokiCut3, dokidokiCut3Camera(), doki.camera3PeformDuration,
+         &m_Parameter->dokidokiHit3BlurParameter},
     }};
     for (size_t k = 0; k < cuts.size(); ++k) {
-        const auto& [type, duration, blur] = cuts[k];
+        const auto& [type, shot, duration, blur] = cuts[k];
         if (k == 2) CreateHitEffect(point);
         PlaySe(Se::SE_FENEIN_HIT);
         ChangeCamera(type);
-        co_await WaitBlur(CameraOf<FeneinBlurCamera>(type), duration, *blur);
+        co_await WaitBlur(shot, duration, *blur);
     }
     if (gameSet()) {
         ShakeNearCamera(camera.shakeTotalTimeOnGameSet, camera.shakeOneTimeOnGameSet, camera.shakeMagnitudeOnGameSet);
@@ -633,7 +696,7 @@ Task FeneinPlayPhase::COSpecialCutInProduction(int playerIndex) {
     HitStop(duration);
     const Camera type = playerIndex == 0 ? Camera::UserSpecialCutIn : Camera::ComSpecialCutIn;
     ChangeCamera(type);
-    const Ref<FeneinBlurCamera> camera = CameraOf<FeneinBlurCamera>(type);
+    const Ref<FeneinBlurCamera> camera = playerIndex == 0 ? userSpecialCutInCamera() : comSpecialCutInCamera();
     const FeneinParameter::FeneinCameraBlurParameter& blur = m_Parameter->specialCutInBlurParameter;
     if (camera) camera->StartBlur(duration, blur.blurRate, blur.zoomDistance, blur.curve);
     co_await WaitSeconds(duration, Bind(this, [camera] {

@@ -55,6 +55,14 @@ private:
     void ChangeCamera(FeneinCameraType type, float time = 0);
     void CrossFadeCamera(FeneinCameraType type, float time);
     Ref<FeneinCameraPlayNear> nearCamera();
+    Ref<FeneinBlurCamera> userSpecialCutInCamera();
+    Ref<FeneinBlurCamera> comSpecialCutInCamera();
+    Ref<FeneinBlurCamera> dokidokiCut1Camera();
+    Ref<FeneinBlurCamera> dokidokiCut2Camera();
+    Ref<FeneinBlurCamera> dokidokiCut3Camera();
+    /// The shot of `type`, looked up once and kept in `cache`.
+    template <class Shot>
+    Ref<Shot> CachedCamera(Ref<Shot>& cache, FeneinCameraType type);
     template <class Shot>
     Ref<Shot> CameraOf(FeneinCameraType type);
     void StatePreStart1Enter();
@@ -69,7 +77,16 @@ private:
     void StatePlayFarUpdate();
     void StateResult1Enter();
 
-    // Productions.
+    // Productions. Each start runs its routine on this object, and calls `onComplete` at its end.
+    void StartUserIntroProduction(Callback<> onComplete);
+    void StartComIntroProduction(Callback<> onComplete);
+    void StartAllezProduction(Callback<> onComplete);
+    void StartLineOutProduction(Callback<> onComplete);
+    void StartHitProduction(Callback<> onComplete);
+    void StartDokiDokiHitProduction(Callback<> onComplete);
+    void StartSpecialCutInProduction(int playerIndex);
+    void StartSetResultProduction(Callback<> onComplete);
+    void StartResultProduction(Callback<> onComplete);
     void Start(Task production);
     Task WaitSeconds(float duration, Callback<> action = {});
     Task WaitBlur(Ref<FeneinBlurCamera> camera, float duration, const FeneinParameter::FeneinCameraBlurParameter& blur);
@@ -111,6 +128,8 @@ private:
     bool m_CrossFadeRequest = false;
     bool m_FirstProduction = true;
     Ref<FeneinCameraPlayNear> m_NearCamera;
+    Ref<FeneinBlurCamera> m_UserSpecialCutInCamera, m_ComSpecialCutInCamera;
+    Ref<FeneinBlurCamera> m_DokiDokiCut1Camera, m_DokiDokiCut2Camera, m_DokiDokiCut3Camera;
     Ref<NonPlayer::FeneinReferee> m_Referee;
     TaskHandle m_IntroCoroutine;
     std::vector<TaskHandle> m_Productions;
