@@ -25,7 +25,7 @@ end
 local function camera(o)
   return { generalParameter = { FrontDistance = o.front or 0, BackDistance = o.back, AtOffset = o.at or { 0, 0, 0 },
     PositionOffset = o.offset or { 0, 0, 0 }, PositionAngle = o.angle or { 0, 0, 0 }, Fovy = o.fovy or 46, NearClip = 0.02,
-    FarClip = 1000, InterpolateTime = 0 }, interpolateTime = o.blend or 0, waitTime = o.wait or 0 }
+    FarClip = 1000, InterpolateTime = 0 }, interpolateTime = o.blend, waitTime = o.wait }
 end
 
 --- Even pace over the flight, easing a little at the top of its arc.

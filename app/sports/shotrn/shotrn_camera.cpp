@@ -41,7 +41,7 @@ void ShotrnCameraPlay::Aim() {
     const ShotrnWork& work = ShotrnWork::instance();
     if (work.player.empty() || !work.player.front()) return;
     const float height = work.player.front()->height();
-    if (height > 0) m_BasePositionOffset.y = m_Block.generalParameter.PositionOffset.y * height / TavrinHeight;
+    if (height > 0) m_BasePositionOffset.y = record().PositionOffset.y * height / TavrinHeight;
     if (std::exchange(m_ShakeRequest, false))
         ShakeEnable(SHAKE_SECONDS, work.parameter->playerParameter.rifleShotShakeMagnitude);
 }

@@ -13,14 +13,10 @@ class ShotrnCamera : public CameraFollowRecord {
     REFLECT(ShotrnCamera, CameraFollowRecord)
 
 public:
-    explicit ShotrnCamera(const ShotrnCameraParameter& block)
-        : CameraFollowRecord(block.generalParameter), m_Block(block) {}
-    const ShotrnCameraParameter& param() const { return m_Block; }
+    explicit ShotrnCamera(const ShotrnCameraBlock& block) : CameraFollowRecord(block.generalParameter) {}
 
 protected:
     void Aim() override;
-
-    const ShotrnCameraParameter& m_Block;
 };
 
 class ShotrnCameraPreStart : public ShotrnCamera {

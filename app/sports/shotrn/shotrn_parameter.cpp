@@ -101,12 +101,8 @@ int ShotrnComboParameter::GetComboReward(int comboCount) const {
     return m_ComboMaxValue;
 }
 
-ShotrnCameraParameter::ShotrnCameraParameter() {
+ShotrnCameraBlock::ShotrnCameraBlock() {
     generalParameter = {0, 3.5f, {0, 0, 0}, {0, 0.5f, 0}, {0, 45, 0}, 70, 0.1f, 1000, 0};
-}
-
-ShotrnParameter::ShotrnParameter() {
-    cameraParameter.spBeginParameter.interpolateTime = 1;
 }
 
 void CheckClayRandom(Fwk::ParameterCheck& check, const std::string& at, ShotrnClayRandomParameter& block) {

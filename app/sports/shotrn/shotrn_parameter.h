@@ -307,15 +307,39 @@ struct ShotrnClayInjectionMachineParameter {
     float noticeRenderLength = 0.1f;
 };
 
-/// The framing of a shot, and its blend or hold.
-struct ShotrnCameraParameter {
-    REFLECT_RECORD(FIELDS(generalParameter, interpolateTime, waitTime))
+/// The framing of a shot; each block below adds the blend or hold that its moment needs.
+struct ShotrnCameraBlock {
+    REFLECT_RECORD(FIELDS(generalParameter))
 
-    ShotrnCameraParameter();
+    ShotrnCameraBlock();
     CameraRecord generalParameter;
-    /// The blend into the next shot, for the opening sweep and the special's start.
+};
+
+/// The opening sweep's first shot, and its blend into the second.
+struct ShotrnCameraPreStartParameter : ShotrnCameraBlock {
+    REFLECT_RECORD(BASE(ShotrnCameraBlock), FIELDS(interpolateTime))
     float interpolateTime = 0;
-    /// The hold after it.
+};
+
+/// The opening's second shot, held this long after the blend before play may start.
+struct ShotrnCameraPreStartParameter2 : ShotrnCameraBlock {
+    REFLECT_RECORD(BASE(ShotrnCameraBlock), FIELDS(waitTime))
+    float waitTime = 0;
+};
+
+struct ShotrnCameraPlayParameter : ShotrnCameraBlock {
+    REFLECT_RECORD(BASE(ShotrnCameraBlock))
+};
+
+/// The special's first shot: the blend to its second, which is also the hit stop of its start.
+struct ShotrnCameraSPBeginParameter : ShotrnCameraBlock {
+    REFLECT_RECORD(BASE(ShotrnCameraBlock), FIELDS(interpolateTime))
+    float interpolateTime = 1;
+};
+
+/// The special's second shot; `waitTime` is the hit stop while its banner shows.
+struct ShotrnCameraSPEndParameter : ShotrnCameraBlock {
+    REFLECT_RECORD(BASE(ShotrnCameraBlock), FIELDS(waitTime))
     float waitTime = 0;
 };
 
@@ -329,14 +353,12 @@ public:
     struct CameraParameter {
         REFLECT_RECORD(FIELDS(preStartParameter, preStartParameter2, playParameter, spBeginParameter, spEndParameter))
 
-        ShotrnCameraParameter preStartParameter;
-        ShotrnCameraParameter preStartParameter2;
-        ShotrnCameraParameter playParameter;
-        ShotrnCameraParameter spBeginParameter;
-        ShotrnCameraParameter spEndParameter;
+        ShotrnCameraPreStartParameter preStartParameter;
+        ShotrnCameraPreStartParameter2 preStartParameter2;
+        ShotrnCameraPlayParameter playParameter;
+        ShotrnCameraSPBeginParameter spBeginParameter;
+        ShotrnCameraSPEndParameter spEndParameter;
     };
-
-    ShotrnParameter();
 
     ShotrnPlayerParameter playerParameter;
     ShotrnPlayerInputParameter playerInputParameter;

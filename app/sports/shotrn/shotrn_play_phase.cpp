@@ -186,12 +186,11 @@ Task ShotrnPlayPhase::CreateLauncher() {
     m_Work->clayInjectionMachine = object->GetComponent<ShotrnClayInjectionMachine>();
     if (!m_Work->clayInjectionMachine)
         m_Work->clayInjectionMachine = object->AddComponent<ShotrnClayInjectionMachine>();
-    m_Work->clayInjectionMachine->Setup(m_Parameter->shotrnClayInjectionMachineParameter,
-                                        m_StageParameter->gameLogicParameter, m_Work->uiOrganizer().simulate,
-                                        ShotrnWork::GetFlyClayNum(m_Work->gameRule()),
-                                        Bind(this, [this] { ++m_GameMetaData.claySpeedLevel; }),
-                                        Bind(this, [this] { ++m_GameMetaData.clayShotIntervalLevel; }),
-                                        Bind(this, [this] { ++m_GameMetaData.clayDelayIntervalLevel; }));
+    m_Work->clayInjectionMachine->Setup(
+        m_Parameter->shotrnClayInjectionMachineParameter, m_StageParameter->gameLogicParameter,
+        m_Work->uiOrganizer().simulate, ShotrnWork::GetFlyClayNum(m_Work->gameRule()),
+        Bind(this, &ShotrnPlayPhase::OnShotSpeedLevelUp), Bind(this, &ShotrnPlayPhase::OnShotIntervalLevelUp),
+        Bind(this, &ShotrnPlayPhase::OnDelayIntervalLevelUp));
     m_SpecialManager.SetOnSpecialGaugeEmpty(Bind(this, &ShotrnPlayPhase::OnSpecialGaugeEmpty));
     m_SpecialManager.SetOnSpecialGaugeFull(Bind(this, &ShotrnPlayPhase::OnSpecialGaugeFull));
 }

@@ -67,6 +67,10 @@ private:
     Task CreateUFO();
     void RegisterPlayerCallbacks();
 
+    /// The launcher's levels: faster clays, shorter waits between volleys, closer clays in a Triple volley.
+    void OnShotSpeedLevelUp() { ++m_GameMetaData.claySpeedLevel; }
+    void OnShotIntervalLevelUp() { ++m_GameMetaData.clayShotIntervalLevel; }
+    void OnDelayIntervalLevelUp() { ++m_GameMetaData.clayDelayIntervalLevel; }
     void OnPlayerShot(int remainingBulletsNum);
     void OnPlayerSpecialShot();
     void OnShotCommon();

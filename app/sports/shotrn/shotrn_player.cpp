@@ -174,16 +174,19 @@ void ShotrnPlayer::OnRecieveMessage(MessageData& data) {
         case ShotrnMessageId::GameStart: m_State.ChangeState(State::RifleUp); break;
         case ShotrnMessageId::GameEnd: m_State.ChangeState(State::RifleDown); break;
         case ShotrnMessageId::ForceReload: m_StatusBit.Set(ShotrnPlayerStatus::Bit::ForceReload); break;
-        case ShotrnMessageId::ExitPlayerSpecial:
-            if (const Ref<Fwk::EffectComponent> aura = m_Work->effectOrganizer.GetSPEffect(character())) aura->Stop();
-            m_Rifle->SetEmpty();
-            m_State.ChangeState(State::Reload);
-            break;
+        case ShotrnMessageId::ExitPlayerSpecial: OnEndSpecial(); break;
         case ShotrnMessageId::DecreaseLife: OnDamage(); break;
         case ShotrnMessageId::DoubleHit: FillMagazine(); break;
         default: break;
     }
     if (m_Control) m_Control->ApplyInputNaviRule(data.id);
+}
+
+void ShotrnPlayer::OnEndSpecial() {
+    // The special leaves the magazine empty: the shooter reloads before its next shot.
+    if (const Ref<Fwk::EffectComponent> aura = m_Work->effectOrganizer.GetSPEffect(character())) aura->Stop();
+    m_Rifle->SetEmpty();
+    m_State.ChangeState(State::Reload);
 }
 
 Ref<ShotrnRifle> ShotrnPlayer::AttachRifleComponent() {

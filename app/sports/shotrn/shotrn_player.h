@@ -119,6 +119,7 @@ public:
     void ForceChangeSPState();
     void ForceChangeSpecialState();
     void OnDamage();
+    void OnEndSpecial();
 
     ShotrnPlayerControl& control() { return *m_Control; }
     ShotrnPlayerStatus& playerStatusBit() { return m_StatusBit; }

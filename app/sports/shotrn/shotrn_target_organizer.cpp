@@ -150,8 +150,7 @@ bool ShotrnTargetOrganizer::IsUnderAim(const ShotrnTargetBase& target) const {
     const Ref<RectTransform> area = m_AimController->aimAreaRect();
     const Ref<Camera> uiCamera = ui.uiCamera();
     const Vec2 a = Fwk::UIOrganizer::GetWorldToScreenSpaceCameraPos(uiCamera, uiCamera, HIT_LAYER, area->position());
-    const float big = area->sizeDelta().x * 0.5f;
-    return glm::distance(p, a) <= r + big;
+    return IsIntersectedCircles(p, r, a, area->sizeDelta().x * 0.5f);
 }
 
 void ShotrnTargetOrganizer::HitCheckAllTarget() {

@@ -55,6 +55,10 @@ public:
     const std::vector<Ref<ShotrnTargetBase>>& targets() const { return m_TargetArray; }
 
     /// Whether a target's circle on the HUD meets the reticle's.
+    /// Whether two circles on the screen, centre and radius each, overlap or touch.
+    static bool IsIntersectedCircles(Vec2 centerA, float radiusA, Vec2 centerB, float radiusB) {
+        return glm::distance(centerA, centerB) <= radiusA + radiusB;
+    }
     bool IsUnderAim(const ShotrnTargetBase& target) const;
     /// Loads the clays' icon; the match does not ask for it.
     Task LoadIconSetting();
