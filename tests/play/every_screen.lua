@@ -1,48 +1,15 @@
--- The main road in the language of --locale: every text that shows on the way must exist, have its glyphs and fit
--- without being squeezed small.
+-- The main road in the language of --locale, with the collection, the rankings, the letters, the friends and the
+-- options: every text that shows on the way must exist, have its glyphs and fit without being squeezed small
+-- (lib/screen_walk.lua).
 -- Give a folder for a picture of each screen and window.
 local flows, map, matches, results = require "flows", require "map", require "matches", require "results"
 
-local TICKS_BETWEEN_CHECKS = 30
--- A long translation may shrink to 16 canvas units (theme.smallest_text); one that has shrunk so far no longer reads well.
-local SMALLEST_COMFORTABLE_SIZE = 17
-local problems, pictures = {}, 0
+local walk = require "screen_walk"
 
-local function problem_of(entry)
-  if entry.text:find "▽" then return "has no text" end
-  if entry.missing_glyph then return "lacks a glyph" end
-  if entry.overflow then return "overflows" end
-  if entry.font_size > 0 and entry.font_size < SMALLEST_COMFORTABLE_SIZE then
-    return ("is squeezed to size %.0f"):format(entry.font_size)
-  end
-end
-
-local function check()
-  for _, entry in ipairs(ui()) do
-    local problem = problem_of(entry)
-    local report = problem and ("%s %s: %q"):format(entry.path, problem, entry.text)
-    if report and not problems[report] then
-      problems[report] = true
-      problems[#problems + 1] = report
-    end
-  end
-end
-
+if arg[1] then walk.pictures_to(arg[1]) end
+local look = walk.look
 -- What passes by itself, such as banners, tips and story lines, is checked too.
-local plain_step, ticks = step, 0
-function step(count)
-  for _ = 1, count or 1 do
-    plain_step()
-    ticks = ticks + 1
-    if ticks % TICKS_BETWEEN_CHECKS == 0 then check() end
-  end
-end
-
-local function look(name)
-  check()
-  pictures = pictures + 1
-  if arg[1] then screenshot(("%s/%03d_%s.png"):format(arg[1], pictures, name)) end
-end
+walk.check_while_stepping(30)
 
 local function look_at_screen(name)
   flows.wait_for_screen(name)
@@ -442,4 +409,4 @@ friends()
 takeover()
 options()
 comic()
-assert(#problems == 0, "\n" .. table.concat(problems, "\n"))
+walk.finish()

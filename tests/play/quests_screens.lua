@@ -1,21 +1,11 @@
--- Every screen of the puzzle quests and the crane game, in the game's language: play, pause, both results and the retry question. Nothing
--- may be cut off, lack a glyph or show a missing text. Given a folder, leaves a picture of each screen there; run it
--- with --locale for the other languages.
-local flows = require "flows"
+-- Every screen of each kind of quest, in the language of --locale: play, pause, both results and the retry question,
+-- and then every lesson of the quests. Texts must exist, have their glyphs and fit (lib/screen_walk.lua). Given a
+-- folder, leaves a picture of each screen there.
 local quests = require "quests"
+local walk = require "screen_walk"
 
-local FOLDER = arg[1]
-local problems = {}
-
-local function look(name)
-  for _, entry in ipairs(ui()) do
-    local where = name .. ": " .. entry.path
-    if entry.overflow then problems[#problems + 1] = where .. " does not fit: " .. tostring(entry.text) end
-    if entry.missing_glyph then problems[#problems + 1] = where .. " lacks a glyph" end
-    if (entry.text or ""):find("▽") then problems[#problems + 1] = where .. " has no text" end
-  end
-  if FOLDER then screenshot(("%s/%s.png"):format(FOLDER, name)) end
-end
+if arg[1] then walk.pictures_to(arg[1]) end
+local look = walk.look
 
 local function press(name)
   local entry = wait_for(function()
@@ -49,9 +39,12 @@ local CASES = {
       return lock and node(lock.path .. "/Device/Screen/Message").active
     end },
   { kind = "crane_game", quest = 304, ready = function(q) return q.state == "CraneMoveRight" end },
+  { kind = "jump_hopper", quest = 209, ready = function(q) return q.state == "Play" end },
+  { kind = "line_defense", quest = 409, ready = function(q) return q.state == "Play" end },
 }
 
-flows.to_home()
+walk.check_while_stepping(30)
+require("flows").to_home()
 for _, case in ipairs(CASES) do
   boot_quest { quest = case.quest, level = 1 }
   look_at_play(case.kind, case.ready)
@@ -68,4 +61,5 @@ for _, case in ipairs(CASES) do
   look(case.kind .. "_success")
   quests.leave("exit")
 end
-assert(#problems == 0, table.concat(problems, "\n"))
+walk.look_at_lessons(0, "quest")
+walk.finish()

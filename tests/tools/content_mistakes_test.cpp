@@ -100,6 +100,30 @@ TEST_F(ContentMistakes, EveryAddressThatTheCodeAsksForHoldsWhatItWants) {
     EXPECT_EQ(std::ranges::count(missing.output, '\n'), 1) << missing.output;
 }
 
+TEST_F(ContentMistakes, EveryTextIsInEveryLanguageWithItsPlaceholdersAndItsGlyphs) {
+    // One face that has no Hangul draws every language.
+    Write(
+        "fonts/fonts.lua",
+        "return {\n"
+        "  ['Fonts/Files/Mplus2-Bold'] = { type = 'InstalledFont', path = "
+        "'/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf' },\n"
+        "  ['Fonts/Body'] = { type = 'Font', m_Name = 'Body', m_Faces = { { m_File = 'Fonts/Files/Mplus2-Bold' } } },\n"
+        "  ['Fonts/TextFontSetting'] = { type = 'TextFontSetting', localizeSettings = { { fontType = "
+        "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } } } },\n"
+        "}\n");
+    Write("text/eng/a.tsv", "1\tHello, {0}\n2\tGood day\n3\tSeoul\n");
+    Write("text/deu/a.tsv", "1\tHallo\n2\t\n3\t\xec\x84\x9c\xec\x9a\xb8\n");
+    const ProgramResult result = Check("");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(
+        result.output,
+        AllOf(HasSubstr("text/eng/a.tsv:2: text 2 has no translation in jpn fra ita spa por zho chi kor rus nld"),
+              HasSubstr("text 2: its DEU is empty"),
+              HasSubstr("text 1: its placeholders in DEU are not those of the English"),
+              HasSubstr("text 3: Body has no glyph for \"\xec\x84\x9c\" (U+C11C) in DEU")));
+    EXPECT_THAT(result.output, testing::Not(HasSubstr("in ENG")));
+}
+
 /// A CRC as CBOR writes it, which for all but the smallest takes the four-byte form.
 std::string CborChecksum(uint32_t crc) {
     EXPECT_GT(crc, 0xFFFFu);

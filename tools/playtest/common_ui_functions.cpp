@@ -20,6 +20,7 @@
 #include "app/ui/error/error_window_organizer.h"
 #include "app/ui/text/font_organizer.h"
 #include "app/ui/text/text_setting.h"
+#include "schema/master_data/story.pb.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
@@ -64,6 +65,7 @@ private:
     Task ShowRanking(int count);
     Task ShowIcons();
     void ShowTutorial(const std::string& picture);
+    void ShowLesson(int row);
 
     TutorialWindow m_Tutorial;
     ProfileIconLoader m_Badges;
@@ -92,6 +94,8 @@ Task Showcase::Show(std::string name, Value argument) {
         co_await ShowIcons();
     else if (name == "Tutorial")
         ShowTutorial(argument.AsString());
+    else if (name == "Lesson")
+        ShowLesson(static_cast<int>(argument.AsInteger()));
     else if (name == "Tips")
         CommonUIOrganizer::instance().tips()->SetActive(argument.AsBool());
     else if (name == "Loading")
@@ -236,6 +240,18 @@ Task Showcase::ShowIcons() {
 
 void Showcase::ShowTutorial(const std::string& picture) {
     TutorialWindow::Option option(TEXT_HOW_TO_PLAY, TEXT_FIRST_TIP + 23, picture, VEC3_ZERO);
+    option.onClosed = Note("closed");
+    m_Tutorial.Open(std::move(option));
+}
+
+/// A row of the lessons' table, in the window that a match or a quest opens for it.
+void Showcase::ShowLesson(int row) {
+    const auto* record = MasterDataManager::instance().tutorial()[row];
+    if (!record) throw std::runtime_error(fmt::format("there is no lesson {}", row));
+    const std::string& picture = record->resourceid();
+    const bool hasPicture = !picture.empty() && picture != "none";
+    TutorialWindow::Option option(record->headnametextid(), record->bodynametextid(),
+                                  hasPicture ? "Textures/TutorialImages/" + picture : "", VEC3_ZERO);
     option.onClosed = Note("closed");
     m_Tutorial.Open(std::move(option));
 }
