@@ -20,10 +20,14 @@ Value DrawFrame(const Arguments& arguments) {
     return Rendering::stats().milliseconds;
 }
 
+/// `quality(level, framesPerSecond)`: the frame rate setting is 60 unless 30 is asked for.
 void Quality(const Arguments& arguments) {
     auto level = App::GraphicsQualityLevel::Mid;
     Overlay(level, arguments[0]);
-    App::PerformanceSettingsData::SharedInstance().Boot(level, App::FrameRateType::High);
+    const int rate = arguments[1].IsNull() ? 60 : arguments[1].AsInt();
+    if (rate != 30 && rate != 60) throw std::runtime_error(fmt::format("there is no frame rate setting of {}", rate));
+    App::PerformanceSettingsData::SharedInstance().Boot(
+        level, rate == 30 ? App::FrameRateType::Low : App::FrameRateType::High);
 }
 
 /// Sets a shader value on every renderer at and below a node, as a game's property block would: a number, or four.
