@@ -1,7 +1,8 @@
 -- The high dive a rule at a time: the skip of the walk-in, a release inside the dead zone that cancels the aim, a
--- drag that starts on the HUD's ranking and still launches, the streak behind a bounce off a spring, a spring that
--- sends the diver straight up and may be hit again, which must not hold it in the air; in a letter the
--- challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a letter and restarts.
+-- drag that starts on the HUD's ranking and still launches, a dive past the pool's end that fouls, the streak behind
+-- a bounce off a spring, a spring that sends the diver straight up and may be hit again, which must not hold it in
+-- the air; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
+-- letter and restarts.
 local event_checks, flows, matches = require "event_checks", require "flows", require "matches"
 
 local X, Y = 420, 760
@@ -61,6 +62,18 @@ assert(diver().m_FireMaxPower > 0, "a drag that starts over the ranking loads th
 release(0)
 step(3)
 assert(diver().m_StateName ~= "StartInput", "and its release over the HUD launches the dive")
+tap_through()
+
+-- A long, flat dive flies past the near end of the pool: the edge there makes it a foul, and the diver comes down on
+-- the deck at the pool's end.
+wait_for_diver("StartInput")
+wait(0.3)
+drag({ X, Y }, -330, -40)
+release(0)
+wait_for(function() return diver().m_IsGoal end, 20, "the end of the flat dive")
+assert(diver().m_IsFoul, "a dive past the pool's near end is a foul")
+wait(0.5)
+assert(math.abs(feet().z - 3.15) < 0.01, ("the fouled diver stands at the pool's end, not at %.2f"):format(feet().z))
 tap_through()
 matches.finish("expert")
 
