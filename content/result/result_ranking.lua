@@ -11,11 +11,25 @@ local MIDDLE = { 0.5, 0.5 }
 -- The groups that code plays: each ranking's entry and exit, and the buttons' entry.
 local WORLD_LAYER, FRIEND_LAYER, BUTTONS_LAYER = 3, 4, 5
 local RANKING_TOP, RANKING_SIZE = 104, { 600, 720 }
+-- The rows that the list shows at once.
+local RANKING_PLACES = 6
 
 --- Options that centre a widget `y` below the top of its parent.
 local function below_top(y, props) return ui.with({ anchor = "top", pivot = MIDDLE, at = { 0, -y } }, props) end
 
 -- The rankings -------------------------------------------------------------------------------------------------------
+
+--- Sunken places behind the list's rows, so that a week with few players reads as a board with room on it rather than
+--- as an empty panel. Each lies under the card of a row (108 units, its card the top 100), clear of the scroll bar and
+--- inside the panel's outline, where the last is cut as the list cuts its rows.
+local function empty_places()
+  local places = {}
+  for index = 1, RANKING_PLACES do
+    places[index] = ui.image { sprite = "rounded", sliced = true, color = "sand", anchor = "top", width = "fill", height = 100,
+      at = { 0, -(index - 1) * 108 } }
+  end
+  return ui.node { "Places", fill = { 8, 20, 26, 0 }, clip = true, places }
+end
 
 local function ranking(name, title, color, icon, layer)
   local at = { 0, -RANKING_TOP - RANKING_SIZE[2] / 2 }
@@ -28,7 +42,7 @@ local function ranking(name, title, color, icon, layer)
       ui.label { text = T.PLACE, style = "caption", font_size = 22, align = "left", anchor = "left", size = { 140, 56 }, at = { 12, 0 } },
       ui.label { "Rank", text = "", style = "number", font_size = 34, anchor = "right", size = { 80, 56 }, at = { -8, 0 } },
       ui.label { "NoData", text = "", style = "number", font_size = 34, anchor = "right", size = { 80, 56 }, at = { -8, 0 }, active = false } },
-    ui.node { "Records", inset = { 0, 0, 0, 80 }, ui.nested { "List", template = "UICommonUserRankingScroll", fill = true } },
+    ui.node { "Records", inset = { 0, 0, 0, 80 }, empty_places(), ui.nested { "List", template = "UICommonUserRankingScroll", fill = true } },
     ui.column { "NoRecords", inset = { 8, 8, 8, 84 }, justify = "center", gap = 14, active = false,
       ui.icon { sprite = icon, size = 120 }, ui.label { text = T.NO_RECORDS, color = "slate", width = 460 } },
   }))
