@@ -22,13 +22,15 @@ local function spot(angle, force)
   return { Red = jump(angle, force), Blue = jump(angle + 4, force * 0.85), None = jump(0, 0) }
 end
 local function v3(x, y, z) return { x = x, y = y, z = z } end
-local function follow(front, back, up, fovy, blend, angle)
+local function follow(front, back, up, fovy, blend, angle, yaw)
   return { FrontDistance = front, BackDistance = back, AtOffset = v3(0, 0.05, 0), PositionOffset = v3(0, up, 0),
-    PositionAngle = v3(angle or 0, 0, 0), Fovy = fovy, NearClip = 0.02, FarClip = 1000, InterpolateTime = blend }
+    PositionAngle = v3(angle or 0, yaw or 0, 0), Fovy = fovy, NearClip = 0.02, FarClip = 1000, InterpolateTime = blend }
 end
-local function around(back, up, yaw, fovy, blend)
-  return { FrontDistance = 0.02, BackDistance = back, AtOffset = v3(0, 0.07, 0), PositionOffset = v3(0, up, 0),
-    PositionAngle = v3(12, yaw, 0), Fovy = fovy, NearClip = 0.02, FarClip = 1000, InterpolateTime = blend }
+--- A shot from `yaw` degrees round the rider (0 behind), swung `pitch` degrees down round him (so a larger pitch looks
+--- up at him from lower), aimed `look` above his hips.
+local function around(back, up, yaw, fovy, blend, pitch, look)
+  return { FrontDistance = 0.02, BackDistance = back, AtOffset = v3(0, look or 0.07, 0), PositionOffset = v3(0, up, 0),
+    PositionAngle = v3(pitch or 12, yaw, 0), Fovy = fovy, NearClip = 0.02, FarClip = 1000, InterpolateTime = blend }
 end
 
 local play = follow(0.9, 0.55, 0.3, 54, 0.5)
@@ -110,16 +112,20 @@ return {
       GoalTime = 1, GoalValue = 0.9, EndValueMin = 0.55, EndInterval = 2, EndAddValue = -0.05, BottomValueMax = 0.55,
       BottomInterval = 8, BottomAddValue = 0.08, RunSpeedMax = 1.4, RunSpeedMin = 0.05, EndRunBeginAisac = 0.4, EndRunEndAisac = 0.1 },
     tutorial = { DelayTimeFromStart = 1, DelayTimeFromBeforeTutorial = 2.5 },
-    cameraIntro = around(0.9, 0.3, 160, 50, 0.9),
-    cameraIntro2 = around(0.5, 0.16, 210, 52, 1.4),
-    cameraStart = follow(0.6, 0.5, 0.3, 46, 0.6, 14),
+    -- The user at the gate from the front, high enough to see him and his bike over it, with his lane and the stands;
+    -- then his face over the gate; then, at the lamps, the user from his left side, so that his arms reach for the bars
+    -- below the banner. Shots that look down the course would draw the whole town and break the drawing budget.
+    cameraIntro = around(0.7, 0.25, 150, 46, 0.9, 0, 0.2),
+    cameraIntro2 = around(0.5, 0.26, 205, 50, 1.4, 4, 0.1),
+    cameraStart = follow(0.8, 0.45, 0.18, 50, 0.6, 6, -55),
     cameraPlay = play,
     cameraPlayBank = follow(0.8, 0.6, 0.4, 60, 0.6), cameraPlayBank2 = follow(0.8, 0.6, 0.4, 60, 0.6),
     cameraPlayBank3 = follow(0.8, 0.6, 0.4, 60, 0.6),
     cameraJumpGreat = follow(1.0, 0.6, 0.26, 60, 0.25), cameraJumpBlue = follow(1.0, 0.58, 0.28, 58, 0.3),
     cameraTrick = follow(0.9, 0.5, 0.22, 60, 0.2),
     cameraLandingDash = { FrontDistance = 1.3, Fovy = 66, InterpolateTime = 0.25, ExitInterpolateTime = 0.8 },
-    cameraGoal = around(0.7, 0.2, 30, 50, 0), cameraGoal2 = around(0.55, 0.14, -30, 46, 0),
+    -- The winner from the front under the finish arch, low, with the riders who follow behind him.
+    cameraGoal = around(0.5, 0.12, 180, 40, 0, 8, 0.22), cameraGoal2 = around(0.45, 0.1, 195, 40, 0, 8, 0.22),
     characters = characters,
   } },
 }
