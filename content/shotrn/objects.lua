@@ -11,15 +11,16 @@ local assets = {}
 
 -- Clays ------------------------------------------------------------------------------------------------------------
 
---- A clay: a shallow dome with a rim, painted on top; 0.09 across, some eight times life so that it reads at forty
---- metres, as everything in the town is a toy. It flies tipped towards the shooter, so that its painted face reads
+--- A clay: a shallow dome with a rim, painted on top; 0.13 across, some twelve times life so that it still reads as a
+--- painted disc at the top of its flight, as everything in the town is a toy. Hits are judged by the sight, not by
+--- this size. It flies tipped towards the shooter, so that its painted face reads
 --- against the sky rather than its edge.
 local function clay_shape(color, ring)
   return shapes.merge{
     shapes.lathe{ segments = 14, { 0, 0.011 }, { 0.015, 0.0103 }, { 0.0263, 0.0063 }, { 0.03, 0.0015 }, { 0.0287, 0 }, { 0, 0 } }
         :color(color),
     shapes.cylinder{ radius = 0.016, height = 0.002, segments = 12 }:move(0, 0.011, 0):color(ring),
-  }:move(0, -0.005, 0):scale(1.5)
+  }:move(0, -0.005, 0):scale(2.2)
 end
 
 local CLAYS = {
