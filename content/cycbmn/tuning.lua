@@ -113,11 +113,12 @@ return {
       BottomInterval = 8, BottomAddValue = 0.08, RunSpeedMax = 1.4, RunSpeedMin = 0.05, EndRunBeginAisac = 0.4, EndRunEndAisac = 0.1 },
     tutorial = { DelayTimeFromStart = 1, DelayTimeFromBeforeTutorial = 2.5 },
     -- The user at the gate from the front, high enough to see him and his bike over it, with his lane and the stands;
-    -- then his face over the gate; then, at the lamps, the user from his left side, so that his arms reach for the bars
-    -- below the banner. Shots that look down the course would draw the whole town and break the drawing budget.
+    -- then his face over the gate; then, at the lamps, the user from behind his left shoulder, so that his arms reach for
+    -- the bars below the banner, and high enough that the rider in the next lane passes under the camera as they go.
+    -- Shots that look down the course from the hill would draw the whole town and break the drawing budget.
     cameraIntro = around(0.7, 0.25, 150, 46, 0.9, 0, 0.2),
     cameraIntro2 = around(0.5, 0.26, 205, 50, 1.4, 4, 0.1),
-    cameraStart = follow(0.8, 0.45, 0.18, 50, 0.6, 6, -55),
+    cameraStart = follow(0.45, 0.45, 0.28, 50, 0.6, 2, -35),
     cameraPlay = play,
     cameraPlayBank = follow(0.8, 0.6, 0.4, 60, 0.6), cameraPlayBank2 = follow(0.8, 0.6, 0.4, 60, 0.6),
     cameraPlayBank3 = follow(0.8, 0.6, 0.4, 60, 0.6),
