@@ -162,5 +162,5 @@ return function(tune, options)
   end
   local bar_seconds = steps * 15 / tempo
   return { score = table.concat(lines, "\n") .. "\n", loop = not tune.ending and #bars * bar_seconds or nil,
-           level = options.level or -20 }, bar_seconds
+           level = options.level or -23 }, bar_seconds
 end

@@ -6,7 +6,7 @@ local spring, slide, whoosh, burst, whistle, buzz = f.spring, f.slide, f.whoosh,
 local ratchet, sparkle, clatter, air, hum = f.ratchet, f.sparkle, f.clatter, f.air, f.hum
 
 -- Loudness of the loudest tenth of a second, in dB below full scale.
-local LOUD, NORMAL, SOFT, FAINT = -13, -16, -21, -26
+local LOUD, NORMAL, SOFT, FAINT = -11, -14, -16, -24
 
 local function layer(sound, level, seconds, controls, room)
   return { wave = { strokes = sound, level = level, loop = seconds, room = room or 0.08 }, controls = controls }
@@ -17,6 +17,11 @@ local function soft(sound) return cue(sound, SOFT) end
 local function loud(sound) return cue(sound, LOUD) end
 local function loop(seconds, sound, level) return layered(nil, layer(sound, level or SOFT, seconds)) end
 local function stands(sound, level, seconds) return layered("se_cheer", layer(sound, level, seconds, nil, 0.35)) end
+-- A cue that cuts itself off when it starts again, so that blows landing together are heard as one.
+local function alone(entry)
+  entry.limit = 1
+  return entry
+end
 local function gain_by(name, ...) return { name = name, curve = { ... } } end
 local function pitch_by(name, low, high)
   return { name = name, target = "Pitch", curve = { { 0, low }, { 1, high } } }
@@ -62,13 +67,16 @@ local big_spring = mix(tin(420, 0.15), spring(170, 820, 0.7))
 local slack_spring = mix(wood(200), spring(360, 110, 0.6))
 local land = mix(thump(105), louder(0.6, wood(260)))
 local tumble = mix(thump(90, 0.35), times(4, 0.11, louder(0.7, wood(340)), -2), clatter(0.35))
-local footstep = cue(mix(wood(310, 0.07), louder(0.3, burst(0.05, 1800))), FAINT)
-local tick = soft(wood(1250, 0.06))
+local footstep = cue(mix(wood(310, 0.07), louder(0.6, burst(0.05, 1800))), NORMAL)
+local tick = cue(wood(1250, 0.09), NORMAL)
 local scatter_toy = loud(mix(thump(80, 0.5), burst(0.5, 1800, 300), clatter(0.55),
                              after(0.1, louder(0.5, spring(300, 900, 0.45)))))
 local step_blast = mix(thump(130), burst(0.25, 900, 3000), louder(0.7, spring(330, 1100, 0.4)))
 
-local function running(every) return mix(wood(340, 0.07), after(every, wood(290, 0.07))) end
+-- Two steps; `ring` seconds long, 0.07 unless given.
+local function running(every, ring)
+  return mix(wood(340, ring or 0.07), after(every, wood(290, ring or 0.07)))
+end
 local function hoop(size)
   return mix(whoosh(0.25 + size * 0.1, 900, 3600),
              louder(0.6, phrase(bell, 0.05, { 5 + size * 2, 12 + size * 2 }, 0.5)))
@@ -78,7 +86,7 @@ local function hit(size)
   return cue(mix(wood(620 - size * 110, 0.1 + size * 0.04),
                  louder(size * 0.4, thump(150 - size * 18, 0.15 + size * 0.08)),
                  louder(0.7, burst(0.05 + size * 0.05, 2600, 900)), louder(size * 0.12, tin(700, size * 0.2))),
-                 -19 + size * 1.5)
+                 -17 + size * 1.5)
 end
 local function spin(turns, seconds, hz)
   return soft(mix(times(turns, seconds / turns, whoosh(seconds / turns * 1.3, hz, hz * 2.4, hz), 0.8),
@@ -130,7 +138,7 @@ local function sheet(name, cues, options)
   for suffix, entry in pairs(cues) do
     if not entry.blocks then entry = cue(entry, NORMAL) end
     named[("SE_%s_%s"):format(options.prefix or name:upper(), suffix)] =
-      { categories = { entry.category or options.category or "se" }, blocks = entry.blocks }
+      { categories = { entry.category or options.category or "se" }, limit = entry.limit, blocks = entry.blocks }
   end
   assets["Sound/se_" .. name] = { type = "CueSheet", cues = named }
 end
@@ -146,7 +154,7 @@ sheet("athhun", track_race {
 
 sheet("athljn", {
   START = start, FINISH = finish, FOUL = foul, SP = special, JUMP = mix(hop, swish(3)),
-  RUN = soft(times(4, 0.26, running(0.13))), LAND = mix(thump(95), burst(0.5, 2200, 900)),
+  RUN = cue(times(4, 0.26, running(0.13, 0.12)), NORMAL), LAND = mix(thump(95), burst(0.5, 2200, 900)),
   ORANGE_STEP_BLAST = step_blast, AIR_DASH_RING = hoop(2), FLAG = soft(times(3, 0.07, burst(0.07, 900, 500))),
   BARRIER = mix(tin(330, 0.6), spring(300, 280, 0.5)), BARRIER_DESTROY = mix(burst(0.3, 3500, 1200), clatter(0.5)),
   CHEER = crowd, CLAP = stands(clap_together, -17), CLAP_LOOP = clapping(0.4545), CLAP_FAST = clapping(0.2273),
@@ -204,7 +212,7 @@ sheet("shotrn", {
 })
 
 sheet("aqudvn", {
-  SPLASH_XS = soft(f.splash(0)), SPLASH_S = cue(f.splash(1), -18), SPLASH_M = f.splash(2), SPLASH_L = loud(f.splash(3)),
+  SPLASH_XS = soft(f.splash(0)), SPLASH_S = cue(f.splash(1), -16), SPLASH_M = f.splash(2), SPLASH_L = loud(f.splash(3)),
   CHEER = crowd, START = start, FINISH = finish, SCORE = score, JUMP = mix(spring(120, 260, 0.5), wood(190), swish(2)),
   ACT_SPIN_SP = special_spin(4, 700), RING = cog, RING_GET_SP = mix(cog, gauge_full),
   SPRING_JUMP = big_spring, SPRING_FALSE = slack_spring,
@@ -258,7 +266,7 @@ sheet("badsin", {
   FOOT_STEP = footstep, SHOT1 = racket(760), SHOT2 = racket(920),
   SMASH = loud(mix(racket(620), burst(0.2, 3500, 1200), thump(160, 0.15))),
   MISS = soft(mix(swish(2), after(0.12, louder(0.5, slide(0.2, 600, 380))))), STARTCHARGE = winding,
-  WHISTLE = cue(whistle(0.35), -19),
+  WHISTLE = cue(whistle(0.35), -17),
   SP_START = special, SP_HIT = loud(mix(racket(520), thump(100, 0.4), boost)),
   START = start, SCORE = score, FINISH = finish, WIN = win, LOSE = lose,
   CHEER = crowd, CHEER_POINT = applause, CHEER_POINT_SP = roar,
@@ -269,10 +277,10 @@ sheet("tabsin", {
   DRI_SHOT = mix(wood(820, 0.08), louder(0.5, whoosh(0.2, 1200, 3000))),
   CUT_SHOT = mix(wood(1150, 0.06), louder(0.5, whoosh(0.22, 3200, 1300))),
   SMH_SHOT = loud(mix(wood(700), burst(0.18, 3600, 1300), thump(170, 0.14))),
-  MISS_SHOT = mix(wood(420), louder(0.5, spring(500, 260, 0.3))), BALL_HIT = cue(wood(1600, 0.05), -20),
-  SP_MAX = gauge_full, SP = special, MOVE = cue(times(2, 0.11, wood(310, 0.07), -1), FAINT),
+  MISS_SHOT = mix(wood(420), louder(0.5, spring(500, 260, 0.3))), BALL_HIT = cue(wood(1600, 0.05), -18),
+  SP_MAX = gauge_full, SP = special, MOVE = soft(times(2, 0.11, wood(310, 0.07), -1)),
   STAMINA_OUT = soft(times(9, 0.08, tin(900, 0.06), -1.5)),
-  CHEER = crowd, START = cue(whistle(0.35), -19), FINISH = finish, SCORE = score, START_LOGO = start,
+  CHEER = crowd, START = cue(whistle(0.35), -17), FINISH = finish, SCORE = score, START_LOGO = start,
   FINISH_LOGO = goal,
 })
 
@@ -286,7 +294,8 @@ sheet("fenein", {
 
 local gong = mix(tin(165, 2.2), louder(0.5, bell(330, 1.8)), thump(80))
 sheet("karinn", {
-  HIT_S = hit(1), HIT_M = hit(2), HIT_L = hit(3), HIT_SP = hit(3.5), HIT_SP_LAST = scatter_toy,
+  HIT_S = alone(hit(1)), HIT_M = alone(hit(2)), HIT_L = alone(hit(3)), HIT_SP = alone(hit(3.5)),
+  HIT_SP_LAST = scatter_toy,
   PUNCH = soft(swish(0.5)), KICK = soft(swish(2)), KUZUSHI = mix(swish(3), after(0.15, slack_spring)),
   GUARD = mix(wood(850, 0.07), louder(0.5, tin(1100, 0.15))), DOWN = tumble, PIYOPIYO = dizzy, CHARGE = winding,
   SP_MAX = gauge_full, SP_LOOP = shimmer, BUTTON = tick, COMBO1 = soft(praise(1)), COMBO2 = soft(praise(2)),
@@ -303,8 +312,8 @@ local function medal(notes)
 end
 local rumble = mix(air(2, 90, 1.5), louder(0.25, strewn(14, 2, 7, wood(170))))
 sheet("system", {
-  OK = cue(mix(wood(880, 0.06), phrase(marimba, 0.055, { 7, 12 }, 0.3)), -18),
-  CANCEL = cue(phrase(marimba, 0.06, { 2, -5 }, 0.25), -19),
+  OK = cue(mix(wood(880, 0.06), phrase(marimba, 0.055, { 7, 12 }, 0.3)), -16),
+  CANCEL = cue(phrase(marimba, 0.06, { 2, -5 }, 0.25), -17),
   WINDOW_OPEN = soft(mix(whoosh(0.16, 700, 2200), after(0.08, marimba(988, 0.22)))),
   WINDOW_CLOSE = soft(mix(whoosh(0.15, 2000, 650), after(0.08, wood(440, 0.1)))), CATEGORYSELECT = tick,
   RING = mix(ratchet(4, 0.16, 1200, 4), after(0.16, mix(cog, sparkle(0.3)))),
@@ -348,7 +357,7 @@ sheet("story", {
   FLY = mix(slide(0.8, 400, 1700), whoosh(0.8, 600, 2400)), DOWN = tumble,
   BARRIER = mix(tin(330, 0.9), louder(0.6, spring(440, 450, 0.9))),
   ALARM = times(28, 0.05, bell(1760, 0.2)), BREAKEUP = scatter_toy, PYU = slide(0.25, 700, 2300),
-  CONVERSATION = cue(marimba(880, 0.14), -24),
+  CONVERSATION = cue(marimba(880, 0.14), -22),
 })
 
 sheet("comic", {

@@ -47,7 +47,7 @@ local function sheet(speaker, suffix, language, column)
     local excitement = line[5]
     local wave = { speech = line[column], voice = language .. "+" .. variant,
                    pace = math.floor(pace * (1 + excitement * 0.1)),
-                   pitch = math.floor(55 + excitement * 20), shift = semitones, tin = tin, level = -16 }
+                   pitch = math.floor(55 + excitement * 20), shift = semitones, tin = tin, level = -14 }
     cues[("VOICE_%s_%s"):format(name:sub(4):upper(), line[1])] =
       { categories = { "voice_chara" }, blocks = { { layers = { { wave = wave } } } } }
   end
