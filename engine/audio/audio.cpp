@@ -102,6 +102,10 @@ std::vector<uint16_t> CategoriesOf(const Cue& cue) {
     return ids;
 }
 
+size_t CategoryCount() {
+    return state().categories.size();
+}
+
 void SetCategoryVolume(uint32_t id, float volume) {
     if (id < state().categories.size()) state().categories[id].volume = std::max(volume, 0.0f);
 }

@@ -35,6 +35,8 @@ void UnregisterConfiguration();
 std::optional<Category> FindCategory(const std::string& name);
 /// The ids of those of the cue's categories that the configuration has.
 std::vector<uint16_t> CategoriesOf(const Cue& cue);
+/// Ids run from 0 to one less than this.
+size_t CategoryCount();
 /// An unknown id is ignored, and reads as 0.
 void SetCategoryVolume(uint32_t id, float volume);
 float GetCategoryVolume(uint32_t id);

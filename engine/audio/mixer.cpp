@@ -166,7 +166,9 @@ public:
         return nullptr;
     }
 
-    OpenAlMixer(ALCdevice* device, ALCcontext* context) : m_Device(device), m_Context(context) {
+    // A second output, which renders a cue alone for a test, is current only while it lives.
+    OpenAlMixer(ALCdevice* device, ALCcontext* context)
+        : m_Device(device), m_Context(context), m_Previous(alcGetCurrentContext()) {
         alcMakeContextCurrent(m_Context);
         alDistanceModel(AL_NONE);
         alSpeedOfSound(SPEED_OF_SOUND);
@@ -175,7 +177,7 @@ public:
     ~OpenAlMixer() override {
         m_Retired.clear();
         m_Decoded.clear();
-        alcMakeContextCurrent(nullptr);
+        alcMakeContextCurrent(m_Previous);
         alcDestroyContext(m_Context);
         alcCloseDevice(m_Device);
     }
@@ -219,6 +221,7 @@ private:
 
     ALCdevice* m_Device;
     ALCcontext* m_Context;
+    ALCcontext* m_Previous;
     std::list<Retired> m_Retired;
     std::map<std::weak_ptr<const Wave>, std::shared_ptr<Buffer>, std::owner_less<>> m_Decoded;
 };

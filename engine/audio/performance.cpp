@@ -55,6 +55,12 @@ float Performance::gain() const {
     return gain * std::clamp(nearness, 0.0f, 1.0f);
 }
 
+float Performance::loudness() const {
+    float loudest = 0.0f;
+    for (const Layer& layer : block().layers) loudest = std::max(loudest, Shape(layer, Control::Target::Gain));
+    return gain() * loudest;
+}
+
 // The voice is held at once, since no tick follows when the application goes to the background.
 void Performance::SetPaused(bool paused) {
     m_IsPaused = paused;

@@ -25,8 +25,14 @@ public:
     bool isPaused() const { return m_IsPaused; }
     const Player* player() const { return m_Player; }
     const Cue& cue() const { return *m_Cue; }
+    const std::shared_ptr<const Cue>& sharedCue() const { return m_Cue; }
+    const PlayerParameters& parameters() const { return m_Parameters; }
+    /// The 3D source it follows, if any.
+    const Placement* source() const { return m_Source.get(); }
     double seconds() const { return m_Seconds; }
     float gain() const;
+    /// The gain of its loudest layer in the current block: `gain()` shaped by that layer's controls.
+    float loudness() const;
 
     void TakeParameters() { m_Parameters = m_Player->parameters; }
     void SetPaused(bool paused);

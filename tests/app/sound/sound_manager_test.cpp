@@ -1,6 +1,8 @@
 #include "app/sound/aisac_controller.h"
 #include "app/sound/sound_bgm.h"
 #include "app/sound/sound_voice.h"
+#include "engine/audio/recording.h"
+#include "engine/platform/files.h"
 #include "tests/app/sound/sound_fixture.h"
 
 namespace App::Sound {
@@ -307,6 +309,44 @@ TEST_F(ListeningTest, StreamedAndResidentLoopsRunOnThroughTheirSeams) {
         const auto second = [&](int from) { return Samples(&heard[from], &heard[from + wave.rate]); };
         EXPECT_GT(Likeness(second(wave.frames), second(*wave.loopStart)), 0.999f) << handle->cueName();
     }
+}
+
+TEST_F(ListeningTest, ARecordingKeepsTheMixAndPlaysEachCueAgainAsItSoundedAtItsLoudest) {
+    const std::filesystem::path file = Engine::Files::userFolder() / "mix.wav";
+    sound().SetVolume(VolumeCategory::SE, 0.5f);
+    Audio::Recording::Start(file);
+    const AudioHandlePtr crowd = PlaySe(CROWD);
+    const Samples quiet = Listen(0.5f);
+    crowd->SetAisacControl("crowd_x", 1);
+    Listen(0.5f);
+    crowd->Stop();
+    Listen(0.25f);
+    const std::vector<Audio::Entrance> heard = Audio::Recording::Stop();
+    EXPECT_FALSE(Audio::Recording::isRunning());
+
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].cue->name, "SE_ATH10N_CHEER");
+    EXPECT_NEAR(heard[0].began, 0.0, 0.02);
+    EXPECT_NEAR(heard[0].ended.value_or(0), 1.0, 0.02);
+    EXPECT_EQ(heard[0].parameters.controls.at("crowd_x"), 1.0f);
+
+    // A float WAV file: a 58-byte header, then 1.25 s of stereo at the loopback rate.
+    const std::string bytes = Engine::Files::Read(file).bytes;
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.size(), 58u + 40000u * 8);
+
+    // Alone, it is the roar at the end, at the volume the effects had then; that volume comes back afterwards.
+    sound().SetVolume(VolumeCategory::SE, 1);
+    const Samples alone = Audio::RenderAlone(heard[0], 0.5f);
+    EXPECT_EQ(sound().GetVolume(VolumeCategory::SE), 1.0f);
+    Samples left;
+    for (size_t i = 0; i < alone.size(); i += 2) left.push_back(alone[i]);
+    EXPECT_EQ(left.size(), 16000u);
+    EXPECT_GT(Level(left), Level(quiet) * 1.5f);
+    sound().SetVolume(VolumeCategory::SE, 0.5f);
+    PlaySe(CROWD)->SetAisacControl("crowd_x", 1);
+    Listen(0.1f);
+    EXPECT_NEAR(Level(left) / Level(Listen(0.5f)), 1.0f, 0.1f) << "and the game's output still sounds";
 }
 
 }  // namespace
