@@ -16,16 +16,7 @@ step(2)
 assert(work().phaseState == "EndCount", "a touch skips the opening, not " .. work().phaseState)
 
 -- Restarts leave as many objects as the first.
-local objects
-for restart = 1, 6 do
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-  matches.wait_for_play()
-  wait(1)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-end
+matches.check_restarts(6, 1)
 
 -- A letter that brings no recording of its own plays the shipped one: its row is the sum of the ends it scored,
 -- over the five ends of the first stage, its miss outside the rings adding nothing.

@@ -33,13 +33,4 @@ assert(extra[1].record > 150 * 100000, "three Extra throws make a sum: " .. extr
 assert(next(used), "the hammers were offered")
 
 matches.boot { sport = "Athdin" }
-local objects
-for restart = 1, 5 do
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-  matches.wait_for_play()
-  wait(0.5)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-end
+matches.check_restarts(5, 0.5)

@@ -104,9 +104,7 @@ local objects
 for restart = 1, 5 do
   matches.wait_for_play()
   wait(restart * 1.3)
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
+  matches.restart()
   matches.wait_for_play()
   wait(0.5)
   objects = objects or stats().objects

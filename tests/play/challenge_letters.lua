@@ -6,10 +6,7 @@ local flows, map, matches, results = require "flows", require "map", require "ma
 
 local DAY = 86400000
 
-local function text_of(path)
-  local entry = flows.find(path)
-  return entry and entry.text
-end
+local text_of = flows.text_of
 
 local function json_string(value) return '"' .. tostring(value) .. '"' end
 

@@ -13,10 +13,7 @@ local function find_in(within, path)
   end
 end
 
-local function text_of(path)
-  local entry = flows.find(path)
-  return entry and entry.text
-end
+local text_of = flows.text_of
 
 map.skip_first_match()
 map.settle()

@@ -6,7 +6,7 @@ local function look(name)
   if arg[1] then screenshot(("%s/marks_%s.png"):format(arg[1], name)) end
 end
 
-local function text_of(path) return (flows.find(path) or {}).text end
+local text_of = flows.text_of
 
 map.skip_first_match()
 map.settle()

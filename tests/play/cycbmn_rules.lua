@@ -81,13 +81,4 @@ flows.press "UIWindowFriendRequest/Window/Buttons/Request"
 flows.wait_for_screen("ChallengeLetterBox", 60)
 
 matches.boot { sport = "Cycbmn" }
-local objects
-for restart = 1, 3 do
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-  matches.wait_for_play()
-  wait(3)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-end
+matches.check_restarts(3, 3)

@@ -288,10 +288,7 @@ end
 local function friends()
   open "FriendList"
   look_at_screen "FriendList"
-  for _, entry in ipairs(ui()) do
-    if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
-  end
-  wait(0.6)
+  flows.dismiss "Popup"
   look "friends"
   for _, button in ipairs { "Bar/Sort", "Buttons/Add", "Buttons/Approve" } do
     flows.press(button)

@@ -3,10 +3,7 @@
 -- without the server; the requests, none; the other-accounts button, shut; and back. Give a folder for pictures.
 local flows, map = require "flows", require "map"
 
-local function text_of(path)
-  local entry = flows.find(path)
-  return entry and entry.text
-end
+local text_of = flows.text_of
 
 local function open_list()
   open "FriendList"
@@ -22,10 +19,7 @@ assert(flows.find "UIWindowHomeYesNoPopup" or text_of "Words/Title" or true)
 local notice
 for _, entry in ipairs(ui()) do if entry.text and entry.text:find "ghosts" then notice = true end end
 assert(notice, "the first visit has its notice")
-for _, entry in ipairs(ui()) do
-  if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
-end
-wait(0.6)
+flows.dismiss "Popup"
 assert(text_of "Bar/Count/Label" == "0/100", "an empty list counts 0 of 100: " .. tostring(text_of "Bar/Count/Label"))
 assert(flows.find "Friends/None/Label", "the empty list has its note")
 assert(not (flows.find "Buttons/Sns" or {}).clickable, "other accounts cannot be linked")

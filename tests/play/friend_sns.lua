@@ -8,10 +8,7 @@ local flows, map = require "flows", require "map"
 
 local CONNECT = "UIFriendList/UIWindowConnectSns/Window/"
 
-local function text_of(path)
-  local entry = flows.find(path)
-  return entry and entry.text
-end
+local text_of = flows.text_of
 
 local function shown(path)
   local found = node(path)
@@ -51,10 +48,7 @@ open("FriendList", {
 })
 flows.wait_for_screen "FriendList"
 wait(0.6)
-for _, entry in ipairs(ui()) do
-  if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
-end
-wait(0.6)
+flows.dismiss "Popup"
 
 -- The first opening asks the server for the links: none yet.
 flows.press "Buttons/Sns"

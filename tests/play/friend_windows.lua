@@ -17,10 +17,7 @@ local function user(id, name, options)
     tostring(options.applying or false), tostring(options.new or false))
 end
 
-local function text_of(path)
-  local entry = flows.find(path)
-  return entry and entry.text
-end
+local text_of = flows.text_of
 
 local function press_row_of(name)
   wait_for(function() return flows.find_text(name) end, 5, name)
@@ -31,10 +28,7 @@ end
 local function dismiss_dialog()
   local message = text_of "UIWindowDialog/Window/Words/Message"
   assert(message and message ~= "", "a dialog says that the server is needed")
-  for _, entry in ipairs(ui()) do
-    if entry.clickable and entry.path:find "UIWindowDialog" and entry.path:find "Button" then tap(entry) break end
-  end
-  wait(0.5)
+  flows.dismiss "UIWindowDialog"
 end
 
 map.skip_first_match()
@@ -49,10 +43,7 @@ open("FriendList", {
 flows.wait_for_screen "FriendList"
 wait(0.6)
 -- The first visit's notice.
-for _, entry in ipairs(ui()) do
-  if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
-end
-wait(0.6)
+flows.dismiss "Popup"
 assert(text_of "Bar/Count/Label" == "3/100", "two friends and one asked: " .. tostring(text_of "Bar/Count/Label"))
 assert(node("Buttons/Approve/Waiting").active, "requests are waiting")
 flows.look "friends_made_up"

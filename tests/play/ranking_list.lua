@@ -3,10 +3,7 @@
 -- pictures.
 local flows, map = require "flows", require "map"
 
-local function text_of(path)
-  local entry = flows.find(path)
-  return entry and entry.text
-end
+local text_of = flows.text_of
 
 local function week() return text_of "Header/Week/Page/Name", text_of "Header/Week/Page/Date" end
 

@@ -7,7 +7,7 @@ local flows, map, matches, results = require "flows", require "map", require "ma
 
 local HURDLES = 101
 
-local function text_of(path) return (flows.find(path) or {}).text end
+local text_of = flows.text_of
 
 --- Plays the stage by touches and presses Next on its result.
 local function play_to_ranking()

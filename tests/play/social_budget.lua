@@ -70,10 +70,7 @@ change("FriendList", {
     "accountDetails": [{"accountId": "G1", "name": "Corvy", "profileIconId": 1020, "zorCodeId": 1}]}]],
 })
 wait(0.6)
-for _, entry in ipairs(ui()) do
-  if entry.clickable and entry.path:find "Popup" and entry.path:find "Button" then tap(entry) break end
-end
-wait(0.6)
+flows.dismiss "Popup"
 measure("friends", { { name = "list" }, { name = "other services", press = "Buttons/Sns" } })
 flows.press "UIWindowConnectSns/Window/Facebook/Link"
 wait_for(function() return (flows.find "UIWindowDialog/Window/Buttons/Ok" or {}).clickable end, 5, "the link's answer")

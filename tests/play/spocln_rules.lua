@@ -67,16 +67,7 @@ local result = play { sport = "Spocln", letter = "shipped", skill = "expert" }
 assert(#result >= 2, "a letter brings its challenger")
 
 matches.boot { sport = "Spocln" }
-local objects
-for restart = 1, 3 do
-  flows.press "UISportsButtonPause/Pause"
-  flows.press "Restart"
-  flows.press "Yes"
-  matches.wait_for_play()
-  wait(3)
-  objects = objects or stats().objects
-  assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-end
+matches.check_restarts(3, 3)
 
 -- A climber who hangs until the stamina is gone drops straight down and stands on the start block, not inside it.
 matches.boot { sport = "Spocln", variation = 0 }

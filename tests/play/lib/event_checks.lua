@@ -90,9 +90,7 @@ function event_checks.play_variants(options)
     wait(3)
     objects = objects or stats().objects
     assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
-    flows.press "UISportsButtonPause/Pause"
-    flows.press "Restart"
-    flows.press "Yes"
+    matches.restart()
   end
 end
 

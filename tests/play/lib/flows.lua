@@ -16,6 +16,21 @@ function flows.find(path)
   end
 end
 
+--- The text of the visible label whose path ends in `path`, or nil.
+function flows.text_of(path) return (flows.find(path) or {}).text end
+
+--- Taps the first touchable button of the open window whose path holds `window` (a first visit's notice, a dialog),
+--- if there is one, and lets the window close.
+function flows.dismiss(window)
+  for _, entry in ipairs(ui()) do
+    if entry.clickable and entry.path:find(window, 1, true) and entry.path:find("Button", 1, true) then
+      tap(entry)
+      break
+    end
+  end
+  wait(0.6)
+end
+
 --- The visible label that reads `text`, or nil.
 function flows.find_text(text)
   for _, entry in ipairs(ui()) do

@@ -1,5 +1,5 @@
 -- Playing matches with the events' bots; see docs/sports.md.
-local driving = require "driving"
+local driving, flows = require "driving", require "flows"
 local matches = {}
 
 local LIMIT_SECONDS = 600
@@ -46,6 +46,26 @@ function matches.boot(options)
   wait_for(function() return not select(2, sequence()) end, 60, "the screen to open")
   boot_match(options)
   wait_for(function() return sequence() == "SportsSequence" and not select(2, sequence()) end, 60, "the match to load")
+end
+
+--- Pauses the running match and restarts it from the pause window.
+function matches.restart()
+  flows.press "UISportsButtonPause/Pause"
+  flows.press "Restart"
+  flows.press "Yes"
+end
+
+--- Restarts the running match `count` times, and checks that each new start, `settle` seconds into its play, holds as
+--- many objects as the first of them.
+function matches.check_restarts(count, settle)
+  local objects
+  for restart = 1, count do
+    matches.restart()
+    matches.wait_for_play()
+    wait(settle)
+    objects = objects or stats().objects
+    assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
+  end
 end
 
 --- Takes the options of `boot_match`, and `skill` and `watch`.
