@@ -10,11 +10,7 @@ local X, Y = 375, 400
 local SPECIALS = { [0] = 6, [1] = 7, [2] = 8, [3] = 9, [4] = 10 }
 local RECEIVE = 5
 
-local function user()
-  for _, p in ipairs(inspect_all "BadsinPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then return p end
-  end
-end
+local function user() return (matches.players "BadsinPlayer") end
 local function shuttle() return inspect "BadsinShuttle" end
 
 flows.to_title()

@@ -10,13 +10,7 @@ local IDLE, ATTACK_HIGH, ATTACK_STEP, REPOST, DAMAGE_HIGH, DAMAGE_LOW = 3, 8, 11
 local HIGH_CHARGE, GUARD, FAILED_GUARD = 13, 17, 19
 local TAVRIN, GRAVON = 0, 2
 
-local function fencers()
-  local me, other
-  for _, p in ipairs(inspect_all "FeneinPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then me = p else other = p end
-  end
-  return me, other
-end
+local function fencers() return matches.players "FeneinPlayer" end
 
 flows.to_title()
 

@@ -3,11 +3,7 @@
 -- with "一発勝負" the first point decides the bout and wins it.
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
-local function user()
-  for _, p in ipairs(inspect_all "KarinnPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then return p end
-  end
-end
+local function user() return (matches.players "KarinnPlayer") end
 
 flows.to_title()
 matches.boot { sport = "Karinn", com_level = 80, special = true }

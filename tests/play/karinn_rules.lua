@@ -9,13 +9,7 @@ local touches = require "touches"
 local ATTACK, BREAK_DAMAGE, STANDING, BLOCK_STANDING, CHARGING = 3, 6, 9, 10, 11
 local PLAYABLE = 1 << 0
 
-local function fighters()
-  local me, other
-  for _, p in ipairs(inspect_all "KarinnPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then me = p else other = p end
-  end
-  return me, other
-end
+local function fighters() return matches.players "KarinnPlayer" end
 
 local function button(name)
   for _, entry in ipairs(ui()) do

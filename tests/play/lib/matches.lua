@@ -48,6 +48,15 @@ function matches.boot(options)
   wait_for(function() return sequence() == "SportsSequence" and not select(2, sequence()) end, 60, "the match to load")
 end
 
+--- The user's player (index 0) and the other one, as `inspect_all(class)` reads them; nil where there is none.
+function matches.players(class)
+  local user, other
+  for _, player in ipairs(inspect_all(class) or {}) do
+    if player.m_PlayerIndex == 0 then user = player else other = player end
+  end
+  return user, other
+end
+
 --- Pauses the running match and restarts it from the pause window.
 function matches.restart()
   flows.press "UISportsButtonPause/Pause"

@@ -3,7 +3,7 @@
 -- then to aim, and smashes some chance balls. The expert waits for the perfect zone, aims away with flicks, smashes
 -- every chance ball, dashes when the shuttle would come down before it could run there, and charges its special shot
 -- whenever the gauge is full.
-local touches = require "touches"
+local matches, touches = require "matches", require "touches"
 
 local X, Y = touches.X, touches.Y
 local FLICK = 150
@@ -17,11 +17,7 @@ local PLAY = {
     special = true },
 }
 
-local function me()
-  for _, p in ipairs(inspect_all "BadsinPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then return p end
-  end
-end
+local function me() return (matches.players "BadsinPlayer") end
 
 local function button(name)
   for _, entry in ipairs(ui()) do

@@ -4,7 +4,7 @@
 -- within the just guard, so that it parries and ripostes; it lunges into the long charge of a jump attack, which would
 -- break a guard, and otherwise only into an opponent that is stepping or caught off balance, with gauge to spare. Who
 -- does nothing only stands.
-local touches = require "touches"
+local matches, touches = require "matches", require "touches"
 
 local X, Y = touches.X, touches.Y
 local STROKE = 70
@@ -24,13 +24,7 @@ local PLAY = {
 --- The opponent's states in which it cannot meet a lunge: stepping, or caught after a failed guard or a clash.
 local OPEN = { [4] = true, [5] = true, [6] = true, [7] = true, [19] = true, [21] = true }
 
-local function fencers()
-  local me, other
-  for _, p in ipairs(inspect_all "FeneinPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then me = p else other = p end
-  end
-  return me, other
-end
+local function fencers() return matches.players "FeneinPlayer" end
 
 local function lunging(state) return state == HIGH_CHARGE or state == CHARGE end
 

@@ -4,7 +4,7 @@
 -- expert chains to the third blow, throws a guarding opponent, charges from afar, lets the special go when its
 -- gauge is full, and guards every blow it sees coming, letting go within the parry's window. Who does nothing only
 -- stands.
-local touches = require "touches"
+local matches, touches = require "matches", require "touches"
 
 local X, Y = touches.X, touches.Y
 local STROKE = 70
@@ -23,13 +23,7 @@ local PLAY = {
     pause = { 0.05, 0.2 } },
 }
 
-local function fighters()
-  local me, other
-  for _, p in ipairs(inspect_all "KarinnPlayer" or {}) do
-    if p.m_PlayerIndex == 0 then me = p else other = p end
-  end
-  return me, other
-end
+local function fighters() return matches.players "KarinnPlayer" end
 
 local function button(name)
   for _, entry in ipairs(ui()) do
