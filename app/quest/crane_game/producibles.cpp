@@ -56,6 +56,19 @@ void PrizeProducible::PlayProductionText() const {
     if (CraneGameWork* work = CraneGameWork::instance()) work->PlayProductionText(GetName(), GetMessage());
 }
 
+template <class Phase>
+void PrizeProducible::UpdateEnding(Phase& phase) {
+    m_Timer.Update();
+    if (!m_Timer.IsTimeOut()) return;
+    if (phase == Phase::WaitOpen) {
+        m_Timer.SetStartTime(Wait().close());
+        phase = Phase::WaitClose;
+    } else {
+        m_Prize->gameObject()->SetActive(false);
+        phase = Phase::Finish;
+    }
+}
+
 // Genuine
 // --------------------------------------------------------------------------------------------------------------
 
@@ -94,17 +107,7 @@ void PrizeGenuine::Update() {
             m_Phase = Phase::WaitOpen;
             break;
         case Phase::WaitOpen:
-            m_Timer.Update();
-            if (!m_Timer.IsTimeOut()) break;
-            m_Timer.SetStartTime(Wait().close());
-            m_Phase = Phase::WaitClose;
-            break;
-        case Phase::WaitClose:
-            m_Timer.Update();
-            if (!m_Timer.IsTimeOut()) break;
-            m_Prize->gameObject()->SetActive(false);
-            m_Phase = Phase::Finish;
-            break;
+        case Phase::WaitClose: UpdateEnding(m_Phase); break;
         case Phase::Finish: break;
     }
 }
@@ -135,17 +138,7 @@ void PrizeFake::Update() {
             m_Phase = Phase::WaitOpen;
             break;
         case Phase::WaitOpen:
-            m_Timer.Update();
-            if (!m_Timer.IsTimeOut()) break;
-            m_Timer.SetStartTime(Wait().close());
-            m_Phase = Phase::WaitClose;
-            break;
-        case Phase::WaitClose:
-            m_Timer.Update();
-            if (!m_Timer.IsTimeOut()) break;
-            m_Prize->gameObject()->SetActive(false);
-            m_Phase = Phase::Finish;
-            break;
+        case Phase::WaitClose: UpdateEnding(m_Phase); break;
         case Phase::Finish: break;
     }
 }

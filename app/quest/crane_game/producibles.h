@@ -37,6 +37,10 @@ protected:
     void Rise();
     /// Passes the texts to the HUD.
     void PlayProductionText() const;
+    /// The end both kinds share, from WaitOpen: the revealed prize is held, then held for the close, then hidden at
+    /// Finish.
+    template <class Phase>
+    void UpdateEnding(Phase& phase);
 
     Ref<Layoutables::Prize> m_Prize;
     Timer m_Timer;

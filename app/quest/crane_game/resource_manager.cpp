@@ -30,38 +30,30 @@ void ResourceManager::LoadProduce(Callback<std::shared_ptr<DataModels::ProduceDa
     LoadData<DataModels::ProduceData>(ProduceDataFile::GetFilePath(), std::move(onLoaded));
 }
 
-void ResourceManager::LoadPrize(PrizeId id) {
+template <class Layoutable, class Id, class Pool>
+void ResourceManager::LoadTemplate(Id id, std::set<Id>& loaded, Pool& pool) {
     const std::optional<std::string_view> path = CustomAttributeExtensions::GetFilePath(id);
-    if (!path || !m_PrizeIds.insert(id).second) return;
+    if (!path || !loaded.insert(id).second) return;
     m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<GameObject>(
         std::string(*path),
         Bind(this,
-             [this, id](Ref<GameObject> object) {
+             [this, id, &pool](Ref<GameObject> object) {
                  if (!object) return;
                  object->SetActive(false);
                  object->transform()->SetParent(transform(), Keep::LocalPose);
-                 Ref<Layoutables::Prize> prize = object->GetComponent<Layoutables::Prize>();
-                 if (!prize) prize = object->AddComponent<Layoutables::Prize>();
-                 m_PrizePool->AddInstance(id, prize);
+                 Ref<Layoutable> layoutable = object->GetComponent<Layoutable>();
+                 if (!layoutable) layoutable = object->AddComponent<Layoutable>();
+                 pool.AddInstance(id, layoutable);
              }),
         LEVEL));
 }
 
+void ResourceManager::LoadPrize(PrizeId id) {
+    LoadTemplate<Layoutables::Prize>(id, m_PrizeIds, *m_PrizePool);
+}
+
 void ResourceManager::LoadProp(PropId id) {
-    const std::optional<std::string_view> path = CustomAttributeExtensions::GetFilePath(id);
-    if (!path || !m_PropIds.insert(id).second) return;
-    m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<GameObject>(
-        std::string(*path),
-        Bind(this,
-             [this, id](Ref<GameObject> object) {
-                 if (!object) return;
-                 object->SetActive(false);
-                 object->transform()->SetParent(transform(), Keep::LocalPose);
-                 Ref<Layoutables::Prop> prop = object->GetComponent<Layoutables::Prop>();
-                 if (!prop) prop = object->AddComponent<Layoutables::Prop>();
-                 m_PropPool->AddInstance(id, prop);
-             }),
-        LEVEL));
+    LoadTemplate<Layoutables::Prop>(id, m_PropIds, *m_PropPool);
 }
 
 void ResourceManager::LoadScene(Callback<Ref<Scene>> onLoaded) {

@@ -60,6 +60,9 @@ public:
 private:
     template <class T>
     void LoadData(const std::string& path, Callback<std::shared_ptr<T>> onLoaded);
+    /// Loads the template of `id` once, and puts it inactive under the manager into `pool`.
+    template <class Layoutable, class Id, class Pool>
+    void LoadTemplate(Id id, std::set<Id>& loaded, Pool& pool);
     void TearDown(Callback<> finished) override;
 
     std::vector<PrizePool::HandlePtr> m_PrizeHandles;
