@@ -43,6 +43,7 @@ REGISTER_UI(UIWindowResultSearchFriend);
 REGISTER_UI(UIApproveFriendRow);
 REGISTER_UI(UIWindowApproveFriend);
 REGISTER_UI(UIWindowFriendDetail);
+REGISTER(UIWindowFriendConfirmation);
 REGISTER_UI(UIWindowConfirmationDeleteFriend);
 REGISTER_UI(UIWindowApproveFriendConfirmation);
 REGISTER_UI(UIWindowResultApproveFriend);
@@ -347,22 +348,12 @@ Callback<>& UIWindowFriendDetailController::onClickButtonClose() {
     return m_CloseButton->onClickButton;
 }
 
-void UIWindowConfirmationDeleteFriendController::SetFriendData(FriendListDataPtr data) {
+void UIWindowFriendConfirmation::SetFriendData(FriendListDataPtr data) {
     m_FriendData = std::move(data);
     m_TextUserName->SetText(m_FriendData ? m_FriendData->userName() : std::string{});
 }
 
-void UIWindowConfirmationDeleteFriendController::OnClickButtonYes() {
-    if (!m_FriendData || !AcceptClick(UISound::Decide)) return;
-    onClickButtonYes(m_FriendData->userId());
-}
-
-void UIWindowApproveFriendConfirmationController::SetFriendData(FriendListDataPtr data) {
-    m_FriendData = std::move(data);
-    m_TextUserName->SetText(m_FriendData ? m_FriendData->userName() : std::string{});
-}
-
-void UIWindowApproveFriendConfirmationController::OnClickButtonYes() {
+void UIWindowFriendConfirmation::OnClickButtonYes() {
     if (!m_FriendData || !AcceptClick(UISound::Decide)) return;
     onClickButtonYes(m_FriendData->userId());
 }

@@ -304,18 +304,12 @@ private:
     Ref<Common::UICommonCloseButtonController> m_CloseButton;
 };
 
-UI_PLAIN_PARTS(UIWindowConfirmationDeleteFriend);
-
-/// Asks before a friendship ends, with the friend's name.
-class UIWindowConfirmationDeleteFriendController
-    : public UIController<UIWindowConfirmationDeleteFriendModel, UIWindowConfirmationDeleteFriendView> {
-    REFLECT(UIWindowConfirmationDeleteFriendController, UIBase, FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName),
+/// What both questions about a friend share: a title, the question, the friend's name, No and Yes.
+class UIWindowFriendConfirmation : public UIBase {
+    REFLECT(UIWindowFriendConfirmation, UIBase, FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName),
             METHODS(OnClickButtonNo, OnClickButtonYes))
 
 public:
-    static inline const AssetAddress PATH =
-        AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowConfirmationDeleteFriend");
-
     Callback<> onClickButtonNo;
     /// Given the user id of the record shown.
     Callback<const std::string&> onClickButtonYes;
@@ -332,32 +326,30 @@ private:
     Ref<Label> m_TextTitle, m_TextConfirmation, m_TextUserName;
 };
 
+UI_PLAIN_PARTS(UIWindowConfirmationDeleteFriend);
+
+/// Asks before a friendship ends, with the friend's name.
+class UIWindowConfirmationDeleteFriendController
+    : public UIController<UIWindowConfirmationDeleteFriendModel, UIWindowConfirmationDeleteFriendView,
+                          UIWindowFriendConfirmation> {
+    REFLECT(UIWindowConfirmationDeleteFriendController, UIWindowFriendConfirmation)
+
+public:
+    static inline const AssetAddress PATH =
+        AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowConfirmationDeleteFriend");
+};
+
 UI_PLAIN_PARTS(UIWindowApproveFriendConfirmation);
 
 /// Asks before a request is accepted, with the name of the player who sent it.
 class UIWindowApproveFriendConfirmationController
-    : public UIController<UIWindowApproveFriendConfirmationModel, UIWindowApproveFriendConfirmationView> {
-    REFLECT(UIWindowApproveFriendConfirmationController, UIBase,
-            FIELDS(m_TextTitle, m_TextConfirmation, m_TextUserName), METHODS(OnClickButtonNo, OnClickButtonYes))
+    : public UIController<UIWindowApproveFriendConfirmationModel, UIWindowApproveFriendConfirmationView,
+                          UIWindowFriendConfirmation> {
+    REFLECT(UIWindowApproveFriendConfirmationController, UIWindowFriendConfirmation)
 
 public:
     static inline const AssetAddress PATH =
         AssetAddress::Of<Template>("Prefabs/UI/FriendList/UIWindowApproveFriendConfirmation");
-
-    Callback<> onClickButtonNo;
-    /// Given the user id of the record shown.
-    Callback<const std::string&> onClickButtonYes;
-
-    void SetTextTitle(const std::string& text) { m_TextTitle->SetText(text); }
-    void SetTextConfirmation(const std::string& text) { m_TextConfirmation->SetText(text); }
-    void SetFriendData(FriendListDataPtr data);
-
-private:
-    void OnClickButtonNo() { HandleClick(UISound::Cancel, onClickButtonNo); }
-    void OnClickButtonYes();
-
-    FriendListDataPtr m_FriendData;
-    Ref<Label> m_TextTitle, m_TextConfirmation, m_TextUserName;
 };
 
 UI_PLAIN_PARTS(UIWindowResultApproveFriend);
