@@ -1,7 +1,5 @@
 #include "app/sports/athdin/athdin_parameter.h"
 
-#include "app/sports/common/sports_assets.h"
-#include "app/sports/common/sports_information.h"
 #include "framework/resource/parameter_check.h"
 
 namespace App::Sports::Athdin {
@@ -35,10 +33,6 @@ AthdinParameter::Camera::Camera() {
     hammer = hammerLanding = flight;
     static_cast<CameraShot&>(hammerLandingShake) = flight;
     hammerLanding.InterpolateTime = 0.5f;
-}
-
-void AthdinParameter::OnCreate() {
-    Setup(SportsAssets::GetParameterPath(SportsInformation::sportsId()));
 }
 
 void AthdinParameter::OnCheck(Fwk::ParameterCheck& check) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
-#include "framework/resource/parameter_data_file.h"
+#include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports::Athdin {
 
 /// The tuning of the hammer throw: the play's waits, the thrower's turns and release, the hammer's flight, the throw
 /// formulas, the throw meter's zones and the shots. Lengths are world units, times seconds, angles degrees.
-class AthdinParameter : public Fwk::ParameterDataFile {
-    REFLECT(AthdinParameter, ParameterDataFile, FIELDS(seqParam, player, hammer, calcFormula, cameraParam, debug))
+class AthdinParameter : public SportsParameterBase {
+    REFLECT(AthdinParameter, SportsParameterBase, FIELDS(seqParam, player, hammer, calcFormula, cameraParam, debug))
 
 public:
     /// The waits of the play phase.
@@ -192,7 +192,6 @@ public:
     Debug debug;
 
 private:
-    void OnCreate() override;
     void OnCheck(Fwk::ParameterCheck& check) override;
 };
 

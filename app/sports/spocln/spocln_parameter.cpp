@@ -1,6 +1,5 @@
 #include "app/sports/spocln/spocln_parameter.h"
 
-#include "app/sports/common/sports_assets.h"
 #include "app/sports/common/sports_information.h"
 #include "framework/resource/parameter_check.h"
 
@@ -16,7 +15,7 @@ REGISTER(SpoclnParameter);
 
 void SpoclnParameter::OnCreate() {
     // Outside a match (the layout editor's tools, the tests) the caller loads a file of its own.
-    if (SportsInformation::isInstance()) Setup(SportsAssets::GetParameterPath(SportsInformation::sportsId()));
+    if (SportsInformation::isInstance()) SportsParameterBase::OnCreate();
 }
 
 void SpoclnParameter::OnCheck(Fwk::ParameterCheck& check) {

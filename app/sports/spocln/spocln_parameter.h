@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/sports_parameter_base.h"
 #include "app/sports/spocln/spocln_constants.h"
-#include "framework/resource/parameter_data_file.h"
 
 namespace App::Sports::Spocln {
 
@@ -13,8 +13,8 @@ constexpr float Tenths(float tenths) {
 }
 
 /// The tuning of the climbing race: "Parameter/Spocln/SpoclnParameter".
-class SpoclnParameter : public Fwk::ParameterDataFile {
-    REFLECT(SpoclnParameter, ParameterDataFile, FIELDS(comScore, sequence, player, hold, enemy, crowd, cameraAll))
+class SpoclnParameter : public SportsParameterBase {
+    REFLECT(SpoclnParameter, SportsParameterBase, FIELDS(comScore, sequence, player, hold, enemy, crowd, cameraAll))
 
 public:
     /// The goal times in milliseconds of the three computer climbers of a variation, for a race booted from the debug
