@@ -18,7 +18,6 @@ class SwitchPage {
 public:
     SwitchPage(Manager* manager, SwitchboardValues& owner, std::string page);
 
-    bool hasMenu() const { return m_Manager != nullptr; }
     /// The menu, for controls of other kinds; null without one.
     Manager* manager() const { return m_Manager; }
     const std::string& page() const { return m_Page; }

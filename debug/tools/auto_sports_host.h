@@ -20,7 +20,6 @@ public:
 
     /// The built-in settings with what the environment gives over them; empty when it lacks any of the three.
     static std::optional<MailSettings> MailFromEnvironment(const MailSettings& builtIn);
-    const std::string& logFile() const { return m_LogFile; }
 
 private:
     std::span<const EnumEntry> SportsIds() const override;

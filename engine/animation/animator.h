@@ -52,7 +52,6 @@ public:
 
     /// -1 when there is none.
     int GetLayerIndex(std::string_view name) const;
-    float GetLayerWeight(int layer) const { return HasLayer(layer) ? m_Layers[layer].weight : 0.0f; }
     void SetLayerWeight(int layer, float weight);
 
     /// Whether the travel of layer 0's clips moves the object.

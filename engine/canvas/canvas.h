@@ -25,8 +25,6 @@ public:
     float planeDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float distance);
     Vec2 referenceResolution() const { return m_ReferenceResolution; }
-    /// 0 fits the reference width to the screen, 1 the reference height.
-    float matchWidthOrHeight() const { return m_MatchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match);
 
     /// Logical pixels per canvas unit.

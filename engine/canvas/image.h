@@ -58,7 +58,6 @@ class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& texture() const { return m_Texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
-    const Rect& uvRect() const { return m_UvRect; }
     void SetUvRect(const Rect& rect) { SetMeshInput(m_UvRect, rect); }
 
     /// Takes one canvas unit for each pixel shown.

@@ -128,16 +128,6 @@ LayoutSize LayoutElement::wish(Axis axis) const {
                           : LayoutSize{m_MinHeight, m_PreferredHeight, m_FlexibleHeight};
 }
 
-void LayoutGroup::SetPadding(Vec4 padding) {
-    m_Padding = padding;
-    rectTransform().MarkLayoutChanged();
-}
-
-void LayoutGroup::SetChildAlignment(Alignment alignment) {
-    m_ChildAlignment = alignment;
-    rectTransform().MarkLayoutChanged();
-}
-
 std::vector<RectTransform*> LayoutGroup::arrangedChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : rectTransform().childList()) {
@@ -150,11 +140,6 @@ float LayoutGroup::AlignedOffset(Axis axis, float size) const {
     const Vec2 pivot = PivotOf(m_ChildAlignment);
     const float spare = InnerSize(axis) - size;
     return axis == AXIS_X ? m_Padding.x + spare * pivot.x : m_Padding.w + spare * (1 - pivot.y);
-}
-
-void LinearLayout::SetSpacing(float spacing) {
-    m_Spacing = spacing;
-    rectTransform().MarkLayoutChanged();
 }
 
 LayoutSize LinearLayout::ChildSize(RectTransform& child, Axis axis) const {

@@ -40,7 +40,6 @@ class LayoutElement : public UIComponent {
 
 public:
     bool ignoreLayout() const { return m_IgnoreLayout; }
-    void SetIgnoreLayout(bool ignore) { m_IgnoreLayout = ignore; }
     LayoutSize wish(Axis axis) const;
 
 private:
@@ -72,8 +71,6 @@ class LayoutGroup : public UIComponent {
 public:
     /// Left, bottom, right, top.
     Vec4 padding() const { return m_Padding; }
-    void SetPadding(Vec4 padding);
-    void SetChildAlignment(Alignment alignment);
 
     std::vector<RectTransform*> arrangedChildren() const;
     virtual LayoutSize Measure(Axis axis) = 0;
@@ -96,7 +93,6 @@ class LinearLayout : public LayoutGroup {
 
 public:
     float spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing);
 
     LayoutSize Measure(Axis axis) override;
     void PlaceChildren(Axis axis) override;

@@ -63,9 +63,6 @@ public:
     /// How much larger it is than the span of its anchors.
     Vec2 sizeDelta() const { return m_SizeDelta; }
     void SetSizeDelta(Vec2 delta);
-    /// From the lower left anchor to that corner, and from the upper right anchor to that one.
-    Vec2 offsetMin() const { return anchoredPosition() - m_SizeDelta * m_Pivot; }
-    Vec2 offsetMax() const { return anchoredPosition() + m_SizeDelta * (1.0f - m_Pivot); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     Vec2 size() const;

@@ -26,7 +26,6 @@ public:
 
     /// From 0 at the left and at the bottom to 1 at the right and at the top; beyond while pulled over an end.
     Vec2 normalizedPosition() const { return {NormalizedPosition(AXIS_X), NormalizedPosition(AXIS_Y)}; }
-    float horizontalNormalizedPosition() const { return NormalizedPosition(AXIS_X); }
     float verticalNormalizedPosition() const { return NormalizedPosition(AXIS_Y); }
     /// These lay the content out first, so they may follow at once on filling it.
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(AXIS_X, position); }

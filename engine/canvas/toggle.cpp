@@ -41,9 +41,4 @@ void Toggle::ShowValue() {
     if (m_OffNode) m_OffNode->SetActive(!m_IsOn);
 }
 
-Ref<Toggle> ToggleGroup::activeToggle() const {
-    const auto found = std::ranges::find_if(m_Toggles, [](const auto& toggle) { return toggle && toggle->isOn(); });
-    return found != m_Toggles.end() ? *found : Ref<Toggle>();
-}
-
 }  // namespace Engine

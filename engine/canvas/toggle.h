@@ -47,7 +47,6 @@ public:
     /// Whether a click may switch off the toggle that is on.
     bool allowSwitchOff() const { return m_AllowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { m_AllowSwitchOff = allow; }
-    Ref<Toggle> activeToggle() const;
 
 private:
     friend class Toggle;

@@ -27,13 +27,6 @@ float RandomSource::Range(float min, float max) {
     return Lerp(min, max, static_cast<float>(NextBits() & LARGEST) / LARGEST);
 }
 
-Vec3 RandomSource::OnUnitSphere() {
-    const float y = Range(-1.0f, 1.0f);
-    const float angle = Range(0.0f, 2 * PI);
-    const float radius = std::sqrt(1 - y * y);
-    return {radius * std::cos(angle), y, radius * std::sin(angle)};
-}
-
 RandomSource& Random::logic() {
     return s_Logic;
 }

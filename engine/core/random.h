@@ -19,7 +19,6 @@ public:
     /// From `min` to `max`, both included.
     float Range(float min, float max);
     float value() { return Range(0.0f, 1.0f); }
-    Vec3 OnUnitSphere();
 
     template <class Container>
     void Shuffle(Container& items) {

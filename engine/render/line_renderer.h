@@ -74,7 +74,6 @@ public:
     void SetTime(float seconds) { m_Time = seconds; }
     float minVertexDistance() const { return m_MinVertexDistance; }
     void SetMinVertexDistance(float distance) { m_MinVertexDistance = distance; }
-    void SetEmitting(bool emitting) { m_Emitting = emitting; }
     int positionCount() const { return int(m_Points.size()); }
     void Clear() { m_Points.clear(); }
 

@@ -41,10 +41,6 @@ Color ShaderValues::GetColor(std::string_view name) const {
     return ValueOr(colors, name, COLOR_CLEAR);
 }
 
-std::shared_ptr<Texture> ShaderValues::GetTexture(std::string_view name) const {
-    return ValueOr(textures, name, {});
-}
-
 bool ShaderValues::HasProperty(std::string_view name) const {
     const std::string key(name);
     return floats.contains(key) || colors.contains(key) || textures.contains(key);

@@ -24,7 +24,6 @@ public:
     /// Zero, clear or null when there is no such value.
     float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
 
     std::map<std::string, float> floats;

@@ -51,14 +51,11 @@ public:
     float time() const { return m_Time; }
     void SetTime(float seconds) { m_Time = seconds; }
     float duration() const { return m_Duration; }
-    float startDelay() const { return m_StartDelay; }
     /// The longest that a particle lives.
     float startLifetime() const { return m_Lifetime.y; }
     bool loop() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
-    float simulationSpeed() const { return m_SimulationSpeed; }
     void SetSimulationSpeed(float speed) { m_SimulationSpeed = speed; }
-    void SetUnscaledTime(bool unscaled) { m_UnscaledTime = unscaled; }
     /// Particles a second.
     void SetRate(float rate) { m_Rate = rate; }
     /// Tints the particles emitted from now on.

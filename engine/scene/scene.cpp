@@ -47,13 +47,6 @@ void LoadAsync(std::string address, Callback<Ref<Scene>> onLoaded) {
                      }));
 }
 
-void UnloadAsync(Ref<Scene> scene, Callback<> onUnloaded) {
-    Tick::Defer(Unowned([scene, onUnloaded] {
-        Unload(scene);
-        onUnloaded();
-    }));
-}
-
 Ref<Scene> active() {
     return World::instance().activeScene;
 }

@@ -26,7 +26,6 @@ Ref<Scene> Load(std::string_view address);
 void Unload(Ref<Scene> scene);
 /// The same in the next tick.
 void LoadAsync(std::string address, Callback<Ref<Scene>> onLoaded);
-void UnloadAsync(Ref<Scene> scene, Callback<> onUnloaded);
 
 /// When the active scene is unloaded, the oldest one takes its place.
 Ref<Scene> active();

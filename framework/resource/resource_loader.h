@@ -40,7 +40,6 @@ public:
     /// A match raises the budget while it is built. The renderer uploads on first use, whatever the budget.
     void SetupAupLoadParameter() { m_UploadBudget = {32, 128}; }
     void SetupAupDefaultParameter() { m_UploadBudget = {}; }
-    UploadBudget uploadBudget() const { return m_UploadBudget; }
 
 private:
     struct Request {

@@ -44,7 +44,6 @@ public:
         m_OnFailureLogin = {};
     }
 
-    bool isLoginInProcess() const { return m_BeginLoginProcess; }
     LoginTransition loginTransition() const { return m_LoginTransition; }
 
 protected:

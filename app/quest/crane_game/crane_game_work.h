@@ -72,7 +72,6 @@ public:
     void CreateProduction();
     void DestroyProduction();
     const std::shared_ptr<RenderTexture>& productionRenderTexture() const { return m_ProductionRenderTexture; }
-    Ref<GameObject> productionCamera() const { return m_ProductionCameraObject; }
 
     /// The opening text in the HUD's information panel.
     void ShowInformations();

@@ -66,7 +66,6 @@ public:
     void SwitchRenderers(const std::shared_ptr<Mesh>& mesh, bool on);
     /// Shows the list when hidden and hides it when shown.
     void SwitchScrollRect();
-    size_t meshCount() const { return m_Pairs.size(); }
 
 private:
     Ref<RectTransform> m_RectTransform;

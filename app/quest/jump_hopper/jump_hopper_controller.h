@@ -28,7 +28,6 @@ public:
     static PerformanceTypes::SettingType GetPerformanceSettingType(DataModels::StageId stageId);
     std::string stateName() const override;
     const JumpHopperWork& work() const { return *m_Work; }
-    const PlayClock& playClock() const { return m_PlayClock; }
     bool isSuccess() const { return m_IsSuccess; }
 
 private:

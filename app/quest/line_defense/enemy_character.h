@@ -83,8 +83,6 @@ public:
     float movingSpeed() const { return m_MovingSpeed; }
     LaneId laneId() const { return m_LaneId; }
     const DataModels::EnemyData* enemyData() const { return m_EnemyData.get(); }
-    /// The colour last set on the body.
-    Color bodyColor() const { return m_BodyColor; }
 
     /// The callbacks of the hit box, the body and the hurt box.
     void OnAttacked(const CollisionManager::HitInfo* hitInfo);

@@ -58,7 +58,6 @@ public:
 
     /// No kind is half loaded, the scene is there and every other load is done.
     bool isLoadCompleted() const override;
-    int FreeEnemyCount(EnemyCharacterId id) const { return m_EnemyCharacterPool->FreeCount(id); }
 
 private:
     template <class T>

@@ -328,7 +328,6 @@ public:
     void Reset();
     void Finish() { Reset(); }
     bool isDiving() const { return m_IsDiving; }
-    float wavePower() const { return m_WavePower; }
 
 private:
     static Ref<AqudvnWater> FindAndCreate(std::string_view tag);
@@ -375,7 +374,6 @@ public:
     void CancelBend();
     void Standby();
     void Dive(float powerRatio);
-    float bendPower() const { return m_BendPower; }
 
 private:
     void OnUpdate() override;

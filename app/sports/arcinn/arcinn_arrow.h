@@ -88,7 +88,6 @@ public:
     Ref<GameObject> arrowHead() const { return m_ArrowHead; }
     const std::vector<Vec3>& points() const { return m_Points; }
     Vec3 aimUIPosition() const { return m_AimUIPosition; }
-    bool isAimHit() const { return m_IsAimHit; }
     State state() const { return m_State.currentState(); }
 
 private:

@@ -40,7 +40,6 @@ public:
     /// The flight's steering, -1 to 1 on each axis, upward positive.
     Vec2 javelinVelocity() const { return m_JavelinVelocity; }
     void SetJavelinVelocity(Vec2 velocity) { m_JavelinVelocity = velocity; }
-    User userStep() const { return m_User.currentState(); }
 
     void StartCustomSwipe();
     Vec2 UpdateCustomSwipe();

@@ -88,11 +88,6 @@ bool CycbmnDebugMenu::isPresent() {
     return s_Page.isPresent();
 }
 
-bool CycbmnDebugMenu::invisibleStart(int index) {
-    const std::array<bool*, 5> starts = CycbmnDebugSwitches::invisibleStarts();
-    return isPresent() && index >= 0 && index < std::ssize(starts) && *starts.at(static_cast<size_t>(index));
-}
-
 void CycbmnDebugMenu::ApplyHideLevels() {
     if (CycbmnSceneObjectController::isExistInstance())
         CycbmnSceneObjectController::instance().ApplyLv(sceneInvisibleLv(), false);

@@ -115,8 +115,6 @@ public:
     static int prefabInvisibleLv() { return isPresent() ? CycbmnDebugSwitches::prefabInvisibleLv : 0; }
     static bool invisiblePlayer() { return isPresent() && CycbmnDebugSwitches::invisiblePlayer; }
     static bool invisibleObjects() { return isPresent() && CycbmnDebugSwitches::invisibleObjects; }
-    /// Start places 0 to 4; false for any other.
-    static bool invisibleStart(int index);
 
     /// Hands the hide levels to the stadium's controllers, where they exist.
     static void ApplyHideLevels();

@@ -42,7 +42,6 @@ private:
     void OnSetupResult() override;
 
     void SetupRaceOrganizer();
-    Task CreateEffectPools();
     Task TakeEffectPool(std::vector<Fwk::GameObjectHandlePtr>& handles, std::vector<Ref<Fwk::EffectComponent>>& pool,
                         float scale);
     void CaptureStageObjects();

@@ -25,7 +25,6 @@ public:
     void SetRenderEnableAll(bool enable);
     void Add(Ref<Renderer> renderer);
     void Release() { m_RenderTargets.clear(); }
-    int areaCount() const { return static_cast<int>(m_Area.size()); }
     const std::vector<std::vector<Ref<Renderer>>>& renderTargets() const { return m_RenderTargets; }
 
 private:

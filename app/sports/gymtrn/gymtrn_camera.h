@@ -79,8 +79,6 @@ class GymtrnCameraOrganizer : public CameraOrganizer<GymtrnCameraType> {
 public:
     /// Every change of the routine: a blend with the ease t²(3 - 2t) of the live values.
     void ChangeTo(GymtrnCameraType type, float time) { Change(type, time, TweenType::MoveEase3); }
-    /// The blend time of the shot's record.
-    float BlendTime(GymtrnCameraType type) const { return GetInterpolateTime(type); }
 
 private:
     Task OnInitialize() override;

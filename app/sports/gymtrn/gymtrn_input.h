@@ -59,7 +59,6 @@ private:
     void StateUserUpdate();
     void StateComEnter();
     void StateComUpdate();
-    void StateComAiNone() {}
 
     Fwk::StateMachine<Control> m_Control;
     Fwk::StateMachine<ComAi> m_ComAi;

@@ -144,7 +144,6 @@ public:
     bool IsEquipped(const UICollectionTitleIcon& icon) const override;
     bool IsSelected(const UICollectionTitleIcon& icon) const override;
     int groupCount() const { return static_cast<int>(m_AliasGroups.size()); }
-    const std::vector<ItemPtr>& currentGroup() const { return m_CurrentGroupDataArray; }
 
 private:
     void OnCreate() override;

@@ -47,7 +47,6 @@ public:
     void Update();
     void RecieveMessage(MessageData& data);
     const Flags<BadsinInputStatus>& inputStatusBit() const { return m_InputStatusBit; }
-    ComAi comAiState() const { return m_ComAi.currentState(); }
 
 private:
     void ControlUserEnter() {}

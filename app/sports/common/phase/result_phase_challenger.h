@@ -28,8 +28,6 @@ public:
     void Return();
     void Release();
 
-    bool isInProcessing() const { return m_InProcessing; }
-
 private:
     /// With the account ids of the player's friends.
     void OnFriends(const std::vector<std::string>& friendIds);

@@ -165,10 +165,6 @@ void ResultRankingService::UseAnswers(std::optional<Answers> answers) {
     s_Answers = std::move(answers);
 }
 
-bool ResultRankingService::hasAnswers() {
-    return s_Answers.has_value();
-}
-
 int64_t ResultRankingService::ParseLastPlayDate(std::string_view text) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -59,7 +59,6 @@ public:
     static std::unique_ptr<ResultRankingService> CreateStandIn(const Answers& answers);
     /// From now on the result offers its ranking step and answers it with these; nothing gives the step up again.
     static void UseAnswers(std::optional<Answers> answers);
-    static bool hasAnswers();
 
     /// A last-play date as the server writes it: milliseconds in decimal, 0 when it is no number.
     static int64_t ParseLastPlayDate(std::string_view text);

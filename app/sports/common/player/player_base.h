@@ -19,9 +19,6 @@ public:
     using PlayerSetupParameter = Sports::PlayerSetupParameter;
     static constexpr std::string_view TAG = "Player";
 
-    static bool IsPlayerObject(Ref<GameObject> object) { return object && object->tag() == TAG; }
-    static Ref<GameObject> FindPlayerObject() { return GameObject::FindWithTag(TAG); }
-
     /// Throws DataError when the recording that it is to play is unusable.
     virtual Task Initialize(PlayerSetupParameter setupParameter);
     void Release() override;

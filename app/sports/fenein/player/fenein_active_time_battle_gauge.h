@@ -25,7 +25,6 @@ public:
     void SetEmpty();
     /// In percent; must be positive.
     void SetDecrementRateAmount(int rate) { m_DecreaseRateAmount = rate; }
-    int decrementRateAmount() const { return m_DecreaseRateAmount; }
     void Release() { m_CurrentRatio.Release(); }
 
 private:

@@ -40,7 +40,6 @@ public:
     FeneinAIStatus& aiStatus() { return m_AIStatusBit; }
     BehaviorTree::Node* comAIRootNode() const { return m_ComAIRootNode.get(); }
     ComAi currentComAi() const { return m_ComAi.currentState(); }
-    bool isDisabled() const { return m_DisabledControl; }
     const FeneinParameter::FeneinInputParameter& inputParameter() const;
     Ref<UI::Sports::Parts::UISportsFeneinCharacterControllerController> ui() const;
 

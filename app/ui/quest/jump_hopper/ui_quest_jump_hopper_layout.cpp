@@ -44,14 +44,6 @@ void UIQuestJumpHopperProgressBar::SetProgressOpponent(float value01) {
     if (m_SliderOpponent) m_SliderOpponent->SetValueWithoutNotify(value);
 }
 
-float UIQuestJumpHopperProgressBar::playerValue() const {
-    return m_SliderPlayer ? m_SliderPlayer->value() : 0;
-}
-
-float UIQuestJumpHopperProgressBar::opponentValue() const {
-    return m_SliderOpponent ? m_SliderOpponent->value() : 0;
-}
-
 void UIQuestJumpHopperLayoutView::ExplainSetting::Show() const {
     if (m_Node) m_Node->SetActive(true);
     if (m_TweenGroup) m_TweenGroup->Begin();

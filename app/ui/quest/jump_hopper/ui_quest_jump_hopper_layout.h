@@ -49,8 +49,6 @@ public:
     void SetProgressPlayer(float value01);
     /// The rival stands at its curve's value for that share of the time.
     void SetProgressOpponent(float value01);
-    float playerValue() const;
-    float opponentValue() const;
 
 private:
     Ref<Slider> m_SliderPlayer;

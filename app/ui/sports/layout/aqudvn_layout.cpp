@@ -83,10 +83,6 @@ void UILayoutAqudvnController::HideStick() {
     }
 }
 
-bool UILayoutAqudvnController::isStickShown() const {
-    return m_Stick && m_Stick->enabled();
-}
-
 void UILayoutAqudvnController::SetStickPos(Vec2 basePos, Vec2 stickPos) {
     const auto place = [](const Ref<Image>& image, Vec2 screen) {
         if (!image) return;

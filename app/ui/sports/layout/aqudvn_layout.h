@@ -84,7 +84,6 @@ public:
     void HideStick();
     /// Screen points: the knob follows the finger, the base stays where it went down.
     void SetStickPos(Vec2 basePos, Vec2 stickPos);
-    bool isStickShown() const;
 
     Ref<Common::UICommonEvaluationController> evaluation() const { return m_Evaluation; }
     Ref<UISportsAqudvnScoreController> score() const { return m_Score; }

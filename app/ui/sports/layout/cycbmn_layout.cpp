@@ -24,12 +24,6 @@ int UISportsCycbmnStartSignalController::maxSignals() const {
     return m_View ? static_cast<int>(m_View->m_SignalSettings.size()) : 0;
 }
 
-bool UISportsCycbmnStartSignalController::IsLit(int index) const {
-    if (!m_View || index < 0 || index >= maxSignals()) return false;
-    const auto& node = m_View->m_SignalSettings[static_cast<size_t>(index)].m_NodeEnable;
-    return node && node->activeSelf();
-}
-
 }  // namespace App::UI::Sports::Parts
 
 namespace App::UI::Sports::Layout {

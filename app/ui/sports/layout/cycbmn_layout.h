@@ -36,8 +36,6 @@ public:
     void SetSignal(int signalIndex);
     void ResetSignals();
     int maxSignals() const;
-    /// Whether lamp `index` is lit.
-    bool IsLit(int index) const;
 };
 
 }  // namespace App::UI::Sports::Parts

@@ -23,7 +23,6 @@ public:
     /// `ratio` from 0 to 1.
     void SetActionGauge(float ratio);
     void DrawFailuer();
-    float shownRatio() const { return m_Ratio; }
 
 private:
     Ref<UISportsGaugeController> m_PendingBar, m_ActionBar;

@@ -192,7 +192,6 @@ public:
     int level() const { return m_Level; }
     const Parameters::KarinnComAIParameter& parameter() const { return m_Parameter; }
     const IKarinnPlayerComAIFighter& myself() const { return m_Myself; }
-    const KarinnPlayerComAIInputCommand& inputCommand() const { return m_InputCommand; }
     const BehaviorTree::Node* root() const { return m_Root.get(); }
 
 private:
