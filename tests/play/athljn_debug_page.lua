@@ -10,17 +10,10 @@ matches.wait_for_play()
 menu.open()
 flows.press "Menu/Frame/Prev"
 assert(menu.page() == "Athljn", "the attempt's page comes last, not " .. tostring(menu.page()))
-for _, label in ipairs { "絶対Perfect", "オート良い感じジャンプ", "デバッグ表示ON" } do
-  assert(flows.find_text(label), "the page has " .. label)
-  menu.press(label)
-end
+menu.press_each { "絶対Perfect", "オート良い感じジャンプ", "デバッグ表示ON" }
 menu.close()
 -- "デバッグ表示ON" shows the attempt's figures in the lower right.
-local function debug_text()
-  for _, entry in ipairs(ui()) do
-    if entry.text and entry.text:find("^camera ") then return entry end
-  end
-end
+local function debug_text() return flows.find_matching("^camera ") end
 wait_for(function() return debug_text() end, 5, "the debug view")
 local view = debug_text()
 assert(view.text:find("run%-up power") and view.x > 375 and view.y < 667, "the debug view's figures: " .. view.text)

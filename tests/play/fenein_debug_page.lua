@@ -15,11 +15,7 @@ local function com()
   end
 end
 
-local function readout()
-  for _, entry in ipairs(ui()) do
-    if entry.text and entry.text:find("^相手との距離 %- ") then return entry end
-  end
-end
+local function readout() return flows.find_matching("^相手との距離 %- ") end
 
 flows.to_title()
 matches.boot { sport = "Fenein", com_level = 30 }

@@ -9,17 +9,10 @@ matches.boot { sport = "Shotrn", variation = 1 }
 matches.wait_for_play()
 menu.open()
 menu.turn_to "Shotrn"
-for _, label in ipairs { "色々可視化", "ライフ無限" } do
-  assert(flows.find_text(label), "the page has " .. label)
-  menu.press(label)
-end
+menu.press_each { "色々可視化", "ライフ無限" }
 menu.close()
 
-local function debug_text()
-  for _, entry in ipairs(ui()) do
-    if entry.text and entry.text:find("\ntime [%d.]+ s\nlives ") then return entry end
-  end
-end
+local function debug_text() return flows.find_matching("\ntime [%d.]+ s\nlives ") end
 wait_for(function() return debug_text() end, 5, "the debug view")
 local view = debug_text()
 assert(view.text:find("lives 3") and view.text:find("gauge") and not view.overflow and view.x > 375 and view.y < 667,

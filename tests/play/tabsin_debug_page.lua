@@ -15,11 +15,7 @@ assert(flows.find_text "一発勝負" and flows.find_text "Com絶対ミスショ
 menu.press "DebugView可視化"
 menu.press "Com絶対ミスショット"
 menu.close()
-local function view()
-  for _, entry in ipairs(ui()) do
-    if entry.text and entry.text:find("ラリー速度:", 1, true) then return entry end
-  end
-end
+local function view() return flows.find_matching("ラリー速度:", true) end
 local shown = wait_for(view, 3, "the debug view")
 assert(shown.text:find("--- ユーザー ---", 1, true) and shown.text:find("直近の空振り確率:", 1, true), shown.text)
 -- All its lines fit its panel in the lower right corner of the screen.

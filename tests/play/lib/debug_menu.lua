@@ -31,6 +31,14 @@ function menu.press(text)
   wait(0.3)
 end
 
+--- Checks that the page shows each of `labels`, and taps each in turn.
+function menu.press_each(labels)
+  for _, label in ipairs(labels) do
+    assert(flows.find_text(label), "the page has " .. label)
+    menu.press(label)
+  end
+end
+
 --- Holds the control that reads `text` down for `ticks` ticks, then lets go.
 function menu.hold(text, ticks)
   local entry = reach(text)

@@ -38,6 +38,13 @@ function flows.find_text(text)
   end
 end
 
+--- The visible label whose text matches the Lua pattern `pattern` (found as plain text when `plain`), or nil.
+function flows.find_matching(pattern, plain)
+  for _, entry in ipairs(ui()) do
+    if entry.text and entry.text:find(pattern, 1, plain) then return entry end
+  end
+end
+
 --- Waits until a control can be touched and has come to rest, taps it, and lets any window open or close.
 function flows.press(path)
   wait_for(function() return (flows.find(path) or {}).clickable end, 10, "the control " .. path)
