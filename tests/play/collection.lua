@@ -33,9 +33,7 @@ store_tp(2000)
 for kind = 1, 6 do store_material(kind, 9) end
 map.reload()
 map.settle()
-flows.press "Bar/Collection"
-flows.wait_for_screen "Collection"
-wait(0.6)
+map.open_collection()
 look "hub"
 assert(text_of "SpAction/Progress/Count":match "^%d+/%d+$", "special actions show owned/total")
 for _, name in ipairs { "ProfileIcon", "PopularName" } do

@@ -31,9 +31,7 @@ end
 map.settle()
 local tp = home().tp
 
-flows.press "Bar/Collection"
-flows.wait_for_screen "Collection"
-wait(0.6)
+map.open_collection()
 assert((node "SpAction/New" or {}).active, "after the first area a special action can be paid for")
 local gauge = flows.find("SpAction/Progress/Count").text
 flows.press "SpAction"

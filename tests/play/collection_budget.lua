@@ -25,9 +25,7 @@ end
 
 map.skip_first_match()
 map.settle()
-for _, stage in ipairs { 102, 103, 104, 105 } do store_clear(stage) end
-map.reload()
-map.settle()
+map.clear_stages { 102, 103, 104, 105 }
 quality "Mid"
 local work = change("Bar/Collection", "Collection")
 print(("the hub opens with %.0f ms of work"):format(work))

@@ -10,12 +10,8 @@ local text_of = flows.text_of
 
 map.skip_first_match()
 map.settle()
-for _, stage in ipairs { 102, 103, 104, 105 } do store_clear(stage) end
-map.reload()
-map.settle()
-flows.press "Bar/Collection"
-flows.wait_for_screen "Collection"
-wait(0.6)
+map.clear_stages { 102, 103, 104, 105 }
+map.open_collection()
 local gauge = text_of "InteractionMark/Progress/Count"
 flows.press "InteractionMark"
 flows.wait_for_screen "CollectionInterchangeMark"

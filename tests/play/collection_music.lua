@@ -27,12 +27,8 @@ local function press_row(index, button) flows.press(("Content/%s/%s"):format(ind
 
 map.skip_first_match()
 map.settle()
-for _, stage in ipairs { 102, 103, 104, 105 } do store_clear(stage) end
-map.reload()
-map.settle()
-flows.press "Bar/Collection"
-flows.wait_for_screen "Collection"
-wait(0.6)
+map.clear_stages { 102, 103, 104, 105 }
+map.open_collection()
 
 -- Browsing: nothing plays until a press, and then only after a second.
 flows.press "BGM"
@@ -155,9 +151,7 @@ flows.leave_result()
 
 -- The before-match screen of the stage that introduces the choice explains it once.
 map.settle()
-for stage = 103, 107 do store_clear(stage) end
-map.reload()
-map.settle()
+map.clear_stages { 103, 104, 105, 106, 107 }
 map.go_to(108)
 map.start()
 flows.wait_for_screen "SportsBefore"

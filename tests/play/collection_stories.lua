@@ -18,12 +18,8 @@ local function entries()
 end
 
 flows.to_home()
-for _, stage in ipairs { 102, 103, 104, 105 } do store_clear(stage) end
-map.reload()
-map.settle()
-flows.press "Bar/Collection"
-flows.wait_for_screen "Collection"
-wait(0.6)
+map.clear_stages { 102, 103, 104, 105 }
+map.open_collection()
 flows.press "Story"
 flows.wait_for_screen "CollectionStory"
 wait(0.6)

@@ -43,6 +43,20 @@ function map.reload()
   flows.wait_for_screen "HomeSequence"
 end
 
+--- Stores each stage of the list as cleared, and builds the map anew to show it.
+function map.clear_stages(stages)
+  for _, stage in ipairs(stages) do store_clear(stage) end
+  map.reload()
+  map.settle()
+end
+
+--- Opens the collection from the map's bar, and lets its hub settle.
+function map.open_collection()
+  flows.press "Bar/Collection"
+  flows.wait_for_screen "Collection"
+  wait(0.6)
+end
+
 --- Leaves the title of a new save for the map, with the first stage just cleared.
 function map.skip_first_match()
   flows.to_title()
