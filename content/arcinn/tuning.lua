@@ -64,8 +64,10 @@ assets["Parameter/Arcinn/ArcinnParameter"] = { type = "Json", value = {
     preStart = camera{ back = 0.34, at = { 0, 0.085, 0 }, offset = { 0, 0.07, 0 }, angle = { 6, 148, 0 }, fovy = 42 },
     preStart2 = camera{ front = 2, back = 0.62, at = { 0, 0.03, 0 }, offset = { -0.1, 0.17, 0 }, angle = { 0, 14, 0 },
       fovy = 44, blend = 2.6 },
-    ready = camera{ front = 3, back = 0.5, at = { 0, 0.02, 0 }, offset = { -0.09, 0.16, 0 }, angle = { 0, 10, 0 },
-      fovy = 40 },
+    -- Over the archer's right shoulder, near enough to the line of the shot that the archer and his target both stand
+    -- inside the frame, the target large enough to read its rings. The aim's camera sits on the same side, so the
+    -- blend into it never passes through his head.
+    ready = camera{ front = 3, back = 0.7, offset = { 0.08, 0.15, 0 }, angle = { 0, -6, 0 }, fovy = 32 },
     input = camera{ front = 7, back = 0.1, at = { 0, -0.3, 0 }, offset = { 0.05, 0.07, 0 }, fovy = 16, blend = 0.5 },
     special = camera{ back = 0.4, at = { 0, 0.2, 0 }, offset = { 0, 0.15, 0 }, fovy = 30 },
     special2 = camera{ front = 5, back = 0.4, at = { 0, 0.2, 0 }, offset = { 0, 0.15, 0 }, fovy = 70, blend = 3 },
