@@ -2,7 +2,7 @@
 -- must always lose. The claw is real bodies, and a prize knocked into a corner the carriage cannot reach may cost even
 -- an expert a quest now and then, so the average and the expert cases are played three times a round and must go as
 -- designed in most. Each host set is played: the first row has Lisse, the last the pair.
-local flows = require "flows"
+local flows, quests = require "flows", require "quests"
 
 local ROUNDS = tonumber(arg[1] or 1)
 local FIRST, LAST = 304, 604
@@ -17,20 +17,8 @@ local CASES = {
 flows.to_home()
 local failures = {}
 for _ = 1, ROUNDS do
-  for _, case in ipairs(CASES) do
-    for _, id in ipairs(case.rows) do
-      local as_designed = 0
-      for _ = 1, case.plays do
-        local result = flows.play_quest { quest = id, level = case.level, skill = case.skill }
-        print(("crane %d level %d, %s: %s"):format(id, case.level, case.skill, result.success and "won" or "lost"))
-        if result.success == case.wins then as_designed = as_designed + 1 end
-      end
-      local enough = case.skill == "idle" and as_designed == case.plays or as_designed * 2 > case.plays
-      if not enough then
-        failures[#failures + 1] = ("crane %d level %d, %s: %d of %d as designed"):format(id, case.level, case.skill,
-          as_designed, case.plays)
-      end
-    end
+  for _, failure in ipairs(quests.play_cases(CASES, { name = "crane", strict = { idle = true } })) do
+    failures[#failures + 1] = failure
   end
 end
 assert(#failures == 0, table.concat(failures, "\n"))

@@ -80,4 +80,35 @@ function quests.play(options)
   return quests.finish(options.skill, options.leave, options.watch)
 end
 
+--- Plays each case of a balance table on its rows, and returns a line for each row that did not go as designed. A case
+--- is `{ skill, level, wins, plays }` with `row`, "first" or "last" of `options.rows` (every row without it), or `rows`
+--- of its own. `options`: `rows`, first to last; `name`, which starts each line printed; `strict`, the skills that must
+--- go as designed in every play where the others need most; and `seed`, to reseed before each play, from it on.
+function quests.play_cases(cases, options)
+  local rows, failures, seed = options.rows, {}, options.seed
+  for _, case in ipairs(cases) do
+    local played = case.rows or case.row == "first" and { rows[1] } or case.row == "last" and { rows[#rows] } or rows
+    for _, id in ipairs(played) do
+      local as_designed = 0
+      for _ = 1, case.plays do
+        local seeded = ""
+        if seed then
+          reseed(seed)
+          seeded, seed = (", seed %d"):format(seed), seed + 1
+        end
+        local result = quests.play { quest = id, level = case.level, skill = case.skill }
+        print(("%s %d level %d, %s%s: %s"):format(options.name, id, case.level, case.skill, seeded,
+          result.success and "won" or "lost"))
+        if result.success == case.wins then as_designed = as_designed + 1 end
+      end
+      local strict = options.strict and options.strict[case.skill]
+      if as_designed * 2 <= case.plays or strict and as_designed < case.plays then
+        failures[#failures + 1] = ("%s %d level %d, %s: %d of %d as designed"):format(options.name, id, case.level,
+          case.skill, as_designed, case.plays)
+      end
+    end
+  end
+  return failures
+end
+
 return quests
