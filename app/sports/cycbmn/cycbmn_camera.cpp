@@ -146,23 +146,6 @@ void CycbmnCameraPlay::PostUpdateBaseTransform() {
     m_HasLastRotation = true;
 }
 
-void CycbmnCameraEdit::OnEnable() {
-    CameraNormal::OnEnable();
-    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
-    if (!main || !main->camera()) return;
-    m_OrthographicSizeOld = main->camera()->orthographicSize();
-    main->camera()->SetOrthographic(true);
-    main->camera()->SetOrthographicSize(m_OrthographicSizeCurrent);
-}
-
-void CycbmnCameraEdit::OnDisable() {
-    if (!Fwk::WorldRoot::isExistInstance()) return;
-    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
-    if (!main || !main->camera()) return;
-    main->camera()->SetOrthographicSize(m_OrthographicSizeOld);
-    main->camera()->SetOrthographic(false);
-}
-
 void CycbmnCameraEdit::SetupParameter() {
     const Ref<CycbmnWork> work = CycbmnWork::instance();
     if (!work || work->player.empty() || !work->player.front()) return;

@@ -73,16 +73,11 @@ private:
 };
 
 /// The editor's view from straight above the user's rider.
-class CycbmnCameraEdit : public CameraNormal {
-    REFLECT(CycbmnCameraEdit, CameraNormal, FIELDS(m_OrthographicSizeCurrent))
+class CycbmnCameraEdit : public CameraOrthographicEdit {
+    REFLECT(CycbmnCameraEdit, CameraOrthographicEdit)
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void SetupParameter() override;
-
-    float m_OrthographicSizeOld = 5;
-    float m_OrthographicSizeCurrent = 1;
 };
 
 /// The nine views of a BMX race.

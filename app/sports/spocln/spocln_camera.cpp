@@ -57,22 +57,6 @@ void SpoclnCameraGoal::Aim() {
     if (const Ref<SpoclnPlayer> climber = Climber()) AimAt(climber->cameraTargetPositionGoal(), AT_THE_WALL);
 }
 
-void SpoclnCameraEdit::OnEnable() {
-    CameraNormal::OnEnable();
-    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
-    if (!main || !main->camera()) return;
-    m_OrthographicSizeOld = main->camera()->orthographicSize();
-    main->camera()->SetOrthographic(true);
-    main->camera()->SetOrthographicSize(m_OrthographicSizeCurrent);
-}
-
-void SpoclnCameraEdit::OnDisable() {
-    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
-    if (!main || !main->camera()) return;
-    main->camera()->SetOrthographicSize(m_OrthographicSizeOld);
-    main->camera()->SetOrthographic(false);
-}
-
 void SpoclnCameraEdit::SetupParameter() {
     const Ref<SpoclnStadiumRoot> stadium = SpoclnStadiumRoot::Find();
     if (!stadium || !stadium->startHold()) return;

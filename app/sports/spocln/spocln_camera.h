@@ -65,16 +65,11 @@ private:
 };
 
 /// The layout editor's flat view of the wall from its start.
-class SpoclnCameraEdit : public CameraNormal {
-    REFLECT(SpoclnCameraEdit, CameraNormal, FIELDS(m_OrthographicSizeCurrent))
+class SpoclnCameraEdit : public CameraOrthographicEdit {
+    REFLECT(SpoclnCameraEdit, CameraOrthographicEdit)
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void SetupParameter() override;
-
-    float m_OrthographicSizeOld = 5;
-    float m_OrthographicSizeCurrent = 1;
 };
 
 /// The seven views of a climbing race.

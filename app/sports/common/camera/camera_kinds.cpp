@@ -2,6 +2,7 @@
 
 #include "app/sports/global/sports_debug_menu.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "framework/camera/main_camera.h"
 #include "framework/camera/world_root.h"
 #include "framework/core/time_manager.h"
@@ -10,6 +11,7 @@ namespace App::Sports {
 
 REGISTER(SportsSubCamera);
 REGISTER(CameraNormal);
+REGISTER(CameraOrthographicEdit);
 REGISTER(CameraFollowObject);
 REGISTER(CameraUseAnimator);
 
@@ -41,6 +43,24 @@ void CameraFollowObject::NoRandomShakeEnable(float totalTimerMax, float onceTime
     m_ShakeInfo.noRandomMagnitude = magnitude;
     m_ShakeInfo.isNoRandom = true;
     m_ShakeInfo.onceTimerMax = std::max(onceTimerMax, Time::TICK_SECONDS);
+}
+
+void CameraOrthographicEdit::OnEnable() {
+    CameraNormal::OnEnable();
+    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
+    if (!main || !main->camera()) return;
+    m_OrthographicSizeOld = main->camera()->orthographicSize();
+    main->camera()->SetOrthographic(true);
+    main->camera()->SetOrthographicSize(m_OrthographicSizeCurrent);
+}
+
+void CameraOrthographicEdit::OnDisable() {
+    // At the end of the match the world may have gone first.
+    if (!Fwk::WorldRoot::isExistInstance()) return;
+    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
+    if (!main || !main->camera()) return;
+    main->camera()->SetOrthographicSize(m_OrthographicSizeOld);
+    main->camera()->SetOrthographic(false);
 }
 
 CameraFollowObject::Framing CameraFollowObject::Frame(Vec3 position, Quat rotation, const CameraRecord& record) {

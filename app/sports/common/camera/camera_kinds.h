@@ -46,6 +46,20 @@ private:
     void Compute() final;
 };
 
+/// An editor's flat view: while it is on, the main camera draws orthographically at `m_OrthographicSizeCurrent`, and
+/// goes back to its perspective and its former size when the shot is switched off.
+class CameraOrthographicEdit : public CameraNormal {
+    REFLECT(CameraOrthographicEdit, CameraNormal, FIELDS(m_OrthographicSizeCurrent))
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float m_OrthographicSizeOld = 5;
+    float m_OrthographicSizeCurrent = 1;
+};
+
 /// A shot placed in the frame of a target. A derived class writes the fields in `PreSetupParameter`, and may adjust
 /// the outcome in `PostSetupParameter`.
 class CameraFollowObject : public SportsSubCamera {
