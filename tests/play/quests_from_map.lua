@@ -3,20 +3,10 @@
 local flows = require "flows"
 local map = require "map"
 
---- Stores the clears of every slot before `target`, so that it opens.
-local function open_up_to(target)
-  for area = 1, 7 do
-    for id = area * 100 + 1, area * 100 + 39 do
-      if id == target or slot(target).open then return end
-      if slot(id) and not slot(id).clear then store_clear(id) end
-    end
-  end
-end
-
 map.skip_first_match()
 flows.to_home()
 for _, id in ipairs { 104, 204, 304, 308 } do
-  open_up_to(id)
+  map.open_up_to(id)
   map.reload()
   flows.to_home()
   assert(slot(id).open, id .. " did not open")

@@ -50,6 +50,17 @@ function map.clear_stages(stages)
   map.settle()
 end
 
+--- Stores the clears of every slot before `target` in the campaign's order, so that it opens; the map shows them once
+--- it is built anew.
+function map.open_up_to(target)
+  for area = 1, 7 do
+    for id = area * 100 + 1, area * 100 + 39 do
+      if id == target or slot(target).open then return end
+      if slot(id) and not slot(id).clear then store_clear(id) end
+    end
+  end
+end
+
 --- Opens the collection from the map's bar, and lets its hub settle.
 function map.open_collection()
   flows.press "Bar/Collection"

@@ -3,15 +3,6 @@
 -- tools/scripts/compare_builds.sh.
 local flows, map = require "flows", require "map"
 
-local function open_up_to(target)
-  for area = 1, 7 do
-    for id = area * 100 + 1, area * 100 + 39 do
-      if id == target or slot(target).open then return end
-      if slot(id) and not slot(id).clear then store_clear(id) end
-    end
-  end
-end
-
 local function show(value)
   if type(value) ~= "table" then return tostring(value) end
   local keys = {}
@@ -26,7 +17,7 @@ map.skip_first_match()
 flows.to_home()
 for index, stage in ipairs { { 102, "average" }, { 302, "average" }, { 111, "expert" }, { 104, "average" } } do
   local id, skill = stage[1], stage[2]
-  open_up_to(id)
+  map.open_up_to(id)
   map.reload()
   flows.to_home()
   reseed(index)
