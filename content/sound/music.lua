@@ -13,7 +13,7 @@ end
 
 -- The long jump's music follows the attempt: it claps along during the warm-up, as loud as "Volume" says, then moves
 -- to the tune, where "Crossfade" brings in the whole band.
-local CLAPPING, FULL_BAND = { band = "clapping", form = "A" }, { band = "showdown", full = true, level = -21 }
+local CLAPPING, FULL_BAND = { band = "clapping", form = "A" }, { band = "showdown", full = true, level = -23 }
 local function long_jump_in_blocks()
   local volume = { name = "Volume", initial = 1, curve = { { 0, 0.15 }, { 1, 1 } } }
   local function crossfade(from, to) return { name = "Crossfade", curve = { { 0, from }, { 0.5, 0.7 }, { 1, to } } } end
@@ -41,9 +41,9 @@ sheets.bgm_inapp = {
   JINGLE_RIVAL = piece("enter_the_rival", { full = true }),
   JINGLE_BOSS = piece("enter_the_guild", { full = true }),
   RESULT_CLEAR = piece("lap_of_honour"),
-  RESULT_FAILED = piece("run_down", { level = -25 }),
-  STORY_NORMAL = piece("small_talk", { level = -25 }),
-  STORY_KINPAKU = piece("stopped_hands", { level = -25 }),
+  RESULT_FAILED = piece("run_down", { level = -24 }),
+  STORY_NORMAL = piece("small_talk", { level = -23 }),
+  STORY_KINPAKU = piece("stopped_hands", { level = -23 }),
   STORY_HAPPY = piece("bunting", { level = -24 }),
   ATH10N_MAIN = piece("sprint"), ATH10N_READY = ready, ATH10N_GOAL = goal,
 }

@@ -1,3 +1,4 @@
+#include "app/sound/cri_sound_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/recording.h"
 #include "tools/playtest/script.h"
@@ -39,6 +40,11 @@ Value StopRecording(const Arguments&) {
     return heard;
 }
 
+/// `play_music(id)`: starts the tune of that row of the table "bgm" as a screen starts it.
+void PlayMusic(const Arguments& arguments) {
+    App::CRISoundManager::instance().PlayBGM(arguments[0].AsInt());
+}
+
 /// `render_alone(n, file, seconds)`: the nth cue of the last recording played again alone, as it sounded at its
 /// loudest, for at most so many seconds.
 void RenderAlone(const Arguments& arguments) {
@@ -50,7 +56,8 @@ void RenderAlone(const Arguments& arguments) {
 const bool DEFINED = Define({{"sounds", Sounds},
                              {"record_sound", RecordSound},
                              {"stop_recording", StopRecording},
-                             {"render_alone", RenderAlone}});
+                             {"render_alone", RenderAlone},
+                             {"play_music", PlayMusic}});
 
 }  // namespace
 }  // namespace Playtest

@@ -1,9 +1,9 @@
 -- Records what the player hears on the title, the map and one match of each event and quest, for
 -- tools/scripts/check_sound.sh to measure:
 --     build/bin/playtest tests/play/tools/sound_mix.lua FOLDER [SCREEN...]
--- A screen is "title", "map", a sport's name ("Ath10n") or a quest's id ("quest104"); all of them by default. For each
--- screen it leaves the mix as SCREEN.wav, every cue that sounded in it played again alone as SCREEN.N.CUE.wav, and
--- the list of those cues, with the seconds at which each began and ended, as SCREEN.cues.tsv.
+-- A screen is "title", "map", "music" (every tune), a sport's name ("Ath10n") or a quest's id ("quest104"); all of them
+-- by default. For each screen it leaves the mix as SCREEN.wav, every cue that sounded in it played again alone as
+-- SCREEN.N.CUE.wav, and the list of those cues, with the seconds at which each began and ended, as SCREEN.cues.tsv.
 local flows, map, matches = require "flows", require "map", require "matches"
 
 local folder = assert(arg[1], "usage: sound_mix.lua FOLDER [SCREEN...]")
@@ -66,6 +66,14 @@ local PLAYS = {
   title = function()
     wait(10)
   end,
+  -- Every tune of the table, each started as a screen starts it, for what no screen above reaches: the story, the
+  -- bosses, the rivals and the collection's albums.
+  music = function()
+    for _, row in ipairs(master_rows("bgm")) do
+      play_music(row.id)
+      wait(0.1)
+    end
+  end,
   map = function()
     flows.to_home()
     wait(10)
@@ -89,7 +97,7 @@ end
 
 local screens = { table.unpack(arg, 2) }
 if #screens == 0 then
-  screens = { "title", "map" }
+  screens = { "title", "map", "music" }
   for _, name in ipairs(EVENTS) do screens[#screens + 1] = name end
   for _, id in ipairs(QUESTS) do screens[#screens + 1] = "quest" .. id end
 end
