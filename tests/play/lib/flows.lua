@@ -121,13 +121,18 @@ local FIRST_RUN = {
   UserNameInput = function() flows.press "Decide" end,
   ZorCountrySelect = flows.choose_first_country,
   StartupStory = flows.pass_story,
-  SportsSequence = function() require("matches").run_bot "average" end,
 }
 
+--- The skill of the bot that plays the first run's match.
+local first_run_skill = "average"
+FIRST_RUN.SportsSequence = function() require("matches").run_bot(first_run_skill) end
+
 --- From start-up through whatever is left of the first run, until the screen `options.to` has been reached: by default,
---- the map. Returns the screens from the title on that asked for something, in order.
+--- the map. Its match is played at `options.skill`, by default "average". Returns the screens from the title on that
+--- asked for something, in order.
 function flows.first_run(options)
   local to, asked, answered = (options or {}).to or "HomeSequence", {}, nil
+  first_run_skill = (options or {}).skill or "average"
   while true do
     local screen = wait_for(function()
       local current, changing = sequence()
