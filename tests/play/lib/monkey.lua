@@ -2,6 +2,7 @@
 local flows = require "flows"
 local map = require "map"
 local matches = require "matches"
+local quests = require "quests"
 
 local monkey = {}
 
@@ -83,6 +84,38 @@ local function drag()
   swipe(x, y, random(-50, WIDTH + 50), random(-50, HEIGHT + 50), random() * 0.4)
 end
 
+--- Taps the clickable control whose path ends so, if there is one.
+local function press_if(ending)
+  for _, entry in ipairs(controls()) do
+    if entry.path:sub(-#ending) == ending then
+      tap(entry)
+      return true
+    end
+  end
+end
+
+--- What a player does to a match or quest under way: pause and resume, leave while paused, restart (or think better
+--- of it), or close the window with the back key. Elsewhere, a tap.
+local function interrupt()
+  local state = match() or quest()
+  if not state or not state.playing or select(2, sequence()) then return tap(on_control()) end
+  if not (press_if "Pause/Pause" or press_if "UIButtonPause/Pause") then return tap(on_control()) end
+  step(random(1, 40))
+  local roll = random(6)
+  if roll == 1 then
+    leave_and_return()
+  elseif roll == 2 then
+    back()
+  elseif roll <= 4 then
+    if press_if "Window/Retry" or press_if "Restart" then
+      step(random(2, 30))
+      press_if(random(4) == 1 and "Buttons/No" or "Yes")
+    end
+  end
+  step(random(1, 20))
+  press_if "Resume"
+end
+
 local function tap_and_back()
   touch(0, on_control())
   step()
@@ -91,17 +124,21 @@ local function tap_and_back()
   back()
 end
 
---- Chance alone seldom ends a race, and would never see what follows one.
+local function is_paused() return ((match() or quest()) or {}).paused end
+
+--- Chance alone seldom ends a race or a quest, and would never see what follows one.
 local function play_properly()
   lift_all()
-  local state = match()
-  if not state or not state.playing or state.paused or select(2, sequence()) then return end
+  local state, runner = match(), matches
+  if not state then state, runner = quest(), quests end
+  if not state or not state.playing or state.paused or state.result or select(2, sequence()) then return end
   local stop = now() + random(60, 1800)
-  matches.run_bot(pick { "idle", "average", "expert" }, function() return now() > stop or (match() or {}).paused end)
+  runner.run_bot(pick { "idle", "average", "expert" }, function() return now() > stop or is_paused() end)
 end
 
 local ACTIONS = {
-  { 34, function() tap(on_control()) end },
+  { 30, function() tap(on_control()) end },
+  { 4, interrupt },
   { 8, function() tap(anywhere()) end },
   { 6, drum },
   { 8, drag },
@@ -127,12 +164,30 @@ end
 
 --- What the game offers now. It differs from moment to moment as long as the game answers.
 local function situation()
-  local parts = { sequence(), (home() or {}).state or "", (match() or {}).phase or "" }
+  local parts = { sequence(), (home() or {}).state or "", (match() or {}).phase or "", (quest() or {}).state or "" }
   for _, entry in ipairs(controls()) do parts[#parts + 1] = entry.path end
   return table.concat(parts, " ")
 end
 
---- Plays for that many ticks. A fault, or a screen that no longer answers, is an error. `seen` gets the ticks by screen.
+--- Where the monkey is: the sport and phase of a match, the screen of a quest, or the screen.
+local function place()
+  local state, screen = match(), sequence()
+  if state then return state.sport .. " " .. (state.phase or "loading") end
+  return (quest() or {}).sequence or screen
+end
+
+--- The events and quests that the monkey has seen under way, by sport and quest screen, as ticks.
+monkey.played = {}
+
+local function note_play(ticks)
+  local state = match() or quest()
+  if state and state.playing then
+    local name = state.sport or state.sequence
+    monkey.played[name] = (monkey.played[name] or 0) + ticks
+  end
+end
+
+--- Plays for that many ticks. A fault, or a screen that no longer answers, is an error. `seen` gets the ticks by place.
 function monkey.play(ticks, seen)
   local stop, answered, settled, last = now() + ticks, now(), now(), nil
   local patience = random(2)
@@ -150,9 +205,11 @@ function monkey.play(ticks, seen)
     assert(now() - settled < LONGEST_CHANGE, "the screen does not open")
     assert(now() - answered < LONGEST_SILENCE, "the screen no longer answers: " .. current)
     assert(not current:find "UISportsWindowPause" or (match() or {}).paused, "the match runs behind the pause window")
+    assert(not current:find "UIWindowPause/" or not quest() or quest().paused, "the quest runs behind the pause window")
+    note_play(now() - before)
     if seen then
-      local place = (match() or {}).phase or screen
-      seen[place] = (seen[place] or 0) + now() - before
+      local where = place()
+      seen[where] = (seen[where] or 0) + now() - before
     end
   end
   lift_all()
@@ -161,10 +218,23 @@ end
 --- The last names in the paths of the controls that lead towards the map.
 local WAYS_OUT = { Ok = 1, Yes = 1, No = 1, Close = 1, Skip = 1, End = 1, Next = 1, Agree = 1, Decide = 1, Start = 1 }
 
+--- Leaves a match or quest under way by its pause window, as a player who has had enough does.
+local function give_up()
+  if not (press_if "Pause/Pause" or press_if "UIButtonPause/Pause") then return end
+  step(20)
+  if press_if "Retire" then
+    step(20)
+    press_if "Yes"
+  end
+end
+
 local function step_towards_map()
   local state, screen, changing = match(), sequence()
-  if state and state.playing and not state.paused and not changing then
-    return matches.run_bot("expert", function() return (match() or {}).paused end)
+  local runner = matches
+  if not state then state, runner = quest(), quests end
+  if state and state.playing and not state.paused and not state.result and not changing then
+    if random(3) == 1 then return give_up() end
+    return runner.run_bot("expert", is_paused)
   end
   local ways = {}
   for _, entry in ipairs(controls()) do
@@ -225,6 +295,45 @@ local function enter_race()
   end, 30, "the match to load")
 end
 
+--- The open sports by name.
+local function sports()
+  local names = {}
+  for id = 1, 99 do
+    local each = sport(id)
+    if each and each.open then names[#names + 1] = each.name end
+  end
+  return names
+end
+
+--- The screen of each type of quest row.
+local QUEST_SCREENS = { "QuestPelmanism", "QuestQuiz", "QuestLineDefense", "QuestJumpHopper", "QuestElectronicLock",
+  "QuestCraneGame" }
+
+--- The quest stages of each quest screen, by screen, and the screens in order of type.
+local function quest_stages()
+  local by_kind, kinds = {}, {}
+  for _, row in ipairs(master_rows "quest") do
+    local kind = assert(QUEST_SCREENS[row.type], "a quest of an unknown type")
+    if not by_kind[kind] then by_kind[kind] = {} end
+    table.insert(by_kind[kind], row.id)
+  end
+  for _, kind in ipairs(QUEST_SCREENS) do
+    if by_kind[kind] then kinds[#kinds + 1] = kind end
+  end
+  return by_kind, kinds
+end
+
+local function enter_match(boot)
+  matches.boot(boot)
+  wait_for(function() return (match() or {}).phase end, 60, "the match to start")
+end
+
+local function enter_quest(ids)
+  wait_for(function() return not select(2, sequence()) end, 60, "the screen to open")
+  boot_quest { quest = pick(ids), level = random(0, 2) }
+  quests.wait_for_quest()
+end
+
 --- Roads from the map at rest to where the monkey is let loose.
 monkey.STARTS = {
   title = function() open "Title" end,
@@ -255,5 +364,29 @@ monkey.STARTS = {
     flows.wait_for_screen "Collection"
   end,
 }
+
+--- The starting points of every event, quest and kind of boss, added to `STARTS`: each event as a match of its own,
+--- sometimes its Extra, against any level; each quest screen at one of its stages and any level; a boss of each kind
+--- in any event. Returns their names in order.
+function monkey.add_event_starts()
+  local added, names = {}, sports()
+  for _, name in ipairs(names) do
+    added[#added + 1] = "event:" .. name
+    monkey.STARTS[added[#added]] = function()
+      enter_match { sport = name, com_level = random(0, 99), extra = random(4) == 1 }
+    end
+  end
+  local by_kind, kinds = quest_stages()
+  for _, kind in ipairs(kinds) do
+    added[#added + 1] = "quest:" .. kind
+    monkey.STARTS[added[#added]] = function() enter_quest(by_kind[kind]) end
+  end
+  for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+    added[#added + 1] = "boss:" .. boss
+    monkey.STARTS[added[#added]] = function() enter_match { sport = pick(names), boss = boss } end
+  end
+  monkey.EVENTS, monkey.QUESTS = names, kinds
+  return added
+end
 
 return monkey
