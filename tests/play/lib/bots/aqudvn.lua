@@ -144,6 +144,10 @@ return function(skill)
         touches.hold(X, Y, 0.05)
         return false
       end, 30, "the next end")
+    elseif p and p.m_IsGoal and p.m_StateName ~= "Finish" then
+      -- Taken over after an entry, while the look-back waits for its tap.
+      wait(0.5)
+      touches.hold(X, Y, 0.05)
     end
   end
 end
