@@ -77,6 +77,22 @@ void RemoveStaleTemporaries(const Path& folder) {
     }
 }
 
+/// Frees a file's place for `Replace`: a folder where the file belongs, or a file where one of its folders below the
+/// user folder belongs, would refuse every write, and is set aside.
+void ClearPlace(const Path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) SetAside(path);
+    const Path inside = std::filesystem::absolute(path).lexically_relative(std::filesystem::absolute(userFolder()));
+    if (inside.empty() || *inside.begin() == "..") return;
+    Path folder = userFolder();
+    for (auto part = inside.begin(); std::next(part) != inside.end(); ++part) {
+        folder /= *part;
+        if (std::filesystem::exists(folder, ignored) && !std::filesystem::is_directory(folder, ignored)) {
+            return SetAside(folder);
+        }
+    }
+}
+
 }  // namespace
 
 Path DefaultUserFolder() {
@@ -116,6 +132,7 @@ ReadResult Read(const Path& path) {
 }
 
 void Replace(const Path& path, std::string_view bytes) {
+    ClearPlace(path);
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
     const Path temporary = path.string() + TEMPORARY_EXTENSION;
@@ -133,6 +150,14 @@ void Replace(const Path& path, std::string_view bytes) {
 
 void Remove(const Path& path) {
     std::filesystem::remove(path);
+}
+
+void SetAside(const Path& path) {
+    if (!std::filesystem::exists(path)) return;
+    Path aside = path.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path.string(), number);
+    std::filesystem::rename(path, aside);
 }
 
 void InjectFailure(std::function<bool(Step, const Path&)> shouldFail) {

@@ -32,6 +32,9 @@ ReadResult Read(const Path& path);
 void Replace(const Path& path, std::string_view bytes);
 /// A file that is not there is no error.
 void Remove(const Path& path);
+/// Keeps what stands at `path` under the name `path.damaged` (or `.damaged2` and on, when that is taken), which frees
+/// the place; nothing when nothing stands there.
+void SetAside(const Path& path);
 
 enum class Step { Read, Create, Write, Sync, Rename };
 /// For tests: a step fails, as on a bad disk, whenever `shouldFail` says so. An empty function ends that.

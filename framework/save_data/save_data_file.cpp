@@ -14,13 +14,6 @@ void ReplaceIfDifferent(const std::string& path, const std::string& bytes) {
     if (!old || old.bytes != bytes) Files::Replace(path, bytes);
 }
 
-void MoveAside(const std::string& path) {
-    if (!std::filesystem::exists(path)) return;
-    std::string aside = path + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    std::filesystem::rename(path, aside);
-}
-
 /// Whether `copy` is `original` with a damaged cipher block, which may still parse: noise fits inside any quoted name.
 /// A change that was saved alters every later block, so copies that differ and end alike are one document, and the
 /// noise is in the one that takes more bytes as UTF-8.
@@ -115,8 +108,8 @@ void SaveDataFile::Save() {
 }
 
 void SaveDataFile::SetDamagedFilesAside() {
-    MoveAside(filepath());
-    MoveAside(filepath2());
+    Files::SetAside(filepath());
+    Files::SetAside(filepath2());
     m_MustSetAside = false;
 }
 

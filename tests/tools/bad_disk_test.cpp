@@ -80,6 +80,30 @@ std::string OtherShape(const std::string&) {
     return R"(["quality", 2])";
 }
 
+/// What may befall the place of a file rather than its bytes: it goes, a folder stands there, or it runs on too long.
+struct Mishap {
+    const char* name;
+    void (*befall)(const Files::Path& path, const std::string& bytes);
+};
+
+void Vanish(const Files::Path& path, const std::string&) {
+    std::filesystem::remove_all(path);
+}
+void FolderInstead(const Files::Path& path, const std::string& bytes) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path / "inside");
+    Files::Replace(path / "inside" / "file", bytes);
+}
+void TooLong(const Files::Path& path, const std::string& bytes) {
+    Files::Replace(path, bytes + bytes);
+}
+void TrailingZeros(const Files::Path& path, const std::string& bytes) {
+    Files::Replace(path, bytes + std::string(4096, '\0'));
+}
+
+const Mishap MISHAPS[] = {
+    {"missing", Vanish}, {"a folder", FolderInstead}, {"twice as long", TooLong}, {"zeros after", TrailingZeros}};
+
 const Damage DAMAGES[] = {
     {"cut short", CutShort, CutShort}, {"a flipped byte", FlipAByte, FlipTheFirstByte}, {"empty", Empty, Empty},
     {"garbage", Garbage, Garbage},     {"another version", OtherBuild, OtherShape},
@@ -179,6 +203,53 @@ TEST_F(BadDisk, EachKindOfDamageToBothCopiesIsToldAndTheFilesAreKept) {
         else
             EXPECT_EQ(CountSetAside(), aside + saveFiles) << "every save file is kept";
     }
+}
+
+TEST_F(BadDisk, AFileThatIsGoneTooLongOrAFolderIsMendedFromItsCopy) {
+    for (const Mishap& mishap : MISHAPS) {
+        for (const bool primary : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", mishap.name, primary ? "primary files" : "backups"));
+            for (const auto& [bytes, path] : m_Files) {
+                Files::Replace(path, Files::Read(m_Sound.at(path)).bytes);
+                if (path.filename() != PREFERENCES && IsPrimary(path) == primary) mishap.befall(path, bytes);
+            }
+            const std::string said = Start();
+            EXPECT_THAT(said, HasSubstr(PROGRESS));
+            EXPECT_THAT(said, Not(HasSubstr("starts afresh")));
+            for (const auto& [bytes, path] : m_Files) EXPECT_TRUE(Files::Read(path).bytes == bytes) << path;
+            EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr(RESTORED))));
+        }
+    }
+}
+
+TEST_F(BadDisk, EachMishapToBothCopiesStartsAfreshAndTheGameSavesAgain) {
+    for (const Mishap& mishap : MISHAPS) {
+        SCOPED_TRACE(mishap.name);
+        for (const auto& [bytes, path] : m_Files) mishap.befall(path, bytes);
+        EXPECT_THAT(Start("progress"), HasSubstr(PROGRESS));
+        EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr(RESTORED)), Not(HasSubstr(SETTINGS_LOST))));
+        for (const auto& [bytes, path] : m_Files) Files::Replace(path, Files::Read(m_Sound.at(path)).bytes);
+    }
+}
+
+TEST_F(BadDisk, TheSaveFolderGoneOrAFileInItsPlaceStartsAfreshAndSavesAgain) {
+    const Files::Path folder = m_Files.begin()->second.parent_path();
+    for (const Mishap& mishap : {MISHAPS[0], Mishap{"a file", [](const Files::Path& path, const std::string&) {
+                                                        std::filesystem::remove_all(path);
+                                                        Files::Replace(path, "not a folder");
+                                                    }}}) {
+        SCOPED_TRACE(mishap.name);
+        mishap.befall(folder, "");
+        EXPECT_THAT(Start(), HasSubstr("cleared false, "));
+        EXPECT_THAT(Start("progress"), HasSubstr(PROGRESS));
+        EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr(RESTORED))));
+    }
+}
+
+TEST_F(BadDisk, AFolderInThePlaceOfTheJournalIsSetAsideAndChangesNothing) {
+    FolderInstead(m_Files.begin()->second.parent_path() / std::to_string(Fwk::HashSaveName("SaveTogether")), "");
+    EXPECT_THAT(Start("progress"), AllOf(HasSubstr(PROGRESS), Not(HasSubstr(RESTORED))));
+    EXPECT_THAT(Start(), HasSubstr(PROGRESS));
 }
 
 TEST_F(BadDisk, WithNoSoundCopyTheGameSaysSoOnceAndStartsAfresh) {

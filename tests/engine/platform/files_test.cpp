@@ -41,6 +41,22 @@ TEST(Files, TheUserFolderLosesWhatAKilledReplaceLeftAndKeepsTheRest) {
     EXPECT_EQ(Files::Read(folder.path() / "preferences.json.tmp").status, Files::ReadResult::Status::Missing);
 }
 
+TEST(Files, AReplacementSetsAsideAFolderInTheFilesPlaceAndAFileInItsFoldersPlace) {
+    const Files::TempFolder folder;
+    Files::SetUserFolder(folder.path());
+    const Files::Path file = folder.path() / "saves/record";
+    Files::Replace(file / "inside", "kept");
+    Files::Replace(file, "new");
+    EXPECT_EQ(Files::Read(file).bytes, "new");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged/inside").bytes, "kept");
+
+    std::filesystem::remove_all(file.parent_path());
+    Files::Replace(file.parent_path(), "a file where a folder belongs");
+    Files::Replace(file, "newer");
+    EXPECT_EQ(Files::Read(file).bytes, "newer");
+    EXPECT_EQ(Files::Read(folder.path() / "saves.damaged").bytes, "a file where a folder belongs");
+}
+
 TEST(Preferences, KeepWhatWasSavedAndSurviveADamagedFile) {
     const Files::TempFolder folder;
     Files::SetUserFolder(folder.path());
