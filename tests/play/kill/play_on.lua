@@ -78,14 +78,20 @@ local function target_stages()
   return stages
 end
 
---- Enters a stage as the map does, plays it to its result, lingers there a moment and leaves it.
+--- Stays on a result as a player reads it, a few seconds by the wall clock, so that a kill aimed at it lands there.
+local function linger()
+  local until_ms = clocks().wall + 2000 + math.random() * 3000
+  while clocks().wall < until_ms do step() end
+end
+
+--- Enters a stage as the map does, plays it to its result, lingers there and leaves it.
 local function play_from_anywhere(id, skill)
   results.enter(id)
   results.start_match()
   doing(("%s play, stage %d at %s"):format(target, id, skill))
   matches.finish(skill)
   doing(("%s result, stage %d"):format(target, id))
-  wait(math.random() * 3)
+  linger()
   flows.leave_result()
   map.settle()
 end
@@ -99,7 +105,7 @@ local function quest_from_anywhere(id, skill)
   quests.run_bot(skill)
   wait_for(function() return select(2, last_quest()) > before end, 10, "the result")
   doing(("%s result, quest %d"):format(target, id))
-  wait(math.random() * 3)
+  linger()
   quests.leave()
   map.settle()
 end

@@ -323,15 +323,23 @@ local function quest_stages()
   return by_kind, kinds
 end
 
+--- Boots a match and lets the monkey loose once it is under way, or, against a boss, as soon as its phase begins.
 local function enter_match(boot)
   matches.boot(boot)
-  wait_for(function() return (match() or {}).phase end, 60, "the match to start")
+  if boot.boss then return wait_for(function() return (match() or {}).phase end, 60, "the match to start") end
+  matches.wait_for_play()
+  note_play(1)
 end
 
 local function enter_quest(ids)
   wait_for(function() return not select(2, sequence()) end, 60, "the screen to open")
   boot_quest { quest = pick(ids), level = random(0, 2) }
   quests.wait_for_quest()
+  wait_for(function()
+    if quest().tutorial then quests.close_tutorial() end
+    return quest().playing
+  end, 60, "the quest to be under way")
+  note_play(1)
 end
 
 --- Roads from the map at rest to where the monkey is let loose.
