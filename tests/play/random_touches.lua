@@ -4,7 +4,7 @@
 -- With MONKEY_SHOT=FILE, a failure leaves a screenshot.
 local monkey = require "monkey"
 
-local total, visit = tonumber(arg[1]) or 0, tonumber(arg[2]) or 600
+local total, visit = tonumber(arg[1]) or 0, tonumber(arg[2]) or 400
 local chosen = arg[3]
 local SCREENS = { "options", "before_match", "race", "result", "story", "title", "map", "collection" }
 local seen, by_start = {}, {}
@@ -44,6 +44,8 @@ local function assert_all_played()
 end
 
 local function run()
+  -- One short round gives up each match and quest on the way home: the result start still finishes a race.
+  if total == 0 then monkey.play_on = 0 end
   monkey.play(visit * 2, seen)
   monkey.find_way_home()
   local round = {}

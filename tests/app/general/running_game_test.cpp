@@ -71,14 +71,14 @@ TEST_F(RunningGame, ALossThatTookTheLanguageIsToldInTheDevicesOwn) {
 
 TEST_F(RunningGame, ASaveThatFailsInPlayIsToldWithoutStoppingIt) {
     AppSaveData::FlushToDisk();
-    std::filesystem::remove_all(userFolder() / AppSaveData::DIR_NAME);
-    Files::Replace(userFolder() / AppSaveData::DIR_NAME, "in the folder's way");
+    Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; });
     Save::SetToken(77);
     Step();
     // The writer's thread may be slow to run on a busy machine; what is tested is what the game does once it has.
     Fwk::SaveDataWriter::instance().Drain();
+    Files::InjectFailure({});
     EXPECT_TRUE(StepUntil([] { return Shows(TEXT_FAILED); }, 1));
-    EXPECT_FALSE(Shows(TEXT_FULL)) << "a file in the folder's way is no full disk";
+    EXPECT_FALSE(Shows(TEXT_FULL)) << "a failing disk is no full disk";
     EXPECT_TRUE(StepUntil([] { return !Shows(TEXT_FAILED); }));
 }
 

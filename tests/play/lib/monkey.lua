@@ -218,6 +218,9 @@ end
 --- The last names in the paths of the controls that lead towards the map.
 local WAYS_OUT = { Ok = 1, Yes = 1, No = 1, Close = 1, Skip = 1, End = 1, Next = 1, Agree = 1, Decide = 1, Start = 1 }
 
+--- How often a calm player finishes a match or quest under way, rather than giving it up from the pause window.
+monkey.play_on = 2 / 3
+
 --- Leaves a match or quest under way by its pause window, as a player who has had enough does.
 local function give_up()
   if not (press_if "Pause/Pause" or press_if "UIButtonPause/Pause") then return end
@@ -233,7 +236,7 @@ local function step_towards_map()
   local runner = matches
   if not state then state, runner = quest(), quests end
   if state and state.playing and not state.paused and not state.result and not changing then
-    if random(3) == 1 then return give_up() end
+    if random() >= monkey.play_on then return give_up() end
     return runner.run_bot("expert", is_paused)
   end
   local ways = {}
