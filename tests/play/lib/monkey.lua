@@ -10,6 +10,8 @@ local WIDTH, HEIGHT = 750, 1334
 local FINGERS = 3
 --- In ticks: how long a screen may take to open, and how long it may offer the same controls whatever is done to it.
 local LONGEST_CHANGE, LONGEST_SILENCE = 20 * 60, 120 * 60
+--- In ticks: how long a window may go on closing over a game that has resumed.
+local LONGEST_FADE = 30
 local TEXTS = { "a", "Tavrin ", "\b", ("\b"):rep(20), "\n", "   ", "<b>", "</color>", "{0}", "%s", '"\\', "時計", "😀", ("W"):rep(40) }
 
 local random = math.random
@@ -189,7 +191,7 @@ end
 
 --- Plays for that many ticks. A fault, or a screen that no longer answers, is an error. `seen` gets the ticks by place.
 function monkey.play(ticks, seen)
-  local stop, answered, settled, last = now() + ticks, now(), now(), nil
+  local stop, answered, settled, resumed, last = now() + ticks, now(), now(), now(), nil
   local patience = random(2)
   while now() < stop do
     local before = now()
@@ -204,8 +206,11 @@ function monkey.play(ticks, seen)
     if not changing or #controls() > 0 then settled = now() end
     assert(now() - settled < LONGEST_CHANGE, "the screen does not open")
     assert(now() - answered < LONGEST_SILENCE, "the screen no longer answers: " .. current)
-    assert(not current:find "UISportsWindowPause" or (match() or {}).paused, "the match runs behind the pause window")
-    assert(not current:find "UIWindowPause/" or not quest() or quest().paused, "the quest runs behind the pause window")
+    -- The window may still be fading out as play resumes; it may not stand over it.
+    local sports_pause = current:find "UISportsWindowPause" and not (match() or {}).paused
+    local quest_pause = current:find "UIWindowPause/" and quest() and not quest().paused
+    if not (sports_pause or quest_pause) then resumed = now() end
+    assert(now() - resumed < LONGEST_FADE, ("the %s runs behind the pause window"):format(sports_pause and "match" or "quest"))
     note_play(now() - before)
     if seen then
       local where = place()
