@@ -135,7 +135,11 @@ local function play_properly()
   if not state then state, runner = quest(), quests end
   if not state or not state.playing or state.paused or state.result or select(2, sequence()) then return end
   local stop = now() + random(60, 1800)
-  runner.run_bot(pick { "idle", "average", "expert" }, function() return now() > stop or is_paused() end)
+  local skill = pick { "idle", "average", "expert" }
+  local watch = function() return now() > stop or is_paused() end
+  -- The quests' bots play from a quest's start, and may lose their way in one that chance has half played.
+  if runner == quests then return pcall(runner.run_bot, skill, watch) end
+  runner.run_bot(skill, watch)
 end
 
 local ACTIONS = {
@@ -228,6 +232,7 @@ monkey.play_on = 2 / 3
 
 --- Leaves a match or quest under way by its pause window, as a player who has had enough does.
 local function give_up()
+  lift_all()
   if not (press_if "Pause/Pause" or press_if "UIButtonPause/Pause") then return end
   step(20)
   if press_if "Retire" then
@@ -242,6 +247,7 @@ local function step_towards_map()
   if not state then state, runner = quest(), quests end
   if state and state.playing and not state.paused and not state.result and not changing then
     if random() >= monkey.play_on then return give_up() end
+    if runner == quests then return pcall(runner.run_bot, "expert", is_paused) or give_up() end
     return runner.run_bot("expert", is_paused)
   end
   local ways = {}
