@@ -43,11 +43,12 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
       m_InputCombo = "InputCombo", m_InputNaviTarget = "InputNaviTarget", m_NodeRootPoints = "Top/Records",
       m_RecordPointList = "Top/Records", m_StickBase = "Stick/StickBase", m_Stick = "Stick/Stick" },
     ui.node { "Stick", fill = true, stick() },
-    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 330 }, active = false },
     score_panel(),
     hud.combo { "RotationCombo", anchor = "right", at = { -16, 120 }, active = false },
     hud.combo { "SpCombo", anchor = "top_right", at = { -16, -170 }, active = false },
     hud.combo { "InputCombo", anchor = "right", at = { -16, -10 }, active = false },
+    -- Below the ranking and between the combo cards, over the edge of the top one.
+    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 240 }, active = false },
     hud.input_navi_target { "InputNaviTarget", anchor = "bottom", at = { 120, 300 } },
   }, {
     hud.point_list { "Records", anchor = "top_left", at = { 16, -14 } },

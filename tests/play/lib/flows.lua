@@ -61,10 +61,15 @@ function flows.press_text(text)
   wait(0.3)
 end
 
---- Checks that every text fits, and keeps a picture if the script was given a folder.
+--- Checks that every text exists, has its glyphs and fits without being squeezed small (lib/screen_walk.lua), and
+--- keeps a picture if the script was given a folder.
 function flows.look(name)
   if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
-  for _, entry in ipairs(ui()) do assert(not entry.overflow, entry.path .. " overflows") end
+  local problem_of = require("screen_walk").problem_of
+  for _, entry in ipairs(ui()) do
+    local problem = problem_of(entry)
+    assert(not problem, ("%s: %s %s: %q"):format(name, entry.path, problem, entry.text))
+  end
 end
 
 --- From start-up to the title, ready for a tap. After this, `open` can lead to any screen.
