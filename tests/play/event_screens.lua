@@ -1,5 +1,6 @@
 -- Every event's own screens in the language of --locale: the before-match screen and its rules, the HUD as the expert
--- plays and the lessons that the match gives, the pause window and its how-to-play, then each lesson of the event.
+-- plays and the lessons that the match gives, the pause window and its how-to-play, each lesson of the event, and the
+-- HUD of an Extra match and of a boss's, with the boss's introduction.
 -- Texts must exist, have their glyphs and fit (lib/screen_walk.lua).
 --
 --   playtest --locale fr_FR tests/play/event_screens.lua [part=K/N] [sports=Ath10n,Badsin] [FOLDER]
@@ -9,7 +10,7 @@
 local flows, map, matches, results = require "flows", require "map", require "matches", require "results"
 local walk = require "screen_walk"
 
-local PLAY_SECONDS, PAUSE_AFTER_SECONDS = 20, 4
+local PLAY_SECONDS, PAUSE_AFTER_SECONDS, VARIANT_SECONDS = 20, 4, 10
 
 local part, count, chosen = 1, 1, nil
 for _, argument in ipairs(arg) do
@@ -76,9 +77,9 @@ local function look_at_pause(name)
   look_behind("HowToPlay", name .. "_how_to_play")
 end
 
---- The expert plays; the HUD is checked as it goes and pictured now and then, each lesson as it opens, and the pause
---- window once the play is under way. Returns whether it saw the pause window.
-local function play(name)
+--- The expert plays; the HUD is checked as it goes and pictured now and then, each lesson as it opens, and, with
+--- `pause`, the pause window once the play is under way. Returns whether it saw the pause window.
+local function play(name, seconds, pause)
   local ticks, lesson_seen, paused = 0, false, false
   matches.run_bot("expert", function()
     ticks = ticks + 1
@@ -89,13 +90,13 @@ local function play(name)
     end
     lesson_seen = now and now.tutorial
     if ticks % 300 == 120 then walk.look(name .. "_hud") end
-    if ticks == PAUSE_AFTER_SECONDS * 60 and open_pause() then
+    if pause and ticks == PAUSE_AFTER_SECONDS * 60 and open_pause() then
       look_at_pause(name)
       flows.press "Resume"
       wait(0.5)
       paused = true
     end
-    return ticks > PLAY_SECONDS * 60
+    return ticks > seconds * 60
   end)
   return paused
 end
@@ -106,7 +107,7 @@ local function walk_event(event)
   walk.look(name .. "_before")
   look_behind("Rules", name .. "_rules")
   results.start_match()
-  local paused = play(name)
+  local paused = play(name, PLAY_SECONDS, true)
   if open_pause() then
     if not paused then look_at_pause(name) end
     flows.press "Retire"
@@ -122,10 +123,40 @@ local function walk_event(event)
   walk.look_at_lessons(event.id, name)
 end
 
+--- An Extra match and a boss's, with the boss's introduction: their HUDs as the expert plays a while.
+local function walk_variants(event)
+  for _, variant in ipairs { { extra = true, name = "extra" }, { boss = "Boss", name = "boss" } } do
+    local name = event.name .. "_" .. variant.name
+    matches.boot { sport = event.name, extra = variant.extra, boss = variant.boss }
+    if variant.boss then
+      wait_for(function() local now = match(); return now and (now.phase == "BossIntroductionPhase" or now.playing) end, 30, name)
+      if match().phase == "BossIntroductionPhase" then
+        wait(3)
+        walk.look(name .. "_introduction")
+      end
+    end
+    play(name, VARIANT_SECONDS, false)
+    if open_pause() then
+      flows.press "Retire"
+      flows.press "Yes"
+    else
+      results.wait_for_buttons()
+      walk.look(name .. "_result")
+      results.leave()
+    end
+    wait_for(function() return sequence() ~= "SportsSequence" and not select(2, sequence()) end, 60, "leaving " .. name)
+  end
+  map.reload()
+  map.settle()
+end
+
 walk.check_while_stepping(30)
 flows.to_home()
 map.settle()
 local walked = events()
 assert(#walked > 0, "no event to walk")
-for _, event in ipairs(walked) do walk_event(event) end
+for _, event in ipairs(walked) do
+  walk_event(event)
+  walk_variants(event)
+end
 walk.finish()
