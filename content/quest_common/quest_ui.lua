@@ -17,8 +17,10 @@ local function opening(target, from, delay, time)
     tween.pop { target = target, layer = OPENING, from = from, delay = delay, time = time or 0.32 } }
 end
 
---- One part of the result: its backdrop, a big title, the courier and a row of buttons that appears at the end.
+--- One part of the result: its backdrop, a big title, the courier on a podium and a row of buttons that appears at the
+--- end. The podium stands on a lit floor that reaches down to the buttons, so the figure holds the middle of the screen.
 local function part(name, props)
+  local lit = ui.theme.rgb(props.light, props.light_alpha)
   return ui.node { name, fill = true, active = false,
     components = { { type = "TweenGroup", m_Group = 1 << OPENING, m_IsAutoPlay = false } },
     ui.background { style = props.backdrop, touch = true },
@@ -27,12 +29,18 @@ local function part(name, props)
       tweens = opening("Title", 2.2, 0, 0.36) },
     ui.label { "Subtitle", text = props.subtitle, style = "hud", font_size = 36, anchor = "top", size = { 560, 60 }, at = { 0, -262 },
       tweens = opening("Subtitle", 0.6, 0.35) },
-    ui.node { "Stage", anchor = "center", size = { 320, 420 }, at = { 0, 40 }, tweens = opening("Stage", 0.3, 0.55, 0.4),
-      ui.card { "Plinth", color = props.plinth, layout = "free", size = { 300, 72 }, anchor = "bottom", at = { 0, -10 } },
-      ui.image { "Figure", sprite = props.figure, size = { 270, 360 }, anchor = "bottom", at = { 0, 40 },
+    ui.node { "Stage", anchor = "center", size = { 600, 620 }, at = { 0, -40 }, tweens = opening("Stage", 0.3, 0.55, 0.4),
+      ui.image { "Halo", sprite = "glow", color = lit, size = 640, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 400 } },
+      ui.image { "Floor", sprite = "circle", color = lit, size = 600, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 70 },
+        scale = { 1, 0.24, 1 } },
+      ui.image { "FloorEdge", sprite = "circle", color = ui.theme.rgb("ink", 0.22), size = 420, anchor = "bottom", pivot = { 0.5, 0.5 },
+        at = { 0, 40 }, scale = { 1, 0.16, 1 } },
+      ui.card { "Podium", color = props.plinth, layout = "free", size = { 340, 130 }, anchor = "bottom", at = { 0, 40 } },
+      ui.card { "PodiumTop", color = props.plinth_top, layout = "free", size = { 340, 38 }, anchor = "bottom", at = { 0, 132 } },
+      ui.image { "Shadow", sprite = "circle", color = ui.theme.rgb("ink", 0.28), size = 220, anchor = "bottom", pivot = { 0.5, 0.5 },
+        at = { 0, 160 }, scale = { 1, 0.16, 1 } },
+      ui.image { "Figure", sprite = props.figure, size = { 330, 440 }, anchor = "bottom", at = { 0, 152 },
         tweens = { props.figure_motion } } },
-    ui.label { "Note", text = props.note or "", style = "strong", color = "paper", anchor = "bottom", size = { 560, 80 }, at = { 0, 250 },
-      tweens = opening("Note", 0.8, 0.9, 0.28) },
     ui.row { "Controls", anchor = "bottom", size = { 592, 110 }, at = { 0, 96 }, gap = 20, props.buttons },
   }
 end
@@ -50,11 +58,13 @@ local result = ui.element { "UIResult", controller = { type = "UIResultControlle
     m_SuccessSetting = { m_Node = "Success", m_NodeControll = "Success/Controls", m_TweenGroup = "Success" },
     m_FailureSetting = { m_Node = "Failure", m_NodeControll = "Failure/Controls", m_TweenGroup = "Failure",
       m_WindowPopup = "UIWindowResultPopup" } },
-  part("Success", { backdrop = "plum", title = T.CLEAR, subtitle = T.QUEST_CLEAR, plinth = "saffron", confetti = confetti,
+  part("Success", { backdrop = "plum", title = T.CLEAR, subtitle = T.QUEST_CLEAR, plinth = "saffron", plinth_top = "cream",
+    light = "white", light_alpha = 0.16, confetti = confetti,
     figure = "Cast/tavrin/figure_cheer",
-    figure_motion = tween.move { from = { 0, 40 }, to = { 0, 62 }, time = 0.62, loop = true, yoyo = true, ease = "out" },
+    figure_motion = tween.move { from = { 0, 152 }, to = { 0, 180 }, time = 0.62, loop = true, yoyo = true, ease = "out" },
     buttons = { ui.button { "Exit", text = T.BACK_TO_MAP, style = "primary", icon = "home", width = 420, onClick = "OnClickSuccessExit" } } }),
-  part("Failure", { backdrop = "night", title = T.FAILED, subtitle = T.QUEST_FAILED, plinth = "mist",
+  part("Failure", { backdrop = "night", title = T.FAILED, subtitle = T.QUEST_FAILED, plinth = "mist", plinth_top = "paper",
+    light = "sky", light_alpha = 0.12,
     figure = "Cast/tavrin/figure_sad", figure_motion = tween.sway { from = -2, to = 2, time = 2.6 },
     buttons = {
       ui.button { "Exit", text = T.GIVE_UP, icon = "exit", onClick = "OnClickFailureExit" },
