@@ -7,6 +7,20 @@ local function work() return inspect("ArcinnWork") end
 
 flows.to_title()
 
+-- The opening swings round the archer and keeps him in the picture all the way, until the first count-in.
+matches.boot{ sport = "Arcinn" }
+matches.wait_for_play()
+wait_for(function() return work().phaseState == "PreStartCamera" end, 10, "the opening")
+local swung = 0
+while work().phaseState == "PreStartCamera" do
+  local archer = node(inspect("ArcinnPlayer").path)
+  assert(archer.depth > 0 and archer.x >= 0 and archer.x <= 750 and archer.y >= 0 and archer.y <= 1334,
+    ("the archer is out of the opening's picture at %.0f, %.0f after %d ticks"):format(archer.x, archer.y, swung))
+  swung = swung + 1
+  step(1)
+end
+assert(swung > 60, "the opening lasted only " .. swung .. " ticks")
+
 -- A touch during the opening goes straight to the first count-in.
 matches.boot{ sport = "Arcinn" }
 matches.wait_for_play()

@@ -3,6 +3,7 @@
 #include "app/sports/arcinn/arcinn_player.h"
 #include "app/sports/arcinn/arcinn_target.h"
 #include "app/sports/arcinn/arcinn_work.h"
+#include "framework/core/time_manager.h"
 
 namespace App::Sports::Arcinn {
 
@@ -32,6 +33,25 @@ void Follow(Ref<GameObject>& target, Vec3& position, Quat& rotation, Ref<GameObj
 void ArcinnCameraPreStart::Aim() {
     Follow(m_BaseTargetObject, m_BaseTargetPosition, m_BaseTargetRotation,
            ArcinnWork::instance().firstPlayer().gameObject());
+}
+
+void ArcinnCameraPreStart2::SwingFrom(const ArcinnParameter::Camera& from, float seconds) {
+    m_From = &from;
+    m_SwingTime = 0;
+    m_SwingSeconds = seconds;
+}
+
+float ArcinnCameraPreStart2::swing() const {
+    if (!m_From || m_SwingSeconds <= 0) return 1;
+    const float s = std::clamp(m_SwingTime / m_SwingSeconds, 0.0f, 1.0f);
+    return s * s * (3 - 2 * s);
+}
+
+void ArcinnCameraPreStart2::PreSetupParameter() {
+    if (!m_From) return ArcinnCameraPreStart::PreSetupParameter();
+    ApplyRecord(CameraRecord::Lerp(*m_From, m_Block, swing()));
+    Aim();
+    m_SwingTime = std::min(m_SwingTime + Fwk::TimeManager::delta(), m_SwingSeconds);
 }
 
 void ArcinnCameraReady::Aim() {

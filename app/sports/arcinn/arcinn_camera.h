@@ -28,9 +28,27 @@ protected:
     void Aim() override;
 };
 
+/// The opening's second view, which swings round the archer from the first one by itself. A blend of the main camera
+/// would cut straight across the chord between the two, through the archer, and leave him out of the picture; here the
+/// angle, distances and lens are blended instead, so he stays in the middle of the frame all the way round.
 class ArcinnCameraPreStart2 : public ArcinnCameraPreStart {
     REFLECT(ArcinnCameraPreStart2, ArcinnCameraPreStart)
+
+public:
     using ArcinnCameraPreStart::ArcinnCameraPreStart;
+
+    /// Starts at `from` and comes round to this view's own framing over `seconds` of game time.
+    void SwingFrom(const ArcinnParameter::Camera& from, float seconds);
+    /// How far the swing has come, from 0 to 1.
+    float swing() const;
+
+protected:
+    void PreSetupParameter() override;
+
+private:
+    const ArcinnParameter::Camera* m_From = nullptr;
+    float m_SwingTime = 0;
+    float m_SwingSeconds = 0;
 };
 
 /// Raised for a taller archer, as the lead's height is the reference.

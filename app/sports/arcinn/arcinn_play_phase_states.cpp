@@ -34,8 +34,13 @@ void ArcinnPlayPhase::StatePreStartUpdate() {
 }
 
 void ArcinnPlayPhase::StatePreStartCameraEnter() {
+    // The second view swings round the archer from the first by itself, so the change is a cut.
     const float seconds = m_Parameter->cameraParam.preStart2.InterpolateTime;
-    m_Work->cameraOrganizer().Change(Camera::PreStart2, seconds);
+    auto& cameras = m_Work->cameraOrganizer();
+    if (const auto shot = cameras.GetCamera<ArcinnCameraPreStart2>(Camera::PreStart2)) {
+        shot->SwingFrom(m_Parameter->cameraParam.preStart, seconds);
+    }
+    cameras.Change(Camera::PreStart2);
     m_CheckTimer.SetStartTime(seconds);
     if (m_Work->aisacController) m_Work->aisacController->Setup(10912, "crowd_x");
     SetCrowd(CROWD_QUIET, 1);
