@@ -22,6 +22,16 @@ local function markings(line_color, lane_color)
     end
   end
   parts[#parts + 1] = venue.patch{ size = { 0.84, 0.03 }, color = line_color, layer = 2 }:move(0, 0, LINE_Z)
+  -- The defender's box behind the line, hatched in paint, so the near turf reads as his ground and not as empty grass.
+  local BOX_DEPTH = 0.26
+  parts[#parts + 1] = venue.patch{ size = { 0.84, BOX_DEPTH }, color = lane_color, layer = 1 }
+      :move(0, 0, LINE_Z - BOX_DEPTH / 2)
+  for k = 0, 6 do
+    local x = -0.42 + k * 0.14
+    parts[#parts + 1] = venue.line{ { x, LINE_Z - BOX_DEPTH }, { math.min(x + 0.14, 0.42), LINE_Z - 0.02 },
+      width = 0.008, color = line_color }
+  end
+  parts[#parts + 1] = venue.line{ { -0.42, LINE_Z - BOX_DEPTH }, { 0.42, LINE_Z - BOX_DEPTH }, width = 0.012, color = C.paper }
   -- Brass studs every two metres down each lane, so the eye can judge how near a robot is.
   for _, x in pairs(LANES) do
     for z = LINE_Z + 0.3, FAR_Z, 0.3 do
@@ -55,7 +65,7 @@ end
 local function lane(name) return { m_From = "Lanes/" .. name .. "From", m_To = "Lanes/" .. name .. "To" } end
 
 --- The camera looks down the lanes from behind the line; a hit shakes it and a charge narrows its view.
-local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.25 }, m_TargetEuler = { -32, 180, 0 },
+local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.18 }, m_TargetEuler = { -32, 180, 0 },
   m_TargetDistance = 2.0, m_Fov = 52, m_NearClip = 0.09, m_FarClip = 1000,
   m_ZoomSetting = { m_Speed = 4, m_Zoom = -6 },
   m_ShakeData = { type = LD .. "ShakeData", m_DurationTime = 0.4, m_IntervalTime = 0.05, m_Magnitude = 0.012 } }
