@@ -38,8 +38,12 @@ std::vector<int> LinksOf(int id, int (*link)(int, int)) {
 void CheckSlots() {
     std::map<int, int> counts, bosses;
     std::set<int> released{Stages::GetStageAndQuestStartId()};
+    int lastSortNumber = std::numeric_limits<int>::min();
     for (const auto& slot : Master().stageAndQuest().records()) {
         const int id = slot.id(), area = slot.areaid();
+        // The stage list's pages by sport and by quest span the districts, in this order.
+        Require(slot.sortnumber() > lastSortNumber, id, "sort numbers rise in play order");
+        lastSortNumber = slot.sortnumber();
         Require(!Stages::IsWrongAreaId(area) || area == OFF_MAP_AREA, id, "areas are 1 to 7, and 10");
         Require(slot.areanumber() == ++counts[area] && counts[area] <= SLOTS_PER_AREA_MAX, id,
                 "an area's slots run from 1 to at most 39 without gaps");
