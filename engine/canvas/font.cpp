@@ -28,13 +28,20 @@ void Font::OnLoaded() {
     }
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::string_view text, bool readTags) const {
-    std::vector<FaceChoice> choices;
+const std::vector<FaceChoice>& Font::Choices() const {
+    if (m_Choices && m_Choices->size() == m_Faces.size() && m_ChoicesFolder == Assets::folder()) return *m_Choices;
+    auto choices = std::make_shared<std::vector<FaceChoice>>();
     for (const Face& face : m_Faces) {
-        choices.push_back({&FontFace::Get(PathOf(face.m_File), face.m_Index, face.m_Embolden),
-                           static_cast<char32_t>(face.m_LastCharacter)});
+        choices->push_back({&FontFace::Get(PathOf(face.m_File), face.m_Index, face.m_Embolden),
+                            static_cast<char32_t>(face.m_LastCharacter)});
     }
-    return ShapeText(StyledText::Parse(text, readTags), choices);
+    m_Choices = std::move(choices);
+    m_ChoicesFolder = Assets::folder();
+    return *m_Choices;
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::string_view text, bool readTags) const {
+    return ShapeText(StyledText::Parse(text, readTags), Choices());
 }
 
 }  // namespace Engine

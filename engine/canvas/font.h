@@ -5,6 +5,7 @@
 namespace Engine {
 
 struct ShapedGlyph;
+struct FaceChoice;
 
 /// A shipped font file. Fonts map it from the disk by its address, so loading it as an asset keeps nothing.
 class FontFile : public Asset {
@@ -38,8 +39,13 @@ private:
         int m_LastCharacter = 0x10FFFF;
     };
 
+    /// The faces opened for shaping, found on the first shaping in the folder of the content at the time.
+    const std::vector<FaceChoice>& Choices() const;
+
     std::string m_Name;
     std::vector<Face> m_Faces;
+    mutable std::shared_ptr<std::vector<FaceChoice>> m_Choices;
+    mutable std::string m_ChoicesFolder;
 };
 
 }  // namespace Engine
