@@ -83,21 +83,37 @@ void ContactTracker::Report(const std::vector<ColliderState*>& colliders, std::s
 
 ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders) const {
     struct Span {
-        float minX = 0;
+        float min = 0;
         Bounds bounds;
         ColliderState* state = nullptr;
     };
     std::vector<Span> spans;
+    Vec3 sum{0}, squares{0};
     for (ColliderState* state : colliders) {
         const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
-        if (std::isfinite(bounds.min().x)) spans.push_back({bounds.min().x, bounds, state});
+        if (!std::isfinite(bounds.min().x)) continue;
+        spans.push_back({0, bounds, state});
+        sum += bounds.center;
+        squares += bounds.center * bounds.center;
     }
-    std::ranges::sort(spans, {}, &Span::minX);
+    // Sorted along the axis on which the colliders lie furthest apart, so that few spans share a stretch of it: a
+    // tall level would otherwise have every collider meet every other along x. Any doubt keeps x.
+    const Vec3 spread = squares - sum * sum / std::max(1.0f, static_cast<float>(spans.size()));
+    int axis = 0;
+    for (int other : {1, 2}) {
+        if (std::isfinite(spread[other]) && spread[other] > spread[axis]) axis = other;
+    }
+    if (axis != 0 && !std::ranges::all_of(spans, [&](const Span& span) {
+            return std::isfinite(span.bounds.min()[axis]) && std::isfinite(span.bounds.max()[axis]);
+        }))
+        axis = 0;
+    for (Span& span : spans) span.min = span.bounds.min()[axis];
+    std::ranges::sort(spans, {}, &Span::min);
 
     Pairs overlaps;
     for (auto first = spans.begin(); first != spans.end(); ++first) {
-        const float maxX = first->bounds.max().x;
-        for (auto second = first + 1; second != spans.end() && second->minX <= maxX; ++second) {
+        const float max = first->bounds.max()[axis];
+        for (auto second = first + 1; second != spans.end() && second->min <= max; ++second) {
             if (!first->bounds.Intersects(second->bounds)) continue;
             const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
             if (std::optional<Pair> pair = TestOverlap(*a, *b)) overlaps.emplace(Key(a->id, b->id), std::move(*pair));

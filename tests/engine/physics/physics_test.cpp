@@ -116,6 +116,21 @@ TEST_F(PhysicsTest, AStrideThroughAThinTriggerIsReportedToBothButAJumpIsNot) {
     EXPECT_EQ(Seen(gate).triggers, "<>");
 }
 
+// A tall level lines everything up along x: the pairs must come out the same whatever axis they are sorted on.
+TEST_F(PhysicsTest, AClimberUpATowerOfTriggersEntersAndLeavesEachOnceAndNoOtherPairIsReported) {
+    std::vector<Ref<BoxCollider>> steps;
+    for (int i = 0; i < 12; ++i) steps.push_back(Box({0, 0.5f * float(i + 1), 0}, {0.2f, 0.05f, 0.2f}, true));
+    const auto wall = Box({0.3f, 3, 0}, {0.02f, 7, 0.4f});
+    const auto climber = Ball({0, 0, 0.02f}, 0.02f);
+    climber->SetIsTrigger(true);
+    BodyOf(climber, true);
+    Step();
+    Move(climber, {0, 0.05f, 0}, 140);
+    for (const auto& step : steps) EXPECT_EQ(Seen(step).triggers, "<>");
+    EXPECT_EQ(Seen(climber).met.size(), steps.size());
+    EXPECT_EQ(Seen(wall).triggers, "");
+}
+
 // A jumper on a kinematic body with a foot and a body trigger, thrown up through three thin clouds in one step.
 TEST_F(PhysicsTest, AKinematicBodyMovedByCodeTouchesAllOnItsWayInTheOrderMetHoweverFarItGoes) {
     std::vector<Ref<BoxCollider>> clouds;
