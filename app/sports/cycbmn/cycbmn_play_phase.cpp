@@ -90,6 +90,9 @@ Task CycbmnPlayPhase::OnPhaseStart() {
     Fwk::InputOrganizer::instance().SetFlickEnable(true);
     const Vec3 gravity = Physics::settings().gravity;
     m_Work->physics.SetGravity({gravity.x, m_Parameter->course.Gravity, gravity.z});
+    // Rings, mud and robots matter only where a rider meets them; left to meet the course too, every turning ring
+    // would be tested against its meshes each tick for overlaps that nothing hears.
+    m_Work->physics.SetCollidingLayers("Object", {"Player"});
     co_await TakeEffectPool(shineHandles, m_Work->effectShines, m_Parameter->effect.ShineScaleBase);
     co_await TakeEffectPool(superShineHandles, m_Work->effectSuperShines, m_Parameter->effect.SuperShineScaleBase);
     co_await TakeEffectPool(explosionHandles, m_Work->effectExplosions, m_Parameter->flitvane.ExplodeEffectScale);

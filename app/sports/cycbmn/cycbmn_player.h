@@ -12,8 +12,8 @@
 
 namespace Engine {
 class CapsuleCollider;
-class Material;
 class Rigidbody;
+class SkinnedMeshRenderer;
 }  // namespace Engine
 
 namespace Fwk {
@@ -409,7 +409,8 @@ private:
     State m_RequestNextState = State::Idle;
     Timer m_DirtTimer;
     Timer m_DryTimer;
-    std::vector<std::shared_ptr<Material>> m_Materials;
+    /// The rider's skinned meshes whose material shows mud, found once.
+    std::vector<Ref<SkinnedMeshRenderer>> m_DirtRenderers;
     float m_TargetDirtLevel = 0;
     float m_CurrentDirtLevel = 0;
     int m_NeckPhase = 0;

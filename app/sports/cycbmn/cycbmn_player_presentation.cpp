@@ -116,19 +116,18 @@ void CycbmnPlayer::ShowDamageFace() {
 }
 
 void CycbmnPlayer::SetDirtLevel(float level, bool immediate) {
-    if (m_Materials.empty()) {
+    if (m_DirtRenderers.empty()) {
         for (const Ref<SkinnedMeshRenderer>& renderer :
              GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
             if (renderer->sharedMaterial() && renderer->sharedMaterial()->HasProperty(SHADER_KEY_DIRT_LEVEL))
-                m_Materials.push_back(renderer->sharedMaterial());
+                m_DirtRenderers.push_back(renderer);
         }
     }
     m_TargetDirtLevel = level;
     if (!immediate) return;
     m_CurrentDirtLevel = level;
-    for (const Ref<SkinnedMeshRenderer>& renderer : GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
-        if (renderer->sharedMaterial() && renderer->sharedMaterial()->HasProperty(SHADER_KEY_DIRT_LEVEL))
-            renderer->overrides().SetFloat(SHADER_KEY_DIRT_LEVEL, level);
+    for (const Ref<SkinnedMeshRenderer>& renderer : m_DirtRenderers) {
+        if (renderer) renderer->overrides().SetFloat(SHADER_KEY_DIRT_LEVEL, level);
     }
 }
 
@@ -140,7 +139,7 @@ void CycbmnPlayer::StartDrying() {
 }
 
 void CycbmnPlayer::UpdateDirt() {
-    if (m_Materials.empty() || m_CurrentDirtLevel == m_TargetDirtLevel || !m_DirtTimer.IsTimeOut()) return;
+    if (m_DirtRenderers.empty() || m_CurrentDirtLevel == m_TargetDirtLevel || !m_DirtTimer.IsTimeOut()) return;
     const float dry = m_Parameter->effect.DryDuration;
     const float level = m_DryTimer.IsTimeOut() || dry <= 0
                             ? m_TargetDirtLevel
