@@ -390,7 +390,8 @@ void ShotrnPlayPhase::UpdateUI() {
     if (aiming) {
         navi->SetActive(true);
         navi->Play(UI::Sports::Parts::InputNaviType::Release);
-    } else {
+    } else if (navi->gameObject()->activeSelf()) {
+        // Once hidden it stays so: closing it again would start its closing tween anew every tick.
         navi->Close();
     }
 }
