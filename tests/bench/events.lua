@@ -1,9 +1,9 @@
 -- Each event and quest played twice by its expert bot at Mid: once undrawn, for the time of its ticks in play, and
--- once drawn every 24th tick of the play in 450 x 800, for the most draws and triangles of a frame with its HUD.
+-- once drawn every eighth tick of the play in 450 x 800, for the most draws and triangles of a frame with its HUD.
 -- Drawing slows the ticks that follow it, so the two are apart. Arguments pick events by name.
 local flows, meter, events = require "flows", require "meter", require "all_events"
 
-local DRAWN_EVERY = 24
+local DRAWN_EVERY = 8
 
 --- Plays the event once, calling `each(ms)` after every tick in play with that tick's milliseconds.
 local function play(event, each)

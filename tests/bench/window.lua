@@ -67,16 +67,14 @@ local function event_rate(event)
   drawing(false)
   quality("Mid", 30)
   events.start(event)
-  local frames, seconds, most, plain_step = 0, 0, { draws = 0, triangles = 0 }, step
+  local frames, seconds, plain_step = 0, 0, step
   drawing(true)
   function step(n)
     for _ = 1, n or 1 do
       local before, drawn = clocks().wall, stats().frames
       plain_step()
       if events.playing() and seconds < PLAY_SECONDS then
-        local now = stats()
-        seconds, frames = seconds + (clocks().wall - before) / 1000, frames + now.frames - drawn
-        most.draws, most.triangles = math.max(most.draws, now.draws), math.max(most.triangles, now.triangles)
+        seconds, frames = seconds + (clocks().wall - before) / 1000, frames + stats().frames - drawn
         if seconds >= PLAY_SECONDS then drawing(false) end
       end
     end
@@ -86,7 +84,7 @@ local function event_rate(event)
   drawing(false)
   assert(ok, problem)
   meter.at_least(("%s: frame rate at 30 fps, 450 x 800 at Mid"):format(event.name), frames / seconds, "fps", 29.5)
-  meter.note("%d draws and %d triangles at most; %s", most.draws, most.triangles, load_note())
+  meter.note(load_note())
 end
 
 if #arg == 0 then
