@@ -1,4 +1,5 @@
 -- The cards that open a match.
+local C = require "common_ui._texts"
 local ui = require "lib.ui"
 
 local tween = ui.tween
@@ -48,6 +49,8 @@ assets["Prefabs/UI/Sports/BossIntroduction/UIBossIntroduction"] = ui.template(ui
       ui.label { "TitleShadow", text = "", style = "banner", font_size = 76, color = "ink", fill = true, at = { 5, -5 } },
       ui.label { "Title", text = "", style = "banner", font_size = 76, color = "coral", fill = true } },
     ui.label { "Name", text = "", style = "title", color = "paper", width = 560, at = { 0, -44 } } },
+  -- The card stays until the player taps, so it says so.
+  ui.label { "Hint", text = C.TAP_TO_CONTINUE, style = "hud", at = { 0, -500 }, tweens = { tween.pulse { to = 1.05, pauses = true } } },
 })
 
 return assets
