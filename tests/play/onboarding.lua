@@ -96,6 +96,25 @@ assert(not flows.find_text "Welcome!", "the help opens only once")
 open "CautionForMinors"
 flows.wait_for_screen "Title"
 
+-- A touch made while the title is still loading starts nothing, however late it is let go; the first tap on the
+-- title once it shows is never lost.
+local function ask_for_title_again()
+  open "Title"
+  wait_for(function() return select(2, sequence()) end, 5, "the title to be asked for again")
+  step(3)
+end
+ask_for_title_again()
+touch(0, 375, 700)
+flows.wait_for_screen "Title"
+step(10)
+release(0)
+wait(1)
+assert(sequence() == "Title", "a touch from the loading starts the game")
+ask_for_title_again()
+flows.wait_for_screen "Title"
+tap(375, 700)
+wait_for(function() return sequence() ~= "Title" end, 5, "the first tap to start the game")
+
 flows.first_run { to = "UserNameInput" }
 
 local function name() return inspect("TextField").m_Text end

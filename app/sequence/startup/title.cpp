@@ -19,7 +19,6 @@ const AssetAddress UI_TITLE_MAIN_PATH = AssetAddress::Of<Template>("Prefabs/UI/T
 const AssetAddress UI_TITLE_WINDOW_HELP_PATH = AssetAddress::Of<Template>("Prefabs/UI/Title/UITitleWindowHelp");
 
 constexpr int TEXT_ASK_TO_QUIT = 4682;
-constexpr float TAP_LOCK_SECONDS = 0.3f;
 constexpr float MAX_TAP_PIXELS = 10;
 
 }  // namespace
@@ -29,10 +28,10 @@ REGISTER(Title);
 Task Title::Setup() {
     co_await CreateUI();
     SetBackKey();
+    m_TitleController->AddPointerDownListener(Bind(this, &Title::OnPointerDown));
     m_TitleController->AddPointerEventListener(Bind(this, &Title::OnPointerUp));
     CRISoundManager::instance().PlayBGM(BgmAlias::Id::BGM_TITLE, true);
     if (!AppSaveDataUtility::IsTitleWIndowHelpOpened()) OnClickButtonHelp();
-    m_WaitTimer.SetStartTime(TAP_LOCK_SECONDS);
     m_Initialized = true;
 }
 
@@ -63,9 +62,13 @@ void Title::OnClickButtonHelp() {
     if (m_TitleWindowHelpController && AcceptClick(UISound::WindowOpen)) m_TitleWindowHelpController->Open();
 }
 
+void Title::OnPointerDown(const Pointer&) {
+    m_IsPressOnShownTitle = m_IsShown;
+}
+
 void Title::OnPointerUp(const Pointer&) {
     const bool isDrag = Fwk::InputOrganizer::instance().GetDistanceFromTouchStartPosition() > MAX_TAP_PIXELS;
-    if (isDrag || !m_WaitTimer.IsTimeOut() || m_Decided) return;
+    if (isDrag || !std::exchange(m_IsPressOnShownTitle, false) || m_Decided) return;
     m_Decided = true;
     PlaySe(Se::SYSTEM_RING);
     AppFade::NoLoadingOutWithBgmFade(&SequenceUtility::RequestChangeTitleToNext);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/general/timer.h"
 #include "app/sequence/screen_base.h"
 #include "app/ui/option/option_menu_ui.h"
 #include "app/ui/startup/ui_title.h"
@@ -13,20 +12,23 @@ class Title : public ScreenBase {
 
 private:
     Task Setup() override;
-    void OnUpdate() override { m_WaitTimer.Update(); }
+    void Open() override { m_IsShown = true; }
     void OnDestroy() override;
 
     Task CreateUI();
     static void SetBackKey();
     void OnClickButtonHelp();
+    void OnPointerDown(const Pointer& pointer);
     void OnPointerUp(const Pointer& pointer);
 
     Ref<UI::Startup::UITitleBackgroundController> m_Background;
     Ref<UI::Startup::UITitleMainController> m_TitleController;
     Ref<UI::Startup::UITitleWindowHelpController> m_TitleWindowHelpController;
     OptionMenuUI m_OptionMenu;
-    /// Keeps a tap that was meant for the previous screen from starting the game.
-    Timer m_WaitTimer;
+    /// From the moment the title starts to show. A tap counts only when it began on the shown title, so a touch
+    /// made while the screen was still loading starts nothing, and the first tap on the visible title is never lost.
+    bool m_IsShown = false;
+    bool m_IsPressOnShownTitle = false;
 };
 
 }  // namespace App::Sequence

@@ -22,6 +22,10 @@ void UITitleMainController::AddPointerEventListener(Callback<const Pointer&> onE
     m_EventTrigger->Add(EventTriggerType::PointerUp, std::move(onEvent));
 }
 
+void UITitleMainController::AddPointerDownListener(Callback<const Pointer&> onEvent) {
+    m_EventTrigger->Add(EventTriggerType::PointerDown, std::move(onEvent));
+}
+
 void UITitleWindowHelpView::OnSetup() {
     m_Model->onChangeVerticalScrollRectPos =
         Bind(this, [this] { m_VerticalScrollRect->SetVerticalNormalizedPosition(m_Model->verticalPosition()); });

@@ -38,6 +38,8 @@ public:
 
     /// `onEvent` gets every release on the title area.
     void AddPointerEventListener(Callback<const Pointer&> onEvent);
+    /// `onEvent` gets every touch that begins on the title area.
+    void AddPointerDownListener(Callback<const Pointer&> onEvent);
 
 private:
     void OnClickButtonSupport() { HandleClick(UISound::WindowOpen, onClickButtonSupport); }
