@@ -137,8 +137,6 @@ local function play_properly()
   local stop = now() + random(60, 1800)
   local skill = pick { "idle", "average", "expert" }
   local watch = function() return now() > stop or is_paused() end
-  -- The quests' bots play from a quest's start, and may lose their way in one that chance has half played.
-  if runner == quests then return pcall(runner.run_bot, skill, watch) end
   runner.run_bot(skill, watch)
 end
 
@@ -247,7 +245,6 @@ local function step_towards_map()
   if not state then state, runner = quest(), quests end
   if state and state.playing and not state.paused and not state.result and not changing then
     if random() >= monkey.play_on then return give_up() end
-    if runner == quests then return pcall(runner.run_bot, "expert", is_paused) or give_up() end
     return runner.run_bot("expert", is_paused)
   end
   local ways = {}

@@ -26,39 +26,58 @@ local function lit_panel()
   for index, panel in pairs(panels()) do if panel.lit then return index end end
 end
 
+local function lock() return inspect("UIQuestElectronicLockLayoutController") end
+local function verdict_shown() return node(lock().path .. "/Device/Result").active end
+local function keypad_open() return inspect("CanvasGroup", lock().path .. "/Device/Keypad/Panels").m_BlocksRaycasts end
+
 return function(skill)
   local s = assert(SKILLS[skill], skill)
   local function think() wait(s.think[1] + math.random() * (s.think[2] - s.think[1])) end
   local function in_turn()
     local q = quest()
-    local lock = q and inspect("UIQuestElectronicLockLayoutController")
-    return q and q.state == "PlayPanelLock" and not node(lock.path .. "/Device/Result").active
+    return q and q.state == "PlayPanelLock" and not verdict_shown()
   end
+  -- The bot knows a turn's sequence only when it has watched the example from before its first panel: from the last
+  -- verdict or from outside a turn. Taking over a turn already under way, it guesses, as a player who looked away would.
+  local watched = false
   while quest() and not quest().result do
-    -- Watch the example: each panel as it lights, and the end of the example when the line asks for an answer.
     local seen, last = {}, nil
     wait_for(function()
       local q = quest()
       if not q or q.result then return true end
+      if not in_turn() then
+        watched, seen, last = true, {}, nil
+        return false
+      end
       local index = lit_panel()
       if index and index ~= last then seen[#seen + 1] = index end
       last = index
-      local lock = inspect("UIQuestElectronicLockLayoutController")
-      return #seen > 0 and not index and inspect("CanvasGroup", lock.path .. "/Device/Keypad/Panels").m_BlocksRaycasts
+      return not index and keypad_open() and (#seen > 0 or not watched)
     end, 120, "the example")
     if not quest() or quest().result then return end
     local all = panels()
-    local slip_at = math.random() < s.slip(#seen) and math.random(#seen) or nil
-    for step, index in ipairs(seen) do
-      if skill == "idle" then index = 0 end
-      if step == slip_at then index = (index + math.random(1, 8)) % 9 end
-      think()
-      -- A wrong panel ends the turn at once, and the bot sees the verdict.
-      if not in_turn() then break end
-      tap(all[index].x, all[index].y)
+    if not watched then
+      while in_turn() do
+        think()
+        if in_turn() then
+          local guess = all[skill == "idle" and 0 or math.random(0, 8)]
+          tap(guess.x, guess.y)
+        end
+      end
+    else
+      local slip_at = math.random() < s.slip(#seen) and math.random(#seen) or nil
+      for step, index in ipairs(seen) do
+        if skill == "idle" then index = 0 end
+        if step == slip_at then index = (index + math.random(1, 8)) % 9 end
+        think()
+        -- A wrong panel ends the turn at once, and the bot sees the verdict.
+        if not in_turn() then break end
+        tap(all[index].x, all[index].y)
+      end
     end
     -- The verdict, then the next turn or the result.
     wait_for(function() return not in_turn() or quest().result end, 30, "the verdict")
     wait_for(function() return quest().result or quest().state ~= "PlayPanelLock" end, 30, "the next turn")
+    watched = true
   end
 end

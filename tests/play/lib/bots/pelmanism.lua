@@ -20,7 +20,7 @@ end
 
 return function(skill)
   local s = assert(SKILLS[skill], skill)
-  local memory, held = {}, {}
+  local memory = {}
   local function think() wait(s.think[1] + math.random() * (s.think[2] - s.think[1])) end
   local function playing() local q = quest(); return q and q.state == "SelectCard" end
 
@@ -38,10 +38,31 @@ return function(skill)
   end
   wait_for(playing, 60, "the first turn")
 
-  local function open_cards()
-    local open = {}
-    for _, card in ipairs(cards()) do if not held[card.path] then open[#open + 1] = card end end
-    return open
+  -- The board says where the play stands, whoever has played it so far: a face-up card whose partner is face up too
+  -- belongs to a pair that has been found, and one face up alone has been turned in this turn.
+  local function board()
+    local all, up = cards(), {}
+    for _, card in ipairs(all) do
+      if card.up then up[card.pair] = (up[card.pair] or 0) + 1 end
+    end
+    local open, turned = {}, {}
+    for _, card in ipairs(all) do
+      if not card.up then
+        open[#open + 1] = card
+      elseif up[card.pair] == 1 then
+        open[#open + 1] = card
+        turned[#turned + 1] = card
+      end
+    end
+    return open, turned
+  end
+  local function item_shown() local item = node("CorrectItem"); return item and item.active end
+  --- Until a found pair has presented its item and a missed one has turned back.
+  local function settle()
+    wait_for(function()
+      local _, turned = board()
+      return not playing() or (#turned <= 1 and not item_shown())
+    end, 15, "the board to settle")
   end
   local function known_pair(open)
     for i, a in ipairs(open) do
@@ -62,37 +83,51 @@ return function(skill)
     local from = #unknown > 0 and unknown or any
     return from[math.random(#from)]
   end
+  --- Taps the card until it turns: a tap while the last card still turns is not taken.
   local function flip(card)
-    tap(card.x, card.y)
+    local tapped
     local seen = wait_for(function()
       for _, now in ipairs(cards()) do if now.path == card.path and now.up then return now end end
+      if not tapped or stats().tick - tapped > 30 then
+        tap(card.x, card.y)
+        tapped = stats().tick
+      end
     end, 10, "the card to turn")
     if math.random() < s.keep_seen then memory[card.path] = seen.pair end
     return seen
   end
+  --- The second card of a turn: its remembered partner, or one not yet seen.
+  local function second(open, first)
+    for _, card in ipairs(open) do
+      if card.path ~= first.path and memory[card.path] == first.pair then return card end
+    end
+    return pick_unknown(open, first.path)
+  end
 
   while playing() do
+    settle()
+    if not playing() then break end
     -- In a fixed order: pairs() goes by the strings' hashes, which Lua seeds anew in each run, and the draws that
     -- follow would then differ from run to run on one seed.
     local remembered = {}
     for path in pairs(memory) do remembered[#remembered + 1] = path end
     table.sort(remembered)
     for _, path in ipairs(remembered) do if math.random() < s.forget then memory[path] = nil end end
-    local open = open_cards()
+    local open, turned = board()
     if #open < 2 then break end
     local a, b = known_pair(open)
     think()
-    if a then
-      flip(a); think(); flip(b)
+    if turned[1] then
+      -- A turn begun before the bot took over: its card is in sight.
+      a = turned[1]
+      memory[a.path] = a.pair
+      b = flip(second(open, a))
+    elseif a then
+      a = flip(a); think(); b = flip(b)
     else
-      a = pick_unknown(open)
-      local first = flip(a)
-      local match
-      for _, card in ipairs(open) do
-        if card.path ~= a.path and memory[card.path] == first.pair then match = card end
-      end
+      a = flip(pick_unknown(open))
       think()
-      b = flip(match or pick_unknown(open, a.path))
+      b = flip(second(open, a))
     end
     -- A pair stays up and presents its item; a miss turns both back after a second.
     local function up_count()
@@ -100,22 +135,12 @@ return function(skill)
       for _, card in ipairs(cards()) do if card.up and (card.path == a.path or card.path == b.path) then up = up + 1 end end
       return up
     end
-    local matched = a.pair == b.pair and a.pair ~= nil
-    if not matched then
-      local sa, sb
-      for _, card in ipairs(cards()) do
-        if card.path == a.path then sa = card.pair elseif card.path == b.path then sb = card.pair end
-      end
-      matched = sa == sb
-    end
-    local function item_shown() local item = node("CorrectItem"); return item and item.active end
-    if matched then
+    if a.pair == b.pair then
       wait_for(function() return not playing() or item_shown() end, 15, "the item to show")
       wait_for(function() return not playing() or not item_shown() end, 15, "the item to go")
     else
       wait_for(function() return not playing() or up_count() == 0 end, 15, "the pair to turn back")
     end
     wait(0.35)
-    if matched then held[a.path], held[b.path] = true, true end
   end
 end
