@@ -56,3 +56,18 @@ wait_for(function() return sequence() == "HomeSequence" and not select(2, sequen
 local shown = last_quest()
 assert(not shown or shown.id ~= 209 or not shown.success, "a retirement records no clear")
 print("pause, retry and retirement: as designed")
+
+-- A level outside 0..2, as a boot may hand it on, plays the nearest one: the stage and its limit agree.
+for _, case in ipairs { { level = 3, limit = 65 }, { level = -1, limit = 40 } } do
+  boot_quest { quest = 209, level = case.level }
+  until_play()
+  local seconds = wait_for(function()
+    for _, entry in ipairs(ui()) do if entry.path:sub(-13) == "Timer/Seconds" then return tonumber(entry.text) end end
+  end, 5, "the timer")
+  assert(seconds <= case.limit and seconds > case.limit - 5,
+         ("level %d: %d seconds left, not the limit of %d"):format(case.level, seconds, case.limit))
+  press "UIButtonPause/Pause"
+  press "Window/Retire"
+  wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 30, "the map")
+end
+print("levels beyond the range: played as the nearest")

@@ -185,7 +185,7 @@ std::string JumpHopperController::stateName() const {
 void JumpHopperController::OnLoad(Callback<> onFinish) {
     int number = variation();
     Quest::QuestDebugMenu::SetVariation(number);
-    ResourceManager::instance().BatchLoad(number, currentLevel(), Bind(this, [this, onFinish] {
+    ResourceManager::instance().BatchLoad(number, m_Work->level(), Bind(this, [this, onFinish] {
                                               const ResourceManager& resources = ResourceManager::instance();
                                               m_Work->Setup(resources.variationData(), resources.playCharacter(),
                                                             resources.view());

@@ -310,9 +310,8 @@ void ResourceManager::OnUpdate() {
 }
 
 const DataModels::VariationData::LevelSetting* ResourceManager::levelSetting() const {
-    if (!m_VariationData || m_TargetLevel < 0 || m_TargetLevel >= int(m_VariationData->levelSettings().size()))
-        return nullptr;
-    return &m_VariationData->levelSettings()[size_t(m_TargetLevel)];
+    // Chosen by the same clamping as the work's, so that the stage built is the one that is played.
+    return m_VariationData ? m_VariationData->levelSetting(m_TargetLevel) : nullptr;
 }
 
 Ref<BasePlayerCharacterController> ResourceManager::playCharacter() const {
