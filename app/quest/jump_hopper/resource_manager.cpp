@@ -5,6 +5,7 @@
 #include "app/quest/jump_hopper/jump_hopper_effect_cache.h"
 #include "app/quest/jump_hopper/jump_hopper_utilities.h"
 #include "app/quest/jump_hopper/structure_base.h"
+#include "app/quest/jump_hopper/structure_culling.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
 #include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
@@ -257,6 +258,7 @@ void ResourceManager::Create(Ref<Transform> parent) {
     const Ref<GameObject> object = GameObject::Create("ResourceManager");
     object->transform()->SetParent(parent, Keep::LocalPose);
     object->AddComponent<ResourceManager>();
+    object->AddComponent<Structure::StructureCulling>();
 }
 
 ResourceManager::~ResourceManager() = default;

@@ -1,5 +1,7 @@
 #include "app/quest/jump_hopper/structure_bumpers.h"
 
+#include "app/quest/jump_hopper/structure_culling.h"
+
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 
@@ -48,6 +50,7 @@ void ObstacleBumper::SaveToStructureData() {
 
 void Obstacle::OnModelArrived() {
     m_Animator = m_StructureModel->GetComponentInChildren<Animator>(Inactive::Include);
+    StructureCulling::CullCompletely(m_Animator);
     MakeTriggers();
 }
 

@@ -1,7 +1,10 @@
 #include "app/quest/jump_hopper/structure_enemies.h"
 
 #include "app/quest/common/effect_manager.h"
+#include "app/quest/jump_hopper/structure_culling.h"
 #include "app/sound/cri_sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sequence::QuestJumpHopper::Structure {
@@ -21,6 +24,19 @@ float EaseOut(float elapsed) {
     return t * t * t + 1;
 }
 }  // namespace
+
+void Enemy::OnModelArrived() {
+    StructureCulling::CullCompletely(m_StructureModel->GetComponentInChildren<Animator>(Inactive::Include));
+    // The tin toy's own trigger is the structure's box; the capsule that its model carries for the sports would
+    // only meet the cloud it rides on every tick.
+    if (const Ref<CapsuleCollider> capsule =
+            m_StructureModel->GetComponentInChildren<CapsuleCollider>(Inactive::Include))
+        capsule->gameObject()->SetActive(false);
+}
+
+void FlyingEnemy::OnModelArrived() {
+    StructureCulling::CullCompletely(m_StructureModel->GetComponentInChildren<Animator>(Inactive::Include));
+}
 
 void Enemy::SetDirection(Direction direction) {
     m_Direction = direction;

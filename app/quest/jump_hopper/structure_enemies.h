@@ -31,6 +31,7 @@ public:
     void UpdateTransform() override {}
 
 private:
+    void OnModelArrived() override;
     void Initialize() override {}
     void OnUpdate() override;
     Task DamageMotion();
@@ -54,6 +55,7 @@ public:
     void SaveToStructureData() override { SavePosition(false); }
 
 private:
+    void OnModelArrived() override;
     void Initialize() override;
     void OnUpdate() override;
     /// Turns the model towards its travel along x.

@@ -1,5 +1,7 @@
 #include "app/quest/jump_hopper/structure_foothold.h"
 
+#include "app/quest/jump_hopper/structure_culling.h"
+
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "framework/core/time_manager.h"
@@ -46,6 +48,7 @@ void Foothold::Load(Callback<> onFinish) {
 
 void Foothold::OnModelArrived() {
     m_Animator = m_StructureModel->GetComponentInChildren<Animator>(Inactive::Include);
+    StructureCulling::CullCompletely(m_Animator);
 }
 
 void Foothold::LoadEnemy(Callback<> onArrived) {

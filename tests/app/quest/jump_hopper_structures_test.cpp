@@ -1,6 +1,11 @@
+#include "app/quest/jump_hopper/structure_culling.h"
 #include "app/quest/jump_hopper/structure_foothold.h"
 #include "app/quest/jump_hopper/structure_rings.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "tests/framework/framework_fixture.h"
 
@@ -17,7 +22,8 @@ protected:
     JumpHopperStructuresTest() {
         Model("cloud", R"({"name": "cloud", "components": [{"type": "MeshRenderer"}],
                            "children": [{"name": "root", "position": [0, 0.1, 0]}]})");
-        Model("walker", R"({"name": "walker", "components": [{"type": "MeshRenderer"}]})");
+        Model("walker", R"({"name": "walker", "components": [{"type": "MeshRenderer"}],
+                            "children": [{"name": "Capsule", "components": [{"type": "CapsuleCollider"}]}]})");
         Model("spring", R"({"name": "spring", "components": [{"type": "BoxCollider"}]})");
         Model("ring", R"({"name": "ring", "components": [{"type": "SphereCollider"}]})");
         Model("dash", R"({"name": "dash"})");
@@ -80,6 +86,7 @@ TEST_F(JumpHopperStructuresTest, AFootholdCarriesItsRiderInsideItsSpaceOnItsRoot
     const Ref<Transform> walker = foothold->enemy()->structureModel()->transform();
     EXPECT_NEAR(walker->position().x, 15, 1e-4f) << "a start outside the space is pulled in";
     EXPECT_NEAR(walker->position().y, 6.5f, 1e-4f) << "on the bottom of its space";
+    EXPECT_FALSE(walker->Find("Capsule")->gameObject()->activeSelf()) << "the model's own capsule meets nothing";
 
     // Walking towards -x from the far end at the template's speed times the factor, turning at each end.
     Step();
@@ -94,6 +101,46 @@ TEST_F(JumpHopperStructuresTest, AFootholdCarriesItsRiderInsideItsSpaceOnItsRoot
     const Ref<Foothold> lonely = Build<Foothold>(record);
     ASSERT_TRUE(lonely) << "an enemy without a template: loaded without a rider";
     EXPECT_FALSE(lonely->enemy());
+}
+
+TEST_F(JumpHopperStructuresTest, AnimatorsRunOnlyWhileTheirRenderersAreInTheMainCamerasView) {
+    const Ref<GameObject> stage = GameObject::Create("Stage");
+    stage->AddComponent<StructureCulling>();
+    const Ref<GameObject> eye = GameObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>()->SetFieldOfView(60);
+    eye->transform()->SetPosition({0, 0, -10});
+    const auto animated = [&](const std::string& name, Vec3 position) {
+        const Ref<GameObject> object = GameObject::Create(name, stage->transform());
+        object->transform()->SetPosition(position);
+        const Ref<Animator> animator = object->AddComponent<Animator>();
+        const Ref<GameObject> mesh = GameObject::Create("Mesh", object->transform());
+        mesh->AddComponent<MeshRenderer>()->SetMesh(
+            Mesh::Quad({Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(1, -1, 0)}));
+        StructureCulling::CullCompletely(animator);
+        return animator;
+    };
+    const Ref<Animator> near = animated("Near", {0, 0, 0}), above = animated("Above", {0, 40, 0}),
+                        edge = animated("Edge", {0, 0, 0});
+    // At 60 degrees the view reaches 5.77 up at the quads' depth: this one lies just beyond, within the margin.
+    edge->transform()->SetPosition({0, 7.2f, 0});
+    Step();
+    EXPECT_TRUE(near->enabled());
+    EXPECT_FALSE(above->enabled());
+    EXPECT_TRUE(edge->enabled());
+
+    eye->transform()->SetPosition({0, 40, -10});
+    Step();
+    EXPECT_FALSE(near->enabled());
+    EXPECT_TRUE(above->enabled()) << "it runs again once the camera reaches it";
+
+    above->GetComponentInChildren<MeshRenderer>()->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(above->enabled()) << "a cloud that is hidden, broken, is not posed";
+
+    eye->SetActive(false);
+    Step();
+    EXPECT_TRUE(near->enabled() && above->enabled()) << "without a camera everything runs";
 }
 
 TEST_F(JumpHopperStructuresTest, ABreakingCloudVanishesOnItsLastLandingAndComesBack) {
