@@ -25,4 +25,18 @@ tap("UIButtonPause/Pause")
 wait(0.5)
 tap("Window/Retire")
 wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 30, "the map")
+
+-- A quest entered from the map plays its own row, whatever the boot page last chose: 209 is Tavrin's climb of 40 s,
+-- where the page's variation 2 would be Korrin's flight.
+open_stage(209)
+quests.wait_for_quest()
+wait_for(function()
+  if quest().tutorial then quests.close_tutorial() end
+  return quest().state == "Play"
+end, 30, "the climb")
+local seconds = wait_for(function()
+  for _, entry in ipairs(ui()) do if entry.path:sub(-13) == "Timer/Seconds" then return tonumber(entry.text) end end
+end, 5, "the climb's timer")
+assert(inspect("JumpHopperCharacterController") and seconds <= 40 and seconds > 35,
+  "the climb from the map is not its own row: " .. seconds .. " seconds")
 print("the quest debug pages work")

@@ -167,8 +167,8 @@ void SetAutoRetry(bool& isRetry) {
     if (valid() && s_Implement->autoRetry) isRetry = true;
 }
 
-void SetVariation(int& variation) {
-    if (valid()) variation = s_Implement->variation;
+void SetVariation(int& variation, int questId) {
+    if (valid() && questId == 0) variation = s_Implement->variation;
 }
 
 }  // namespace App::Quest::QuestDebugMenu

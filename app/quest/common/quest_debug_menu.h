@@ -27,6 +27,8 @@ void TryIfForceWin(const Callback<>& onAction);
 void TryIfForceLose(const Callback<>& onAction);
 void SetForceTutorial(bool& tutorialMode);
 void SetAutoRetry(bool& isRetry);
-void SetVariation(int& variation);
+/// The boot page's variation, for a quest that the page started: one without a quest row of its own (id 0). A quest
+/// entered from the map keeps its row's variation, menu or not.
+void SetVariation(int& variation, int questId);
 
 }  // namespace App::Quest::QuestDebugMenu

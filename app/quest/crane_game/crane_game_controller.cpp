@@ -72,7 +72,7 @@ std::string CraneGameController::stateName() const {
 void CraneGameController::OnLoad(Callback<> onFinish) {
     m_OnLoaded = std::move(onFinish);
     int variationNumber = variation();
-    Quest::QuestDebugMenu::SetVariation(variationNumber);
+    Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
     ResourceManager& loader = resources();
     loader.LoadVariation(variationNumber, Bind(this, &CraneGameController::OnVariationLoaded));
     loader.LoadPhysics(Bind(

@@ -314,7 +314,7 @@ std::string ElectronicLockController::GetVariationDataPath(int variation) {
 
 void ElectronicLockController::CreateVariationData() {
     int number = variation();
-    Quest::QuestDebugMenu::SetVariation(number);
+    Quest::QuestDebugMenu::SetVariation(number, questId());
     m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<ElectronicLockVariationData>(
         GetVariationDataPath(number), Bind(this, [this](std::shared_ptr<ElectronicLockVariationData> data) {
             m_Work.Setup(data);

@@ -184,7 +184,7 @@ std::string JumpHopperController::stateName() const {
 
 void JumpHopperController::OnLoad(Callback<> onFinish) {
     int number = variation();
-    Quest::QuestDebugMenu::SetVariation(number);
+    Quest::QuestDebugMenu::SetVariation(number, questId());
     ResourceManager::instance().BatchLoad(number, m_Work->level(), Bind(this, [this, onFinish] {
                                               const ResourceManager& resources = ResourceManager::instance();
                                               m_Work->Setup(resources.variationData(), resources.playCharacter(),

@@ -170,7 +170,7 @@ std::string PelmanismController::stateName() const {
 void PelmanismController::OnLoad(Callback<> onFinish) {
     m_LoadCompleted = std::move(onFinish);
     int variationNumber = variation();
-    Quest::QuestDebugMenu::SetVariation(variationNumber);
+    Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
     m_VariationDataHandle = Fwk::ResourceOrganizer::Load<PelmanismVariationData>(
         fmt::format(PelmanismVariationData::PATH_FORMAT, variationNumber),
         Bind(this, [this](std::shared_ptr<PelmanismVariationData> data) {

@@ -181,7 +181,7 @@ void QuizController::ShowRemainingLives() {
 void QuizController::OnLoad(Callback<> onFinish) {
     m_LoadCompleted = std::move(onFinish);
     int number = variation();
-    Quest::QuestDebugMenu::SetVariation(number);
+    Quest::QuestDebugMenu::SetVariation(number, questId());
     m_VariationDataHandle =
         Fwk::ResourceOrganizer::Load<QuizVariationData>(fmt::format(QuizVariationData::PATH_FORMAT, number),
                                                         Bind(this, [this](std::shared_ptr<QuizVariationData> data) {
