@@ -25,25 +25,16 @@ void AqudvnCameraFollow::Aim() {
     if (const Ref<GameObject> target = Followed(*work)) m_BaseTargetPosition = target->transform()->position();
 }
 
-Ref<GameObject> AqudvnCameraFollow::Diver(const AqudvnWork& work) {
-    const Ref<AqudvnPlayer> diver = work.userPlayer();
-    return diver ? diver->gameObject() : nullptr;
-}
-
-Ref<GameObject> AqudvnCameraStart::Followed(const AqudvnWork& work) const {
-    return work.cameraTargetLookBack;
-}
-
-Ref<GameObject> AqudvnCameraStartInput::Followed(const AqudvnWork& work) const {
-    return work.cameraTargetLookBack;
-}
-
-Ref<GameObject> AqudvnCameraPlay::Followed(const AqudvnWork& work) const {
-    return work.cameraTargetInJumping;
-}
-
-Ref<GameObject> AqudvnCameraLookBack::Followed(const AqudvnWork& work) const {
-    return work.cameraTargetLookBack;
+Ref<GameObject> AqudvnCameraFollow::Followed(const AqudvnWork& work) const {
+    switch (target()) {
+        case Target::Diver: {
+            const Ref<AqudvnPlayer> diver = work.userPlayer();
+            return diver ? diver->gameObject() : nullptr;
+        }
+        case Target::LookBack: return work.cameraTargetLookBack;
+        case Target::InJumping: return work.cameraTargetInJumping;
+    }
+    return nullptr;
 }
 
 Task AqudvnCameraOrganizer::OnInitialize() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/camera/camera_follow_record.h"
+#include "app/sports/common/camera/camera_follow_target.h"
 #include "app/sports/common/camera/camera_organizer.h"
 
 namespace App::Sports::Aqudvn {
@@ -11,96 +11,39 @@ enum class AqudvnCameraType { Warmup, Introduction, Start, StartInput, Play, Loo
 
 using CameraOrganizerTween = CameraOrganizerBase::TweenType;
 
-/// A shot framed by one camera group of the tuning, round the point that its class follows.
-class AqudvnCameraFollow : public CameraFollowRecord {
+/// What a shot follows: the diver's own object, the point held at the board's tip, or the target of the flight.
+enum class AqudvnCameraTarget { Diver, LookBack, InJumping };
+
+/// A shot framed by one camera group of the tuning, round the point of the target chosen for it.
+class AqudvnCameraFollow : public CameraFollowTarget<AqudvnCameraTarget> {
     REFLECT(AqudvnCameraFollow, CameraFollowRecord)
 
 public:
-    using CameraFollowRecord::CameraFollowRecord;
+    using Target = AqudvnCameraTarget;
+    using CameraFollowTarget::CameraFollowTarget;
 
 protected:
     void Aim() override;
-    /// What the shot follows this tick; none leaves it where it was.
-    virtual Ref<GameObject> Followed(const AqudvnWork& work) const = 0;
-    static Ref<GameObject> Diver(const AqudvnWork& work);
+
+private:
+    /// The object of the target this tick; none leaves the shot where it was.
+    Ref<GameObject> Followed(const AqudvnWork& work) const;
 };
 
 /// The diver on the board before the first end.
-class AqudvnCameraWarmup : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraWarmup, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override { return Diver(work); }
-};
-
+SPORTS_CAMERA_SHOT(AqudvnCameraWarmup, AqudvnCameraFollow, Diver);
 /// The diver walking out along the board.
-class AqudvnCameraIntroduction : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraIntroduction, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override { return Diver(work); }
-};
-
+SPORTS_CAMERA_SHOT(AqudvnCameraIntroduction, AqudvnCameraFollow, Diver);
 /// Ready to aim: held on the diver's place at the tip, so that the bending board does not shake it.
-class AqudvnCameraStart : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraStart, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override;
-};
-
+SPORTS_CAMERA_SHOT(AqudvnCameraStart, AqudvnCameraFollow, LookBack);
 /// While the user drags back, pulled out to show the arc.
-class AqudvnCameraStartInput : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraStartInput, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override;
-};
-
+SPORTS_CAMERA_SHOT(AqudvnCameraStartInput, AqudvnCameraFollow, LookBack);
 /// The flight, round the target that the diver moves (kept above the lowest camera height).
-class AqudvnCameraPlay : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraPlay, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override;
-};
-
+SPORTS_CAMERA_SHOT(AqudvnCameraPlay, AqudvnCameraFollow, InJumping);
 /// After the entry, back on the board; framed by the aiming view's group.
-class AqudvnCameraLookBack : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraLookBack, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override;
-};
-
+SPORTS_CAMERA_SHOT(AqudvnCameraLookBack, AqudvnCameraFollow, LookBack);
 /// The diver at the end of the match; no moment of the match selects it today.
-class AqudvnCameraFinish : public AqudvnCameraFollow {
-    REFLECT(AqudvnCameraFinish, AqudvnCameraFollow)
-
-public:
-    using AqudvnCameraFollow::AqudvnCameraFollow;
-
-private:
-    Ref<GameObject> Followed(const AqudvnWork& work) const override { return Diver(work); }
-};
+SPORTS_CAMERA_SHOT(AqudvnCameraFinish, AqudvnCameraFollow, Diver);
 
 class AqudvnCameraOrganizer : public CameraOrganizer<AqudvnCameraType> {
     REFLECT(AqudvnCameraOrganizer, CameraOrganizer)
