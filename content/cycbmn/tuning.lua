@@ -125,9 +125,10 @@ return {
     cameraJumpGreat = follow(1.0, 0.6, 0.26, 60, 0.25), cameraJumpBlue = follow(1.0, 0.58, 0.28, 58, 0.3),
     cameraTrick = follow(0.9, 0.5, 0.22, 60, 0.2),
     cameraLandingDash = { FrontDistance = 1.3, Fovy = 66, InterpolateTime = 0.25, ExitInterpolateTime = 0.8 },
-    -- The winner past the line, low and aimed above him, so that the stands, their crowd and the town fill the frame
-    -- behind him rather than the dirt; a shot back up the course would draw all of it and break the drawing budget.
-    cameraGoal = around(0.7, 0.2, 30, 46, 0, 6, 0.2), cameraGoal2 = around(0.6, 0.16, -30, 44, 0, 6, 0.2),
+    -- The winner past the line from ahead of him and to his left, low and aimed above his hips, so that his face, his
+    -- bike, the stands with their crowd and the town fill the frame; the second swings round to his side as he slows.
+    -- A shot straight back up the course would draw all of it and break the drawing budget.
+    cameraGoal = around(0.55, 0.22, -130, 48, 0, 0, 0.16), cameraGoal2 = around(0.52, 0.2, -115, 46, 0, 0, 0.16),
     characters = characters,
   } },
 }

@@ -16,6 +16,8 @@ namespace {
 using Bit = CycbmnPlayerBit;
 /// The editor looks down from this high above the rider.
 constexpr float EDIT_HEIGHT = CycbmnMath::ToMeter(30);
+/// The course line's progress at the finish; a whole 1 would be the start of a second lap.
+constexpr float FINISH_LINE_RATE = 0.9999f;
 
 }  // namespace
 
@@ -31,6 +33,18 @@ Ref<CycbmnPlayer> CycbmnFixedCameraFollowObject::User() {
 
 void CycbmnFixedCameraFollowObject::Aim() {
     if (const Ref<CycbmnPlayer> user = User()) m_BaseTargetObject = user->cameraTarget();
+    // A negative yaw stands on the rider's right; near the right wall that would put the camera in it.
+    if (m_OpenSide && (record().PositionAngle.y < 0) == UserRightOfFinishMiddle()) {
+        m_BasePositionAngle.y = -m_BasePositionAngle.y;
+    }
+}
+
+bool CycbmnFixedCameraFollowObject::UserRightOfFinishMiddle() {
+    const Ref<CycbmnPlayer> user = User();
+    const Ref<CycbmnWork> work = CycbmnWork::instance();
+    if (!user || !work || !work->courseController().isLoaded()) return false;
+    const PathDataParam line = work->courseController().GetParam(0, FINISH_LINE_RATE);
+    return Dot(user->RootPosition() - line.Position, user->RootRotation() * VEC3_RIGHT) > 0;
 }
 
 Quat CycbmnFixedCameraFollowObject::CourseAlignedRotation(Quat targetRotation) const {
@@ -157,9 +171,10 @@ void CycbmnCameraEdit::SetupParameter() {
 Task CycbmnCameraOrganizer::OnInitialize() {
     const CycbmnParameter& p = *SportsInformation::parameter<CycbmnParameter>();
     using Type = CycbmnCameraType;
-    const auto shot = [this](Type type, std::string_view name, const CameraRecord& record, bool alongCourse) {
+    const auto shot = [this](Type type, std::string_view name, const CameraRecord& record, bool alongCourse,
+                             bool openSide = false) {
         SetInterpolateTime(ToInt(type), record.InterpolateTime);
-        CreateNamedCamera<CycbmnFixedCameraFollowObject>(type, name, record, alongCourse);
+        CreateNamedCamera<CycbmnFixedCameraFollowObject>(type, name, record, alongCourse, openSide);
     };
     shot(Type::Intro, "CycbmnCameraIntro", p.cameraIntro, false);
     shot(Type::Intro2, "CycbmnCameraIntro2", p.cameraIntro2, false);
@@ -168,8 +183,8 @@ Task CycbmnCameraOrganizer::OnInitialize() {
     shot(Type::JumpRed, "CycbmnCameraJumpRed", p.cameraJumpGreat, true);
     shot(Type::JumpBlue, "CycbmnCameraJumpBlue", p.cameraJumpBlue, true);
     shot(Type::Trick, "CycbmnCameraTrick", p.cameraTrick, true);
-    shot(Type::Goal, "CycbmnCameraGoal", p.cameraGoal, false);
-    shot(Type::Goal2, "CycbmnCameraGoal2", p.cameraGoal2, false);
+    shot(Type::Goal, "CycbmnCameraGoal", p.cameraGoal, false, true);
+    shot(Type::Goal2, "CycbmnCameraGoal2", p.cameraGoal2, false, true);
     CreateNamedCamera<CycbmnCameraEdit>(Type::Edit, "CycbmnCameraEdit");
     Change(Type::Play, 0);
     co_return;

@@ -12,13 +12,15 @@ class CycbmnPlayer;
 enum class CycbmnCameraType { Intro, Intro2, Play, JumpRed, JumpBlue, Trick, Goal, Goal2, Edit };
 
 /// A shot round the user's rider, framed by a record of the tuning, worked out in the physics step. The ones that ride
-/// along turn with the course rather than with the rider, so that the view stays steady while it steers.
+/// along turn with the course rather than with the rider, so that the view stays steady while it steers. A finish shot
+/// keeps to the open side: its yaw is mirrored when the rider has passed the line on the half that the record would
+/// look from, so that it stands in the wider part of the course rather than in the nearer wall.
 class CycbmnFixedCameraFollowObject : public CameraFollowRecord {
     REFLECT(CycbmnFixedCameraFollowObject, CameraFollowRecord)
 
 public:
-    CycbmnFixedCameraFollowObject(const CameraRecord& record, bool alongCourse)
-        : CameraFollowRecord(record), m_AlongCourse(alongCourse) {}
+    CycbmnFixedCameraFollowObject(const CameraRecord& record, bool alongCourse, bool openSide = false)
+        : CameraFollowRecord(record), m_AlongCourse(alongCourse), m_OpenSide(openSide) {}
 
 protected:
     void Aim() override;
@@ -29,7 +31,11 @@ protected:
     static Ref<CycbmnPlayer> User();
 
 private:
+    /// Whether the rider is right of the finish line's middle, as he faces.
+    static bool UserRightOfFinishMiddle();
+
     bool m_AlongCourse = false;
+    bool m_OpenSide = false;
 };
 
 /// The race view: the start framing until the rider leaves the start, a framing for each bank, and the landing
