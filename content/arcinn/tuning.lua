@@ -61,7 +61,9 @@ assets["Parameter/Arcinn/ArcinnParameter"] = { type = "Json", value = {
     character = rows,
   },
   cameraParam = {
-    preStart = camera{ back = 0.34, at = { 0, 0.085, 0 }, offset = { 0, 0.07, 0 }, angle = { 6, 148, 0 }, fovy = 42 },
+    -- The opening starts behind the archer and to one side, looking down the range, so that he and the targets share
+    -- the frame from its first moment; the second view swings on round behind him.
+    preStart = camera{ front = 3, back = 0.6, at = { 0, 0.02, 0 }, offset = { 0.06, 0.1, 0 }, angle = { 3, 18, 0 }, fovy = 34 },
     preStart2 = camera{ front = 2, back = 0.62, at = { 0, 0.03, 0 }, offset = { -0.1, 0.17, 0 }, angle = { 0, 14, 0 },
       fovy = 44, blend = 2.6 },
     -- Over the archer's right shoulder, near enough to the line of the shot that the archer and his target both stand
