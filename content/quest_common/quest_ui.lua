@@ -19,6 +19,7 @@ end
 
 --- One part of the result: its backdrop, a big title, the courier on a podium and a row of buttons that appears at the
 --- end. The podium stands on a lit floor that reaches down to the buttons, so the figure holds the middle of the screen.
+--- A won quest adds turning rays and a warm glow behind the figure, so that the reward reads at a glance.
 local function part(name, props)
   local lit = ui.theme.rgb(props.light, props.light_alpha)
   return ui.node { name, fill = true, active = false,
@@ -30,7 +31,11 @@ local function part(name, props)
     ui.label { "Subtitle", text = props.subtitle, style = "hud", font_size = 36, anchor = "top", size = { 560, 60 }, at = { 0, -262 },
       tweens = opening("Subtitle", 0.6, 0.35) },
     ui.node { "Stage", anchor = "center", size = { 600, 620 }, at = { 0, -40 }, tweens = opening("Stage", 0.3, 0.55, 0.4),
+      props.rays and ui.image { "Rays", sprite = "Sprites/Background/sunburst", color = ui.theme.rgb(props.rays, 0.34),
+        size = 900, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 380 }, tweens = { tween.spin { time = 30 } } } or nil,
       ui.image { "Halo", sprite = "glow", color = lit, size = 640, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 400 } },
+      props.glow and ui.image { "Glow", sprite = "glow", color = ui.theme.rgb(props.glow, 0.7), size = 440, anchor = "bottom",
+        pivot = { 0.5, 0.5 }, at = { 0, 360 }, tweens = { tween.pulse { to = 1.08, time = 1.4 } } } or nil,
       ui.image { "Floor", sprite = "circle", color = lit, size = 600, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 70 },
         scale = { 1, 0.24, 1 } },
       ui.image { "FloorEdge", sprite = "circle", color = ui.theme.rgb("ink", 0.22), size = 420, anchor = "bottom", pivot = { 0.5, 0.5 },
@@ -59,7 +64,7 @@ local result = ui.element { "UIResult", controller = { type = "UIResultControlle
     m_FailureSetting = { m_Node = "Failure", m_NodeControll = "Failure/Controls", m_TweenGroup = "Failure",
       m_WindowPopup = "UIWindowResultPopup" } },
   part("Success", { backdrop = "plum", title = T.CLEAR, subtitle = T.QUEST_CLEAR, plinth = "saffron", plinth_top = "cream",
-    light = "white", light_alpha = 0.16, confetti = confetti,
+    light = "cream", light_alpha = 0.5, rays = "cream", glow = "saffron", confetti = confetti,
     figure = "Cast/tavrin/figure_cheer",
     figure_motion = tween.move { from = { 0, 152 }, to = { 0, 180 }, time = 0.62, loop = true, yoyo = true, ease = "out" },
     buttons = { ui.button { "Exit", text = T.BACK_TO_MAP, style = "primary", icon = "home", width = 420, onClick = "OnClickSuccessExit" } } }),
