@@ -94,6 +94,20 @@ protected:
     /// update.
     virtual bool updatesInPhysicsStep() const { return false; }
 
+    /// Takes the lens of an event's own record, whose fields are spelt in lower case: the front and zoom distances, the
+    /// offsets, the angle, the field of view and the clips. The target and the back distance stay with the caller.
+    template <class Record>
+    void ApplyLens(const Record& record) {
+        m_BaseFrontDistance = record.frontDistance;
+        m_BaseZoomDistance = record.zoomDistance;
+        m_BaseAtOffset = record.atOffset;
+        m_BasePositionOffset = record.positionOffset;
+        m_BasePositionAngle = record.positionAngle;
+        m_BaseFovy = record.fovy;
+        m_BaseNearClip = record.nearClip;
+        m_BaseFarClip = record.farClip;
+    }
+
     /// When set, it gives the position and rotation below.
     Ref<GameObject> m_BaseTargetObject;
     Vec3 m_BaseTargetPosition{0};

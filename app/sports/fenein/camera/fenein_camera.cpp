@@ -82,15 +82,8 @@ void FeneinCameraFixed<Base>::SetupFixed(const FeneinParameter::FeneinCameraPerf
     this->m_BaseTargetObject = nullptr;
     this->m_BaseTargetPosition = TargetOf(target);
     this->m_BaseTargetRotation = record.targetRotation * m_OffsetRotation;
-    this->m_BaseFrontDistance = record.frontDistance;
     this->m_BaseBackDistance = record.backDistance;
-    this->m_BaseZoomDistance = record.zoomDistance;
-    this->m_BaseAtOffset = record.atOffset;
-    this->m_BasePositionOffset = record.positionOffset;
-    this->m_BasePositionAngle = record.positionAngle;
-    this->m_BaseFovy = record.fovy;
-    this->m_BaseNearClip = record.nearClip;
-    this->m_BaseFarClip = record.farClip;
+    this->ApplyLens(record);
     if constexpr (std::is_base_of_v<FeneinBlurCamera, Base>) Base::PreSetupParameter();
 }
 
@@ -137,14 +130,7 @@ void FeneinCameraPlayNear::PreSetupParameter() {
     m_BaseTargetObject = nullptr;
     ApplyPlay(*this, record, m_TargetRotationRatio, m_OffsetRotation, m_BaseTargetPosition, m_BaseTargetRotation,
               m_BaseBackDistance);
-    m_BaseFrontDistance = record.frontDistance;
-    m_BaseZoomDistance = record.zoomDistance;
-    m_BaseAtOffset = record.atOffset;
-    m_BasePositionOffset = record.positionOffset;
-    m_BasePositionAngle = record.positionAngle;
-    m_BaseFovy = record.fovy;
-    m_BaseNearClip = record.nearClip;
-    m_BaseFarClip = record.farClip;
+    ApplyLens(record);
     if (m_StartZoom) {
         m_ZoomTimer.Update();
         m_BaseZoomDistance += m_ZoomTimer.GetAddTimeRate() * record.additionalZoomDistance;
@@ -163,14 +149,7 @@ void FeneinCameraPlayFar::PreSetupParameter() {
     m_BaseTargetObject = nullptr;
     ApplyPlay(*this, record, m_TargetRotationRatio, m_OffsetRotation, m_BaseTargetPosition, m_BaseTargetRotation,
               m_BaseBackDistance);
-    m_BaseFrontDistance = record.frontDistance;
-    m_BaseZoomDistance = record.zoomDistance;
-    m_BaseAtOffset = record.atOffset;
-    m_BasePositionOffset = record.positionOffset;
-    m_BasePositionAngle = record.positionAngle;
-    m_BaseFovy = record.fovy;
-    m_BaseNearClip = record.nearClip;
-    m_BaseFarClip = record.farClip;
+    ApplyLens(record);
 }
 
 Task FeneinCameraOrganizer::OnInitialize() {

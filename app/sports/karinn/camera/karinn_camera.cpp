@@ -59,15 +59,8 @@ void KarinnCameraFixedPoint::PreSetupParameter() {
     m_BaseTargetObject = nullptr;
     m_BaseTargetPosition = GetPosition();
     m_BaseTargetRotation = p.targetRotation;
-    m_BaseFrontDistance = p.frontDistance;
     m_BaseBackDistance = p.backDistance;
-    m_BaseZoomDistance = p.zoomDistance;
-    m_BaseAtOffset = p.atOffset;
-    m_BasePositionOffset = p.positionOffset;
-    m_BasePositionAngle = p.positionAngle;
-    m_BaseFovy = p.fovy;
-    m_BaseNearClip = p.nearClip;
-    m_BaseFarClip = p.farClip;
+    ApplyLens(p);
 }
 
 #define KARINN_FIXED_SETUP(Name, Record, Target)                                \
@@ -103,15 +96,8 @@ void KarinnCameraPlay::PreSetupParameter() {
     m_BaseTargetObject = nullptr;
     m_BaseTargetPosition = {m_Framing.targetX, 0, 0};
     m_BaseTargetRotation = m_Framing.targetRotation;
-    m_BaseFrontDistance = p.frontDistance;
     m_BaseBackDistance = m_Framing.backDistance;
-    m_BaseZoomDistance = p.zoomDistance;
-    m_BaseAtOffset = p.atOffset;
-    m_BasePositionOffset = p.positionOffset;
-    m_BasePositionAngle = p.positionAngle;
-    m_BaseFovy = p.fovy;
-    m_BaseNearClip = p.nearClip;
-    m_BaseFarClip = p.farClip;
+    ApplyLens(p);
     TakeShake(*this);
 }
 
@@ -128,15 +114,8 @@ void KarinnCameraFinish::PreSetupParameter() {
     m_BaseTargetObject = nullptr;
     m_BaseTargetPosition = {m_Framing.targetX, 0, 0};
     m_BaseTargetRotation = m_Framing.targetRotation;
-    m_BaseFrontDistance = p.frontDistance;
     m_BaseBackDistance = m_Framing.backDistance;
-    m_BaseZoomDistance = p.zoomDistance;
-    m_BaseAtOffset = p.atOffset;
-    m_BasePositionOffset = p.positionOffset;
-    m_BasePositionAngle = p.positionAngle;
-    m_BaseFovy = p.fovy;
-    m_BaseNearClip = p.nearClip;
-    m_BaseFarClip = p.farClip;
+    ApplyLens(p);
     TakeShake(*this);
 }
 

@@ -17,15 +17,8 @@ protected:
     void Apply(const TabsinCameraParameterBase& parameter, Vec3 position, Quat rotation) {
         this->m_BaseTargetPosition = position;
         this->m_BaseTargetRotation = rotation;
-        this->m_BaseFrontDistance = parameter.frontDistance;
         this->m_BaseBackDistance = parameter.backDistance;
-        this->m_BaseZoomDistance = parameter.zoomDistance;
-        this->m_BaseAtOffset = parameter.atOffset;
-        this->m_BasePositionOffset = parameter.positionOffset;
-        this->m_BasePositionAngle = parameter.positionAngle;
-        this->m_BaseFovy = parameter.fovy;
-        this->m_BaseNearClip = parameter.nearClip;
-        this->m_BaseFarClip = parameter.farClip;
+        this->ApplyLens(parameter);
     }
 };
 
