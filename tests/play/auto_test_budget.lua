@@ -1,7 +1,7 @@
 -- playtest: --development
 -- Fifty matches of a looping automatic test leave no objects behind. Prints the memory they add (./bench holds it
 -- under 5 MB, since a sanitizer's build holds on to more) and the time that "all_skippable_loop" takes for a pass.
-local flows, menu = require "flows", require "debug_menu"
+local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 local MATCHES = 50
 local function run() return inspect "AutoSportsOrganizer" end
@@ -29,13 +29,5 @@ print(("a pass of %d matches: %.1f s of play in %.1f s; after %d more matches %+
   pass_ticks / 60, pass_ms / 1000, entries * passes, last.objects - first.objects, last.rss_mb - first.rss_mb))
 assert(last.objects <= first.objects, ("%d objects more"):format(last.objects - first.objects))
 
--- The match may still be loading, or hold its pause back while its opening plays: press until the window opens.
-wait_for(function()
-  if flows.find "Retire" then return true end
-  if (flows.find "UISportsButtonPause/Pause" or {}).clickable then tap "UISportsButtonPause/Pause" end
-  wait(0.5)
-  return false
-end, 120, "the pause window")
-flows.press "Retire"
-flows.press "Yes"
+matches.retire()
 flows.wait_for_screen "DebugTitle"

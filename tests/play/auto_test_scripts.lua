@@ -1,7 +1,7 @@
 -- playtest: --development
 -- Every looping script of the automatic test plays one pass of its list without a fault and is then stopped from the
 -- pause window; a loop of only closed sports, where no match can be paused, ends by itself after one pass.
-local flows, menu = require "flows", require "debug_menu"
+local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
 local function run() return inspect "AutoSportsOrganizer" end
 
@@ -14,18 +14,6 @@ local function choose(name)
   end
   flows.press("Content/" .. name)
   wait_for(function() return run().m_Enable end, 10, name .. " to start")
-end
-
-local function stop()
-  -- An event may hold its pause back while its opening plays, so the button is pressed until the window opens.
-  wait_for(function()
-    if flows.find "Retire" then return true end
-    if (flows.find "UISportsButtonPause/Pause" or {}).clickable then tap "UISportsButtonPause/Pause" end
-    wait(0.5)
-    return false
-  end, 120, "the pause window")
-  flows.press "Retire"
-  flows.press "Yes"
 end
 
 --- Whether the script's sport is played; the scripts of several sports have at least one that is.
@@ -48,7 +36,7 @@ for _, name in ipairs { "all_loop", "all_skippable_loop", "worst_skippable_loop"
     -- Into the second pass, where an open sport has a pause button.
     wait_for(function() return run().m_TotalSportsBootCount > entries and sequence() == "SportsSequence" end, 60 * 60,
       name .. " to come round")
-    stop()
+    matches.retire()
   end
   flows.wait_for_screen("DebugTitle", 60)
   assert(run().m_TotalSportsBootCount >= entries)

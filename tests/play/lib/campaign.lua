@@ -113,13 +113,7 @@ end
 --- Plays the slot `id` from the map at `skill` until it is cleared, and adds it to the tally.
 function campaign.play_slot(id, skill, tally, watch)
   assert(slot(id).open and not slot(id).clear, id .. " is not the next slot to play")
-  map.go_to(id, watch)
-  map.start(watch)
-  assert(not home(), id .. " did not start")
-  local screen = wait_for(function()
-    local name, changing = sequence()
-    return not changing and name ~= "HomeSequence" and name
-  end, 60, "the screen of " .. id)
+  local screen = map.start_slot(id, watch)
   local outcomes, relief, relief_tp = {}, tally.relief, tally.relief_tp
   local tries = screen:find "^Quest" and play_quest(skill, tally, outcomes) or play_stage(id, skill, tally, outcomes)
   map.settle(watch)

@@ -144,15 +144,20 @@ function map.to_home(watch)
   return map.settle(watch)
 end
 
-function map.play_stage(id, skill, watch)
-  local matches = require "matches"
+--- Goes to the slot `id`, starts it and waits for the screen that it opens; returns that screen's name.
+function map.start_slot(id, watch)
   map.go_to(id, watch)
   map.start(watch)
   assert(not home(), id .. " did not start")
-  local screen = wait_for(function()
+  return wait_for(function()
     local name, changing = sequence()
     return not changing and name ~= "HomeSequence" and name
-  end, 60, "the stage's screen")
+  end, 60, "the screen of " .. id)
+end
+
+function map.play_stage(id, skill, watch)
+  local matches = require "matches"
+  local screen = map.start_slot(id, watch)
   if screen:find("^Quest") then
     local result = require("quests").finish(skill, nil, watch)
     return result, map.settle(watch)

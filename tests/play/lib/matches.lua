@@ -64,6 +64,19 @@ function matches.restart()
   flows.press "Yes"
 end
 
+--- Gives up the running match from the pause window. A match may hold its pause back while its opening plays, so the
+--- button is pressed until the window opens.
+function matches.retire()
+  wait_for(function()
+    if flows.find "Retire" then return true end
+    if (flows.find "UISportsButtonPause/Pause" or {}).clickable then tap "UISportsButtonPause/Pause" end
+    wait(0.5)
+    return false
+  end, 120, "the pause window")
+  flows.press "Retire"
+  flows.press "Yes"
+end
+
 --- Restarts the running match `count` times, and checks that each new start, `settle` seconds into its play, holds as
 --- many objects as the first of them.
 function matches.check_restarts(count, settle)
