@@ -26,10 +26,11 @@ local function receive(o)
   }
 end
 
---- A follow shot about the user: `angle` turns it round, `back` is its distance and `lift` its height.
+--- A follow shot about the user: `angle` turns it round, `back` is its distance, `lift` its height and `side` how far
+--- the eye stands to one side while it still looks at the same point.
 local function shot(o)
   return { targetRotation = o.rotation or { 0, 180, 0 }, frontDistance = o.front or 0, backDistance = o.back,
-    zoomDistance = 0, atOffset = o.at or { 0, 0.08, 0 }, positionOffset = { 0, o.lift, 0 },
+    zoomDistance = 0, atOffset = o.at or { 0, 0.08, 0 }, positionOffset = { o.side or 0, o.lift, 0 },
     positionAngle = o.angle or { 0, 0, 0 }, fovy = o.fovy or 40, nearClip = 0.02, farClip = 1000 }
 end
 
@@ -109,7 +110,7 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     return s
   end)()),
   cameraPreparation2Parameter = shot { back = 0.5, lift = 0.26, angle = { 0, 25, 0 }, front = 0.2, fovy = 42 },
-  cameraServeParameter = shot { back = 0.4, lift = 0.3, front = 0.3, at = { 0, 0.0, 0 }, fovy = 40 },
+  cameraServeParameter = shot { back = 0.28, lift = 0.44, side = 0.18, front = 0.2, at = { -0.04, 0, 0 }, fovy = 44 },
   cameraPlayParameter = ((function()
     local s = shot { back = 0.46, lift = 0.34, front = 0.3, at = { 0, -0.01, 0 }, fovy = 42 }
     s.eulerAtLeft = { 0, -12, 0 } ; s.eulerAtRight = { 0, 12, 0 }
