@@ -1,4 +1,5 @@
 #include "app/data/performance/performance_settings_data.h"
+#include "app/general/user_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
@@ -20,14 +21,19 @@ Value DrawFrame(const Arguments& arguments) {
     return Rendering::stats().milliseconds;
 }
 
-/// `quality(level, framesPerSecond)`: the frame rate setting is 60 unless 30 is asked for.
+/// `quality(level, framesPerSecond)`: the frame rate setting is 60 unless 30 is asked for. The player's settings
+/// take the same values, as the options would set them, since every match and quest applies those when it starts.
 void Quality(const Arguments& arguments) {
     auto level = App::GraphicsQualityLevel::Mid;
     Overlay(level, arguments[0]);
     const int rate = arguments[1].IsNull() ? 60 : arguments[1].AsInt();
     if (rate != 30 && rate != 60) throw std::runtime_error(fmt::format("there is no frame rate setting of {}", rate));
-    App::PerformanceSettingsData::SharedInstance().Boot(
-        level, rate == 30 ? App::FrameRateType::Low : App::FrameRateType::High);
+    const auto frameRate = rate == 30 ? App::FrameRateType::Low : App::FrameRateType::High;
+    App::PerformanceSettingsData::SharedInstance().Boot(level, frameRate);
+    App::UserSettings& user = App::UserSettings::SharedInstance();
+    user.ChangeGraphicsQualityLevel(level);
+    user.ChangeFrameRateType(frameRate);
+    user.Apply();
 }
 
 /// Sets a shader value on every renderer at and below a node, as a game's property block would: a number, or four.
