@@ -52,7 +52,7 @@ local DEFAULT_PRESET = {
     m_ShadowProjection = "StableFit", m_ShadowDistance = 3,
   },
   m_Mid = {
-    m_WorldResolutionRatio = 0.852, m_AntiAliasing = "x4", m_Shadows = "HardNormal", m_ShadowResolution = "High",
+    m_WorldResolutionRatio = 0.852, m_AntiAliasing = "None", m_EdgeFilter = true, m_Shadows = "HardNormal", m_ShadowResolution = "High",
     m_ShadowProjection = "StableFit", m_ShadowDistance = 1.4, m_AnisotropicTextures = "Off", m_BlendWeights = 2, m_CharaModelQuality = "M",
     m_BigScreenResolutionRatio = 0.4, m_AllowSoftParticle = false,
   },

@@ -20,6 +20,9 @@ struct QualitySettings {
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::PerTexture;
     /// Samples for perspective cameras that draw straight to the screen; a render texture has its own count.
     int antiAliasing = 4;
+    /// A perspective view drawn with one sample has its stair-stepped edges softened as it is copied on: far cheaper
+    /// than samples on a software driver, and a little softer.
+    bool edgeFilter = false;
     ShadowQuality shadows = ShadowQuality::Soft;
     ShadowResolution shadowResolution = ShadowResolution::High;
     ShadowProjection shadowProjection = ShadowProjection::StableFit;

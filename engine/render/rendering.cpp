@@ -63,17 +63,21 @@ private:
         CollectView(camera);
         const std::optional<ShadowView> shadows = DrawShadows(camera);
         m_Painter.DrawView(m_List, camera, target, shadows ? &*shadows : nullptr);
+        if (camera.fillsTarget() && !camera.orthographic()) {
+            texture.SetRoughEdges(QualitySettings::Current().edgeFilter && texture.antiAliasing() <= 1);
+        }
         camera.onAfterRender(texture);
         if (&texture == m_SmoothScreen.get()) Blit(texture, m_Screen);
     }
 
-    /// The screen itself is not multisampled, since the UI has no need of it.
+    /// The screen itself is neither multisampled nor filtered, since the UI has no need of it.
     static bool NeedsSmoothing(const Camera& camera) {
-        return camera.fillsTarget() && !camera.orthographic() && QualitySettings::Current().antiAliasing > 1;
+        const QualitySettings& quality = QualitySettings::Current();
+        return camera.fillsTarget() && !camera.orthographic() && (quality.antiAliasing > 1 || quality.edgeFilter);
     }
 
     RenderTexture& SmoothScreen() {
-        const int samples = QualitySettings::Current().antiAliasing;
+        const int samples = std::max(QualitySettings::Current().antiAliasing, 1);
         if (!m_SmoothScreen || m_SmoothScreen->antiAliasing() != samples) {
             m_SmoothScreen = std::make_unique<RenderTexture>(Screen::WIDTH, Screen::HEIGHT, 24, samples);
         }

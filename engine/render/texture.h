@@ -65,10 +65,14 @@ public:
 
     int depthBits() const { return m_DepthBits; }
     int antiAliasing() const { return m_AntiAliasing; }
+    /// Whether the last view drawn into it wants the edge filter where it is copied on (see QualitySettings).
+    bool hasRoughEdges() const { return m_HasRoughEdges; }
+    void SetRoughEdges(bool rough) { m_HasRoughEdges = rough; }
 
 private:
     int m_DepthBits = 24;
     int m_AntiAliasing = 1;
+    bool m_HasRoughEdges = false;
 };
 
 }  // namespace Engine

@@ -146,6 +146,7 @@ void PerformanceSettingsData::ApplyRendererQuality() const {
         .textureLimit = ToInt(GetTextureQuality()),
         .anisotropicFiltering = GetAnisotropicTextures(),
         .antiAliasing = GetAntiAliasingRow(),
+        .edgeFilter = UseEdgeFilter(),
         .shadows = RendererShadows(GetShadows()),
         .shadowResolution = GetShadowResolution(),
         .shadowProjection = GetShadowProjection(),

@@ -34,7 +34,8 @@
     ROW(bool, m_AllowFog, m_Override_AllowFog, true, AllowFog) \
     ROW(bool, m_AllowNeck, m_Override_AllowNeck, true, AllowNeck) \
     ROW(bool, m_AllowAllEffect, m_Override_AllowAllEffect, true, AllowAllEffect) \
-    ROW(bool, m_AllowAllShadowmap, m_Override_AllowAllShadowmap, true, AllowAllShadowmap)
+    ROW(bool, m_AllowAllShadowmap, m_Override_AllowAllShadowmap, true, AllowAllShadowmap) \
+    ROW(bool, m_EdgeFilter, m_Override_EdgeFilter, false, UseEdgeFilter)
 // clang-format on
 
 namespace App {

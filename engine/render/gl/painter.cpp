@@ -40,6 +40,11 @@ const Texture* MainTextureOf(const DrawItem& item) {
     return nullptr;
 }
 
+bool HasRoughEdges(const Texture& texture) {
+    const auto* picture = dynamic_cast<const RenderTexture*>(&texture);
+    return picture && picture->hasRoughEdges();
+}
+
 bool HasOutline(const Material& material) {
     return material.shader == Shader::Toon && material.GetFloat("_OutlineWidth") > 0;
 }
@@ -235,6 +240,9 @@ unsigned Painter::FeaturesOf(const DrawItem& item) const {
     unsigned features = item.mesh ? 0u : FEATURE_BATCH;
     if (MainTextureOf(item)) features |= FEATURE_TEXTURE;
     if (item.glyphs) features |= FEATURE_GLYPHS;
+    if (material.shader == Shader::Post && (features & FEATURE_TEXTURE) && HasRoughEdges(*MainTextureOf(item))) {
+        features |= FEATURE_EDGE_FILTER;
+    }
     if (material.shader == Shader::Ui || material.shader == Shader::Post) return features;
     if (m_HasFog && material.fog && material.blend != BlendMode::Additive) features |= FEATURE_FOG;
     if (material.shader != Shader::Toon || !item.mesh) return features;
@@ -271,6 +279,9 @@ void Painter::WarmUp(const Material& material) {
              {0u + FEATURE_TEXTURE, 0u + FEATURE_GLYPHS, 0u + FEATURE_TEXTURE + FEATURE_GLYPHS}) {
             Program::For(material, features | extra);
         }
+    }
+    if (material.shader == Shader::Post && quality.edgeFilter) {
+        Program::For(material, features | FEATURE_TEXTURE | FEATURE_EDGE_FILTER);
     }
     if (HasOutline(material)) Program::For(material, FEATURE_OUTLINE_PASS | (features & FEATURE_FOG));
     if (material.shader != Shader::Toon || quality.shadows == ShadowQuality::Off) return;

@@ -3,8 +3,9 @@
 namespace Engine {
 namespace {
 
-constexpr const char* FEATURE_MACROS[] = {"BATCH",     "TEXTURE",      "GLYPHS",     "SHADOWED", "SOFT_SHADOW", "FOG",
-                                          "HIGHLIGHT", "OUTLINE_PASS", "DEPTH_PASS", "SKY_PASS", "FLARE"};
+constexpr const char* FEATURE_MACROS[] = {"BATCH",       "TEXTURE",  "GLYPHS",    "SHADOWED",
+                                          "SOFT_SHADOW", "FOG",      "HIGHLIGHT", "OUTLINE_PASS",
+                                          "DEPTH_PASS",  "SKY_PASS", "FLARE",     "EDGE_FILTER"};
 constexpr const char* SHADER_MACROS[] = {"TOON", "UNLIT", "WATER", "PARTICLE", "UI", "POST"};
 constexpr const char* BLEND_MACROS[] = {"OPAQUE", "CUTOUT", "ALPHA", "ADDITIVE"};
 
@@ -126,6 +127,36 @@ float shadow() {
 }
 #endif
 
+#ifdef EDGE_FILTER
+float luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+// A picture drawn with one sample per pixel, with its stair-stepped edges softened. The four diagonal neighbours
+// give the edge's direction; where the contrast is marked, the pixel takes the mean of a few reads along the edge,
+// as far as it runs straight, but never a mean that leaves the range of the pixels around it (a corner or a thin
+// line). Flat areas cost five reads.
+vec4 edgeFiltered(vec2 uv) {
+    vec2 texel = 1.0 / vec2(textureSize(uTexture, 0));
+    vec4 middle = texture(uTexture, uv);
+    float nw = luma(texture(uTexture, uv + vec2(-texel.x, texel.y)).rgb);
+    float ne = luma(texture(uTexture, uv + texel).rgb);
+    float sw = luma(texture(uTexture, uv - texel).rgb);
+    float se = luma(texture(uTexture, uv + vec2(texel.x, -texel.y)).rgb);
+    float m = luma(middle.rgb);
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+    if (brightest - darkest < max(0.05, brightest * 0.18)) return middle;
+
+    // At right angles to the rise of the luma, scaled so that its shorter side is about a pixel.
+    vec2 edge = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
+    vec2 along = clamp(edge / (min(abs(edge.x), abs(edge.y)) + damp), -4.0, 4.0) * texel;
+    vec4 near = 0.5 * (texture(uTexture, uv - along * 0.17) + texture(uTexture, uv + along * 0.17));
+    vec4 far = 0.5 * near + 0.25 * (texture(uTexture, uv - along * 0.5) + texture(uTexture, uv + along * 0.5));
+    float farLuma = luma(far.rgb);
+    return farLuma < darkest || farLuma > brightest ? near : far;
+}
+#endif
+
 #ifdef WATER
 // Rows of short wavy crests that drift, swell and fade, and thin out with distance.
 float crests() {
@@ -160,7 +191,9 @@ void main() {
     vec4 color = vColor;
     // Textures are premultiplied: `paint` weighs the colour and the alpha alike.
     vec4 paint = vec4(1.0);
-#if defined(TEXTURE) && !defined(WATER)
+#if defined(EDGE_FILTER)
+    paint = edgeFiltered(uv);
+#elif defined(TEXTURE) && !defined(WATER)
     paint = texture(uTexture, uv);
 #endif
 #ifdef GLYPHS

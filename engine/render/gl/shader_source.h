@@ -19,6 +19,7 @@ enum ShaderFeature : unsigned {
     FEATURE_DEPTH_PASS = 1 << 8,
     FEATURE_SKY_PASS = 1 << 9,
     FEATURE_FLARE = 1 << 10,
+    FEATURE_EDGE_FILTER = 1 << 11,
 };
 
 /// The shaders' uniform block "View", laid out as they read it.

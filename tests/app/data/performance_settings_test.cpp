@@ -55,6 +55,19 @@ TEST_F(PerformanceSettings, APresetCountsOnlyForTheLevelsAndValuesThatItFlags) {
     EXPECT_EQ(m_Settings.GetShadowDistance(), usualDistance);
 }
 
+TEST_F(PerformanceSettings, MidSoftensEdgesWithTheFilterAndHighWithSamples) {
+    struct Case {
+        Level level;
+        int samples;
+        bool filter;
+    };
+    for (const Case& c : {Case{Level::Mid, 1, true}, Case{Level::High, 4, false}, Case{Level::Low, 1, false}}) {
+        m_Settings.ChangeQuality(c.level, FrameRateType::High);
+        EXPECT_EQ(mainCamera().renderTarget()->antiAliasing(), c.samples) << int(c.level);
+        EXPECT_EQ(QualitySettings::Current().edgeFilter, c.filter) << int(c.level);
+    }
+}
+
 TEST_F(PerformanceSettings, TaggedObjectsAreHiddenAndShownAgain) {
     const auto judge = Build(R"({"tag": "Judgement"})");
     const auto lamp = Build(R"({"tag": "DynamicLightHigh"})");

@@ -100,6 +100,34 @@ TEST_F(Drawing, AShaderThatDoesNotCompileIsOneFaultAndDrawsNothing) {
     EXPECT_TRUE(Shows({0, 0, 1}, COLOR_BLUE));
 }
 
+TEST_F(Drawing, TheEdgeFilterSoftensOnlyTheStepsOfAPerspectiveViewWithOneSample) {
+    const auto square = AddSquare({0, 0, 2}, 0.5f, COLOR_RED);
+    square->transform()->SetEulerAngles({0, 0, 20});
+    const auto countMixed = [this] {
+        int mixed = 0;
+        for (size_t i = 0; i < m_Pixels.size(); i += 4) {
+            const bool isRed = m_Pixels[i] > 250 && m_Pixels[i + 2] < 5;
+            const bool isBlue = m_Pixels[i] < 5 && m_Pixels[i + 2] > 250;
+            mixed += !isRed && !isBlue;
+        }
+        return mixed;
+    };
+    struct Case {
+        bool filter, orthographic;
+        int fewest, most;
+    };
+    // The square's rim is about 1,300 pixels long; a filtered step blends a pixel or two beside it.
+    for (const Case& c : {Case{false, false, 0, 0}, Case{true, false, 800, 6000}, Case{true, true, 0, 0}}) {
+        QualitySettings::Current().edgeFilter = c.filter;
+        m_Camera->SetOrthographic(c.orthographic);
+        Draw();
+        const int mixed = countMixed();
+        EXPECT_GE(mixed, c.fewest) << c.filter << c.orthographic;
+        EXPECT_LE(mixed, c.most) << c.filter << c.orthographic;
+        EXPECT_TRUE(Shows({0, 0, 2}, COLOR_RED)) << "flat areas keep their colour";
+    }
+}
+
 TEST_F(Drawing, SkinFollowsItsBonesByWeightAndIsCulledWhereTheyAre) {
     const auto figure = Build(R"({"children": [{"name": "Hip", "children": [{"name": "Knee", "position": [0, 1, 0]}]},
                                                {"components": [{"type": "SkinnedMeshRenderer"}]}]})");
