@@ -77,7 +77,7 @@ local function ground()
     venue.turf { size = { track.STRAIGHT + 2 * RIM + 0.4, 2 * RIM + 0.4 } },
     venue.oval { straight = track.STRAIGHT, radius = track.INNER, lanes = track.LANES, lane = track.LANE },
     marks, finish_line(), infield.ground(),
-  }:scenery { name = "Ground", cell = false }
+  }:scenery { name = "Ground", cell = 3 }
 end
 
 --- A chequered post under a giant stopwatch, outside the finish line, where it hides nothing.
