@@ -83,9 +83,9 @@ KARINN_FIXED_SETUP(KarinnCameraResult2, cameraResult2Parameter, Player1)
 #undef KARINN_FIXED_SETUP
 
 void KarinnCameraPlay::Initialize() {
-    const auto& p = Parameter().cameraPlayParameter;
-    m_Framing.targetX = (PlayerX(0) + PlayerX(1)) * 0.5f;
-    m_Framing.backDistance = p.nearBackDistance;
+    // Each time the bout's shot comes up (the stance, every refocus) it stands where it would settle for the
+    // fighters' places, so that its first frame already holds them both.
+    m_Framing.SettlePlay(Parameter().cameraPlayParameter, PlayerX(0), PlayerX(1));
     PreSetupParameter();
 }
 

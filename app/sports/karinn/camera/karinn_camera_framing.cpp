@@ -18,6 +18,12 @@ void KarinnFraming::StepPlay(const Parameters::KarinnCameraPlayParameter& parame
     backDistance = std::lerp(backDistance, parameter.nearBackDistance + slope * over, parameter.derayBackDistance);
 }
 
+void KarinnFraming::SettlePlay(const Parameters::KarinnCameraPlayParameter& parameter, float x0, float x1) {
+    Parameters::KarinnCameraPlayParameter atOnce = parameter;
+    atOnce.targetPositionInterpolationDeray = atOnce.derayTargetRotation = atOnce.derayBackDistance = 1;
+    StepPlay(atOnce, x0, x1);
+}
+
 void KarinnFraming::StepFinish(const Parameters::KarinnCameraFinishParameter& parameter, float x0, float x1) {
     const float range = parameter.maxBetweenDistance - parameter.minBetweenDistance;
     const float over = GetOverDistance(parameter.minBetweenDistance, parameter.maxBetweenDistance, x0, x1);

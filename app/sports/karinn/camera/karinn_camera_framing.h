@@ -29,6 +29,9 @@ struct KarinnFraming {
     /// The bout's view between the fighters at x0 and x1: nearer and turned to the near rotation while they are
     /// close, farther and turned to the far one as they part.
     void StepPlay(const Parameters::KarinnCameraPlayParameter& parameter, float x0, float x1);
+    /// The bout's view as it would settle between the fighters at x0 and x1, taken at once: the shot starts framed
+    /// instead of widening onto them.
+    void SettlePlay(const Parameters::KarinnCameraPlayParameter& parameter, float x0, float x1);
     /// The finishing view, at `targetPositionPlayerRatio` of the way from player 0 to player 1.
     void StepFinish(const Parameters::KarinnCameraFinishParameter& parameter, float x0, float x1);
 };

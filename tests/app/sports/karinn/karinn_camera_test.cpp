@@ -48,6 +48,21 @@ TEST(KarinnCameraFraming, ABlendOfOneJumpsAndZeroFreezes) {
     EXPECT_EQ(frozen.targetRotationRatio, 0.25f);
 }
 
+TEST(KarinnCameraFraming, ASettledViewStartsWhereTheSlowOneEndsUp) {
+    const auto play = Play(0.05f);
+    KarinnFraming slow;
+    for (int frame = 0; frame < 600; ++frame) slow.StepPlay(play, -0.1f, 0.15f);
+    KarinnFraming settled{0.9f, 0.1f, 0};
+    settled.SettlePlay(play, -0.1f, 0.15f);
+    EXPECT_NEAR(settled.backDistance, slow.backDistance, 1e-4f);
+    EXPECT_NEAR(settled.targetRotationRatio, slow.targetRotationRatio, 1e-4f);
+    EXPECT_NEAR(settled.targetX, slow.targetX, 1e-4f);
+    // Stepping on from there stays put while the fighters do.
+    const float back = settled.backDistance;
+    settled.StepPlay(play, -0.1f, 0.15f);
+    EXPECT_NEAR(settled.backDistance, back, 1e-6f);
+}
+
 TEST(KarinnCameraFraming, TheFinishViewCentresWhereItsRatioSays) {
     Parameters::KarinnCameraFinishParameter finish;
     finish.minBetweenDistance = 0.1f;
