@@ -125,7 +125,7 @@ local function verdict(name, sprite)
 end
 
 local function cover(name, size, layer, to, closed_at_start)
-  local move = tween.move { from = { 0, 0 }, to = to, time = 0.45, ease = "smooth", layer = layer }
+  local move = tween.move { from = { 0, 0 }, to = to, time = 0.3, ease = "smooth", layer = layer }
   return ui.node { name, size = size, anchor = "center", at = closed_at_start and { 0, 0 } or to,
     components = { { type = "TweenGroup", m_Group = 1 << layer, m_IsAutoPlay = false } },
     tweens = { move },
@@ -199,7 +199,9 @@ local function variation(host, stage, speed, levels)
     settings[i] = { m_CountToClear = level[1], m_CountToFaild = level[2], m_PanelCountsByTurn = level[3],
       m_ExpamplePanelDuration = speed[1], m_ExpamplePanelInterval = speed[2] }
   end
-  return { type = "ElectronicLockVariationData", m_InfoMessageTime = 0.9, m_CharacterData = DATA .. "CharacterData/" .. host,
+  -- Each message before the show stays long enough to be read and no longer, so that a new player still has the
+  -- keypad in view when its first panel lights, under four seconds after the lesson closes.
+  return { type = "ElectronicLockVariationData", m_InfoMessageTime = 0.7, m_CharacterData = DATA .. "CharacterData/" .. host,
     m_StageData = DATA .. "StageData/" .. stage, m_LevelSettings = settings }
 end
 local VARIATIONS = DATA .. "VariationData/VariationData_"
