@@ -30,6 +30,9 @@ local header = ui.element { "UICommonHeader", anchor = "top", height = 140, moti
 }
 
 local function dimming(graphic)
+  for _, component in ipairs(graphic.components) do
+    if component.type == "ButtonTransition" then return graphic end -- a pill's own text and icon fade already
+  end
   table.insert(graphic.components, { type = "ButtonTransition", m_DisabledColor = GREYED, m_PressedColor = "#FFFFFF" })
   return graphic
 end

@@ -36,6 +36,7 @@ theme.button = { default = "paper", primary = "saffron", danger = "coral", accen
 theme.screen = { 640, 1136 }
 theme.outline = 4
 theme.drop = 6 -- the hard edge under panels and buttons
+theme.faded = "#FFFFFF5C" -- the tint of a text or icon on a control that cannot be pressed
 theme.touch = 80 -- the smallest touch target
 theme.margin = 24
 theme.gap = 20

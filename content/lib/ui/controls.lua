@@ -49,18 +49,32 @@ local function face_icon(props, color, size, placement)
   return graphics.icon(node.with({ sprite = props.icon, size = size, color = ink }, placement))
 end
 
+--- Fades a pill's text and icon while the pill cannot be pressed, so that a grey pill never reads as one to press.
+local function faded_while_disabled(graphic)
+  if graphic then
+    graphic.components = graphic.components or {}
+    table.insert(graphic.components, { type = "ButtonTransition", m_DisabledColor = theme.faded, m_PressedColor = "#FFFFFF" })
+  end
+  return graphic
+end
+
 --- A pill with a text (its child "Label"), an icon or both.
 function controls.button(props)
   local color, height = style_color(props), select(2, node.size(props)) or theme.button_height
   local sprite, scale = pill(color, height)
   local icon_size, side = math.floor(height * 0.56), math.floor(height * 0.26)
   local labelled = props.text or not props.icon
-  return pressable(props, { name = "Button", height = height, children = {
-    props.icon and face_icon(props, color, icon_size, labelled and { anchor = "left", at = { side, DROP / 2 } } or { at = { 0, DROP / 2 } }),
-    labelled and graphics.label { text = props.text, style = "button", color = theme.text_on[color],
+  local button = pressable(props, { name = "Button", height = height, children = {
+    faded_while_disabled(props.icon and face_icon(props, color, icon_size,
+      labelled and { anchor = "left", at = { side, DROP / 2 } } or { at = { 0, DROP / 2 } })),
+    faded_while_disabled(labelled and graphics.label { text = props.text, style = "button", color = theme.text_on[color],
       font_size = props.font_size or (height < 72 and 24 or nil),
-      fill = { props.icon and side + icon_size + 4 or side, DROP + 4, side, 4 } },
+      fill = { props.icon and side + icon_size + 4 or side, DROP + 4, side, 4 } } or nil),
   } }, node.sliced(sprite, { m_BorderScale = scale }), (pill("mist", height)))
+  for _, component in ipairs(button.components) do
+    if component.type == "Button" then component.type = "MultiImageButton" end
+  end
+  return button
 end
 
 --- A round button with an icon, or with a character or two.
