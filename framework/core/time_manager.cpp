@@ -12,13 +12,21 @@ void TimeManager::Pause() {
         return;
     }
     m_PausePushTimeScale = scale();
-    SetScale(0.0f);
+    Time::SetTimeScale(0.0f);
     m_IsPause = true;
+}
+
+void TimeManager::SetScale(float scale) {
+    if (isExistInstance() && instance().m_IsPause) {
+        instance().m_PausePushTimeScale = scale;
+        return;
+    }
+    Time::SetTimeScale(scale);
 }
 
 void TimeManager::PauseBreak() {
     if (m_IsPause) {
-        SetScale(m_PausePushTimeScale);
+        Time::SetTimeScale(m_PausePushTimeScale);
     }
     m_IsPause = false;
 }

@@ -22,7 +22,9 @@ public:
     /// Real seconds between the manager's last two updates.
     static float real() { return isExistInstance() ? instance().m_Real : Time::unscaledDeltaTime(); }
     static float scale() { return Time::timeScale(); }
-    static void SetScale(float scale) { Time::SetTimeScale(scale); }
+    /// During a pause the new scale is kept for `PauseBreak` to restore: a change made in the tick in which the pause
+    /// began, after it, would otherwise set the paused game running.
+    static void SetScale(float scale);
 
     /// Sets the time scale to 0 until `PauseBreak` restores it. Pauses do not nest.
     void Pause();

@@ -48,6 +48,17 @@ TEST_F(FrameworkTest, PausesDoNotNest) {
     EXPECT_EQ(TimeManager::scale(), 0.5f);
 }
 
+TEST_F(FrameworkTest, AScaleSetDuringAPauseWaitsForItsEnd) {
+    TimeManager::SetScale(0.3f);
+    TimeManager::instance().Pause();
+    TimeManager::SetScale(1);
+    EXPECT_EQ(TimeManager::scale(), 0);
+    TimeManager::instance().PauseBreak();
+    EXPECT_EQ(TimeManager::scale(), 1);
+    TimeManager::SetScale(0.5f);
+    EXPECT_EQ(TimeManager::scale(), 0.5f);
+}
+
 TEST_F(FrameworkTest, ALoadReleasedAtAnyTimeLeavesNothingBehind) {
     ProvideTemplate("Prop");
     for (int ticks = 0; ticks < 4; ++ticks) {
