@@ -1,8 +1,8 @@
--- The memory-card and lock bots take over a quest that someone else has half played, at any moment of a turn, and
--- play it on to its result: they read where the play stands from the board, not from their own moves.
+-- The quests' bots take over a quest that someone else has half played, at any moment of a turn, and play it on to its
+-- result: they read where the play stands from the board, not from their own moves.
 local flows, quests = require "flows", require "quests"
 
-local MEMORY, LOCK = 104, 308
+local MEMORY, LOCK, CRANE = 104, 308, 304
 
 --- Waits for `ready`, tapping away the lesson that a first play opens on the way.
 local function until_ready(ready, what)
@@ -87,6 +87,19 @@ local function during_verdict()
   end, 30, "the verdict")
 end
 
+-- The crane: the carriage sent across, the Forward button left to the bot.
+local function carriage_across()
+  until_ready(function() return quest().state == "CraneMoveRight" end, "a crane play")
+  local right
+  for _, entry in ipairs(ui()) do
+    if entry.path:find "Buttons/Right/Button$" then right = entry end
+  end
+  touch(0, right.x, right.y)
+  wait(0.5)
+  release(0)
+  until_ready(function() return quest().state == "CraneMoveForward" end, "the side view")
+end
+
 local CASES = {
   { MEMORY, "a card turned", function() turn(face_down()[1]) end },
   { MEMORY, "a pair found", found_pair },
@@ -95,6 +108,7 @@ local CASES = {
   { LOCK, "during the example", during_example },
   { LOCK, "during the answer", answer_begun },
   { LOCK, "during the verdict", during_verdict },
+  { CRANE, "the carriage across", carriage_across },
 }
 
 flows.to_title()

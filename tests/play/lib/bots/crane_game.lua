@@ -106,25 +106,41 @@ return function(skill)
   -- The carriage runs on for about two ticks after the release of Right; the side view's Forward stops at once.
   local RIGHT_LEAD, FORWARD_LEAD = 0.12 / 60 * 2, 0
   local tries = {}
+  local function think() wait(s.think[1] + math.random() * (s.think[2] - s.think[1])) end
   while quest() and not quest().result do
-    wait_for(function() local q = quest(); return not q or q.result or q.state == "CraneMoveRight" end, 120, "a play")
-    if not quest() or quest().result then return end
+    -- A play waits for Right, or, when the bot takes over one that someone else has begun, for Forward.
+    local state = wait_for(function()
+      local q = quest()
+      if not q or q.result then return "over" end
+      return (q.state == "CraneMoveRight" or q.state == "CraneMoveForward") and q.state
+    end, 120, "a play")
+    if state == "over" then return end
     if skill == "idle" then
       wait(0.5)
-      tap_button("Right")
+      if state == "CraneMoveRight" then tap_button("Right") end
       tap_button("Forward")
     else
-      wait(s.think[1] + math.random() * (s.think[2] - s.think[1]))
-      local target = choose(s, prizes(), tries)
-      tries[target.path] = (tries[target.path] or 0) + 1
-      local aim_x = target.x + (math.random() * 2 - 1) * s.miss
-      local aim_z = target.z + (math.random() * 2 - 1) * s.miss
-      hold("Right", function(x) return x <= aim_x + RIGHT_LEAD end)
-      wait_for(function() local q = quest(); return not q or q.result or q.state == "CraneMoveForward" end, 60, "the side")
-      if not quest() or quest().result then return end
-      wait(s.think[1] + math.random() * (s.think[2] - s.think[1]))
+      local target, aim_z
+      if state == "CraneMoveRight" then
+        think()
+        target = choose(s, prizes(), tries)
+        tries[target.path] = (tries[target.path] or 0) + 1
+        local aim_x = target.x + (math.random() * 2 - 1) * s.miss
+        aim_z = target.z + (math.random() * 2 - 1) * s.miss
+        hold("Right", function(x) return x <= aim_x + RIGHT_LEAD end)
+        wait_for(function() local q = quest(); return not q or q.result or q.state == "CraneMoveForward" end, 60, "the side")
+        if not quest() or quest().result then return end
+      else
+        -- The carriage is across already: the prize that it stands nearest above as seen from the front.
+        local x = carriage()
+        for _, p in ipairs(prizes()) do
+          if not target or math.abs(p.x - x) < math.abs(target.x - x) then target = p end
+        end
+        aim_z = target and target.z + (math.random() * 2 - 1) * s.miss or FAR
+      end
+      think()
       hold("Forward", function(_, z) return z <= aim_z + FORWARD_LEAD end)
-      if os.getenv("CRANE_BOT_LOG") then
+      if os.getenv("CRANE_BOT_LOG") and target then
         local x, z = carriage()
         print(("aim %s at %.3f %.3f, stopped at %.3f %.3f"):format(target.id, target.x, target.z, x, z))
       end
