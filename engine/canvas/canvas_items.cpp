@@ -15,14 +15,35 @@ void InheritGroup(CanvasItem& item, const Transform& node) {
     item.blocksRaycasts &= group->blocksRaycasts();
 }
 
+/// What a walk over the canvases gathers: every node, or only the graphics that a touch at `point` lands on.
+struct Gathering {
+    CanvasPose pose = CanvasPose::AsDrawn;
+    std::optional<Vec2> point;
+    std::vector<CanvasItem> items;
+    size_t visited = 0;
+
+    /// Under a node that lets touches through, or outside its clipping, no touch lands.
+    bool CanReach(const CanvasItem& item) const {
+        return !point || (item.blocksRaycasts && (!item.clip || item.clip->Contains(*point)));
+    }
+
+    bool Takes(const CanvasItem& item) const {
+        if (!point) return true;
+        const Graphic* graphic = item.graphic();
+        if (!graphic || !graphic->raycastTarget()) return false;
+        const std::optional<Vec2> local = Unproject(item.matrix, *point);
+        return local && item.rect.Contains(*local);
+    }
+};
+
 /// Adds `item`, whose node and matrix are set and whose other fields are still its parent's, and all below it.
-void Collect(CanvasItem item, CanvasPose pose, std::vector<CanvasItem>& items) {
+void Collect(CanvasItem item, Gathering& gathering) {
     InheritGroup(item, *item.node);
     item.rectTransform = RectTransform::Of(item.node);
     if (RectTransform* rect = item.rectTransform) {
         const CanvasParts& parts = rect->parts();
         item.rect = rect->rect();
-        if (const Vec2 squash = rect->squash(); pose == CanvasPose::AsDrawn && squash != Vec2(1))
+        if (const Vec2 squash = rect->squash(); gathering.pose == CanvasPose::AsDrawn && squash != Vec2(1))
             item.matrix *= ComposeMatrix({item.rect.center() * (1.0f - squash), 0}, QUAT_IDENTITY, {squash, 1});
         if (parts.canvas) {
             if (!parts.canvas->enabled()) return;
@@ -33,16 +54,32 @@ void Collect(CanvasItem item, CanvasPose pose, std::vector<CanvasItem>& items) {
             item.clip = item.clip ? Intersection(*item.clip, box) : box;
         }
     }
-    item.order.sequence = items.size();
-    items.push_back(item);
+    if (!gathering.CanReach(item)) return;
+    item.order.sequence = gathering.visited++;
+    if (gathering.Takes(item)) gathering.items.push_back(item);
 
     const Mat4 matrix = item.matrix;
     for (Transform* child : item.node->childList()) {
         if (!child->gameObject()->activeSelf()) continue;
         item.node = child;
         item.matrix = matrix * ComposeMatrix(child->localPosition(), child->localRotation(), child->localScale());
-        Collect(item, pose, items);
+        Collect(item, gathering);
     }
+}
+
+std::vector<CanvasItem> Gather(Gathering gathering) {
+    for (const Ref<Canvas>& canvas : Canvas::Roots()) {
+        if (canvas->camera() && !canvas->camera()->activeAndEnabled()) continue;
+        CanvasItem root;
+        root.node = &canvas->rectTransform();
+        root.matrix = canvas->canvasToScreenMatrix();
+        root.root = canvas.get();
+        root.order.cameraDepth = canvas->camera() ? canvas->camera()->depth() : std::numeric_limits<float>::infinity();
+        for (Ref<Transform> above = root.node->parent(); above; above = above->parent()) InheritGroup(root, *above);
+        Collect(root, gathering);
+    }
+    std::ranges::sort(gathering.items, {}, &CanvasItem::order);
+    return std::move(gathering.items);
 }
 
 }  // namespace
@@ -52,19 +89,11 @@ Graphic* CanvasItem::graphic() const {
 }
 
 std::vector<CanvasItem> CollectCanvasItems(CanvasPose pose) {
-    std::vector<CanvasItem> items;
-    for (const Ref<Canvas>& canvas : Canvas::Roots()) {
-        if (canvas->camera() && !canvas->camera()->activeAndEnabled()) continue;
-        CanvasItem root;
-        root.node = &canvas->rectTransform();
-        root.matrix = canvas->canvasToScreenMatrix();
-        root.root = canvas.get();
-        root.order.cameraDepth = canvas->camera() ? canvas->camera()->depth() : std::numeric_limits<float>::infinity();
-        for (Ref<Transform> above = root.node->parent(); above; above = above->parent()) InheritGroup(root, *above);
-        Collect(root, pose, items);
-    }
-    std::ranges::sort(items, {}, &CanvasItem::order);
-    return items;
+    return Gather({.pose = pose});
+}
+
+std::vector<CanvasItem> CollectTouchTargets(Vec2 screenPoint) {
+    return Gather({.pose = CanvasPose::AsTouched, .point = screenPoint});
 }
 
 }  // namespace Engine

@@ -34,5 +34,8 @@ enum class CanvasPose { AsDrawn, AsTouched };
 
 /// The nodes of all enabled canvases, back to front.
 std::vector<CanvasItem> CollectCanvasItems(CanvasPose pose);
+/// Those items, as touched, whose graphic takes touches and lies under `screenPoint`, inside every clipping and below
+/// no group that lets touches through; back to front. Subtrees that no touch there can reach are not walked.
+std::vector<CanvasItem> CollectTouchTargets(Vec2 screenPoint);
 
 }  // namespace Engine

@@ -184,13 +184,8 @@ bool EventSystem::isDelivering() {
 
 std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vec2 screenPoint) {
     std::vector<Ref<GameObject>> hits;
-    for (const CanvasItem& item : CollectCanvasItems(CanvasPose::AsTouched)) {
-        const Graphic* graphic = item.graphic();
-        if (!graphic || !graphic->raycastTarget() || !item.blocksRaycasts) continue;
-        if (item.clip && !item.clip->Contains(screenPoint)) continue;
-        const std::optional<Vec2> point = Unproject(item.matrix, screenPoint);
-        if (point && item.rect.Contains(*point) && PassesFilters(item.node->gameObject(), screenPoint))
-            hits.push_back(item.node->gameObject());
+    for (const CanvasItem& item : CollectTouchTargets(screenPoint)) {
+        if (PassesFilters(item.node->gameObject(), screenPoint)) hits.push_back(item.node->gameObject());
     }
     std::ranges::reverse(hits);
     return hits;

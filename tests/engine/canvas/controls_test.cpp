@@ -99,6 +99,21 @@ TEST_F(ControlsTest, AGroupAboveACanvasLetsTouchesThroughIt) {
     EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), IsEmpty());
 }
 
+TEST_F(ControlsTest, ATouchFindsWhatLiesUnderItFrontToBackAndNothingOutsideItsClipping) {
+    AddList();
+    Show(Node("Cover", Box(100, 100, 0, 50), R"({"type": "Image", "m_RaycastTarget": true})"));
+    const auto namesAt = [](Vec2 point) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& hit : EventSystem::RaycastAll(MIDDLE + point)) names.push_back(hit->name());
+        return names;
+    };
+    EXPECT_THAT(namesAt({0, 50}), ElementsAre("Cover", "Row", "List"));
+    EXPECT_THAT(namesAt({80, 50}), ElementsAre("Row", "List"));
+    EXPECT_THAT(namesAt({0, -200}), IsEmpty());
+    Find<Image>("Cover").SetRaycastTarget(false);
+    EXPECT_THAT(namesAt({0, 50}), ElementsAre("Row", "List"));
+}
+
 TEST_F(ControlsTest, AButtonMayDestroyItselfOrThrow) {
     AddButton("Faulty", Box(100, 100));
     AddButton("Doomed", Box(100, 100));
