@@ -8,8 +8,7 @@
 namespace Engine {
 namespace {
 
-void InheritGroup(CanvasItem& item, const Transform& node) {
-    const CanvasGroup* group = CanvasGroup::On(node);
+void InheritGroup(CanvasItem& item, const CanvasGroup* group) {
     if (!group) return;
     item.alpha *= Clamp01(group->alpha());
     item.blocksRaycasts &= group->blocksRaycasts();
@@ -38,10 +37,11 @@ struct Gathering {
 
 /// Adds `item`, whose node and matrix are set and whose other fields are still its parent's, and all below it.
 void Collect(CanvasItem item, Gathering& gathering) {
-    InheritGroup(item, *item.node);
     item.rectTransform = RectTransform::Of(item.node);
+    if (!item.rectTransform) InheritGroup(item, CanvasGroup::On(*item.node));
     if (RectTransform* rect = item.rectTransform) {
         const CanvasParts& parts = rect->parts();
+        InheritGroup(item, IfEnabled(parts.group));
         item.rect = rect->rect();
         if (const Vec2 squash = rect->squash(); gathering.pose == CanvasPose::AsDrawn && squash != Vec2(1))
             item.matrix *= ComposeMatrix({item.rect.center() * (1.0f - squash), 0}, QUAT_IDENTITY, {squash, 1});
@@ -75,7 +75,8 @@ std::vector<CanvasItem> Gather(Gathering gathering) {
         root.matrix = canvas->canvasToScreenMatrix();
         root.root = canvas.get();
         root.order.cameraDepth = canvas->camera() ? canvas->camera()->depth() : std::numeric_limits<float>::infinity();
-        for (Ref<Transform> above = root.node->parent(); above; above = above->parent()) InheritGroup(root, *above);
+        for (Ref<Transform> above = root.node->parent(); above; above = above->parent())
+            InheritGroup(root, CanvasGroup::On(*above));
         Collect(root, gathering);
     }
     std::ranges::sort(gathering.items, {}, &CanvasItem::order);

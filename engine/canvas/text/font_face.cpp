@@ -86,7 +86,8 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view run) {
     hb_buffer_clear_contents(face.buffer);
     hb_buffer_add_utf32(face.buffer, reinterpret_cast<const uint32_t*>(run.data()), length, 0, length);
     hb_buffer_set_direction(face.buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_language(face.buffer, hb_language_from_string("und", -1));
+    static const hb_language_t UNDETERMINED = hb_language_from_string("und", -1);
+    hb_buffer_set_language(face.buffer, UNDETERMINED);
     hb_buffer_guess_segment_properties(face.buffer);
     hb_shape(face.shaper, face.buffer, FEATURES, std::size(FEATURES));
 
