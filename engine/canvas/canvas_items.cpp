@@ -67,7 +67,33 @@ void Collect(CanvasItem item, Gathering& gathering) {
     }
 }
 
+/// What the groups above a root canvas give it. Root canvases are mostly siblings, so each parent is looked at once.
+class GroupsAbove {
+public:
+    void Apply(CanvasItem& root) {
+        const Transform* parent = root.node->parent().get();
+        auto known = std::ranges::find(m_Known, parent, &Known::parent);
+        if (known == m_Known.end()) {
+            CanvasItem inherited;
+            for (const Transform* above = parent; above; above = above->parent().get())
+                InheritGroup(inherited, CanvasGroup::On(*above));
+            known = m_Known.insert(m_Known.end(), {parent, inherited.alpha, inherited.blocksRaycasts});
+        }
+        root.alpha *= known->alpha;
+        root.blocksRaycasts &= known->blocksRaycasts;
+    }
+
+private:
+    struct Known {
+        const Transform* parent = nullptr;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+    };
+    std::vector<Known> m_Known;
+};
+
 std::vector<CanvasItem> Gather(Gathering gathering) {
+    GroupsAbove groupsAbove;
     for (const Ref<Canvas>& canvas : Canvas::Roots()) {
         if (canvas->camera() && !canvas->camera()->activeAndEnabled()) continue;
         CanvasItem root;
@@ -75,8 +101,7 @@ std::vector<CanvasItem> Gather(Gathering gathering) {
         root.matrix = canvas->canvasToScreenMatrix();
         root.root = canvas.get();
         root.order.cameraDepth = canvas->camera() ? canvas->camera()->depth() : std::numeric_limits<float>::infinity();
-        for (Ref<Transform> above = root.node->parent(); above; above = above->parent())
-            InheritGroup(root, CanvasGroup::On(*above));
+        groupsAbove.Apply(root);
         Collect(root, gathering);
     }
     std::ranges::sort(gathering.items, {}, &CanvasItem::order);
