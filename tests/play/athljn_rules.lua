@@ -34,7 +34,7 @@ assert(result[1].record == -1, "a take-off past the board is a foul, though it f
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres.
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert" }
 assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
-assert(result[1].text:match("^%d%.%d%d%d%d%d m$"), "a record reads in metres: " .. result[1].text)
+assert(result[1].text:match("^%d+%.%d%d m$"), "a record reads in metres: " .. result[1].text)
 
 -- With the special action, a finger held down above the sand walks on air, and the jumper lands where it comes down.
 matches.boot { sport = "Athljn", variation = 1, special = true }

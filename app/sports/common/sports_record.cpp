@@ -22,18 +22,20 @@ struct Format {
     Family family = Family::Time;
     int wholeDigits = 0;
     int decimals = 0;
+    /// Digits after the point as shown; a fine-grained distance reads to the centimetre, as a tape measures it.
+    int shownDecimals = decimals;
 };
 
 constexpr Format FORMATS[] = {
-    {Id::TimeType_XX_XXX, Family::Time, 2, 3},
-    {Id::TimeType_XX_XX_XXX, Family::Time, 2, 3},
-    {Id::PointType_XXX, Family::Point, 3, 0},
-    {Id::PointType_XX_XX, Family::Point, 2, 2},
-    {Id::PointType_XX_XXX, Family::Point, 2, 3},
-    {Id::PointType_XXX_XX, Family::Point, 3, 2},
-    {Id::PointType_XXX_XXX, Family::Point, 3, 3},
-    {Id::DistanceType_XX_XX, Family::Distance, 2, 2},
-    {Id::DistanceType_XX_XX_XXX, Family::Distance, 2, 5},
+    {Id::TimeType_XX_XXX, Family::Time, 2, 3, 3},
+    {Id::TimeType_XX_XX_XXX, Family::Time, 2, 3, 3},
+    {Id::PointType_XXX, Family::Point, 3, 0, 0},
+    {Id::PointType_XX_XX, Family::Point, 2, 2, 2},
+    {Id::PointType_XX_XXX, Family::Point, 2, 3, 3},
+    {Id::PointType_XXX_XX, Family::Point, 3, 2, 2},
+    {Id::PointType_XXX_XXX, Family::Point, 3, 3, 3},
+    {Id::DistanceType_XX_XX, Family::Distance, 2, 2, 2},
+    {Id::DistanceType_XX_XX_XXX, Family::Distance, 2, 5, 2},
 };
 
 const Format* Find(Id id) {
@@ -55,7 +57,7 @@ int Encode(Family family, Id id, float value) {
 
 std::string Dashes(const Format& format) {
     std::string dashes(format.wholeDigits, '-');
-    if (format.decimals > 0) dashes += '.' + std::string(format.decimals, '-');
+    if (format.shownDecimals > 0) dashes += '.' + std::string(format.shownDecimals, '-');
     if (format.id == Id::TimeType_XX_XX_XXX) return "--:" + dashes;
     return format.family == Family::Distance ? dashes + GetText(TEXT_UNIT_METRES) : dashes;
 }
@@ -79,7 +81,8 @@ std::string Point2String(const Format& format, int record, Form form) {
 
 std::string Distance2String(const Format& format, int record) {
     const int scale = PowerOfTen(format.decimals);
-    return fmt::format("{}.{:0{}}{}", record / scale, record % scale, format.decimals, GetText(TEXT_UNIT_METRES));
+    const int shown = record % scale / PowerOfTen(format.decimals - format.shownDecimals);
+    return fmt::format("{}.{:0{}}{}", record / scale, shown, format.shownDecimals, GetText(TEXT_UNIT_METRES));
 }
 
 std::string ToText(const Format& format, int record, Form form) {

@@ -29,7 +29,9 @@ TEST_F(SportsRecordTest, EncodesAndShowsEachFamily) {
         {PointType_XXX_XX, 0.05f, 5, "0.05 pts", "000.05"},
         {DistanceType_XX_XX, 8.03f, 803, "8.03 m", "8.03 m"},
         {DistanceType_XX_XX, -0.01f, -1, "--.-- m", "--.-- m"},
-        {DistanceType_XX_XX_XXX, 1.5f, 150000, "1.50000 m", "1.50000 m"},
+        {DistanceType_XX_XX_XXX, 1.5f, 150000, "1.50 m", "1.50 m"},
+        {DistanceType_XX_XX_XXX, 8.95999f, 895999, "8.95 m", "8.95 m"},
+        {DistanceType_XX_XX_XXX, -0.00001f, -1, "--.-- m", "--.-- m"},
     };
     for (const auto& [format, value, record, plain, counter] : cases) {
         EXPECT_EQ(SportsRecord::GetEncodeRecord(format, value), record);

@@ -233,7 +233,7 @@ TEST_F(SampleEvent, IsPlayedAndRankedAmongTheStagesRecords) {
         records.push_back(SportsRecord::GetRecordString(SportsInformation::recordFormat(),
                                                         result.GetSortedPlayerResult(place).resultRecord));
     }
-    EXPECT_THAT(records, testing::ElementsAre("6.10000 m", "4.00000 m", "3.85000 m", "3.70000 m"));
+    EXPECT_THAT(records, testing::ElementsAre("6.10 m", "4.00 m", "3.85 m", "3.70 m"));
     EXPECT_EQ(result.GetPlayerResult(0).rank, 0);
     EXPECT_FALSE(GameObject::Find("EffectRoot", Inactive::Include));
 }

@@ -42,7 +42,7 @@ TEST_F(AthjanHudTest, TheLayoutHandsOutEveryPartAndCountsTheEnds) {
     EXPECT_THAT(TextsUnder("Announces/EndNum"), testing::Contains("1/3"));
     layout->SetRecord(1, 4, DISTANCE, 5'846'000);
     Step();
-    EXPECT_THAT(TextsUnder("Row2/Distance"), testing::Contains("58.46000 m"));
+    EXPECT_THAT(TextsUnder("Row2/Distance"), testing::Contains("58.46 m"));
 }
 
 TEST_F(AthjanHudTest, TheLinesDistanceRedrawsOnlyANewDistanceAndANewColour) {
@@ -53,11 +53,11 @@ TEST_F(AthjanHudTest, TheLinesDistanceRedrawsOnlyANewDistanceAndANewColour) {
     const Color own = ColorOf("EndLineDistance/Record");
 
     count->SetRecord(DISTANCE, 250'000);
-    EXPECT_EQ(TextOf("EndLineDistance/Record"), "2.50000 m");
+    EXPECT_EQ(TextOf("EndLineDistance/Record"), "2.50 m");
     count->SetRecord(RecordTypeAlias::Id::TimeType_XX_XXX, 250'000);
-    EXPECT_EQ(TextOf("EndLineDistance/Record"), "2.50000 m") << "a new format alone draws nothing";
+    EXPECT_EQ(TextOf("EndLineDistance/Record"), "2.50 m") << "a new format alone draws nothing";
     count->SetRecord(DISTANCE, 0);
-    EXPECT_EQ(TextOf("EndLineDistance/Record"), "0.00000 m");
+    EXPECT_EQ(TextOf("EndLineDistance/Record"), "0.00 m");
 
     count->SetTextColor(Color{0, 0, 0, 0});
     EXPECT_EQ(ColorOf("EndLineDistance/Record"), own) << "the template's colour stays until another is set";
