@@ -49,7 +49,8 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     hud.combo { "InputCombo", anchor = "right", at = { -16, -10 }, active = false },
     -- Below the ranking and between the combo cards, over the edge of the top one.
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 240 }, active = false },
-    hud.input_navi_target { "InputNaviTarget", anchor = "bottom", at = { 120, 300 } },
+    -- Left of the diver, over the path the dive takes: it shows the drag down and to the left that aims.
+    hud.input_navi_target { "InputNaviTarget", anchor = "bottom", at = { -110, 470 }, pull = { -50, -120 } },
   }, {
     hud.point_list { "Records", anchor = "top_left", at = { 16, -14 } },
   }),

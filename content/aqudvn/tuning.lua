@@ -66,8 +66,10 @@ return {
       TargetGoal1 = 0.7, TimerGoal2 = 0.5, TargetGoal2 = 0 },
     cameraWarmup = close { back = 0.7, angle = 230, height = 0.1, aim = 0.1, fov = 45 },
     cameraIntroduction = close { back = 0.9, angle = 270, height = 0.12, aim = 0.1, fov = 45, blend = 2.6 },
-    cameraStart = side { back = 4.1, at_z = -1.05, at_y = 1.1, fov = 66, blend = 1.4 },
-    cameraStartInput = side { back = 4.3, at_z = -1.2, at_y = 1.15, fov = 66, blend = 0.9 },
+    -- Ready to aim, the diver stands large at the lower right, the first rings above to the left; the pull eases the
+    -- view back so that more of the path shows, the diver still in the lower right corner.
+    cameraStart = side { back = 1.5, at_z = -0.18, at_y = 0.3, fov = 50, blend = 1.4 },
+    cameraStartInput = side { back = 1.75, at_z = -0.22, at_y = 0.4, fov = 50, blend = 0.9 },
     cameraPlay = side { back = 3.2, at_y = 0.1, fov = 52, blend = 0.9 },
     cameraFinish = close { back = 0.8, angle = 250, height = 0.02, aim = 0.06, fov = 45 },
   } },

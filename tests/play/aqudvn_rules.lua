@@ -1,4 +1,4 @@
--- The high dive a rule at a time: the skip of the walk-in, a release inside the dead zone that cancels the aim, a
+-- The high dive a rule at a time: the aim's marker asking for a pull and its view framing the diver, the skip of the walk-in, a release inside the dead zone that cancels the aim, a
 -- drag that starts on the HUD's ranking and still launches, a dive past the pool's end that fouls, the streak behind
 -- a bounce off a spring, a spring that sends the diver straight up and may be hit again, which must not hold it in
 -- the air; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
@@ -23,6 +23,14 @@ local function tap_through()
     tap(X, Y)
     return false
   end, 30, "the next end")
+end
+--- The diver stands well inside the frame and large enough to read, head above feet, on screen.
+local function framed(view)
+  local diver_path = "Player00[chr_tavrin_l_swim]"
+  local feet, face = node(diver_path), node(diver_path .. "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head/Face")
+  assert(feet.x > 150 and feet.x < 600 and feet.y > 150 and feet.y < 1000,
+    ("%s: the diver stands at %.0f, %.0f, at the frame's edge"):format(view, feet.x, feet.y))
+  assert(face.y - feet.y > 90, ("%s: the diver is %.0f pixels tall"):format(view, face.y - feet.y))
 end
 local function drag(from, dx, dy)
   touch(0, from[1], from[2])
@@ -50,8 +58,18 @@ step(10)
 assert(math.abs(feet().z - stood) < 1e-6, "a touch in the walk-in puts the diver on the board's tip")
 
 wait_for_diver("StartInput")
-wait(0.3)
-drag({ X, Y }, -12, -12)
+wait(1.5)
+framed("ready to aim")
+local marker
+for _, entry in ipairs(ui()) do
+  if entry.path:match "InputNaviTarget/.*Caption$" then marker = entry.text end
+end
+assert(marker == "Pull…", ("the aim's marker asks for a pull, not %q"):format(tostring(marker)))
+drag({ X, Y }, -60, -150)
+wait(1)
+framed("pulling")
+-- Back inside the dead zone, the release cancels the aim.
+drag({ X - 60, Y - 150 }, 48, 138)
 release(0)
 step(3)
 assert(diver().m_StateName == "StartInput", "a release inside the dead zone cancels the aim")
