@@ -366,7 +366,9 @@ assets[DATA .. "PlayerData/Tavrin"] = { type = "JumpHopperPlayerData", m_Id = "T
     m_UpResistance = M.up_resistance, m_HorizontalResistance = M.horizontal_resistance },
   m_CollisionSetting = { m_FootCollision = { 0, 0.08, 0.6, 0.16 }, m_BodyCollision = { 0, 0.75, 0.8, 1.1 } },
   m_ViewSetting = { m_TrailTime = 0.5, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.1 },
-  m_InputSetting = { m_DeadZone = 8, m_MinSlideDistance = 8, m_MaxSlideDistance = 90 },
+  -- Full steering at a slide of about a fifth of the screen's width: a thumb's easy reach on a phone, and a calm
+  -- stroke of the mouse rather than a twitch.
+  m_InputSetting = { m_DeadZone = 10, m_MinSlideDistance = 10, m_MaxSlideDistance = 140 },
   m_SoundSetting = { m_VoiceOnCloudRate = 0.25 } }
 assets[DATA .. "ProductionData/Climb"] = { type = "QuestJumpHopper::DataModels::ProductionData", m_TimeToStart = 0.8 }
 assets[DATA .. "ExplainData/Climb"] = { type = "QuestJumpHopper::DataModels::ExplainData", m_TimeToShowFromStart = 2.5 }

@@ -11,8 +11,9 @@ local SKILLS = {
 --- The widths of the clouds' tops, by template name, and how high a bounce rises.
 local WIDTH = { wide = 12, large = 4.2, medium = 3.2, small = 2.4, thin = 3.2 }
 local APEX, SPRING_APEX, HALF_HEIGHT = 4.9, 12, 0.25
---- The finger's slide, in the HUD's units, and the HUD's units per logical pixel.
-local DEAD, MAX, HUD_PER_PIXEL = 8, 90, 640 / 750
+--- The finger's slide, in the HUD's units (the dead zone and full steering of Tavrin's data), and the HUD's units per
+--- logical pixel.
+local DEAD, MAX, HUD_PER_PIXEL = 10, 140, 640 / 750
 local CENTER = { 375, 880 }
 
 --- The world x and y of a node or a component.
