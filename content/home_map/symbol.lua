@@ -83,6 +83,8 @@ local card = ui.node { "SelectWindow", size = { CARD.WIDTH, CARD.HEIGHT }, at = 
   },
   ui.node { "Landmark", anchor = "top_left", at = { 82, -14 }, size = { 202, 30 },
     ui.label { style = "caption", color = "slate", align = "left", fill = true } },
+  -- The whole card starts the stage as its round button does; only the button lies above it.
+  ui.touch_area { "TouchCard", onClick = "OnClickButtonFuncOk" },
   ui.round_button { "Ok", icon = "play", style = "primary", size = 82, anchor = "right", at = { -14, 3 }, onClick = "OnClickButtonFuncOk" },
   pointer("PointerSelected", CARD.WIDTH / 2 - 28, -58),
 }

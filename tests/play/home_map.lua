@@ -1,4 +1,4 @@
--- Handling the map: drag, pinch, its buttons, the list, a TP lock and the back key.
+-- Handling the map: drag, pinch, its buttons, the stage card, the list, a TP lock and the back key.
 local flows = require "flows"
 local map = require "map"
 
@@ -41,6 +41,12 @@ local before, button = home(), flows.find "Slot102/Symbol/SelectWindow/Ok"
 swipe(button.x, button.y, button.x - 40, button.y - 40, 0.2)
 wait(0.5)
 assert(home().idle and home().x < before.x - 20 and home().y < before.y - 20)
+-- So does a drag from the stage card, which a tap starts.
+local name = flows.find "Slot102/Symbol/SelectWindow/Names/Event"
+before = home()
+swipe(name.x, name.y, name.x + 60, name.y + 30, 0.2)
+wait(0.5)
+assert(home().idle and home().x > before.x + 20 and sequence() == "HomeSequence", "a drag from the card starts nothing")
 for _ = 1, 6 do swipe(650, 700, 100, 700, 0.1) step() end
 local edge = home().x
 swipe(650, 700, 100, 700, 0.1)
@@ -105,3 +111,8 @@ assert(home().stage == 110)
 store_position(9999)
 arrive_after()
 assert(home().stage == 101, "an unknown stage leads to the first")
+
+-- A tap on the card's name, not only on its round button, starts the stage.
+local card = flows.find "Slot101/Symbol/SelectWindow/Names/Event"
+tap(card.x, card.y)
+flows.wait_for_screen "SportsBefore"
