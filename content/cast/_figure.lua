@@ -134,7 +134,7 @@ local function fencing_mask()
     local bulge = 34 - x * x / 55
     bars[#bars + 1] = tube({ { x, 11, bulge - 5 }, { x, -6, bulge }, { x * 0.9, -21, bulge - 5 },
       { x * 0.8, -29 + x * x / 70, 16 } },
-      0.55, "#8794AB", { plain = true, smooth = true })
+      0.55, "#8794AB", { plain = true, smooth = true, kept = true })
   end
   return bars
 end

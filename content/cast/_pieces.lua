@@ -6,6 +6,7 @@
 --   glows    unshaded in a model      fine     a head: smoother, and shaded by hand
 --   joined   tubes that give one name share an outline in the pictures
 --   skew     how far depth shifts it sideways in the pictures
+--   kept     in the smallest model too, however thin
 local pieces = {
   INK = "#1B2140", PAPER = "#FFF8EC", SAFFRON = "#FFB020", CORAL = "#FF5A4E", TEAL = "#14B8A6", SKY = "#7CD4F7",
   BRASS = "#D8B35A", TIN = "#C9D3E0", LAMP = "#FFE98A", WOOD = "#E8B985",

@@ -41,10 +41,10 @@ local function add_models(member)
   for _, outfit in ipairs(OUTFITS) do
     local worn = member.toy and "normal" or outfit
     for _, size in ipairs(SIZES) do
-      assets["Prefabs/Characters/" .. name(size, outfit)] = size == "l" and worn == outfit
+      assets["Prefabs/Characters/" .. name(size, outfit)] = worn == outfit
           and body_volume(model.template(make_figure(member, outfit), name(size, outfit),
-            outfit == "dirt" and DIRT_MATERIAL or MATERIAL, controller), outfit)
-          or { type = "Alias", target = "Prefabs/Characters/" .. name("l", worn) }
+            outfit == "dirt" and DIRT_MATERIAL or MATERIAL, controller, size), outfit)
+          or { type = "Alias", target = "Prefabs/Characters/" .. name(size, worn) }
     end
   end
 end

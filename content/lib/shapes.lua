@@ -370,10 +370,12 @@ function shapes.extrude(o)
 end
 
 --- A tube along { { x, y, z }, ... } with rounded ends. `radius` is a number or a function of 0..1 along the path.
---- Options: `sides`, `flat` (squashes the section along `up`), `up`, `closed`.
+--- Options: `sides`, `flat` (squashes the section along `up`), `up`, `closed`, and `ends`: 2 rounds an open end, 1 brings
+--- it to a blunt point in fewer faces.
 function shapes.sweep(o)
   local sides, flat, rows, count = o.sides or 8, o.flat or 1, {}, #o
   local ux, uy, uz = triple(o.up or { 0.013, 1, 0.007 })
+  local round = o.ends ~= 1
   for i = 1, o.closed and count + 1 or count do
     local function point(k) return o[o.closed and (k - 1) % count + 1 or math.max(1, math.min(count, k))] end
     local p, before, after = point(i), point(i - 1), point(i + 1)
@@ -393,9 +395,9 @@ function shapes.sweep(o)
       end
       rows[#rows + 1] = row
     end
-    if i == 1 and not o.closed then ring(-90) ring(-45) end
+    if i == 1 and not o.closed then ring(-90) if round then ring(-45) end end
     ring(0)
-    if i == count and not o.closed then ring(45) ring(90) end
+    if i == count and not o.closed then if round then ring(45) end ring(90) end
   end
   return sheet(rows)
 end

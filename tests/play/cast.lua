@@ -112,3 +112,36 @@ for state, speed in pairs(GAIT_SPEEDS) do
   end
   assert(math.abs(toe_after(3) - toe_after(0)) < 0.002, state .. ": the foot slides")
 end
+
+-- The smaller models of each member keep every node of the large one, so that motions, spring bones and hit volumes
+-- work the same at any quality, and each draws fewer triangles than the size above it.
+local function nodes_below(path, prefix, into)
+  into = into or {}
+  for _, child in ipairs(node(path).children) do
+    into[#into + 1] = prefix .. child
+    nodes_below(path .. "/" .. child, prefix .. child .. "/", into)
+  end
+  return into
+end
+
+set_stage(1)
+draw_frame(375, 667)
+local bare = stats().triangles
+for _, model in ipairs(CAST) do
+  local sizes = {}
+  for _, size in ipairs{ "l", "m", "s" } do
+    local fencer = model == "dastro"
+    local figure = put(model .. "_" .. size .. (fencer and "_fencing" or ""), 0, 0, FACING)
+    step()
+    draw_frame(375, 667)
+    sizes[size] = { nodes = table.concat(nodes_below(figure, ""), " "), triangles = stats().triangles - bare }
+    assert(not fencer or inspect("FeneinHitBox", figure .. "/Capsule"), model .. "_" .. size .. ": no foil's target")
+    destroy(figure)
+  end
+  for _, size in ipairs{ "m", "s" } do
+    assert(sizes[size].nodes == sizes.l.nodes, model .. "_" .. size .. ": not the nodes of the large model")
+  end
+  assert(sizes.s.triangles < sizes.m.triangles and sizes.m.triangles < sizes.l.triangles,
+    ("%s: %d, %d and %d triangles at S, M and L"):format(model, sizes.s.triangles, sizes.m.triangles,
+      sizes.l.triangles))
+end
