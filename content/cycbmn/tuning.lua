@@ -106,8 +106,10 @@ return {
       ClashScaleBase = 0.8, SplashMudScaleBase = 1, TrickScaleBase = 0.9, LandingImpactScaleBase = 0.8, LostRingScaleBase = 0.8,
       JumpSuccessScaleBase = 0.8, DustSBorderSpeed = 0.25, DustMBorderSpeed = 0.9, VapourBorderSpeed = 0.3, DirtDuration = 2,
       DryDuration = 3 },
-    ui = { StartSignalTime = 0.75, SpeedMeterMax = 15, LongTouchNaviPosition = { x = 0, y = -240 }, ReleaseNaviPosition = { x = 0, y = -240 },
-      TouchNaviPosition = { x = 0, y = -180 }, RepeatedTapNaviPosition = { x = 0, y = -240 }, FlickNaviPosition = { x = 0, y = -180 } },
+    -- The input guide stands on the bottom edge; these lift the gestures' guides clear of the ring gauge and keep
+    -- them left of the ring-dash button, over the track beside the rider.
+    ui = { StartSignalTime = 0.75, SpeedMeterMax = 15, LongTouchNaviPosition = { x = -110, y = 120 }, ReleaseNaviPosition = { x = -110, y = 120 },
+      TouchNaviPosition = { x = -110, y = 120 }, RepeatedTapNaviPosition = { x = -110, y = 120 }, FlickNaviPosition = { x = -110, y = 120 } },
     sound = { GameInTime = 1, GameInValue = 0.15, StartTime = 2, StartValue = 0.3, TrickTime = 0.6, TrickValue = 1, PostTrickTime = 2,
       GoalTime = 1, GoalValue = 0.9, EndValueMin = 0.55, EndInterval = 2, EndAddValue = -0.05, BottomValueMax = 0.55,
       BottomInterval = 8, BottomAddValue = 0.08, RunSpeedMax = 1.4, RunSpeedMin = 0.05, EndRunBeginAisac = 0.4, EndRunEndAisac = 0.1 },

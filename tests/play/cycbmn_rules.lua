@@ -1,6 +1,7 @@
--- The BMX race a rule at a time: a touch skips the intro, a let-go before the lamps is a false start that shortens
--- the countdown, and a rider who never steers still reaches the goal, last, with the course behind the result; then
--- Extra, each kind of boss, a letter from the inbox against the shipped ghost, and restarts.
+-- The BMX race a rule at a time: a touch skips the intro, the lamps ask for a hold until the finger is down, a
+-- let-go before the lamps is a false start that shortens the countdown, and a rider who never steers still reaches
+-- the goal, last, with the course behind the result; then Extra, each kind of boss, a letter from the inbox against
+-- the shipped ghost, and restarts.
 local flows, matches, results = require "flows", require "matches", require "results"
 
 local X, Y = 375, 330
@@ -21,10 +22,18 @@ wait(0.3)
 tap(X, Y)
 wait_for_state(START_INPUT, 1.2)
 
--- Hold, and let go while the lamps are still dark: a false start, and the countdown drops to half a second.
+-- At the lamps the hold guide stands on the screen until the finger goes down, and goes with it.
+local HOLD_GUIDE = "UISportsInputNaviLongTouch/Content/Normal/Caption"
 wait_for_state(START_INPUT, 10)
-touch(0, X, Y)
 wait(0.3)
+local guide = flows.find(HOLD_GUIDE)
+assert(guide and guide.text ~= "" and not guide.overflow, "the lamps ask the rider to hold")
+assert(guide.x > 0 and guide.x < 750 and guide.y > 0 and guide.y < 1334, "the hold guide lies on the screen")
+
+-- Hold, and let go while the lamps are still dark: a false start, and the countdown drops to half a second.
+touch(0, X, Y)
+wait_for(function() return not flows.find(HOLD_GUIDE) end, 0.5, "the hold guide to go as the finger goes down")
+wait(0.2)
 release(0)
 step(2)
 assert(rider().m_CurrentState == START_MISS, "a let-go before the start is a false start")
