@@ -127,9 +127,10 @@ return {
     cameraJumpGreat = follow(1.0, 0.6, 0.26, 60, 0.25), cameraJumpBlue = follow(1.0, 0.58, 0.28, 58, 0.3),
     cameraTrick = follow(0.9, 0.5, 0.22, 60, 0.2),
     cameraLandingDash = { FrontDistance = 1.3, Fovy = 66, InterpolateTime = 0.25, ExitInterpolateTime = 0.8 },
-    -- The winner past the line from ahead of him and to his left, low and aimed above his hips, so that his face, his
-    -- bike, the stands with their crowd and the town fill the frame; the second swings round to his side as he slows.
-    -- A shot straight back up the course would draw all of it and break the drawing budget.
+    -- The winner past the line from ahead of him and to one side, low and aimed above his hips, so that his face, his
+    -- bike, the stand with its crowd and the town fill the frame; the second swings round to his side as he slows. The
+    -- code puts them on his side away from the stand beside the run-out, and swings them to his front only as far as
+    -- the wall on that side asks: a shot straight back up the course draws all of it.
     cameraGoal = around(0.55, 0.22, -130, 48, 0, 0, 0.16), cameraGoal2 = around(0.52, 0.2, -115, 46, 0, 0, 0.16),
     characters = characters,
   } },

@@ -253,7 +253,9 @@ local gate, gate_yaw = course.beside(GATE_S, 0, 0)
 local assets = {}
 
 --- The infield and the course as one field for the arena, which stands round it.
-local CENTRE = { 2.15, 0, 4.6 }
+local CENTRE, ARENA = { 2.15, 0, 4.6 }, { 7.2, 17.2 }
+--- The stand along the east side, beside the run-out, seen over the winner by the finish shots.
+local goal_stand = { CENTRE[1] + ARENA[1] / 2 + 0.4, 0.3, goal[3] - 0.5 }
 local function placed(shape) return shape:move(-CENTRE[1], 0, -CENTRE[3]) end
 
 -- The development build's hide levels strip the scenery from the far town inwards, down to the bare colliders.
@@ -261,7 +263,7 @@ assets["Scenes/StadiumQZG_cycbmn01"] = { type = "Template", root = { name = "Bmx
   components = { { type = "CycbmnSceneObjectController", m_Lv1 = { "Arena/Town", "Arena/Horizon" },
     m_Lv2 = { "Arena/Ground" }, m_Lv3 = { "Course" } } },
   children = {
-  venue.arena{ name = "Arena", size = { 7.2, 17.2 }, position = CENTRE, rows = 3, seed = 7, cell = 4, open = { west = true },
+  venue.arena{ name = "Arena", size = ARENA, position = CENTRE, rows = 3, seed = 7, cell = 4, open = { west = true },
     field = shapes.merge{ placed(start_tower()), placed(arch(L, "FINISH", C.plum)),
       placed(arch(course.distance(0.5), "MIRENZA", C.teal)) } },
   -- The course in a few large pieces of one look, so that it costs a handful of draws wherever it is seen from.
@@ -274,12 +276,13 @@ venue.add_stadium_root(assets, { sport = "Cycbmn",
   boss = { position = course.beside(-0.2, HALF + 0.3, 0), rotation = { 0, 0, 0 } },
   { name = "Course", components = { { type = "CycbmnStadiumRoot", m_GoalLineCommonR = "GoalR", m_GoalLineCommonL = "GoalL",
       m_JumpSpotHints = hints, m_Signal = "Gate/Signal", m_StartBoard = "Gate/Board", m_GoalPoseLocator = "GoalPose",
-      m_RenderSwitcher = "RenderAreas" },
+      m_RenderSwitcher = "RenderAreas", m_GoalStandLocator = "GoalStand" },
     -- Its hide levels: the painted jump marks, then the lamps, then the gate board and what the stadium adds.
     { type = "CycbmnPrefabObjectController", m_Lv1 = { "JumpSpots" }, m_Lv2 = { "Gate/Signal" },
       m_Lv3 = { "Gate/Board", "Flags", "Objects" } } },
     children = {
       { name = "GoalR", position = goalR }, { name = "GoalL", position = goalL }, { name = "GoalPose", position = goal },
+      { name = "GoalStand", position = goal_stand },
       { name = "Gate", position = gate, rotation = { 0, gate_yaw, 0 }, children = {
         gate_board():node{ name = "Board", components = { { type = "ClipPlayer", m_Clip = DROP, m_PlayOnEnable = false },
           { type = "CycbmnStartBoard" } } },

@@ -4,6 +4,7 @@
 #include "app/sports/cycbmn/cycbmn_course.h"
 #include "app/sports/cycbmn/cycbmn_math.h"
 #include "app/sports/cycbmn/cycbmn_player.h"
+#include "app/sports/cycbmn/cycbmn_stadium_root.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
 #include "engine/render/camera.h"
 #include "framework/camera/main_camera.h"
@@ -16,8 +17,8 @@ namespace {
 using Bit = CycbmnPlayerBit;
 /// The editor looks down from this high above the rider.
 constexpr float EDIT_HEIGHT = CycbmnMath::ToMeter(30);
-/// The course line's progress at the finish; a whole 1 would be the start of a second lap.
-constexpr float FINISH_LINE_RATE = 0.9999f;
+/// How far inside the goal line's ends a finish shot's eye keeps: they stand just beyond the walls.
+constexpr float WALL_MARGIN = 0.12f;
 
 }  // namespace
 
@@ -33,18 +34,31 @@ Ref<CycbmnPlayer> CycbmnFixedCameraFollowObject::User() {
 
 void CycbmnFixedCameraFollowObject::Aim() {
     if (const Ref<CycbmnPlayer> user = User()) m_BaseTargetObject = user->cameraTarget();
-    // A negative yaw stands on the rider's right; near the right wall that would put the camera in it.
-    if (m_OpenSide && (record().PositionAngle.y < 0) == UserRightOfFinishMiddle()) {
-        m_BasePositionAngle.y = -m_BasePositionAngle.y;
-    }
+    if (m_OpenSide) FaceTheStand();
 }
 
-bool CycbmnFixedCameraFollowObject::UserRightOfFinishMiddle() {
+void CycbmnFixedCameraFollowObject::FaceTheStand() {
     const Ref<CycbmnPlayer> user = User();
-    const Ref<CycbmnWork> work = CycbmnWork::instance();
-    if (!user || !work || !work->courseController().isLoaded()) return false;
-    const PathDataParam line = work->courseController().GetParam(0, FINISH_LINE_RATE);
-    return Dot(user->RootPosition() - line.Position, user->RootRotation() * VEC3_RIGHT) > 0;
+    const Ref<CycbmnStadiumRoot> stadium = CycbmnStadiumRoot::Find();
+    if (!user || !stadium || !stadium->goalLineCommonR() || !stadium->goalLineCommonL()) return;
+    const Vec3 rider = user->RootPosition();
+    const Vec3 right = user->RootRotation() * VEC3_RIGHT;
+    // How much road the rider has on each side, up to the goal line's ends, which stand just outside the walls.
+    const float roomRight = Dot(stadium->goalLineCommonR()->transform()->position() - rider, right) - WALL_MARGIN;
+    const float roomLeft = -Dot(stadium->goalLineCommonL()->transform()->position() - rider, right) - WALL_MARGIN;
+    const Ref<GameObject> stand = stadium->goalStandLocator();
+    const bool fromRight = stand ? Dot(stand->transform()->position() - rider, right) < 0 : roomRight > roomLeft;
+    const float room = std::max(fromRight ? roomRight : roomLeft, 0.0f);
+    // The eye's distance across from the rider is its level reach times the sine of the yaw; past the room the yaw
+    // closes towards straight ahead of him, where the eye lies on his own line and the finish arch stands behind him.
+    const CameraRecord& shot = record();
+    const float reach = shot.BackDistance * std::cos(shot.PositionAngle.x * DEG_TO_RAD);
+    float yaw = std::abs(shot.PositionAngle.y);
+    if (reach > 0 && reach * std::abs(std::sin(yaw * DEG_TO_RAD)) > room) {
+        yaw = 180.0f - std::asin(std::min(room / reach, 1.0f)) * RAD_TO_DEG;
+    }
+    // A negative yaw stands on the rider's right.
+    m_BasePositionAngle.y = fromRight ? -yaw : yaw;
 }
 
 Quat CycbmnFixedCameraFollowObject::CourseAlignedRotation(Quat targetRotation) const {

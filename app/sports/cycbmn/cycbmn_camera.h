@@ -13,8 +13,9 @@ enum class CycbmnCameraType { Intro, Intro2, Play, JumpRed, JumpBlue, Trick, Goa
 
 /// A shot round the user's rider, framed by a record of the tuning, worked out in the physics step. The ones that ride
 /// along turn with the course rather than with the rider, so that the view stays steady while it steers. A finish shot
-/// keeps to the open side: its yaw is mirrored when the rider has passed the line on the half that the record would
-/// look from, so that it stands in the wider part of the course rather than in the nearer wall.
+/// looks across the rider at the stand beside the run-out: its yaw is mirrored onto the rider's side away from the
+/// stand, and swung round towards his front where the road on that side is too narrow for it, so that it never stands
+/// in the wall. A venue that names no stand has it look from the side with more road.
 class CycbmnFixedCameraFollowObject : public CameraFollowRecord {
     REFLECT(CycbmnFixedCameraFollowObject, CameraFollowRecord)
 
@@ -31,8 +32,8 @@ protected:
     static Ref<CycbmnPlayer> User();
 
 private:
-    /// Whether the rider is right of the finish line's middle, as he faces.
-    static bool UserRightOfFinishMiddle();
+    /// Turns the finish shot's yaw to look at the stand over the rider from the road.
+    void FaceTheStand();
 
     bool m_AlongCourse = false;
     bool m_OpenSide = false;

@@ -41,12 +41,13 @@ public:
     float Gravity = 1;
 };
 
-/// The BMX stadium's places: the goal line's ends, the fixed jump spots, the lamps, the gate and the render areas.
+/// The BMX stadium's places: the goal line's ends, the fixed jump spots, the lamps, the gate, the render areas, and
+/// the stand that the finish shots look at.
 class CycbmnStadiumRoot : public Fwk::SingletonBehaviour<CycbmnStadiumRoot> {
     REFLECT(CycbmnStadiumRoot, Component,
             FIELDS(m_OnroadPhysicMaterial, m_OffroadPhysicMaterial, m_JumpRampPhysicMaterial, m_JumpPointPhysicMaterial,
                    m_GoalLineCommonR, m_GoalLineCommonL, m_JumpSpotHints, m_Signal, m_StartBoard, m_GoalPoseLocator,
-                   m_RenderSwitcher))
+                   m_RenderSwitcher, m_GoalStandLocator))
 
 public:
     /// A fixed jump: the object with its `CycbmnJumpSpot`, and the anti-gravity zone that belongs to it.
@@ -66,6 +67,8 @@ public:
     Ref<CycbmnStartBoard> startBoard() const { return m_StartBoard; }
     Ref<GameObject> goalPoseLocator() const { return m_GoalPoseLocator; }
     Ref<CycbmnRenderSwitch> renderSwitcher() const { return m_RenderSwitcher; }
+    /// Beside the run-out, where the crowd watches the finish from; none when the venue names none.
+    Ref<GameObject> goalStandLocator() const { return m_GoalStandLocator; }
 
 private:
     std::shared_ptr<PhysicsMaterial> m_OnroadPhysicMaterial, m_OffroadPhysicMaterial, m_JumpRampPhysicMaterial,
@@ -77,6 +80,7 @@ private:
     Ref<CycbmnStartBoard> m_StartBoard;
     Ref<GameObject> m_GoalPoseLocator;
     Ref<CycbmnRenderSwitch> m_RenderSwitcher;
+    Ref<GameObject> m_GoalStandLocator;
 };
 
 }  // namespace App::Sports::Cycbmn
