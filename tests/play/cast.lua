@@ -1,6 +1,6 @@
 -- playtest: --empty
 -- Draws the whole cast, the outfits, the faces and a strip of poses of each shared motion into the folder arg[1], and
--- checks that planted feet do not slide.
+-- checks that planted feet do not slide and that each member's three sizes share their nodes but not their cost.
 local folder = arg[1] or "cast"
 
 local CAST = { "tavrin", "corvy", "brugo", "lisse", "jexon", "dastro", "korrin", "yselle", "stelvix", "harlo",
