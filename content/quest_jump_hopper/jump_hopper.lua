@@ -389,9 +389,11 @@ local function stage_data(o)
   for _, spring in ipairs(springs) do
     bumpers[#bumpers + 1] = { m_Template = TEMPLATES .. "Bumper_spring", m_Position = { spring.x, spring.y, 0 } }
   end
+  -- The clouds lie within the generator's wall; the climber stops 0.4 short of it on each side, so that he stays
+  -- wholly in the portrait frame when he is steered against the edge.
   return { type = "QuestJumpHopper::DataModels::StageData",
     m_StageSetting = { m_LaunchPower = 15, m_StartPosition = { 0, 1.6 }, m_GoalHeight = o.goal, m_StageWidthOffset = 3.5,
-      m_StageWallWidth = o.wall, m_StageWallPower = 0 },
+      m_StageWallWidth = o.wall - 0.8, m_StageWallPower = 0 },
     m_ViewSetting = { m_HeightScale = 10 },
     m_FootholdData = footholds, m_BumperData = bumpers,
     m_OrnamentData = { { m_Template = TEMPLATES .. "Ornament_goal", m_Position = { 0, o.goal + 0.2, -0.6 } } } }

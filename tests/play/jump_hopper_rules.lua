@@ -1,4 +1,5 @@
--- The climb's pause, retry and retirement, played by touches: the pause window stops the clock and the climber and
+-- The climb's steering against each edge, which keeps the climber wholly in the frame; its pause, retry and
+-- retirement, played by touches: the pause window stops the clock and the climber and
 -- resumes them; a retry from it starts the climb again at its level; a retirement leaves for the map without a
 -- result. Every screen's texts must fit, and no fault may be reported.
 local flows = require "flows"
@@ -33,6 +34,21 @@ boot_quest { quest = 209, level = 1 }
 until_play()
 wait(1)
 look("play")
+--- Slides the finger far to one side and holds it there while the climber presses against that edge.
+local function steer_to_edge(towards)
+  touch(0, 375, 880)
+  step()
+  for i = 1, 10 do touch(0, 375 + towards * 30 * i, 880) step() end
+  wait(2.5)
+  local at = node(inspect("JumpHopperCharacterController").path)
+  release(0)
+  step()
+  return at.x
+end
+for _, towards in ipairs { -1, 1 } do
+  local x = steer_to_edge(towards)
+  assert(x > 45 and x < 705, ("steered against the edge, the climber stands at %.0f, cut by the frame"):format(x))
+end
 press "UIButtonPause/Pause"
 wait(0.5)
 assert(quest().paused, "the pause window pauses the climb")
