@@ -19,6 +19,8 @@ using Bit = CycbmnPlayerBit;
 constexpr float EDIT_HEIGHT = CycbmnMath::ToMeter(30);
 /// How far inside the goal line's ends a finish shot's eye keeps: they stand just beyond the walls.
 constexpr float WALL_MARGIN = 0.12f;
+/// How much lower a finish shot's eye tilts, in degrees, once swung all the way round to the rider's front.
+constexpr float FRONTAL_TILT = 8.0f;
 
 }  // namespace
 
@@ -55,7 +57,11 @@ void CycbmnFixedCameraFollowObject::FaceTheStand() {
     const float reach = shot.BackDistance * std::cos(shot.PositionAngle.x * DEG_TO_RAD);
     float yaw = std::abs(shot.PositionAngle.y);
     if (reach > 0 && reach * std::abs(std::sin(yaw * DEG_TO_RAD)) > room) {
-        yaw = 180.0f - std::asin(std::min(room / reach, 1.0f)) * RAD_TO_DEG;
+        const float swung = 180.0f - std::asin(std::min(room / reach, 1.0f)) * RAD_TO_DEG;
+        // Looking back up the course, it comes lower and looks up at him, so that the arch and the sky stand behind
+        // him rather than the whole length of the course, which is also cheaper to draw.
+        m_BasePositionAngle.x += FRONTAL_TILT * (swung - yaw) / std::max(180.0f - yaw, 1.0f);
+        yaw = swung;
     }
     // A negative yaw stands on the rider's right.
     m_BasePositionAngle.y = fromRight ? -yaw : yaw;
