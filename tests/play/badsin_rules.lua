@@ -1,7 +1,7 @@
--- Badminton a rule at a time: a touch skips the rival's entrance; a click within one tick serves, and a second quick
--- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
--- land outside the lines and give the user the point; every character's special smash flies; then each kind of boss,
--- a letter and restarts from the pause menu.
+-- Badminton a rule at a time: a tap on the gauge over the player serves; a touch skips the rival's entrance; a click
+-- within one tick serves, and a second quick tap cannot hit one's own serve; a held boost-dash button spends its gauge;
+-- the weakest computer's shots flicked out land outside the lines and give the user the point; every character's
+-- special smash flies; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 
@@ -14,6 +14,19 @@ local function user() return (matches.players "BadsinPlayer") end
 local function shuttle() return inspect "BadsinShuttle" end
 
 flows.to_title()
+
+-- The boost gauge rides over the player's head, where a tap to serve often lands: the tap serves all the same.
+matches.boot { sport = "Badsin", com_level = 30 }
+matches.wait_for_play()
+tap(X, Y)
+wait_for(function() return user() and user().m_CanServe end, 4, "the first serve")
+local over_head = wait_for(function()
+  local n = node "BoostGaugeGroup/BoostGauge"
+  return n and n.active and n
+end, 2, "the boost gauge over the player")
+tap(over_head.x, over_head.y)
+step(2)
+assert(not user().m_CanServe, "a tap on the boost gauge serves")
 
 -- The entrance is skipped: the first serve comes without its wait.
 matches.boot { sport = "Badsin", com_level = 30 }
