@@ -1,8 +1,8 @@
 -- playtest: --development
 -- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; of two lunges
 -- that meet, the one begun first scores whoever the fencers are; a held guard turns lunges away while its gauge
--- lasts; the SP button of a fencer with its special action charges, cuts in and steps in with the step attack; then
--- Extra, each kind of boss, a letter and restarts from the pause menu.
+-- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
+-- steps in with the step attack; then Extra, each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
@@ -119,6 +119,17 @@ release(0)
 print(("a held guard: %d failed guards and %s"):format(failed, hit and "a touch lost" or "no touch lost"))
 assert(failed >= 3 and not hit, "a held guard turns lunge after lunge away")
 
+-- The sign that the SP button can be pressed shows with the button alone: a fencer without the special action has
+-- neither, however full its gauge.
+local function sign_shown() return (node "Sp/Usable" or {}).active end
+matches.boot { sport = "Fenein", com_level = 20 }
+matches.wait_for_play()
+wait_for(function()
+  local me = fencers()
+  return me and me.m_CurrentState == IDLE and me.m_Gauge >= 0.85
+end, 20, "a fencer on guard with a full gauge")
+assert(not sign_shown(), "the SP sign shows without its button")
+
 -- The SP button: its press starts the step attack of a fencer who has mastered it.
 matches.boot { sport = "Fenein", com_level = 20, special = true }
 matches.wait_for_play()
@@ -130,6 +141,7 @@ wait_for(function()
   local me = fencers()
   return button and me and me.m_CurrentState == IDLE
 end, 20, "the SP button and a fencer on guard")
+assert(sign_shown(), "the SP sign shows with a button that can be pressed")
 -- Once past the opening shots and the Allez, the button is pressed whenever the fencer stands on guard with the
 -- gauge to pay for it; the charge and the cut-in that holds the bout come before the step.
 local stepped, last_press = false, -1000

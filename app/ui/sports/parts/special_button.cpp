@@ -62,7 +62,9 @@ void UISportsSpecialButtonBase::OnCreate() {
 
 void UISportsSpecialButtonBase::SetSpInteractable(bool interactable) {
     m_ButtonSp.SetInteractable(interactable);
-    if (const Ref<GameObject> sign = usableSign()) sign->SetActive(interactable);
+    // The sign belongs to the button: it stays hidden while the button itself is.
+    const bool shown = !m_ButtonSp.m_Button || m_ButtonSp.m_Button->gameObject()->activeSelf();
+    if (const Ref<GameObject> sign = usableSign()) sign->SetActive(interactable && shown);
 }
 
 bool UISportsSpecialButtonBase::Is(ButtonType type, TouchState state) const {
@@ -72,6 +74,7 @@ bool UISportsSpecialButtonBase::Is(ButtonType type, TouchState state) const {
 
 void UISportsFeneinCharacterControllerController::SetActive(bool active, ButtonType type) {
     if (const ButtonSetting* setting = GetButtonSetting(type)) setting->SetActive(active);
+    if (const Ref<GameObject> sign = usableSign(); sign && !active) sign->SetActive(false);
 }
 
 void UISportsFeneinCharacterControllerController::SetInteractableAll(bool interactable) {
