@@ -118,7 +118,8 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
   cameraComIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
   cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 1.05, far_back = 1.4,
     offset = { 0, 0.34, 0 }, zoom = -0.12, fovy = 36 },
-  cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.5, far_back = 1.7,
+  -- Far enough back that both fencers, foils and all, stay inside the portrait frame from the en-garde lines outwards.
+  cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.6, far_back = 2.1,
     offset = { 0, 0.45, 0 }, fovy = 36 },
   cameraDokiDokiCut1Parameter = shot { rotation = { 0, 180, 0 }, back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, -70, 0 } },
   cameraDokiDokiCut2Parameter = shot { rotation = { 0, 180, 0 }, back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, 70, 0 } },

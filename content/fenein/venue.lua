@@ -9,6 +9,8 @@ local C = require("lib.theme").color
 local NO_SHADOW = { shadow = false }
 local END_X, HALF_WIDTH = 0.7, 0.075
 local RED, GREEN = "#E8473C", "#3DBE5A"
+--- The height of the tower's board: low enough that the play camera shows it under the HUD's scoreboard, not behind it.
+local BOARD_Y = 0.2
 
 --- The piste: a steel strip on a low dais, with its lines across.
 local function piste()
@@ -44,19 +46,19 @@ end
 --- The scoring tower: a dark box on a post with the two lamps and the scores between them.
 local function tower()
   return shapes.merge {
-    shapes.cylinder { radius = 0.01, height = 0.22, segments = 8 }:move(0, 0.11, 0):color(C.slate),
-    shapes.box { size = { 0.3, 0.12, 0.03 }, round = 0.008 }:move(0, 0.28, 0):color(C.ink),
-    shapes.box { size = { 0.26, 0.02, 0.032 } }:move(0, 0.235, 0):color(C.brass),
+    shapes.cylinder { radius = 0.01, height = BOARD_Y - 0.06, segments = 8 }:move(0, (BOARD_Y - 0.06) / 2, 0):color(C.slate),
+    shapes.box { size = { 0.3, 0.12, 0.03 }, round = 0.008 }:move(0, BOARD_Y, 0):color(C.ink),
+    shapes.box { size = { 0.26, 0.02, 0.032 } }:move(0, BOARD_Y - 0.045, 0):color(C.brass),
   }
 end
 
 local function lamp(name, x, color)
-  return { name = name, position = { x, 0.28, -0.017 },
+  return { name = name, position = { x, BOARD_Y, -0.017 },
     children = { shapes.box { size = { 0.07, 0.07, 0.006 }, round = 0.006 }:color(color):node { name = "Glow" } } }
 end
 
 local function score(name, x)
-  return { name = name, position = { x, 0.28, -0.017 },
+  return { name = name, position = { x, BOARD_Y, -0.017 },
     components = { { type = "TextMesh", m_Text = "0", m_Font = "Fonts/Display", m_FontSize = 0.06, m_Color = C.paper,
       m_OutlineWidth = 0.1, m_OutlineColor = C.ink } } }
 end
