@@ -67,7 +67,21 @@ local function reload_button(x, y)
   return { svg.circle(x, y, 34, "paper", { stroke = "ink", width = 5 }), svg.group{ x = x - 22, y = y - 22, scale = 0.7, icons.glyphs.retry } }
 end
 
-local function heart(x, y, full) return svg.group{ x = x, y = y, scale = 0.6, full and icons.pictures.heart or icons.pictures.heart_empty } end
+--- A life as the HUD shows it: a pink clay on an ink rim, or the faded rim crossed out once it is lost.
+local function life(x, y, whole)
+  if not whole then
+    return { svg.circle(x, y, 18, "ink", { stroke = false, opacity = 0.35 }),
+      svg.line(("M%d %dL%d %dM%d %dL%d %d"):format(x - 9, y - 9, x + 9, y + 9, x + 9, y - 9, x - 9, y + 9), "coral", 6) }
+  end
+  return { svg.circle(x, y, 18, "ink", svg.FLAT), svg.circle(x, y, 14, "#FF7AA8", svg.FLAT),
+    svg.circle(x, y, 7, "none", { stroke = "paper", width = 3 }) }
+end
+
+local function lives(x, y, left)
+  local parts = { svg.rect(x, y, 138, 52, 14, "ink", { stroke = false, opacity = 0.85 }) }
+  for i = 1, 3 do parts[#parts + 1] = life(x + 26 + 43 * (i - 1), y + 26, i <= left) end
+  return parts
+end
 
 local PICTURES = {
   shotrn_aim = { shooter(30), flight("M250 220Q300 80 400 120"), clay(330, 104, "coral"), sight(330, 104, 34),
@@ -79,7 +93,7 @@ local PICTURES = {
     sight(310, 52, 26, "coral"), clay(400, 76, "coral"), finger(400, 150, 2) },
   shotrn_early = { shooter(30), arrow(248, 222, 25), clay(300, 150, "coral", true),
     svg.text(360, 120, 40, "+", "saffron", { stroke = "ink", width = 6 }) },
-  shotrn_lives = { shooter(30), clay(330, 236, "coral"), heart(360, 40, true), heart(400, 40, true), heart(440, 40, false),
+  shotrn_lives = { shooter(30), clay(330, 236, "coral"), lives(340, 28, 2),
     svg.text(280, 120, 44, "!", "coral", { stroke = "ink", width = 6 }) },
 }
 
