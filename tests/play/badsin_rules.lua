@@ -1,7 +1,8 @@
 -- Badminton a rule at a time: a tap on the gauge over the player serves; a touch skips the rival's entrance; a click
 -- within one tick serves, and a second quick tap cannot hit one's own serve; a held boost-dash button spends its gauge;
 -- the weakest computer's shots flicked out land outside the lines and give the user the point; every character's
--- special smash flies; then each kind of boss, a letter and restarts from the pause menu.
+-- special smash flies, and one finger lifted from the SP button plays it; then each kind of boss, a letter and
+-- restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 
@@ -97,6 +98,29 @@ end
 assert(out, "no shot of the computer's went out in four games")
 assert(out.landed and outside_lines(out.landed.x), "the out shot came down inside the lines")
 wait_for(function() return tonumber(label(SCORE)) == out.score + 1 end, 5, "the user's point for the out shot")
+
+-- One finger is enough for the special smash, as with a mouse: the SP button held through the charge and let go as
+-- the shuttle comes into the perfect zone is the stroke.
+local PERFECT = 1
+matches.boot { sport = "Badsin", com_level = 5, special = true }
+matches.wait_for_play()
+local held_since, special = nil, false
+wait_for(function()
+  local p, s = user(), shuttle()
+  special = special or s and s.m_OrbitType == SPECIALS[0]
+  if special or not p then return special end
+  if p.m_CanServe then
+    tap(X, Y)
+  elseif p.m_IsReceiver and p.m_SpReady and not held_since and p.m_ReceiveZone == -1 then
+    local sp = flows.find "Sp/Sp"
+    if sp and sp.clickable then touch(0, sp.x, sp.y) held_since = stats().tick end
+  elseif held_since and p.m_ReceiveZone == PERFECT and stats().tick - held_since > 60 then
+    release(0)
+    held_since = nil
+  elseif not held_since and p.m_IsReceiver and p.m_ReceiveZone == PERFECT then
+    tap(X, Y)
+  end
+end, 240, "a special smash by one finger")
 
 -- Every special smash, by an expert whose special action is unlocked.
 for slot, kind in pairs(SPECIALS) do
