@@ -46,7 +46,7 @@ local PICTURES = {
   badsin_smash = { svg.ellipse(250, 240, 60, 16, "rose"), flight "M200 30Q300 10 260 90", shuttle(260, 90, 1.2),
     figure(200, 130, LEAP, "Laugh"), finger(420, 230) },
   badsin_special = { svg.star(250, 120, 110, 70, 12, "cream", { stroke = false, opacity = 0.8 }), shuttle(300, 80, 1.2),
-    figure(200, 140, LEAP, "Laugh"), button(80, 220, "saffron", icons.pictures.star), finger(420, 230) },
+    figure(200, 140, LEAP, "Laugh"), button(80, 220, "saffron", icons.pictures.star), finger(86, 226) },
 }
 
 local assets = {}
