@@ -21,6 +21,8 @@ constexpr float EDIT_HEIGHT = CycbmnMath::ToMeter(30);
 constexpr float WALL_MARGIN = 0.12f;
 /// How much lower a finish shot's eye tilts, in degrees, once swung all the way round to the rider's front.
 constexpr float FRONTAL_TILT = 8.0f;
+/// And how much narrower it sees by then: the riders coming up the course behind the winner cost much to draw.
+constexpr float FRONTAL_FOVY_SHARE = 0.8f;
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void CycbmnFixedCameraFollowObject::FaceTheStand() {
         const float swung = 180.0f - std::asin(std::min(room / reach, 1.0f)) * RAD_TO_DEG;
         // Looking back up the course, it comes lower and looks up at him, so that the arch and the sky stand behind
         // him rather than the whole length of the course, which is also cheaper to draw.
-        m_BasePositionAngle.x += FRONTAL_TILT * (swung - yaw) / std::max(180.0f - yaw, 1.0f);
+        const float share = (swung - yaw) / std::max(180.0f - yaw, 1.0f);
+        m_BasePositionAngle.x += FRONTAL_TILT * share;
+        m_BaseFovy *= 1.0f - (1.0f - FRONTAL_FOVY_SHARE) * share;
         yaw = swung;
     }
     // A negative yaw stands on the rider's right.
