@@ -8,7 +8,8 @@
 
 namespace Fwk {
 class EffectComponent;
-}
+class InputOrganizer;
+}  // namespace Fwk
 
 namespace App::Sports::Arcinn {
 
@@ -75,6 +76,8 @@ public:
 
 private:
     void UpdateUser();
+    bool HasLostFinger(const Fwk::InputOrganizer& input) const;
+    void ReadRelease();
 
     Fwk::StateMachine<Control> m_Control;
     Vec2 m_InputPos{0};
@@ -82,6 +85,8 @@ private:
     ArcinnPlayer& m_Player;
     ArcinnInputStatus m_InputStatusBit;
     InputWork m_InputWork;
+    /// The finger that this control last read as held in the first slot, until it reads its release; -1 for none.
+    int m_HeldFingerId = -1;
 };
 
 /// The archer: nocks, draws and aims while the long-touch guide is held, and lets go when the finger lifts.

@@ -32,6 +32,23 @@ void ArcinnPlayerControl::Update() {
     m_Control.Update();
 }
 
+/// The finger that drew can go without a release that this control reads: lifted while the match was paused, when
+/// the archer is not updated; taken away when the game went to the background, which cancels touches; or lifted over
+/// the HUD. Its release is then read in the first frame in which it is missed, so the bow does not wait for it.
+bool ArcinnPlayerControl::HasLostFinger(const Fwk::InputOrganizer& input) const {
+    using Type = Fwk::InputOrganizer::Type;
+    return m_HeldFingerId >= 0 && input.GetPointerID(0) != m_HeldFingerId && !input.Is(Type::TouchUp, 0);
+}
+
+/// A release shoots at full draw, and cancels a draw that is not yet full.
+void ArcinnPlayerControl::ReadRelease() {
+    using Bit = ArcinnInputStatus::Bit;
+    m_HeldFingerId = -1;
+    m_InputStatusBit.Reset(Bit::Aim);
+    m_InputStatusBit.Set(Bit::Cancel);
+    if (m_Player.playerStatusBit().Test(ArcinnPlayerStatus::Bit::InputWaitShoot)) m_InputStatusBit.Set(Bit::Shoot);
+}
+
 void ArcinnPlayerControl::UpdateUser() {
     using Bit = ArcinnInputStatus::Bit;
     using Type = Fwk::InputOrganizer::Type;
@@ -39,17 +56,17 @@ void ArcinnPlayerControl::UpdateUser() {
     const Ref<UI::Sports::Layout::UISportsArcheryInputNaviLongTouchController> guide =
         ArcinnWork::instance().uiOrganizer().archeryInput;
     if (guide && guide->isButtonDown()) m_InputStatusBit.Set(Bit::Setup);
+    if (HasLostFinger(input)) return ReadRelease();
     if (input.IsPointerOverUIObject()) return;
     if (input.Is(Type::TouchDown, 0)) {
         m_InputStatusBit.Set(Bit::HitNext);
         m_InputStatusBit.Set(Bit::SkipUI);
     }
-    if (input.Is(Type::TouchUp, 0)) {
-        m_InputStatusBit.Reset(Bit::Aim);
-        m_InputStatusBit.Set(Bit::Cancel);
-        if (m_Player.playerStatusBit().Test(ArcinnPlayerStatus::Bit::InputWaitShoot)) m_InputStatusBit.Set(Bit::Shoot);
+    if (input.Is(Type::TouchUp, 0)) ReadRelease();
+    if (input.Is(Type::Touch, 0)) {
+        m_InputStatusBit.Set(Bit::Aim);
+        m_HeldFingerId = input.GetPointerID(0);
     }
-    if (input.Is(Type::Touch, 0)) m_InputStatusBit.Set(Bit::Aim);
     if (!m_InputStatusBit.Test(Bit::Aim)) return;
     m_InputPos = input.GetVectorFromTouchStartPosition();
     if (Distance(m_InputPos, m_InputPosOld) >= 10.0f) m_InputWork.Initialize();
