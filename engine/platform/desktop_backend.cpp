@@ -128,6 +128,9 @@ private:
                SCREEN_SIZE;
     }
 
+    /// The logical pixels that one of the window's pixels spans, which is the mouse's step.
+    float MousePixelSize() const { return SCREEN_SIZE.x / float(Display::Letterbox(windowSize()).width); }
+
     static bool IsOnScreen(Vec2 position) { return position == KeptOnScreen(position); }
     static Vec2 KeptOnScreen(Vec2 position) { return glm::clamp(position, Vec2(0), SCREEN_SIZE); }
 
@@ -141,7 +144,7 @@ private:
             case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
             case SDL_MOUSEMOTION:
                 m_Cursor = ToLogical({event.motion.x, event.motion.y});
-                if (m_IsMouseDown) InputFeed::Press(MOUSE_FINGER, KeptOnScreen(m_Cursor));
+                if (m_IsMouseDown) InputFeed::Press(MOUSE_FINGER, KeptOnScreen(m_Cursor), MousePixelSize());
                 break;
             case SDL_MOUSEWHEEL: m_Pinch.Turn(event.wheel.preciseY, KeptOnScreen(m_Cursor)); break;
             case SDL_FINGERDOWN:
@@ -175,7 +178,7 @@ private:
         m_IsMouseDown = event.state == SDL_PRESSED && IsOnScreen(m_Cursor);
         if (m_IsMouseDown) {
             m_Pinch.Stop();
-            InputFeed::Press(MOUSE_FINGER, m_Cursor);
+            InputFeed::Press(MOUSE_FINGER, m_Cursor, MousePixelSize());
         } else {
             InputFeed::Release(MOUSE_FINGER);
         }

@@ -15,6 +15,13 @@ namespace {
 struct Change {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
+    float pixelSize = 1.0f;
+};
+
+/// A finger held down by the feed: where it is, and the size of its device's steps.
+struct Held {
+    Vec2 position{0};
+    float pixelSize = 1.0f;
 };
 
 struct InputState {
@@ -26,7 +33,7 @@ struct InputState {
     bool textInput = false;
 
     /// Where each finger is that the feed holds down, whatever the game has seen of it so far.
-    std::map<int, Vec2> held;
+    std::map<int, Held> held;
     std::set<int> ignored;
     std::map<int, std::deque<Change>> waitingChanges;
     int waitingBacks = 0;
@@ -49,17 +56,20 @@ void Queue(int fingerId, Change change) {
 
 void Lift(int fingerId, TouchPhase phase) {
     s_State.ignored.erase(fingerId);
-    if (const auto finger = s_State.held.extract(fingerId)) Queue(fingerId, {phase, finger.mapped()});
+    if (const auto finger = s_State.held.extract(fingerId)) {
+        Queue(fingerId, {phase, finger.mapped().position, finger.mapped().pixelSize});
+    }
 }
 
 void Apply(int fingerId, Change change) {
     const auto touch = std::ranges::find(s_State.touches, fingerId, &Touch::fingerId);
     if (touch == s_State.touches.end()) {
-        s_State.touches.push_back({fingerId, change.phase, change.position});
+        s_State.touches.push_back({fingerId, change.phase, change.position, Vec2(0), change.pixelSize});
         return;
     }
     touch->delta = change.position - touch->position;
     touch->position = change.position;
+    touch->pixelSize = change.pixelSize;
     if (change.phase != TouchPhase::Moved || touch->delta != Vec2(0)) touch->phase = change.phase;
 }
 
@@ -109,15 +119,15 @@ bool Input::IsKeyHeld(Key key) {
     return key < Key::Max && s_State.keys.test(size_t(key));
 }
 
-void InputFeed::Press(int fingerId, Vec2 position) {
+void InputFeed::Press(int fingerId, Vec2 position, float pixelSize) {
     if (s_State.ignored.contains(fingerId)) return;
     const bool isNew = !s_State.held.contains(fingerId);
     if (isNew && !s_State.multiTouch && !s_State.held.empty()) {
         s_State.ignored.insert(fingerId);
         return;
     }
-    s_State.held[fingerId] = position;
-    Queue(fingerId, {isNew ? TouchPhase::Began : TouchPhase::Moved, position});
+    s_State.held[fingerId] = {position, pixelSize};
+    Queue(fingerId, {isNew ? TouchPhase::Began : TouchPhase::Moved, position, pixelSize});
 }
 
 void InputFeed::Release(int fingerId) {
@@ -161,7 +171,9 @@ void InputFeed::Compose(std::string text) {
 
 void InputFeed::Advance() {
     std::erase_if(s_State.touches, std::mem_fn(&Touch::isLifted));
-    for (Touch& touch : s_State.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
+    for (Touch& touch : s_State.touches) {
+        touch = {touch.fingerId, TouchPhase::Stationary, touch.position, Vec2(0), touch.pixelSize};
+    }
     for (auto& [fingerId, changes] : s_State.waitingChanges) {
         if (changes.empty()) continue;
         Apply(fingerId, changes.front());

@@ -16,6 +16,10 @@ struct Touch {
     Vec2 position{0};
     /// Since the last tick.
     Vec2 delta{0};
+    /// How many logical pixels one step of the device that moves it spans: above 1 for a mouse in a window smaller than
+    /// the logical screen, which moves in the window's coarser pixels; 1 for a finger, whose travel is a share of the
+    /// screen whatever its size.
+    float pixelSize = 1.0f;
 
     bool isLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -59,8 +63,8 @@ bool IsKeyHeld(Key key);
 /// Where input comes from: the window, or a test. What is fed here is seen from the next tick on.
 namespace InputFeed {
 
-/// Puts a finger down, or moves it if it is down.
-void Press(int fingerId, Vec2 position);
+/// Puts a finger down, or moves it if it is down. `pixelSize` is that of `Touch`.
+void Press(int fingerId, Vec2 position, float pixelSize = 1.0f);
 void Release(int fingerId);
 /// Lifts a finger so that it clicks nothing.
 void Cancel(int fingerId);

@@ -119,7 +119,7 @@ void InputOrganizer::RefreshDevices(std::span<const Touch> touches) {
     for (int index = 0; index < m_DeviceTouchCount; ++index) {
         const Touch& touch = touches[index];
         const TouchPhase phase = touch.phase == TouchPhase::Stationary ? TouchPhase::Moved : touch.phase;
-        m_DeviceInfos[index] = {touch.position, phase, touch.fingerId};
+        m_DeviceInfos[index] = {touch.position, phase, touch.fingerId, touch.pixelSize};
     }
 }
 

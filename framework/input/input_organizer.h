@@ -74,6 +74,9 @@ public:
     int GetPointerID(int index = 0) const { return m_DeviceInfos.at(index).fingerId; }
     int GetIndex(int pointerId) const;
     bool CheckTouchCount(int index) const { return index < m_DeviceTouchCount; }
+    /// How many screen pixels one step of the slot's device spans in this frame: above 1 for a mouse in a small
+    /// window; 1 for a finger, and when the slot is empty.
+    float GetPixelSize(int index = 0) const { return m_DeviceInfos.at(index).pixelSize; }
 
     /// From the first finger's touch-down to where it is now; zero unless it is held or being released.
     Vec2 GetVectorFromTouchStartPosition() const;
@@ -142,6 +145,7 @@ private:
         Vec2 position{0};
         TouchPhase phase = TouchPhase::Canceled;
         int fingerId = -1;
+        float pixelSize = 1.0f;
     };
 
     struct TouchBackupPosition {

@@ -73,6 +73,10 @@ public:
     ArcinnInputStatus& inputStatusBit() { return m_InputStatusBit; }
     Vec2 InputPos() const { return m_InputPos; }
     Vec2 InputAveragePos() const { return m_InputWork.GetAveragePos(); }
+    /// The drag counted in the steps of the device that makes it, where they are coarser than the screen's pixels: a
+    /// mouse in a small window moves the aim by as much for each of its steps as a finger does for each pixel of a
+    /// phone, rather than by the share of the screen, which its few pixels would make jumpy.
+    static Vec2 DragInSteps(Vec2 drag, float pixelSize);
 
 private:
     void UpdateUser();

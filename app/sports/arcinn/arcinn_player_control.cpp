@@ -40,6 +40,10 @@ bool ArcinnPlayerControl::HasLostFinger(const Fwk::InputOrganizer& input) const 
     return m_HeldFingerId >= 0 && input.GetPointerID(0) != m_HeldFingerId && !input.Is(Type::TouchUp, 0);
 }
 
+Vec2 ArcinnPlayerControl::DragInSteps(Vec2 drag, float pixelSize) {
+    return drag / std::max(pixelSize, 1.0f);
+}
+
 /// A release shoots at full draw, and cancels a draw that is not yet full.
 void ArcinnPlayerControl::ReadRelease() {
     using Bit = ArcinnInputStatus::Bit;
@@ -68,7 +72,7 @@ void ArcinnPlayerControl::UpdateUser() {
         m_HeldFingerId = input.GetPointerID(0);
     }
     if (!m_InputStatusBit.Test(Bit::Aim)) return;
-    m_InputPos = input.GetVectorFromTouchStartPosition();
+    m_InputPos = DragInSteps(input.GetVectorFromTouchStartPosition(), input.GetPixelSize(0));
     if (Distance(m_InputPos, m_InputPosOld) >= 10.0f) m_InputWork.Initialize();
     m_InputWork.Add(m_InputPos);
     m_InputPosOld = m_InputPos;

@@ -44,6 +44,19 @@ TEST_F(InputTest, MovesWithinATickBecomeOne) {
     EXPECT_EQ(Phases(1), "S");
 }
 
+TEST_F(InputTest, AFingerKeepsTheStepOfItsDeviceWhileItRestsAndLifts) {
+    InputFeed::Press(0, {10, 10}, 1.5f);
+    InputFeed::Press(1, {50, 50});
+    std::vector<float> sizes;
+    for (int tick = 0; tick < 3; ++tick) {
+        if (tick == 2) InputFeed::Release(0);
+        Platform::Poll();
+        sizes.push_back(Input::touches().at(0).pixelSize);
+        EXPECT_EQ(Input::touches().at(1).pixelSize, 1.0f) << "a finger's step is the screen's pixel";
+    }
+    EXPECT_EQ(sizes, (std::vector<float>{1.5f, 1.5f, 1.5f})) << "down, at rest, lifted";
+}
+
 TEST_F(InputTest, WithoutMultiTouchASecondFingerStaysUnseenUntilItLifts) {
     Input::SetMultiTouchEnabled(false);
     InputFeed::Press(0, {10, 10});

@@ -8,6 +8,7 @@
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_information.h"
+#include "engine/platform/input.h"
 #include "tests/app/game_fixture.h"
 
 namespace App::Sports::Arcinn {
@@ -219,6 +220,25 @@ TEST_F(ArcinnMatch, AMovingTargetIsScoredWhereItIsStruck) {
         << "where the face had gone when the tip reached it";
     EXPECT_EQ(archer().pointBase(), 8'000);
     EXPECT_EQ(move.state(), ArcinnTargetMove::State::None) << "a strike stops it";
+}
+
+TEST_F(ArcinnMatch, AMouseInASmallWindowAimsByItsOwnStepsAndAFingerByTheScreensPixels) {
+    struct Case {
+        float pixelSize;
+        float drag;
+        float steps;
+    };
+    InputFeed::Press(0, {375, 250});
+    ASSERT_TRUE(StepUntil([] { return archer().state() == ArcinnPlayer::State::InputWaitShoot; }, 10));
+    // A window 450 pixels wide makes each of the mouse's steps 5/3 of the screen's pixels.
+    for (const Case held : {Case{1, 30, 30}, Case{5.0f / 3, 30, 18}, Case{2.5f, -31, -12.4f}, Case{0.5f, 20, 20}}) {
+        InputFeed::Press(0, {375 + held.drag, 250}, held.pixelSize);
+        Step(2);
+        EXPECT_FLOAT_EQ(archer().control().InputPos().x, held.steps) << held.pixelSize;
+    }
+    InputFeed::Release(0);
+    Step(2);
+    EXPECT_EQ(archer().state(), ArcinnPlayer::State::Shoot);
 }
 
 TEST_F(ArcinnMatch, AStartThatIsCutShortAnywhereLeavesNothingBehind) {
