@@ -42,15 +42,22 @@ local function floor()
   }:look(NO_SHADOW)
 end
 
---- The net: a dark mesh band with a paper tape along its top, on two posts with brass caps and weighted feet.
+--- The net: an open mesh of dark cords, which the far court shows through, with a paper tape along its top and a
+--- dark cord along its foot, on two posts with brass caps and weighted feet.
 local function net()
-  local width = 2 * POST_X
+  local width, depth, mesh = 2 * POST_X, 0.075, "#2C3357"
   local parts = {
-    shapes.box { size = { width - 0.01, 0.075, 0.002 } }:move(0, NET_HEIGHT - 0.04, 0):color("#2C3357"),
     shapes.box { size = { width - 0.01, 0.008, 0.004 } }:move(0, NET_HEIGHT - 0.002, 0):color(C.paper),
+    shapes.box { size = { width - 0.01, 0.003, 0.003 } }:move(0, NET_HEIGHT - depth, 0):color(mesh),
   }
-  for i = -9, 9 do
-    parts[#parts + 1] = shapes.box { size = { 0.002, 0.075, 0.003 } }:move(i * width / 20, NET_HEIGHT - 0.04, 0):color(C.ink)
+  -- The cords go without their ink outline, which would fill the holes between them.
+  for row = 1, 4 do
+    parts[#parts + 1] = shapes.box { size = { width - 0.01, 0.0015, 0.002 } }:move(0, NET_HEIGHT - depth * row / 5, 0)
+      :color(mesh):outline(0)
+  end
+  for i = -23, 23 do
+    parts[#parts + 1] = shapes.box { size = { 0.0015, depth, 0.002 } }:move(i * width / 48, NET_HEIGHT - depth / 2, 0)
+      :color(mesh):outline(0)
   end
   for _, x in ipairs { -POST_X, POST_X } do
     parts[#parts + 1] = shapes.cylinder { radius = 0.0055, height = NET_HEIGHT, segments = 8 }:move(x, NET_HEIGHT / 2, 0):color(C.coral)
