@@ -1,7 +1,7 @@
--- A draw that a pause interrupts: the finger that drew is let go while the archer stands still behind the pause
--- window, or taken away when the game goes to the background. Once play resumes, that release is not lost: a draw
--- that was not yet full starts again from the hold, and a full one lets the arrow go. The bow never waits with
--- "Let go!" for a finger that is no longer there.
+-- A release that the archer does not see: the finger that drew is let go while the archer stands still behind the
+-- pause window, taken away when the game goes to the background, or lifted over the HUD. That release is not lost: once
+-- play resumes, a draw that was not yet full starts again from the hold, and a full one lets the arrow go. The bow
+-- never waits with "Let go!" for a finger that is no longer there.
 local flows = require "flows"
 local matches = require "matches"
 
@@ -28,11 +28,21 @@ local function go_to_background()
   wait_for(function() return match().paused end, 5, "the pause on return")
 end
 
+--- Not a pause: the drag ends over the pause button, where the HUD takes the touch and the archer does not read it.
+local function lift_over_the_hud()
+  local button = flows.find "UISportsButtonPause/Pause"
+  touch(0, button.x, button.y)
+  step(3)
+  release(0)
+  step()
+end
+
 local CASES = {
   { "lifted behind the pause window before full draw", at = "Ready", interrupt = pause_and_lift, after = "InputWaitStart" },
   { "lifted behind the pause window at full draw", at = "InputWaitShoot", interrupt = pause_and_lift, after = "Shoot" },
   { "taken by the background before full draw", at = "ArrowPull", interrupt = go_to_background, after = "InputWaitStart" },
   { "taken by the background at full draw", at = "InputWaitShoot", interrupt = go_to_background, after = "Shoot" },
+  { "lifted over the HUD at full draw", at = "InputWaitShoot", interrupt = lift_over_the_hud, after = "Shoot" },
 }
 
 flows.to_title()
@@ -49,8 +59,10 @@ for _, case in ipairs(CASES) do
     end
   end
   case.interrupt()
-  assert(state() == case.at, ("%s: the archer moved on behind the pause window, to %s"):format(case[1], state()))
-  flows.press "Resume"
+  if match().paused then
+    assert(state() == case.at, ("%s: the archer moved on behind the pause window, to %s"):format(case[1], state()))
+    flows.press "Resume"
+  end
   local reached = wait_for(function()
     local now = state()
     if now ~= case.at and now ~= "ArrowFit" and now ~= "Ready" and now ~= "ArrowPull" then return now end
