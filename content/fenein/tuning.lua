@@ -111,7 +111,8 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
     shakeMagnitudeOnGameSet = { 0.008, 0.004, 0 }, shakeTotalTimeOnGameSet = 0.6, shakeOneTimeOnGameSet = 0.08 },
   dokidokiHitParameter = { camera1PeformDuration = 0.6, camera2PeformDuration = 0.6, camera3PeformDuration = 0.7 },
   cameraPreStart1Parameter = shot { rotation = { 0, 180, 0 }, back = 1.6, offset = { 0, 0.5, 0 }, angle = { 0, 35, 0 }, fovy = 45 },
-  cameraPreStart2Parameter = shot { rotation = { 0, 180, 0 }, back = 1.0, offset = { 0, 0.22, 0 }, angle = { 0, 10, 0 }, fovy = 42 },
+  -- The opening view of both fencers on their en-garde lines: far enough back that neither is cut by the frame.
+  cameraPreStart2Parameter = shot { rotation = { 0, 180, 0 }, back = 1.3, offset = { 0, 0.26, 0 }, angle = { 0, 10, 0 }, fovy = 42 },
   cameraUserIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, -60, 0 }, fovy = 38 },
   cameraUserIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
   cameraComIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
