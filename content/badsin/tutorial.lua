@@ -29,12 +29,20 @@ local function button(x, y, color, picture)
 end
 local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 
+--- The net as the hall has it: open cords that the far court shows through.
+local function net()
+  local cords = { "M40 122L456 122" }
+  for y = 102, 116, 7 do cords[#cords + 1] = ("M40 %dL456 %d"):format(y, y) end
+  for x = 40, 456, 16 do cords[#cords + 1] = ("M%d 96L%d 122"):format(x, x) end
+  return svg.line(table.concat(cords), "navy", 2)
+end
+
 local function court(shapes)
   return svg.texture(WIDTH, HEIGHT, { svg.clip("frame", svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "white")),
     svg.group { clip = "frame", svg.rect(0, 0, WIDTH, HEIGHT, 0, "sky", svg.FLAT), svg.bunting(WIDTH, 4, 10, 12),
       svg.path("M60 120L436 120L496 280L0 280Z", "teal", svg.FLAT),
       svg.line("M120 120L70 280M376 120L426 280M248 120L248 280M90 200L406 200", "paper", 4),
-      svg.rect(40, 96, 416, 26, 2, "navy", svg.FLAT), svg.line("M40 96L456 96", "paper", 5), shapes },
+      net(), svg.line("M40 96L456 96", "paper", 5), shapes },
     svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "none") }, 1.5)
 end
 
