@@ -46,6 +46,15 @@ touch(0, X, Y)
 wait(0.6)
 release(0)
 wait_for_input()
+-- The last list's burst stays on its icon; the next list must not set it off again as its panel shows.
+local on_icons = 0
+for _, effect in ipairs(inspect_all "EffectComponent") do
+  if effect.path:find("/Icon%d") then
+    on_icons = on_icons + 1
+    assert(not node(effect.path).active, "a gesture's burst shows again on the next list: " .. effect.path)
+  end
+end
+assert(on_icons == 1, "the burst of the first list's right gesture is on its icon")
 local before = performer().m_ExpectedInput
 if before == 5 then
   step(3)

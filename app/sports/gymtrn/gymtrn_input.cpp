@@ -200,6 +200,7 @@ void GymtrnCheckInputManager::StartCheckInput(const GymtrnInputListDataModel& li
     for (InputType type : m_InputList) icons.push_back(static_cast<UI::Sports::Layout::GymtrnInputType>(type));
     std::set<UI::Sports::Layout::GymtrnInputType> bonus;
     for (InputType type : m_CheckInputBonusList) bonus.insert(static_cast<UI::Sports::Layout::GymtrnInputType>(type));
+    StopSuccessEffect();
     layout().input()->SetupInputTypes(icons, std::move(bonus), isSp, isSp ? 0 : planLevel + 1);
     layout().input()->SetActive(true);
     layout().inputInfo()->SetActive(true);
@@ -229,6 +230,7 @@ void GymtrnCheckInputManager::StartCheckInputBonus(std::vector<InputType> list) 
 
     std::vector<UI::Sports::Layout::GymtrnInputType> icons;
     for (InputType type : m_InputBonusList) icons.push_back(static_cast<UI::Sports::Layout::GymtrnInputType>(type));
+    StopSuccessEffect();
     layout().inputBonus()->SetupInputTypes(icons);
     layout().inputBonus()->SetActive(true);
     layout().inputInfo()->SetActive(true);
@@ -256,7 +258,15 @@ void GymtrnCheckInputManager::DispOffUI() {
     layout().input()->SetActive(false);
     layout().combo()->SetActive(false);
     layout().inputBonus()->SetActive(false);
+    StopSuccessEffect();
     m_InputTypes.clear();
+}
+
+void GymtrnCheckInputManager::StopSuccessEffect() {
+    const Ref<Fwk::EffectComponent> effect = m_Work->inputSuccessEffect;
+    if (!effect) return;
+    effect->StopImmediate();
+    effect->gameObject()->SetActive(false);
 }
 
 void GymtrnCheckInputManager::PlaySuccessEffect(Ref<GameObject> icon, float scale) {
@@ -265,6 +275,7 @@ void GymtrnCheckInputManager::PlaySuccessEffect(Ref<GameObject> icon, float scal
     effect->transform()->SetParent(icon->transform(), Keep::LocalPose);
     effect->transform()->SetLocalPosition(Vec3(0));
     effect->SetScale(Vec3(scale));
+    effect->gameObject()->SetActive(true);
     effect->Play();
 }
 

@@ -106,6 +106,9 @@ private:
     void CheckBonus();
     void Miss();
     void PlaySuccessEffect(Ref<GameObject> icon, float scale);
+    /// The burst rides on an icon, and its emitters play whenever they are enabled: left on a hidden panel, it would
+    /// burst again over the next list as that panel shows.
+    void StopSuccessEffect();
     void UpdateUI();
     GymtrnPlayerStatus& status();
     GymtrnUIOrganizer::Layout& layout();
