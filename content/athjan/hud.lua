@@ -23,8 +23,9 @@ end
 
 local row_nodes, row_names, row_faces, row_distances = rows()
 
---- The room left to the line: a caption over the number, which turns yellow and then red as the line nears.
-local end_line = ui.element { "EndLineDistance", class = "UISportsAthjanDistanceCount", anchor = "bottom", at = { 0, 300 },
+--- The room left to the line: a caption over the number, which turns yellow and then red as the line nears. It sits
+--- below the thrower's feet, clear of the aim switch that shows over the lower screen.
+local end_line = ui.element { "EndLineDistance", class = "UISportsAthjanDistanceCount", anchor = "bottom", at = { 0, 96 },
   size = { 300, 100 }, pauses = true, motion = "fade", active = false, controller = {},
   view = { m_TextPrefix = "Prefix", m_TextRecord = "Record" },
   ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", alpha = 0.8 },
@@ -38,7 +39,8 @@ local layout = hud.layout({ "UILayoutAthjan", items = ITEMS,
     m_RecordCount = "RecordCount", m_RecordDecided = "RecordDecided", m_EndLineDistance = "EndLineDistance",
     m_WindInfo = "Top/Wind", m_RingCount = "RingCount", m_AirDashCount = "AirDashCount" },
   hud.record_count { "RecordCount", anchor = "top", at = { 0, -300 } },
-  hud.record_decided { "RecordDecided", at = { 0, 260 } },
+  -- Below the four rows of records that the end of a throw shows.
+  hud.record_decided { "RecordDecided", at = { 0, 200 } },
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 60 }, active = false },
   hud.combo { "RingCount", anchor = "right", at = { -16, -40 }, active = false },
   hud.combo { "AirDashCount", anchor = "right", at = { -16, -164 }, active = false },
