@@ -80,7 +80,8 @@ assets["Prefabs/Objects/o_spocln_holdrecovery"] = hold("o_spocln_holdrecovery", 
   node(lump(0.045, C.mist) + heart(C.slate), "holdrecovery2", { active = false }),
 })
 
--- The goal: a big red switch plate across the top of the lane, and the time over it.
+-- The goal: a big red switch plate across the top of the lane, and the time under it, clear of the banner above and
+-- of the feet of the climber who hangs from the plate.
 assets["Prefabs/Objects/o_spocln_goalswitch"] = template{ name = "o_spocln_goalswitch", layer = "Object", components = {
   { type = "BoxCollider", m_IsTrigger = true, m_Size = { 0.1, 0.12, 0.4 } },
 }, children = {
@@ -89,7 +90,7 @@ assets["Prefabs/Objects/o_spocln_goalswitch"] = template{ name = "o_spocln_goals
     shapes.cylinder{ radius = 0.034, height = 0.02, segments = 14 }:rotate(0, 0, 90):move(BACK - 0.02, 0, 0):color(C.coral),
   }, "Plate"),
   { name = "goalswitch_center", position = { 0, -0.01, 0 } },
-  { name = "goaltime", position = { -0.01, 0.09, 0 }, components = {
+  { name = "goaltime", position = { -0.01, -0.135, 0 }, components = {
     { type = "TextMesh", m_Text = "00.000", m_Font = "Fonts/Display", m_FontSize = 0.028, m_Color = C.saffron,
       m_OutlineWidth = 0.15, m_OutlineColor = C.ink, m_FaceCamera = true } } },
 } }
