@@ -58,7 +58,7 @@ local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul
   hud.turn_count { "TurnCount", anchor = "top", at = { 0, -290 }, active = false },
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 150 }, active = false },
   ui.nested { "CountDown", template = "UICommonCountDown", at = { 0, 380 }, active = false },
-  hud.combo { "Combo", anchor = "right", at = { -16, 160 }, active = false },
+  hud.combo { "Combo", anchor = "right", at = { -16, 320 }, active = false },
   throw_meter { anchor = "bottom_right", at = { -150, 170 }, active = false },
 }, {
   ui.node { "Board", anchor = "top_left", at = { 18, -24 }, size = { 300, 248 }, rows },

@@ -46,7 +46,7 @@ local assets = ui.templates("Prefabs/UI/Sports/Layout", {
     controller = { m_RecordPointList = "Top/Records", m_Evaluation = "Evaluation", m_Combo = "Combo",
       m_PlayerResult = "PlayerResult", m_TimingGauge = "TimingGauge", m_Replay = "Replay" },
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 130 }, active = false },
-    hud.combo { "Combo", anchor = "right", at = { -16, 200 }, active = false },
+    hud.combo { "Combo", anchor = "right", at = { -16, 10 }, active = false },
     timing_gauge(), player_result(),
     ui.chip { "Replay", text = REPLAY, color = "coral", size = { 220, 60 }, anchor = "top_right", at = { -20, -190 }, active = false },
   }, {

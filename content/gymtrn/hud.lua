@@ -152,7 +152,7 @@ local assets = ui.templates("Prefabs/UI/Sports/Layout", {
       m_Timer = "Top/Timer", m_Input = "Input", m_InputBonus = "InputBonus", m_LevelUpAnnounce = "Announces/LevelUp",
       m_InputInfo = "InputInfo", m_InputTimer = "InputTimer", m_Evaluation = "Evaluation" },
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 160 }, active = false },
-    hud.combo { "Combo", anchor = "right", at = { -16, 60 }, active = false },
+    hud.combo { "Combo", anchor = "right", at = { -16, 20 }, active = false },
     hud.combo { "ComboPerfect", anchor = "top_right", at = { -16, -160 }, active = false },
     input_list(), bonus_list(), guide(), input_timer(),
   }, {
