@@ -123,8 +123,11 @@ local function input_timer()
   return ui.element { "InputTimer", class = "UISportsGymtrnInputTimer", size = { 300, 70 }, anchor = "bottom", at = { 0, 420 },
     controller = {}, view = { m_ImageTimeGauge = "Gauge/Fill", m_TextTime = "Time",
       m_TimeGaugeGradient = { { 0, "#FF5A4E" }, { 0.4, "#FFB020" }, { 1, "#14B8A6" } } },
-    ui.gauge { "Gauge", size = { 190, 34 }, anchor = "left", value = 1 },
-    ui.label { "Time", text = "00.000", style = "number", font_size = 34, color = "ink", anchor = "right", width = 110 } }
+    -- On a plate of its own, since the performer and the crowd pass behind it.
+    ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", alpha = 0.8, fill = true },
+    ui.gauge { "Gauge", size = { 170, 34 }, anchor = "left", at = { 12, 0 }, value = 1 },
+    ui.label { "Time", text = "00.000", style = "number", font_size = 34, color = "paper", anchor = "right", at = { -10, 0 },
+      width = 110 } }
 end
 
 local function timer()
