@@ -5,10 +5,25 @@
 namespace Engine::Physics {
 namespace {
 
+/// The shape of the last probe of its kind, which a caller that casts the same probe on every tick reuses.
+struct ProbeShape {
+    Vec3 size{-1};
+    std::optional<Shape> shape;
+
+    const Shape& Get(Vec3 dimensions, Shape (*make)(Vec3)) {
+        if (!shape || dimensions != size) shape = make(size = dimensions);
+        return *shape;
+    }
+};
+
 Volume VolumeOf(const Probe& probe) {
+    static ProbeShape s_Box, s_Capsule;
     constexpr int Z_AXIS = 2;
-    return {probe.halfExtents ? Shape::Box(*probe.halfExtents) : Shape::Capsule(probe.radius, probe.halfLength, Z_AXIS),
-            {probe.center, probe.rotation}};
+    const Shape& shape = probe.halfExtents
+                             ? s_Box.Get(*probe.halfExtents, [](Vec3 halfExtents) { return Shape::Box(halfExtents); })
+                             : s_Capsule.Get({probe.radius, probe.halfLength, 0},
+                                             [](Vec3 size) { return Shape::Capsule(size.x, size.y, Z_AXIS); });
+    return {shape, {probe.center, probe.rotation}};
 }
 
 /// The impacts that `test` finds on the colliders that pass the filter, nearest first.

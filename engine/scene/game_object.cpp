@@ -110,8 +110,14 @@ void GameObject::PropagateActive(std::vector<Ref<Component>>& affected) {
     for (Transform* child : m_Transform->m_Children) child->m_Object->PropagateActive(affected);
 }
 
+uint64_t GameObject::NextComponentRevision() {
+    static uint64_t s_Last = 0;
+    return ++s_Last;
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_Object = this;
+    m_ComponentRevision = NextComponentRevision();
     return *m_Components.emplace_back(std::move(component));
 }
 

@@ -95,6 +95,9 @@ public:
     }
     /// For the engine's own walks, during which no game code runs.
     const std::vector<std::unique_ptr<Component>>& componentList() const { return m_Components; }
+    /// Changes whenever a component is added to or removed from the object, and no two objects share one: what
+    /// remembers a search of its components can tell when it has gone stale.
+    uint64_t componentRevision() const { return m_ComponentRevision; }
 
     /// Calls the reflected method of that name on every component that has one; false when none has.
     bool SendMessage(std::string_view method, const Value& argument = {});
@@ -133,6 +136,7 @@ private:
     /// Brings the subtree's active states up to date, and then runs the enable and disable hooks.
     void RefreshActive();
     void PropagateActive(std::vector<Ref<Component>>& affected);
+    static uint64_t NextComponentRevision();
 
     std::string m_Name;
     std::string m_Tag;
@@ -142,6 +146,7 @@ private:
     bool m_Destroying = false;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
+    uint64_t m_ComponentRevision = NextComponentRevision();
     /// Counts for a root only.
     Ref<Scene> m_Scene;
 };

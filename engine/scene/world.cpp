@@ -88,6 +88,7 @@ void World::DestroyNow(Component& component) {
     const auto owner = std::ranges::find(object.m_Components, &component, &std::unique_ptr<Component>::get);
     m_Dead.push_back(std::move(*owner));
     object.m_Components.erase(owner);
+    object.m_ComponentRevision = GameObject::NextComponentRevision();
 }
 
 void World::DestroyNow(GameObject& object) {

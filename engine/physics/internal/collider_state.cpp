@@ -10,7 +10,29 @@ namespace {
 constexpr float LONGEST_STRIDE = 0.3f;
 constexpr float SCALE_TOLERANCE = 1e-4f;
 
+template <class Listener>
+const std::vector<Ref<Listener>>& Refreshed(ListenerList<Listener>& list, const GameObject& object,
+                                            const Ref<Rigidbody>& body) {
+    const GameObject* bodyObject = body && body->gameObject() != &object ? body->gameObject().get() : nullptr;
+    const uint64_t objectRevision = object.componentRevision();
+    const uint64_t bodyObjectRevision = bodyObject ? bodyObject->componentRevision() : 0;
+    if (list.objectRevision == objectRevision && list.bodyObjectRevision == bodyObjectRevision) return list.listeners;
+    list = {objectRevision, bodyObjectRevision, object.GetComponents<Listener>()};
+    if (bodyObject) std::ranges::copy(bodyObject->GetComponents<Listener>(), std::back_inserter(list.listeners));
+    return list.listeners;
+}
+
 }  // namespace
+
+template <>
+std::vector<Ref<TriggerListener>> ColliderState::Listeners() {
+    return Refreshed(m_TriggerListeners, *collider.gameObject(), Body());
+}
+
+template <>
+std::vector<Ref<CollisionListener>> ColliderState::Listeners() {
+    return Refreshed(m_CollisionListeners, *collider.gameObject(), Body());
+}
 
 const Volume& ColliderState::CurrentVolume() {
     const Transform& transform = *collider.transform();

@@ -1,9 +1,19 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/internal/solver.h"
 
 namespace Engine::Physics {
+
+/// A search of the components that hear of a collider's triggers or contacts, kept until either object that it
+/// looked at gains or loses a component, or the collider moves to another body.
+template <class Listener>
+struct ListenerList {
+    uint64_t objectRevision = 0;
+    uint64_t bodyObjectRevision = 0;
+    std::vector<Ref<Listener>> listeners;
+};
 
 /// What the physics module keeps for one collider.
 struct ColliderState {
@@ -15,6 +25,11 @@ struct ColliderState {
     Ref<Rigidbody> Body();
     void ForgetBody() { m_BodyRevision = 0; }
     int layer() const { return collider.gameObject()->layer(); }
+
+    /// Those of its own object, and then those of its body's object when that is another: a copy, since the game
+    /// code that they run may destroy the collider.
+    template <class Listener>
+    std::vector<Ref<Listener>> Listeners();
 
     std::optional<RaycastHit> ToHit(const std::optional<Impact>& impact) const;
     Solid ToSolid();
@@ -48,6 +63,8 @@ private:
     Ref<Rigidbody> m_Body;
     uint64_t m_BodyRevision = 0;
     int m_LastLayer = 0;
+    ListenerList<TriggerListener> m_TriggerListeners;
+    ListenerList<CollisionListener> m_CollisionListeners;
 };
 
 }  // namespace Engine::Physics

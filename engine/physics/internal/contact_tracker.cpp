@@ -26,12 +26,7 @@ Collision FromOtherSide(Collision collision) {
 template <class Listener, class Call>
 void TellListeners(const Collision& collision, Call call) {
     if (!collision.thisCollider) return;
-    const Ref<GameObject> object = collision.thisCollider->gameObject();
-    std::vector<Ref<Listener>> listeners = object->GetComponents<Listener>();
-    if (const Ref<Rigidbody> body = collision.thisCollider->attachedRigidbody(); body && body->gameObject() != object) {
-        std::ranges::copy(body->gameObject()->GetComponents<Listener>(), std::back_inserter(listeners));
-    }
-    for (const Ref<Listener>& listener : listeners) {
+    for (const Ref<Listener>& listener : collision.thisCollider->state().template Listeners<Listener>()) {
         if (!listener || !collision.collider || !collision.thisCollider) continue;
         RunGuarded(dynamic_cast<Trackable*>(listener.get()), [&] { call(*listener); });
     }

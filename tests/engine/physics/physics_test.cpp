@@ -214,6 +214,23 @@ TEST_F(PhysicsTest, AListenerMayDestroyWhatItMeets) {
     EXPECT_EQ(Seen(trap).triggers, "<");
 }
 
+// What a collider tells is looked up once and remembered, and must still reach listeners that come later.
+TEST_F(PhysicsTest, ListenersAddedLaterToAColliderOrItsBodyHearFromTheNextStep) {
+    Box(VEC3_ZERO, VEC3_ONE, true);
+    const Ref<GameObject> rider = GameObject::Create("Rider");
+    BodyOf(rider->transform(), true);
+    const auto wheel = Ball(VEC3_ZERO, 0.1f);
+    wheel->transform()->SetParent(rider->transform());
+    Step(2);
+    const Ref<Witness> lateOnWheel = wheel->gameObject()->AddComponent<Witness>();
+    const Ref<Witness> onRider = rider->AddComponent<Witness>();
+    Step();
+    Move(rider->transform(), {2, 0, 0}, 1);
+    EXPECT_EQ(Seen(wheel).triggers, "<==>");
+    EXPECT_EQ(lateOnWheel->triggers, "=>");
+    EXPECT_EQ(onRider->triggers, "=>");
+}
+
 TEST_F(PhysicsTest, PushesAndDragFollowTheirFormulasAndFrozenAxesHold) {
     const auto body = BodyOf(Ball(VEC3_ZERO, 0.01f));
     body->SetMass(2);
