@@ -1,5 +1,6 @@
 #include "engine/canvas/text/font_face.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -23,6 +24,11 @@ constexpr hb_feature_t FEATURES[] = {
     {HB_TAG('t', 'n', 'u', 'm'), 1, 0, ~0u},
     {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
 };
+
+/// What timers, scores and distances are written with. A HUD's clock changes every tick, and a run of these is
+/// put together from glyphs shaped once when the face shapes each pair of them as the two alone: kerning and
+/// substitutions that look at a neighbour would show in a pair.
+constexpr std::u32string_view COUNTER_CHARACTERS = U"0123456789.:,-+/ ";
 
 }  // namespace
 
@@ -81,6 +87,43 @@ bool FontFace::Has(char32_t character) {
 }
 
 std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view run) {
+    const CounterGlyphs& counter = Counter();
+    std::vector<Glyph> glyphs;
+    for (size_t i = 0, previous = 0; i < run.size(); ++i) {
+        const size_t index = COUNTER_CHARACTERS.find(run[i]);
+        if (index >= counter.alone.size() || (i > 0 && !counter.IsApart(previous, index))) return ShapeWhole(run);
+        glyphs.push_back(counter.alone[index]);
+        glyphs.back().character = static_cast<uint32_t>(i);
+        previous = index;
+    }
+    return glyphs;
+}
+
+const FontFace::CounterGlyphs& FontFace::Counter() {
+    if (m_Counter) return *m_Counter;
+    CounterGlyphs& counter = m_Counter.emplace();
+    for (const char32_t character : COUNTER_CHARACTERS) {
+        const std::vector<Glyph> glyphs = ShapeWhole({&character, 1});
+        if (glyphs.size() != 1) return counter = {};
+        counter.alone.push_back(glyphs.front());
+    }
+    const size_t count = counter.alone.size();
+    for (size_t first = 0; first < count; ++first) {
+        for (size_t second = 0; second < count; ++second) {
+            const char32_t pair[] = {COUNTER_CHARACTERS[first], COUNTER_CHARACTERS[second]};
+            Glyph next = counter.alone[second];
+            next.character = 1;
+            counter.apart.push_back(ShapeWhole({pair, 2}) == std::vector{counter.alone[first], next});
+        }
+    }
+    return counter;
+}
+
+bool FontFace::CounterGlyphs::IsApart(size_t first, size_t second) const {
+    return apart.at(first * alone.size() + second);
+}
+
+std::vector<FontFace::Glyph> FontFace::ShapeWhole(std::u32string_view run) {
     Opened& face = Open();
     const int length = static_cast<int>(run.size());
     hb_buffer_clear_contents(face.buffer);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ public:
         uint32_t character = 0;  ///< Index of the first character that it stands for.
         float advance = 0;
         glm::vec2 offset{0};
+
+        bool operator==(const Glyph&) const = default;
     };
 
     struct Bounds {
@@ -34,6 +37,8 @@ public:
 
     bool Has(char32_t character);
     std::vector<Glyph> Shape(std::u32string_view run);
+    /// Shape without its shortcut for the figures of counters, which gives the same glyphs.
+    std::vector<Glyph> ShapeWhole(std::u32string_view run);
     Bounds BoundsOf(uint32_t glyph);
 
     /// Draws coverage into a cleared bitmap, top row first, whose bottom-left corner lies at `origin`.
@@ -43,11 +48,23 @@ private:
     struct Opened;
 
     Opened& Open();
+    /// How each of `COUNTER_CHARACTERS` shapes alone (none when one of them is not a single glyph), and which
+    /// pairs of them shape as the two alone.
+    struct CounterGlyphs {
+        std::vector<Glyph> alone;
+        std::vector<bool> apart;
+
+        /// By their places in `COUNTER_CHARACTERS`.
+        bool IsApart(size_t first, size_t second) const;
+    };
+
+    const CounterGlyphs& Counter();
 
     std::filesystem::path m_File;
     int m_Index = 0;
     float m_Embolden = 0;
     std::unique_ptr<Opened> m_Opened;
+    std::optional<CounterGlyphs> m_Counter;
 };
 
 }  // namespace Engine

@@ -47,6 +47,17 @@ TEST_F(LabelTest, EveryFontDrawsEveryLanguage) {
     }
 }
 
+// Counters are put together from glyphs shaped alone, which must be what shaping the whole run gives.
+TEST_F(LabelTest, EveryFaceShapesCountersAsItShapesTheWholeRun) {
+    const std::u32string_view counters[] = {U"00:16.650", U"-1,234.5", U"+12/3 4", U"7.:,", U"0123456789", U"1", U""};
+    for (const Assets::Entry& entry : Assets::Catalog()) {
+        if (entry.type != "Font") continue;
+        FontFace& face = *Assets::Load<Font>(entry.address)->Shape("0", false).at(0).face;
+        for (const std::u32string_view counter : counters)
+            EXPECT_EQ(face.Shape(counter), face.ShapeWhole(counter)) << entry.address;
+    }
+}
+
 TEST_F(LabelTest, TagsStyleTheTextAndWhatIsNoTagStays) {
     const std::pair<std::string, std::string> cases[] = {
         {"<b>a</b><i>b</i><size=40>c</size>", "abc"},
