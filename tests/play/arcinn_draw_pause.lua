@@ -6,6 +6,7 @@ local flows = require "flows"
 local matches = require "matches"
 
 local HOLD_X, HOLD_Y = 375, 250
+local BEHIND_PAUSE, BACKGROUND, OVER_HUD = table.unpack(matches.LOST_RELEASES)
 
 local function state() return inspect("ArcinnPlayer").m_StateName end
 
@@ -13,40 +14,17 @@ local function wait_for_state(wanted, seconds)
   return wait_for(function() return state() == wanted end, seconds or 10, "the archer to reach " .. wanted)
 end
 
---- Pauses with the back key while the finger still draws (a match takes one finger only), and lifts it behind the
---- pause window.
-local function pause_and_lift()
-  back()
-  wait_for(function() return match().paused end, 5, "the pause")
-  release(0)
-  step(10)
-end
-
-local function go_to_background()
-  background()
-  foreground()
-  wait_for(function() return match().paused end, 5, "the pause on return")
-end
-
---- Not a pause: the drag ends over the pause button, where the HUD takes the touch and the archer does not read it.
-local function lift_over_the_hud()
-  local button = flows.find "UISportsButtonPause/Pause"
-  touch(0, button.x, button.y)
-  step(3)
-  release(0)
-  step()
-end
-
 local CASES = {
-  { "lifted behind the pause window before full draw", at = "Ready", interrupt = pause_and_lift, after = "InputWaitStart" },
-  { "lifted behind the pause window at full draw", at = "InputWaitShoot", interrupt = pause_and_lift, after = "Shoot" },
-  { "taken by the background before full draw", at = "ArrowPull", interrupt = go_to_background, after = "InputWaitStart" },
-  { "taken by the background at full draw", at = "InputWaitShoot", interrupt = go_to_background, after = "Shoot" },
-  { "lifted over the HUD at full draw", at = "InputWaitShoot", interrupt = lift_over_the_hud, after = "Shoot" },
+  { at = "Ready", way = BEHIND_PAUSE, after = "InputWaitStart" },
+  { at = "InputWaitShoot", way = BEHIND_PAUSE, after = "Shoot" },
+  { at = "ArrowPull", way = BACKGROUND, after = "InputWaitStart" },
+  { at = "InputWaitShoot", way = BACKGROUND, after = "Shoot" },
+  { at = "InputWaitShoot", way = OVER_HUD, after = "Shoot" },
 }
 
 flows.to_title()
 for _, case in ipairs(CASES) do
+  local name = ("%s at %s"):format(case.way[1], case.at)
   matches.boot { sport = "Arcinn" }
   matches.wait_for_play()
   wait_for_state("InputWaitStart", 30)
@@ -58,15 +36,13 @@ for _, case in ipairs(CASES) do
       step()
     end
   end
-  case.interrupt()
-  if match().paused then
-    assert(state() == case.at, ("%s: the archer moved on behind the pause window, to %s"):format(case[1], state()))
-    flows.press "Resume"
-  end
+  case.way[2](function()
+    assert(state() == case.at, ("%s: the archer moved on behind the pause window, to %s"):format(name, state()))
+  end)
   local reached = wait_for(function()
     local now = state()
     if now ~= case.at and now ~= "ArrowFit" and now ~= "Ready" and now ~= "ArrowPull" then return now end
-  end, 5, case[1] .. ": the archer to leave the draw")
-  assert(reached == case.after, ("%s: the archer went to %s, not %s"):format(case[1], reached, case.after))
+  end, 5, name .. ": the archer to leave the draw")
+  assert(reached == case.after, ("%s: the archer went to %s, not %s"):format(name, reached, case.after))
   for _, fault in ipairs(faults()) do error(fault) end
 end

@@ -5,10 +5,10 @@
 #include "app/sports/common/player/player_base.h"
 #include "framework/animation/animator_simple.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace Fwk {
 class EffectComponent;
-class InputOrganizer;
 }  // namespace Fwk
 
 namespace App::Sports::Arcinn {
@@ -80,7 +80,6 @@ public:
 
 private:
     void UpdateUser();
-    bool HasLostFinger(const Fwk::InputOrganizer& input) const;
     void ReadRelease();
 
     Fwk::StateMachine<Control> m_Control;
@@ -89,8 +88,8 @@ private:
     ArcinnPlayer& m_Player;
     ArcinnInputStatus m_InputStatusBit;
     InputWork m_InputWork;
-    /// The finger that this control last read as held in the first slot, until it reads its release; -1 for none.
-    int m_HeldFingerId = -1;
+    /// The finger that draws, whose release is read even when this control did not see it lifted.
+    Fwk::HeldFinger m_Finger;
 };
 
 /// The archer: nocks, draws and aims while the long-touch guide is held, and lets go when the finger lifts.

@@ -32,14 +32,6 @@ void ArcinnPlayerControl::Update() {
     m_Control.Update();
 }
 
-/// The finger that drew can go without a release that this control reads: lifted while the match was paused, when
-/// the archer is not updated; taken away when the game went to the background, which cancels touches; or lifted over
-/// the HUD. Its release is then read in the first frame in which it is missed, so the bow does not wait for it.
-bool ArcinnPlayerControl::HasLostFinger(const Fwk::InputOrganizer& input) const {
-    using Type = Fwk::InputOrganizer::Type;
-    return m_HeldFingerId >= 0 && input.GetPointerID(0) != m_HeldFingerId && !input.Is(Type::TouchUp, 0);
-}
-
 Vec2 ArcinnPlayerControl::DragInSteps(Vec2 drag, float pixelSize) {
     return drag / std::max(pixelSize, 1.0f);
 }
@@ -47,7 +39,6 @@ Vec2 ArcinnPlayerControl::DragInSteps(Vec2 drag, float pixelSize) {
 /// A release shoots at full draw, and cancels a draw that is not yet full.
 void ArcinnPlayerControl::ReadRelease() {
     using Bit = ArcinnInputStatus::Bit;
-    m_HeldFingerId = -1;
     m_InputStatusBit.Reset(Bit::Aim);
     m_InputStatusBit.Set(Bit::Cancel);
     if (m_Player.playerStatusBit().Test(ArcinnPlayerStatus::Bit::InputWaitShoot)) m_InputStatusBit.Set(Bit::Shoot);
@@ -60,7 +51,7 @@ void ArcinnPlayerControl::UpdateUser() {
     const Ref<UI::Sports::Layout::UISportsArcheryInputNaviLongTouchController> guide =
         ArcinnWork::instance().uiOrganizer().archeryInput;
     if (guide && guide->isButtonDown()) m_InputStatusBit.Set(Bit::Setup);
-    if (HasLostFinger(input)) return ReadRelease();
+    if (m_Finger.TakeRelease(input)) ReadRelease();
     if (input.IsPointerOverUIObject()) return;
     if (input.Is(Type::TouchDown, 0)) {
         m_InputStatusBit.Set(Bit::HitNext);
@@ -69,7 +60,7 @@ void ArcinnPlayerControl::UpdateUser() {
     if (input.Is(Type::TouchUp, 0)) ReadRelease();
     if (input.Is(Type::Touch, 0)) {
         m_InputStatusBit.Set(Bit::Aim);
-        m_HeldFingerId = input.GetPointerID(0);
+        m_Finger.Hold(input);
     }
     if (!m_InputStatusBit.Test(Bit::Aim)) return;
     m_InputPos = DragInSteps(input.GetVectorFromTouchStartPosition(), input.GetPixelSize(0));
