@@ -57,22 +57,28 @@ void AthjanPlayerControl::RecieveMessage(MessageData& data) {
 }
 
 void AthjanPlayerControl::UserStartUpdate() {
+    if (m_Finger.TakeRelease(input())) m_InputStatusBit.Set(Bit::StartUp);
     if (input().IsPointerOverUIObject()) return;
     if (input().Is(Input::TouchUp)) m_InputStatusBit.Set(Bit::StartUp);
-    if (input().Is(Input::Touch)) m_InputStatusBit.Set(Bit::StartDown);
+    if (!input().Is(Input::Touch)) return;
+    m_InputStatusBit.Set(Bit::StartDown);
+    m_Finger.Hold(input());
 }
 
 void AthjanPlayerControl::UserRunUpUpdate() {
     const auto& button = m_Work->uiOrganizer.longTouchInput;
     if (!button || !button->isButtonDown()) return;
     m_InputStatusBit.Set(Bit::Aim);
+    m_Finger.Forget();
     m_User.ChangeState(User::Aim);
 }
 
 void AthjanPlayerControl::UserAimUpdate() {
+    if (m_Finger.TakeRelease(input())) m_InputStatusBit.Set(Bit::Throw);
     if (input().IsPointerOverUIObject()) return;
     if (input().Is(Input::TouchUp)) m_InputStatusBit.Set(Bit::Throw);
     if (!input().Is(Input::Touch)) return;
+    m_Finger.Hold(input());
     const Vec2 v = input().GetVectorFromTouchStartPosition();
     m_AimVector = AthjanDebugMenu::switches().aimVerticalReverse ? v : Vec2(v.x, -v.y);
 }

@@ -4,6 +4,7 @@
 #include "app/sports/athjan/athjan_swipe.h"
 #include "engine/core/ref.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sports {
 class PlayerBase;
@@ -60,6 +61,8 @@ private:
     Vec2 m_AimVector{0};
     Vec2 m_JavelinVelocity{0};
     AthjanCustomSwipe m_Swipe;
+    /// The finger of the start's hold and of the aim, whose release counts even when it was not seen.
+    Fwk::HeldFinger m_Finger;
     Fwk::StateMachine<Control> m_Control;
     Fwk::StateMachine<ComAi> m_ComAi;
     Fwk::StateMachine<User> m_User;
