@@ -131,6 +131,10 @@ void CycbmnPlayerControl::RecieveMessage(const MessageData& data) {
 }
 
 void CycbmnPlayerControl::ControlUserUpdate() {
+    // The hold at the lamps lets go even when its release was not seen, lifted behind the pause window, taken by the
+    // background or lifted over the HUD.
+    if (m_UserControl.currentState() == UserControl::Start && m_StartFinger.TakeRelease(input()))
+        m_InputStatusBit.Set(CycbmnInputBit::StartUp);
     if (input().IsPointerOverUIObject()) return;
     m_UserControl.Update();
 }
@@ -145,7 +149,9 @@ void CycbmnPlayerControl::ControlComUpdate() {
 
 void CycbmnPlayerControl::UserControlStartUpdate() {
     if (CycbmnInputWrapper::IsTouchUp()) m_InputStatusBit.Set(CycbmnInputBit::StartUp);
-    if (CycbmnInputWrapper::IsTouch()) m_InputStatusBit.Set(CycbmnInputBit::StartDown);
+    if (!CycbmnInputWrapper::IsTouch()) return;
+    m_InputStatusBit.Set(CycbmnInputBit::StartDown);
+    m_StartFinger.Hold(input());
 }
 
 void CycbmnPlayerControl::UserControlPlayEnter() {

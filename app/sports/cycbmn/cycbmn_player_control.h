@@ -5,6 +5,7 @@
 #include "app/sports/cycbmn/cycbmn_messages.h"
 #include "app/sports/cycbmn/cycbmn_parameter.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sports::Cycbmn {
 
@@ -99,6 +100,8 @@ private:
     Timer m_CommonTimer;
     const PointInfo* m_NextPoint = nullptr;
     float m_TouchTime = 0;
+    /// The finger that holds at the lamps.
+    Fwk::HeldFinger m_StartFinger;
     float m_Offset = 0;
     int m_LastBankIndex = -1;
     int m_LastNextBankIndex = -1;
