@@ -37,9 +37,16 @@ void TrackPlayerControl::RecieveMessage(const MessageData& data) {
 void TrackPlayerControl::StateUserUpdate() {
     using Type = Fwk::InputOrganizer::Type;
     const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();
+    // A hold lets go even when its release was not seen: lifted behind the pause window, taken by the background or
+    // lifted over the HUD.
+    if (m_Finger.TakeRelease(input)) {
+        m_InputStatusBit.Set(TrackInput::StartUp);
+        m_InputStatusBit.Set(TrackInput::JumpEnd);
+    }
     if (input.IsPointerOverUIObject(input.GetTouchPosition())) return;
 
     m_InputStatusBit.SetFlag(TrackInput::StartDown, input.Is(Type::Touch));
+    if (input.Is(Type::Touch)) m_Finger.Hold(input);
     if (input.Is(Type::TouchUp)) {
         m_InputStatusBit.Set(TrackInput::StartUp);
         m_InputStatusBit.Set(TrackInput::JumpEnd);

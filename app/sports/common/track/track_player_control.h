@@ -4,6 +4,7 @@
 #include "app/general/timer.h"
 #include "app/sports/common/track/track_parameter.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sports {
 
@@ -51,6 +52,8 @@ private:
     TrackParameter::Sections m_Parameter;
     Fwk::StateMachine<Control> m_Control;
     Timer m_CheckTimer;
+    /// The finger of the start's hold and of a hurdle jump, whose release counts even when it was not seen.
+    Fwk::HeldFinger m_Finger;
 };
 
 }  // namespace App::Sports
