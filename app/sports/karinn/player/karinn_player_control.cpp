@@ -72,6 +72,9 @@ void KarinnPlayerControl::StateUserUpdate() {
         return;
     }
     const InputOrganizer& input = InputOrganizer::instance();
+    // A block or a walk ends with its finger, even when the release was not seen: lifted behind the pause window,
+    // taken by the background or lifted over the HUD. Kept, it would turn the next touch into a block.
+    if (m_HoldFinger.TakeRelease(input)) m_InputHold = InputHold::None;
     if (input.IsPointerOverUIObject()) return;
     if (input.IsFlickL()) {
         m_InputStatus.Set(Input::StepBack);
@@ -107,6 +110,7 @@ void KarinnPlayerControl::StateUserUpdate() {
         return;
     }
     if (!input.Is(InputOrganizer::Type::Touch)) return;
+    if (m_InputHold != InputHold::None) m_HoldFinger.Hold(input);
     switch (m_InputHold) {
         case InputHold::Block: m_InputStatus.Set(Input::Blocking); break;
         case InputHold::WalkBack: m_InputStatus.Set(Input::WalkBack); break;

@@ -4,6 +4,7 @@
 #include "app/sports/karinn/player/com_ai/karinn_player_com_ai.h"
 #include "app/sports/karinn/player/karinn_player_status.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sports::Karinn::Player {
 
@@ -39,6 +40,8 @@ private:
     KarinnInputStatus m_InputStatus;
     Fwk::StateMachine<Control> m_Control;
     InputHold m_InputHold = InputHold::None;
+    /// The finger that holds the block or the walk.
+    Fwk::HeldFinger m_HoldFinger;
     std::unique_ptr<ComAI::KarinnPlayerComAI> m_ComAI;
 };
 
