@@ -76,7 +76,12 @@ void AqudvnPlayerControl::StateUserUpdate() {
     touches.position = input.GetTouchPosition();
     touches.downPosition = input.GetTouchDownPosition();
     touches.upPosition = input.GetTouchUpPosition();
+    const bool lost = m_Finger.TakeRelease(input);
     m_InputStatusBit = Read(touches, m_TouchDowmPoint, m_TouchPoint);
+    if (touches.held && !touches.overUI) m_Finger.Hold(input);
+    // A pull is let go where it was last held when its release was not seen: lifted behind the pause window, taken by
+    // the background or lifted over the HUD.
+    if (lost) m_InputStatusBit.Set(AqudvnInputBit::TouchUp);
 }
 
 AqudvnAim AimOfDrag(Vec2 down, Vec2 at, const AqudvnParameter::Character& character,

@@ -2,6 +2,7 @@
 
 #include "app/sports/aqudvn/aqudvn_parameter.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sports::Aqudvn {
 
@@ -78,6 +79,8 @@ private:
     AqudvnInputStatus m_InputStatusBit;
     Vec2 m_TouchDowmPoint{0};
     Vec2 m_TouchPoint{0};
+    /// The finger that pulls, whose release counts even when it was not seen.
+    Fwk::HeldFinger m_Finger;
 };
 
 /// The aim of a drag on the board.
