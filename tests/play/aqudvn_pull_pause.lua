@@ -8,7 +8,7 @@ local X, Y = 420, 760
 local function diver() return inspect "AqudvnPlayer" end
 
 flows.to_title()
-for _, way in ipairs(matches.LOST_RELEASES) do
+for _, way in ipairs(flows.LOST_RELEASES) do
   matches.boot { sport = "Aqudvn" }
   matches.wait_for_play()
   wait_for(function() return diver() and diver().m_StateName == "StartInput" end, 30, "the board")

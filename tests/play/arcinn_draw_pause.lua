@@ -6,7 +6,7 @@ local flows = require "flows"
 local matches = require "matches"
 
 local HOLD_X, HOLD_Y = 375, 250
-local BEHIND_PAUSE, BACKGROUND, OVER_HUD = table.unpack(matches.LOST_RELEASES)
+local BEHIND_PAUSE, BACKGROUND, OVER_HUD = table.unpack(flows.LOST_RELEASES)
 
 local function state() return inspect("ArcinnPlayer").m_StateName end
 

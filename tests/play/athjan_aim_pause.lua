@@ -19,7 +19,7 @@ local function until_(condition, what)
 end
 
 flows.to_title()
-for _, way in ipairs(matches.LOST_RELEASES) do
+for _, way in ipairs(flows.LOST_RELEASES) do
   matches.boot { sport = "Athjan", variation = 0 }
   matches.wait_for_play()
   until_(function() return inspect("AthjanPlayer") and state() == START_INPUT end, "the start")

@@ -15,8 +15,8 @@ local function rider()
 end
 
 local CASES = {}
-for _, way in ipairs(matches.LOST_RELEASES) do CASES[#CASES + 1] = { way = way, green = false, after = "StartMiss" } end
-CASES[#CASES + 1] = { way = matches.LOST_RELEASES[1], green = true, after = "StartDash" }
+for _, way in ipairs(flows.LOST_RELEASES) do CASES[#CASES + 1] = { way = way, green = false, after = "StartMiss" } end
+CASES[#CASES + 1] = { way = flows.LOST_RELEASES[1], green = true, after = "StartDash" }
 
 flows.to_title()
 for _, case in ipairs(CASES) do

@@ -16,7 +16,7 @@ local function button(name)
 end
 
 flows.to_title()
-for _, way in ipairs(matches.LOST_RELEASES) do
+for _, way in ipairs(flows.LOST_RELEASES) do
   matches.boot { sport = "Karinn" }
   matches.wait_for_play()
   wait_for(function() return me() and me().m_StatusBits & PLAYABLE ~= 0 end, 30, "the bout")

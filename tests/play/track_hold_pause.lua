@@ -18,7 +18,7 @@ local function begin(options)
 end
 
 flows.to_title()
-for _, way in ipairs(matches.LOST_RELEASES) do
+for _, way in ipairs(flows.LOST_RELEASES) do
   begin { sport = "Ath10n" }
   touch(0, track.X, track.Y)
   step(6)
@@ -29,7 +29,7 @@ for _, way in ipairs(matches.LOST_RELEASES) do
 end
 
 -- A jump whose finger goes in its first ticks rises no higher than a tap's; held, it would rise above 0.29.
-for _, way in ipairs(matches.LOST_RELEASES) do
+for _, way in ipairs(flows.LOST_RELEASES) do
   begin { sport = "Athhun", variation = 2 }
   wait_for_state "Move"
   touch(0, track.X, track.Y)

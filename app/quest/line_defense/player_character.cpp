@@ -25,10 +25,6 @@ bool IsFingerOn() {
     return Fwk::InputOrganizer::isExistInstance() && Fwk::InputOrganizer::instance().Is(InputType::Touch);
 }
 
-bool IsFingerLifted() {
-    return Fwk::InputOrganizer::isExistInstance() && Fwk::InputOrganizer::instance().Is(InputType::TouchUp);
-}
-
 Ref<Quest::EffectHandle> TakeEffect(EffectTable::ID id) {
     return EffectManager::isExistInstance() ? EffectManager::instance().GetEffect(id) : nullptr;
 }
@@ -292,6 +288,7 @@ void PlayerCharacter::StateStandingEnter() {
 void PlayerCharacter::StateStandingUpdate() {
     if (m_Status.HasOR(Flag::Damaged)) return m_State.ChangeState(State::Damage);
     if (IsFingerOn()) {
+        m_ChargeFinger.Hold(Fwk::InputOrganizer::instance());
         if (!m_SwitchChargingTimer.isUpdate()) {
             m_SwitchChargingTimer.SetStartTime(m_PlayerData->chargeSetting().animationChangingTime());
         }
@@ -326,7 +323,8 @@ void PlayerCharacter::StateChargingUpdate() {
         PlaySe(ToInt(Utilities::GetSoundIdOfChargeFinish(m_PlayerData->id())));
         PlayVoiceOf(Utilities::GetVoiceIdOfChargeFinish(m_PlayerData->id()));
     }
-    if (!IsFingerLifted()) return;
+    // Lifted, or gone without a release that was seen: lifted behind the pause window or taken by the background.
+    if (!Fwk::InputOrganizer::isExistInstance() || !m_ChargeFinger.TakeRelease(Fwk::InputOrganizer::instance())) return;
     if (m_ChargingFinishTimer.IsTimeOut()) {
         m_IsChargeAttack = true;
         m_State.ChangeState(State::Attack);

@@ -9,6 +9,7 @@
 #include "app/quest/line_defense/enemy_character.h"
 #include "app/quest/line_defense/player_attack_work.h"
 #include "app/sports/common/character/character_base.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sequence::QuestLineDefense {
 
@@ -97,6 +98,8 @@ private:
     std::unique_ptr<AttackWork> m_AttackWork, m_ChargeAttackWork;
     AttackWork* m_CurrentAttackWork = nullptr;
     Timer m_ChargingFinishTimer, m_SwitchChargingTimer;
+    /// The finger that charges, whose release counts even when it was not seen.
+    Fwk::HeldFinger m_ChargeFinger;
     bool m_IsChargeAttack = false;
     StateId m_CurrentAnimationStateNameHash{0};
 };

@@ -157,4 +157,48 @@ for _, name in ipairs { "to_home", "go_to", "play_stage" } do
   flows[name] = function(...) return require("map")[name](...) end
 end
 
+--- Whether the match or quest that is open is paused.
+local function paused() return (match() or quest() or {}).paused end
+
+--- The ways a finger held in a match or a quest can go while the players do not see it lifted. Each is called with the
+--- finger down and ends with play running again; `while_paused`, when given, is called while play is still paused.
+--- Behind the pause window: the back key pauses (play takes one finger only) and the finger lifts before Resume.
+--- The background: the game goes away, which cancels every touch, and comes back, paused in a match.
+--- Over the HUD: the finger is dragged onto the pause button and lifted there, where the HUD takes the release.
+flows.LOST_RELEASES = {
+  {
+    "lifted behind the pause window",
+    function(while_paused)
+      back()
+      wait_for(paused, 5, "the pause")
+      release(0)
+      step(10)
+      if while_paused then while_paused() end
+      flows.press "Resume"
+    end,
+  },
+  {
+    "taken by the background",
+    function(while_paused)
+      background()
+      foreground()
+      -- A match comes back paused; a quest goes on.
+      if not match() then return step() end
+      wait_for(paused, 5, "the pause on return")
+      if while_paused then while_paused() end
+      flows.press "Resume"
+    end,
+  },
+  {
+    "lifted over the pause button",
+    function()
+      local button = flows.find "UISportsButtonPause/Pause" or flows.find "UIButtonPause/Pause"
+      touch(0, button.x, button.y)
+      step(3)
+      release(0)
+      step()
+    end,
+  },
+}
+
 return flows

@@ -90,45 +90,6 @@ function matches.check_restarts(count, settle)
   end
 end
 
---- The ways a finger held in play can go while the players do not see it lifted. Each is called with the finger down
---- and ends with play running again; `while_paused`, when given, is called while the match is still paused.
---- Behind the pause window: the back key pauses (a match takes one finger only) and the finger lifts before Resume.
---- The background: the game goes away, which cancels every touch, and comes back paused.
---- Over the HUD: the finger is dragged onto the pause button and lifted there, where the HUD takes the release.
-matches.LOST_RELEASES = {
-  {
-    "lifted behind the pause window",
-    function(while_paused)
-      back()
-      wait_for(function() return match().paused end, 5, "the pause")
-      release(0)
-      step(10)
-      if while_paused then while_paused() end
-      flows.press "Resume"
-    end,
-  },
-  {
-    "taken by the background",
-    function(while_paused)
-      background()
-      foreground()
-      wait_for(function() return match().paused end, 5, "the pause on return")
-      if while_paused then while_paused() end
-      flows.press "Resume"
-    end,
-  },
-  {
-    "lifted over the pause button",
-    function()
-      local button = flows.find "UISportsButtonPause/Pause"
-      touch(0, button.x, button.y)
-      step(3)
-      release(0)
-      step()
-    end,
-  },
-}
-
 --- Takes the options of `boot_match`, and `skill` and `watch`.
 function matches.play(options)
   local boot = {}
