@@ -72,7 +72,7 @@ class CraneGameController::StateCraneMoveRight : public BaseState {
     void Enter() override { work().SetSpeechBubblesStart(instance().GetSpeechBubblesIndex()); }
     void Update() override {
         if (m_Start) {
-            if (hud().GetButtonUp(ButtonType::Right)) instance().ChangeState(State::ProductionInterval1);
+            if (!hud().IsButtonHeld(ButtonType::Right)) instance().ChangeState(State::ProductionInterval1);
             return;
         }
         const float angle = camera().euler();
@@ -137,7 +137,7 @@ class CraneGameController::StateCraneMoveForward : public BaseState {
     void Enter() override { instance().m_PrizesShaker.Start(); }
     void Update() override {
         if (m_Start) {
-            if (hud().GetButtonUp(ButtonType::Forward)) instance().ChangeState(State::CraneBarDown);
+            if (!hud().IsButtonHeld(ButtonType::Forward)) instance().ChangeState(State::CraneBarDown);
             return;
         }
         if (camera().euler() != SIDE) {

@@ -76,7 +76,6 @@ public:
 
     bool GetButtonDown(ButtonType type) const { return StateIs(type, TouchStateNotifier::State::Down); }
     bool GetButtonPressed(ButtonType type) const { return StateIs(type, TouchStateNotifier::State::Pressed); }
-    bool GetButtonUp(ButtonType type) const { return StateIs(type, TouchStateNotifier::State::Up); }
     void SetForwardButtonInteractable(bool value);
     void SetRightButtonInteractable(bool value);
     void SetPlayableCount(int numerator, int denominator) {
@@ -134,7 +133,9 @@ public:
 
     bool GetButtonDown(ButtonType type) const { return m_View && m_View->GetButtonDown(type); }
     bool GetButtonPressed(ButtonType type) const { return m_View && m_View->GetButtonPressed(type); }
-    bool GetButtonUp(ButtonType type) const { return m_View && m_View->GetButtonUp(type); }
+    /// Whether a button is down in this frame or still pressed. A release that came while the quest stood still
+    /// behind the pause window shows as a button no longer held, where its one frame of release was missed.
+    bool IsButtonHeld(ButtonType type) const { return GetButtonDown(type) || GetButtonPressed(type); }
     void SetForwardButtonInteractable(bool value) { m_View->SetForwardButtonInteractable(value); }
     void SetRightButtonInteractable(bool value) { m_View->SetRightButtonInteractable(value); }
     void SetPlayableCount(int numerator, int denominator) { m_View->SetPlayableCount(numerator, denominator); }
