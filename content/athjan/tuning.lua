@@ -90,7 +90,8 @@ local parameter = {
     -- The room to the line turns yellow within 8 m and red within 3 m.
     LineEndDistanceLv2 = 8, LineEndDistanceLv3 = 3,
     SightNearDistance = 0.5, SightFarDistance = 90, SightNearScale = 1.4, SightFarScale = 0.6,
-    LongTouchNaviPosition = { 0, -300 }, ReleaseNaviPosition = { 0, -300 },
+    -- The hold and let-go guides stand on the runway to the thrower's left, from the guide's place at the bottom.
+    LongTouchNaviPosition = { -180, 40 }, ReleaseNaviPosition = { -180, 40 },
     GhostIconScale = 1.2, GhostIconPosition = { 0, 0.06, 0 },
   },
   sound = {

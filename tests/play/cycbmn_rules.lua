@@ -2,7 +2,7 @@
 -- let-go before the lamps is a false start that shortens the countdown, and a rider who never steers still reaches
 -- the goal, last, with the course behind the result; then Extra, each kind of boss, a letter from the inbox against
 -- the shipped ghost, and restarts.
-local flows, matches, results = require "flows", require "matches", require "results"
+local flows, guides, matches, results = require "flows", require "guides", require "matches", require "results"
 
 local X, Y = 375, 330
 local READY, START_INPUT, START_MISS, START_DASH = 2, 3, 5, 4
@@ -28,7 +28,7 @@ wait_for_state(START_INPUT, 10)
 wait(0.3)
 local guide = flows.find(HOLD_GUIDE)
 assert(guide and guide.text ~= "" and not guide.overflow, "the lamps ask the rider to hold")
-assert(guide.x > 0 and guide.x < 750 and guide.y > 0 and guide.y < 1334, "the hold guide lies on the screen")
+guides.check(guides.shown().LongTouch, "the hold guide")
 
 -- Hold, and let go while the lamps are still dark: a false start, and the countdown drops to half a second.
 touch(0, X, Y)

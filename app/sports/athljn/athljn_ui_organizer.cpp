@@ -1,6 +1,12 @@
 #include "app/sports/athljn/athljn_ui_organizer.h"
 
 namespace App::Sports::Athljn {
+namespace {
+
+/// The touch guide stands on the runway below the jumper, this far up from its place at the bottom of the screen.
+constexpr Vec3 INPUT_NAVI_POSITION{0, 150, 0};
+
+}  // namespace
 
 void AthljnUIOrganizer::OnCreateUI() {
     CreateUI(SportsUIResourceTable::ID::INPUT_NAVI, m_InputNavi);
@@ -8,7 +14,7 @@ void AthljnUIOrganizer::OnCreateUI() {
 
 Task AthljnUIOrganizer::OnInitializeUI() {
     m_InputNavi->SetActive(false);
-    m_InputNavi->SetPos(0, -330, 0);
+    m_InputNavi->SetPos(INPUT_NAVI_POSITION);
     m_Layout->evaluation()->SetActive(false);
     m_Layout->combo()->SetActive(false);
     m_Layout->playerResult()->SetActive(false);

@@ -17,6 +17,14 @@ REGISTER(TabsinWork);
 
 using ID = EffectTable::ID;
 
+namespace {
+
+/// The serve's touch guide stands on the floor to the server's right, above the right-hand pad button, this far up
+/// from its place at the bottom of the screen.
+constexpr Vec3 INPUT_NAVI_POSITION{150, 300, 0};
+
+}  // namespace
+
 TabsinMetaDataManager::TableAnchors TabsinStadiumRoot::tableAnchors() const {
     TabsinMetaDataManager::TableAnchors anchors{};
     for (size_t i = 0; i < anchors.size() && i < tablePoints.size(); ++i) {
@@ -86,7 +94,7 @@ Task TabsinUIOrganizer::Create() {
     co_await WaitCreation();
     if (m_InputNavi) {
         m_InputNavi->SetActive(false);
-        m_InputNavi->SetPos({0, -360, 0});
+        m_InputNavi->SetPos(INPUT_NAVI_POSITION);
     }
     if (!m_Layout) co_return;
     m_Group = m_Layout->canvasGroup();

@@ -1,0 +1,53 @@
+-- Every event that shows the shared input guide, played by its average bot until each of its gestures has been
+-- asked for: each guide must stand wholly on the screen and clear of the HUD's buttons for as long as it is shown.
+--
+--   playtest tests/play/input_guides.lua [sports=Athjan,Tabsin]
+local flows, guides, matches = require "flows", require "guides", require "matches"
+
+--- Each event with the variation that holds its guides, and the gestures that its average player is asked for.
+local EVENTS = {
+  { "Ath10n", kinds = { "LongTouch", "Release", "RepeatedTap" } },
+  -- The jump guide waits for a runner who leaves the jump late, which the average one rarely does.
+  { "Athhun", kinds = { "LongTouch", "Release", "RepeatedTap" } },
+  { "Athljn", kinds = { "Touch" } },
+  { "Athjan", kinds = { "LongTouch", "Release" } },
+  { "Athdin", kinds = { "Touch", "RepeatedTap" } },
+  { "Arcinn", kinds = { "Release", "Next" } },
+  { "Shotrn", kinds = { "Release" } },
+  { "Aqudvn", kinds = { "Release" } },
+  { "Cycbmn", kinds = { "LongTouch", "Release" } },
+  -- Only a wall with a circle hold asks for a tap.
+  { "Spocln", variation = 2, kinds = { "Touch" } },
+  { "Badsin", kinds = { "Touch" } },
+  { "Tabsin", kinds = { "Touch" } },
+}
+
+local chosen
+for _, argument in ipairs(arg) do
+  local names = argument:match "^sports=(.+)$"
+  if names then
+    chosen = {}
+    for name in names:gmatch "[^,]+" do chosen[name] = true end
+  end
+end
+
+--- Plays until every gesture of the event has been shown, checking each guide on every tick that it is shown.
+local function check_event(event)
+  local name, waiting, left = event[1], {}, #event.kinds
+  for _, kind in ipairs(event.kinds) do waiting[kind] = true end
+  matches.boot { sport = name, variation = event.variation }
+  matches.run_bot("average", function()
+    for kind, root in pairs(guides.shown()) do
+      guides.check(root, ("%s's %s guide"):format(name, kind))
+      if waiting[kind] then waiting[kind], left = nil, left - 1 end
+    end
+    return left == 0
+  end)
+  for kind in pairs(waiting) do error(("%s never showed its %s guide"):format(name, kind)) end
+  print(name .. ": " .. table.concat(event.kinds, ", ") .. " on the screen")
+end
+
+flows.to_title()
+for _, event in ipairs(EVENTS) do
+  if not chosen or chosen[event[1]] then check_event(event) end
+end

@@ -1,0 +1,57 @@
+-- The shared input guide as the player sees it: which gestures it shows now, and whether each one stands wholly on
+-- the screen and clear of the buttons that a touch would reach.
+local guides = {}
+
+local WIDTH, HEIGHT = 750, 1334
+--- Anything larger is a touch area over the play, not a button.
+local BUTTON_AREA = WIDTH * HEIGHT / 4
+
+--- The gestures shown now, each with the path of its guide: `{ LongTouch = "UISportsInput/UISportsInputNaviLongTouch" }`.
+--- A guide counts as shown when it is switched on, wherever it stands. Paths start at the guide part, since an event
+--- may hold two parts of one name and a path from the root would only reach the first.
+function guides.shown()
+  local shown, seen = {}, {}
+  for _, hub in ipairs(inspect_all "UISportsInputController" or {}) do
+    local name = hub.path:match "[^/]+$"
+    local part = not seen[name] and node(name)
+    seen[name] = true
+    if part and part.active then
+      for _, child in ipairs(part.children) do
+        local kind = child:match "^UISportsInputNavi(%a+)$"
+        local path = name .. "/" .. child
+        if kind and node(path).active then shown[kind] = shown[kind] or path end
+      end
+    end
+  end
+  return shown
+end
+
+local function edges(box) return box.x - box.w / 2, box.y - box.h / 2, box.x + box.w / 2, box.y + box.h / 2 end
+
+local function overlap(a, b)
+  local left, bottom, right, top = edges(a)
+  local left2, bottom2, right2, top2 = edges(b)
+  return left < right2 and left2 < right and bottom < top2 and bottom2 < top
+end
+
+--- Why the guide at `root` cannot be seen whole, or nil when it can: off an edge of the screen, or under a button.
+function guides.fault(root)
+  local box = node(root)
+  local left, bottom, right, top = edges(box)
+  if left < 0 or bottom < 0 or right > WIDTH or top > HEIGHT then
+    return ("lies off the screen: x %.0f to %.0f, y %.0f to %.0f"):format(left, right, bottom, top)
+  end
+  for _, entry in ipairs(ui()) do
+    if entry.clickable and entry.w * entry.h < BUTTON_AREA and not entry.path:find(root, 1, true) and overlap(box, entry) then
+      return "lies under the button " .. entry.path
+    end
+  end
+end
+
+--- Fails when the guide at `root` cannot be seen whole; `what` names it in the message.
+function guides.check(root, what)
+  local fault = guides.fault(root)
+  assert(not fault, (what or root) .. " " .. (fault or ""))
+end
+
+return guides
