@@ -4,6 +4,9 @@
 --   playtest tests/play/input_guides.lua [sports=Athjan,Tabsin]
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
+--- A guide fades in, or out as it closes, within this many ticks; one that stays faint for longer is never whole.
+local FADING = 12
+
 --- Each event with the variation that holds its guides, and the gestures that its average player is asked for.
 local EVENTS = {
   { "Ath10n", kinds = { "LongTouch", "Release", "RepeatedTap" } },
@@ -33,15 +36,22 @@ end
 
 --- Plays until every gesture of the event has been shown, checking each guide on every tick that it is shown.
 local function check_event(event)
-  local name, waiting, left = event[1], {}, #event.kinds
+  local name, waiting, left, faint_for = event[1], {}, #event.kinds, {}
   for _, kind in ipairs(event.kinds) do waiting[kind] = true end
   matches.boot { sport = name, variation = event.variation }
   matches.run_bot("average", function()
+    local faint, fading = {}, false
     for kind, root in pairs(guides.shown()) do
-      guides.check(root, ("%s's %s guide"):format(name, kind))
+      local what = ("%s's %s guide"):format(name, kind)
+      guides.check(root, what)
+      faint[kind] = guides.faint(root) and (faint_for[kind] or 0) + 1 or nil
+      assert((faint[kind] or 0) <= FADING, what .. " stays faint")
       if waiting[kind] then waiting[kind], left = nil, left - 1 end
+      fading = fading or faint[kind] ~= nil
     end
-    return left == 0
+    faint_for = faint
+    -- A guide is seen until it is whole, so that one which never gets there is caught.
+    return left == 0 and not fading
   end)
   for kind in pairs(waiting) do error(("%s never showed its %s guide"):format(name, kind)) end
   print(name .. ": " .. table.concat(event.kinds, ", ") .. " on the screen")

@@ -97,6 +97,14 @@ TEST_F(SportsHudTest, OneGuideShowsAtATimeAndComesBackAfterClosing) {
     Settle();
     EXPECT_TRUE(guides->IsPlaying(InputNaviType::Release) && !guides->IsPlaying(InputNaviType::LongTouch));
     EXPECT_EQ(alpha("UISportsInput") * alpha("UISportsInputNaviRelease/Content/Normal"), 1);
+
+    // Asked for on every frame of an input, a guide fades in once and whole, rather than starting again each frame.
+    guides->Play(InputNaviType::Max);
+    for (int tick = 0; tick < 30; ++tick) {
+        guides->Play(InputNaviType::Touch);
+        Step();
+    }
+    EXPECT_EQ(alpha("UISportsInputNaviTouch"), 1);
     guides->Play(InputNaviType::Max);
     EXPECT_FALSE(guides->IsPlaying(InputNaviType::Release));
 }

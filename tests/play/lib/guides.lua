@@ -48,6 +48,9 @@ function guides.fault(root)
   end
 end
 
+--- Whether the guide at `root` is drawn fainter than whole: in its opening or its closing, or stuck between.
+function guides.faint(root) return inspect("CanvasGroup", root).m_Alpha < 0.99 end
+
 --- Fails when the guide at `root` cannot be seen whole; `what` names it in the message.
 function guides.check(root, what)
   local fault = guides.fault(root)

@@ -30,12 +30,14 @@ void InputNaviLookView::OnUpdateNode() {
 
 void UISportsInputController::Play(InputNaviType type, bool isSpecial) {
     const Ref<UISportsInputNaviBase> chosen = Find(type);
+    // An event may ask for the guide on every frame of its input: the one already shown keeps its opening running.
+    const bool shown = chosen && chosen->isActive() && gameObject()->activeInHierarchy();
     for (const Ref<UISportsInputNaviBase>& guide : m_Navigations) guide->SetActive(guide == chosen);
     if (!chosen) return;
 
     SetActive(true);
     chosen->SetUseSpecial(isSpecial);
-    chosen->Open();
+    if (!shown) chosen->Open();
 }
 
 bool UISportsInputController::IsPlaying(InputNaviType type) const {

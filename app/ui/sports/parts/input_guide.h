@@ -90,7 +90,7 @@ class UISportsInputController : public UIController<UISportsInputModel, UISports
     REFLECT(UISportsInputController, UIBase, FIELDS(m_Navigations))
 
 public:
-    /// `Max` hides them all.
+    /// `Max` hides them all. The guide that is already shown is not opened again.
     void Play(InputNaviType type, bool isSpecial = false);
     bool IsPlaying(InputNaviType type) const;
 
