@@ -70,12 +70,18 @@ local function settle_on_map()
     elseif not changing and not now then
       monkey.find_way_home()
       return map.settle()
-    elseif now and math.random(30) == 1 then
-      map.press_on_until(function() return true end)
+    elseif now and not changing then
+      -- A popup, a window that a poke opened (the news, the options) or a walk still under way.
+      return map.settle()
     end
     step()
   end
-  error("the map did not come back from " .. tostring(sequence()))
+  local shown = {}
+  for _, entry in ipairs(ui()) do
+    if entry.clickable then shown[#shown + 1] = entry.path:match("[^/]+/[^/]+$") end
+  end
+  error(("the map did not come back from %s (%s): %s"):format(tostring(sequence()), (home() or {}).state,
+    table.concat(shown, ", ")))
 end
 
 local function pick(id)
