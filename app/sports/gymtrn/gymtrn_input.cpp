@@ -123,7 +123,19 @@ void GymtrnPlayerControl::StateUserUpdate() {
         .flick = input.IsFlick() ? std::optional(input.GetFlickDirection()) : std::nullopt,
         .inWindow = status.Test(Status::InputWaitPlan) || status.Test(Status::InputWaitBonusCommand),
     };
-    m_InputStatusBit = ReadGestures(touches, m_TouchTime, m_Parameter->commonSetting);
+    const bool gone = m_Finger.TakeRelease(input);
+    if (touches.held && !touches.overUI) m_Finger.Hold(input);
+    const bool seen = touches.released && !touches.overUI;
+    m_InputStatusBit =
+        ReadGestures(gone && !seen ? WithLostRelease(touches) : touches, m_TouchTime, m_Parameter->commonSetting);
+}
+
+GymtrnPlayerControl::Touches GymtrnPlayerControl::WithLostRelease(Touches touches) {
+    // A finger that went down in this tick holds from the next one, with a time of its own.
+    touches.overUI = false;
+    touches.held = false;
+    touches.released = true;
+    return touches;
 }
 
 GymtrnCheckInputManager::GymtrnCheckInputManager() = default;

@@ -7,6 +7,7 @@
 #include "app/sports/gymtrn/gymtrn_status.h"
 #include "app/sports/gymtrn/gymtrn_ui_organizer.h"
 #include "framework/core/state_machine.h"
+#include "framework/input/held_finger.h"
 
 namespace App::Sports::Gymtrn {
 
@@ -43,6 +44,9 @@ public:
     /// that a long tap needs a finger on the screen.
     static GymtrnInputStatus ReadGestures(const Touches& touches, float& touchTime,
                                           const GymtrnParameter::CommonSetting& common);
+    /// The tick's touches with the release of a held finger that went unseen: lifted behind the pause window, taken
+    /// by the background or lifted over the HUD. It ends the hold as a release in sight would, with the time held.
+    static Touches WithLostRelease(Touches touches);
 
     explicit GymtrnPlayerControl(Ref<GymtrnPlayer> player);
 
@@ -68,6 +72,8 @@ private:
     GymtrnInputStatus m_InputStatusBit;
     /// Seconds the first finger was held, remembered past its release.
     float m_TouchTime = 0;
+    /// The finger of the hold, whose release counts even when it was not seen.
+    Fwk::HeldFinger m_Finger;
 };
 
 /// Matches the gesture bits, tick by tick, with the expected entry of an input list or a bonus command; counts combos,

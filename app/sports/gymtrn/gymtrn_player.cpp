@@ -152,6 +152,7 @@ void GymtrnPlayer::UpdateBotView() {
     m_StateName = EnumName(state());
     const GymtrnCheckInputManager* check = m_Work->planManager ? m_Work->planManager->checkInputManager() : nullptr;
     m_ExpectedInput = check ? static_cast<int>(check->expectedInput()) : -1;
+    m_InputCombo = check ? check->combo() : 0;
     m_IsInputOpen = m_StatusBit.Test(Status::InputWaitPlan) || m_StatusBit.Test(Status::InputWaitBonusCommand);
 }
 

@@ -21,7 +21,8 @@ class GymtrnWork;
 /// The performer: it takes off from the bed, rises on a curve while it plays the plan's motions, hangs at the top,
 /// falls while the next list is entered, lands and is graded, until the time is up and it strikes its closing pose.
 class GymtrnPlayer : public PlayerBase {
-    REFLECT(GymtrnPlayer, PlayerBase, FIELDS(m_StateName, m_ExpectedInput, m_IsInputOpen, m_Evaluation, m_AisacVolume))
+    REFLECT(GymtrnPlayer, PlayerBase,
+            FIELDS(m_StateName, m_ExpectedInput, m_IsInputOpen, m_InputCombo, m_Evaluation, m_AisacVolume))
 
 public:
     enum class State {
@@ -129,10 +130,12 @@ private:
                                                       VoiceAlias::Id::ACTION03, VoiceAlias::Id::ACTION04,
                                                       VoiceAlias::Id::ACTION05};
 
-    /// What a watcher of the play reads: the state's name, the gesture expected now, and whether a list is open.
+    /// What a watcher of the play reads: the state's name, the gesture expected now, whether a list is open, and the
+    /// gestures made in a row in it since the last miss.
     std::string m_StateName;
     int m_ExpectedInput = -1;
     bool m_IsInputOpen = false;
+    int m_InputCombo = 0;
 };
 
 }  // namespace App::Sports::Gymtrn
