@@ -98,10 +98,12 @@ local function input_list()
     first, second }
 end
 
+--- Under the bonus combo card, in its column and clear of it, of the level card to the left and of the list's combo
+--- card below, all of which can be up while the bonus gesture is offered.
 local function bonus_list()
   local first, setting = row("Row", 1, 0)
   return ui.element { "InputBonus", class = "UISportsGymtrnInputBonus", size = { 200, 200 }, anchor = "right",
-    at = { -110, 240 }, controller = {},
+    at = { -21, 170 }, controller = {},
     model = {}, view = { m_InputSetting = setting, m_BonusSetting = { m_RootNode = "Heading" } },
     ui.chip { "Heading", text = T.BONUS, color = "coral", size = { 180, 48 }, at = { 0, 86 } }, first }
 end
