@@ -10,6 +10,8 @@ local hud = {}
 
 local PARTS = "Prefabs/UI/Sports/Parts/"
 local OPENING_SECONDS = 2
+--- How far below its place a layout's foot waits during the opening, in canvas units: more than the tallest foot.
+local FOOT_DROP = 260
 
 --- An element of `class`: the caller's placement laid over the part's own options.
 local function part(class, props, own)
@@ -23,6 +25,13 @@ end
 --- A node that bounces whenever code begins its TweenGroup.
 local function bounce(name, props)
   return ui.node(ui.with(props, { name = name, tweens = { tween.pop { from = 1.5, time = 0.22, pauses = true }, tween.group {} } }))
+end
+
+--- A copy of `props` without the options that a widget takes for itself.
+local function without(props, ...)
+  local copy = ui.with(props, {})
+  for _, key in ipairs { ... } do copy[key] = nil end
+  return copy
 end
 
 local function plate(props) return ui.image(ui.with({ name = "Plate", sprite = "rounded", sliced = true, color = "ink" }, props)) end
@@ -100,9 +109,15 @@ end
 
 -- Gauges -----------------------------------------------------------------------------------------------------------
 
---- Also takes the `color` of its bar.
+--- Also takes the `color` of its bar, and a `mark`: the sprite of an icon at the bar's left end, inside the gauge's
+--- own rectangle, so that a row or a card round the gauge makes room for it.
 function hud.gauge(props)
-  return part("UISportsGauge", props, { size = { 240, 32 }, view = { m_Slider = "Bar" }, bar("Bar", props.color or "teal", 32) })
+  local thickness = 32
+  local _, height = node.size(props)
+  local room = props.mark and (height or thickness) + 12 or 0
+  return part("UISportsGauge", without(props, "mark"), { size = { 240, thickness }, view = { m_Slider = "Bar" },
+    props.mark and ui.icon { "Mark", sprite = props.mark, size = room, anchor = "left", at = { -4, 0 } } or {},
+    bar("Bar", props.color or "teal", thickness, nil, { inset = { math.max(room - 6, 0), 0, 0, 0 } }) })
 end
 
 function hud.power_gauge(props)
@@ -205,13 +220,6 @@ function hud.start_delay(props)
 end
 
 -- Buttons and markers ----------------------------------------------------------------------------------------------
-
---- A copy of `props` without the options that a widget takes for itself.
-local function without(props, ...)
-  local copy = ui.with(props, {})
-  for _, key in ipairs { ... } do copy[key] = nil end
-  return copy
-end
 
 --- A tween that loops on the layer that code begins, rather than by itself.
 local function looping(options) return ui.with({ loop = true, auto = false, layer = 0, pauses = true }, options) end
@@ -316,15 +324,21 @@ function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISpor
 
 --- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
 --- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
---- which the opening panels last for.
-function hud.layout(props, top)
+--- which the opening panels last for, and `foot` children rise in from below the screen at the same moment.
+function hud.layout(props, top, foot)
   local announces = {}
   for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
+  local open = { tween.move { target = "Top", from = { 0, 180 }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } }
+  local close = { tween.move { target = "Top", to = { 0, 180 }, ease = "in" } }
+  if foot then
+    open[2] = tween.move { target = "Foot", from = { 0, -FOOT_DROP }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" }
+    close[2] = tween.move { target = "Foot", to = { 0, -FOOT_DROP }, ease = "in" }
+  end
   return ui.element { node.name(props), pauses = true, components = props.components,
     controller = ui.with({ m_NodeAnnounces = "Announces", m_Announces = props.items, m_OpeningInfoNode = "OpeningInfo" }, props.controller),
-    open = { tween.move { target = "Top", from = { 0, 180 }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } },
-    close = { tween.move { target = "Top", to = { 0, 180 }, ease = "in" } },
-    ui.node { "Top", top }, node.children(props), ui.node { "OpeningInfo" }, ui.node { "Announces", announces } }
+    open = open, close = close,
+    ui.node { "Top", top }, foot and ui.node { "Foot", foot } or {}, node.children(props), ui.node { "OpeningInfo" },
+    ui.node { "Announces", announces } }
 end
 
 return hud

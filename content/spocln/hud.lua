@@ -1,5 +1,7 @@
--- The climbing HUD: clock and place at the top, hearts of stamina and the special gauge on the left, the marker of
--- the first pull, and the on-screen button sets that the race keeps hidden.
+-- The climbing HUD: clock and place at the top, the marker of the first pull, the on-screen button sets that the race
+-- keeps hidden, and the hearts of stamina with the special gauge on a card at the foot of the screen, on the right.
+-- That corner is the one place that the wall never needs: the height marks climb past on the left, the goal banner
+-- rides above the climber and comes down the screen from its top, and what lies below the climber has been climbed.
 local hud = require "lib.hud"
 local ui = require "lib.ui"
 
@@ -13,12 +15,20 @@ local function heart_gauge()
     local name = "Heart" .. index
     names[index] = name
     hearts[index] = ui.element { name, class = "UISportsSpoclnHeart", controller = { m_NodeHeart = "Heart" }, pauses = true,
-      size = 44, anchor = "left", at = { (index - 1) * 46 + 22, 0 },
-      ui.icon { "Shade", sprite = "heart", size = 40, color = "ink", alpha = 0.35 },
+      size = 44,
+      ui.icon { "Shade", sprite = "heart", size = 40, color = "ink", alpha = 0.3 },
       ui.icon { "Heart", sprite = "heart", size = 40 } }
   end
-  return ui.element { "Hearts", class = "UISportsSpoclnHeartGauge", controller = { m_Hearts = names }, pauses = true,
-    size = { HEARTS * 46, 48 }, anchor = "top_left", at = { 18, -128 }, hearts }
+  -- A row, so that a climber with fewer hearts has a shorter card.
+  return ui.row { "Hearts", class = "UISportsSpoclnHeartGauge", controller = { m_Hearts = names }, pauses = true,
+    width = "fit", height = 48, gap = 2, hearts }
+end
+
+--- The hearts, and the special gauge under them while the character's special leap is unlocked.
+local function status()
+  return ui.card { "Status", color = "paper", layout = "column", gap = 6, width = "fit", anchor = "bottom_right", at = { -16, 22 },
+    heart_gauge(),
+    hud.gauge { "SpGauge", color = "saffron", mark = "bolt", size = { 320, 26 } } }
 end
 
 --- The hidden button sets: three toggles for one hand, and two touch areas for both.
@@ -39,7 +49,7 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
   hud.layout({ "UILayoutSpocln", items = { "Start", "Finish", "Foul", "Retire" },
     controller = {
       m_StaminaGauge = "StaminaGauge", m_TimerNode = "Top/Timer", m_Timer = "Top/Timer", m_Rank = "Top/Rank",
-      m_RecordPointList = "RecordPoints", m_Icon = "Climber", m_SpGauge = "SpGauge", m_HeartGuage = "Hearts",
+      m_RecordPointList = "RecordPoints", m_Icon = "Climber", m_SpGauge = "Foot/Status/SpGauge", m_HeartGuage = "Foot/Status/Hearts",
       m_CharacterController = "Special", m_NodeControllers = "Controllers",
       m_OneHandController = { m_RootNode = "Controllers/OneHand", m_ToggleSp = "Controllers/OneHand/Both",
         m_ToggleLeft = "Controllers/OneHand/Left", m_ToggleRight = "Controllers/OneHand/Right" },
@@ -47,9 +57,6 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
         m_TouchableRight = "Controllers/BothHand/Right" },
       m_InputNaviTarget = "PullHere",
     },
-    heart_gauge(),
-    hud.gauge { "SpGauge", color = "saffron", anchor = "top_left", at = { 24, -186 }, size = { 300, 28 },
-      ui.icon { "Mark", sprite = "bolt", size = 44, anchor = "left", at = { -30, 0 } } },
     hud.gauge { "StaminaGauge", color = "turf", anchor = "top_left", at = { 24, -230 }, active = false },
     hud.point_list { "RecordPoints", anchor = "right", at = { -12, 120 }, active = false },
     ui.nested { "Climber", template = "UICommonIconChr", size = 88, anchor = "bottom_left", at = { 20, 28 }, active = false },
@@ -60,5 +67,5 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
   }, {
     hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },
     hud.timer { "Timer", anchor = "top", at = { 0, -28 } },
-  }),
+  }, { status() }),
 })
