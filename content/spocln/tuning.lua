@@ -25,8 +25,8 @@ return {
     comScore = COM_SCORE,
     sequence = {
       WarmupTimer = 2, PreStartTimer = 1.2, GoalTimer = 3, FoulTimer = 1.2, FoulAfterTimer = 0.4, RetireTimer = 2.5, TimeScale = 1,
-      TouchNaviRace0 = { x = 0, y = 60, z = 0 }, TouchNaviRace1 = { x = 0, y = 60, z = 0 }, TouchNaviRace2 = { x = 0, y = 60, z = 0 },
-      TouchNaviSp = { x = 0, y = 60, z = 0 }, StartTargetNaviTimer = 0.8,
+      TouchNaviRace0 = { x = 0, y = 120, z = 0 }, TouchNaviRace1 = { x = 0, y = 120, z = 0 }, TouchNaviRace2 = { x = 0, y = 120, z = 0 },
+      TouchNaviSp = { x = 0, y = 120, z = 0 }, StartTargetNaviTimer = 0.8,
     },
     player = {
       PositionX = 0.012, PosCenterOffset = 0, HoldCircleRotationSpeedRate = 1, StaminaDecrease = 16,

@@ -1,7 +1,8 @@
 -- The climbing HUD keeps clear of what the wall shows: from the warm-up to the goal camera, the card of hearts and
 -- the special gauge covers neither a height mark's lettering nor the goal banner, on the lowest, the Extra and the
--- tallest wall, climbed by the expert and by the average climber, who falls and starts again.
-local flows, matches = require "flows", require "matches"
+-- tallest wall, climbed by the expert and by the average climber, who falls and starts again. The guide of the first
+-- circle hold stands clear of the card.
+local flows, guides, matches = require "flows", require "guides", require "matches"
 
 local WIDTH, HEIGHT = 750, 1334
 --- Where the venue paints the wall: the face, the middle of the lane, and each wall's node by its goal height.
@@ -66,8 +67,18 @@ local function covered()
   return false
 end
 
---- Fails when the card covers something; returns whether it was there.
+--- The shown input guide that overlaps the card, or nil.
+local function guide_on_card()
+  local card = node(CARD)
+  for _, path in pairs(guides.shown()) do
+    if card and card.active and overlap(box_of(card), box_of(node(path))) then return path end
+  end
+end
+
+--- Fails when the card covers something or a guide stands on it; returns whether the card was there.
 local function check(where)
+  local guide = guide_on_card()
+  if guide then error(("%s: the guide %s stands on the hearts' card"):format(where, guide), 2) end
   local what, hud, thing = covered()
   if what == nil then return false end
   if what then
@@ -83,12 +94,13 @@ local function climb(stage, skill)
   matches.boot { stage = stage }
   matches.wait_for_play()
   probe = instantiate { name = "HudProbe" }
-  local ticks, checked, seen_banner, seen_gauge = 0, 0, false, false
+  local ticks, checked, seen_banner, seen_gauge, seen_guide = 0, 0, false, false, false
   local function watch()
     ticks = ticks + 1
     if ticks % 3 ~= 0 then return end
     if check(("%s, %.2f s into the race"):format(where, ticks / 60)) then checked = checked + 1 end
     seen_gauge = seen_gauge or node(CARD .. "/SpGauge").active
+    seen_guide = seen_guide or next(guides.shown()) ~= nil
     local height = shown_wall()
     seen_banner = seen_banner or on_screen(height + 0.22 - BANNER_DROP, LANE_Z, BANNER_HALF[2], BANNER_HALF[1]) ~= nil
   end
@@ -101,6 +113,7 @@ local function climb(stage, skill)
   assert(checked > 100, ("%s: the card was seen on %d ticks of %d"):format(where, checked, ticks // 3))
   assert(seen_gauge, where .. ": the special gauge never showed on the card")
   if skill == "expert" then assert(seen_banner, where .. ": the goal banner never came into view") end
+  return seen_guide
 end
 
 flows.to_title()
@@ -111,6 +124,6 @@ store_special_actions((function()
   return ids
 end)())
 climb(306, "expert")
-climb(511, "expert")
+assert(climb(511, "expert"), "the Extra wall's circle hold shows its guide")
 climb(613, "expert")
 climb(613, "average")
