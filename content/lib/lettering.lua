@@ -97,6 +97,13 @@ function lettering.stroke(points, width, square)
   return shapes.raw(vertices, triangles):outline(0)
 end
 
+--- How wide `lettering.text` draws the same options.
+function lettering.width(o)
+  local x = 0
+  for character in o[1]:upper():gmatch "." do x = x + assert(GLYPHS[character], "no glyph for " .. character)[1] + WEIGHT + GAP end
+  return (x - GAP) * math.min(o.height / (6 + WEIGHT), (o.width or math.huge) / (x - GAP))
+end
+
 --- Text centred on the origin, facing -z: `lettering.text{ "MIRENZA", height = 0.04, width = 0.3 }`.
 --- `width` is the most it may take; longer text is drawn smaller. `coarse` saves triangles on text seen from afar.
 function lettering.text(o)

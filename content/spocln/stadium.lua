@@ -11,6 +11,8 @@ local PANEL = 0.26
 local WIDTH = geometry.WALL_WIDTH
 local DEPTH = 0.06
 local PANEL_COLORS = { "#2E9BC9", "#3AA9D6", "#2890BD", "#43B1DC" }
+--- How far from the lane's middle the height marks' lettering ends: the rivals' icons, 0.1 wide, rise 0.205 from it.
+local MARK_END = 0.265
 
 --- The wall in its own frame: its face looks along -z, x runs across it and y up.
 local function wall(height)
@@ -39,11 +41,12 @@ local function wall(height)
     parts[#parts + 1] = shapes.polygon{ { -half, y - slope }, { half, y + slope }, { half, y + slope + 0.07 }, { -half, y - slope + 0.07 } }
         :move(0, 0, -0.0012):color(BANDS[band % #BANDS + 1]):unshaded()
   end
-  -- Height marks every 5 m, and a saffron line at each.
+  -- Height marks every 5 m, and a saffron line at each. The lettering ends short of the column where the rivals'
+  -- icons rise, left of the lane's middle as the screen sees it, so that an icon never hides a mark.
   for metres = 5, math.floor(height * 10), 5 do
-    local y = metres / 10
+    local y, text = metres / 10, { tostring(metres) .. "M", height = 0.05 }
     parts[#parts + 1] = shapes.quad{ size = { WIDTH, 0.008 } }:move(0, y, -0.002):color(C.saffron):unshaded()
-    parts[#parts + 1] = lettering.text{ tostring(metres) .. "M", height = 0.05 }:move(-0.28, y + 0.035, -0.0025)
+    parts[#parts + 1] = lettering.text(text):move(-MARK_END - lettering.width(text) / 2, y + 0.035, -0.0025)
         :color(C.paper):unshaded()
   end
   -- The goal: a banner over the top.

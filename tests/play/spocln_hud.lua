@@ -11,9 +11,9 @@ local WALLS = { Wall025 = 2.5, Wall050 = 5, Wall075 = 7.5, Wall100 = 10 }
 --- The banner over the top of a wall: its middle stands this far below the wall's top edge, which is 0.22 above the
 --- goal height; its half width and half height.
 local BANNER_DROP, BANNER_HALF = 0.07, { 0.455, 0.06 }
---- A mark's lettering every 5 m (half a unit), left of the lane's middle as the screen sees it: its middle's offsets
---- from the mark's line and from the lane, its half height, and half its width per character, with a margin.
-local MARK_LIFT, MARK_ACROSS, MARK_HALF_HEIGHT, MARK_HALF_PER_CHARACTER = 0.035, 0.28, 0.03, 0.02
+--- A mark's lettering every 5 m (half a unit), left of the lane's middle as the screen sees it: its middle's height
+--- over the mark's line, its half height, where it ends towards the lane, and its width per character, with margins.
+local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0.26, 0.04
 local CARD = "Foot/Status"
 
 local probe
@@ -60,8 +60,8 @@ local function covered()
   local banner = on_screen(height + 0.22 - BANNER_DROP, LANE_Z, BANNER_HALF[2], BANNER_HALF[1])
   if banner and overlap(hud, banner) then return "the goal banner", hud, banner end
   for metres = 5, math.floor(height * 10), 5 do
-    local half_width = MARK_HALF_PER_CHARACTER * #(metres .. "M")
-    local mark = on_screen(metres / 10 + MARK_LIFT, LANE_Z + MARK_ACROSS, MARK_HALF_HEIGHT, half_width)
+    local half_width = MARK_PER_CHARACTER * #(metres .. "M") / 2
+    local mark = on_screen(metres / 10 + MARK_LIFT, LANE_Z + MARK_END + half_width, MARK_HALF_HEIGHT, half_width)
     if mark and overlap(hud, mark) then return ("the %d m mark"):format(metres), hud, mark end
   end
   return false
