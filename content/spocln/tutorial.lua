@@ -43,7 +43,8 @@ end
 local PICTURES = {
   climb_pull = { hold(150, 90, "saffron"), hold(290, 60, "saffron"), flight "M150 100Q220 40 290 70",
     svg.line("M170 90L270 60", "saffron", 8), figure(120, 120, HANG), finger(390, 200, "M360 170l40 40") },
-  climb_start = { hold(180, 120, "saffron"), svg.rect(140, 206, 110, 48, 8, "paper"), figure(150, 108, HANG, "Normal"),
+  climb_start = { svg.rect(140, 206, 110, 48, 8, "saffron"), svg.text(195, 230, 22, "START", "ink"),
+    figure(150, 150, HANG, "Normal"), hold(182, 60, "saffron", 13),
     svg.text(390, 140, 64, "GO!", "saffron") },
   climb_stamina = { hold(160, 96, "mint", 20), svg.path("M160 90l-9 -8a5 5 0 0 1 9 -5a5 5 0 0 1 9 5z", "coral"),
     figure(130, 124, HANG, "Tired"), svg.group{ x = 290, y = 60, scale = 2.5, icons.pictures.heart },
