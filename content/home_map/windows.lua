@@ -104,8 +104,10 @@ local function progress_block(district, height)
   end
   local view = "Sprites/Home/view_" .. district.name
   assets[view] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, painter.postcard(district, VIEW_WIDTH, VIEW_HEIGHT), { atlas = "HomeViews" })
-  return ui.node { district.name, height = height,
-    components = { { type = "UIHomeAreaProgress", m_TextArea = "Heading", m_OriginalSymbol = "Stop", m_NodeSymbols = slot_names } },
+  -- The whole block is the button that carries the map to its district; a district not reached yet is greyed.
+  return ui.node { district.name, height = height, touch = true,
+    components = { { type = "Button", m_OnClick = "OnClick", m_TargetGraphic = "View", m_ScaleTarget = "View", m_PressedScale = { 0.97, 0.97 } },
+      { type = "UIHomeAreaProgress", m_TextArea = "Heading", m_OriginalSymbol = "Stop", m_NodeSymbols = slot_names } },
     ui.well { layout = "free", fill = { 4, 14, 4, 20 } },
     ui.image { "View", sprite = view, anchor = "top", size = { VIEW_WIDTH, VIEW_HEIGHT } },
     ui.label { "Heading", style = "hud", font_size = 30, anchor = "top_left", at = { 22, -8 }, width = 400 },

@@ -99,9 +99,33 @@ assert(not slot(106).locked)
 -- The list leads within an area, and to another one without leaving the screen.
 arrive_after(107, 108, 110, 111)
 assert(home().area == 2 and areas_look_pressable())
+-- The Areas window carries the map to a district that the player has reached, and to no other.
+local function block(district) return flows.find("Content/" .. district) end
+local function areas_shown() return (flows.find "UIWindowHomeAreaProgress/Window/Close" or {}).clickable end
 flows.press "AreaMove"
+wait_for(areas_shown, 5, "the Areas window")
+wait(0.5)
 look "areas"
-flows.press "Close"
+assert((block "Halvessa").clickable and not (block "Kestwick").clickable, "a district not reached takes no tap")
+tap(block "Kestwick")
+wait(0.5)
+assert(home().area == 2 and areas_shown())
+-- The district where the player stands only closes the window.
+tap(block "Halvessa")
+wait_for(function() return not areas_shown() end, 10, "the window to close")
+wait(0.5)
+assert(home().idle and home().area == 2)
+flows.press "AreaMove"
+wait_for(areas_shown, 5, "the Areas window")
+wait(0.5)
+-- The window opens at the district where the player stands: the first lies above it.
+swipe(375, 900, 375, 300, 0.3)
+wait_for(function() return (block "Dunmarrow" or {}).clickable end, 5, "the first district's block")
+tap(block "Dunmarrow")
+map.settle()
+assert(home().area == 1 and home().stage == 101 and node "UIHomeLayout_Map_Dunmarrow" and not node "UIHomeLayout_Map_Halvessa")
+assert(not areas_shown(), "the window stays open over the new district")
+look "moved"
 flows.go_to(103)
 assert(home().area == 1 and node "UIHomeLayout_Map_Dunmarrow" and not node "UIHomeLayout_Map_Halvessa")
 map.choose_from_list(110)

@@ -200,7 +200,9 @@ private:
     void OnClickNoticeButton();
     void OpenNoticeWindow(Callback<> onClose);
     void OnClickAreaProgressButton();
-    void OpenAreaProgressButton(Callback<> onClose);
+    /// With `canMove`, a tap on a district that the player has reached carries the map there. The guide that shows
+    /// the window after the first district's boss leaves it out, since its own close goes on with the guide.
+    void OpenAreaProgressButton(Callback<> onClose, bool canMove = false);
     void OnClickStageAndQuestMoveButton();
     /// May be called every tick: a state shows one such popup.
     void UpdateOkPopUpWindow(Message message, Callback<> onClose);

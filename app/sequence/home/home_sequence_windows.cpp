@@ -35,16 +35,23 @@ void HomeSequence::OpenNoticeWindow(Callback<> onClose) {
 
 void HomeSequence::OnClickAreaProgressButton() {
     FindFooter()->SetActiveAreaProgressAttention(false);
-    OpenAreaProgressButton({});
+    OpenAreaProgressButton({}, true);
 }
 
-void HomeSequence::OpenAreaProgressButton(Callback<> onClose) {
+void HomeSequence::OpenAreaProgressButton(Callback<> onClose, bool canMove) {
     m_HomeWork.OpenWindowFlag();
     m_WindowAreaProgress->Setup(Save::GetNowAreaId(), UI::Home::AreaProgressDataCreator::Create());
     m_WindowAreaProgress->onClickButtonClose = Bind(this, [this, onClose] {
         m_HomeWork.CloseWindowFlag();
         onClose();
     });
+    m_WindowAreaProgress->onClickArea = {};
+    if (canMove) {
+        m_WindowAreaProgress->onClickArea = Bind(this, [this](int areaId) {
+            m_HomeWork.CloseWindowFlag();
+            ChangeAreaByAreaMoveWindow(areaId);
+        });
+    }
     m_WindowAreaProgress->Open();
 }
 

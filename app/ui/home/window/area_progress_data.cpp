@@ -53,7 +53,8 @@ std::vector<AreaProgressData> Create() {
             const bool isOpen = AppSaveDataUtility::IsStageAndQuestOpen(stop->id());
             symbols.push_back(CreateSymbol(std::ssize(symbols) + 1, isOpen, *stop));
         }
-        areas.push_back({area.id(), GetAreaName(area.id()), std::move(symbols)});
+        areas.push_back(
+            {area.id(), GetAreaName(area.id()), std::move(symbols), AppSaveDataUtility::IsAreaOpen(area.id())});
     }
     return areas;
 }

@@ -31,6 +31,8 @@ struct AreaProgressData {
     int areaId = 0;
     std::string areaName;
     std::vector<BaseSymbolData> symbols;
+    /// Whether the player has reached the area, so that the map can be carried there.
+    bool isOpen = false;
 };
 
 namespace AreaProgressDataCreator {

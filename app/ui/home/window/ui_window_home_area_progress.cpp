@@ -1,5 +1,6 @@
 #include "app/ui/home/window/ui_window_home_area_progress.h"
 
+#include "engine/canvas/button.h"
 #include "framework/core/strings.h"
 
 namespace App::UI::Home {
@@ -33,6 +34,8 @@ void UIHomeAreaProgressSymbol::ShowCharacter(const CharacterSymbolSetting& setti
 }
 
 void UIHomeAreaProgress::Setup(const AreaProgressData& data) {
+    m_AreaId = data.areaId;
+    m_IsOpen = data.isOpen;
     const std::string heading = Fwk::ReplaceAll(GetText(TEXT_AREA_HEADING), "<Area_num>", std::to_string(data.areaId));
     m_TextArea->SetText(Fwk::ReplaceAll(heading, "<Area_name>", data.areaName));
 
@@ -45,6 +48,20 @@ void UIHomeAreaProgress::Setup(const AreaProgressData& data) {
         }
         m_Symbols[i]->Setup(data.symbols[i]);
     }
+}
+
+void UIHomeAreaProgress::SetMovable(bool movable) {
+    GetComponent<Button>()->SetInteractable(movable && m_IsOpen);
+}
+
+void UIHomeAreaProgress::OnClick() {
+    if (m_IsOpen) clicked(m_AreaId);
+}
+
+void UIWindowHomeAreaProgress::OnCreate() {
+    UIBase::OnCreate();
+    for (const Ref<UIHomeAreaProgress>& block : m_UIHomeAreaProgresses)
+        block->clicked = Bind(this, &UIWindowHomeAreaProgress::OnClickArea);
 }
 
 void UIWindowHomeAreaProgress::Setup(int targetAreaId, const std::vector<AreaProgressData>& data) {
@@ -69,6 +86,7 @@ Task UIWindowHomeAreaProgress::SetupAreas(std::vector<AreaProgressData> data) {
 }
 
 void UIWindowHomeAreaProgress::Open(Callback<> onOpened) {
+    for (const Ref<UIHomeAreaProgress>& block : m_UIHomeAreaProgresses) block->SetMovable(bool(onClickArea));
     ResetScrollPosition();
     m_Decided = false;
     m_IsOpeneng = true;
@@ -88,6 +106,13 @@ void UIWindowHomeAreaProgress::OnClickClose() {
     if (m_Decided || m_IsOpeneng) return;
     m_Decided = true;
     onClickButtonClose();
+    Close();
+}
+
+void UIWindowHomeAreaProgress::OnClickArea(int areaId) {
+    if (m_Decided || m_IsOpeneng) return;
+    m_Decided = true;
+    onClickArea(areaId);
     Close();
 }
 

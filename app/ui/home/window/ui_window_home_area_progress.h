@@ -51,15 +51,24 @@ private:
     BossStageSymbolSetting m_BossSetting;
 };
 
-/// One area's block: its name, and a copy of the symbol in each of its slots.
+/// One area's block: its name, and a copy of the symbol in each of its slots. The block is a button on the same
+/// object, which answers only for an area that the player has reached.
 class UIHomeAreaProgress : public Component {
-    REFLECT(UIHomeAreaProgress, Component, FIELDS(m_TextArea, m_OriginalSymbol, m_NodeSymbols))
+    REFLECT(UIHomeAreaProgress, Component, FIELDS(m_TextArea, m_OriginalSymbol, m_NodeSymbols), METHODS(OnClick))
 
 public:
+    /// The id of the block's area.
+    Callback<int> clicked;
+
     /// Stops beyond the last slot are not shown.
     void Setup(const AreaProgressData& data);
+    /// Lets the block be tapped, when its area is open.
+    void SetMovable(bool movable);
+    void OnClick();
 
 private:
+    int m_AreaId = 0;
+    bool m_IsOpen = false;
     Ref<Label> m_TextArea;
     Ref<GameObject> m_OriginalSymbol;
     std::vector<Ref<GameObject>> m_NodeSymbols;
@@ -77,6 +86,9 @@ public:
 
     /// Called as the window begins to close itself.
     Callback<> onClickButtonClose;
+    /// A tap on the block of an open area, with its id, as the window begins to close itself. Unless it is set before
+    /// `Open`, the blocks take no taps.
+    Callback<int> onClickArea;
 
     /// The window opens with the target area at the top.
     void Setup(int targetAreaId, const std::vector<AreaProgressData>& data);
@@ -87,7 +99,9 @@ public:
     void OnClickClose();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
+    void OnClickArea(int areaId);
     void ResetScrollPosition();
     Task SetupAreas(std::vector<AreaProgressData> data);
 
