@@ -28,7 +28,7 @@ private:
 
     Task CreateReferee();
     void SetupCrowd();
-    void CrossFadeCamera(Camera::CameraType type, float time);
+    void CutCamera(Camera::CameraType type);
     void SwitchCamera(Camera::CameraType type, float time);
     void SendMessage(int playerIndex, int messageId);
     void CrowdTo(float value, float time);
