@@ -50,7 +50,7 @@ local layout = hud.layout({ "UILayoutBadsin", items = { "Start", "Finish", "Serv
     hud.special_button { "Sp", class = "UISportsBadsinSpButton", icon = "star", anchor = "bottom_left", at = { 36, 48 },
       active = false },
     boost_button(),
-    -- It rides over the player's head, where a tap to serve or return often lands: it must not take the touch.
+    -- It rides just over the player's head, where a tap to serve or return often lands: it must not take the touch.
     ui.node { "BoostGaugeGroup", size = { 0, 0 },
       components = { { type = "CanvasGroup", m_Alpha = 1, m_BlocksRaycasts = false } },
       hud.gauge { "BoostGauge", color = "sky", size = { 120, 20 }, active = false } },

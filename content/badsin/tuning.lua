@@ -210,7 +210,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   uiSettings = {
     DefaultBoostDashButtonEffectColor = { 1, 1, 1, 1 }, DefaultBoostDashButtonEffectTime = 1,
     PromptBoostDashButtonEffectColor = { 1, 0.353, 0.306, 1 }, PromptBoostDashButtonEffectTime = 0.4,
-    TouchNaviPositionOnServe = { -150, 60, 0 }, StaminaGaugeOffset = { 0, 165 },
+    TouchNaviPositionOnServe = { -150, 60, 0 }, StaminaGaugeOffset = { 0, 34 },
   },
   crowd = { valueMax = 0.6, addNormalValue = 0.02, addSmashValue = 0.05, rally5Value = 0.3, rally5Timer = 1,
     startValue = 0.15, startTimer = 2, pointValue = 0.1, pointTimer = 3 },

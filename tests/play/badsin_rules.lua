@@ -1,8 +1,8 @@
--- Badminton a rule at a time: a tap on the gauge over the player serves; a touch skips the rival's entrance; a click
--- within one tick serves, and a second quick tap cannot hit one's own serve; a held boost-dash button spends its gauge;
--- the weakest computer's shots flicked out land outside the lines and give the user the point; every character's
--- special smash flies, and one finger lifted from the SP button plays it; then each kind of boss, a letter and
--- restarts from the pause menu.
+-- Badminton a rule at a time: a tap on the gauge over the player serves, and the gauge hangs clear of the head in the
+-- serve's view and a rally's; a touch skips the rival's entrance; a click within one tick serves, and a second quick
+-- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
+-- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
+-- from the SP button plays it; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 
@@ -13,6 +13,18 @@ local RECEIVE = 5
 
 local function user() return (matches.players "BadsinPlayer") end
 local function shuttle() return inspect "BadsinShuttle" end
+
+--- The boost gauge hangs just over the user's head, whether the camera stands near (the serve) or far (a rally):
+--- its lower edge above the crown, which lies as far over the face as the face over the head's bone, and not so far
+--- up that it covers the net or the rival. The gauge is 20 high.
+local function check_gauge_over_head(view)
+  local head = node(user().path .. "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head")
+  local face = node(head.path .. "/Face")
+  local gauge = node "BoostGaugeGroup/BoostGauge"
+  local crown = face.y + (face.y - head.y)
+  local gap = gauge.y - 10 - crown
+  assert(gap > 0 and gap < 100, ("%s: the boost gauge's edge lies %.0f over the crown"):format(view, gap))
+end
 
 flows.to_title()
 
@@ -25,6 +37,7 @@ local over_head = wait_for(function()
   local n = node "BoostGaugeGroup/BoostGauge"
   return n and n.active and n
 end, 2, "the boost gauge over the player")
+check_gauge_over_head "the serve"
 tap(over_head.x, over_head.y)
 step(2)
 assert(not user().m_CanServe, "a tap on the boost gauge serves")
@@ -52,6 +65,7 @@ wait_for(function()
   if p.m_CanServe then tap(X, Y) end
   return p.m_IsReceiver and p.boostGaugeRate > 0.05 and s.m_ElapsedTimeFromImpact < 0.3 and s.m_OrbitType < 11
 end, 60, "a shot to receive with a gauge to spend")
+check_gauge_over_head "a rally"
 local gauge = user().boostGaugeRate
 local button
 for _, entry in ipairs(ui()) do
