@@ -124,6 +124,13 @@ void KarinnPlayPhase::CutCamera(CameraType type) {
     SwitchCamera(type, 0);
 }
 
+Task KarinnPlayPhase::CutToPlayOnMarks() {
+    // The fighters step back onto their marks in their next update, and the play shot comes up framing them there.
+    co_await NextTick();
+    co_await NextTick();
+    CutCamera(CameraType::Play);
+}
+
 void KarinnPlayPhase::SwitchCamera(CameraType type, float time) {
     if (work().cameraOrganizer) work().cameraOrganizer->Change(type, time);
 }
@@ -255,7 +262,7 @@ void KarinnPlayPhase::OnRecieveMessage(MessageData& data) {
             m_TimeEvents.Add(false, 8, [] { SportsUtility::SendTutorialEvent(KarinnTutorialEvent::Third); });
             break;
         case KarinnMessageId::GameRefocus:
-            CutCamera(CameraType::Play);
+            StartTask(CutToPlayOnMarks());
             if (work().npcReferee) work().npcReferee->WaitLoop();
             m_TimeEvents.Reset();
             m_TimeEvents.Add(false, 1, [] { MessageSender::Broadcast(KarinnMessageId::PlayerStance); });
