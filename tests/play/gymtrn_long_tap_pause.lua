@@ -1,6 +1,7 @@
 -- A long tap whose release the performer does not see: the finger is let go too soon behind the pause window, taken
 -- away by the background, or lifted over the pause button. Once play runs again that is the miss that lifting it in
--- sight would be: the combo breaks and the long tap is still wanted, instead of the hold going on with no finger down.
+-- sight would be: the combo breaks, its card closes, and the long tap is still wanted, instead of the hold going on
+-- with no finger down.
 local flows, matches, touches = require "flows", require "matches", require "touches"
 
 local X, Y = 375, 760
@@ -46,5 +47,6 @@ for _, way in ipairs(flows.LOST_RELEASES) do
     p.m_ExpectedInput))
   assert(p.m_InputCombo == 0, ("%s: the finger let go too soon is no miss, the combo runs on at %d"):format(way[1],
     p.m_InputCombo))
+  wait_for(function() return not node("UILayoutGymtrn/Combo").active end, 1, way[1] .. ": the combo card to close")
   for _, fault in ipairs(faults()) do error(fault) end
 end

@@ -350,7 +350,9 @@ void GymtrnCheckInputManager::UpdateUI() {
     if (!m_IsDispUI) return;
     const Ref<UI::Sports::Parts::UISportsComboController> counter = layout().combo();
     if (m_Combo < 1) {
-        if (counter->isActive()) counter->Close();
+        // Once, as the combo breaks: a close asked for again skips the running one and starts it anew, so a card
+        // closed on every tick would never leave.
+        if (m_ComboOld > 0 && counter->isActive()) counter->Close();
     } else if (m_Combo != m_ComboOld) {
         counter->Play(m_Combo);
     }
