@@ -480,8 +480,12 @@ void BadsinPlayPhase::ChangeCamera(BadsinCameraType type, float time) {
     m_Work->cameraOrganizer()->Change(type, time, BadsinCameraOrganizer::TweenType::MoveEase3);
 }
 
-void BadsinPlayPhase::CrossFadeCamera(BadsinCameraType type, float time) {
-    m_Work->cameraOrganizer()->CrossFadeChange(type, time);
+Task BadsinPlayPhase::CutToServeCamera(BadsinCameraType type) {
+    // A dissolve from the rally's last frame would show each player twice, half see-through, so the shot changes
+    // by a cut, once the players have taken their places for the next serve.
+    co_await NextTick();
+    co_await NextTick();
+    ChangeCamera(type);
 }
 
 void BadsinPlayPhase::StartAnnounceUI(Announce type) {
@@ -536,7 +540,7 @@ void BadsinPlayPhase::StateEnterEndUpdate() {
 void BadsinPlayPhase::StateFadeToServeEnter() {
     const float time = m_Parameter->cameraEnterRivalEnd.CrossFadeTime;
     m_CheckTimer.SetStartTime(time);
-    CrossFadeCamera(Camera::ServeRight, time);
+    ChangeCamera(Camera::ServeRight);
 }
 
 void BadsinPlayPhase::StateFadeToServeUpdate() {
@@ -696,7 +700,7 @@ void BadsinPlayPhase::StateEndRallyExit() {
     const Camera next = !UserServes()                            ? Camera::Play
                         : m_Work->gameStatus().isServeFromLeft() ? Camera::ServeLeft
                                                                  : Camera::ServeRight;
-    CrossFadeCamera(next, time);
+    StartTask(CutToServeCamera(next));
 }
 
 void BadsinPlayPhase::StatePreResultAppealEnter() {

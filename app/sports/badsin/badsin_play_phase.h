@@ -103,7 +103,8 @@ private:
     void PlayOutBoostDashEffect();
     void UpdateBoostDashEffect();
     void ChangeCamera(BadsinCameraType type, float time = 0);
-    void CrossFadeCamera(BadsinCameraType type, float time);
+    /// The cut to the next serve's shot, a little after the rally's end.
+    Task CutToServeCamera(BadsinCameraType type);
     bool UserServes() const;
 
     // The development windows and drawings, switched by the debug pages.
