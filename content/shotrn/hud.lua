@@ -97,7 +97,7 @@ local layout = hud.layout({ "UILayoutShotrn", items = { "Start", "SPAction", "Fi
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 240 }, active = false },
   hud.combo { "Combo", anchor = "right", at = { -16, 120 }, active = false },
   reloading(), reset_button(),
-  hud.input_navi_target { "InputNaviTarget", class = "UISportsShotrnInputNaviTarget", caption = T.DRAG, at = { 120, -320 } },
+  hud.input_navi_target { "InputNaviTarget", class = "UISportsShotrnInputNaviTarget", caption = T.DRAG, at = { -194, -2 } },
   ufo_icon(),
 }, {
   ui.node { "Rows", row_nodes },

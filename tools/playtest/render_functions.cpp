@@ -1,6 +1,7 @@
 #include "app/data/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 #include "tools/playtest/objects.h"
@@ -61,7 +62,48 @@ void DescribeScreenPosition(GameObject& object, Value& node) {
     node.Set("depth", point.z);
 }
 
+/// The world points that outline what a renderer draws: a figure's vertices as its bones now bend it, or the corners
+/// of another renderer's box.
+std::vector<Vec3> OutlinePoints(Renderer& renderer) {
+    std::vector<Vec3> points;
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer); skinned && skinned->mesh()) {
+        const Mat4 toWorld = skinned->transform()->localToWorld();
+        for (const Vertex& vertex : skinned->Pose().vertexList())
+            points.push_back(Vec3(toWorld * Vec4(vertex.position, 1)));
+    } else if (const std::optional<Bounds> bounds = renderer.GetBounds()) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            points.push_back(bounds->center + bounds->extents * sign);
+        }
+    }
+    return points;
+}
+
+/// `screen_box(path)`: the part of the screen that the drawn renderers at and below a node cover as the main camera
+/// sees them, clipped to the screen: `{x, y, w, h}` with x and y its centre, or nil when nothing of it shows.
+Value ScreenBox(const Arguments& arguments) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Ref<Renderer>& renderer : RequireObject(arguments[0])->GetComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        for (const Vec3& world : OutlinePoints(*renderer)) {
+            const Vec3 point = camera->WorldToScreenPoint(world);
+            if (point.z <= 0) continue;
+            low = glm::min(low, Vec2(point));
+            high = glm::max(high, Vec2(point));
+        }
+    }
+    const Rect screen = camera->pixelRect();
+    low = glm::max(low, screen.min());
+    high = glm::min(high, screen.min() + screen.size());
+    if (low.x >= high.x || low.y >= high.y) return {};
+    return Table(
+        {{"x", (low.x + high.x) / 2}, {"y", (low.y + high.y) / 2}, {"w", high.x - low.x}, {"h", high.y - low.y}});
+}
+
 const bool DEFINED = Define({{"screenshot", Screenshot},
+                             {"screen_box", ScreenBox},
                              {"draw_frame", DrawFrame},
                              {"quality", Quality},
                              {"set_shader_value", SetShaderValue}}) &&

@@ -4,6 +4,13 @@
 #include "app/sports/shotrn/shotrn_special_manager.h"
 
 namespace App::Sports::Shotrn {
+namespace {
+
+/// The let-go guide stands at the left edge beside the sight, above the reload button and the "Reloading" notice and
+/// clear of the shooter's head in the lower right, this far from its place at the bottom of the screen.
+constexpr Vec3 INPUT_NAVI_POSITION{-194, 427, 0};
+
+}  // namespace
 
 Task ShotrnUIOrganizer::Create(ShotrnGameMetaDataManager& metaDataManager, ShotrnSpecialManager& spManager) {
     using ID = SportsUIResourceTable::ID;
@@ -25,7 +32,10 @@ Task ShotrnUIOrganizer::Create(ShotrnGameMetaDataManager& metaDataManager, Shotr
 }
 
 void ShotrnUIOrganizer::InitializeUI() {
-    if (inputNavi) inputNavi->SetActive(false);
+    if (inputNavi) {
+        inputNavi->SetActive(false);
+        inputNavi->SetPos(INPUT_NAVI_POSITION);
+    }
     layout->SetActiveAnnounce(false);
     if (layout->evaluation()) layout->evaluation()->SetActive(false);
     if (layout->inputNaviTarget()) layout->inputNaviTarget()->SetActive(false);

@@ -48,12 +48,30 @@ function guides.fault(root)
   end
 end
 
+--- Why the guide at `root` covers what the player must see, or nil when it stands clear: the user's figure, found by
+--- its component class `figure`, and the nodes named in `parts` while they show (parts that take a touch without being
+--- buttons of their own).
+function guides.cover(root, figure, parts)
+  local box = node(root)
+  local user = figure and inspect(figure)
+  local body = user and screen_box(user.path)
+  if body and overlap(box, body) then
+    return ("lies over the player at x %.0f to %.0f, y %.0f to %.0f"):format(body.x - body.w / 2, body.x + body.w / 2,
+      body.y - body.h / 2, body.y + body.h / 2)
+  end
+  for _, path in ipairs(parts or {}) do
+    local part = node(path)
+    if part and part.active and part.w and overlap(box, part) then return "lies over " .. path end
+  end
+end
+
 --- Whether the guide at `root` is drawn fainter than whole: in its opening or its closing, or stuck between.
 function guides.faint(root) return inspect("CanvasGroup", root).m_Alpha < 0.99 end
 
---- Fails when the guide at `root` cannot be seen whole; `what` names it in the message.
-function guides.check(root, what)
-  local fault = guides.fault(root)
+--- Fails when the guide at `root` cannot be seen whole, or when it covers the figure or parts that `clear` names
+--- (`{ figure = class, parts = { path, ... } }`, see `guides.cover`); `what` names it in the message.
+function guides.check(root, what, clear)
+  local fault = guides.fault(root) or (clear and guides.cover(root, clear.figure, clear.parts))
   assert(not fault, (what or root) .. " " .. (fault or ""))
 end
 
