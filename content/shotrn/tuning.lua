@@ -84,14 +84,16 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
   comboParameter = { m_ComboRewardTable = { 0, 1, 2, 4 }, m_ComboMaxValue = 6 },
 } }
 
---- A stage: its rule, its clays and its pace, from the first clay stage to the last.
+--- A stage: its rule, its clays and its pace, from the first clay stage to the last. Every `levels[1]` clays the clays
+--- fly `levels[2]` quicker and the wait between volleys shortens by `quicken` seconds.
 local function stage(o)
   return { type = "Json", value = {
     clayRandomParameter = { accelerationAnimationCurve = PACE, speed = o.speed, verticalAngle = o.elevation,
       horizontalAngle = o.across, distance = o.distance, curveChangeRateAnimationCurve = SWERVE, curve = o.curve },
     gameLogicParameter = { gameRule = o.rule, forceExtra = o.extra or false, forceSpawnFlitvane = o.robots or false,
       noticeRenderTime = o.notice, claySpeedLevelUpEveryNum = o.levels[1], clayLevelSpeedIncrementAmount = o.levels[2],
-      clayShotInterval = o.interval, clayShotIntervalLevelUpEveryNum = o.levels[1], clayShotIntervalDecrementAmount = 0.1,
+      clayShotInterval = o.interval, clayShotIntervalLevelUpEveryNum = o.levels[1],
+      clayShotIntervalDecrementAmount = o.quicken or 0.1,
       clayDelayLevelUpEveryNum = o.levels[1], baseShootDelay = o.spacing or 0.3, clayLevelShootDelayDecrementAmount = 0.02,
       gravityScale = 0.98, gameEndTime = o.seconds },
     extraParameter = o.colours or {},
@@ -106,9 +108,12 @@ local function path(kind, speed)
 end
 
 local STAGES = {
-  -- The first: one clay at a time, gently.
-  [1] = { rule = "Single", seconds = 60, notice = 0.9, interval = 1.6, levels = { 4, 0.04 }, speed = { min = 1.05, max = 1.2 },
-    elevation = { min = 48, max = 58 }, across = { min = -18, max = 18 }, distance = { min = 3.2, max = 4.0 }, curve = { min = -0.12, max = 0.12 } },
+  -- The first: one clay at a time. The first ones rise slowly to just above the clock tower, near the sight at rest,
+  -- with the arrow shown long and a breath between them, so that a new hand learns to follow one; every third clay
+  -- comes a little quicker, to about the pace of the robots' stage by the end.
+  [1] = { rule = "Single", seconds = 60, notice = 1.1, interval = 2.4, quicken = 0.1, levels = { 3, 0.06 },
+    speed = { min = 0.7, max = 0.8 }, elevation = { min = 38, max = 48 }, across = { min = -10, max = 10 },
+    distance = { min = 3.0, max = 3.8 }, curve = { min = -0.08, max = 0.08 } },
   -- Pairs of stray tin toys, flapping across on their rotors.
   [2] = { rule = "Double", robots = true, seconds = 60, notice = 0.9, interval = 1.6, levels = { 6, 0.04 },
     speed = { min = 1.0, max = 1.15 }, elevation = { min = 46, max = 58 }, across = { min = -24, max = 24 },
@@ -117,9 +122,10 @@ local STAGES = {
   [3] = { rule = "Triple", seconds = 75, notice = 0.7, interval = 1.4, spacing = 0.35, levels = { 9, 0.04 },
     speed = { min = 1.15, max = 1.3 }, elevation = { min = 46, max = 58 }, across = { min = -26, max = 26 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 } },
-  -- Extra: four colours, black ones to leave alone, and the UFO with its power-ups.
-  [4] = { rule = "Double", extra = true, seconds = 75, notice = 0.7, interval = 1.4, levels = { 8, 0.04 },
-    speed = { min = 1.4, max = 1.55 }, elevation = { min = 46, max = 60 }, across = { min = -28, max = 28 },
+  -- Extra: four colours, black ones to leave alone, and the UFO with its power-ups. The first pairs come at the pace
+  -- of the Triple stage's, to learn the colours by, and the clays quicken every other pair to the fastest of all.
+  [4] = { rule = "Double", extra = true, seconds = 75, notice = 0.9, interval = 1.6, quicken = 0.05, levels = { 4, 0.04 },
+    speed = { min = 1.15, max = 1.25 }, elevation = { min = 42, max = 56 }, across = { min = -26, max = 26 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 },
     colours = { clayPinkProbabillityPercent = 35, clayPinkScore = 1, clayGreenProbabillityPercent = 25, clayGreenScore = 2,
       clayBlueProbabillityPercent = 15, clayBlueScore = 3, clayBlackProbabillityPercent = 25, clayBlackScore = -3 },
