@@ -149,6 +149,7 @@ void UISportsGymtrnInputView::SetupInputTypes(std::span<const GymtrnInputType> t
     }
     m_InputSetting0.m_Node->SetActive(true);
     m_InputSetting0.SetCurrentInput(0);
+    FitPlates();
     m_SpSetting.m_RootNode->SetActive(isSp);
     m_ExpSetting.m_RootNode->SetActive(!isSp);
     for (int i = 0; i < std::ssize(m_ExpSetting.m_ExpIcons); ++i) m_ExpSetting.m_ExpIcons[i]->SetValid(i < exp, false);
@@ -159,12 +160,29 @@ void UISportsGymtrnInputView::SetCurrentInput(int index) {
     if (index >= m_InputSetting0.iconCount() && m_InputSetting1.m_Node->activeSelf()) {
         m_InputSetting0.SetInputTypes(std::vector(m_InputSetting1.inputTypes), &m_BonusTypes);
         m_InputSetting1.m_Node->SetActive(false);
+        FitPlates();
     }
     m_InputSetting0.SetCurrentInput(FirstRowIndex(index));
 }
 
 void UISportsGymtrnInputView::SetSuccessInput(int index) {
     m_InputSetting0.SetSuccessInput(FirstRowIndex(index));
+}
+
+void UISportsGymtrnInputView::FitPlates() {
+    const auto shapeOf = [](const Ref<GameObject>& node) { return node->transform().As<RectTransform>(); };
+    const float rowGap =
+        shapeOf(m_InputSetting0.m_Node)->anchoredPosition().y - shapeOf(m_InputSetting1.m_Node)->anchoredPosition().y;
+    const float cut = m_InputSetting1.m_Node->activeSelf() ? 0.0f : rowGap;
+    for (const std::vector<Ref<GameObject>>* plates : {&m_BGNormal, &m_BGSpecial}) {
+        for (const Ref<GameObject>& plate : *plates) {
+            const Ref<RectTransform> shape = shapeOf(plate);
+            if (!m_PlateRect) m_PlateRect = {shape->sizeDelta(), shape->anchoredPosition()};
+            const auto [size, position] = *m_PlateRect;
+            shape->SetSizeDelta({size.x, size.y - cut});
+            shape->SetAnchoredPosition({position.x, position.y + cut / 2});
+        }
+    }
 }
 
 Ref<GameObject> UISportsGymtrnInputView::GetInputObject(int index) const {

@@ -157,8 +157,13 @@ public:
 
 private:
     int FirstRowIndex(int index) const { return index % std::max(1, m_InputSetting0.iconCount()); }
+    /// Cuts the plates to the rows shown: a list that fits in the first row leaves the second row's strip to the
+    /// view of the bed below. The plates are authored for two rows.
+    void FitPlates();
 
     int m_InputLength = 0;
+    /// The plates' authored size and place, read on the first fit.
+    std::optional<std::pair<Vec2, Vec2>> m_PlateRect;
     std::set<GymtrnInputType> m_BonusTypes;
     GymtrnInputRow m_InputSetting0, m_InputSetting1;
     ExpSetting m_ExpSetting;
