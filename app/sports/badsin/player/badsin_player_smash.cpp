@@ -24,10 +24,6 @@ using namespace AnimationStateName;
 
 namespace {
 
-/// The point over the player's feet that the boost gauge follows, in world units: about the top of a cap. Its screen
-/// offset then holds it just over the head whether the camera stands near, as for the serve, or far.
-constexpr float BOOST_GAUGE_HEIGHT = 0.16f;
-
 float HitTime(CharacterAlias::Id who, int hash, const BadsinParameter& parameter) {
     return BadsinPlayerAnimationPresetData::GetTiming(who, hash, parameter).ToHitTime();
 }
@@ -406,7 +402,9 @@ void BadsinPlayer::MightApplyBoostDashUI() {
         const bool shown = !m_StatusBit.Test(Status::HideBoostGauge);
         gauge->SetActive(shown);
         if (shown) {
-            gauge->SetPosition(transform()->position() + Vec3(0, BOOST_GAUGE_HEIGHT, 0),
+            // Over the top of the head, hat and all: the screen offset then holds it just clear of the head whether
+            // the camera stands near, as for the serve, or far.
+            gauge->SetPosition(transform()->position() + Vec3(0, height(), 0),
                                m_Parameter->uiSettings.StaminaGaugeOffset);
             gauge->SetValue(boostGaugeRate);
         }
