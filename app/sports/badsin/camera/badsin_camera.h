@@ -31,7 +31,8 @@ public:
 
 protected:
     void PreSetupParameter() override;
-    void ApplySection(const BadsinParameter::CameraBase& section);
+    /// `scale` raises the shot's offsets and widens its view, for a tall player.
+    void ApplySection(const BadsinParameter::CameraBase& section, float scale = 1);
 
     int m_PlayerIndex = 0;
     Section m_Section = nullptr;
