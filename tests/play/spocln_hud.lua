@@ -1,7 +1,7 @@
 -- The climbing HUD keeps clear of what the wall shows: from the warm-up to the goal camera, the card of hearts and
 -- the special gauge covers neither a height mark's lettering nor the goal banner, on the lowest, the Extra and the
 -- tallest wall, climbed by the expert and by the average climber, who falls and starts again. The guide of the first
--- circle hold stands clear of the card.
+-- circle hold stands clear of the card, and no rival's icon hides a mark.
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
 local WIDTH, HEIGHT = 750, 1334
@@ -15,6 +15,8 @@ local BANNER_DROP, BANNER_HALF = 0.07, { 0.455, 0.06 }
 --- over the mark's line, its half height, where it ends towards the lane, and its width per character, with margins.
 local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0.26, 0.04
 local CARD = "Foot/Status"
+--- The rivals' icons rise in a column left of the lane's middle; half their width.
+local ICON_Z, ICON_HALF = LANE_Z + 0.205, 0.05
 
 local probe
 
@@ -51,6 +53,28 @@ local function shown_wall()
   end
 end
 
+--- The screen rectangles of the marks' lettering on the shown wall, by height in metres.
+local function marks()
+  local height, found = shown_wall(), {}
+  for metres = 5, math.floor(height * 10), 5 do
+    local half_width = MARK_PER_CHARACTER * #(metres .. "M") / 2
+    found[metres] = on_screen(metres / 10 + MARK_LIFT, LANE_Z + MARK_END + half_width, MARK_HALF_HEIGHT, half_width)
+  end
+  return found
+end
+
+--- The height of the mark that a rival's icon hides now, or nil.
+local function icon_on_mark()
+  local shown = marks()
+  for _, icon in ipairs(inspect_all "SpoclnCharacterIcon" or {}) do
+    local y, z = icon.position.y or icon.position[2], icon.position.z or icon.position[3]
+    local box = math.abs(z - ICON_Z) < 0.01 and on_screen(y, z, ICON_HALF, ICON_HALF)
+    for metres, mark in pairs(box and shown or {}) do
+      if overlap(box, mark) then return metres end
+    end
+  end
+end
+
 --- What the card covers now: false for nothing, nil when the card is not shown.
 local function covered()
   local card = node(CARD)
@@ -59,10 +83,8 @@ local function covered()
   local hud = box_of(card)
   local banner = on_screen(height + 0.22 - BANNER_DROP, LANE_Z, BANNER_HALF[2], BANNER_HALF[1])
   if banner and overlap(hud, banner) then return "the goal banner", hud, banner end
-  for metres = 5, math.floor(height * 10), 5 do
-    local half_width = MARK_PER_CHARACTER * #(metres .. "M") / 2
-    local mark = on_screen(metres / 10 + MARK_LIFT, LANE_Z + MARK_END + half_width, MARK_HALF_HEIGHT, half_width)
-    if mark and overlap(hud, mark) then return ("the %d m mark"):format(metres), hud, mark end
+  for metres, mark in pairs(marks()) do
+    if overlap(hud, mark) then return ("the %d m mark"):format(metres), hud, mark end
   end
   return false
 end
@@ -79,6 +101,8 @@ end
 local function check(where)
   local guide = guide_on_card()
   if guide then error(("%s: the guide %s stands on the hearts' card"):format(where, guide), 2) end
+  local hidden = icon_on_mark()
+  if hidden then error(("%s: a rival's icon hides the %d m mark"):format(where, hidden), 2) end
   local what, hud, thing = covered()
   if what == nil then return false end
   if what then
