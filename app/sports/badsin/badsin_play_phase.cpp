@@ -480,12 +480,8 @@ void BadsinPlayPhase::ChangeCamera(BadsinCameraType type, float time) {
     m_Work->cameraOrganizer()->Change(type, time, BadsinCameraOrganizer::TweenType::MoveEase3);
 }
 
-Task BadsinPlayPhase::CutToServeCamera(BadsinCameraType type) {
-    // A dissolve from the rally's last frame would show each player twice, half see-through, so the shot changes
-    // by a cut, once the players have taken their places for the next serve.
-    co_await NextTick();
-    co_await NextTick();
-    ChangeCamera(type);
+void BadsinPlayPhase::CrossFadeCamera(BadsinCameraType type, float time) {
+    m_Work->cameraOrganizer()->CrossFadeChange(type, time);
 }
 
 void BadsinPlayPhase::StartAnnounceUI(Announce type) {
@@ -540,7 +536,7 @@ void BadsinPlayPhase::StateEnterEndUpdate() {
 void BadsinPlayPhase::StateFadeToServeEnter() {
     const float time = m_Parameter->cameraEnterRivalEnd.CrossFadeTime;
     m_CheckTimer.SetStartTime(time);
-    ChangeCamera(Camera::ServeRight);
+    CrossFadeCamera(Camera::ServeRight, time);
 }
 
 void BadsinPlayPhase::StateFadeToServeUpdate() {
@@ -700,7 +696,7 @@ void BadsinPlayPhase::StateEndRallyExit() {
     const Camera next = !UserServes()                            ? Camera::Play
                         : m_Work->gameStatus().isServeFromLeft() ? Camera::ServeLeft
                                                                  : Camera::ServeRight;
-    StartTask(CutToServeCamera(next));
+    CrossFadeCamera(next, time);
 }
 
 void BadsinPlayPhase::StatePreResultAppealEnter() {

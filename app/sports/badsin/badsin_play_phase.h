@@ -103,8 +103,7 @@ private:
     void PlayOutBoostDashEffect();
     void UpdateBoostDashEffect();
     void ChangeCamera(BadsinCameraType type, float time = 0);
-    /// The cut to the next serve's shot, a little after the rally's end.
-    Task CutToServeCamera(BadsinCameraType type);
+    void CrossFadeCamera(BadsinCameraType type, float time);
     bool UserServes() const;
 
     // The development windows and drawings, switched by the debug pages.

@@ -118,17 +118,8 @@ void KarinnPlayPhase::OnPhaseEnd() {
     work().physics.Restore();
 }
 
-void KarinnPlayPhase::CutCamera(CameraType type) {
-    // A dissolve from the last frame would show each fighter twice, half see-through, wherever the two shots
-    // frame them apart, so the shots of the bout change by a cut.
-    SwitchCamera(type, 0);
-}
-
-Task KarinnPlayPhase::CutToPlayOnMarks() {
-    // The fighters step back onto their marks in their next update, and the play shot comes up framing them there.
-    co_await NextTick();
-    co_await NextTick();
-    CutCamera(CameraType::Play);
+void KarinnPlayPhase::CrossFadeCamera(CameraType type, float time) {
+    if (work().cameraOrganizer) work().cameraOrganizer->CrossFadeChange(type, time);
 }
 
 void KarinnPlayPhase::SwitchCamera(CameraType type, float time) {
@@ -152,10 +143,10 @@ void KarinnPlayPhase::StateStartEnter() {
     SwitchCamera(CameraType::Start2, 3);
     work().uiOrganizer.PlayLayoutAnimation({});
     m_TimeEvents.Reset();
-    m_TimeEvents.Add(true, 3, [this] { CutCamera(CameraType::Player1Focus1); });
+    m_TimeEvents.Add(true, 3, [this, fade] { CrossFadeCamera(CameraType::Player1Focus1, fade); });
     m_TimeEvents.Add(true, fade, [this, sw] { SwitchCamera(CameraType::Player1Focus2, sw); });
     m_TimeEvents.Add(true, 1, [this] { SendMessage(0, KarinnMessageId::PlayerBow); });
-    m_TimeEvents.Add(true, 2, [this] { CutCamera(CameraType::Player2Focus1); });
+    m_TimeEvents.Add(true, 2, [this, fade] { CrossFadeCamera(CameraType::Player2Focus1, fade); });
     m_TimeEvents.Add(true, fade, [this, sw] { SwitchCamera(CameraType::Player2Focus2, sw); });
     m_TimeEvents.Add(true, 1, [this] { SendMessage(1, KarinnMessageId::PlayerBow); });
     m_TimeEvents.Add(false, 2, [] { MessageSender::Broadcast(KarinnMessageId::CameraPlayersStance); });
@@ -224,7 +215,7 @@ void KarinnPlayPhase::StateResultEnter() {
     hub.uiOrganizer.PlayAnnounce(won ? Announce::Win : Announce::Lose);
     PlayerBase::PlaySEAll(won ? SE_WIN : SE_LOSE);
     const auto& times = m_Parameter->playPhaseParameter;
-    CutCamera(CameraType::Result1);
+    CrossFadeCamera(CameraType::Result1, times.stateChangeCameraCrossFadeTime);
     m_TimeEvents.Reset();
     m_TimeEvents.Add(false, times.stateChangeCameraCrossFadeTime,
                      [this, sw = times.fixedPointCameraSwitchTime] { SwitchCamera(CameraType::Result2, sw); });
@@ -237,10 +228,11 @@ void KarinnPlayPhase::StateResultExit() {
 }
 
 void KarinnPlayPhase::OnRecieveMessage(MessageData& data) {
+    const auto& times = m_Parameter->playPhaseParameter;
     const auto& sound = m_Parameter->soundParameter;
     switch (data.id) {
         case KarinnMessageId::CameraPlayersStance:
-            CutCamera(CameraType::Play);
+            CrossFadeCamera(CameraType::Play, times.stateChangeCameraCrossFadeTime);
             work().uiOrganizer.StopLayoutAnimation();
             work().uiOrganizer.SetActive(true);
             CrowdTo(sound.crowdPlayersStance.value, sound.crowdPlayersStance.time);
@@ -262,7 +254,7 @@ void KarinnPlayPhase::OnRecieveMessage(MessageData& data) {
             m_TimeEvents.Add(false, 8, [] { SportsUtility::SendTutorialEvent(KarinnTutorialEvent::Third); });
             break;
         case KarinnMessageId::GameRefocus:
-            StartTask(CutToPlayOnMarks());
+            CrossFadeCamera(CameraType::Play, times.gameRefocusCameraCrossFadeTime);
             if (work().npcReferee) work().npcReferee->WaitLoop();
             m_TimeEvents.Reset();
             m_TimeEvents.Add(false, 1, [] { MessageSender::Broadcast(KarinnMessageId::PlayerStance); });

@@ -28,9 +28,7 @@ private:
 
     Task CreateReferee();
     void SetupCrowd();
-    void CutCamera(Camera::CameraType type);
-    /// After a knockdown, the cut back to the play shot once both fighters stand on their marks again.
-    Task CutToPlayOnMarks();
+    void CrossFadeCamera(Camera::CameraType type, float time);
     void SwitchCamera(Camera::CameraType type, float time);
     void SendMessage(int playerIndex, int messageId);
     void CrowdTo(float value, float time);
