@@ -80,7 +80,10 @@ local parameter = {
   morAnime = motions,
   effect = {
     WindScaleBase = 1, WindPowerThresholdS = 3, WindPowerThresholdM = 6, WindOffsetX = 1.5, WindOffsetY = 0.6,
-    SpDashBlurEffectRate = 0.6, DirectionGuideForwardOffset = 0.4, DirectionGuideLength = 1.2,
+    -- A perfect start's aura, speed lines and blur stay round the thrower's feet and sides, so that the run-up and
+    -- the aim behind them can still be seen.
+    AuraScaleBase = 0.8, FocusingLineScaleBase = 0.65,
+    SpDashBlurEffectRate = 0.45, DirectionGuideForwardOffset = 0.4, DirectionGuideLength = 1.2,
     DirectionGuideDirectionScale = 0.02, DirectionGuideCurveVariable = 10, SweatTime = 1.2, JavelinTrailTime = 0.5,
     JavelinTailEffectTime = 1, JavelinTailHighThresholdSpeed = 2.9, JavelinTailMiddleThresholdSpeed = 2.4,
     -- The predicted line warms from saffron to coral while it meets a course object.
