@@ -324,12 +324,13 @@ function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISpor
 
 --- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
 --- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
---- which the opening panels last for, and `foot` children rise in from below the screen at the same moment.
+--- which the opening panels last for, from `drop` units above their places (enough to hide a bar one row high), and
+--- `foot` children rise in from below the screen at the same moment.
 function hud.layout(props, top, foot)
-  local announces = {}
+  local announces, drop = {}, props.drop or 180
   for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
-  local open = { tween.move { target = "Top", from = { 0, 180 }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } }
-  local close = { tween.move { target = "Top", to = { 0, 180 }, ease = "in" } }
+  local open = { tween.move { target = "Top", from = { 0, drop }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } }
+  local close = { tween.move { target = "Top", to = { 0, drop }, ease = "in" } }
   if foot then
     open[2] = tween.move { target = "Foot", from = { 0, -FOOT_DROP }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" }
     close[2] = tween.move { target = "Foot", to = { 0, -FOOT_DROP }, ease = "in" }
