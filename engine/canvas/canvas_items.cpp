@@ -18,8 +18,12 @@ void InheritGroup(CanvasItem& item, const CanvasGroup* group) {
 struct Gathering {
     CanvasPose pose = CanvasPose::AsDrawn;
     std::optional<Vec2> point;
+    /// With a point: the nodes on the way down to a live graphic that is a target, sorted. No touch lands elsewhere.
+    std::vector<const Transform*> branches;
     std::vector<CanvasItem> items;
     size_t visited = 0;
+
+    bool MayHoldTarget(const Transform* node) const { return !point || std::ranges::binary_search(branches, node); }
 
     /// Under a node that lets touches through, or outside its clipping, no touch lands.
     bool CanReach(const CanvasItem& item) const {
@@ -60,7 +64,7 @@ void Collect(CanvasItem item, Gathering& gathering) {
 
     const Mat4 matrix = item.matrix;
     for (Transform* child : item.node->childList()) {
-        if (!child->gameObject()->activeSelf()) continue;
+        if (!gathering.MayHoldTarget(child) || !child->gameObject()->activeSelf()) continue;
         item.node = child;
         item.matrix = matrix * ComposeMatrix(child->localPosition(), child->localRotation(), child->localScale());
         Collect(item, gathering);
@@ -95,6 +99,7 @@ private:
 std::vector<CanvasItem> Gather(Gathering gathering) {
     GroupsAbove groupsAbove;
     for (const Ref<Canvas>& canvas : Canvas::Roots()) {
+        if (!gathering.MayHoldTarget(&canvas->rectTransform())) continue;
         if (canvas->camera() && !canvas->camera()->activeAndEnabled()) continue;
         CanvasItem root;
         root.node = &canvas->rectTransform();
@@ -108,6 +113,18 @@ std::vector<CanvasItem> Gather(Gathering gathering) {
     return std::move(gathering.items);
 }
 
+std::vector<const Transform*> BranchesToTargets() {
+    std::vector<const Transform*> nodes;
+    for (const Ref<Graphic>& graphic : Graphic::live()) {
+        if (!graphic || !graphic->raycastTarget()) continue;
+        for (const Transform* node = graphic->transform().get(); node; node = node->parent().get())
+            nodes.push_back(node);
+    }
+    std::ranges::sort(nodes);
+    nodes.erase(std::ranges::unique(nodes).begin(), nodes.end());
+    return nodes;
+}
+
 }  // namespace
 
 Graphic* CanvasItem::graphic() const {
@@ -119,7 +136,7 @@ std::vector<CanvasItem> CollectCanvasItems(CanvasPose pose) {
 }
 
 std::vector<CanvasItem> CollectTouchTargets(Vec2 screenPoint) {
-    return Gather({.pose = CanvasPose::AsTouched, .point = screenPoint});
+    return Gather({.pose = CanvasPose::AsTouched, .point = screenPoint, .branches = BranchesToTargets()});
 }
 
 }  // namespace Engine

@@ -1,9 +1,26 @@
 #include "engine/canvas/graphic.h"
 
 namespace Engine {
+namespace {
+
+std::vector<Ref<Graphic>> s_Live;
+
+}  // namespace
 
 REGISTER(Graphic);
 REGISTER(MeshModifier);
+
+const std::vector<Ref<Graphic>>& Graphic::live() {
+    return s_Live;
+}
+
+void Graphic::OnEnable() {
+    s_Live.emplace_back(this);
+}
+
+void Graphic::OnDisable() {
+    std::erase_if(s_Live, [this](const Ref<Graphic>& graphic) { return !graphic || graphic.get() == this; });
+}
 
 bool Graphic::Refresh(const Rect& rect) {
     if (!m_Dirty && rect == m_BuiltRect && !IsMeshStale()) return false;

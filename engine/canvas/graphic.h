@@ -24,6 +24,9 @@ public:
 
     /// Whether touches stop here.
     bool raycastTarget() const { return m_RaycastTarget; }
+    /// The graphics between their enable and disable hooks, some of them destroyed: a touch needs to look only on the
+    /// way down to those that are targets.
+    static const std::vector<Ref<Graphic>>& live();
     void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
 
     /// None: the UI shader.
@@ -63,6 +66,10 @@ protected:
     }
 
 private:
+    // Final, so that no subclass keeps a graphic off the list that touches look at.
+    void OnEnable() final;
+    void OnDisable() final;
+
     Color m_Color;
     bool m_RaycastTarget = false;
     std::shared_ptr<Material> m_Material;

@@ -114,6 +114,34 @@ TEST_F(ControlsTest, ATouchFindsWhatLiesUnderItFrontToBackAndNothingOutsideItsCl
     EXPECT_THAT(namesAt({0, 50}), ElementsAre("Row", "List"));
 }
 
+TEST_F(ControlsTest, ATouchFindsATargetThatIsSwitchedBackOnOrAddedLate) {
+    const Ref<GameObject> panel =
+        Show(Node("Panel", Box(300, 300), R"({"type": "Image", "m_RaycastTarget": true})",
+                  Node("Cover", Box(100, 100), R"({"type": "Image", "m_RaycastTarget": true})")));
+    const auto namesAtMiddle = [] {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& hit : EventSystem::RaycastAll(MIDDLE)) names.push_back(hit->name());
+        return names;
+    };
+    const std::pair<std::vector<std::string>, std::function<void()>> steps[] = {
+        {{"Cover", "Panel"}, [] {}},
+        {{"Panel"}, [] { Find<Image>("Cover").SetEnabled(false); }},
+        {{"Cover", "Panel"}, [] { Find<Image>("Cover").SetEnabled(true); }},
+        {{}, [&] { panel->SetActive(false); }},
+        {{"Cover", "Panel"}, [&] { panel->SetActive(true); }},
+        {{"Cover"}, [] { Destroy(&Find<Image>("Panel")); }},
+        {{"Cover", "Panel"}, [] { Find("Panel").gameObject()->AddComponent<Image>()->SetRaycastTarget(true); }},
+        {{"Late", "Cover", "Panel"},
+         [] { Build(Node("Late", Box(50, 50), R"({"type": "Image", "m_RaycastTarget": true})"), &Find("Cover")); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        step.second();
+        Step();
+        EXPECT_EQ(namesAtMiddle(), step.first);
+    }
+}
+
 TEST_F(ControlsTest, AButtonMayDestroyItselfOrThrow) {
     AddButton("Faulty", Box(100, 100));
     AddButton("Doomed", Box(100, 100));
