@@ -81,13 +81,14 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
         float min = 0;
         Bounds bounds;
         ColliderState* state = nullptr;
+        bool isTrigger = false;
     };
     std::vector<Span> spans;
     Vec3 sum{0}, squares{0};
     for (ColliderState* state : colliders) {
         const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
         if (!std::isfinite(bounds.min().x)) continue;
-        spans.push_back({0, bounds, state});
+        spans.push_back({0, bounds, state, state->collider.isTrigger()});
         sum += bounds.center;
         squares += bounds.center * bounds.center;
     }
@@ -109,7 +110,8 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
     for (auto first = spans.begin(); first != spans.end(); ++first) {
         const float max = first->bounds.max()[axis];
         for (auto second = first + 1; second != spans.end() && second->min <= max; ++second) {
-            if (!first->bounds.Intersects(second->bounds)) continue;
+            // Only a trigger overlaps: two solids touch by contacts.
+            if ((!first->isTrigger && !second->isTrigger) || !first->bounds.Intersects(second->bounds)) continue;
             const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
             if (std::optional<Pair> pair = TestOverlap(*a, *b)) overlaps.emplace(Key(a->id, b->id), std::move(*pair));
         }

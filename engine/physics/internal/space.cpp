@@ -104,15 +104,18 @@ std::vector<SolverContact> Space::MoveBodies() {
 
 /// In this order, moving one body's transform does not displace another that has been moved already.
 std::vector<Rigidbody*> Space::ListSimulatedParentsFirst() const {
-    std::multimap<int, Rigidbody*> byDepth;
-    for (Rigidbody* body : m_Bodies) {
-        if (body->isKinematic()) continue;
+    // By depth, and at one depth in the order in which they came.
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t i = 0; i < m_Bodies.size(); ++i) {
+        if (m_Bodies[i]->isKinematic()) continue;
         int depth = 0;
-        for (Ref<Transform> above = body->transform()->parent(); above; above = above->parent()) ++depth;
-        byDepth.emplace(depth, body);
+        for (const Transform* above = m_Bodies[i]->transform()->parent().get(); above; above = above->parent().get())
+            ++depth;
+        order.emplace_back(depth, i);
     }
+    std::ranges::sort(order);
     std::vector<Rigidbody*> bodies;
-    for (const auto& [depth, body] : byDepth) bodies.push_back(body);
+    for (const auto& [depth, i] : order) bodies.push_back(m_Bodies[i]);
     return bodies;
 }
 

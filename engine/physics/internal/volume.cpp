@@ -6,7 +6,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 #include <array>
-#include <functional>
 
 #include "engine/physics/internal/bullet.h"
 
@@ -18,17 +17,16 @@ constexpr btScalar MOST_BOX_MARGIN = 0.005;
 constexpr btScalar TOUCHING_METRES = 1e-5;
 constexpr int MOST_SWEEP_STEPS = 32;
 
-using ConvexVisitor = std::function<void(const btConvexShape&, const btTransform&)>;
-
 /// Bullet's mesh shape only points at its triangles.
 struct OwnedMesh {
     btTriangleMesh triangles;
     std::optional<btBvhTriangleMeshShape> shape;
 };
 
+/// `Visit` is called as `visit(const btConvexShape&, const btTransform&)`.
+template <class Visit>
 struct TriangleVisitor : btTriangleCallback {
-    TriangleVisitor(const ConvexVisitor& visitor, const btTransform& placement)
-        : visit(visitor), transform(placement) {}
+    TriangleVisitor(Visit& visitor, const btTransform& placement) : visit(visitor), transform(placement) {}
 
     void processTriangle(btVector3* corners, int, int) override {
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
@@ -36,7 +34,7 @@ struct TriangleVisitor : btTriangleCallback {
         visit(triangle, transform);
     }
 
-    const ConvexVisitor& visit;
+    Visit& visit;
     const btTransform& transform;
 };
 
@@ -45,12 +43,13 @@ const btConvexShape& AsConvex(const Shape& shape) {
 }
 
 /// Visits a convex volume itself, or those triangles of a mesh that lie near `region`.
-void ForEachConvex(const Volume& volume, const Bounds& region, const ConvexVisitor& visit) {
+template <class Visit>
+void ForEachConvex(const Volume& volume, const Bounds& region, Visit&& visit) {
     const btTransform transform = ToMetres(volume.pose());
     if (!volume.shape().isMesh()) return visit(AsConvex(volume.shape()), transform);
     btVector3 min, max;
     btTransformAabb(ToMetres(region.min()), ToMetres(region.max()), 0, transform.inverse(), min, max);
-    TriangleVisitor visitor(visit, transform);
+    TriangleVisitor<Visit> visitor(visit, transform);
     static_cast<const btConcaveShape&>(volume.shape().bullet()).processAllTriangles(&visitor, min, max);
 }
 
