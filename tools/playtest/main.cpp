@@ -1,4 +1,8 @@
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -91,6 +95,54 @@ void FinishWrites() {
     std::_Exit(status);
 }
 
+// The sanitizers' own reports of a crash say more, so a build with them keeps theirs.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+void ReportFatalSignals() {}
+#else
+void WriteRaw(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+/// Told when the game dies of a signal, with only what a signal handler may do: the signal, the tick and the
+/// return addresses of the stack, which `addr2line -f -C -e build/bin/playtest` names.
+void OnFatalSignal(int signal) {
+    char number[24];
+    const auto decimal = [&](int64_t value) {
+        char* end = number + sizeof number;
+        char* digit = end;
+        const bool negative = value < 0;
+        uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        do {
+            *--digit = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (negative) *--digit = '-';
+        return std::string_view(digit, static_cast<size_t>(end - digit));
+    };
+    WriteRaw("playtest: died of signal ");
+    WriteRaw(decimal(signal));
+    WriteRaw(" at tick ");
+    WriteRaw(decimal(Time::tick()));
+    WriteRaw("; the stack:\n");
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// A crash in a test run leaves its stack in the log.
+void ReportFatalSignals() {
+    // The first call loads what backtrace needs, which a signal handler must not do.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) std::signal(signal, OnFatalSignal);
+}
+#endif
+
 int Fail(Script& script, std::string_view why, int status = EXIT_FAILURE) {
     std::fflush(stdout);
     fmt::print(stderr, "playtest: {}\nscreen: {}, tick: {}\n", why, script.CurrentScreen(), Time::tick());
@@ -131,6 +183,7 @@ int Play(Launch launch) {
 }
 
 int Main(int argc, char** argv) {
+    ReportFatalSignals();
     CLI::App commandLine("Plays the game headless, stepped by a Lua script: see docs/testing.md.", "playtest");
     try {
         Launch launch;
