@@ -45,18 +45,23 @@ local function frame(detail)
   local crank = { 0, CRANK, 0 }
   local head = { 0, BAR[2] - 8 * U, BASE * 0.72 }
   local seat = { 0, CRANK + 18 * U, -8 * U }
+  local body = shapes.merge{ tube(back, crank), tube(crank, head), tube(seat, head), tube(seat, crank), tube(back, seat),
+    tube(head, front, 1.1 * U, C.saffron),
+    shapes.box{ size = { 4 * U, 2 * U, 12 * U }, round = 1 * U }:move(0, seat[2] + 1.5 * U, seat[3] - 2 * U):color(C.ink),
+    crank_shape():move(crank[1], crank[2], crank[3]), bars_shape():move(BAR[1], BAR[2], BAR[3]),
+  }
+  -- One mesh bent by three bones, so that the bike is a draw, its outline and its shadow: the wheels turn with their
+  -- nodes. The frame carries the crank's and the bars' shapes too; the code turns the two empty nodes of those names.
+  local bike = shapes.merge{ body:bone("Frame"), wheel(detail):move(back[1], back[2], back[3]):bone("wheel_b_bmx"),
+    wheel(detail):move(front[1], front[2], front[3]):bone("wheel_f_bmx") }
+  local mesh = bike:mesh{ bones = { { name = "Frame" }, { name = "wheel_b_bmx", position = back },
+    { name = "wheel_f_bmx", position = front } } }
   return {
     name = "itm_cycbmn_bmx_body",
     children = {
-      -- The frame carries the crank's and the bars' shapes too, so that the bike is three draws; the code turns the
-      -- two empty nodes of those names.
-      shapes.merge{ tube(back, crank), tube(crank, head), tube(seat, head), tube(seat, crank), tube(back, seat),
-        tube(head, front, 1.1 * U, C.saffron),
-        shapes.box{ size = { 4 * U, 2 * U, 12 * U }, round = 1 * U }:move(0, seat[2] + 1.5 * U, seat[3] - 2 * U):color(C.ink),
-        crank_shape():move(crank[1], crank[2], crank[3]), bars_shape():move(BAR[1], BAR[2], BAR[3]),
-      }:node{ name = "Frame" },
-      wheel(detail):node{ name = "wheel_b_bmx", position = back },
-      wheel(detail):node{ name = "wheel_f_bmx", position = front },
+      { name = "Frame", components = { { type = "SkinnedMeshRenderer", m_Mesh = mesh, m_Material = "Materials/Toon" } } },
+      { name = "wheel_b_bmx", position = back },
+      { name = "wheel_f_bmx", position = front },
       { name = "crank_bmx", position = crank },
       { name = "handle_bmx", position = BAR },
     },
