@@ -205,6 +205,29 @@ Quat ParticleSystem::Orient(const Particle& particle, Vec3 worldVelocity, Quat v
     return view * spin;
 }
 
+float ParticleSystem::SizeOf(const Particle& particle, float scale) const {
+    const float life = particle.age / particle.lifetime;
+    return particle.size * scale * (m_SizeOverLifetime.keys.empty() ? 1 : m_SizeOverLifetime.Evaluate(life));
+}
+
+std::optional<Bounds> ParticleSystem::GetBounds() {
+    if (m_Particles.empty()) return std::nullopt;
+    const Bounds& shape = (m_Mesh ? *m_Mesh : UnitSquare()).bounds();
+    // However a particle is turned, its mesh stays within this distance of its centre.
+    const float reach = Length(glm::abs(shape.center) + shape.extents);
+    const Mat4 space = m_WorldSpace ? Mat4(1) : transform()->localToWorld();
+    const float scale = std::abs(transform()->worldScale().y);
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high = -low;
+    for (const Particle& particle : m_Particles) {
+        const Vec3 center = space * Vec4(particle.position, 1);
+        const Vec3 around(std::abs(SizeOf(particle, scale)) * reach);
+        low = glm::min(low, center - around);
+        high = glm::max(high, center + around);
+    }
+    return Bounds::FromMinMax(low, high);
+}
+
 void ParticleSystem::Submit(DrawList& list) {
     if (m_Particles.empty()) return;
     const Mesh& mesh = m_Mesh ? *m_Mesh : UnitSquare();
@@ -217,8 +240,7 @@ void ParticleSystem::Submit(DrawList& list) {
     indices.reserve(m_Particles.size() * mesh.indexList().size());
     for (const Particle& particle : m_Particles) {
         const float life = particle.age / particle.lifetime;
-        const float size =
-            particle.size * scale * (m_SizeOverLifetime.keys.empty() ? 1 : m_SizeOverLifetime.Evaluate(life));
+        const float size = SizeOf(particle, scale);
         const Color color = particle.color * m_ColorOverLifetime.Evaluate(life);
         const Quat rotation = Orient(particle, space * Vec4(particle.velocity, 0), list.viewRotation(), emitter);
         const Mat4 pose = ComposeMatrix(space * Vec4(particle.position, 1), rotation, Vec3(size));

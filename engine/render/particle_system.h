@@ -28,6 +28,9 @@ class ParticleSystem : public Renderer {
                    m_SimulationSpeed, m_UnscaledTime, m_Mesh, m_Facing))
 
 public:
+    /// Particles are blended, and a shadow map takes only solids.
+    ParticleSystem() { SetCastShadows(false); }
+
     /// Resumes a paused system and starts a stopped one from time 0. This and the next four also act on the systems
     /// below this one, unless told not to.
     void Play(bool withChildren = true);
@@ -66,6 +69,8 @@ public:
 
     /// Advances a playing system by one tick; the tick calls it.
     void Step();
+    /// Round the live particles, so that a camera that sees none of them draws nothing; none while there are none.
+    std::optional<Bounds> GetBounds() override;
     void Submit(DrawList& list) override;
 
 private:
@@ -94,6 +99,8 @@ private:
     /// A place and a direction in the emitter's space.
     Ray PickStart() const;
     Quat Orient(const Particle& particle, Vec3 worldVelocity, Quat view, Quat emitter) const;
+    /// How large the particle is drawn now, for an emitter of this world scale.
+    float SizeOf(const Particle& particle, float scale) const;
 
     float m_Duration = 1.0f;
     bool m_Loop = false;

@@ -8,12 +8,14 @@ local flows, matches, menu = require "flows", require "matches", require "debug_
 
 local function rider() return inspect "CycbmnPlayer" end
 local function tuning() return inspect "CycbmnParameter" end
-local function draws()
+--- The draws and the triangles of a frame drawn now.
+local function drawn()
   drawing(true)
   step(2)
   drawing(false)
-  return stats().draws
+  return stats()
 end
+local function draws() return drawn().draws end
 
 flows.to_title()
 matches.boot { sport = "Cycbmn", variation = 0 }
@@ -44,17 +46,18 @@ assert(inspect("CycbmnPrefabObjectController").m_CurrentLv == 1, "the template o
 menu.slide("プレハブ非表示Lv", 0)
 
 -- A race that ends takes the pages with it: let this one start over at the goal. The trails are counted against the
--- same view without them, a moment before.
+-- same view without them, a moment before, by their triangles: the riders' sparks and dust come and go between the
+-- two frames, which moves the draws by as much as the trails add.
 menu.turn_to "Cycbmn"
 menu.press "ゴール後リスタート"
 menu.close()
 wait(1)
-local plain = draws()
+local plain = drawn().triangles
 menu.open()
 menu.press "デバッグ描画：ON"
 menu.close()
-local traced = draws()
-assert(traced > plain, ("the capsule trails are drawn: %d draws, %d without"):format(traced, plain))
+local traced = drawn().triangles
+assert(traced > plain * 2, ("the capsule trails are drawn: %d triangles, %d without"):format(traced, plain))
 menu.open()
 menu.press "デバッグ描画：ON"
 

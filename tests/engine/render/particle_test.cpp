@@ -51,6 +51,21 @@ TEST_F(Particles, OnlyUnscaledOrHandSimulatedSystemsMoveInAPause) {
     EXPECT_TRUE(scaled.isPaused());
 }
 
+TEST_F(Particles, TheBoundsHoldEveryLiveParticleHoweverItTurnsAndAreNoneWithoutThem) {
+    ParticleSystem& system =
+        Make(R"("m_Duration": 0.1, "m_Bursts": [{"count": 3}], "m_Size": [2, 2], "m_Lifetime": [0.5, 0.5])");
+    system.transform()->SetPosition({5, 0, 0});
+    EXPECT_FALSE(system.GetBounds());
+    Step();
+    const std::optional<Bounds> bounds = system.GetBounds();
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(Distance(bounds->center, {5, 0, 0}), 0, 1e-4f);
+    // A unit square drawn twice as large reaches the square root of 2 from its middle.
+    EXPECT_NEAR(bounds->extents.x, std::sqrt(2.0f), 1e-3f);
+    StepSeconds(1);
+    EXPECT_FALSE(system.GetBounds());
+}
+
 TEST_F(Particles, ATrailKeepsOnlyItsLastSeconds) {
     const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
     trail->SetTime(0.25f);
