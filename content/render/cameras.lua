@@ -7,7 +7,7 @@ local function camera(fields)
   return fields
 end
 
-local function world_layers(...) return { except = { "UI", "ResultView", "BigScreenCopy", ... } } end
+local function world_layers(...) return { except = { "UI", "ResultView", "BigScreenCopy", "TouchEffect", ... } } end
 
 local grades = {}
 for sport = 1, 20 do grades[sport] = "Materials/ResultView" end
