@@ -286,7 +286,7 @@ function venue.arena(o)
     shapes.merge(near):scenery{ name = "Ground", cell = o.cell or 2.5 },
     shapes.merge(far):look{ material = "Materials/Town", shadow = false }:scenery{ name = "Town", cell = 6 },
     shapes.merge{ town.horizon{ radius = radius, seed = seed, sea = { 75, 135 } }, shore:look(NO_SHADOW),
-      sea:look{ material = "Materials/Sea", shadow = false } }:scenery{ name = "Horizon", cell = 2000 },
+      sea:look{ material = "Materials/Sea", shadow = false } }:scenery{ name = "Horizon", cell = false },
     venue.sky(o.sky),
   } }
 end
