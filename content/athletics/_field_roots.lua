@@ -69,9 +69,10 @@ end
 local function wall(metres)
   local J = infield.JAVELIN
   local centre, radius, steps = J.line + J.arc, J.arc + 0.02 + metres / 10, 24
+  local spread = infield.javelin_spread(radius)
   local rows = {}
   for i = 0, steps do
-    local angle = math.rad(180 - J.half_angle + 2 * J.half_angle * i / steps)
+    local angle = math.rad(180 - spread + 2 * spread * i / steps)
     local x, z = centre + radius * math.cos(angle), radius * math.sin(angle)
     rows[#rows + 1] = { x, z }
   end
@@ -86,14 +87,21 @@ local function wall(metres)
   return shapes.merge(quads):node { name = "Wall" .. metres, material = "Materials/AthjanWall", shadow = false }
 end
 
+--- The walls' colours from the nearest out: paper, warming through saffron and coral to plum.
+local function wall_tint(index, count)
+  local stops = { C.paper, C.saffron, C.coral, C.plum }
+  local at = (index - 1) / math.max(1, count - 1) * (#stops - 1)
+  local low = math.min(#stops - 2, math.floor(at))
+  return shapes.mix(stops[low + 1], stops[low + 2], at - low)
+end
+
 local function javelin(assets)
   local J = infield.JAVELIN
   assets["Materials/AthjanWall"] = materials.unlit { blend = "Alpha", two_sided = true, _MaterialColor = "#FFFFFF" }
-  local walls = {}
-  local tints, wall_rows = { C.paper, C.saffron, C.coral, C.plum }, {}
+  local walls, wall_rows = {}, {}
   for i, metres in ipairs(J.distances) do
     walls[i] = wall(metres)
-    wall_rows[i] = { renderer = "Walls/Wall" .. metres, color = tints[i] or C.paper }
+    wall_rows[i] = { renderer = "Walls/Wall" .. metres, color = wall_tint(i, #J.distances) }
   end
   return { sport = "Athjan",
     boss = { position = { J.start + 0.05, 0, 0.45 }, rotation = { 0, 240, 0 } },
@@ -119,6 +127,7 @@ local function hammer()
     -- The event's component, which finds its places beside it.
     { name = "StadiumRootAthdin", components = { { type = "StadiumRootAthdin", m_StartPositon = "StartPosition",
       m_LineRoot = "LineRoot", m_HammerLimit01 = "HammerLimit01", m_HammerLimit02 = "HammerLimit02" } } },
+    infield.hammer_gear():scenery { name = "HammerGear", cell = false },
     infield.cage_colliders(),
   }
 end

@@ -1,7 +1,8 @@
 -- The field events inside the lap: the long-jump runway and pit beside the back straight, the javelin runway in the
 -- east bend throwing west, and the hammer circle in its cage in the west bend throwing east. The stadium draws the
--- markings and the cage for every athletics event; each field event's stadium root brings its named places and what it
--- moves, tints or hits. One unit is ten metres, and the measures are the real sport's.
+-- runways and the javelin's sector for every athletics event. The hammer's circle, sector and cage stand only in the
+-- hammer's own stadium, since the javelin's longest throws land where they would be. One unit is ten metres, and the
+-- measures are the real sport's.
 local C = require("lib.theme").color
 local shapes = require "lib.shapes"
 local track = require "athletics._track_geometry"
@@ -13,14 +14,29 @@ local infield = {}
 infield.LONG_JUMP = { z = -2.72, start = -2.6, board = 1.4, board_end = 1.42, sand = 1.62, sand_end = 2.52, width = 0.122,
   pit_width = 0.28 }
 --- The javelin runs towards -x: its run-up starts at `start` and ends at the throwing arc, whose middle is at `line`.
---- The sector opens 28.96 degrees from the arc's centre.
-infield.JAVELIN = { start = 7.9, line = 5.2, arc = 0.8, width = 0.4, half_angle = 14.48, distances = { 60, 70, 80, 90 } }
+--- The sector opens 28.96 degrees from the arc's centre. Its arcs run out to 120 m, past which few throws land; the
+--- farthest a throw can reach is about 126 m, and the bend's grass goes on to some 133 m along the sector's middle.
+infield.JAVELIN = { start = 7.9, line = 5.2, arc = 0.8, width = 0.4, half_angle = 14.48,
+  distances = { 60, 70, 80, 90, 100, 110, 120 } }
 --- The hammer is thrown from the circle at `x` towards +x, into a sector of 34.92 degrees.
 infield.HAMMER = { x = -6.2, radius = 0.1068, half_angle = 17.46, cage = 0.34, cage_height = 0.46, opening = 32,
   posts = 9, distances = { 50, 60, 70, 80 } }
 
 local NO_SHADOW = { shadow = false }
 local LINE = 0.005
+
+--- How far the painted lines keep from the lap's inner edge.
+local KERB = 0.08
+
+--- Whether (x, z) lies on the grass inside the lap, `margin` or more from its inner edge.
+function infield.inside(x, z, margin)
+  local bend = math.max(0, math.abs(x) - track.STRAIGHT / 2)
+  return math.sqrt(bend * bend + z * z) <= track.INNER - (margin or 0)
+end
+
+-- A throw of 130 m down the sector's middle, a few metres past the longest that a player can make, lands on grass
+-- two metres or more short of the track.
+assert(infield.inside(infield.JAVELIN.line - 13, 0, 0.2), "the javelin's longest throws land off the grass")
 
 --- A painted arc round (x, z) of `radius`, from one angle to another (degrees, 0 along +x, towards +z).
 local function arc(x, z, radius, from, to, width)
@@ -37,23 +53,62 @@ local function ray(x, z, angle, from, to)
   return venue.line{ { x + from * c, z + from * s }, { x + to * c, z + to * s }, width = LINE }
 end
 
+--- The farthest from (x, z) along `angle` that stays `margin` inside the lap, up to `reach`.
+local function reach_inside(x, z, angle, reach, margin)
+  local c, s = math.cos(math.rad(angle)), math.sin(math.rad(angle))
+  local low, high = 0, reach
+  if infield.inside(x + reach * c, z + reach * s, margin) then return reach end
+  for _ = 1, 30 do
+    local middle = (low + high) / 2
+    if infield.inside(x + middle * c, z + middle * s, margin) then low = middle else high = middle end
+  end
+  return low
+end
+
+--- How far either side of `axis` an arc of `radius` round (x, z) stays `margin` inside the lap, up to `half` degrees.
+local function spread_inside(x, z, axis, half, radius, margin)
+  local function fits(angle)
+    for _, side in ipairs{ -1, 1 } do
+      local a = math.rad(axis + side * angle)
+      if not infield.inside(x + radius * math.cos(a), z + radius * math.sin(a), margin) then return false end
+    end
+    return true
+  end
+  local low, high = 0, half
+  if fits(half) then return half end
+  for _ = 1, 30 do
+    local middle = (low + high) / 2
+    if fits(middle) then low = middle else high = middle end
+  end
+  return low
+end
+
 --- A distance painted on the grass, its top away from the thrower who looks along `facing` (degrees of yaw).
 local function number(text, x, z, facing)
   return venue.marking{ text, height = 0.16, coarse = true }:rotate(0, facing, 0):move(x, 0, z)
 end
 
 --- A sector's edges and its distance arcs from (x, z), opening about `axis` (0 is +x).
---- Its edges end a little past the farthest arc, and the distances stand just inside them.
+--- Its edges end a little past the farthest arc, and the distances stand just inside them; where the lap comes
+--- nearer, the edges and the arcs stop short of it and the distances move in towards the middle.
 local function sector(x, z, axis, half, near, distances)
   local reach = near + distances[#distances] / 10 + 0.3
-  local parts = { ray(x, z, axis - half, near, reach), ray(x, z, axis + half, near, reach) }
+  local parts = {}
+  for _, side in ipairs{ -1, 1 } do
+    local angle = axis + side * half
+    parts[#parts + 1] = ray(x, z, angle, near, reach_inside(x, z, angle, reach, KERB))
+  end
   local facing = axis == 0 and 90 or -90
   for _, metres in ipairs(distances) do
     local radius = near + metres / 10
-    parts[#parts + 1] = arc(x, z, radius, axis - half, axis + half)
-    for _, side in ipairs{ -1, 1 } do
-      local angle = math.rad(axis + side * (half - 3))
-      parts[#parts + 1] = number(tostring(metres), x + radius * math.cos(angle), z + radius * math.sin(angle), facing)
+    local spread = spread_inside(x, z, axis, half, radius, KERB)
+    if spread > 4 then
+      parts[#parts + 1] = arc(x, z, radius, axis - spread, axis + spread)
+      local room = spread_inside(x, z, axis, half, radius, KERB + 0.14)
+      for _, side in ipairs{ -1, 1 } do
+        local angle = math.rad(axis + side * (room - 3))
+        parts[#parts + 1] = number(tostring(metres), x + radius * math.cos(angle), z + radius * math.sin(angle), facing)
+      end
     end
   end
   return shapes.merge(parts)
@@ -86,6 +141,13 @@ local function long_jump_ground()
   }
 end
 
+--- How many degrees either side of the javelin's sector middle an arc of `radius` round the sector's centre keeps
+--- to the grass.
+function infield.javelin_spread(radius)
+  local J = infield.JAVELIN
+  return spread_inside(J.line + J.arc, 0, 180, J.half_angle, radius, KERB)
+end
+
 local function javelin_ground()
   local J = infield.JAVELIN
   local centre = J.line + J.arc
@@ -109,8 +171,8 @@ local function hammer_ground()
   }
 end
 
---- The painted and flat parts of all three, to merge into the stadium's ground.
-function infield.ground() return shapes.merge{ long_jump_ground(), javelin_ground(), hammer_ground() } end
+--- The painted and flat parts of the long jump and the javelin, to merge into the stadium's ground.
+function infield.ground() return shapes.merge{ long_jump_ground(), javelin_ground() } end
 
 --- Where the cage's posts stand: angles (degrees, 0 along +x) round the circle, leaving the mouth open.
 function infield.cage_posts()
@@ -125,7 +187,7 @@ local function at_angle(angle, radius)
 end
 
 --- The hammer cage: navy posts with a rail, and netting that the "Materials/Netting" material draws.
-function infield.cage()
+local function cage()
   local H, posts, net = infield.HAMMER, {}, {}
   local angles = infield.cage_posts()
   for i, angle in ipairs(angles) do
@@ -147,6 +209,9 @@ function infield.cage()
     shapes.merge(net):color(C.ink):look{ material = "Materials/Netting", shadow = false },
   }
 end
+
+--- The hammer's circle, its sector and its cage, for the hammer's stadium root.
+function infield.hammer_gear() return shapes.merge{ hammer_ground(), cage() } end
 
 --- The cage's panels as colliders on "Default", which a hammer in flight hits; nothing else in the ground collides.
 function infield.cage_colliders()

@@ -221,7 +221,7 @@ local function landmarks()
   local function at(shape, x, yaw, distance) return shape:move(0, 0, distance):rotate(0, yaw, 0):move(x, 0, 0) end
   local tower, lighthouse = town.clock_tower { height = 3 }, town.lighthouse { height = 3 }
   return shapes.merge {
-    finish_post(), infield.cage(),
+    finish_post(),
     at(venue.big_screen { width = 1.3, height = 0.85 }, -HALF, 285, RIM + 0.8),
     shapes.merge { at(tower, -HALF, -25, TOWN_RIM + 2.2), at(lighthouse, 0.5, 0, TOWN_RIM + 2.2), at(tower, 0, 180, TOWN_RIM + 2.2),
       at(lighthouse, HALF, 100, TOWN_RIM + 2.2) }:look(TOWN),

@@ -101,7 +101,7 @@ TEST_F(AthjanTest, TheStadiumRootFindsItsPlacesOnTheInfieldAndTintsItsWalls) {
     }
     EXPECT_GT(stadium.startPosition()->transform()->position().x, stadium.lineCenter()->transform()->position().x);
 
-    ASSERT_EQ(stadium.walls().size(), 4u);
+    ASSERT_EQ(stadium.walls().size(), 7u);
     stadium.ApplyDistanceWallColors();
     std::set<std::string> names;
     for (const Stadium::AthjanStadiumRoot::ARWall& wall : stadium.walls()) {
@@ -109,7 +109,8 @@ TEST_F(AthjanTest, TheStadiumRootFindsItsPlacesOnTheInfieldAndTintsItsWalls) {
         names.insert(wall.renderer->gameObject()->name());
         EXPECT_EQ(wall.renderer->overrides().GetColor("_MaterialColor"), wall.color);
     }
-    EXPECT_THAT(names, testing::ElementsAre("Wall60", "Wall70", "Wall80", "Wall90"));
+    EXPECT_THAT(names,
+                testing::UnorderedElementsAre("Wall60", "Wall70", "Wall80", "Wall90", "Wall100", "Wall110", "Wall120"));
     EXPECT_NE(stadium.walls().front().color, stadium.walls().back().color);
     Destroy(root);
 }
