@@ -114,7 +114,7 @@ local parameter = {
     { InitialPitch = 0 }),
   cameraJavelin = with(shot { back = 0.34, height = 0.1, aim = 0, ahead = 1, pitch = 6, fov = 55 },
     { isFixedRotationY = false, fixedAngleY = -180, isFixedRotationZ = true, fixedAngleZ = 0, targetLerpRatio = 0.25 }),
-  cameraJavelinLanded = shot { back = 0.4, height = 0.15, aim = 0.03, ahead = 0.1, angle = 210, fov = 50, blend = 0.8 },
+  cameraJavelinLanded = shot { back = 0.7, height = 0.3, aim = 0.03, ahead = 0.1, angle = 210, fov = 46, blend = 0.8 },
   stageObject = { ringRotationSpeed = 20, flitvaneCenter = { 0, 0, 0 }, flitvaneRadius = 0.7, flitvaneHeight = 0.9 },
 }
 
