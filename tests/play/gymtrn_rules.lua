@@ -18,6 +18,15 @@ local function flick(kind)
   step()
 end
 
+--- A flick whose down, move and release all come within one tick, as those of a quick mouse flick come within one
+--- drawn frame: the game sees the down in one tick and the release in the next, with no held sample between.
+local function quick_flick(kind)
+  local d = FLICKS[kind]
+  touch(0, X, Y)
+  touch(0, X + d[1] * 140, Y + d[2] * 140)
+  release(0)
+end
+
 local function gesture(kind)
   if kind == 4 then tap(X, Y) step() elseif kind == 5 then touch(0, X, Y) wait(0.5) release(0) step() else flick(kind) end
 end
@@ -39,6 +48,19 @@ gesture(wrong)
 assert(performer().m_ExpectedInput == wanted, "a wrong gesture is a miss that keeps the wanted one")
 gesture(wanted)
 assert(performer().m_ExpectedInput ~= wanted or performer().m_IsInputOpen, "the right one moves the list on")
+
+-- A quick flick is read from its release against its down.
+for _ = 1, 40 do
+  wait_for_input()
+  local kind, combo = performer().m_ExpectedInput, performer().m_InputCombo
+  if FLICKS[kind] then
+    quick_flick(kind)
+    wait_for(function() return performer().m_InputCombo == combo + 1 end, 0.1, "a flick within one frame to enter the wanted one")
+    break
+  end
+  gesture(kind)
+  assert(_ < 40, "no flick was wanted")
+end
 
 -- A hold that ends outside the list counts for nothing inside the next.
 wait_for_state("Landing", 10)

@@ -84,6 +84,11 @@ GymtrnInputStatus GymtrnPlayerControl::FlickBits(Vec2 direction, float udAngle, 
     return bits;
 }
 
+std::optional<Vec2> GymtrnPlayerControl::OneTickFlick(Vec2 down, Vec2 up, int heldTicks, float distance) {
+    if (heldTicks != 1 || Length(up - down) < distance) return std::nullopt;
+    return Normalized(up - down);
+}
+
 GymtrnInputStatus GymtrnPlayerControl::ReadGestures(const Touches& touches, float& touchTime,
                                                     const GymtrnParameter::CommonSetting& common) {
     GymtrnInputStatus bits;
@@ -114,13 +119,18 @@ GymtrnInputStatus GymtrnPlayerControl::ReadGestures(const Touches& touches, floa
 void GymtrnPlayerControl::StateUserUpdate() {
     const InputOrganizer& input = InputOrganizer::instance();
     const GymtrnPlayerStatus& status = m_Player->playerStatusBit();
+    const bool released = input.Is(InputOrganizer::Type::TouchUp);
+    std::optional<Vec2> flick = input.IsFlick() ? std::optional(input.GetFlickDirection()) : std::nullopt;
+    if (released && !flick && input.IsFlickEnable())
+        flick = OneTickFlick(m_DownPosition, input.GetTouchUpPosition(0), m_HeldTicks, input.parameter_FlickDistance());
+    TrackStroke(input);
     const Touches touches{
         .overUI = input.IsPointerOverUIObject(),
         .down = input.Is(InputOrganizer::Type::TouchDown),
         .held = input.Is(InputOrganizer::Type::Touch),
-        .released = input.Is(InputOrganizer::Type::TouchUp),
+        .released = released,
         .holdTime = input.GetTouchTime(0),
-        .flick = input.IsFlick() ? std::optional(input.GetFlickDirection()) : std::nullopt,
+        .flick = flick,
         .inWindow = status.Test(Status::InputWaitPlan) || status.Test(Status::InputWaitBonusCommand),
     };
     const bool gone = m_Finger.TakeRelease(input);
@@ -128,6 +138,19 @@ void GymtrnPlayerControl::StateUserUpdate() {
     const bool seen = touches.released && !touches.overUI;
     m_InputStatusBit =
         ReadGestures(gone && !seen ? WithLostRelease(touches) : touches, m_TouchTime, m_Parameter->commonSetting);
+}
+
+void GymtrnPlayerControl::TrackStroke(const InputOrganizer& input) {
+    if (input.Is(InputOrganizer::Type::TouchDown)) {
+        m_DownPosition = input.GetTouchDownPosition(0);
+        m_HeldTicks = 0;
+    }
+    // A finger that came to the first slot without going down there has no down of its own to count from.
+    if (!input.Is(InputOrganizer::Type::Touch)) {
+        m_HeldTicks = -1;
+    } else if (m_HeldTicks >= 0) {
+        ++m_HeldTicks;
+    }
 }
 
 GymtrnPlayerControl::Touches GymtrnPlayerControl::WithLostRelease(Touches touches) {

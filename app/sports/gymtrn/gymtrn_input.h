@@ -58,9 +58,15 @@ public:
 
     /// The bits of a flick in `direction` under thresholds in degrees (up-down, left-right, diagonal).
     static GymtrnInputStatus FlickBits(Vec2 direction, float udAngle, float lrAngle, float diagonalAngle);
+    /// The direction of a stroke whose down and release came one tick apart, when it travelled `distance` or more.
+    /// The organizer measures a flick from the samples held before the release and never from the touch-down, so
+    /// such a stroke leaves it nothing to measure: a quick mouse flick whose press, move and release all arrive
+    /// within one drawn frame reaches the game so.
+    static std::optional<Vec2> OneTickFlick(Vec2 down, Vec2 up, int heldTicks, float distance);
 
 private:
     void StateUserUpdate();
+    void TrackStroke(const Fwk::InputOrganizer& input);
     void StateComEnter();
     void StateComUpdate();
 
@@ -74,6 +80,9 @@ private:
     float m_TouchTime = 0;
     /// The finger of the hold, whose release counts even when it was not seen.
     Fwk::HeldFinger m_Finger;
+    /// Where the first finger went down, and the ticks it has been seen held since; -1 without a down seen.
+    Vec2 m_DownPosition{0};
+    int m_HeldTicks = -1;
 };
 
 /// Matches the gesture bits, tick by tick, with the expected entry of an input list or a bonus command; counts combos,
