@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/data/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "engine/render/camera.h"
@@ -79,20 +81,57 @@ std::vector<Vec3> OutlinePoints(Renderer& renderer) {
     return points;
 }
 
+/// The names of a node and of everything below it.
+void CollectNames(const Transform& transform, std::set<std::string>& names) {
+    names.insert(transform.gameObject()->name());
+    for (int index = 0; index < transform.childCount(); ++index) CollectNames(*transform.GetChild(index), names);
+}
+
+/// The vertices of the figure that a bone belongs to which that bone or one below it leads, as the bones now bend
+/// them: what of a figure a bone such as its head carries. Empty when the node is not a bone of a drawn figure.
+std::vector<Vec3> BonePoints(const GameObject& bone) {
+    std::set<std::string> names;
+    CollectNames(*bone.transform(), names);
+    for (Ref<Transform> above = bone.transform()->parent(); above; above = above->parent()) {
+        for (const Ref<SkinnedMeshRenderer>& figure :
+             above->gameObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+            if (!figure->enabled() || !figure->mesh()) continue;
+            const std::vector<MeshBone>& bones = figure->mesh()->bones;
+            const Mesh& posed = figure->Pose();
+            const Mat4 toWorld = figure->transform()->localToWorld();
+            std::vector<Vec3> points;
+            const std::span<const Vertex> rest = figure->mesh()->vertexList();
+            const std::span<const Vertex> bent = posed.vertexList();
+            for (size_t index = 0; index < rest.size() && index < bent.size(); ++index) {
+                const size_t lead = rest[index].bones[0];
+                if (lead < bones.size() && names.contains(bones[lead].name))
+                    points.push_back(Vec3(toWorld * Vec4(bent[index].position, 1)));
+            }
+            if (!points.empty()) return points;
+        }
+    }
+    return {};
+}
+
 /// `screen_box(path)`: the part of the screen that the drawn renderers at and below a node cover as the main camera
-/// sees them, clipped to the screen: `{x, y, w, h}` with x and y its centre, or nil when nothing of it shows.
+/// sees them, clipped to the screen: `{x, y, w, h}` with x and y its centre, or nil when nothing of it shows. A bone
+/// of a figure covers the vertices that it and the bones below it lead, so that the head's path gives the head.
 Value ScreenBox(const Arguments& arguments) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Ref<Renderer>& renderer : RequireObject(arguments[0])->GetComponentsInChildren<Renderer>()) {
+    const Ref<GameObject> object = RequireObject(arguments[0]);
+    std::vector<Vec3> points;
+    for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
         if (!renderer->enabled()) continue;
-        for (const Vec3& world : OutlinePoints(*renderer)) {
-            const Vec3 point = camera->WorldToScreenPoint(world);
-            if (point.z <= 0) continue;
-            low = glm::min(low, Vec2(point));
-            high = glm::max(high, Vec2(point));
-        }
+        std::ranges::copy(OutlinePoints(*renderer), std::back_inserter(points));
+    }
+    if (points.empty()) points = BonePoints(*object);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& world : points) {
+        const Vec3 point = camera->WorldToScreenPoint(world);
+        if (point.z <= 0) continue;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
     }
     const Rect screen = camera->pixelRect();
     low = glm::max(low, screen.min());
