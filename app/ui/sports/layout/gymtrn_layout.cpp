@@ -148,7 +148,10 @@ void UILayoutGymtrnController::PlayScoreAnnounce(RecordTypeAlias::Id format, int
 
 void UILayoutGymtrnController::PlayLevelUpAnnounce(float bonusTime, Callback<> onFinish) {
     SetActiveAnnounce(true);
-    if (m_LevelUpAnnounce) m_LevelUpAnnounce->SetBonusTime(bonusTime);
+    if (m_LevelUpAnnounce) {
+        m_LevelUpAnnounce->SetBonusTime(bonusTime);
+        if (m_Timer) m_Timer->LeaveNextBonusToBanner(bonusTime);
+    }
     PlayAnnounceAt(ToInt(AnnounceIndex::LevelUp), std::move(onFinish));
     CRISoundManager::instance().Play(SeAlias::Id::SE_GYMTRN_LEVEL_UP, true);
 }

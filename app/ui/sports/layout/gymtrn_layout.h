@@ -48,11 +48,17 @@ class UISportsGymtrnTimerController : public UIController<UISportsGymtrnTimerMod
 
 public:
     void SetTime(float elapsed, float max) { m_Model->SetTime(elapsed, max); }
-    /// Pops even for the same bonus.
+    /// Pops even for the same bonus, unless a banner prints that bonus.
     void SetBonusTime(float seconds) {
         m_Model->m_BonusTime = seconds;
+        if (std::exchange(m_BonusInBanner, -1.0f) == seconds) return;
         m_Model->onChangedBonusTime(seconds);
     }
+    /// The next bonus of `seconds` is printed by a banner of its own, so that the time added shows once.
+    void LeaveNextBonusToBanner(float seconds) { m_BonusInBanner = seconds; }
+
+private:
+    float m_BonusInBanner = -1;
 };
 
 class UISportsGymtrnInputTimerModel : public Component {
@@ -203,7 +209,7 @@ public:
 
     void PlayAnnounce(AnnounceType type, Callback<> onFinish = {}) { PlayAnnounceAt(ToInt(type), std::move(onFinish)); }
     void PlayScoreAnnounce(RecordTypeAlias::Id format, int point, Callback<> onFinish = {});
-    /// Prints the added time, plays the announcement, then its sound.
+    /// Prints the added time, plays the announcement, then its sound. The routine's clock does not pop the same time.
     void PlayLevelUpAnnounce(float bonusTime, Callback<> onFinish = {});
 
     Ref<Parts::UISportsComboController> combo() const { return m_Combo; }
