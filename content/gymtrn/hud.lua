@@ -98,26 +98,28 @@ local function input_list()
     first, second }
 end
 
---- Under the bonus combo card, in its column and clear of it, of the level card to the left and of the list's combo
---- card below, all of which can be up while the bonus gesture is offered.
+--- Offered while the performer rises, when the cameras may show it anywhere across the middle: so it keeps to the
+--- right edge, below the band of the announcements, where the list's combo card stands while a list is entered.
 local function bonus_list()
-  local first, setting = row("Row", 1, 0)
-  return ui.element { "InputBonus", class = "UISportsGymtrnInputBonus", size = { 200, 200 }, anchor = "right",
-    at = { -21, 170 }, controller = {},
+  local first, setting = row("Row", 1, -22)
+  return ui.element { "InputBonus", class = "UISportsGymtrnInputBonus", size = { 124, 164 }, anchor = "right",
+    at = { -14, 14 }, controller = {},
     model = {}, view = { m_InputSetting = setting, m_BonusSetting = { m_RootNode = "Heading" } },
-    ui.chip { "Heading", text = T.BONUS, color = "coral", size = { 180, 48 }, at = { 0, 86 } }, first }
+    ui.chip { "Heading", text = T.BONUS, color = "coral", size = { 112, 44 }, at = { 0, 58 } }, first }
 end
 
 local function guide()
   local infos = {
-    ui.node { "Flick", ui.icon { "Hand", sprite = "hand", size = 80, rotation = 18,
-      tweens = { tween.move { to = { 0, 44 }, time = 0.5, loop = true, ease = "snap", pauses = true } } } },
+    -- The hand's stroke stays below the bonus gesture, which stands just above the guide.
+    ui.node { "Flick", ui.icon { "Hand", sprite = "hand", size = 80, rotation = 18, at = { 0, -26 },
+      tweens = { tween.move { from = { 0, -26 }, to = { 0, 16 }, time = 0.5, loop = true, ease = "snap", pauses = true } } } },
     ui.node { "LongTap", ui.image { "Ring", sprite = "ring", color = "plum", size = 90,
       tweens = { tween.scale { from = 1.3, to = 0.6, time = 0.5, loop = true, pauses = true } } }, ui.icon { "Hand", sprite = "hand", size = 80 } },
     ui.node { "Touch", ui.image { "Ripple", sprite = "ring", color = "teal", size = 90,
       tweens = { tween.scale { from = 0.3, to = 1.1, time = 0.6, loop = true, pauses = true } } }, ui.icon { "Hand", sprite = "hand", size = 80 } },
   }
-  return ui.element { "InputInfo", class = "UISportsGymtrnInputInfo", size = 120, anchor = "bottom_right", at = { -30, 400 },
+  -- Below the bonus gesture, which it guides while the performer rises, and at the right of the list's time.
+  return ui.element { "InputInfo", class = "UISportsGymtrnInputInfo", size = 100, anchor = "bottom_right", at = { -20, 402 },
     controller = { m_Infos = { "Flick", "LongTap", "Touch" } }, infos }
 end
 
@@ -133,7 +135,7 @@ local function input_timer()
 end
 
 local function timer()
-  return ui.element { "Timer", class = "UISportsGymtrnTimer", size = { 264, 84 }, anchor = "top", at = { 50, -28 }, controller = {},
+  return ui.element { "Timer", class = "UISportsGymtrnTimer", size = { 264, 84 }, anchor = "top", at = { 54, -28 }, controller = {},
     view = { m_TextTime = "Plate/Time", m_TextBonusTime = "Bonus/Text", m_TweenBonusTime = "Bonus" },
     ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", size = { 264, 84 },
       ui.label { "Time", text = "00.000", style = "number", color = "paper", font_size = 52, fill = { 12, 0 } } },
@@ -152,13 +154,15 @@ local function exp()
 end
 
 local assets = ui.templates("Prefabs/UI/Sports/Layout", {
-  hud.layout({ "UILayoutGymtrn", items = { "Start", "LevelUp", "TimeUp", "Score" },
+  -- The announcements and the landing's grade share one band across the screen, between the level card above and
+  -- the list's combo card below, so that no card is covered while they show.
+  hud.layout({ "UILayoutGymtrn", items = { "Start", "LevelUp", "TimeUp", "Score" }, announce_at = { 0, -91 },
     controller = { m_Combo = "Combo", m_ComboPerfect = "ComboPerfect", m_RecordPointList = "Top/Records", m_Exp = "Top/Exp",
       m_Timer = "Top/Timer", m_Input = "Input", m_InputBonus = "InputBonus", m_LevelUpAnnounce = "Announces/LevelUp",
       m_InputInfo = "InputInfo", m_InputTimer = "InputTimer", m_Evaluation = "Evaluation" },
-    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 160 }, active = false },
+    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 159 }, active = false },
     hud.combo { "Combo", anchor = "right", at = { -16, 20 }, active = false },
-    hud.combo { "ComboPerfect", anchor = "top_right", at = { -16, -160 }, active = false },
+    hud.combo { "ComboPerfect", anchor = "top_right", at = { -16, -171 }, active = false },
     input_list(), bonus_list(), guide(), input_timer(),
   }, {
     timer(), exp(),
@@ -182,10 +186,12 @@ local function difficulty_choice()
 end
 assets["Prefabs/UI/Sports/Parts/UISportsGymtrnSelectionDifficulty"] = ui.template(difficulty_choice())
 
--- The level-up banner, with the time that it adds.
-local level_up = ui.banner { "UISportsAnnounceLevelUp", at = { 0, 250 }, hold = 0.7, text = LEVEL_UP, class = "UISportsGymtrnAnnounceLevelUp",
+-- The level-up banner, with the time that it adds, which the routine's clock then leaves to it. Lettering and time
+-- keep within the band of the other announcements (265 less the layout's 91).
+local level_up = ui.banner { "UISportsAnnounceLevelUp", at = { 0, 265 }, size = { 600, 112 }, font_size = 88, hold = 0.7,
+  text = LEVEL_UP, class = "UISportsGymtrnAnnounceLevelUp",
   controller = { m_TextBonusTime = "Content/Bonus/Text", m_TweenBonusTime = "Content/Bonus" },
-  ui.node { "Bonus", size = { 260, 60 }, at = { 0, -90 }, tweens = { tween.pop { from = 1.5, time = 0.3, pauses = true }, tween.group {} },
-    ui.label { "Text", text = "", style = "title", color = "teal", font_size = 48, fill = true } } }
+  ui.node { "Bonus", size = { 260, 52 }, at = { 0, -72 }, tweens = { tween.pop { from = 1.5, time = 0.3, pauses = true }, tween.group {} },
+    ui.label { "Text", text = "", style = "title", color = "teal", font_size = 44, fill = true } } }
 assets["Prefabs/UI/Sports/Parts/UISportsAnnounceLevelUp"] = ui.template(level_up)
 return assets

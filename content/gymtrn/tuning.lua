@@ -13,10 +13,12 @@ local function characters()
   return slots
 end
 
---- A shot round the performer: `back` in front of it (or round it by `angle`), `height` up, looking at `aim`.
+--- A shot round the performer: `back` in front of it (or round it by `angle`), `height` up, looking at `aim`, and
+--- moved `side` to its right, which puts the performer left of the middle of the picture.
 local function shot(o)
-  return { FrontDistance = 0, BackDistance = o.back, AtOffset = { 0, o.aim or 0.08, 0 },
-    PositionOffset = { 0, o.height or 0.05, 0 }, PositionAngle = { o.pitch or 0, o.angle or 180, 0 },
+  local side = o.side or 0
+  return { FrontDistance = 0, BackDistance = o.back, AtOffset = { side, o.aim or 0.08, 0 },
+    PositionOffset = { side, o.height or 0.05, 0 }, PositionAngle = { o.pitch or 0, o.angle or 180, 0 },
     Fovy = o.fov or 55, NearClip = 0.05, FarClip = 1000, InterpolateTime = o.blend or 0.6 }
 end
 
@@ -46,10 +48,11 @@ return {
       falling = shot { back = 1.05, height = 0.12, aim = 0, blend = 0.9 },
       landing = shot { back = 0.6, height = 0.08, aim = 0.08, blend = 0.3 },
       landingSp = shot { back = 0.5, height = 0.04, aim = 0.1, angle = 200, blend = 0.3 },
+      -- The landing's close-ups keep the face left of the list's combo card, which is still up as they cut in.
       spPerformance = {
-        shot { back = 0.45, height = 0.05, aim = 0.1, angle = 205, fov = 50, blend = 0.45 },
-        shot { back = 0.5, height = 0.12, aim = 0.08, angle = 155, fov = 50, blend = 0.5 },
-        shot { back = 0.36, height = 0.1, aim = 0.11, angle = 180, fov = 45, blend = 0.4 },
+        shot { back = 0.45, height = 0.05, aim = 0.1, angle = 205, fov = 50, blend = 0.45, side = 0.02 },
+        shot { back = 0.5, height = 0.12, aim = 0.08, angle = 155, fov = 50, blend = 0.5, side = 0.026 },
+        shot { back = 0.36, height = 0.1, aim = 0.11, angle = 180, fov = 45, blend = 0.4, side = 0.012 },
       },
       finish = shot { back = 0.55, height = 0.08, aim = 0.1, fov = 45, blend = 1.1 },
     },

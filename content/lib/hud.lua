@@ -325,7 +325,8 @@ function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISpor
 --- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
 --- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
 --- which the opening panels last for, from `drop` units above their places (enough to hide a bar one row high), and
---- `foot` children rise in from below the screen at the same moment.
+--- `foot` children rise in from below the screen at the same moment. `announce_at` moves the announcements from the
+--- height at which their templates put them.
 function hud.layout(props, top, foot)
   local announces, drop = {}, props.drop or 180
   for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
@@ -339,7 +340,7 @@ function hud.layout(props, top, foot)
     controller = ui.with({ m_NodeAnnounces = "Announces", m_Announces = props.items, m_OpeningInfoNode = "OpeningInfo" }, props.controller),
     open = open, close = close,
     ui.node { "Top", top }, foot and ui.node { "Foot", foot } or {}, node.children(props), ui.node { "OpeningInfo" },
-    ui.node { "Announces", announces } }
+    ui.node { "Announces", at = props.announce_at, announces } }
 end
 
 return hud
