@@ -65,7 +65,8 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { 200, -40 } },
     controllers(),
   }, {
-    hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },
-    hud.timer { "Timer", anchor = "top", at = { 0, -28 } },
+    ui.image { "Board", sprite = "card_paper", sliced = true, anchor = "top", at = { 0, 24 }, size = { 800, 150 } },
+    hud.rank { "Rank", anchor = "top_left", at = { 20, -14 } },
+    hud.timer { "Timer", anchor = "top", at = { 0, -24 } },
   }, { status() }),
 })

@@ -41,9 +41,10 @@ local function wall(height)
     parts[#parts + 1] = shapes.polygon{ { -half, y - slope }, { half, y + slope }, { half, y + slope + 0.07 }, { -half, y - slope + 0.07 } }
         :move(0, 0, -0.0012):color(BANDS[band % #BANDS + 1]):unshaded()
   end
-  -- Height marks every 5 m, and a saffron line at each. The lettering ends short of the column where the rivals'
-  -- icons rise, left of the lane's middle as the screen sees it, so that an icon never hides a mark.
-  for metres = 5, math.floor(height * 10), 5 do
+  -- Height marks every 5 m below the top, which the banner marks, and a saffron line at each. The lettering ends short
+  -- of the column where the rivals' icons rise, left of the lane's middle as the screen sees it, so that an icon never
+  -- hides a mark; a rival who has finished waits at the top.
+  for metres = 5, math.floor(height * 10) - 5, 5 do
     local y, text = metres / 10, { tostring(metres) .. "M", height = 0.05 }
     parts[#parts + 1] = shapes.quad{ size = { WIDTH, 0.008 } }:move(0, y, -0.002):color(C.saffron):unshaded()
     parts[#parts + 1] = lettering.text(text):move(-MARK_END - lettering.width(text) / 2, y + 0.035, -0.0025)

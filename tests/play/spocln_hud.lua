@@ -1,7 +1,9 @@
--- The climbing HUD keeps clear of what the wall shows: from the warm-up to the goal camera, the card of hearts and
--- the special gauge covers neither a height mark's lettering nor the goal banner, on the lowest, the Extra and the
--- tallest wall, climbed by the expert and by the average climber, who falls and starts again. The guide of the first
--- circle hold stands clear of the card, and no rival's icon hides a mark.
+-- The climbing HUD keeps clear of what the wall shows: from the warm-up to the goal camera, on the lowest, the Extra
+-- and the tallest wall, climbed by the expert and by the average climber, who falls and starts again. Neither the
+-- rank, the clock and the pause button at the top nor the card of hearts and the special gauge at the foot stand over
+-- a height mark's lettering or the goal banner where the wall shows them (the board behind the top hides the wall).
+-- The warm-up's close-up shows a mark's lettering whole or not at all, the guide of the first circle hold stands
+-- clear of the card, and no rival's icon hides a mark.
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
 local WIDTH, HEIGHT = 750, 1334
@@ -11,10 +13,13 @@ local WALLS = { Wall025 = 2.5, Wall050 = 5, Wall075 = 7.5, Wall100 = 10 }
 --- The banner over the top of a wall: its middle stands this far below the wall's top edge, which is 0.22 above the
 --- goal height; its half width and half height.
 local BANNER_DROP, BANNER_HALF = 0.07, { 0.455, 0.06 }
---- A mark's lettering every 5 m (half a unit), left of the lane's middle as the screen sees it: its middle's height
---- over the mark's line, its half height, where it ends towards the lane, and its width per character, with margins.
+--- A mark's lettering every 5 m (half a unit) below the top, left of the lane's middle as the screen sees it: its
+--- middle's height over the mark's line, its half height, where it ends towards the lane, and its width per character,
+--- with margins.
 local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0.26, 0.04
 local CARD = "Foot/Status"
+--- The top of the screen: the board, and what stands on it.
+local BOARD, ON_BOARD = "Top/Board", { "Top/Rank", "Top/Timer", "UISportsButtonPause/Pause" }
 --- The rivals' icons rise in a column left of the lane's middle; half their width.
 local ICON_Z, ICON_HALF = LANE_Z + 0.205, 0.05
 
@@ -27,17 +32,28 @@ local function screen(x, y, z)
   if seen.depth and seen.depth > 0 then return seen.x, seen.y end
 end
 
---- The screen rectangle {left, bottom, right, top} of a box on the wall's face, clipped to the screen; nil when
---- none of it shows.
-local function on_screen(y, z, half_y, half_z)
+--- The screen rectangle {left, bottom, right, top} of a box on the wall's face, or nil behind the camera.
+local function projected(y, z, half_y, half_z)
   local left, bottom, right, top = math.huge, math.huge, -math.huge, -math.huge
   for _, corner in ipairs { { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } } do
     local sx, sy = screen(FACE_X - 0.012, y + corner[1] * half_y, z + corner[2] * half_z)
     if not sx then return nil end
     left, right, bottom, top = math.min(left, sx), math.max(right, sx), math.min(bottom, sy), math.max(top, sy)
   end
-  left, bottom, right, top = math.max(left, 0), math.max(bottom, 0), math.min(right, WIDTH), math.min(top, HEIGHT)
+  return { left, bottom, right, top }
+end
+
+--- The part of a rectangle inside {left, bottom, right, top}, or nil when none of it is.
+local function clip(box, to)
+  if not box then return nil end
+  local left, bottom = math.max(box[1], to[1]), math.max(box[2], to[2])
+  local right, top = math.min(box[3], to[3]), math.min(box[4], to[4])
   if left < right and bottom < top then return { left, bottom, right, top } end
+end
+
+--- The same, clipped to the screen; nil when none of it shows.
+local function on_screen(y, z, half_y, half_z)
+  return clip(projected(y, z, half_y, half_z), { 0, 0, WIDTH, HEIGHT })
 end
 
 local function box_of(entry)
@@ -53,14 +69,61 @@ local function shown_wall()
   end
 end
 
---- The screen rectangles of the marks' lettering on the shown wall, by height in metres.
-local function marks()
+--- The screen rectangles of the marks' lettering on the shown wall, by height in metres; `whole` leaves them unclipped.
+local function marks(whole)
   local height, found = shown_wall(), {}
-  for metres = 5, math.floor(height * 10), 5 do
+  for metres = 5, math.floor(height * 10) - 5, 5 do
     local half_width = MARK_PER_CHARACTER * #(metres .. "M") / 2
-    found[metres] = on_screen(metres / 10 + MARK_LIFT, LANE_Z + MARK_END + half_width, MARK_HALF_HEIGHT, half_width)
+    local place = whole and projected or on_screen
+    found[metres] = place(metres / 10 + MARK_LIFT, LANE_Z + MARK_END + half_width, MARK_HALF_HEIGHT, half_width)
   end
   return found
+end
+
+--- The goal banner's screen rectangle, clipped to the screen unless `whole`.
+local function banner(whole)
+  return (whole and projected or on_screen)(shown_wall() + 0.22 - BANNER_DROP, LANE_Z, BANNER_HALF[2], BANNER_HALF[1])
+end
+
+--- Where the wall can be seen: the screen below the board when the board is shown.
+local function open_wall()
+  local board = node(BOARD)
+  if not (board and board.active) then return { 0, 0, WIDTH, HEIGHT } end
+  return { 0, 0, WIDTH, math.min(HEIGHT, board.y - board.h / 2) }
+end
+
+--- What of the wall a part of the top HUD stands over: nil for nothing, or the part, what it covers and both boxes.
+local function top_covers()
+  local wall = open_wall()
+  local seen = { ["the goal banner"] = clip(banner(), wall) }
+  for metres, mark in pairs(marks()) do seen[("the %d m mark"):format(metres)] = clip(mark, wall) end
+  for _, path in ipairs(ON_BOARD) do
+    local part = node(path)
+    if part and part.active then
+      for what, box in pairs(seen) do
+        if overlap(box_of(part), box) then return path, what, box_of(part), box end
+      end
+    end
+  end
+end
+
+--- A mark whose lettering the screen's edge cuts, or nil.
+local function cut_mark()
+  for metres, mark in pairs(marks(true)) do
+    local shown = clip(mark, { 0, 0, WIDTH, HEIGHT })
+    if shown and (shown[1] > mark[1] or shown[2] > mark[2] or shown[3] < mark[3] or shown[4] < mark[4]) then return metres end
+  end
+end
+
+--- Whether the warm-up's close-up is the view: its camera is on, and no other has been switched to yet.
+local function warming_up()
+  local warmup = node "SpoclnCameraWarmup"
+  if not (warmup and warmup.active) then return false end
+  for _, other in ipairs { "Race0", "Race1", "Race2", "RaceSp", "Goal" } do
+    local camera = node("SpoclnCamera" .. other)
+    if camera and camera.active then return false end
+  end
+  return true
 end
 
 --- The height of the mark that a rival's icon hides now, or nil.
@@ -79,10 +142,8 @@ end
 local function covered()
   local card = node(CARD)
   if not (card and card.active) then return nil, false end
-  local height = shown_wall()
-  local hud = box_of(card)
-  local banner = on_screen(height + 0.22 - BANNER_DROP, LANE_Z, BANNER_HALF[2], BANNER_HALF[1])
-  if banner and overlap(hud, banner) then return "the goal banner", hud, banner end
+  local hud, goal = box_of(card), banner()
+  if goal and overlap(hud, goal) then return "the goal banner", hud, goal end
   for metres, mark in pairs(marks()) do
     if overlap(hud, mark) then return ("the %d m mark"):format(metres), hud, mark end
   end
@@ -97,8 +158,15 @@ local function guide_on_card()
   end
 end
 
---- Fails when the card covers something or a guide stands on it; returns whether the card was there.
+local function describe(box) return ("x %.0f to %.0f, y %.0f to %.0f"):format(box[1], box[3], box[2], box[4]) end
+
+--- Fails when the HUD covers something, a guide stands on the card or the close-up cuts a mark; returns whether the
+--- card was there.
 local function check(where)
+  local part, what, part_box, thing = top_covers()
+  if part then error(("%s: %s (%s) stands over %s (%s)"):format(where, part, describe(part_box), what, describe(thing)), 2) end
+  local cut = warming_up() and cut_mark()
+  if cut then error(("%s: the warm-up's close-up cuts the %d m mark at the screen's edge"):format(where, cut), 2) end
   local guide = guide_on_card()
   if guide then error(("%s: the guide %s stands on the hearts' card"):format(where, guide), 2) end
   local hidden = icon_on_mark()
@@ -106,8 +174,7 @@ local function check(where)
   local what, hud, thing = covered()
   if what == nil then return false end
   if what then
-    error(("%s: the hearts' card (x %.0f to %.0f, y %.0f to %.0f) covers %s (x %.0f to %.0f, y %.0f to %.0f)"):format(where,
-      hud[1], hud[3], hud[2], hud[4], what, thing[1], thing[3], thing[2], thing[4]), 2)
+    error(("%s: the hearts' card (%s) covers %s (%s)"):format(where, describe(hud), what, describe(thing)), 2)
   end
   return true
 end
@@ -118,15 +185,17 @@ local function climb(stage, skill)
   matches.boot { stage = stage }
   matches.wait_for_play()
   probe = instantiate { name = "HudProbe" }
-  local ticks, checked, seen_banner, seen_gauge, seen_guide = 0, 0, false, false, false
+  local ticks, checked, seen_banner, seen_gauge, seen_guide, seen_mark_warming = 0, 0, false, false, false, false
+  local goal_view
   local function watch()
     ticks = ticks + 1
     if ticks % 3 ~= 0 then return end
     if check(("%s, %.2f s into the race"):format(where, ticks / 60)) then checked = checked + 1 end
     seen_gauge = seen_gauge or node(CARD .. "/SpGauge").active
     seen_guide = seen_guide or next(guides.shown()) ~= nil
-    local height = shown_wall()
-    seen_banner = seen_banner or on_screen(height + 0.22 - BANNER_DROP, LANE_Z, BANNER_HALF[2], BANNER_HALF[1]) ~= nil
+    seen_banner = seen_banner or clip(banner(), open_wall()) ~= nil
+    seen_mark_warming = seen_mark_warming or (warming_up() and next(marks()) ~= nil)
+    if (node "SpoclnCameraGoal" or {}).active then goal_view = banner(true) end
   end
   matches.run_bot(skill, watch)
   -- On through the goal camera until the result takes the screen.
@@ -136,7 +205,11 @@ local function climb(stage, skill)
   end, 15, "the result")
   assert(checked > 100, ("%s: the card was seen on %d ticks of %d"):format(where, checked, ticks // 3))
   assert(seen_gauge, where .. ": the special gauge never showed on the card")
-  if skill == "expert" then assert(seen_banner, where .. ": the goal banner never came into view") end
+  assert(seen_banner or skill ~= "expert", where .. ": the goal banner never came into view")
+  assert(seen_mark_warming, where .. ": the warm-up's close-up showed no height mark")
+  -- The banner runs wider than the screen; the goal camera shows all of its height below the board.
+  assert(not goal_view or (goal_view[2] >= 0 and goal_view[4] <= open_wall()[4]),
+    where .. ": the goal camera ends with the banner cut, at " .. (goal_view and describe(goal_view) or ""))
   return seen_guide
 end
 
@@ -147,7 +220,9 @@ store_special_actions((function()
   for _, row in ipairs(master_rows "spAction") do ids[#ids + 1] = row.id end
   return ids
 end)())
-climb(306, "expert")
-assert(climb(511, "expert"), "the Extra wall's circle hold shows its guide")
-climb(613, "expert")
-climb(613, "average")
+for _, stage in ipairs { 306, 511, 613 } do
+  for _, skill in ipairs { "expert", "average" } do
+    local guided = climb(stage, skill)
+    if stage == 511 and skill == "expert" then assert(guided, "the Extra wall's circle hold shows its guide") end
+  end
+end
