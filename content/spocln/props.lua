@@ -1,6 +1,9 @@
 -- The climbing wall's objects: holds of each kind, the goal switch, the rails of moving holds and the computer
 -- climbers' icons. A hold's origin is the point a climber hangs from; its face looks along +z, which its layout
--- turns towards the camera, and the painted wall lies 0.015 behind it. The goal switch stands unturned and faces -x.
+-- turns towards the camera, and the painted wall lies 0.02 behind it. Its model is drawn as a camera looking along
+-- +z would see it, with the wall at +z, and turned round to face the other way. The goal switch stands unturned and
+-- faces -x.
+local clips = require "lib.clips"
 local geometry = require "spocln._geometry"
 local materials = require "lib.materials"
 local shapes = require "lib.shapes"
@@ -30,8 +33,11 @@ end
 
 local function node(shape, name, o)
   o = o or {}
-  return shape:node{ name = name or "Model", material = o.material, shadow = false, active = o.active }
+  return shape:node{ name = name or "Model", material = o.material, shadow = false, active = o.active, position = o.position }
 end
+
+--- A node of a hold's model, turned to face along +z.
+local function face(shape, name, o) return node(shape:rotate(0, 180, 0), name, o) end
 
 local FADING = "Materials/SpoclnFading"
 
@@ -40,30 +46,55 @@ local assets = {
 }
 
 -- Two-hand holds: saffron jugs, and the smaller coral crimps.
-assets["Prefabs/Objects/o_spocln_holdbig"] = hold("o_spocln_holdbig", { node(lump(0.05, C.saffron, { wide = 1.5 })) }, { direction = "X" })
-assets["Prefabs/Objects/o_spocln_holdsmall"] = hold("o_spocln_holdsmall", { node(lump(0.028, C.coral)) })
+assets["Prefabs/Objects/o_spocln_holdbig"] = hold("o_spocln_holdbig", { face(lump(0.05, C.saffron, { wide = 1.5 })) }, { direction = "X" })
+assets["Prefabs/Objects/o_spocln_holdsmall"] = hold("o_spocln_holdsmall", { face(lump(0.028, C.coral)) })
 -- The same two in a second set, plum and turf, for walls that mix them.
 assets["Prefabs/Objects/o_spocln_holdbig_y"] = hold("o_spocln_holdbig_y",
-  { node(lump(0.05, C.plum, { wide = 1.5 }) + shapes.quad{ size = { 0.03, 0.006 } }:move(0, 0.004, -0.009):color(C.saffron):unshaded()) },
+  { face(lump(0.05, C.plum, { wide = 1.5 }) + shapes.quad{ size = { 0.03, 0.006 } }:move(0, 0.002, -0.0145):color(C.saffron):unshaded()) },
   { direction = "X" })
-assets["Prefabs/Objects/o_spocln_holdsmall_y"] = hold("o_spocln_holdsmall_y", { node(lump(0.028, C.turf)) })
--- Holds that come and go: pale glassy ones whose "_Opacity" the code sets.
-assets["Prefabs/Objects/o_spocln_holdbig_b"] = hold("o_spocln_holdbig_b",
-  { node(lump(0.05, C.sky, { wide = 1.5 }), "Model", { material = FADING }) }, { direction = "X" })
-assets["Prefabs/Objects/o_spocln_holdsmall_b"] = hold("o_spocln_holdsmall_b",
-  { node(lump(0.028, C.mint), "Model", { material = FADING }) })
+assets["Prefabs/Objects/o_spocln_holdsmall_y"] = hold("o_spocln_holdsmall_y", { face(lump(0.028, C.turf)) })
+-- Holds that come and go, whose "_Opacity" the code sets: paper lumps, the brightest thing on the blue wall, in a
+-- ring of ink dashes that ticks round them like a clock's hand, so that they read as timed at a glance; as one
+-- fades, the wall shows through both.
+local RING_SECONDS, DASHES = 2.4, 10
+local ticking = clips.tracks{ seconds = RING_SECONDS, loop = true, nodes = {
+  Ring = { rotation = function(time) return { 0, 0, -360 * time / RING_SECONDS } end },
+} }
 
---- A small hold on a turning disc, with arrows that show which way the climber swings.
+local function dashed_ring(radius)
+  local dashes = {}
+  for i = 0, DASHES - 1 do
+    dashes[#dashes + 1] = shapes.quad{ size = { radius * 0.42, 0.0045 } }:rotate(0, 0, 90):move(radius, 0, 0)
+        :rotate(0, 0, i * 360 / DASHES)
+  end
+  -- Halfway to the wall, which the hold's scale brings nearer.
+  return shapes.merge(dashes):move(0, 0, BACK * 0.4):color(C.ink):unshaded()
+end
+
+local function fading_hold(name, size, radius, o)
+  local root = hold(name, {
+    face(lump(size, C.paper, o), "Model", { material = FADING }),
+    face(dashed_ring(radius), "Ring", { material = FADING, position = { 0, -size * 0.08, 0 } }),
+  }, o)
+  root.root.components[#root.root.components + 1] = { type = "ClipPlayer", m_Clip = ticking }
+  return root
+end
+
+assets["Prefabs/Objects/o_spocln_holdbig_b"] = fading_hold("o_spocln_holdbig_b", 0.05, 0.041, { wide = 1.5, direction = "X" })
+assets["Prefabs/Objects/o_spocln_holdsmall_b"] = fading_hold("o_spocln_holdsmall_b", 0.028, 0.023)
+
+--- A small hold on a turning disc, with arrows round its rim that show which way the climber swings.
 local function circle_hold(name, clockwise)
-  local arrow = shapes.polygon{ { -0.006, 0 }, { 0.006, 0 }, { 0, 0.01 } }
+  local arrow = shapes.polygon{ { -0.0055, 0 }, { 0.0055, 0 }, { 0, 0.011 } }
+      + shapes.quad{ size = { 0.0032, 0.012 } }:move(0, -0.006, 0)
   local arrows = {}
   for i = 0, 2 do
     local angle = i * 120
-    arrows[#arrows + 1] = arrow:rotate(0, 0, clockwise and -90 or 90):move(0.03, 0, 0):rotate(0, 0, angle)
+    arrows[#arrows + 1] = arrow:rotate(0, 0, clockwise and 180 or 0):move(0.03, 0, 0):rotate(0, 0, angle)
   end
   local disc = shapes.cylinder{ radius = 0.038, height = 0.006, segments = 16 }:rotate(90, 0, 0):move(0, 0, BACK - 0.004)
       :color(C.paper)
-  return hold(name, { node(disc + shapes.merge(arrows):move(0, 0, BACK - 0.008):color(C.ink):unshaded()
+  return hold(name, { face(disc + shapes.merge(arrows):move(0, 0, BACK - 0.008):color(C.ink):unshaded()
     + lump(0.026, C.teal)) })
 end
 
@@ -76,8 +107,8 @@ local function heart(color)
     { -0.009, 0.007 }, { -0.011, 0 } }:move(0, 0, -0.012):color(color):unshaded()
 end
 assets["Prefabs/Objects/o_spocln_holdrecovery"] = hold("o_spocln_holdrecovery", {
-  node(lump(0.045, C.mint) + heart(C.coral), "holdrecovery"),
-  node(lump(0.045, C.mist) + heart(C.slate), "holdrecovery2", { active = false }),
+  face(lump(0.045, C.mint) + heart(C.coral), "holdrecovery"),
+  face(lump(0.045, C.mist) + heart(C.slate), "holdrecovery2", { active = false }),
 })
 
 -- The goal: a big red switch plate across the top of the lane, and the time under it, clear of the banner above and
