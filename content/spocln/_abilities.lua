@@ -16,7 +16,7 @@ function abilities.character(jump, grip, stamina, reach, speed)
     AbilityJumpResistance = abilities.RESISTANCE,
     AbilityJumpGravity = abilities.GRAVITY,
     AbilityRotationAngle = math.floor(30 + reach * 0.35),
-    AbilityRotationSpeed = math.floor(170 + grip * 0.8),
+    AbilityRotationSpeed = math.floor(95 + grip * 0.4),
     AbilityJumpVelocitySpAction = abilities.SP.velocity,
     AbilityJumpAccSpAction = abilities.SP.acceleration,
     AbilityJumpAccTimerSpAction = abilities.SP.push,

@@ -103,7 +103,7 @@ local LAYOUTS = {
     { "circle_l", 0.32, 0.1 }, { "big", 0.34, -0.1 }, { "small_b", 0.3, 0.06, fade = { 0.3, 1.4, 0.9 } }, { "recovery", 0.32, -0.12 },
     { "circle_r", 0.3, 0.04 }, { "big_y", 0.34, 0.14 }, { "small", 0.3, -0.08 },
     { "big_b", 0.32, 0.1, fade = { 0.4, 1.8, 0.7, shown = true } }, { "small_y", 0.3, -0.1 }, { "big", 0.3, 0.08 }, { "big", 0.28, -0.04 },
-  }, extras = { { "flitvane", 2.3, 0.3, move = "line", to = { 0, -0.6 }, speed = 0.25 }, { "small", 3.6, 0.28 } } },
+  }, extras = { { "flitvane", 2.14, 0.3, move = "line", to = { 0, -0.6 }, speed = 0.25 }, { "small", 3.6, 0.28 } } },
   -- 4: a high wall with holds on rails, robots, and recovery holds to last the way.
   { wall = 2, steps = {
     { "big", 0.3, 0.1 }, { "small", 0.32, -0.1 }, { "big_y", 0.3, 0.12 }, { "small", 0.32, -0.08, move = "line", to = { 0, 0.14 }, speed = 0.16 },
@@ -113,7 +113,7 @@ local LAYOUTS = {
     { "big_b", 0.3, -0.1, fade = { 0.4, 1.6, 0.6, shown = true } }, { "big", 0.32, 0.1 }, { "small", 0.3, -0.06 }, { "circle_r", 0.32, 0.06 },
     { "big", 0.34, -0.08 }, { "small_y", 0.3, 0.1 }, { "big", 0.26, -0.02 },
   }, extras = {
-    { "flitvane", 2.6, -0.3, move = "line", to = { 0, 0.6 }, speed = 0.3 },
+    { "flitvane", 2.43, -0.3, move = "line", to = { 0, 0.6 }, speed = 0.3 },
     { "flitvane", 5.2, 0, move = "circle", to = { 0.2, 0.28 }, speed = 0.5 },
     { "small", 4.0, 0.28 },
   } },
@@ -128,7 +128,7 @@ local LAYOUTS = {
     { "recovery", 0.3, 0.12 }, { "small_y", 0.32, -0.1 }, { "circle_r", 0.3, 0.04 }, { "big", 0.34, -0.12 },
     { "small_b", 0.3, 0.08, fade = { 0.3, 1.4, 0.7 } }, { "big", 0.32, -0.06 }, { "small", 0.3, 0.1 }, { "big", 0.28, -0.02 },
   }, extras = {
-    { "flitvane", 2.4, 0.3, move = "line", to = { 0, -0.6 }, speed = 0.28 },
+    { "flitvane", 2.26, 0.3, move = "line", to = { 0, -0.6 }, speed = 0.28 },
     { "flitvane", 5.4, 0, move = "circle", to = { 0.22, 0.3 }, speed = 0.55 },
     { "flitvane", 8.2, -0.3, move = "line", to = { 0.3, 0.6 }, speed = 0.35 },
     { "small", 3.1, -0.27 }, { "big_y", 6.6, 0.27 },

@@ -11,8 +11,8 @@ end
 -- The debug title's computer climbers, by variation: those of the stages that climb each wall, and for the walls
 -- that no stage climbs yet, times between.
 local STAGE_TIMES = {
-  [0] = { 12000, 11000, 10000 }, [1] = { 14000, 12500, 11000 }, [2] = { 19000, 16000, 14000 }, [3] = { 17500, 15500, 13500 },
-  [4] = { 27000, 24000, 21000 }, [5] = { 36000, 32000, 28500 },
+  [0] = { 12000, 11000, 10000 }, [1] = { 14000, 12500, 11000 }, [2] = { 19000, 16000, 14000 }, [3] = { 22500, 17000, 14500 },
+  [4] = { 29000, 26000, 24000 }, [5] = { 36500, 35000, 33500 },
 }
 local COM_SCORE = {}
 for variation = 0, 19 do

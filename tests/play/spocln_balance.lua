@@ -10,7 +10,7 @@ local CASES = {
   { skill = "expert", walls = { [0] = { 0, 0 }, [2] = { 0, 0 }, [3] = { 0, 0 }, [5] = { 0, 0 } } },
 }
 --- An expert's time on each wall, in seconds.
-local RECORDS = { [0] = { 2.5, 6 }, [2] = { 8, 14 }, [3] = { 9, 15 }, [5] = { 20, 30 } }
+local RECORDS = { [0] = { 2.5, 6 }, [2] = { 8, 14 }, [3] = { 9, 15 }, [5] = { 22, 33 } }
 
 local function climb(variation, case)
   local user = flows.play_match{ sport = "Spocln", variation = variation, skill = case.skill }[1]

@@ -1,6 +1,7 @@
 -- Climbs the wall by touches: on a two-hand hold it picks the next hold, touches down, drags away from it and lets go;
--- on a circle hold it taps as the swing points at the next hold. The average climber is slower to start each pull,
--- aims less truly and takes nearer holds; the expert takes the highest hold in reach.
+-- on a circle hold it watches the swing for a moment and taps when it expects the swing to point at the next hold.
+-- The average climber is slower to start each pull, aims less truly, takes nearer holds and misjudges the moment of
+-- letting go by more; the expert takes the highest hold in reach.
 local touches = require "touches"
 
 local HOLD_BOTH, CIRCLE_LEFT, CIRCLE_RIGHT = 7, 5, 6
@@ -9,10 +10,15 @@ local CIRCLE_KINDS = { [4] = true, [5] = true }
 local PULL = 130
 local X, Y = 375, 520
 
+--- `look` is how long a swing is watched before the climber can time it, and `swing` the spread of the moment of
+--- letting go, both in seconds: an error in time, so that a quicker swing is harder to catch.
 local PLAY = {
-  average = { delay = { 0.3, 0.55 }, aim = 5, pull = 0.2, reach = 0.7, greedy = false, swing = 10 },
-  expert = { delay = { 0.06, 0.12 }, aim = 1.2, pull = 0.09, reach = 0.95, greedy = true, swing = 3 },
+  average = { delay = { 0.3, 0.55 }, aim = 5, pull = 0.2, reach = 0.7, greedy = false, look = 0.4, swing = 0.06 },
+  expert = { delay = { 0.06, 0.12 }, aim = 1.2, pull = 0.09, reach = 0.95, greedy = true, look = 0.2, swing = 0.015,
+    watches_robots = true },
 }
+--- How near a robot may come to the line of a leap, and the seconds of the leap that the expert looks ahead.
+local ROBOT_CLEARANCE, LEAP_SECONDS = 0.1, 0.4
 
 local function climber() return inspect("SpoclnPlayer") end
 
@@ -31,7 +37,7 @@ local function choices(p, play, circle)
       if kind == RECOVERY and p.m_Stamina < p.m_StaminaMax * 0.45 then score = score + 0.3 end
       if not play.greedy then score = -distance end
       if kind == GOAL then score = 100 end
-      list[#list + 1] = { angle = angle, score = score, kind = kind }
+      list[#list + 1] = { angle = angle, score = score, kind = kind, dy = dy, dz = dz }
     end
   end
   table.sort(list, function(a, b) return a.score > b.score end)
@@ -44,31 +50,76 @@ local function pull_towards(angle, play)
   touches.drag({ { X, Y }, { X + dx, Y + dy } }, { seconds = play.pull })
 end
 
+--- The robots that are out, each with where it is and how far it moves in a tick, sampled over `ticks` ticks. Every
+--- robot patrols, and one that has burst stands still where it was hidden.
+local function robots(ticks)
+  local function where()
+    local found = {}
+    for index, robot in ipairs(inspect_all "SpoclnFlitvane" or {}) do
+      found[index] = { robot.position.y or robot.position[2], robot.position.z or robot.position[3] }
+    end
+    return found
+  end
+  local before = where()
+  step(ticks)
+  local list = {}
+  for index, now in ipairs(where()) do
+    local was = before[index] or now
+    local vy, vz = (now[1] - was[1]) / ticks, (now[2] - was[2]) / ticks
+    if vy ~= 0 or vz ~= 0 then list[#list + 1] = { y = now[1], z = now[2], vy = vy, vz = vz } end
+  end
+  return list
+end
+
+--- Whether a robot, as it moves now, comes near the line from the hold point to `best` during the leap.
+local function robot_in_the_way(p, best)
+  for _, robot in ipairs(robots(2)) do
+    for tick = 0, LEAP_SECONDS * 60, 3 do
+      local f = math.min(1, tick / (LEAP_SECONDS * 60) * 1.5)
+      local y, z = p.m_HoldPointY + best.dy * f, p.m_HoldPointZ + best.dz * f
+      local ry, rz = robot.y + robot.vy * tick, robot.z + robot.vz * tick
+      if (ry - y) ^ 2 + (rz - z) ^ 2 < ROBOT_CLEARANCE ^ 2 then return true end
+    end
+  end
+  return false
+end
+
 local function leap_from_two_hands(p, play)
   wait(touches.between(play.delay))
   p = climber()
   if not p or p.m_CurrentState ~= HOLD_BOTH then return end
   local best = choices(p, play, false)[1]
+  -- Either climber waits a little while the next hold has faded away; the expert also waits while a robot is about to
+  -- cross the leap.
+  for _ = 1, 40 do
+    local waiting = not best or (play.watches_robots and robot_in_the_way(p, best))
+    if not waiting then break end
+    if not best then step(2) end
+    p = climber()
+    if not p or p.m_CurrentState ~= HOLD_BOTH then return end
+    best = choices(p, play, false)[1]
+  end
   pull_towards(best and best.angle or 90, play)
 end
 
---- The swing turns the angle down on a left circle and up on a right one, at a known speed: tap a tick early.
+local function on_circle(p) return p and (p.m_CurrentState == CIRCLE_LEFT or p.m_CurrentState == CIRCLE_RIGHT) end
+
+--- The swing turns the angle down on a left circle and up on a right one, at a known speed. A tap lets go two ticks
+--- after it begins.
 local function leap_from_circle(p, play)
   local best = choices(p, play, true)[1]
   local wanted = best and best.angle or 90
-  local per_tick = p.m_CircleTurnSpeed / 60 * (p.m_CurrentState == CIRCLE_LEFT and -1 or 1)
-  local tolerance = math.max(math.abs(per_tick), play.swing)
-  for _ = 1, 60 * 8 do
-    p = climber()
-    if not p or (p.m_CurrentState ~= CIRCLE_LEFT and p.m_CurrentState ~= CIRCLE_RIGHT) then return end
-    local next_angle = (p.m_HoldAngle + per_tick * 2) % 360
-    local off = math.abs((next_angle - wanted + 180) % 360 - 180)
-    if off <= tolerance then
-      touches.hold(X, Y, 0)
-      return
-    end
+  local turn = p.m_CircleTurnSpeed * (p.m_CurrentState == CIRCLE_LEFT and -1 or 1)
+  wait(play.look)
+  p = climber()
+  if not on_circle(p) then return end
+  local ahead = ((wanted - p.m_HoldAngle) * (turn < 0 and -1 or 1)) % 360
+  local seconds = ahead / math.abs(turn) + touches.bell() * play.swing
+  for _ = 1, math.floor(seconds * 60 + 0.5) - 2 do
+    if not on_circle(climber()) then return end
     step()
   end
+  if on_circle(climber()) then touches.hold(X, Y, 0) end
 end
 
 return function(skill, match)
