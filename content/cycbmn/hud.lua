@@ -27,8 +27,7 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     start_signal(),
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 300 }, active = false },
     hud.combo { "Combo", anchor = "right", at = { -16, 180 }, active = false },
-    hud.gauge { "RingGauge", color = "saffron", anchor = "bottom_left", at = { 190, 110 }, size = { 260, 30 },
-      ui.icon { "Ring", sprite = "ring", size = 48, anchor = "left", at = { -34, 0 } } },
+    hud.gauge { "RingGauge", color = "saffron", mark = "ring", anchor = "bottom_left", at = { 190, 110 }, size = { 260, 30 } },
     hud.special_button { "RingDash", class = "UISportsCycbmnRingDashButton", anchor = "bottom_right", at = { -110, 110 } },
   }, {
     hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },

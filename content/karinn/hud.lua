@@ -27,8 +27,7 @@ local function pad()
 end
 
 local function sp_gauge(name, anchor, at, color)
-  return hud.gauge { name, color = color, anchor = anchor, at = at, size = { 200, 26 }, active = false,
-    ui.icon { "Mark", sprite = "star", size = 38, anchor = "left", at = { -24, 0 } } }
+  return hud.gauge { name, color = color, mark = "star", anchor = anchor, at = at, size = { 200, 26 }, active = false }
 end
 
 local layout = hud.layout({ "UILayoutKarinn", items = { "KarinnStart", "KarinnFinish", "Win", "Lose" },

@@ -13,11 +13,16 @@ local OPENING_SECONDS = 2
 --- How far below its place a layout's foot waits during the opening, in canvas units: more than the tallest foot.
 local FOOT_DROP = 260
 
---- An element of `class`: the caller's placement laid over the part's own options.
+--- An element of `class`: the caller's placement laid over the part's own options. A part makes its own children,
+--- so a child given to it is an error rather than dropped: what a part may show besides is one of its options.
 local function part(class, props, own)
   local merged = ui.with(own, { name = node.name(props) or class, class = class, controller = own.controller or {}, pauses = true })
   for key, value in pairs(props) do
-    if type(key) == "string" then merged[key] = value end
+    if type(key) == "string" then
+      merged[key] = value
+    elseif key ~= 1 or type(value) ~= "string" then
+      error(("%s %s: a part takes no children; use its options"):format(class, merged.name), 3)
+    end
   end
   return ui.element(merged)
 end
