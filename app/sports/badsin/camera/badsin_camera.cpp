@@ -23,13 +23,12 @@ Ref<GameObject> PlayerObject(int index) {
     return work->player[size_t(index)]->gameObject();
 }
 
-/// The shots are framed for a player of the lead's height; for a taller one, such as a boss, a shot looks as much
-/// higher and wider as it is taller, from where it stands, so that its head and hat stay in the picture.
-float FramingScale(int index) {
+/// The height of the player at `index`, in world units; the lead's when there is none yet.
+float PlayerHeight(int index) {
     const Ref<BadsinWork> work = BadsinWork::instance();
-    if (!work || size_t(index) >= work->player.size() || !work->player[size_t(index)]) return 1;
-    const float lead = CharacterHeight::Get(CharacterAlias::Id::Tavrin);
-    return std::max(1.0f, work->player[size_t(index)]->height() / lead);
+    if (!work || size_t(index) >= work->player.size() || !work->player[size_t(index)])
+        return CharacterHeight::Get(CharacterAlias::Id::Tavrin);
+    return work->player[size_t(index)]->height();
 }
 
 }  // namespace
@@ -39,13 +38,13 @@ void BadsinCameraFollow::Setup(int playerIndex, Section section) {
     m_Section = section;
 }
 
-void BadsinCameraFollow::ApplySection(const P::CameraBase& section, float scale) {
+void BadsinCameraFollow::ApplySection(const P::CameraBase& section) {
     m_BaseFrontDistance = section.FrontDistance;
     m_BaseBackDistance = section.BackDistance;
-    m_BaseAtOffset = section.AtOffset * scale;
-    m_BasePositionOffset = section.PositionOffset * scale;
+    m_BaseAtOffset = section.AtOffset;
+    m_BasePositionOffset = section.PositionOffset;
     m_BasePositionAngle = section.PositionAngle;
-    m_BaseFovy = glm::degrees(2 * std::atan(std::tan(glm::radians(section.Fovy) / 2) * scale));
+    m_BaseFovy = section.Fovy;
     m_BaseNearClip = section.NearClip;
     m_BaseFarClip = section.FarClip;
 }
@@ -54,7 +53,8 @@ void BadsinCameraFollow::PreSetupParameter() {
     const Ref<BadsinWork> work = BadsinWork::instance();
     if (!work || !work->parameter || !m_Section) return;
     m_BaseTargetObject = PlayerObject(m_PlayerIndex);
-    ApplySection(m_Section(*work->parameter), FramingScale(m_PlayerIndex));
+    ApplySection(m_Section(*work->parameter));
+    FrameForHeight(PlayerHeight(m_PlayerIndex));
 }
 
 void BadsinCameraPlay::Calculate(float& distance, Vec3& at) const {

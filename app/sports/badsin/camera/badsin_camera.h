@@ -31,8 +31,7 @@ public:
 
 protected:
     void PreSetupParameter() override;
-    /// `scale` raises the shot's offsets and widens its view, for a tall player.
-    void ApplySection(const BadsinParameter::CameraBase& section, float scale = 1);
+    void ApplySection(const BadsinParameter::CameraBase& section);
 
     int m_PlayerIndex = 0;
     Section m_Section = nullptr;

@@ -1,5 +1,6 @@
 #include "app/sports/common/camera/camera_kinds.h"
 
+#include "app/sports/common/character/character_constants.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -70,6 +71,15 @@ CameraFollowObject::Framing CameraFollowObject::Frame(Vec3 position, Quat rotati
         .at = position + ahead * (VEC3_FORWARD * record.FrontDistance + record.AtOffset),
         .position = position + behind * (VEC3_FORWARD * record.BackDistance + record.PositionOffset * Vec3(-1, 1, -1)),
     };
+}
+
+void CameraFollowObject::FrameForHeight(float height) {
+    // The shot looks as much higher and as much wider: its camera keeps its distance, which keeps it clear of the
+    // venue round it.
+    const float scale = std::max(1.0f, height / CharacterHeight::Get(CharacterAlias::Id::Tavrin));
+    m_BaseAtOffset *= scale;
+    m_BasePositionOffset *= scale;
+    m_BaseFovy = glm::degrees(2 * std::atan(std::tan(glm::radians(m_BaseFovy) / 2) * scale));
 }
 
 CameraRecord CameraFollowObject::current() const {

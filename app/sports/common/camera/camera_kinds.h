@@ -107,6 +107,10 @@ protected:
         m_BaseNearClip = record.nearClip;
         m_BaseFarClip = record.farClip;
     }
+    /// The shots are framed for a player of the lead's height; for a player `height` world units tall that is taller,
+    /// such as a boss, the shot looks as much higher and wider, from where the player stands, so that its head and hat
+    /// stay in the picture. Call it after the lens is taken.
+    void FrameForHeight(float height);
 
     /// When set, it gives the position and rotation below.
     Ref<GameObject> m_BaseTargetObject;

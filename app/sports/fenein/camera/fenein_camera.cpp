@@ -55,6 +55,15 @@ Vec3 TargetOf(FeneinCameraTarget target) {
     return Vec3(0);
 }
 
+/// The height of the fencer that a shot of one looks at, in world units; nothing for the other shots.
+std::optional<float> HeightOf(FeneinCameraTarget target) {
+    const auto work = FeneinWork::instance();
+    if (!work) return std::nullopt;
+    if (target == FeneinCameraTarget::User && work->user()) return work->user()->height();
+    if (target == FeneinCameraTarget::Com && work->com()) return work->com()->height();
+    return std::nullopt;
+}
+
 /// How far apart the fencers stand within the record's span: the distance past its minimum, and the span.
 std::pair<float, float> Spread(const FeneinParameter::FeneinCameraPlayParameter& record) {
     const float d = std::clamp(std::abs(UserX() - ComX()), record.minBetweenDistance, record.maxBetweenDistance);
@@ -84,6 +93,7 @@ void FeneinCameraFixed<Base>::SetupFixed(const FeneinParameter::FeneinCameraPerf
     this->m_BaseTargetRotation = record.targetRotation * m_OffsetRotation;
     this->m_BaseBackDistance = record.backDistance;
     this->ApplyLens(record);
+    if (const auto height = HeightOf(target)) this->FrameForHeight(*height);
     if constexpr (std::is_base_of_v<FeneinBlurCamera, Base>) Base::PreSetupParameter();
 }
 

@@ -28,7 +28,7 @@ enum class FeneinCameraType {
 enum class FeneinCameraTarget { Origin, User, Com, Middle, MiddleOnPiste, LatestHit };
 
 /// A production shot placed by its tuning record about its target, turned a half turn so that the record's angles
-/// read from the fencers' side.
+/// read from the fencers' side; a shot of one fencer is framed for that fencer's height.
 template <class Base>
 class FeneinCameraFixed : public Base {
 protected:

@@ -42,6 +42,14 @@ Vec3 TargetOf(FixedTarget target) {
     return (PlayerPosition(0) + PlayerPosition(1)) * 0.5f;
 }
 
+/// The fighter that a shot of one looks at; empty for the midpoint's shots and before the fighters are made.
+Ref<Player::KarinnPlayer> PlayerOf(FixedTarget target) {
+    const KarinnWork& work = KarinnWork::instance();
+    const size_t index = target == FixedTarget::Player1 ? 0 : 1;
+    if (target == FixedTarget::Middle || index >= work.players.size()) return {};
+    return work.players[index];
+}
+
 /// Takes up a pending shake.
 void TakeShake(CameraFollowObject& camera) {
     KarinnWork& work = KarinnWork::instance();
@@ -57,18 +65,19 @@ void TakeShake(CameraFollowObject& camera) {
 void KarinnCameraFixedPoint::PreSetupParameter() {
     const Parameters::KarinnCameraFollowParameter& p = GetParameter();
     m_BaseTargetObject = nullptr;
-    m_BaseTargetPosition = GetPosition();
+    m_BaseTargetPosition = TargetOf(target());
     m_BaseTargetRotation = p.targetRotation;
     m_BaseBackDistance = p.backDistance;
     ApplyLens(p);
+    if (const Ref<Player::KarinnPlayer> player = PlayerOf(target())) FrameForHeight(player->height());
 }
 
 #define KARINN_FIXED_SETUP(Name, Record, Target)                                \
     const Parameters::KarinnCameraFollowParameter& Name::GetParameter() const { \
         return Parameter().Record;                                              \
     }                                                                           \
-    Vec3 Name::GetPosition() const {                                            \
-        return TargetOf(FixedTarget::Target);                                   \
+    FixedTarget Name::target() const {                                          \
+        return FixedTarget::Target;                                             \
     }
 
 KARINN_FIXED_SETUP(KarinnCameraStart1, cameraStart1Parameter, Middle)

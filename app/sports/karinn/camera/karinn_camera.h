@@ -5,22 +5,23 @@
 
 namespace App::Sports::Karinn::Camera {
 
-/// A shot with a constant framing of one point, straight from its tuning record.
+/// Where the fixed shots look: the fighters' midpoint, or one of them.
+enum class FixedTarget { Middle, Player1, Player2 };
+
+/// A shot with a constant framing of one point, straight from its tuning record; a shot of one fighter is framed for
+/// that fighter's height.
 class KarinnCameraFixedPoint : public CameraFollowObject {
     REFLECT(KarinnCameraFixedPoint, CameraFollowObject)
 
 protected:
     virtual const Parameters::KarinnCameraFollowParameter& GetParameter() const = 0;
     /// The point it follows.
-    virtual Vec3 GetPosition() const = 0;
+    virtual FixedTarget target() const = 0;
 
 private:
     void Initialize() override { PreSetupParameter(); }
     void PreSetupParameter() override;
 };
-
-/// Where the fixed shots look: the fighters' midpoint, or one of them.
-enum class FixedTarget { Middle, Player1, Player2 };
 
 #define KARINN_FIXED_CAMERA(Name)                                                     \
     class Name : public KarinnCameraFixedPoint {                                      \
@@ -28,7 +29,7 @@ enum class FixedTarget { Middle, Player1, Player2 };
                                                                                       \
     protected:                                                                        \
         const Parameters::KarinnCameraFollowParameter& GetParameter() const override; \
-        Vec3 GetPosition() const override;                                            \
+        FixedTarget target() const override;                                          \
     };
 
 KARINN_FIXED_CAMERA(KarinnCameraStart1)
