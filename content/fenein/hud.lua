@@ -1,6 +1,6 @@
--- The fencing HUD: the scoreboard with both faces at the top, the rank scores under it, the combo of touches, a
--- skill notice over each side, the two action gauges in four segments at the bottom (the user's left, the
--- opponent's right), and the SP button in the bottom right corner. The referee's calls play among the announcements.
+-- The fencing HUD: the scoreboard with both faces at the top, the rank scores under it, the combo of touches and a
+-- skill notice for each side on the piste below the fencers, the two action gauges in four segments (the user's at
+-- the bottom left, the opponent's at the top right), and the SP button in the bottom right corner. The referee's calls play among the announcements.
 local hud = require "lib.hud"
 local ui = require "lib.ui"
 
@@ -29,9 +29,11 @@ local layout = hud.layout({ "UILayoutFenein", items = { "Allez", "Halte", "Win",
       m_OwnActionGuage = "OwnGauge", m_OpponentActionGauge = "RivalGauge", m_AnnounceScore = "Announces/PointBoard",
     },
     components = { { type = "CanvasGroup" } },
-    hud.combo { "Combo", anchor = "top_right", at = { -20, -240 }, active = false },
-    hud.skill_notice { "NoticeUser", anchor = "left", at = { 170, 120 } },
-    hud.skill_notice { "NoticeRival", anchor = "right", at = { -170, 120 } },
+    -- The close shots of a touch fill the middle of the screen with both fencers, hats and all: the combo and the
+    -- notices stand on the piste below their feet.
+    hud.combo { "Combo", anchor = "bottom_right", at = { -20, 238 }, active = false },
+    hud.skill_notice { "NoticeUser", anchor = "bottom_left", at = { 30, 354 } },
+    hud.skill_notice { "NoticeRival", anchor = "bottom_right", at = { -30, 354 } },
     action_gauge("OwnGauge", "bottom_left", { 30, 70 }, "saffron"),
     action_gauge("RivalGauge", "top_right", { -30, -150 }, "mint"),
     hud.special_button { "Sp", icon = "star", anchor = "bottom_right", at = { -36, 48 } },

@@ -1,6 +1,6 @@
 -- The karate HUD: the scoreboard of both faces and the points gauge at the top, the rank scores under them, each
--- fighter's SP gauge on its own side, the skill notices over each side, the combo and the acquired points, and the
--- four fighting buttons along the bottom: throw, punch and kick, and the SP button at the right. The buttons strike
+-- fighter's SP gauge on its own side over the buttons, the skill notices, the combo and the acquired points below
+-- the fighters' feet, and the four fighting buttons along the bottom: throw, punch and kick, and the SP button at the right. The buttons strike
 -- as they are let go; held, the punch and the kick charge. They are no part of the UI for the pointer-over-UI test,
 -- so that the bout reads the finger on them.
 local hud = require "lib.hud"
@@ -40,18 +40,21 @@ local layout = hud.layout({ "UILayoutKarinn", items = { "KarinnStart", "KarinnFi
         m_KickNotifier = "Pad/Kick", m_PunchNotifier = "Pad/Punch", m_SpNotifier = "Pad/SpSlot/Sp",
         m_ThrowNotifier = "Pad/Throw" },
     },
-    hud.combo { "Combo", anchor = "right", at = { -30, 160 }, active = false },
-    hud.acquired_score { "Acquired", anchor = "left", at = { 150, 260 } },
-    hud.skill_notice { "NoticeUser", anchor = "left", at = { 170, 60 } },
-    hud.skill_notice { "NoticeRival", anchor = "right", at = { -170, 60 } },
-    sp_gauge("SpGaugeUser", "bottom_left", { 60, 280 }, "saffron"),
-    sp_gauge("SpGaugeRival", "top_right", { -40, -250 }, "coral"),
+    -- The close shots fill the middle of the screen with both fighters, a tall hat reaching nearly to the score
+    -- gauge: what the bout announces stands in the band between their feet and the buttons.
+    hud.combo { "Combo", anchor = "bottom_right", at = { -24, 262 }, active = false },
+    hud.acquired_score { "Acquired", anchor = "bottom_left", at = { 40, 258 } },
+    hud.skill_notice { "NoticeUser", anchor = "bottom_left", at = { 24, 378 } },
+    hud.skill_notice { "NoticeRival", anchor = "bottom_right", at = { -24, 378 } },
+    sp_gauge("SpGaugeUser", "bottom_left", { 40, 228 }, "saffron"),
+    sp_gauge("SpGaugeRival", "bottom_right", { -40, 228 }, "coral"),
     pad(),
   }, {
-    hud.scoreboard { "Scoreboard", anchor = "top", at = { 0, -70 } },
-    hud.score_gauge { "ScoreGauge", anchor = "top", at = { 0, -140 } },
-    hud.rank_score { "RankScore", anchor = "top_left", at = { 20, -190 } },
-    hud.rank_score { "RivalRankScore", anchor = "top_left", at = { 20, -246 }, active = false },
+    -- Close to the top, so that a tall hat in the close shots and in the winner's leap stays under the rank score.
+    hud.scoreboard { "Scoreboard", anchor = "top", at = { 0, -56 } },
+    hud.score_gauge { "ScoreGauge", anchor = "top", at = { 0, -126 } },
+    hud.rank_score { "RankScore", anchor = "top_left", at = { 20, -156 } },
+    hud.rank_score { "RivalRankScore", anchor = "top_left", at = { 20, -212 }, active = false },
   })
 
 ASSETS = ui.templates("Prefabs/UI/Sports/Layout", { layout })

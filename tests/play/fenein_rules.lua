@@ -2,7 +2,8 @@
 -- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; of two lunges
 -- that meet, the one begun first scores whoever the fencers are; a held guard turns lunges away while its gauge
 -- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
--- steps in with the step attack; then Extra, each kind of boss, a letter and restarts from the pause menu.
+-- steps in with the step attack; the HUD's texts keep clear of the fencers' heads; then Extra, each kind of boss, a
+-- letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
@@ -156,6 +157,11 @@ for _ = 1, 60 * 30 do
   end
 end
 assert(stepped, "the SP button starts the step attack")
+
+-- The HUD's texts keep clear of both fencers' heads in every shot of a bout, the close shots of a touch too, between
+-- the tallest of the fencers.
+flows.play_match { sport = "Fenein", character = GRAVON, opponent = GRAVON, com_level = 60, skill = "expert",
+  watch = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" }) }
 
 event_checks.play_variants {
   sport = "Fenein",

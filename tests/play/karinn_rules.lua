@@ -1,6 +1,7 @@
 -- Karate a rule at a time: a touch skips the bows, and the bout is playable three seconds later; a charged kick
 -- lands as the charged blow; a throw cannot be guarded; every character's special lets go once its gauge is full;
--- then each kind of boss, a letter and restarts from the pause menu.
+-- the HUD's texts keep clear of the fighters' heads; then each kind of boss, a letter and restarts from the pause
+-- menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local touches = require "touches"
@@ -58,6 +59,12 @@ for _ = 1, 3 do
 end
 assert(throws == 1, "a grab in reach throws")
 assert(#faults() == 0, "the bout reports no fault")
+
+-- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat
+-- among the fighters too: the great clock's keeper against himself.
+local MORDAX = 4
+flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_level = 60, skill = "expert",
+  watch = event_checks.watch_heads_clear("KarinnPlayer", "UILayoutKarinn", { "Announces" }) }
 
 
 event_checks.play_variants {

@@ -94,4 +94,87 @@ function event_checks.play_variants(options)
   end
 end
 
+local HEAD_BONE = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head"
+
+--- The screen boxes `{left, right, bottom, top}` of the head of the figure at `path`, hat and all: from the head's
+--- bone up to the figure's full height (its capsule's), measured along its own upright as the camera sees it and no
+--- higher than what is drawn of it, leaning as the head leans. The head and a brim are as wide as three faces' rise
+--- over the head's bone (half a head); a tall hat above them narrows to two. Empty while the figure is not in the
+--- picture or not upright.
+function event_checks.head_boxes(path)
+  local root, head, face = node(path), node(path .. HEAD_BONE), node(path .. HEAD_BONE .. "/Face")
+  local capsule = inspect("CapsuleCollider", path .. "/Capsule")
+  if not (root and head and face and capsule and root.x and head.x) then return {} end
+  -- A figure thrown or lying down has no upright to measure along: its face does not stand over its head's bone.
+  local height, up = capsule.m_Height * root.scale.y, face.position.y - head.position.y
+  local neck = math.sqrt((face.position.x - head.position.x) ^ 2 + up ^ 2 + (face.position.z - head.position.z) ^ 2)
+  local rise = head.position.y - root.position.y
+  if up < 0.7 * neck or rise < 0.4 * height then return {} end
+  local per_unit = (head.y - root.y) / rise
+  -- The figure's drawn box bounds the hat of one that bends.
+  local drawn = screen_box(path)
+  local top = head.y + (root.position.y + height - head.position.y) * per_unit
+  if drawn then top = math.min(top, drawn.y + drawn.h / 2) end
+  local across, along = face.x - head.x, face.y - head.y
+  local face_rise = math.sqrt(across ^ 2 + along ^ 2)
+  local lean_x, lean_y = across / face_rise, along / face_rise
+  --- The box of the stretch from `from` to `to` along the head's upright, `half` to either side.
+  local function stretch(from, to, half)
+    local x1, y1, x2, y2 = head.x + lean_x * from, head.y + lean_y * from, head.x + lean_x * to, head.y + lean_y * to
+    return { left = math.min(x1, x2) - half, right = math.max(x1, x2) + half, bottom = math.min(y1, y2),
+      top = math.max(y1, y2) }
+  end
+  local reach, brim = top - head.y, 3 * face_rise
+  local boxes = { stretch(0, math.max(math.min(reach, brim), face_rise), 1.6 * face_rise) }
+  if reach > brim then boxes[2] = stretch(brim, reach, face_rise) end
+  return boxes
+end
+
+--- How far a label's box may reach into a head's before it counts as lying over it, in logical pixels: the boxes
+--- are drawn round the head and its hat, and a label's round the glyphs' full height.
+local TOUCHING = 4
+
+--- The labels with text under `root` that lie over a head of the figures of class `figure`, as `{label, figure}`
+--- pairs; labels under a node named in `except` (such as the announcements, which play over the action on purpose)
+--- do not count.
+function event_checks.labels_over_heads(figure, root, except)
+  local heads, found = {}, {}
+  for _, each in ipairs(inspect_all(figure) or {}) do
+    for _, box in ipairs(event_checks.head_boxes(each.path)) do heads[#heads + 1] = { box = box, path = each.path } end
+  end
+  for _, entry in ipairs(ui()) do
+    local counts = entry.text ~= "" and entry.path:find(root, 1, true)
+    for _, name in ipairs(except or {}) do counts = counts and not entry.path:find("/" .. name .. "/", 1, true) end
+    for _, head in ipairs(counts and heads or {}) do
+      local box, half_w, half_h = head.box, entry.w / 2 - TOUCHING, entry.h / 2 - TOUCHING
+      if entry.x - half_w < box.right and box.left < entry.x + half_w and entry.y - half_h < box.top
+          and box.bottom < entry.y + half_h then
+        found[#found + 1] = { label = entry, figure = head.path }
+      end
+    end
+  end
+  return found
+end
+
+--- A `watch` for a match that fails when a text of the HUD under `root` covers a player's head in the shot of the
+--- moment, looked at every third tick; `except` as for `labels_over_heads`. A text must lie there at two looks in a
+--- row: the HUD that shows as a dissolve to the next shot begins lies over the last frame of the one before.
+function event_checks.watch_heads_clear(figure, root, except)
+  local ticks, before = 0, {}
+  return function()
+    ticks = ticks + 1
+    if ticks % 3 ~= 0 then return end
+    local now = {}
+    for _, over in ipairs(event_checks.labels_over_heads(figure, root, except)) do
+      local label, key = over.label, over.label.path .. " " .. over.figure
+      now[key] = true
+      if before[key] then
+        error(("%q (%s) lies over the head of %s, at x %.0f, y %.0f, tick %d"):format(label.text, label.path,
+          over.figure, label.x, label.y, ticks), 0)
+      end
+    end
+    before = now
+  end
+end
+
 return event_checks
