@@ -36,7 +36,10 @@ local function slow_frame()
     edge("top", { 760, 36 }), edge("bottom", { 760, 36 }), edge("left", { 36, 1400 }), edge("right", { 36, 1400 }) }
 end
 
+-- The rival's entrance fills the screen with the rival, a tall one's crown near its top: the chain's panel stands
+-- under the rival's feet instead.
 local layout = hud.layout({ "UILayoutBadsin", items = { "Start", "Finish", "ServiceOver", "Win", "Lose" },
+    opening = { anchor = "bottom", height = 308 },
     controller = {
       m_CanvasGroupScoreboard = "Top/ScoreboardGroup", m_CanvasGroupBoostDashGauge = "BoostGaugeGroup",
       m_Scoreboard = "Top/ScoreboardGroup/Scoreboard", m_RankScore = { "Top/RankScore", "Top/RivalRankScore" },

@@ -331,7 +331,8 @@ function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISpor
 --- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
 --- which the opening panels last for, from `drop` units above their places (enough to hide a bar one row high), and
 --- `foot` children rise in from below the screen at the same moment. `announce_at` moves the announcements from the
---- height at which their templates put them.
+--- height at which their templates put them. The opening panels fill the screen, or the placement `opening`: a
+--- letter's cards keep to its foot and a chain's panel hangs from its top.
 function hud.layout(props, top, foot)
   local announces, drop = {}, props.drop or 180
   for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
@@ -344,7 +345,8 @@ function hud.layout(props, top, foot)
   return ui.element { node.name(props), pauses = true, components = props.components,
     controller = ui.with({ m_NodeAnnounces = "Announces", m_Announces = props.items, m_OpeningInfoNode = "OpeningInfo" }, props.controller),
     open = open, close = close,
-    ui.node { "Top", top }, foot and ui.node { "Foot", foot } or {}, node.children(props), ui.node { "OpeningInfo" },
+    ui.node { "Top", top }, foot and ui.node { "Foot", foot } or {}, node.children(props),
+    ui.node(ui.with({ "OpeningInfo" }, props.opening or { fill = true })),
     ui.node { "Announces", at = props.announce_at, announces } }
 end
 

@@ -9,8 +9,13 @@ local PARTS = "Prefabs/UI/Sports/Parts"
 --- These panels are shown, not opened, so they come in by themselves.
 local function arrives(x, y) return { tween.move { from = { x, y }, time = 0.45, ease = "snap", auto = true, pauses = true } } end
 
+--- Half the canvas's height: the panels were laid out from the middle of the screen.
+local MIDDLE = 568
+
+--- A card whose middle stands `y` over the middle of the screen when the layout's opening node fills it; the cards keep
+--- to the node's foot.
 local function entrant(name, color, x, y, from)
-  return ui.node { name, size = { 480, 116 }, at = { x, y },
+  return ui.node { name, size = { 480, 116 }, anchor = "bottom", at = { x, MIDDLE + y - 58 },
     ui.card { layout = "free", color = color, fill = true, tweens = arrives(from, 0),
       ui.nested { "Badge", template = "UICommonIconProfile", size = 88, anchor = "left", at = { 14, 3 } },
       ui.label { "Title", text = "", style = "caption", anchor = "left", at = { 116, 25 }, width = 270 },
@@ -24,10 +29,12 @@ local assets = ui.templates(PARTS, {
       m_ImagePlayerNationalFlag = "Player/Card/Flag", m_TextEnemyName = "Enemy/Card/Name", m_TextEnemyTitleName = "Enemy/Card/Title",
       m_EnemyBadge = "Enemy/Card/Badge", m_ImageEnemyNationalFlag = "Enemy/Card/Flag", m_NationalFlagsSetting = "ScriptableObjects/NationalFlags" },
     entrant("Player", "paper", -56, 420, -600), entrant("Enemy", "cream", 56, 256, 600),
-    ui.icon { "Versus", sprite = "versus", size = 92, at = { 0, 340 }, tweens = { tween.pulse { pauses = true } } } },
+    ui.icon { "Versus", sprite = "versus", size = 92, anchor = "bottom", at = { 0, MIDDLE + 340 - 46 },
+      tweens = { tween.pulse { pauses = true } } } },
 
   ui.element { "UISportsConsecutiveBattleInfo", controller = {}, view = { m_TextTitle = "Title", m_TextMain = "Main" },
-    ui.node { "Place", size = { 540, 170 }, at = { 0, 370 },
+    -- It hangs from the top of the layout's opening node, which an event may lower to keep it off a tall rival.
+    ui.node { "Place", size = { 540, 170 }, anchor = "top", at = { 0, 370 - MIDDLE + 85 },
       ui.panel { layout = "free", color = "plum", fill = true, tweens = arrives(0, 300),
         ui.label { "Title", text = "", style = "strong", color = "paper", anchor = "top", at = { 0, -20 }, inset = 24 },
         ui.label { "Main", text = "", style = "title", anchor = "bottom", at = { 0, 24 }, inset = 24 } } } },

@@ -2,9 +2,10 @@
 -- serve's view and a rally's; a touch skips the rival's entrance; a click within one tick serves, and a second quick
 -- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
 -- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
--- from the SP button plays it; then each kind of boss, a letter and restarts from the pause menu.
+-- from the SP button plays it; the chain's panel stays clear of the boss's crown; then each kind of boss, a letter and
+-- restarts from the pause menu.
 local event_checks = require "event_checks"
-local flows, matches = require "flows", require "matches"
+local flows, matches, results = require "flows", require "matches", require "results"
 
 local X, Y = 375, 400
 --- Each character's special smash, by its slot in the sport: homing, boomerang, rising, teleport, zigzag, homing.
@@ -146,6 +147,22 @@ for slot, kind in pairs(SPECIALS) do
     end }
   assert(seen, ("character %d never flies its special smash %d"):format(slot, kind))
 end
+
+-- The chain that ends at the lighthouse keeper's match: its panel stays clear of his lamp crown through his entrance.
+local LAST_OF_CHAIN = 713
+results.enter(LAST_OF_CHAIN)
+results.start_match()
+for _ = 1, 2 do
+  assert(matches.finish("expert")[1].rank == 0, "the expert wins the chain's first matches")
+  results.leave()
+end
+local watch, shown = event_checks.watch_heads_clear("BadsinPlayer", "UISportsConsecutiveBattleInfo"), 0
+wait_for(function()
+  watch()
+  if flows.find_text "Final match 3/3" then shown = shown + 1 end
+  return shown > 0 and not flows.find_text "Final match 3/3"
+end, 30, "the chain's panel through the entrance")
+matches.retire()
 
 event_checks.play_variants {
   sport = "Badsin",
