@@ -84,6 +84,16 @@ local function progress_symbol()
   }
 end
 
+--- The shapes of a picture with most of their colour drained and a little darkened, as for a place still shut.
+local function drained(shapes)
+  return { svg.element("filter", { id = "drained" }, {
+      svg.element("feColorMatrix", { type = "saturate", values = 0.12 }, {}),
+      svg.element("feComponentTransfer", {}, {
+        svg.element("feFuncR", { type = "linear", slope = 0.78 }, {}), svg.element("feFuncG", { type = "linear", slope = 0.78 }, {}),
+        svg.element("feFuncB", { type = "linear", slope = 0.82 }, {}) }) }),
+    svg.element("g", { filter = "url(#drained)" }, shapes) }
+end
+
 --- Where a stop lies on a line that winds down the block.
 local function stop_place(index)
   local row, column = (index - 1) // STOPS_A_ROW, (index - 1) % STOPS_A_ROW - (STOPS_A_ROW - 1) / 2
@@ -102,14 +112,22 @@ local function progress_block(district, height)
         size = { math.abs(at[1] - from[1]) + 12, math.abs(at[2] - from[2]) + 12 } }
     end
   end
-  local view = "Sprites/Home/view_" .. district.name
-  assets[view] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, painter.postcard(district, VIEW_WIDTH, VIEW_HEIGHT), { atlas = "HomeViews" })
-  -- The whole block is the button that carries the map to its district; a district not reached yet is greyed.
+  local view, shut = "Sprites/Home/view_" .. district.name, "Sprites/Home/view_locked_" .. district.name
+  local postcard = painter.postcard(district, VIEW_WIDTH, VIEW_HEIGHT)
+  assets[view] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, postcard, { atlas = "HomeViews" })
+  assets[shut] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, drained(postcard), { atlas = "HomeViews" })
+  -- The whole block is the button that carries the map to its district. A district not reached yet shows its view
+  -- drained of colour under the map's padlock.
   return ui.node { district.name, height = height, touch = true,
     components = { { type = "Button", m_OnClick = "OnClick", m_TargetGraphic = "View", m_ScaleTarget = "View", m_PressedScale = { 0.97, 0.97 } },
-      { type = "UIHomeAreaProgress", m_TextArea = "Heading", m_OriginalSymbol = "Stop", m_NodeSymbols = slot_names } },
+      { type = "UIHomeAreaProgress", m_TextArea = "Heading", m_OriginalSymbol = "Stop", m_NodeSymbols = slot_names,
+        m_NodeLocked = "Locked" } },
     ui.well { layout = "free", fill = { 4, 14, 4, 20 } },
     ui.image { "View", sprite = view, anchor = "top", size = { VIEW_WIDTH, VIEW_HEIGHT } },
+    ui.node { "Locked", anchor = "top", size = { VIEW_WIDTH, VIEW_HEIGHT }, active = false,
+      ui.image { "Drained", sprite = shut, fill = true },
+      ui.image { "Padlock", sprite = "disc_mist", size = 98, anchor = "right", at = { -24, -6 },
+        ui.icon { sprite = "lock", size = 68 } } },
     ui.label { "Heading", style = "hud", font_size = 30, anchor = "top_left", at = { 22, -8 }, width = 400 },
     ui.node { "Route", anchor = "top", size = 0, links, slots },
     progress_symbol(),

@@ -107,6 +107,8 @@ wait_for(areas_shown, 5, "the Areas window")
 wait(0.5)
 look "areas"
 assert((block "Halvessa").clickable and not (block "Kestwick").clickable, "a district not reached takes no tap")
+local function locked(district) return node("Content/" .. district .. "/Locked").active end
+assert(locked "Kestwick" and not locked "Halvessa", "a district not reached shows its padlock, and only such a one")
 tap(block "Kestwick")
 wait(0.5)
 assert(home().area == 2 and areas_shown())

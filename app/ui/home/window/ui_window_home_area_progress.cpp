@@ -36,6 +36,7 @@ void UIHomeAreaProgressSymbol::ShowCharacter(const CharacterSymbolSetting& setti
 void UIHomeAreaProgress::Setup(const AreaProgressData& data) {
     m_AreaId = data.areaId;
     m_IsOpen = data.isOpen;
+    m_NodeLocked->SetActive(!data.isOpen);
     const std::string heading = Fwk::ReplaceAll(GetText(TEXT_AREA_HEADING), "<Area_num>", std::to_string(data.areaId));
     m_TextArea->SetText(Fwk::ReplaceAll(heading, "<Area_name>", data.areaName));
 

@@ -52,9 +52,10 @@ private:
 };
 
 /// One area's block: its name, and a copy of the symbol in each of its slots. The block is a button on the same
-/// object, which answers only for an area that the player has reached.
+/// object, which answers only for an area that the player has reached; `m_NodeLocked` shows over any other.
 class UIHomeAreaProgress : public Component {
-    REFLECT(UIHomeAreaProgress, Component, FIELDS(m_TextArea, m_OriginalSymbol, m_NodeSymbols), METHODS(OnClick))
+    REFLECT(UIHomeAreaProgress, Component, FIELDS(m_TextArea, m_OriginalSymbol, m_NodeSymbols, m_NodeLocked),
+            METHODS(OnClick))
 
 public:
     /// The id of the block's area.
@@ -72,6 +73,7 @@ private:
     Ref<Label> m_TextArea;
     Ref<GameObject> m_OriginalSymbol;
     std::vector<Ref<GameObject>> m_NodeSymbols;
+    Ref<GameObject> m_NodeLocked;
     std::vector<Ref<UIHomeAreaProgressSymbol>> m_Symbols;
 };
 
