@@ -1,6 +1,7 @@
 -- The BMX HUD: the place at the top left and the clock at the top, the start lamps under them, the start's grade,
--- the jump combo on the right, and the ring gauge with the ring-dash button at the bottom right. The button is no UI
--- for the race's touch reading, so that a swipe that starts on it still steers.
+-- the jump combo on the right, and the ring gauge with the ring-dash button in the bottom right corner, below the
+-- rider whom the chase camera holds above them. The button is no UI for the race's touch reading, so that a swipe that
+-- starts on it still steers.
 local hud = require "lib.hud"
 local ui = require "lib.ui"
 
@@ -27,8 +28,8 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     start_signal(),
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 300 }, active = false },
     hud.combo { "Combo", anchor = "right", at = { -16, 180 }, active = false },
-    hud.gauge { "RingGauge", color = "saffron", mark = "ring", anchor = "bottom_left", at = { 190, 110 }, size = { 260, 30 } },
-    hud.special_button { "RingDash", class = "UISportsCycbmnRingDashButton", anchor = "bottom_right", at = { -110, 110 } },
+    hud.gauge { "RingGauge", color = "saffron", mark = "ring", anchor = "bottom_left", at = { 100, 110 }, size = { 260, 30 } },
+    hud.special_button { "RingDash", class = "UISportsCycbmnRingDashButton", anchor = "bottom_right", at = { -36, 48 } },
   }, {
     hud.rank { "Rank", anchor = "top_left", at = { 20, -18 } },
     hud.timer { "Timer", anchor = "top", at = { 0, -28 } },

@@ -57,7 +57,16 @@ local function play(options)
   return played
 end
 
-play { sport = "Cycbmn", extra = true, skill = "expert", variation = 3 }
+-- The ring-dash button keeps to the corner that the chase camera leaves open: the rider, leaning into a turn or
+-- flying off a ramp, never rides under it.
+local function rider_clear_of_button()
+  local box, button = screen_box(rider().path .. "/bone_root"), flows.find "RingDash/Sp"
+  if not (box and button) then return end
+  local across = math.min(box.x + box.w / 2, button.x + button.w / 2) - math.max(box.x - box.w / 2, button.x - button.w / 2)
+  local up = math.min(box.y + box.h / 2, button.y + button.h / 2) - math.max(box.y - box.h / 2, button.y - button.h / 2)
+  assert(math.min(across, up) < 16, ("the rider rides %.0f px under the ring-dash button"):format(math.min(across, up)))
+end
+play { sport = "Cycbmn", extra = true, skill = "expert", variation = 3, watch = rider_clear_of_button }
 for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
   local played = play { sport = "Cycbmn", boss = boss, skill = "expert" }
   assert(#played >= 2, boss .. " is a rider to beat")
