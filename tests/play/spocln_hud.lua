@@ -3,7 +3,7 @@
 -- rank, the clock and the pause button at the top nor the card of hearts and the special gauge at the foot stand over
 -- a height mark's lettering or the goal banner where the wall shows them (the board behind the top hides the wall).
 -- The warm-up's close-up shows a mark's lettering whole or not at all, the guide of the first circle hold stands
--- clear of the card, and no rival's icon hides a mark.
+-- clear of the card, and no rival's icon hides a mark or another rival's.
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
 local WIDTH, HEIGHT = 750, 1334
@@ -138,6 +138,19 @@ local function icon_on_mark()
   end
 end
 
+--- The heights of two rivals' icons that lie over each other in their column now, or nil.
+local function icons_on_each_other()
+  local heights = {}
+  for _, icon in ipairs(inspect_all "SpoclnCharacterIcon" or {}) do
+    local y, z = icon.position.y or icon.position[2], icon.position.z or icon.position[3]
+    if math.abs(z - ICON_Z) < 0.01 then heights[#heights + 1] = y end
+  end
+  table.sort(heights)
+  for index = 2, #heights do
+    if heights[index] - heights[index - 1] < 2 * ICON_HALF - 0.005 then return heights[index - 1], heights[index] end
+  end
+end
+
 --- What the card covers now: false for nothing, nil when the card is not shown.
 local function covered()
   local card = node(CARD)
@@ -171,6 +184,8 @@ local function check(where)
   if guide then error(("%s: the guide %s stands on the hearts' card"):format(where, guide), 2) end
   local hidden = icon_on_mark()
   if hidden then error(("%s: a rival's icon hides the %d m mark"):format(where, hidden), 2) end
+  local low, high = icons_on_each_other()
+  if low then error(("%s: rivals' icons at %.3f and %.3f lie over each other"):format(where, low, high), 2) end
   local what, hud, thing = covered()
   if what == nil then return false end
   if what then

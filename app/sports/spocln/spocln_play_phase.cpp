@@ -29,6 +29,8 @@ const AssetAddress CHARACTER_ICON_PATH = AssetAddress::Of<Template>("Prefabs/Obj
 /// The computer climbers rise at this depth and across place, beside the wall.
 constexpr float ICON_X = 4.51f;
 constexpr float ICON_Z = 1.755f;
+/// The badges' height, and so the least distance between two of them in their column.
+constexpr float BADGE_GAP = 0.105f;
 constexpr float PRE_START_WAIT = 1;
 constexpr float RANK_VALUE_SCALE = -1000;
 constexpr int GHOST_NO_INTERPOLATE_VALUE = 3;
@@ -202,6 +204,8 @@ void SpoclnPlayPhase::UpdateComPlayer() {
     const float goalY = m_Work->GetWallDistance();
     SportsRaceOrganizer& race = m_Work->raceOrganizer();
     const float seconds = race.GetScaleTimer();
+    std::vector<Ref<GameObject>> badges;
+    std::vector<float> heights;
     for (int i = 1; i < entries && static_cast<size_t>(i) < m_Work->playerIcon.size(); ++i) {
         const Fwk::GameObjectHandlePtr& handle = m_Work->playerIcon[static_cast<size_t>(i)];
         if (!handle || !handle->gameObject() || !handle->gameObject()->activeSelf()) continue;
@@ -209,9 +213,13 @@ void SpoclnPlayPhase::UpdateComPlayer() {
         const float ratio = SpoclnRules::ComRiseRatio(seconds, goal);
         if (ratio >= 1) race.SetOverwriteGoalTimer(i, std::max(goal, 1));
         const float y = startY + (goalY - startY) * ratio;
-        handle->gameObject()->transform()->SetPosition({ICON_X, y, ICON_Z});
         if (!race.IsGoal(i)) race.SetRankValue(i, static_cast<int>(y * RANK_VALUE_SCALE));
+        badges.push_back(handle->gameObject());
+        heights.push_back(y);
     }
+    // The place goes by the true height; the badges are drawn apart where climbers rise side by side.
+    const std::vector<float> drawn = SpoclnRules::SpreadBadges(heights, BADGE_GAP, goalY);
+    for (size_t k = 0; k < badges.size(); ++k) badges[k]->transform()->SetPosition({ICON_X, drawn[k], ICON_Z});
 }
 
 void SpoclnPlayPhase::UpdateGhostPlayer() {

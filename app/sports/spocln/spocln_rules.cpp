@@ -143,6 +143,38 @@ float ComRiseRatio(float seconds, int goalMilliseconds) {
     return std::min(seconds / goal, 1.0f);
 }
 
+std::vector<float> SpreadBadges(const std::vector<float>& heights, float gap, float top) {
+    std::vector<size_t> order(heights.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return heights[a] != heights[b] ? heights[a] < heights[b] : a < b; });
+    // Runs of badges, lowest first, each as its first badge in `order`, its count and its lowest drawn height.
+    struct Run {
+        size_t first, count;
+        float bottom;
+    };
+    std::vector<Run> runs;
+    for (size_t k = 0; k < order.size(); ++k) {
+        Run run{k, 1, heights[order[k]]};
+        // A run stands round the middle of its badges' true heights, and merges with the run below while they touch.
+        while (true) {
+            float sum = 0;
+            for (size_t j = run.first; j < run.first + run.count; ++j) sum += heights[order[j]];
+            const float span = gap * static_cast<float>(run.count - 1);
+            run.bottom = std::min(sum / static_cast<float>(run.count) - span / 2, top - span);
+            if (runs.empty() || runs.back().bottom + gap * static_cast<float>(runs.back().count) <= run.bottom) break;
+            run = Run{runs.back().first, runs.back().count + run.count, 0};
+            runs.pop_back();
+        }
+        runs.push_back(run);
+    }
+    std::vector<float> drawn(heights.size());
+    for (const Run& run : runs) {
+        for (size_t j = 0; j < run.count; ++j) drawn[order[run.first + j]] = run.bottom + gap * static_cast<float>(j);
+    }
+    return drawn;
+}
+
 float CrowdValue(float y, float wallHeight, float targetMin, float targetMax) {
     const float height = wallHeight > 0 ? std::clamp(y / wallHeight, 0.0f, 1.0f) : 0.0f;
     return height * std::clamp(targetMax - targetMin, 0.0f, 1.0f) + targetMin;

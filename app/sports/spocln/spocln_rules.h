@@ -98,6 +98,11 @@ int ChooseRaceCamera(float y, float race1Y, float race2Y, bool special);
 /// or below counts as 1 ms.
 float ComRiseRatio(float seconds, int goalMilliseconds);
 
+/// The heights at which to draw the computer climbers' badges, which rise in one column, from their true heights:
+/// badges closer than `gap` are moved apart, each run of them about its true middle and in the same order, so that no
+/// badge covers another, and a run that would rise above `top` comes down under it.
+std::vector<float> SpreadBadges(const std::vector<float>& heights, float gap, float top);
+
 /// The crowd's control at height `y` on a wall of `wallHeight`.
 float CrowdValue(float y, float wallHeight, float targetMin, float targetMax);
 

@@ -116,6 +116,26 @@ TEST(SpoclnRules, AComputerClimberArrivesAtItsGoalTime) {
     EXPECT_FLOAT_EQ(Rules::ComRiseRatio(0, -5), 0);
 }
 
+TEST(SpoclnRules, TheComputerClimbersBadgesStandApartInTheirOrder) {
+    struct Case {
+        const char* what;
+        std::vector<float> heights, drawn;
+    };
+    const std::vector<Case> cases = {
+        {"apart, they stand where they are", {1.0f, 0.3f, 2.0f}, {1.0f, 0.3f, 2.0f}},
+        {"two that touch part about their middle", {1.0f, 1.04f, 2.0f}, {0.97f, 1.07f, 2.0f}},
+        {"level ones keep their order", {0.5f, 0.5f, 0.5f}, {0.4f, 0.5f, 0.6f}},
+        {"a run pushed into the one below takes it in", {0.3f, 0.42f, 0.44f, 0.46f}, {0.255f, 0.355f, 0.455f, 0.555f}},
+        {"the finished wait under the top", {2.5f, 2.5f, 1.0f}, {2.4f, 2.5f, 1.0f}},
+    };
+    for (const Case& each : cases) {
+        const std::vector<float> drawn = Rules::SpreadBadges(each.heights, 0.1f, 2.5f);
+        ASSERT_EQ(drawn.size(), each.drawn.size()) << each.what;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_NEAR(drawn[i], each.drawn[i], 1e-4f) << each.what << ", badge " << i;
+    }
+}
+
 TEST(SpoclnRules, TheRaceCameraGoesByHeightAndTheCrowdByTheWall) {
     EXPECT_EQ(Rules::ChooseRaceCamera(1.6f, 1.6f, 3.2f, false), 0);
     EXPECT_EQ(Rules::ChooseRaceCamera(1.61f, 1.6f, 3.2f, false), 1);
