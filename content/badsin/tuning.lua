@@ -165,8 +165,8 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   cameraSmashStart = camera { front = 0, back = 0.34, at = { 0, 0.1, 0 }, offset = { 0, 0.06, 0 }, angle = { 0, 140, 0 }, fovy = 45 },
   cameraSmashEnd = camera { front = 0, back = 0.34, at = { 0, 0.12, 0 }, offset = { 0, 0.1, 0 }, angle = { 0, 115, 0 }, fovy = 45,
     extra = { InterpolateTime = 0.6 } },
-  cameraResultAppeal = camera { front = 0, back = 0.3, at = { 0, 0.075, 0 }, offset = { 0, 0.07, 0 }, angle = { 0, 180, 0 },
-    fovy = 40, extra = { PrepareTime = 0.8, PostTime = 1 } },
+  cameraResultAppeal = camera { front = 0, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { 0, 180, 0 },
+    fovy = 54, extra = { PrepareTime = 0.8, PostTime = 1 } },
   shuttleVisual = {
     settings = {
       trail {}, trail { TrailWidthScale = 1.4 }, trail { TrailName = "YELLOW", TrailWidthScale = 1.8 },

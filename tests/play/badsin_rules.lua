@@ -2,8 +2,8 @@
 -- serve's view and a rally's; a touch skips the rival's entrance; a click within one tick serves, and a second quick
 -- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
 -- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
--- from the SP button plays it; the chain's panel stays clear of the boss's crown; then each kind of boss, a letter and
--- restarts from the pause menu.
+-- from the SP button plays it; the chain's panel stays clear of the boss's crown; the winner cheers under the YOU WIN
+-- banner, not behind it; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
 
@@ -147,6 +147,16 @@ for slot, kind in pairs(SPECIALS) do
     end }
   assert(seen, ("character %d never flies its special smash %d"):format(slot, kind))
 end
+
+-- The winner's close shot frames the cheer below the YOU WIN banner, the jump included, with the face in sight.
+local cheered = 0
+flows.play_match { sport = "Badsin", com_level = 10, skill = "expert", watch = function()
+  if not (node "BadsinCameraResultAppeal" or {}).active then return end
+  cheered = cheered + 1
+  local over = event_checks.labels_over_heads("BadsinPlayer", "/Announces/Win/")[1]
+  if over then error(("the YOU WIN banner lies over the winner's head, tick %d of the cheer"):format(cheered), 0) end
+end }
+assert(cheered > 60, "the winner's close shot was seen on " .. cheered .. " ticks")
 
 -- The chain that ends at the lighthouse keeper's match: its panel stays clear of his lamp crown through his entrance.
 local LAST_OF_CHAIN = 713
