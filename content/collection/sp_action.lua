@@ -5,7 +5,8 @@ local ui = require "lib.ui"
 local T = { SP_ACTIONS = 4220, TITLE = 941210, MASTER = 941211, MASTERED = 941212, HOW = 941213, PRICE = 941214,
   YES = 941215, NO = 901001, OK = 1060, LOCKED = 941216 }
 local FOLDER = "Prefabs/UI/Collection/SpAction"
-local MATERIAL_SLOTS, SLOT_GAP = 6, 88
+-- An action asks for at most three materials; the slots stand far enough apart that what is held fits on one line.
+local MATERIAL_SLOTS, SLOT_GAP = 6, 170
 
 local row = ui.element { "Row", class = "UICollectionSpActionRow", height = 124,
   controller = { m_IconChr = "Button/Face" },
@@ -68,12 +69,12 @@ end
 local slots, slot_paths, slot_controllers = {}, {}, {}
 for i = 1, MATERIAL_SLOTS do
   local name = "Material" .. i
-  slots[i] = ui.element { name, class = "UISpActionConsumeMaterial", size = { 84, 150 }, anchor = "center",
+  slots[i] = ui.element { name, class = "UISpActionConsumeMaterial", size = { 166, 150 }, anchor = "center",
     at = { (i - (MATERIAL_SLOTS + 1) / 2) * SLOT_GAP, 0 },
     controller = { m_IconMaterial = "Icon" }, view = { m_TextConsumeCount = "Need", m_TextPossessCount = "Held" },
     ui.nested { "Icon", template = "UICommonIconMaterial", size = 64, anchor = "top" },
-    ui.label { "Need", text = "", style = "strong", anchor = "top", at = { 0, -66 }, size = { 84, 34 } },
-    ui.label { "Held", text = "", style = "small", font_size = 20, anchor = "top", at = { 0, -100 }, size = { 86, 52 }, lines = 2 },
+    ui.label { "Need", text = "", style = "strong", anchor = "top", at = { 0, -66 }, size = { 166, 34 } },
+    ui.label { "Held", text = "", style = "small", font_size = 20, anchor = "top", at = { 0, -104 }, size = { 166, 30 } },
   }
   slot_paths[i] = "Materials/" .. name
   slot_controllers[i] = "Materials/" .. name
@@ -92,7 +93,7 @@ end
 
 local confirmation = ui.window { "UIWindowMasterSpActionConfirmation", title = true, color = "saffron", width = 600,
   controller = { m_IconChr = "Face", m_IconPictgram = "Sport", m_Material = slot_controllers },
-  view = { m_Text = text_paths { "Title", "SportName", "ActionName", "Detail", "Price/Need", "Price/Held" },
+  view = { m_Text = text_paths { "Title", "SportName", "ActionName", "Detail", "Price/Need", "Price/Held/Count" },
     m_Material = slot_paths, m_YesButton = "Buttons/Pay/Yes", m_NodeEnableMasterButtons = "Buttons/Pay", m_NodeNoItemButtons = "Buttons/Short" },
   heading(),
   ui.label { "Detail", text = "", style = "small" },
@@ -101,8 +102,11 @@ local confirmation = ui.window { "UIWindowMasterSpActionConfirmation", title = t
     ui.label { text = T.PRICE, style = "caption", color = "slate", width = "fit" },
     ui.icon { sprite = "coin", size = 40 },
     ui.label { "Need", text = "", style = "number", width = "fit" },
-    ui.label { text = "(", style = "strong", color = "slate", width = "fit" },
-    ui.label { "Held", text = "", style = "strong", color = "slate", width = "fit" },
+    -- The held TP closes its own bracket, so the opening one stands against it.
+    ui.row { "Held", width = "fit", height = 40, gap = 0,
+      ui.label { text = "(", style = "strong", color = "slate", width = "fit" },
+      ui.label { "Count", text = "", style = "strong", color = "slate", width = "fit" },
+    },
   },
   ui.node { "Buttons", height = 110,
     ui.row { "Pay", fill = true, gap = 20, active = false,

@@ -100,6 +100,21 @@ local count_before = find_in("UIWindowSpActionDetail", "Count/Label").text
 flows.press "00/Card/Master/Master"
 wait(0.8)
 look "sp_confirmation"
+-- What is held of each material reads on one line under its need, and the held TP stands inside its brackets.
+local held_tp, bracket
+for _, entry in ipairs(ui()) do
+  if entry.path:find("UIWindowMasterSpActionConfirmation/", 1, true) then
+    if entry.path:find "/Materials/Material%d/Held$" then
+      assert(entry.text:find "%d" and entry.h < 40 and not entry.overflow, "a material's held count takes one line: " .. entry.text)
+    elseif entry.path:find "/Price/Held/Count$" then
+      held_tp = entry
+    elseif entry.path:find "/Price/Held/" and entry.text == "(" then
+      bracket = entry
+    end
+  end
+end
+assert(held_tp and bracket and held_tp.x - held_tp.w / 2 - (bracket.x + bracket.w / 2) < 2,
+  "the held TP stands against its opening bracket")
 local price = number(find_in("UIWindowMasterSpActionConfirmation", "Price/Need").text)
 flows.press "Pay/Yes"
 wait(0.8)
