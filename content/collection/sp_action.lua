@@ -5,7 +5,8 @@ local ui = require "lib.ui"
 local T = { SP_ACTIONS = 4220, TITLE = 941210, MASTER = 941211, MASTERED = 941212, HOW = 941213, PRICE = 941214,
   YES = 941215, NO = 901001, OK = 1060, LOCKED = 941216 }
 local FOLDER = "Prefabs/UI/Collection/SpAction"
--- An action asks for at most three materials; the slots stand far enough apart that what is held fits on one line.
+-- An action asks for at most three materials (check_content holds it), so the slots stand far enough apart that what
+-- is held fits on one line.
 local MATERIAL_SLOTS, SLOT_GAP = 6, 170
 
 local row = ui.element { "Row", class = "UICollectionSpActionRow", height = 124,

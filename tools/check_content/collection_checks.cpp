@@ -21,6 +21,8 @@ namespace {
 using namespace App;
 
 constexpr int ITEM_TYPE_MATERIAL = 1;
+/// The price window of a special action has room for this many materials side by side.
+constexpr size_t MOST_MATERIALS_OF_AN_ACTION = 3;
 /// Stories that the replays list with a background of their own, or not at all.
 constexpr int STORY_NEVER_LISTED = 1000, STORY_FULL_SCREEN = 1010, STORY_FIRST_AREA = 1020;
 
@@ -33,7 +35,8 @@ bool IsHeldMaterial(int id) {
     return id >= 1 && id <= SaveRecords::MATERIAL_TYPES;
 }
 
-/// What mastering takes must be kinds the save holds, each once; Tavrin's come from a stage, which must exist.
+/// What mastering takes must be kinds the save holds, each once, and no more than its price window shows; Tavrin's
+/// come from a stage, which must exist.
 void CheckSpActions() {
     const auto& master = Master();
     std::set<int> tavrins;
@@ -60,6 +63,9 @@ void CheckSpActions() {
             if (!seen.insert(material).second)
                 Complain(fmt::format("special action {} names material {} twice", action.id(), material));
         }
+        if (seen.size() > MOST_MATERIALS_OF_AN_ACTION)
+            Complain(fmt::format("special action {} takes {} materials; its price window shows {}", action.id(),
+                                 seen.size(), MOST_MATERIALS_OF_AN_ACTION));
         if (tavrins.contains(action.id()) && !master.stageAndQuest().Contains(action.conditionstageid()))
             Complain(fmt::format("Tavrin's special action {} names no stage that gives it", action.id()));
     }
