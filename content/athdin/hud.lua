@@ -57,7 +57,7 @@ local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul
   hud.record_decided { "RecordDecided", at = { 0, 260 } },
   hud.turn_count { "TurnCount", anchor = "top", at = { 0, -290 }, active = false },
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 150 }, active = false },
-  ui.nested { "CountDown", template = "UICommonCountDown", at = { 0, 380 }, active = false },
+  ui.nested { "CountDown", template = "UICommonCountDown", at = { 0, 175 }, active = false },
   hud.combo { "Combo", anchor = "right", at = { -16, 320 }, active = false },
   throw_meter { anchor = "bottom_right", at = { -150, 170 }, active = false },
 }, {

@@ -1,9 +1,33 @@
--- The hammer throw's other roads: a challenge letter and its marker, each kind of boss, the Extra mode's choice of
--- hammers, and restarts from the pause menu.
+-- The hammer throw's other roads: the last turns' countdown clear of the record board, a challenge letter and its
+-- marker, each kind of boss, the Extra mode's choice of hammers, and restarts from the pause menu.
 local flows = require "flows"
 local matches = require "matches"
 
 flows.to_title()
+
+--- True when two of `ui()`'s boxes, given by their centres and sizes, overlap.
+local function overlap(a, b)
+  return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
+end
+
+-- The last turns' countdown stands below the record board, not over its distances.
+local counted = 0
+flows.play_match { sport = "Athdin", skill = "expert", watch = function()
+  local entries, rows = ui(), {}
+  for _, entry in ipairs(entries) do
+    if entry.path:find("/Top/Board/Row", 1, true) then rows[#rows + 1] = entry end
+  end
+  for _, entry in ipairs(entries) do
+    if entry.path:find("/CountDown/", 1, true) and entry.text ~= "" then
+      counted = counted + 1
+      for _, row in ipairs(rows) do
+        assert(not overlap(entry, row),
+          ("the countdown %s (%.0f, %.0f high) covers the board's %q"):format(entry.text, entry.y, entry.h, row.text))
+      end
+    end
+  end
+end }
+assert(counted > 0, "the last turns are counted down")
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
 local seen_ghost = false
