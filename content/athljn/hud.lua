@@ -8,12 +8,13 @@ local ui = require "lib.ui"
 local tween = ui.tween
 
 local REPLAY, NICE_JUMP = 957000, 957001
-local GAUGE = 300
+--- The target's size, and how far right of the middle it stands: clear of the records down the left edge.
+local GAUGE, GAUGE_RIGHT = 300, 85
 
 --- The warm-up's target: the Good, Great and Perfect bands from the outside in, a hole in the middle, and the ring
 --- that shrinks through them. Code scales each to its radius.
 local function timing_gauge()
-  return ui.element { "TimingGauge", class = "UISportsAthljnTimingGauge", size = GAUGE, at = { 0, 330 }, controller = {
+  return ui.element { "TimingGauge", class = "UISportsAthljnTimingGauge", size = GAUGE, at = { GAUGE_RIGHT, 330 }, controller = {
       m_Good = "Bands/Good", m_Great = "Bands/Great", m_Perfect = "Bands/Perfect", m_Hole = "Bands/Hole", m_Timing = "Timing" },
     open = { tween.pop { from = 0.5, time = 0.25 } },
     ui.image { "Backdrop", sprite = "circle", color = "ink", size = GAUGE + 16, alpha = 0.35 },

@@ -31,8 +31,25 @@ until_state(LANDING, 10)
 result = matches.finish("idle")
 assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
 
--- A clean take-off records the distance from the board's far edge, which the HUD shows as metres.
-result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert" }
+-- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping
+-- target, backdrop and all, keeps clear of the field's records down the left edge while it shows.
+local GAUGE_REACH = 158
+local gauge_looks = 0
+result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
+  local gauge = inspect("UISportsAthljnTimingGaugeController")
+  local at = gauge and node(gauge.path)
+  if not (at and at.active) then return end
+  gauge_looks = gauge_looks + 1
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("/Top/Records/", 1, true) then
+      local dx = math.max(math.abs(at.x - entry.x) - entry.w / 2, 0)
+      local dy = math.max(math.abs(at.y - entry.y) - entry.h / 2, 0)
+      assert(dx * dx + dy * dy >= GAUGE_REACH * GAUGE_REACH,
+        ("the clapping target covers the record %q"):format(entry.text))
+    end
+  end
+end }
+assert(gauge_looks > 0, "the clapping target showed")
 assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
 assert(result[1].text:match("^%d+%.%d%d m$"), "a record reads in metres: " .. result[1].text)
 
