@@ -32,10 +32,16 @@ result = matches.finish("idle")
 assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
 
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping
--- target, backdrop and all, keeps clear of the field's records down the left edge while it shows.
+-- target, backdrop and all, keeps clear of the field's records down the left edge while it shows; and the replay
+-- ends on the judge beside the board with the verdict's flag, not on the runway he stands off.
 local GAUGE_REACH = 158
-local gauge_looks = 0
+local gauge_looks, judge_seen = 0, nil
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
+  local replay = node(inspect("UILayoutAthljnController").path .. "/Replay")
+  if replay and replay.active then
+    local judge = inspect("AthljnReferee")
+    judge_seen = judge and screen_box(judge.path) or false
+  end
   local gauge = inspect("UISportsAthljnTimingGaugeController")
   local at = gauge and node(gauge.path)
   if not (at and at.active) then return end
@@ -50,6 +56,9 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   end
 end }
 assert(gauge_looks > 0, "the clapping target showed")
+assert(judge_seen, "the replay ends with the judge in the picture")
+assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
+  ("the replay ends on the judge, not on a strip of him (%.0f wide round %.0f)"):format(judge_seen.w, judge_seen.x))
 assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
 assert(result[1].text:match("^%d+%.%d%d m$"), "a record reads in metres: " .. result[1].text)
 

@@ -45,7 +45,7 @@ void AthljnCameraFollow::Aim() {
 
 void AthljnCameraRePlay2::Initialize() {
     m_EnableZoom = false;
-    m_Point = JumperOnLine();
+    m_Point = m_TakeOff = JumperOnLine();
 }
 
 void AthljnCameraRePlay2::StartZoom(float duration) {
@@ -59,6 +59,15 @@ void AthljnCameraRePlay2::StartZoom(float duration) {
 void AthljnCameraRePlay2::EndZoom() {
     m_EnableZoom = false;
     m_ZoomTimer.Reset();
+    m_TakeOffZoom = m_Zoom;
+}
+
+void AthljnCameraRePlay2::FrameJudge(Vec3 judge, float seconds) {
+    const float rate = std::clamp(seconds / std::max(m_Replay.judgeTurnDuration, 0.01f), 0.0f, 1.0f);
+    const float eased = rate * rate * (3 - 2 * rate);
+    const Vec3 beside = m_TakeOff + (Vec3(judge.x, m_TakeOff.y, judge.z) - m_TakeOff) * m_Replay.judgeShare;
+    m_Point = m_TakeOff + (beside - m_TakeOff) * eased;
+    m_Zoom = m_TakeOffZoom + (m_Replay.judgeZoomDistance - m_TakeOffZoom) * eased;
 }
 
 void AthljnCameraRePlay2::Aim() {

@@ -85,6 +85,8 @@ public:
     void UpdateZoom() { m_ZoomTimer.Update(); }
     /// The zoom stays where it is until the next `StartZoom`.
     void EndZoom();
+    /// Turns from the take-off toward the judge standing at `judge`, `seconds` after the jumper has left.
+    void FrameJudge(Vec3 judge, float seconds);
 
 private:
     void Initialize() override;
@@ -94,6 +96,8 @@ private:
     Timer m_ZoomTimer;
     bool m_EnableZoom = false;
     float m_Zoom = 0;
+    Vec3 m_TakeOff{0};
+    float m_TakeOffZoom = 0;
 };
 
 /// The warm-up's three shots in a cycle: an orbit round the jumper, a travelling shot, and one that travels and turns.

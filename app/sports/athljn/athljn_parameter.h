@@ -237,9 +237,15 @@ struct AthljnCameraReplayParameter1 : AthljnCameraParameterBase {
 
 /// The replay's take-off shot, which zooms by `additionalZoomDistance` × `zoomCurve` over the hit stop.
 struct AthljnCameraReplayParameter2 : AthljnCameraParameterBase {
-    REFLECT_RECORD(BASE(AthljnCameraParameterBase), FIELDS(additionalZoomDistance, zoomCurve))
+    REFLECT_RECORD(BASE(AthljnCameraParameterBase),
+                   FIELDS(additionalZoomDistance, zoomCurve, judgeShare, judgeZoomDistance, judgeTurnDuration))
     float additionalZoomDistance = -0.25f;
     Curve zoomCurve{{{0, 0, 2, 2, 0.3f, 0.3f}, {0.36116293f, 1, 0, 0, 0.3f, 0.3f}, {1, 1, 0, 0, 0.3f, 0.3f}}};
+    /// Once the jumper has left, the shot turns this share of the way from the take-off to the judge and pulls back
+    /// to this zoom over so many seconds, so that the judge's flag shows beside the board.
+    float judgeShare = 0.5f;
+    float judgeZoomDistance = 0;
+    float judgeTurnDuration = 0.6f;
 };
 
 struct AthljnCameraSetResultParameter : AthljnCameraParameterBase {

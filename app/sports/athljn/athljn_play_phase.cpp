@@ -664,7 +664,14 @@ Task AthljnPlayPhase::CO_ReplayProduction(Callback<> onComplete) {
     co_await WaitSeconds(hitStop, Bind(zoom.get(), &AthljnCameraRePlay2::UpdateZoom));
     zoom->EndZoom();
     MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::CharacterJumpOnReplay, jump()));
-    co_await WaitSeconds(replay.judgeMoveDuration);
+    // The judge's flag gives the verdict: the shot turns to him once the jumper has left.
+    const Ref<AthljnReferee> judge = meta().refereeGlimbo;
+    const Vec3 judgeAt = judge ? judge->transform()->position() : Vec3(0);
+    float seconds = 0;
+    co_await WaitSeconds(replay.judgeMoveDuration, Bind(this, [&] {
+                             seconds += Fwk::TimeManager::unscaledDelta();
+                             if (judge) zoom->FrameJudge(judgeAt, seconds);
+                         }));
     onComplete();
 }
 
