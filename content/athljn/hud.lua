@@ -49,7 +49,8 @@ local assets = ui.templates("Prefabs/UI/Sports/Layout", {
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 130 }, active = false },
     hud.combo { "Combo", anchor = "right", at = { -16, 10 }, active = false },
     timing_gauge(), player_result(),
-    ui.chip { "Replay", text = REPLAY, color = "coral", size = { 220, 60 }, anchor = "top_right", at = { -20, -190 }, active = false },
+    -- On the grass below the replay's close shots, clear of the jumper's cap.
+    ui.chip { "Replay", text = REPLAY, color = "coral", size = { 220, 60 }, anchor = "bottom_left", at = { 24, 150 }, active = false },
   }, {
     hud.point_list { "Records", anchor = "top_left", at = { 16, -14 } },
   }),

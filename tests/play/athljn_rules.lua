@@ -32,11 +32,14 @@ result = matches.finish("idle")
 assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
 
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping
--- target, backdrop and all, keeps clear of the field's records down the left edge while it shows; and the replay
--- ends on the judge beside the board with the verdict's flag, not on the runway he stands off.
+-- target, backdrop and all, keeps clear of the field's records down the left edge while it shows; the replay's
+-- chip keeps off the jumper's cap, and the replay ends on the judge beside the board with the verdict's flag, not on
+-- the runway he stands off.
 local GAUGE_REACH = 158
 local gauge_looks, judge_seen = 0, nil
+local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
+  replay_clear()
   local replay = node(inspect("UILayoutAthljnController").path .. "/Replay")
   if replay and replay.active then
     local judge = inspect("AthljnReferee")
