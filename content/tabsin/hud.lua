@@ -1,7 +1,8 @@
 -- The table-tennis HUD: the scoreboard with both faces and the server's lamp at the top, the rank scores under it,
--- the combo of returns, the timing banner, a stamina gauge over each player, the pad's two big buttons in the
--- bottom corners (press to strike, release for a drive, flick sideways for spin, up for a cut), and between them
--- the SP button with its gauge. The point's big scoreboard plays among the announcements.
+-- the combo of returns, a stamina gauge over each player, the pad's two big buttons in the bottom corners (press to
+-- strike, release for a drive, flick sideways for spin, up for a cut) with the timing grade between them, over the
+-- user's legs and clear of both heads, and under them the SP button with its gauge. The point's big scoreboard plays
+-- among the announcements.
 local hud = require "lib.hud"
 local ui = require "lib.ui"
 
@@ -31,7 +32,7 @@ local layout = hud.layout({ "UILayoutTabsin", items = { "Score", "Win", "Lose", 
     hud.stamina_gauge { "StaminaUser", active = false },
     hud.stamina_gauge { "StaminaRival", active = false },
     hud.combo { "Combo", anchor = "top_right", at = { -20, -240 }, active = false },
-    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 120 }, active = false },
+    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, -230 }, scale = 0.75, active = false },
     pad,
     hud.gauge { "SpGauge", color = "saffron", mark = "star", anchor = "bottom", at = { 0, 200 }, size = { 150, 24 },
       active = false },

@@ -1,6 +1,6 @@
 -- Table tennis a rule at a time: a touch skips the opening; a toss that is never struck falls and gives the point
--- away; a flick from a pad button spins the return and an upward one cuts it; then each kind of boss, a letter and
--- restarts from the pause menu.
+-- away; a flick from a pad button spins the return and an upward one cuts it; a shot's grade covers neither player's
+-- head; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local touches = require "touches"
@@ -56,6 +56,18 @@ end
 assert(return_with "left" == SPIN, "a flick sideways from a button does not spin")
 assert(return_with "up" == CUT, "an upward flick from a button does not cut")
 for _, f in ipairs(faults()) do error(f) end
+
+-- The grade of each shot (GOOD, GREAT, PERFECT!) stands over the legs of the player who struck, between the pad's
+-- buttons: not over the rival at the net, nor over the player's head in the close shot of a point.
+local graded = 0
+local heads_clear = event_checks.watch_heads_clear("TabsinPlayer", "/Evaluation/")
+flows.play_match { sport = "Tabsin", com_level = 40, skill = "expert", watch = function()
+  heads_clear()
+  for _, entry in ipairs(ui()) do
+    if entry.text ~= "" and entry.path:find("/Evaluation/", 1, true) then graded = graded + 1 break end
+  end
+end }
+assert(graded > 100, "the shots' grades were seen on " .. graded .. " ticks")
 
 event_checks.play_variants {
   sport = "Tabsin",
