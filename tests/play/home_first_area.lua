@@ -3,11 +3,24 @@ local flows = require "flows"
 
 local TRIES = 4
 
+--- No stage's card lies over the player on the map, also while the player walks on after a clear with the cleared
+--- stage's card still out. The figure's middle is enough: its edges may brush a card.
+local function card_clear_of_player()
+  local figure = node "UIHomeIconPlayer/Hop/Figure"
+  if not (figure and figure.active and home()) then return end
+  for _, entry in ipairs(ui()) do
+    if entry.path:find "/SelectWindow/TouchCard$" then
+      assert(math.abs(entry.x - figure.x) > entry.w / 2 + 40 or math.abs(entry.y - figure.y) > entry.h / 2 + 60,
+        "a card covers the player: " .. entry.path)
+    end
+  end
+end
+
 flows.to_home()
 local tries = 0
 while home().area == 1 do
   local id = home().stage
-  flows.play_stage(id, arg[1] or "average")
+  flows.play_stage(id, arg[1] or "average", card_clear_of_player)
   tries = slot(id).clear and 0 or tries + 1
   assert(tries < TRIES, "an average player cannot clear " .. id)
   assert(tries > 0 or home().stage == slot(id).next, "the map did not move on from " .. id)

@@ -121,6 +121,7 @@ void HomeSequence::OnUpdate() {
 void HomeSequence::OnLateUpdate() {
     if (!m_Initialized || !m_Layout) return;
     m_IconPlayer->SetWorldPosition(m_Layout->GetDummyPlayerMovePosition(Save::GetNowStageAndQuestId()));
+    m_Layout->SetFigureScreenRect(m_IconPlayer->FigureScreenRect());
 }
 
 void HomeSequence::OnDestroy() {

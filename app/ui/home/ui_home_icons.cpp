@@ -22,6 +22,12 @@ void UIHomeIconPlayerController::SetActive(bool active) {
     if (active) ShowTavrin();
 }
 
+Rect UIHomeIconPlayerController::FigureScreenRect() const {
+    const RectTransform* figure = m_IconPlayer ? RectTransform::Of(m_IconPlayer->transform().get()) : nullptr;
+    if (!figure || !m_IconPlayer->gameObject()->activeInHierarchy()) return {};
+    return figure->screenRect();
+}
+
 void UIHomeIconPlayerController::SetScale(float x, float y, float z) {
     transform()->SetLocalScale(Vec3(x, y, z) * m_HomeWork->parameter()->sequence.SymbolBaseScale);
 }

@@ -23,6 +23,8 @@ public:
     void SetScale(float x, float y, float z);
     void SetWorldPosition(Vec3 position) { transform()->SetPosition(position); }
     void SetWorldPosition(float x, float y, float z) { SetWorldPosition({x, y, z}); }
+    /// Where the figure is drawn, in logical pixels; empty while it is hidden.
+    Rect FigureScreenRect() const;
     /// At most once in 0.3 seconds.
     void PlayTavrinVoice();
 

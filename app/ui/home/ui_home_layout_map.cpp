@@ -97,6 +97,10 @@ void UIHomeLayout_MapController::SetDummyPlayerMovePosition(int id, Vec3 localPo
     if (const auto dummy = FindDummy(id)) dummy->SetMovePosition(localPosition.x, localPosition.y, localPosition.z);
 }
 
+void UIHomeLayout_MapController::SetFigureScreenRect(const Rect& rect) {
+    for (const auto& symbol : m_SymbolTbl) symbol->SetFigureScreenRect(rect);
+}
+
 bool UIHomeLayout_MapController::IsNextStageAndQuest(int id) {
     for (int i = 0; i < HomeConstants::ReleaseStageMax; ++i) {
         if (Save::GetNextStageAndQuestId(i) == id) return true;

@@ -42,6 +42,8 @@ public:
     /// In the world, with the offset from the symbol that was last set.
     Vec3 GetDummyPlayerMovePosition(int id) const;
     void SetDummyPlayerMovePosition(int id, Vec3 localPosition);
+    /// Tells every symbol where the player's figure is drawn, so that no card goes onto it.
+    void SetFigureScreenRect(const Rect& rect);
     /// Whether the last clear released it.
     static bool IsNextStageAndQuest(int id);
 

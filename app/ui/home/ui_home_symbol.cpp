@@ -67,7 +67,10 @@ void UIHomeSymbolController::FitSelectWindow() {
     if (plain.x + plain.width + dx > right) dx = right - plain.x - plain.width;
     const float rise = parent->LocalToScreenPoint(m_CardPosition + Vec2(0, CARD_RISE)).y -
                        parent->LocalToScreenPoint(m_CardPosition).y;
-    const bool above = plain.y < bottom && plain.y + rise + plain.height <= top;
+    const Rect raised{plain.x + dx, plain.y + rise, plain.width, plain.height};
+    const Rect onFigure = Intersection(raised, m_FigureScreenRect);
+    const bool above =
+        plain.y < bottom && plain.y + rise + plain.height <= top && onFigure.width * onFigure.height <= 0;
 
     const Vec2 origin = parent->LocalToScreenPoint(m_CardPosition);
     const std::optional<Vec2> moved = parent->ScreenToLocalPoint(origin + Vec2(dx, 0));

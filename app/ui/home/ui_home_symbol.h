@@ -52,6 +52,9 @@ public:
     void SetActive_SelectCollider(bool active, bool isSelect);
     void SetActive_LandMarkNameTextWindow(bool active);
     void SetActive_BossSilhouette(bool active);
+    /// Where the player's figure is drawn, in the card's screen units: the card never goes above its symbol onto it,
+    /// as it would when the player walks on while the card is still shown. Empty when the figure is hidden.
+    void SetFigureScreenRect(const Rect& rect) { m_FigureScreenRect = rect; }
     void SetNoSelectScaleRoot(float scaleRate) {
         m_ScaleRoot->transform()->SetLocalScale(Vec3(m_BaseScale * scaleRate));
     }
@@ -77,7 +80,8 @@ private:
     void UpdateGoldShine();
     void UpdateSilhouetteHint();
     /// Keeps the card within the screen and above the map's buttons, wherever the map has scrolled: it slides
-    /// sideways, and goes above the symbol when there is no room below. The tail keeps pointing at the symbol.
+    /// sideways, and goes above the symbol when there is no room below and the player's figure is not there. The tail
+    /// keeps pointing at the symbol.
     void FitSelectWindow();
     void PlaceSelectWindow(Vec2 offset, bool above);
 
@@ -110,6 +114,7 @@ private:
     /// Where the card and its tail lie when nothing is in the way, and how the card lies now.
     Vec2 m_CardPosition{0}, m_TailPosition{0}, m_CardOffset{0};
     bool m_IsCardAbove = false;
+    Rect m_FigureScreenRect{};
 
     Ref<App::Home::HomeWork> m_HomeWork;
     int m_StageAndQuestId = 0;
