@@ -122,18 +122,20 @@ local STAGES = {
   [3] = { rule = "Triple", seconds = 75, notice = 0.7, interval = 1.4, spacing = 0.35, levels = { 9, 0.04 },
     speed = { min = 1.15, max = 1.3 }, elevation = { min = 46, max = 58 }, across = { min = -26, max = 26 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 } },
-  -- Extra: four colours, black ones to leave alone, and the UFO with its power-ups. The first pairs come at the pace
-  -- of the Triple stage's, to learn the colours by, and the clays quicken every other pair to the fastest of all.
-  [4] = { rule = "Double", extra = true, seconds = 75, notice = 0.9, interval = 1.6, quicken = 0.05, levels = { 4, 0.04 },
+  -- Extra: four colours, black ones to leave alone, and the UFO with its power-ups. The pairs come at the Triple
+  -- stage's pace but with less rest between them, and quicken every other pair to the fastest of all, so that a quick
+  -- hand breaks many more clays than a slow one. Black clays are common and cost less, so that a careful hand gains
+  -- steadily by leaving them, and the score power-up adds a smaller share, so that luck with the UFO decides less.
+  [4] = { rule = "Double", extra = true, seconds = 80, notice = 0.8, interval = 1.1, quicken = 0.03, levels = { 4, 0.05 },
     speed = { min = 1.15, max = 1.25 }, elevation = { min = 42, max = 56 }, across = { min = -26, max = 26 },
     distance = { min = 3.4, max = 4.4 }, curve = { min = -0.25, max = 0.25 },
-    colours = { clayPinkProbabillityPercent = 35, clayPinkScore = 1, clayGreenProbabillityPercent = 25, clayGreenScore = 2,
-      clayBlueProbabillityPercent = 15, clayBlueScore = 3, clayBlackProbabillityPercent = 25, clayBlackScore = -3 },
+    colours = { clayPinkProbabillityPercent = 35, clayPinkScore = 1, clayGreenProbabillityPercent = 20, clayGreenScore = 2,
+      clayBlueProbabillityPercent = 15, clayBlueScore = 3, clayBlackProbabillityPercent = 30, clayBlackScore = -2 },
     ufo = { m_PathInfoArray = { path("Path1", 0.7), path("Path2", 0.6), path("Path3", 0.65) }, baseUfoRePopTime = 10,
       ufoRePopTimeOffsetMinMaxValue = { min = 2, max = 10 },
       -- The immediate power-ups act once: a count above 0 would make them act again at every later hit.
       lifeUpEfficacySetting = { efficacyGeneralSetting = efficacy(30), spawnThresouldLife = 2 },
-      addMaxRateScoreEfficacySetting = { efficacyGeneralSetting = efficacy(25), m_AdditionalScoreRate = 15 },
+      addMaxRateScoreEfficacySetting = { efficacyGeneralSetting = efficacy(25), m_AdditionalScoreRate = 10 },
       maxSpecialGaugeEfficacySetting = { efficacyGeneralSetting = efficacy(20), spawnThresouldSpecialGauge = 60, m_AdditionalSpecialGaugeRate = 40 },
       slowNextClaySetEfficacySetting = { efficacyGeneralSetting = efficacy(25, 3), spawnThresouldSpecialGauge = 100, claySpeed = 0.7, additionalScale = 0.4 },
       increaseAimAreaEfficacySetting = { efficacyGeneralSetting = efficacy(25, 6), spawnThresouldSpecialGauge = 100, m_AdditionalScaleRate = 45 } } },
