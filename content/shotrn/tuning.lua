@@ -108,12 +108,13 @@ local function path(kind, speed)
 end
 
 local STAGES = {
-  -- The first: one clay at a time. The first ones rise slowly to just above the clock tower, near the sight at rest,
-  -- with the arrow shown long and a breath between them, so that a new hand learns to follow one; every third clay
-  -- comes a little quicker, to about the pace of the robots' stage by the end.
+  -- The first: one clay at a time. The first ones rise slowly and low, through the sight at rest and on to the roofs
+  -- round the clock tower, with the arrow shown long and a breath between them, so that a new hand who only lifts a
+  -- finger while a clay is in the sight breaks some; every third clay comes a little quicker, to about the pace of the
+  -- robots' stage by the end.
   [1] = { rule = "Single", seconds = 60, notice = 1.1, interval = 2.4, quicken = 0.1, levels = { 3, 0.06 },
-    speed = { min = 0.7, max = 0.8 }, elevation = { min = 38, max = 48 }, across = { min = -10, max = 10 },
-    distance = { min = 3.0, max = 3.8 }, curve = { min = -0.08, max = 0.08 } },
+    speed = { min = 0.55, max = 0.62 }, elevation = { min = 24, max = 30 }, across = { min = -6, max = 6 },
+    distance = { min = 3.0, max = 3.6 }, curve = { min = -0.04, max = 0.04 } },
   -- Pairs of stray tin toys, flapping across on their rotors.
   [2] = { rule = "Double", robots = true, seconds = 60, notice = 0.9, interval = 1.6, levels = { 6, 0.04 },
     speed = { min = 1.0, max = 1.15 }, elevation = { min = 46, max = 58 }, across = { min = -24, max = 24 },
