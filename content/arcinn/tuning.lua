@@ -41,8 +41,9 @@ assets["Parameter/Arcinn/ArcinnParameter"] = { type = "Json", value = {
   },
   player = {
     BasePower = 3,
-    -- The bow points over the target: an arrow let go unaimed flies long.
-    BaseRotX = 4.5,
+    -- The bow's sight is set for the end's distance, and the bow rests this far above it: an arrow let go unaimed
+    -- strikes the upper rings of the face, a few points, lower the nearer the target, and just over it at 70 m.
+    BaseRotX = 0.7,
     SpBasePower = 3,
     SpBaseRotX = 0,
     BaseDistance = 5,

@@ -50,8 +50,9 @@ end }
 assert(special_shots == 1, ("the special arrow flew %d times"):format(special_shots))
 for _, fault in ipairs(faults()) do error(fault) end
 
--- The aiming view keeps the target in sight from the first end on, once the change to it has blended in.
-for _, skill in ipairs{ "average", "expert" } do
+-- The aiming view keeps the target in sight from the first end on, once the change to it has blended in; the expert
+-- holds the draw well past the blend, where the average hand, its sight set for the distance, lets go about as it ends.
+for _, skill in ipairs{ "expert" } do
   local aiming, checked = 0, 0
   flows.play_match{ sport = "Arcinn", skill = skill, watch = function()
     local archer = inspect("ArcinnPlayer")
@@ -66,3 +67,15 @@ for _, skill in ipairs{ "average", "expert" } do
   assert(checked > 0, skill .. ": no aim was watched")
 end
 for _, fault in ipairs(faults()) do error(fault) end
+
+-- A beginner who holds, waits for "Let go!" and lets go without aiming strikes the face of the first stage's first end,
+-- and of most of the others, where wind and sway may carry one off: the bow's sight is set for each end's distance and
+-- rests a little over the centre, where it used to point over the whole target.
+local fouled, was = {}, nil
+flows.play_match{ stage = 210, skill = "idle", watch = function()
+  local archer = inspect("ArcinnPlayer")
+  local state = archer and archer.m_StateName
+  if state == "Foul" and was ~= "Foul" then fouled[#fouled + 1] = inspect("ArcinnWork").endCount end
+  was = state
+end }
+assert(#fouled <= 1 and fouled[1] ~= 1, "unaimed arrows fouled in the ends " .. table.concat(fouled, ", "))
