@@ -52,19 +52,27 @@ for _, fault in ipairs(faults()) do error(fault) end
 
 -- The aiming view keeps the target in sight from the first end on, once the change to it has blended in; the expert
 -- holds the draw well past the blend, where the average hand, its sight set for the distance, lets go about as it ends.
+-- The distance over the target, which tells the range from the line, is gone from the near views of the strike.
 for _, skill in ipairs{ "expert" } do
-  local aiming, checked = 0, 0
+  local aiming, checked, scored = 0, 0, 0
   flows.play_match{ sport = "Arcinn", skill = skill, watch = function()
+    if work().phaseState == "DispPoint" then
+      local label = node(inspect("ArcinnTargetRoot").m_TargetDistance)
+      assert(not (label and label.active), "the distance label fills the view of the strike")
+      scored = scored + 1
+    end
     local archer = inspect("ArcinnPlayer")
     aiming = archer and archer.m_StateName == "InputWaitShoot" and aiming + 1 or 0
     if aiming < 40 then return end
+    local label = node(inspect("ArcinnTargetRoot").m_TargetDistance)
+    assert(label and label.active, "no distance over the target while the archer aims")
     local centre = node(inspect("ArcinnTargetRoot").m_ActiveObject .. "/Center")
     assert(centre.depth > 0 and centre.x >= 0 and centre.x <= 750 and centre.y >= 0 and centre.y <= 1334,
       ("%s: end %d aims with the target off the view, at %.0f, %.0f"):format(skill, inspect("ArcinnWork").endCount,
         centre.x, centre.y))
     checked = checked + 1
   end }
-  assert(checked > 0, skill .. ": no aim was watched")
+  assert(checked > 0 and scored > 0, skill .. ": no aim or score was watched")
 end
 for _, fault in ipairs(faults()) do error(fault) end
 

@@ -110,8 +110,9 @@ void ArcinnPlayPhase::StateShootingEnter() {
 }
 
 void ArcinnPlayPhase::StateShootingUpdate() {
-    if (m_CheckTimer.IsTimeOutMoment())
-        m_Work->cameraOrganizer().Change(Camera::Shooting, m_Parameter->cameraParam.shooting.InterpolateTime);
+    if (!m_CheckTimer.IsTimeOutMoment()) return;
+    m_Work->cameraOrganizer().Change(Camera::Shooting, m_Parameter->cameraParam.shooting.InterpolateTime);
+    m_Work->targetRootScript->ShowDistance(false);
 }
 
 void ArcinnPlayPhase::StateHitShakeEnter() {

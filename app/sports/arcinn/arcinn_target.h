@@ -257,6 +257,8 @@ public:
     Ref<GameObject> activeTarget() const { return m_ActiveObject; }
     /// The centre of the end's face where the end sets it up, before it moves: what the bow's sight is set for.
     Vec3 sightPoint() const { return m_SightPoint; }
+    /// Shows or hides the distance over the target: it tells the range from the line, and would fill the near views.
+    void ShowDistance(bool shown) const;
     Ref<ArcinnTargetBase> target(TargetType type) const { return m_TargetScript.at(static_cast<size_t>(type)); }
 
 private:

@@ -53,6 +53,7 @@ Task ArcinnTargetRoot::CreateEffect() {
 }
 
 void ArcinnTargetRoot::Setup(const ArcinnStageParameter::EndInfo& info, const ArcinnGhostManager& ghost) {
+    ShowDistance(true);
     DispHitEffect(false, transform(), Vec3(0), 0);
     DispHitEffect(false, transform(), Vec3(0), 1);
     DispExplosionEffect(false, transform(), Vec3(0));
@@ -112,6 +113,10 @@ void ArcinnTargetRoot::DispGhostHitEffect(bool isDisp, Ref<Transform> parent, Ve
     m_GhostHitEffectComponent->transform()->SetLocalPosition(pos);
     m_GhostHitEffectComponent->gameObject()->SetActive(true);
     m_GhostHitEffectComponent->Play();
+}
+
+void ArcinnTargetRoot::ShowDistance(bool shown) const {
+    if (m_TargetDistance) m_TargetDistance->SetActive(shown);
 }
 
 Vec3 ArcinnTargetRoot::GetActiveObjectPosition() const {
