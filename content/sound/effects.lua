@@ -17,11 +17,8 @@ local function soft(sound) return cue(sound, SOFT) end
 local function loud(sound) return cue(sound, LOUD) end
 local function loop(seconds, sound, level) return layered(nil, layer(sound, level or SOFT, seconds)) end
 local function stands(sound, level, seconds) return layered("se_cheer", layer(sound, level, seconds, nil, 0.35)) end
--- A cue that cuts itself off when it starts again, so that blows landing together are heard as one.
-local function alone(entry)
-  entry.limit = 1
-  return entry
-end
+-- A cue that cuts itself off when it starts again, so that blows or steps landing together are heard as one.
+local function alone(entry) return { category = entry.category, blocks = entry.blocks, limit = 1 } end
 local function gain_by(name, ...) return { name = name, curve = { ... } } end
 local function pitch_by(name, low, high)
   return { name = name, target = "Pitch", curve = { { 0, low }, { 1, high } } }
@@ -67,7 +64,7 @@ local big_spring = mix(tin(420, 0.15), spring(170, 820, 0.7))
 local slack_spring = mix(wood(200), spring(360, 110, 0.6))
 local land = mix(thump(105), louder(0.6, wood(260)))
 local tumble = mix(thump(90, 0.35), times(4, 0.11, louder(0.7, wood(340)), -2), clatter(0.35))
-local footstep = cue(mix(wood(310, 0.07), louder(0.6, burst(0.05, 1800))), NORMAL)
+local footstep = alone(cue(mix(wood(310, 0.07), louder(0.6, burst(0.05, 1800))), NORMAL))
 local tick = cue(wood(1250, 0.09), NORMAL)
 local scatter_toy = loud(mix(thump(80, 0.5), burst(0.5, 1800, 300), clatter(0.55),
                              after(0.1, louder(0.5, spring(300, 900, 0.45)))))
