@@ -9,8 +9,9 @@ local C = require("lib.theme").color
 local NO_SHADOW = { shadow = false }
 local END_X, HALF_WIDTH = 0.7, 0.075
 local RED, GREEN = "#E8473C", "#3DBE5A"
---- The height of the tower's board: low enough that the play camera shows it under the HUD's scoreboard, not behind it.
-local BOARD_Y = 0.2
+--- The height of the tower's board: low enough that the play camera and the close shots of a touch show its digits
+--- under the HUD's top rows, not behind them.
+local BOARD_Y = 0.15
 
 --- The piste: a steel strip on a low dais, with its lines across.
 local function piste()

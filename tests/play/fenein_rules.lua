@@ -2,8 +2,8 @@
 -- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; of two lunges
 -- that meet, the one begun first scores whoever the fencers are; a held guard turns lunges away while its gauge
 -- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
--- steps in with the step attack; the HUD's texts keep clear of the fencers' heads; then Extra, each kind of boss, a
--- letter and restarts from the pause menu.
+-- steps in with the step attack; the HUD's texts keep clear of the fencers' heads, and the HUD of the tower's digits;
+-- then Extra, each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
@@ -159,9 +159,25 @@ end
 assert(stepped, "the SP button starts the step attack")
 
 -- The HUD's texts keep clear of both fencers' heads in every shot of a bout, the close shots of a touch too, between
--- the tallest of the fencers.
+-- the tallest of the fencers; and the scoring tower's digits show whole under the HUD's top rows (the scoreboard,
+-- the rank score and the opponent's gauge), not tucked behind them.
+local heads_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" })
+local DIGIT_HALF_HEIGHT = 0.03
+local function tower_digits_clear()
+  heads_clear()
+  local base, digits, bottom = node "ScoreTower", node "redscore", nil
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("UILayoutFenein/Top/", 1, true) or entry.path:find("UILayoutFenein/RivalGauge/", 1, true) then
+      bottom = math.min(bottom or math.huge, entry.y - entry.h / 2)
+    end
+  end
+  if not (bottom and base and digits and base.x and digits.x) then return end
+  local per_unit = (digits.y - base.y) / (digits.position.y - base.position.y)
+  local top = digits.y + DIGIT_HALF_HEIGHT * per_unit
+  assert(top <= bottom, ("the tower's digits reach %.0f px up behind the HUD's top rows"):format(top - bottom))
+end
 flows.play_match { sport = "Fenein", character = GRAVON, opponent = GRAVON, com_level = 60, skill = "expert",
-  watch = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" }) }
+  watch = tower_digits_clear }
 
 event_checks.play_variants {
   sport = "Fenein",
