@@ -28,8 +28,9 @@ local function score_line(name, caption, y, big)
       anchor = "right", at = { -22, 0 }, width = 180, align = "right" } }
 end
 
+--- The score of the last arrow, below the middle of the screen, where the view of the strike holds the arrow.
 local function score_panel()
-  return ui.element { "Score", class = "UISportsArcinnScore", anchor = "bottom", at = { 0, 420 }, size = { 380, 230 }, motion = "pop", active = false,
+  return ui.element { "Score", class = "UISportsArcinnScore", anchor = "bottom", at = { 0, 270 }, size = { 380, 230 }, motion = "pop", active = false,
     pauses = true, controller = { m_TextBaseScore = "BaseValue", m_TextCenterScore = "CentreValue", m_TextTotalScore = "TotalValue" },
     ui.image { "Panel", sprite = "panel_navy", sliced = true },
     ui.label { "Title", text = T.SCORE, style = "banner", font_size = 40, anchor = "top", at = { 0, 34 }, width = 340 },
