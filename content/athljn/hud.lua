@@ -44,9 +44,12 @@ end
 
 local assets = ui.templates("Prefabs/UI/Sports/Layout", {
   hud.layout({ "UILayoutAthljn", items = { "Start", "Foul" },
-    controller = { m_RecordPointList = "Top/Records", m_Evaluation = "Evaluation", m_Combo = "Combo",
-      m_PlayerResult = "PlayerResult", m_TimingGauge = "TimingGauge", m_Replay = "Replay" },
+    controller = { m_RecordPointList = "Top/Records", m_Evaluation = "Evaluation", m_RunUpEvaluation = "RunUp/Evaluation",
+      m_Combo = "Combo", m_PlayerResult = "PlayerResult", m_TimingGauge = "TimingGauge", m_Replay = "Replay" },
+    -- A clap's grade under the target; a mark's high on the right, over the runway ahead of the jumper's cap.
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 130 }, active = false },
+    ui.node { "RunUp", at = { 130, 375 }, scale = 0.8,
+      ui.nested { "Evaluation", template = "UICommonEvaluation", active = false } },
     hud.combo { "Combo", anchor = "right", at = { -16, 10 }, active = false },
     timing_gauge(), player_result(),
     -- On the grass below the replay's close shots, clear of the jumper's cap.

@@ -5,7 +5,7 @@ local flows = require "flows"
 local matches = require "matches"
 local event_checks = require "event_checks"
 
-local FINAL_RUN, FLYING, LANDING = 6, 11, 13
+local START_RUN_UP, FINAL_RUN, FLYING, LANDING = 4, 6, 11, 13
 
 local function jumper() return inspect("AthljnPlayer") end
 local function until_state(state, seconds)
@@ -31,15 +31,18 @@ until_state(LANDING, 10)
 result = matches.finish("idle")
 assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
 
--- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping
--- target, backdrop and all, keeps clear of the field's records down the left edge while it shows; the replay's
--- chip keeps off the jumper's cap, and the replay ends on the judge beside the board with the verdict's flag, not on
--- the runway he stands off.
+-- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping target,
+-- backdrop and all, keeps clear of the field's records down the left edge while it shows; the marks' grades and the
+-- replay's chip keep off the jumper's cap, and the replay ends on the judge beside the board with the verdict's flag,
+-- not on the runway he stands off.
 local GAUGE_REACH = 158
 local gauge_looks, judge_seen = 0, nil
 local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
+local grades_clear = event_checks.watch_heads_clear("AthljnPlayer", "Evaluation/")
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
   replay_clear()
+  local state = jumper() and jumper().m_StateIndex
+  if state and state >= START_RUN_UP and state <= FINAL_RUN then grades_clear() end
   local replay = node(inspect("UILayoutAthljnController").path .. "/Replay")
   if replay and replay.active then
     local judge = inspect("AthljnReferee")

@@ -296,8 +296,9 @@ void AthljnPlayPhase::OnEvaluate(const AthljnEvalTimingMessageData& message) {
         grade = EvaluationType::Perfect;
         power = row.gradeMaxMulti;
     }
-    m_Work->uiOrganizer.layout()->evaluation()->SetActive(true);
-    m_Work->uiOrganizer.layout()->evaluation()->Play(grade);
+    const auto shown = m_Work->uiOrganizer.layout()->evaluation(runUp);
+    shown->SetActive(true);
+    shown->Play(grade);
     JumpData& data = jump();
     data.prevMulti = power;
     data.runUpPower = std::clamp(data.runUpPower + power, 0.0f, row.maxRunUpPower);

@@ -15,7 +15,7 @@ void AthljnUIOrganizer::OnCreateUI() {
 Task AthljnUIOrganizer::OnInitializeUI() {
     m_InputNavi->SetActive(false);
     m_InputNavi->SetPos(INPUT_NAVI_POSITION);
-    m_Layout->evaluation()->SetActive(false);
+    for (const bool runUp : {false, true}) m_Layout->evaluation(runUp)->SetActive(false);
     m_Layout->combo()->SetActive(false);
     m_Layout->playerResult()->SetActive(false);
     m_Layout->timingGauge()->SetActive(false);

@@ -46,7 +46,8 @@ UI_PLAIN_PARTS(UILayoutAthljn);
 /// The HUD of a long jump.
 class UILayoutAthljnController : public UIController<UILayoutAthljnModel, UILayoutAthljnView, UISportsLayout> {
     REFLECT(UILayoutAthljnController, UISportsLayout,
-            FIELDS(m_RecordPointList, m_Evaluation, m_Combo, m_PlayerResult, m_TimingGauge, m_Replay))
+            FIELDS(m_RecordPointList, m_Evaluation, m_RunUpEvaluation, m_Combo, m_PlayerResult, m_TimingGauge,
+                   m_Replay))
 
 public:
     enum class AnnounceType { Start, Foul };
@@ -57,7 +58,10 @@ public:
     }
 
     Ref<Parts::UISportsRecordPointListController> recordPointList() const { return m_RecordPointList; }
-    Ref<Common::UICommonEvaluationController> evaluation() const { return m_Evaluation; }
+    /// The grade of a clap, under the clapping target, or of a mark, above the running jumper's head.
+    Ref<Common::UICommonEvaluationController> evaluation(bool runUp) const {
+        return runUp ? m_RunUpEvaluation : m_Evaluation;
+    }
     Ref<Parts::UISportsComboController> combo() const { return m_Combo; }
     Ref<UISportsAthljnPlayerResultController> playerResult() const { return m_PlayerResult; }
     Ref<UISportsAthljnTimingGaugeController> timingGauge() const { return m_TimingGauge; }
@@ -66,7 +70,7 @@ public:
 
 private:
     Ref<Parts::UISportsRecordPointListController> m_RecordPointList;
-    Ref<Common::UICommonEvaluationController> m_Evaluation;
+    Ref<Common::UICommonEvaluationController> m_Evaluation, m_RunUpEvaluation;
     Ref<Parts::UISportsComboController> m_Combo;
     Ref<UISportsAthljnPlayerResultController> m_PlayerResult;
     Ref<UISportsAthljnTimingGaugeController> m_TimingGauge;
