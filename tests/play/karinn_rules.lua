@@ -1,7 +1,7 @@
 -- Karate a rule at a time: a touch skips the bows, and the bout is playable three seconds later; a charged kick
 -- lands as the charged blow; a throw cannot be guarded; every character's special lets go once its gauge is full;
--- the HUD's texts keep clear of the fighters' heads; then each kind of boss, a letter and restarts from the pause
--- menu.
+-- the HUD's texts keep clear of the fighters' heads, and the bout's view keeps them on the screen; then each kind of
+-- boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local touches = require "touches"
@@ -61,10 +61,34 @@ assert(throws == 1, "a grab in reach throws")
 assert(#faults() == 0, "the bout reports no fault")
 
 -- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat
--- among the fighters too: the great clock's keeper against himself.
+-- among the fighters too: the great clock's keeper against himself. While the bout is on, the bout's view keeps both
+-- heads, hats and all, within the sides of the screen, however close the fighters stand: a head must be off the side
+-- at two looks in a row, since the HUD comes up over the last frame of the entrance.
 local MORDAX = 4
+local heads_clear = event_checks.watch_heads_clear("KarinnPlayer", "UILayoutKarinn", { "Announces" })
+--- Whether both scores show on the HUD and neither has reached the bout's 100 points.
+local function bout_on()
+  local scores = 0
+  for _, entry in ipairs(ui()) do
+    local score = entry.path:find("UILayoutKarinn/Top/Scoreboard/", 1, true) and tonumber(entry.text)
+    if score and score >= 100 then return false end
+    if score then scores = scores + 1 end
+  end
+  return scores == 2
+end
+local looks, off_before = 0, false
 flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_level = 60, skill = "expert",
-  watch = event_checks.watch_heads_clear("KarinnPlayer", "UILayoutKarinn", { "Announces" }) }
+  watch = function()
+    heads_clear()
+    looks = looks + 1
+    if looks % 3 ~= 0 then return end
+    local off = false
+    for _, each in ipairs(bout_on() and inspect_all "KarinnPlayer" or {}) do
+      for _, box in ipairs(event_checks.head_boxes(each.path)) do off = off or box.left < 0 or box.right > 750 end
+    end
+    assert(not (off and off_before), "a fighter's head is off the side of the screen while the bout is on")
+    off_before = off
+  end }
 
 
 event_checks.play_variants {
