@@ -176,6 +176,13 @@ flows.press "PopularName"
 flows.wait_for_screen "CollectionTitle"
 wait(0.5)
 look "titles"
+-- The list takes the room that the screen has: five titles show whole before it scrolls.
+local list, whole = flows.find "Titles/List", 0
+for _, entry in ipairs(ui()) do
+  if entry.path:find "Titles/List/Viewport/Content/%d+$" and entry.y + entry.h / 2 <= list.y + list.h / 2 + 1
+    and entry.y - entry.h / 2 >= list.y - list.h / 2 - 1 then whole = whole + 1 end
+end
+assert(whole >= 5, ("the titles list shows %d whole rows"):format(whole))
 local first_title = text_of "UICommonHeader/Content/Bar/TitleName"
 local group = text_of "Tabs/Group"
 flows.press "Tabs/Next"
