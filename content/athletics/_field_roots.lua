@@ -120,7 +120,7 @@ local function hammer()
   -- The limits stand a little inside the sector's edges, so that a throw aimed along one lands within it.
   local limit = H.half_angle - 1.5
   return { sport = "Athdin",
-    boss = { position = { H.x - 0.5, 0, 0.35 }, rotation = { 0, 120, 0 } },
+    boss = { position = { H.x - 0.5, 0, 0.35 }, rotation = { 0, 300, 0 } },
     place("AthdinStart01", H.x - 0.08, 0, 270),
     place("StartPosition", H.x, 0, 90), place("LineRoot", H.x, 0, 90),
     place("HammerLimit01", H.x, 0, 90 - limit), place("HammerLimit02", H.x, 0, 90 + limit),

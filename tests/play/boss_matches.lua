@@ -56,3 +56,22 @@ for battle, sport in ipairs { "Ath10n", "Athhun", "Ath20n" } do
   results.leave()
 end
 flows.wait_for_screen "HomeSequence"
+
+-- The hammer's boss waits outside the cage with his back to it, so that the introduction's camera, which flies round
+-- his front, sees him against the cage and never through its netting. The circle's start stands at the cage's centre.
+local HAMMER_BOSS = 314
+results.enter(HAMMER_BOSS)
+flows.press "Buttons/Start"
+flows.wait_for_screen "SportsSequence"
+local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+local nearest
+wait_for(function()
+  local camera, boss, centre = node "MainCamera", node "BossSpot", node "StartPosition"
+  if match().phase == "BossIntroductionPhase" and camera and boss and centre then
+    local margin = apart(camera.position, centre.position) - apart(boss.position, centre.position)
+    nearest = math.min(nearest or margin, margin)
+  end
+  return match().phase == "BossIntroductionPhase" and flows.find_text "Tap to continue"
+end, 20, "the hammer boss's title card")
+assert(nearest and nearest > 0, "the introduction's camera looks at the hammer boss through the cage")
+look "introduction_hammer"
