@@ -41,9 +41,9 @@ assets["Parameter/Arcinn/ArcinnParameter"] = { type = "Json", value = {
   },
   player = {
     BasePower = 3,
-    -- The bow's sight is set for the end's distance, and the bow rests this far above it: an arrow let go unaimed
-    -- strikes the upper rings of the face, a few points, lower the nearer the target, and just over it at 70 m.
-    BaseRotX = 0.7,
+    -- The bow at rest carries an unaimed arrow into the face's upper rings from 30 to 50 m, the first stage's ends,
+    -- and down through its middle at 70 m, where the wind and the moving targets of the later stages ask for aim.
+    BaseRotX = 2.7,
     SpBasePower = 3,
     SpBaseRotX = 0,
     BaseDistance = 5,
@@ -104,7 +104,7 @@ end
 --- One stage file for each variation; the stage table gives each archery stage its own.
 local STAGES = {
   -- 210: the first. Still targets, closing in on the full distance, with a breath of wind.
-  [0] = { EndCount = 5, ends = { normal(30, 0), normal(40, 1, 4), normal(50, 1), normal(50, 2), normal(60, 2) } },
+  [0] = { EndCount = 5, ends = { normal(30, 0), normal(35, 1, 4), normal(40, 1), normal(45, 2), normal(50, 2) } },
   -- 503: a target on the move.
   [1] = { EndCount = 5, WindPowerMin = 2, WindPowerMax = 4, ends = { normal(50, 2), moving(50, "LeftRight", 8, 2.4, 0.8, 2),
     normal(60, 3), moving(60, "ForwardBack", 10, 2, 1, 3), normal(70, -1) } },

@@ -51,7 +51,7 @@ assert(special_shots == 1, ("the special arrow flew %d times"):format(special_sh
 for _, fault in ipairs(faults()) do error(fault) end
 
 -- The aiming view keeps the target in sight from the first end on, once the change to it has blended in; the expert
--- holds the draw well past the blend, where the average hand, its sight set for the distance, lets go about as it ends.
+-- holds the draw well past the blend, where the average hand often lets go about as it ends.
 -- The distance over the target, which tells the range from the line, is gone from the near views of the strike.
 for _, skill in ipairs{ "expert" } do
   local aiming, checked, scored = 0, 0, 0
@@ -77,8 +77,8 @@ end
 for _, fault in ipairs(faults()) do error(fault) end
 
 -- A beginner who holds, waits for "Let go!" and lets go without aiming strikes the face of the first stage's first end,
--- and of most of the others, where wind and sway may carry one off: the bow's sight is set for each end's distance and
--- rests a little over the centre, where it used to point over the whole target.
+-- and of most of the others, where wind and sway may carry one off: the bow at rest carries an arrow into the upper
+-- rings over the first stage's distances, where it used to point over the whole target.
 local fouled, was = {}, nil
 flows.play_match{ stage = 210, skill = "idle", watch = function()
   local archer = inspect("ArcinnPlayer")

@@ -205,24 +205,7 @@ void ArcinnArrow::SetWorld() {
 
 float ArcinnArrow::BaseElevation() const {
     const bool special = m_Work->firstPlayer().playerStatusBit().Test(Status::SpecialShot);
-    return special ? m_Parameter->player.SpBaseRotX : SightElevation() + m_Parameter->player.BaseRotX;
-}
-
-float ArcinnArrow::SightElevation() const {
-    if (!m_Work->targetRootScript) return 0;
-    const Vec3 from = m_ArrowOrigin->transform()->position();
-    const Vec3 to = m_Work->targetRootScript->sightPoint();
-    const float across = Length(Vec2(to.x - from.x, to.z - from.z));
-    const float speed = m_Work->GetArrowVelocity();
-    if (across <= 0 || speed <= 0) return 0;
-    // The height gained over `across` at a slope u is across * u - k * (1 + u * u): the lower root of the slope that
-    // gains `rise`, or 45 degrees, the farthest reach, when the face is beyond it.
-    const float rise = to.y - from.y;
-    const float k = -m_Parameter->commonSetting.Gravity.y * across * across / (2 * speed * speed);
-    if (k <= 0) return glm::degrees(std::atan2(rise, across));
-    const float reach = across * across - 4 * k * (k + rise);
-    if (reach < 0) return 45;
-    return glm::degrees(std::atan((across - std::sqrt(reach)) / (2 * k)));
+    return special ? m_Parameter->player.SpBaseRotX : m_Parameter->player.BaseRotX;
 }
 
 void ArcinnArrow::SetVelocity(float power, Vec2 rot, Vec3 blurred, Vec3 gravity) {
@@ -269,8 +252,7 @@ bool ArcinnArrow::SetAdjustTarget(Vec3 hitPos, Ref<GameObject> target) {
 void ArcinnArrow::Simulation(Vec2 rotOperate) {
     m_Points.clear();
     const bool special = m_Work->firstPlayer().playerStatusBit().Test(Status::SpecialShot);
-    m_Work->bowElevation = BaseElevation();
-    m_ArrowOrigin->transform()->SetEulerAngles({360 - m_Work->bowElevation - rotOperate.x, rotOperate.y + 180, 0});
+    m_ArrowOrigin->transform()->SetEulerAngles({360 - BaseElevation() - rotOperate.x, rotOperate.y + 180, 0});
     const Vec3 v = m_ArrowOrigin->transform()->forward() * m_Work->GetArrowVelocity();
     const Vec3 p0 = m_ArrowOrigin->transform()->position();
     const float h = Length(Vec3(v.x, 0, v.z));

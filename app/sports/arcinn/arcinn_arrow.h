@@ -101,10 +101,7 @@ private:
     void UpdateShooting();
     /// Looks along the tip's way in this physics step for what it will strike.
     void SweepTip();
-    /// The bow's elevation before the aim, in degrees: the special's own, or `BaseRotX` above the sight.
     float BaseElevation() const;
-    /// The elevation at which the flight without wind, from the hand, meets the end's face at its centre.
-    float SightElevation() const;
     void StateNoneEnter();
     void StateWaitEnter();
     void StateShootingEnter();

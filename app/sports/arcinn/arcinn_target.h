@@ -244,8 +244,7 @@ private:
 
 /// Holds a target of each kind, sets up the end's, and shows the hits, the burst and the challenger's mark.
 class ArcinnTargetRoot : public Component {
-    REFLECT(ArcinnTargetRoot, Component,
-            FIELDS(m_TargetScript, m_TargetDistance, m_TargetDistanceAR, m_ActiveObject, m_SightPoint))
+    REFLECT(ArcinnTargetRoot, Component, FIELDS(m_TargetScript, m_TargetDistance, m_TargetDistanceAR, m_ActiveObject))
 
 public:
     Task Create();
@@ -255,8 +254,6 @@ public:
     void DispGhostHitEffect(bool isDisp, Ref<Transform> parent, Vec3 pos);
     Vec3 GetActiveObjectPosition() const;
     Ref<GameObject> activeTarget() const { return m_ActiveObject; }
-    /// The centre of the end's face where the end sets it up, before it moves: what the bow's sight is set for.
-    Vec3 sightPoint() const { return m_SightPoint; }
     /// Shows or hides the distance over the target: it tells the range from the line, and would fill the near views.
     void ShowDistance(bool shown) const;
     Ref<ArcinnTargetBase> target(TargetType type) const { return m_TargetScript.at(static_cast<size_t>(type)); }
@@ -273,7 +270,6 @@ private:
     Ref<GameObject> m_TargetDistance;
     Ref<TextMesh> m_TargetDistanceAR;
     Ref<GameObject> m_ActiveObject;
-    Vec3 m_SightPoint{0};
     std::array<Fwk::GameObjectHandlePtr, 2> m_HitEffectHandle;
     std::array<Ref<Fwk::EffectComponent>, 2> m_HitEffectComponent;
     Fwk::GameObjectHandlePtr m_GhostHitEffectHandle;

@@ -64,10 +64,6 @@ void ArcinnTargetRoot::Setup(const ArcinnStageParameter::EndInfo& info, const Ar
             target->SetActive(true);
             target->Setup(info);
             m_ActiveObject = target->gameObject();
-            const Ref<ArcinnTargetSetting> setting = target->setting();
-            m_SightPoint = setting && setting->RangeCenterPosition()
-                               ? setting->RangeCenterPosition()->transform()->position()
-                               : target->transform()->position();
         } else {
             target->SetActive(false);
         }

@@ -19,7 +19,7 @@ class ArcinnTargetRoot;
 
 /// What the archery phase, the archer, the arrow, the targets and the cameras share in one play.
 class ArcinnWork : public EventWork<ArcinnWork> {
-    REFLECT(ArcinnWork, WorkBase, FIELDS(endCount, isExStage, phaseState, windPower, arrowSpeed, bowElevation))
+    REFLECT(ArcinnWork, WorkBase, FIELDS(endCount, isExStage, phaseState, windPower, arrowSpeed))
 
 public:
     static constexpr int ArrowItemIndex = 0;
@@ -58,8 +58,6 @@ public:
     /// The end's wind on the arrow, and the speed of the next arrow, as the HUD and the bow tell them.
     Vec3 windPower{0};
     float arrowSpeed = 0;
-    /// The bow's elevation before the aim while the archer aims, in degrees, as the dotted line shows it.
-    float bowElevation = 0;
 
 private:
     void OnCreate() override;

@@ -143,7 +143,7 @@ end
 local function tuning_of()
   local parameter = inspect("ArcinnParameter")
   local special = (archer().m_StatusBits & (1 << 4)) ~= 0
-  return { base = work().bowElevation,
+  return { base = special and parameter.player.SpBaseRotX or parameter.player.BaseRotX,
     rate_x = parameter.commonSetting.InputRate.x, rate_y = parameter.commonSetting.InputRate.y, special = special }
 end
 
