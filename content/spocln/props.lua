@@ -135,12 +135,15 @@ assets["Prefabs/Objects/o_spocln_rail_b"] = template{ name = "o_spocln_rail_b", 
     :color(C.ink):outline(0), "Ring"),
 } }
 
--- A computer climber: its face in a round badge, rising beside the lane.
+-- A computer climber: its face in a round badge, rising beside the lane. The badge is the HUD's, so it draws over the
+-- wall, its holds and what flies from them.
+local BADGE = "Materials/SpoclnBadge"
+assets[BADGE] = materials.particle{ on_top = true }
 assets["Prefabs/Objects/o_spocln_charactericon"] = template{ name = "o_spocln_charactericon", components = {
   { type = "SpoclnCharacterIcon", m_SpriteRenderer = "Icon", m_IconChrSetting = "ScriptableObjects/IconChrHome" },
 }, children = {
   { name = "Icon", components = { { type = "SpriteRenderer", m_Sprite = "Cast/tavrin/icon_home", m_Size = { 0.1, 0.1 },
-    m_FaceCamera = true } } },
+    m_FaceCamera = true, m_Material = BADGE, m_SortingOrder = 100 } } },
 } }
 
 return assets
