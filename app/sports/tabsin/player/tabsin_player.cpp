@@ -27,6 +27,9 @@ using Facial = CharacterFacialController::FacialType;
 using Voice = VoiceAlias::Id;
 using Se = SeAlias::Id;
 
+/// How long the special's glow takes to leave a player when play comes back from its close-up.
+constexpr float SPECIAL_GLOW_FADE_SECONDS = 0.4f;
+
 std::string TabsinPlayerShotOffsetData::GetResourcePath(CharacterAlias::Id characterId) {
     std::string name(EnumName(characterId));
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -516,6 +519,9 @@ void TabsinPlayer::OnRecieveMessage(MessageData& data) {
                 if (m_TempMotionHash != 0)
                     ChangeAnimation(m_TempMotionHash, true, m_TempMotionSpeed, m_TempMotionNormalizedTime);
                 if (springBoneController()) springBoneController()->CalmDown();
+                // The glow lights the player for the special's close-up; in play the aura shows the special, and a
+                // figure still lit would wash out against the table.
+                StopEmit(SPECIAL_GLOW_FADE_SECONDS);
             }
             break;
         case TabsinMessageId::StopAllPlayerEffects:
