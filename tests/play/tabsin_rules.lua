@@ -1,6 +1,6 @@
 -- Table tennis a rule at a time: a touch skips the opening; a toss that is never struck falls and gives the point
 -- away; a flick from a pad button spins the return and an upward one cuts it; a shot's grade covers neither player's
--- head; then each kind of boss, a letter and restarts from the pause menu.
+-- head; the user's head leaves the table in sight; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local touches = require "touches"
@@ -57,17 +57,46 @@ assert(return_with "left" == SPIN, "a flick sideways from a button does not spin
 assert(return_with "up" == CUT, "an upward flick from a button does not cut")
 for _, f in ipairs(faults()) do error(f) end
 
+-- In the view of play the user's head never covers three quarters of the table's near half, where the rival's shots
+-- come down: mostly it stands below the near edge.
+local CAMERAS = { "Preparation", "Preparation2", "Serve", "SpecialProduction", "AddPoint", "Result" }
+local function in_play_view()
+  if not (node "TabsinCameraPlay" or {}).active then return false end
+  for _, other in ipairs(CAMERAS) do
+    if (node("TabsinCamera" .. other) or {}).active then return false end
+  end
+  return true
+end
+--- The screen height three quarters of the way from the table's near edge to the net, or nil when it is out of sight.
+local function near_limit()
+  local corners, net = { node "Anchors/Table0", node "Anchors/Table1" }, { node "Anchors/Table2", node "Anchors/Table3" }
+  for _, anchor in ipairs { corners[1], corners[2], net[1], net[2] } do
+    if not (anchor and anchor.y) then return nil end
+  end
+  local edge, middle = math.min(corners[1].y, corners[2].y), math.min(net[1].y, net[2].y)
+  return edge + (middle - edge) * 0.75
+end
 -- The grade of each shot (GOOD, GREAT, PERFECT!) stands over the legs of the player who struck, between the pad's
 -- buttons: not over the rival at the net, nor over the player's head in the close shot of a point.
-local graded = 0
+local graded, viewed = 0, 0
 local heads_clear = event_checks.watch_heads_clear("TabsinPlayer", "/Evaluation/")
 flows.play_match { sport = "Tabsin", com_level = 40, skill = "expert", watch = function()
   heads_clear()
+  local user, limit = player(0), near_limit()
+  if in_play_view() and user and limit then
+    for _, box in ipairs(event_checks.head_boxes(user.path)) do
+      if box.top > limit then
+        error(("the user's head (top %.0f) covers the table's near half past %.0f in play"):format(box.top, limit))
+      end
+    end
+    viewed = viewed + 1
+  end
   for _, entry in ipairs(ui()) do
     if entry.text ~= "" and entry.path:find("/Evaluation/", 1, true) then graded = graded + 1 break end
   end
 end }
 assert(graded > 100, "the shots' grades were seen on " .. graded .. " ticks")
+assert(viewed > 100, "the view of play was seen on " .. viewed .. " ticks")
 
 event_checks.play_variants {
   sport = "Tabsin",
