@@ -179,7 +179,9 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     },
     TimingEffectColorBest = { 1, 0.69, 0.125, 1 }, TimingEffectColorSmash = { 1, 0.353, 0.306, 1 },
     TimingEffectScaleBest = 1.2, TimingEffectScaleSmash = 1.4,
-    TimingScaleCurve = linear(1.5, 0.4), TimingScaleCurveSmash = linear(1.5, 0.4),
+    -- The smash ring comes down from high over the court towards the camera, which already makes it grow; it
+    -- grows little itself, so that it never covers the player whose racket meets it.
+    TimingScaleCurve = linear(1.5, 0.4), TimingScaleCurveSmash = linear(0.6, 0.45),
     LandedEffectScale = 1, VelocityScaleForVor = 1.3,
     ShadowBaseScale = 0.04, ShadowScaleAtReferenceHeight = 0.015, ShadowBaseAlpha = 0.8,
     ShadowAlphaAtReferenceHeight = 0.2, ShadowReferenceHeight = 6,
