@@ -1,4 +1,5 @@
--- The high dive a rule at a time: the aim's marker asking for a pull and its view framing the diver, the skip of the walk-in, a release inside the dead zone that cancels the aim, a
+-- The high dive a rule at a time: the aim's marker asking for a pull and its view framing the diver, the flight's view
+-- holding the diver large, the skip of the walk-in, a release inside the dead zone that cancels the aim, a
 -- drag that starts on the HUD's ranking and still launches, a dive past the pool's end that fouls, the streak behind
 -- a bounce off a spring, a spring that sends the diver straight up and may be hit again, which must not hold it in
 -- the air; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
@@ -151,6 +152,17 @@ step(3)
 assert(not node("o_ghost/CenterIcon").active, "the icon is hidden at take-off")
 tap_through()
 matches.finish("expert")
+
+-- In flight the view keeps the diver large enough to read and inside the frame, all through an expert's dives.
+local smallest, flown = math.huge, 0
+flows.play_match { sport = "Aqudvn", skill = "expert", watch = function()
+  local flying = diver()
+  if not (flying and flying.m_StateName == "Move") then return end
+  local box = screen_box(flying.path)
+  assert(box and box.x >= 0 and box.x + box.w <= 750, "the diver flies out of the picture")
+  smallest, flown = math.min(smallest, math.max(box.w, box.h)), flown + 1
+end }
+assert(flown > 0 and smallest >= 60, ("the diver is %.0f pixels across in flight"):format(smallest))
 
 event_checks.play_variants {
   sport = "Aqudvn",
