@@ -113,13 +113,19 @@ local AIR = {
   [3] = { robot(1.82, 0.11, { moveType = "PingPong", speed = 200, direction = { 0, 1, 0 }, distance = 0.025 }) },
 }
 
+--- A mark that gives the barrier, the one way past a robot, is drawn longer in its Good and Great bands than the
+--- others, so that a player who sees the purple arrow and aims for it takes the barrier about two times in three.
+local BARRIER_MARK = { good = 2, great = 1.8 }
+
 local assets = { ["Parameter/Athljn/AthljnParameter"] = { type = "Json", value = tuning } }
 for variation, o in pairs(VARIATIONS) do
   local claps, marks = {}, {}
   for i, speed in ipairs(o.claps) do claps[i] = { id = i, speed = speed } end
   for i, at in ipairs(o.marks) do
-    marks[i] = { id = i, normalizedPosition = at, goodScale = 1, greatScale = 1, perfectScale = o.perfect or 1,
-      hasBarrier = o.barriers and o.barriers[i] or false }
+    local barrier = o.barriers and o.barriers[i] or false
+    local wide = barrier and BARRIER_MARK or {}
+    marks[i] = { id = i, normalizedPosition = at, goodScale = wide.good or 1, greatScale = wide.great or 1,
+      perfectScale = o.perfect or 1, hasBarrier = barrier }
   end
   local r = o.rings or { 0.85, 0.65, 0.5, 0.4 }
   assets["Parameter/Athljn/WarmUpDataModel/DataModel_" .. variation] = { type = "AthljnWarmUpSettingDataModel",
