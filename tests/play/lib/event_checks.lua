@@ -156,6 +156,31 @@ function event_checks.labels_over_heads(figure, root, except)
   return found
 end
 
+--- A `watch` for a match that fails when the text of the announcement whose node path ends in `banner` (as
+--- "/Announces/Finish") lies over a text with a number of the HUD under one of the paths `under` (the board's rows, the landed
+--- distance): what the banner announces must not hide what was just won.
+function event_checks.watch_banner_clear(banner, under)
+  local shown = 0
+  return function()
+    local box
+    for _, entry in ipairs(ui()) do
+      if entry.text ~= "" and entry.path:find(banner .. "/", 1, true) then box = entry end
+    end
+    if not box then return end
+    shown = shown + 1
+    for _, entry in ipairs(ui()) do
+      local counts = entry.text:find("%d") and entry ~= box
+      for _, path in ipairs(counts and under or {}) do
+        if entry.path:find(path, 1, true) and math.abs(entry.x - box.x) * 2 < entry.w + box.w - 2 * TOUCHING
+            and math.abs(entry.y - box.y) * 2 < entry.h + box.h - 2 * TOUCHING then
+          error(("%q (y %.0f, %.0f high) covers %q (%s, y %.0f)"):format(box.text, box.y, box.h, entry.text,
+            entry.path, entry.y), 0)
+        end
+      end
+    end
+  end, function() return shown end
+end
+
 --- A `watch` for a match that fails when a text of the HUD under `root` covers a player's head in the shot of the
 --- moment, looked at every third tick; `except` as for `labels_over_heads`. A text must lie there at two looks in a
 --- row: the HUD that shows as a dissolve to the next shot begins lies over the last frame of the one before.
