@@ -46,7 +46,9 @@ for index = 1, 4 do
   distances[index] = "Top/Board/" .. distances[index]
 end
 
-local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul", "Finish" },
+-- The announcements stand lower than their templates put them, so that FINISH! leaves the board's last row and the
+-- last distance readable.
+local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul", "Finish" }, announce_at = { 0, -200 },
   -- By path: the power gauge has a "Start" of its own.
   controller = { m_Announces = { "Announces/Start", "Announces/Failed", "Announces/Foul", "Announces/Finish" },
     m_Distance = distances, m_Icon = icons, m_PowerGauge = "PowerGauge", m_RecordNodes = nodes, m_RecordCount = "RecordCount",
@@ -54,9 +56,10 @@ local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul
     m_CountDown = "CountDown", m_Combo = "Combo", m_ThrowGauge = "ThrowGauge" },
   hud.record_count { "RecordCount", anchor = "top", at = { 0, -300 } },
   hud.power_gauge { "PowerGauge", anchor = "left", at = { 24, 0 }, active = false },
-  hud.record_decided { "RecordDecided", at = { 0, 260 } },
+  -- Below the board's last row, and a grade below the distance that counts up in the flight.
+  hud.record_decided { "RecordDecided", at = { 0, 180 } },
   hud.turn_count { "TurnCount", anchor = "top", at = { 0, -290 }, active = false },
-  ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 150 }, active = false },
+  ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 115 }, active = false },
   ui.nested { "CountDown", template = "UICommonCountDown", at = { 0, 175 }, active = false },
   hud.combo { "Combo", anchor = "right", at = { -16, 320 }, active = false },
   throw_meter { anchor = "bottom_right", at = { -150, 170 }, active = false },

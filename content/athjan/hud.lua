@@ -35,7 +35,8 @@ local end_line = ui.element { "EndLineDistance", class = "UISportsAthjanDistance
 local ITEMS = { "Ready", "Go", "Foul", "Finish", "EndNum" }
 
 -- The board's four rows and the wind below them drop in from far enough above to stay out of sight in the opening.
-local layout = hud.layout({ "UILayoutAthjan", items = ITEMS, drop = 300,
+-- The announcements stand lower than their templates put them, so that FINISH! leaves the last distance readable.
+local layout = hud.layout({ "UILayoutAthjan", items = ITEMS, drop = 300, announce_at = { 0, -200 },
   controller = { m_Distance = row_distances, m_RecordNodes = row_names, m_Icon = row_faces, m_Evaluation = "Evaluation",
     m_RecordCount = "RecordCount", m_RecordDecided = "RecordDecided", m_EndLineDistance = "EndLineDistance",
     m_WindInfo = "Top/Wind", m_RingCount = "RingCount", m_AirDashCount = "AirDashCount" },

@@ -1,5 +1,6 @@
--- The hammer throw's other roads: the last turns' countdown clear of the record board, a challenge letter and its
--- marker, each kind of boss, the Extra mode's choice of hammers, and restarts from the pause menu.
+-- The hammer throw's other roads: the last turns' countdown and FINISH! clear of the record board, a challenge letter
+-- and its marker, each kind of boss, the Extra mode's choice of hammers, and restarts from the pause menu.
+local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
 
@@ -10,14 +11,22 @@ local function overlap(a, b)
   return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
 end
 
--- The last turns' countdown stands below the record board, not over its distances.
+-- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
+-- FINISH! banner leaves the board and the last throw's distance readable.
 local counted = 0
+local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Board/Row" })
 flows.play_match { sport = "Athdin", skill = "expert", watch = function()
+  banner_clear()
   local entries, rows = ui(), {}
   for _, entry in ipairs(entries) do
     if entry.path:find("/Top/Board/Row", 1, true) then rows[#rows + 1] = entry end
   end
   for _, entry in ipairs(entries) do
+    if entry.path:find("/RecordDecided/", 1, true) and entry.text ~= "" then
+      for _, row in ipairs(rows) do
+        assert(not overlap(entry, row), ("the distance %s covers the board's %q"):format(entry.text, row.text))
+      end
+    end
     if entry.path:find("/CountDown/", 1, true) and entry.text ~= "" then
       counted = counted + 1
       for _, row in ipairs(rows) do
@@ -28,6 +37,7 @@ flows.play_match { sport = "Athdin", skill = "expert", watch = function()
   end
 end }
 assert(counted > 0, "the last turns are counted down")
+assert(banner_shown() > 0, "the match ends with FINISH!")
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
 local seen_ghost = false

@@ -1,6 +1,7 @@
--- The javelin's other roads: a challenge letter and its marker, an Extra letter's sum, each kind of boss, a start let
--- go before the signal, throws steered out of the sector, the board hidden in the opening and a run into the line, a
--- variation that cannot be played, and restarts from the pause menu.
+-- The javelin's other roads: a challenge letter and its marker, FINISH! clear of the last distance, an Extra letter's
+-- sum, each kind of boss, a start let go before the signal, throws steered out of the sector, the board hidden in the
+-- opening and a run into the line, a variation that cannot be played, and restarts from the pause menu.
+local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
 local touches = require "touches"
@@ -31,7 +32,11 @@ assert(result[2].record == 6130000, "the challenger's best end is ranked, not " 
 assert(seen_ghost, "the challenger's marker stands on the field")
 
 -- An Extra letter holds every end: 72.1 m, a foul, 80.4 m and 66 m make 218.5 m.
-local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, letter = "shipped", skill = "expert" }
+-- The FINISH! banner leaves the last throw's distance and the board readable.
+local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Row" })
+local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, letter = "shipped", skill = "expert",
+  watch = banner_clear }
+assert(banner_shown() > 0, "the match ends with FINISH!")
 assert(math.abs(extra[2].record - 21850000) < 10, "the Extra challenger is the sum of its ends: " .. extra[2].text)
 assert(extra[1].record > 4 * 60 * 100000, "four Extra throws make a sum: " .. extra[1].text)
 
