@@ -47,8 +47,9 @@ for index = 1, 4 do
 end
 
 -- The announcements stand lower than their templates put them, so that FINISH! leaves the board's last row and the
--- last distance readable.
+-- last distance readable. The board's four rows drop in from far enough above to stay out of sight in the opening.
 local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul", "Finish" }, announce_at = { 0, -200 },
+  drop = 300,
   -- By path: the power gauge has a "Start" of its own.
   controller = { m_Announces = { "Announces/Start", "Announces/Failed", "Announces/Foul", "Announces/Finish" },
     m_Distance = distances, m_Icon = icons, m_PowerGauge = "PowerGauge", m_RecordNodes = nodes, m_RecordCount = "RecordCount",

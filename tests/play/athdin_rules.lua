@@ -1,10 +1,14 @@
--- The hammer throw's other roads: the last turns' countdown and FINISH! clear of the record board, a challenge letter
--- and its marker, each kind of boss, the Extra mode's choice of hammers, and restarts from the pause menu.
+-- The hammer throw's other roads: the last turns' countdown and FINISH! clear of the record board, the board hidden in
+-- the opening, a challenge letter and its marker, each kind of boss, the Extra mode's choice of hammers, and restarts
+-- from the pause menu.
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
 
 flows.to_title()
+
+-- The board of four rows stays out of sight while the opening plays, and drops in after it.
+event_checks.top_hidden_in_opening("UILayoutAthdin", { sport = "Athdin" })
 
 --- True when two of `ui()`'s boxes, given by their centres and sizes, overlap.
 local function overlap(a, b)

@@ -94,20 +94,7 @@ local sideways = steer_out()
 assert(sideways[1].record == -1, "a javelin outside the sector is a foul: " .. sideways[1].text)
 
 -- The board of four rows and the wind stay out of sight while the opening plays, and drop in after it.
-local function board_shown()
-  for _, entry in ipairs(ui()) do
-    if entry.path:find("UILayoutAthjan/Top/", 1, true) then return entry.path end
-  end
-end
-matches.boot { sport = "Athjan", variation = 3, extra = true }
-for _ = 1, 3 do
-  wait(0.5)
-  local shown = board_shown()
-  assert(not shown, "the opening shows " .. tostring(shown))
-end
-wait_for(board_shown, 5, "the board after the opening")
-matches.retire()
-flows.wait_for_screen("HomeSequence", 30)
+event_checks.top_hidden_in_opening("UILayoutAthjan", { sport = "Athjan", variation = 3, extra = true })
 
 -- Running into the line without a throw is a foul at every end.
 local idle = flows.play_match { sport = "Athjan", variation = 0, skill = "idle" }

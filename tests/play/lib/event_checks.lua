@@ -202,4 +202,23 @@ function event_checks.watch_heads_clear(figure, root, except)
   end
 end
 
+--- Boots `boot` (as `matches.boot` takes it) and fails unless no HUD text under the layout's `Top` shows through the
+--- opening, as for a record board that would hang half cut off at the top, and it shows after; then retires.
+function event_checks.top_hidden_in_opening(layout, boot)
+  local function shown()
+    for _, entry in ipairs(ui()) do
+      if entry.path:find(layout .. "/Top/", 1, true) then return entry.path end
+    end
+  end
+  matches.boot(boot)
+  for _ = 1, 3 do
+    wait(0.5)
+    local path = shown()
+    assert(not path, "the opening shows " .. tostring(path))
+  end
+  wait_for(shown, 5, "the top of the HUD after the opening")
+  matches.retire()
+  flows.wait_for_screen("HomeSequence", 30)
+end
+
 return event_checks
