@@ -46,14 +46,16 @@ local function background(name, color, active)
 end
 
 local row = ui.element { "Row", height = ROW, touch = true,
-  components = { { type = "CollectionBGM::ListViewItem", m_NodeIsNew = "New", m_NodeSelected = "Selected", m_NodeSelectable = "Selectable",
+  components = { { type = "CollectionBGM::ListViewItem", m_NodeIsNew = "Disc/New", m_NodeSelected = "Selected", m_NodeSelectable = "Selectable",
     m_PlayButton = "Play", m_StopButton = "Stop", m_Button = ".", m_ImageBackgroundCurrent = "Current",
     m_ImageBackgroundPlaying = "Playing", m_ImageBackgroundSelectable = "Listed", m_ImageBackgroundUnknown = "Unknown",
     m_TextMusicName = "Title", m_TextGameName = "Source" },
     { type = "Button", m_OnClick = "OnClick" } },
   background("Listed", "paper", true), background("Current", "cream", false), background("Playing", "sky", false),
   background("Unknown", "mist", false),
-  ui.image { "Disc", sprite = "disc_paper", size = 84, anchor = "left", at = { 14, 5 }, ui.icon { sprite = "note", size = 48 } },
+  -- A new tune's mark stands on its disc, beside its title and clear of the play button.
+  ui.image { "Disc", sprite = "disc_paper", size = 84, anchor = "left", at = { 14, 5 }, ui.icon { sprite = "note", size = 48 },
+    ui.mark { active = false } },
   ui.image { "Selected", sprite = "disc_teal", size = 40, anchor = "left", at = { 70, -26 }, active = false,
     ui.icon { sprite = "check", size = 26 } },
   ui.image { "Selectable", sprite = "ring", color = "teal", size = 30, anchor = "left", at = { 76, -26 }, active = false },
@@ -64,7 +66,6 @@ local row = ui.element { "Row", height = ROW, touch = true,
   ui.round_button { "Play", icon = "play", style = "accent", size = 80, anchor = "right", at = { -18, 5 }, onClick = "OnClickPlay" },
   ui.round_button { "Stop", icon = "stop", style = "danger", size = 80, anchor = "right", at = { -18, 5 }, onClick = "OnClickStop",
     active = false },
-  ui.mark { active = false },
 }
 
 local carousel = ui.list { "Albums", horizontal = true, bar = false, item = page, fill = { 96, 0, 96, 0 } }

@@ -23,6 +23,10 @@ local function row_of(title)
   end
 end
 
+local function overlap(a, b)
+  return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
+end
+
 local function press_row(index, button) flows.press(("Content/%s/%s"):format(index, button)) end
 
 map.skip_first_match()
@@ -40,6 +44,16 @@ assert(not heard "BGM_TITLE_FULL", "browsing starts nothing")
 look "browse"
 local first = row_of "Wind the Key (Full Band)"
 assert(first, "the first category lists the title tune")
+-- A new tune's mark stands clear of its play button, and within its row.
+local mark = ("Content/%s/Disc/New"):format(first)
+place(mark, { active = true })
+step()
+local badge, play, card = node(mark), node(("Content/%s/Play"):format(first)), node(("Tracks/List/Viewport/Content/%s"):format(first))
+assert(badge.active and not overlap(badge, play), "the new mark covers no play button")
+assert(badge.y + badge.h / 2 <= card.y + card.h / 2 and badge.x - badge.w / 2 >= card.x - card.w / 2,
+  "the new mark stands within its row")
+look "new"
+place(mark, { active = false })
 press_row(first, "Play")
 assert(not heard "BGM_TITLE_FULL", "a tune waits a second")
 wait(1)
