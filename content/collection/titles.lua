@@ -1,9 +1,12 @@
 -- The title collection: the titles by group, the current one, how the chosen one is earned, and three windows.
+local node = require "lib.ui.node"
 local ui = require "lib.ui"
 
 local T = { TITLES = 2820, DETAILS = 941201, EQUIPPED = 941203, OWNED = 941205, CURRENT = 941206, USE = 941207,
   NONE = 941208 }
 local MOST_STARS = 5
+-- The list's arrows stand outside it, in the panel's padding, so that they cover no row that peeks out.
+local ARROW, ARROW_ROOM = 28, 32
 
 local function stars(name, size, place)
   local marks = {}
@@ -28,6 +31,14 @@ local row = ui.element { "Row", height = 68, touch = true,
   ui.mark { active = false },
 }
 
+local list = ui.list { item = row }
+for _, child in ipairs(list.children) do
+  local side = ({ TopMark = 1, BottomMark = -1 })[child.name]
+  if side then
+    local rect = node.find(child, "RectTransform")
+    rect.m_AnchoredPosition[2], rect.m_SizeDelta = side * (ARROW_ROOM - 2), { ARROW, ARROW }
+  end
+end
 
 --- `kind` is "Confirm" (not owned), "Current" (equipped) or "Change" (may be chosen).
 local function detail(kind)
@@ -43,7 +54,7 @@ local function detail(kind)
   }
 end
 
-local screen = ui.screen { "UICollectionTitle", title = T.TITLES, back = true, padding = { 24, 24, 24, 156 },
+local screen = ui.screen { "UICollectionTitle", title = T.TITLES, back = true, padding = { 24, 24, 24, 156 }, gap = 12,
   controller = { m_ScrollView = "Titles/List", m_TextCurrentItems = "Owned/Current", m_TextMaxItems = "Owned/Max",
     m_TextGroupName = "Tabs/Group", m_TextInfo = "Info/Label", m_NodeNoTitles = "Titles/None", m_TextCurrentTitle = "Now/Name",
     m_CurrentRarity = "NowRarity", m_Back = "BackButton", m_ConfirmWindow = "UICollectionTitleConfirmWindow",
@@ -52,13 +63,13 @@ local screen = ui.screen { "UICollectionTitle", title = T.TITLES, back = true, p
     ui.column { width = 170, gap = 4, ui.label { text = T.CURRENT, style = "caption", color = "paper" }, stars("NowRarity", 26) },
     ui.label { "Name", text = "", style = "strong", color = "paper", align = "left", grow = 1 },
   },
-  ui.row { "Tabs", height = 72, gap = 12,
+  ui.row { "Tabs", height = 68, gap = 12,
     ui.round_button { "Prev", icon = "left", size = 68, onClick = "OnClickPrevGroup" },
     ui.label { "Group", text = "", style = "heading", color = "paper", grow = 1 },
     ui.round_button { "Next", icon = "right", size = 68, onClick = "OnClickNextGroup" },
   },
-  ui.panel { "Titles", grow = 1, color = "cream", padding = { 12, 12, 12, 12 },
-    ui.list { item = row },
+  ui.panel { "Titles", grow = 1, color = "cream", padding = { 12, ARROW_ROOM, 12, ARROW_ROOM },
+    list,
     ui.label { "None", text = T.NONE, style = "strong", color = "slate", active = false, fill = true },
   },
   ui.row { "Owned", height = 36, gap = 8, justify = "right",

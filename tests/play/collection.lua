@@ -183,6 +183,10 @@ for _, entry in ipairs(ui()) do
     and entry.y - entry.h / 2 >= list.y - list.h / 2 - 1 then whole = whole + 1 end
 end
 assert(whole >= 5, ("the titles list shows %d whole rows"):format(whole))
+-- The arrow that says more lies below stands under the list, over none of its rows.
+local arrow = node "Titles/List/BottomMark"
+assert(arrow.active, "a list longer than its room shows its arrow")
+assert(arrow.y + arrow.h / 2 <= list.y - list.h / 2, "the arrow lies over no row of the titles list")
 local first_title = text_of "UICommonHeader/Content/Bar/TitleName"
 local group = text_of "Tabs/Group"
 flows.press "Tabs/Next"
