@@ -115,7 +115,7 @@ local function progress_block(district, height)
   local view, shut = "Sprites/Home/view_" .. district.name, "Sprites/Home/view_locked_" .. district.name
   local postcard = painter.postcard(district, VIEW_WIDTH, VIEW_HEIGHT)
   assets[view] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, postcard, { atlas = "HomeViews" })
-  assets[shut] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, drained(postcard), { atlas = "HomeViews" })
+  assets[shut] = svg.sprite(VIEW_WIDTH, VIEW_HEIGHT, drained(postcard), { atlas = "HomeViews", density = 0.75 })
   -- The whole block is the button that carries the map to its district. A district not reached yet shows its view
   -- drained of colour under the map's padlock.
   return ui.node { district.name, height = height, touch = true,
