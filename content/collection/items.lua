@@ -42,7 +42,8 @@ end
 
 local screen = ui.screen { "UICollectionItem", title = T.ITEMS, back = "OnClickBack", padding = { 24, 24, 24, 156 },
   controller = { m_ScrollView = "Body/Panel/List", m_ItemWindow = "UICollectionItemWindow", m_PPWindow = "UICollectionItemPassWindow" },
-  ui.panel { "Panel", grow = 1, color = "cream", padding = { 18, 18, 18, 18 }, ui.list { item = row } },
+  ui.panel { "Panel", grow = 1, color = "cream", padding = { 18, ui.theme.arrow_room, 18, ui.theme.arrow_room },
+    ui.list { item = row, arrows = "outside" } },
 }
 
 local assets = ui.templates("Prefabs/UI/CollectionItem", { screen })

@@ -28,7 +28,8 @@ local row = ui.element { "Row", class = "UICollectionSpActionRow", height = 124,
 
 local list = ui.screen { "UICollectionSpAction", title = T.SP_ACTIONS, back = true, padding = { 24, 24, 24, 156 },
   controller = { m_BackButton = "BackButton" }, view = { m_ScrollView = "Panel/List" },
-  ui.panel { "Panel", grow = 1, color = "cream", padding = { 14, 14, 14, 14 }, ui.list { item = row } },
+  ui.panel { "Panel", grow = 1, color = "cream", padding = { 14, ui.theme.arrow_room, 14, ui.theme.arrow_room },
+    ui.list { item = row, arrows = "outside" } },
 }
 
 local detail_row = ui.element { "Row", class = "UISpActionDetailRow", height = 214,

@@ -50,7 +50,8 @@ local screen = ui.screen { "UICollectionStory", title = T.STORIES, back = "OnCli
     m_TalkEventIconSetting = "ScriptableObjects/TalkEventIcons",
     m_BGSetting = { m_NodeRoot = "Backdrop", m_ImageDefault = "Backdrop/Default/Map", m_ImageFullScreen = "Backdrop/FullScreen/Picture",
       m_NodeDefault = "Backdrop/Default", m_NodeFullScreen = "Backdrop/FullScreen" } },
-  ui.panel { "Panel", grow = 1, color = "cream", padding = { 14, 14, 14, 14 }, ui.list { item = row } },
+  ui.panel { "Panel", grow = 1, color = "cream", padding = { 14, ui.theme.arrow_room, 14, ui.theme.arrow_room },
+    ui.list { item = row, arrows = "outside" } },
 }
 
 local assets = ui.templates("Prefabs/UI/CollectionStory", { screen })

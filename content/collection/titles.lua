@@ -1,12 +1,9 @@
 -- The title collection: the titles by group, the current one, how the chosen one is earned, and three windows.
-local node = require "lib.ui.node"
 local ui = require "lib.ui"
 
 local T = { TITLES = 2820, DETAILS = 941201, EQUIPPED = 941203, OWNED = 941205, CURRENT = 941206, USE = 941207,
   NONE = 941208 }
 local MOST_STARS = 5
--- The list's arrows stand outside it, in the panel's padding, so that they cover no row that peeks out.
-local ARROW, ARROW_ROOM = 28, 32
 
 local function stars(name, size, place)
   local marks = {}
@@ -31,14 +28,6 @@ local row = ui.element { "Row", height = 68, touch = true,
   ui.mark { active = false },
 }
 
-local list = ui.list { item = row }
-for _, child in ipairs(list.children) do
-  local side = ({ TopMark = 1, BottomMark = -1 })[child.name]
-  if side then
-    local rect = node.find(child, "RectTransform")
-    rect.m_AnchoredPosition[2], rect.m_SizeDelta = side * (ARROW_ROOM - 2), { ARROW, ARROW }
-  end
-end
 
 --- `kind` is "Confirm" (not owned), "Current" (equipped) or "Change" (may be chosen).
 local function detail(kind)
@@ -68,8 +57,8 @@ local screen = ui.screen { "UICollectionTitle", title = T.TITLES, back = true, p
     ui.label { "Group", text = "", style = "heading", color = "paper", grow = 1 },
     ui.round_button { "Next", icon = "right", size = 68, onClick = "OnClickNextGroup" },
   },
-  ui.panel { "Titles", grow = 1, color = "cream", padding = { 12, ARROW_ROOM, 12, ARROW_ROOM },
-    list,
+  ui.panel { "Titles", grow = 1, color = "cream", padding = { 12, ui.theme.arrow_room, 12, ui.theme.arrow_room },
+    ui.list { item = row, arrows = "outside" },
     ui.label { "None", text = T.NONE, style = "strong", color = "slate", active = false, fill = true },
   },
   ui.row { "Owned", height = 36, gap = 8, justify = "right",

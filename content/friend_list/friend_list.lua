@@ -11,6 +11,7 @@ local T = { TITLE = 950401, ADD = 950402, REQUESTS = 950403, SNS = 950404, NO_FR
   END_FRIENDSHIP = 950422, APPROVE = 950427, REJECT = 950428, FIRST_PLAY = 950429, STAGE = 950430, WITHDRAW = 950431 }
 
 local TEXTS = { "Card/Country", "Card/Title", "Card/Name", "Card/LastPlay" }
+local ROOM = ui.theme.arrow_room -- the lists' arrows stand in this room above and below them
 
 local function user_card(name, height)
   return ui.card { name, layout = "free", color = "paper", height = height,
@@ -87,7 +88,7 @@ local connect_sns = ui.window { "UIWindowConnectSns", title = T.SNS, color = "sk
   ui.label { "LinkNote", text = T.LINK_NOTE, style = "caption", color = "slate", size = { 540, 60 } },
   ui.label { "LinkedNote", text = T.LINKED_NOTE, style = "caption", color = "slate", size = { 540, 60 }, active = false },
   ui.well { "Found", layout = "free", grow = 1,
-    ui.list { "List", fill = 8, item = sns_item },
+    ui.list { "List", fill = { 8, ROOM, 8, ROOM }, item = sns_item, arrows = "outside" },
     ui.column { "None", anchor = "center", width = 460, gap = 12,
       ui.image { sprite = "friends", size = 110 }, ui.label { text = T.NO_SNS_FRIENDS, color = "slate", width = 440 } } },
   buttons = { ui.button { "Update", text = T.REFRESH, icon = "retry", width = 300, onClick = "OnClickUpdate" } },
@@ -119,7 +120,7 @@ local screen = ui.screen { "UIFriendList", title = T.TITLE, back = true, padding
     ui.button { "Sort", text = T.SORT_LABEL, icon = "sort", height = 76, font_size = 22, grow = 1, onClick = "OnClickButtonSort" },
   },
   ui.panel { "Friends", grow = 1, color = "cream", padding = { 14, 14, 14, 14 }, layout = "free",
-    ui.list { "List", fill = true, item = row },
+    ui.list { "List", fill = { 0, ROOM - 14, 0, ROOM - 14 }, item = row, arrows = "outside" },
     ui.column { "None", anchor = "center", width = 480, gap = 14, active = false,
       ui.image { sprite = "friends", size = 140 },
       ui.label { text = T.NO_FRIENDS, color = "slate", width = 460 } },
@@ -196,7 +197,7 @@ local approve = ui.window { "UIWindowApproveFriend", title = T.PENDING, color = 
     m_CloseButton = "Close" },
   ui.chip { "Count", text = "", icon = "letter", color = "saffron", size = { 200, 56 } },
   ui.well { "Pending", layout = "free", grow = 1,
-    ui.list { "List", fill = 8, item = request_row },
+    ui.list { "List", fill = { 8, ROOM, 8, ROOM }, item = request_row, arrows = "outside" },
     ui.column { "None", anchor = "center", width = 460, gap = 12, active = false,
       ui.image { sprite = "letter", size = 110 }, ui.label { text = T.NO_PENDING, color = "slate", width = 440 } } },
   ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },

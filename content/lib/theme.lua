@@ -36,6 +36,7 @@ theme.button = { default = "paper", primary = "saffron", danger = "coral", accen
 theme.screen = { 640, 1136 }
 theme.outline = 4
 theme.drop = 6 -- the hard edge under panels and buttons
+theme.arrow_room = 32 -- the room above and below a list whose arrows stand outside it
 theme.faded = "#FFFFFF5C" -- the tint of a text or icon on a control that cannot be pressed
 theme.touch = 80 -- the smallest touch target
 theme.margin = 24

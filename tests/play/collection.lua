@@ -72,6 +72,7 @@ look "sp_first_notice"
 flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
 wait(0.4)
 look "sp_list"
+flows.arrows_clear "Panel/List"
 tap(flows.find "00/Button")
 wait(0.8)
 flows.press "UIWindowHomeYesNoPopup/Window/Buttons/Ok"
@@ -150,6 +151,7 @@ flows.press "ProfileIcon"
 flows.wait_for_screen "CollectionBadge"
 wait(0.5)
 look "badges"
+flows.arrows_clear "Grid/List"
 tap(flows.find "00/Row/Cell2/Badge")
 wait(0.3)
 local condition = text_of "Info/Label"
@@ -184,9 +186,8 @@ for _, entry in ipairs(ui()) do
 end
 assert(whole >= 5, ("the titles list shows %d whole rows"):format(whole))
 -- The arrow that says more lies below stands under the list, over none of its rows.
-local arrow = node "Titles/List/BottomMark"
-assert(arrow.active, "a list longer than its room shows its arrow")
-assert(arrow.y + arrow.h / 2 <= list.y - list.h / 2, "the arrow lies over no row of the titles list")
+assert(node("Titles/List/BottomMark").active, "a list longer than its room shows its arrow")
+flows.arrows_clear "Titles/List"
 local first_title = text_of "UICommonHeader/Content/Bar/TitleName"
 local group = text_of "Tabs/Group"
 flows.press "Tabs/Next"
@@ -212,6 +213,7 @@ flows.press "Item"
 flows.wait_for_screen "CollectionItem"
 wait(0.5)
 look "items"
+flows.arrows_clear "Panel/List"
 assert(text_of "Card/Name" ~= "", "an item has a name")
 tap(flows.find "Card/Name")
 wait(0.4)

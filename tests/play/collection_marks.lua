@@ -17,6 +17,7 @@ flows.press "InteractionMark"
 flows.wait_for_screen "CollectionInterchangeMark"
 wait(0.6)
 look "all"
+flows.arrows_clear "Marks/List"
 local held, total = text_of "Owned/Current", text_of "Owned/Max"
 assert(held == total and tonumber(total) > 200, ("every mark is held: %s/%s"):format(held, total))
 assert(gauge == held .. "/" .. total, "the hub's gauge agrees: " .. gauge)
@@ -52,6 +53,7 @@ for _ = 1, 40 do
 end
 wait(1)
 look "scrolled"
+flows.arrows_clear "Marks/List"
 local after = stats().objects
 assert(after == before, ("scrolling keeps the objects: %d, then %d"):format(before, after))
 

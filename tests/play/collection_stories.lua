@@ -24,6 +24,7 @@ flows.press "Story"
 flows.wait_for_screen "CollectionStory"
 wait(0.6)
 look "list"
+flows.arrows_clear "Panel/List"
 local listed = entries()
 assert(#listed > 0, "the first run's scenes are listed")
 

@@ -72,6 +72,7 @@ assert(text_of(first .. "Card/Name") == "Corvy", "the game account's name: " .. 
 assert(text_of(second .. "Card/Name") == "Brugo")
 assert(shown(first .. "Card/Marks/Network"), "found through the network")
 look "sns_found"
+flows.arrows_clear "Found/List"
 
 -- A friend already cannot be asked: the detail shuts the request. The other can, and it shows both accounts.
 local list = node(CONNECT .. "Found/List")

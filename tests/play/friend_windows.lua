@@ -47,6 +47,7 @@ flows.dismiss "Popup"
 assert(text_of "Bar/Count/Label" == "3/100", "two friends and one asked: " .. tostring(text_of "Bar/Count/Label"))
 assert(node("Buttons/Approve/Waiting").active, "requests are waiting")
 flows.look "friends_made_up"
+flows.arrows_clear "Friends/List"
 
 -- A friend's detail: the stage reached, the first play's bare date and the last play's after its words. Opening it
 -- drops the friend's "new" mark.

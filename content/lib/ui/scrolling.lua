@@ -7,6 +7,9 @@ local theme = require "lib.theme"
 local scrolling = {}
 
 local BAR_ROOM = 18
+-- A list's arrows lie over its ends; with `arrows = "outside"` they stand above and below it, in the room
+-- (`theme.arrow_room`) that its parent leaves there, so that they cover no row that peeks out.
+local ARROW, OUTSIDE_ARROW = 32, 28
 
 local function has_bar(props) return props.bar ~= false and not props.horizontal end
 
@@ -49,9 +52,11 @@ function scrolling.list(props)
     size = horizontal and { 0, "fill" } or { "fill", 0 }, pivot = { 0, 1 }, seat(props.item, horizontal),
     components = { { type = "WrapContent", m_Template = props.item.name, m_Viewport = "Viewport",
       m_Direction = horizontal and "Horizontal" or "Vertical" } } }
+  local outside = props.arrows == "outside"
+  local size, offset = outside and OUTSIDE_ARROW or ARROW, outside and theme.arrow_room - 2 or 14
   local function mark(name, side, turn)
-    return not horizontal and graphics.icon { name, sprite = "arrow_" .. turn, size = 32, anchor = side, active = false,
-      at = { 0, side == "top" and 14 or -14 } }
+    return not horizontal and graphics.icon { name, sprite = "arrow_" .. turn, size = size, anchor = side, active = false,
+      at = { 0, side == "top" and offset or -offset } }
   end
   return scroll_view(props, "List", content,
     { { type = "UICommonScrollView", m_ScrollRect = ".", m_WrapContent = "Viewport/Content",

@@ -16,6 +16,24 @@ function flows.find(path)
   end
 end
 
+--- Fails if a shown arrow of the list at `path` lies over its rows: the up arrow must stand above the list and the
+--- down arrow below it. Returns how many arrows show.
+function flows.arrows_clear(path)
+  local list = assert(flows.find(path), path .. " shows")
+  local top, bottom, shown = list.y + list.h / 2, list.y - list.h / 2, 0
+  for name, clear in pairs {
+    TopMark = function(mark) return mark.y - mark.h / 2 >= top - 1 end,
+    BottomMark = function(mark) return mark.y + mark.h / 2 <= bottom + 1 end,
+  } do
+    local mark = node(path .. "/" .. name)
+    if mark and mark.active then
+      shown = shown + 1
+      assert(clear(mark), ("the %s of %s lies over its rows"):format(name, path))
+    end
+  end
+  return shown
+end
+
 --- The text of the visible label whose path ends in `path`, or nil.
 function flows.text_of(path) return (flows.find(path) or {}).text end
 
