@@ -8,7 +8,8 @@ local T = { MUSIC = 1270, RESET = 941220, DECIDE = 941221 }
 local FOLDER = "Prefabs/UI/CollectionBGM"
 local ALBUMS = "ScriptableObjects/CollectionBGMAlbums"
 local PAGE, ALBUM, ROW = 236, 196, 132
-local LIST_TOP, LIST_TALL, LIST_SHORT = -14, 380, 364
+-- The list leaves the panel's arrow room above and below it, where its arrows stand.
+local LIST_TOP, LIST_TALL, LIST_SHORT = -ui.theme.arrow_room, 344, 328
 
 -- By category: the sleeve's colour, its stripe and the picture on it.
 local SLEEVES = {
@@ -91,7 +92,7 @@ local screen = ui.screen { "UICollectionBGM", title = T.MUSIC, back = "OnClickBa
   ui.panel { "Tracks", grow = 1, color = "cream", padding = { 14, 14, 14, 14 }, layout = "free",
     ui.node { "Tall", anchor = "top", at = { 0, LIST_TOP }, height = LIST_TALL, width = "fill", inset = { 14, 0, 14, 0 } },
     ui.node { "Short", anchor = "top", at = { 0, LIST_TOP }, height = LIST_SHORT, width = "fill", inset = { 14, 0, 14, 0 } },
-    ui.list { item = row, anchor = "top", at = { 0, LIST_TOP }, height = LIST_TALL, width = "fill", inset = { 14, 0, 14, 0 } },
+    ui.list { item = row, arrows = "outside", anchor = "top", at = { 0, LIST_TOP }, height = LIST_TALL, width = "fill", inset = { 14, 0, 14, 0 } },
   },
   buttons = {
     ui.button { "Reset", text = T.RESET, style = "accent", width = 250, onClick = "OnClickReset", active = false },

@@ -42,6 +42,7 @@ sounds()
 wait(1.5)
 assert(not heard "BGM_TITLE_FULL", "browsing starts nothing")
 look "browse"
+flows.arrows_clear "Tracks/List"
 local first = row_of "Wind the Key (Full Band)"
 assert(first, "the first category lists the title tune")
 -- A new tune's mark stands clear of its play button, and within its row.
