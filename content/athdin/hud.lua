@@ -5,12 +5,14 @@ local ui = require "lib.ui"
 
 local METER = "Sprites/AthdinMeter/"
 local SIZE, MIDDLE = 256, 128
+--- The meter as drawn: small enough to stand below the thrower in every shot of the turns.
+local DIAL = 176
 
 local function meter_sprite(shapes) return svg.sprite(SIZE, SIZE, shapes, { atlas = "AthdinMeter" }) end
 
 --- A zone of the meter: an arc that the controller fills anticlockwise from its lower edge.
 local function zone(name, sprite)
-  local image = ui.image { name, sprite = METER .. sprite, size = SIZE, radial = true, value = 0 }
+  local image = ui.image { name, sprite = METER .. sprite, size = DIAL, radial = true, value = 0 }
   for _, component in ipairs(image.components) do
     if component.type == "Image" then component.m_FillReversed = true end
   end
@@ -18,13 +20,13 @@ local function zone(name, sprite)
 end
 
 local function throw_meter(props)
-  return ui.element(ui.with({ "ThrowGauge", class = "UISportsAthdinThrow", size = SIZE, pauses = true, controller = {},
+  return ui.element(ui.with({ "ThrowGauge", class = "UISportsAthdinThrow", size = DIAL, pauses = true, controller = {},
     view = { m_Meter = "Dial/Pivot", m_FillGauges = { "Dial/Perfect", "Dial/Great", "Dial/Good" } },
-    ui.node { "Dial", size = SIZE,
-      ui.image { "Face", sprite = METER .. "face", size = SIZE },
+    ui.node { "Dial", size = DIAL,
+      ui.image { "Face", sprite = METER .. "face", size = DIAL },
       zone("Good", "good"), zone("Great", "great"), zone("Perfect", "perfect"),
-      ui.node { "Pivot", size = SIZE, ui.image { "Needle", sprite = METER .. "needle", size = SIZE } },
-      ui.image { "Hub", sprite = METER .. "hub", size = 56 } } }, props))
+      ui.node { "Pivot", size = DIAL, ui.image { "Needle", sprite = METER .. "needle", size = DIAL } },
+      ui.image { "Hub", sprite = METER .. "hub", size = DIAL * 56 / SIZE } } }, props))
 end
 
 --- One row of the board: the thrower's face and the distance.
@@ -63,7 +65,8 @@ local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 115 }, active = false },
   ui.nested { "CountDown", template = "UICommonCountDown", at = { 0, 175 }, active = false },
   hud.combo { "Combo", anchor = "right", at = { -16, 320 }, active = false },
-  throw_meter { anchor = "bottom_right", at = { -150, 170 }, active = false },
+  -- Below the circle, where the turning thrower never reaches.
+  throw_meter { anchor = "bottom", at = { 0, 24 }, active = false },
 }, {
   ui.node { "Board", anchor = "top_left", at = { 18, -24 }, size = { 300, 248 }, rows },
 })

@@ -15,12 +15,36 @@ local function overlap(a, b)
   return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
 end
 
+--- The throw meter's box while it shows, from its dial's place and size, or nil.
+local function meter_box()
+  local meter = inspect("UISportsAthdinThrowController")
+  local dial = meter and node(meter.path).active and node(meter.path .. "/Dial")
+  local rect = dial and inspect("RectTransform", meter.path .. "/Dial")
+  if not (dial and dial.x and rect) then return nil end
+  local size = rect.m_SizeDelta
+  return { x = dial.x, y = dial.y, w = size.x, h = size.y }
+end
+
+--- Fails when the throw meter lies over the thrower's body, in any shot of the turns and the release.
+local meter_seen = 0
+local function meter_clear()
+  local box = meter_box()
+  if not box then return end
+  meter_seen = meter_seen + 1
+  for _, thrower in ipairs(inspect_all("AthdinPlayer") or {}) do
+    local body = screen_box("/" .. thrower.path .. "/mesh")
+    assert(not (body and overlap(box, body)), ("the throw meter (%.0f, %.0f) covers the thrower (%.0f, %.0f, %.0f high)")
+      :format(box.x, box.y, body and body.x or 0, body and body.y or 0, body and body.h or 0))
+  end
+end
+
 -- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
--- FINISH! banner leaves the board and the last throw's distance readable.
+-- FINISH! banner leaves the board and the last throw's distance readable; the throw meter leaves the thrower in sight.
 local counted = 0
 local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Board/Row" })
 flows.play_match { sport = "Athdin", skill = "expert", watch = function()
   banner_clear()
+  meter_clear()
   local entries, rows = ui(), {}
   for _, entry in ipairs(entries) do
     if entry.path:find("/Top/Board/Row", 1, true) then rows[#rows + 1] = entry end
@@ -41,6 +65,7 @@ flows.play_match { sport = "Athdin", skill = "expert", watch = function()
   end
 end }
 assert(counted > 0, "the last turns are counted down")
+assert(meter_seen > 0, "the throw meter shows in the turns")
 assert(banner_shown() > 0, "the match ends with FINISH!")
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
