@@ -119,7 +119,8 @@ local function hammer()
   local H = infield.HAMMER
   -- The limits stand a little inside the sector's edges, so that a throw aimed along one lands within it.
   local limit = H.half_angle - 1.5
-  return { sport = "Athdin",
+  -- The cage hides all but a slice of the big screen from the thrower's camera, so the hammer has none.
+  return { sport = "Athdin", big_screen = false,
     boss = { position = { H.x - 0.5, 0, 0.35 }, rotation = { 0, 300, 0 } },
     place("AthdinStart01", H.x - 0.08, 0, 270),
     place("StartPosition", H.x, 0, 90), place("LineRoot", H.x, 0, 90),

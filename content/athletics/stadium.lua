@@ -222,11 +222,15 @@ local function landmarks()
   local tower, lighthouse = town.clock_tower { height = 3 }, town.lighthouse { height = 3 }
   return shapes.merge {
     finish_post(),
-    at(venue.big_screen { width = 1.3, height = 0.85 }, -HALF, 285, RIM + 0.8),
     shapes.merge { at(tower, -HALF, -25, TOWN_RIM + 2.2), at(lighthouse, 0.5, 0, TOWN_RIM + 2.2), at(tower, 0, 180, TOWN_RIM + 2.2),
       at(lighthouse, HALF, 100, TOWN_RIM + 2.2) }:look(TOWN),
   }:scenery { name = "Landmarks", cell = 8 }
 end
+
+--- The big screen over the far bend. It is the events' own, not the landmarks': from inside the hammer's cage only a
+--- cut-off slice of it would show, so that event leaves it out.
+local big_screen = block("BigScreen", venue.big_screen { width = 1.3, height = 0.85 }:move(0, 0, RIM + 0.8))
+local BIG_SCREEN_AT, BIG_SCREEN_YAW = { -HALF, 0, 0 }, 285
 
 local function horizon()
   local function land(radius, inner, depth) return shapes.disc { radius = radius, inner = inner, segments = 32 }:flat():move(0, -depth, 0) end
@@ -255,7 +259,7 @@ end
 for sport, module in pairs { Ath10n = "Ath10n", Ath20n = "Ath10n", Ath40n = "Ath10n", Athhun = "Athhun" } do
   venue.add_stadium_root(assets, { sport = sport, flags = along_straights(entrant_flag),
     boss = { position = { track.FINISH_X + 1.6, 0, track.radius(3) }, rotation = { 0, 180, 0 } },
-    runners_camp({ 0, 0, 0 }, 0), track.stadium_root(module) })
+    runners_camp({ 0, 0, 0 }, 0), big_screen(BIG_SCREEN_AT, BIG_SCREEN_YAW), track.stadium_root(module) })
 end
 
 -- The field events ---------------------------------------------------------------------------------------------
@@ -265,6 +269,7 @@ assets["Materials/Netting"] = materials.unlit { blend = "Alpha", two_sided = tru
   color.a *= max(mesh.x, mesh.y) > 0.43 ? 0.75 : 0.06;]] }
 for _, field in ipairs(field_roots(assets)) do
   field.flags = along_straights(entrant_flag)
+  if field.big_screen ~= false then field[#field + 1] = big_screen(BIG_SCREEN_AT, BIG_SCREEN_YAW) end
   venue.add_stadium_root(assets, field)
 end
 
