@@ -3,6 +3,8 @@
 #include "engine/canvas/text/glyph_atlas.h"
 #include "engine/canvas/text/text_layout.h"
 #include "engine/core/encoding.h"
+#include "engine/render/rendering.h"
+#include "engine/render/texture.h"
 #include "tests/support/canvas_fixture.h"
 
 namespace Engine {
@@ -125,6 +127,26 @@ TEST_F(LabelTest, ItsGlyphsComeBackWhenTheAtlasHasStartedAfresh) {
     const CanvasVertex& corner = m_Label.mesh().vertices.front();
     const GlyphAtlas::Cell cell = atlas.Find(*letter.face, letter.id, false);
     EXPECT_LT(Distance(corner.uv, cell.UvAt(cell.ink.min)) * GlyphAtlas::SIZE, 5);
+}
+
+TEST_F(LabelTest, AnOutlinedLabelFadesAsOnePiece) {
+    m_Label.SetText("WAVE");
+    m_Label.SetFontSize(36);
+    m_Label.SetOutlineWidth(5);
+    m_Label.SetOutlineColor(COLOR_RED);
+    const auto draw = [&](float alpha) {
+        m_Label.SetAlpha(alpha);
+        Step();
+        return Texture::FromImage(Rendering::CaptureScreenshot())->GetPixels();
+    };
+    const std::vector<uint8_t> behind = draw(0);
+    const std::vector<uint8_t> whole = draw(1);
+    const std::vector<uint8_t> half = draw(0.5f);
+    ASSERT_EQ(half.size(), whole.size());
+    int worst = 0;
+    for (size_t i = 0; i < half.size(); ++i)
+        if (i % 4 != 3) worst = std::max(worst, std::abs(2 * half[i] - whole[i] - behind[i]));
+    EXPECT_LE(worst, 6) << "where glyphs overlap, the half-faded label is not the whole one at half strength";
 }
 
 }  // namespace
