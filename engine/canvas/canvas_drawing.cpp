@@ -15,7 +15,7 @@ constexpr float INVISIBLE_ALPHA = 0.5f / 255;
 /// One draw: of graphics that share their state, or of a renderer that lies among them.
 struct Draw {
     bool Accepts(const Draw& other) const {
-        return !hosted && material == other.material && clip == other.clip &&
+        return !hosted && !layer && !other.layer && material == other.material && clip == other.clip &&
                (texture == other.texture || !texture || !other.texture);
     }
     bool Covers(const Rect& box) const {
@@ -26,6 +26,8 @@ struct Draw {
     const Material* material = nullptr;
     std::optional<Rect> clip = {};
     Renderer* hosted = nullptr;
+    /// A graphic whose parts overlap, fading: drawn whole, then laid on at this alpha.
+    std::optional<float> layer = {};
     std::vector<Rect> boxes = {};
     CanvasBatch batch = {};
 };
@@ -58,9 +60,14 @@ void AddGraphic(std::vector<Draw>& draws, const CanvasItem& item, const Graphic&
     const Rect box = BoxAround(BoundsOf(graphic.mesh()), item.matrix);
     if (!box.Overlaps(item.clip.value_or(WHOLE_SCREEN))) return;
 
-    Draw& draw = DrawFor(draws, {graphic.mainTexture(), graphic.material().get(), item.clip}, box);
+    Draw wanted{graphic.mainTexture(), graphic.material().get(), item.clip};
+    const float alpha = graphic.color().a * tint.a;
+    if (alpha < 1 && graphic.OverlapsItself()) wanted.layer = alpha;
+    Draw& draw = DrawFor(draws, std::move(wanted), box);
     draw.boxes.push_back(item.clip ? Intersection(box, *item.clip) : box);
-    draw.batch.Append(graphic.mesh(), item.matrix, graphic.color(), tint, graphic.mainTexture() || graphic.material());
+    const bool isLayer = draw.layer.has_value();
+    draw.batch.Append(graphic.mesh(), item.matrix, isLayer ? graphic.color().WithAlpha(1) : graphic.color(),
+                      isLayer ? tint.WithAlpha(1) : tint, graphic.mainTexture() || graphic.material());
 }
 
 /// Draws items that share their root canvas and their sorting order.
@@ -86,6 +93,8 @@ void DrawLayer(DrawList& list, std::span<const CanvasItem> items) {
         batch.texture = draw.texture;
         batch.material = draw.material;
         batch.placement.clip = draw.clip;
+        batch.placement.layerAlpha = draw.layer.value_or(1.0f);
+        batch.placement.layerBox = draw.layer ? draw.boxes.front() : Rect{};
         draw.hosted ? list.AddHosted(*draw.hosted, batch.placement) : draw.batch.Submit(list, batch);
     }
 }

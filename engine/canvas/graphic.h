@@ -34,6 +34,8 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
     /// None: plain colour.
     virtual const Texture* mainTexture() const { return nullptr; }
+    /// Whether parts of the mesh lie over each other, so that it must fade as one piece.
+    virtual bool OverlapsItself() const { return false; }
 
     /// The size it asks of a layout, if it has a wish. The height is asked once the width is settled.
     virtual std::optional<float> PreferredSize(Axis) { return std::nullopt; }

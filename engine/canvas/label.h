@@ -40,6 +40,7 @@ public:
     Color outlineColor() const { return m_OutlineColor; }
     void SetOutlineColor(Color color) { SetMeshInput(m_OutlineColor, color); }
     void SetOutlineWidth(float width) { SetMeshInput(m_OutlineWidth, width); }
+    bool OverlapsItself() const override { return m_OutlineWidth > 0 || m_ShadowOffset != Vec2(0); }
     /// Draws a text cursor before the character of this index.
     void SetCaret(std::optional<size_t> character) { SetMeshInput(m_Caret, character); }
 

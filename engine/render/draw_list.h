@@ -29,6 +29,12 @@ struct DrawPlacement {
     std::optional<Rect> clip;
     /// Whether opaque things in front hide it.
     bool depthTest = false;
+    /// Below 1, the triangles are drawn together at full strength inside `layerBox`, and the result is laid on the
+    /// picture at this alpha, so that parts which overlap, such as a glyph's outline and its neighbour's fill, do not
+    /// show through each other while they fade.
+    float layerAlpha = 1.0f;
+    /// Logical screen pixels that hold all of a layer.
+    Rect layerBox;
 };
 
 /// Blended, two-sided triangles for one draw. The vertices are copied; the rest must last until the frame is drawn.

@@ -90,13 +90,16 @@ Painter::Painter() : m_ScreenSquare(Mesh::Quad({Vec3(-1, -1, 0), Vec3(-1, 1, 0),
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_CopyMaterial.depthTest = false;
+    m_LayerMaterial.depthTest = false;
 }
 
 void Painter::BeginView(unsigned framebuffer, Vec2Int size, const Rect& viewport) {
     const glm::ivec4 area = ToPixels(viewport, size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(area.x, area.y, area.z, area.w);
+    m_Framebuffer = framebuffer;
     m_TargetSize = size;
+    m_ViewArea = area;
     m_Shadows = nullptr;
     m_HasFog = false;
 }
@@ -104,6 +107,7 @@ void Painter::BeginView(unsigned framebuffer, Vec2Int size, const Rect& viewport
 void Painter::SendView(const ViewUniforms& view) {
     ViewUniforms timed = view;
     timed.eye.w = m_Time;
+    m_View = view;
     glBindBuffer(GL_UNIFORM_BUFFER, m_ViewBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof timed, &timed, GL_STREAM_DRAW);
 }
@@ -183,6 +187,7 @@ void Painter::ClearView(const Camera& camera) {
 
 void Painter::DrawItems(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
+        if (item.placement.layerAlpha < 1 && DrawAsLayer(item)) continue;
         SetClip(item.placement.clip);
         DrawSurface(item);
         if (item.mesh && item.mesh->outlinedTriangles > 0 && HasOutline(*item.material)) DrawOutline(item);
@@ -227,6 +232,35 @@ void Painter::DrawSurface(const DrawItem& item) {
     glDepthMask(isSolid);
     material.twoSided || !item.mesh ? glDisable(GL_CULL_FACE) : Cull(GL_BACK, item.matrix);
     Draw(item, FeaturesOf(item), item.indexCount);
+}
+
+bool Painter::DrawAsLayer(const DrawItem& item) {
+    // The layer has no depth to test against, and is as large as the screen.
+    if (item.mesh || item.placement.depthTest || m_ViewArea != glm::ivec4(0, 0, m_TargetSize)) return false;
+    if (!m_Layer) m_Layer = std::make_shared<RenderTexture>(Screen::WIDTH, Screen::HEIGHT, 0);
+    const GpuTarget& layer = GpuTarget::Of(*m_Layer);
+    if (layer.size() != m_TargetSize) return false;
+
+    // The canvas has cut the box to the item's clip.
+    const std::optional<Rect> area = item.placement.layerBox;
+    const unsigned target = m_Framebuffer;
+    const ViewUniforms view = m_View;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer());
+    SetClip(area);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawSurface(item);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const float alpha = item.placement.layerAlpha;
+    m_LayerMaterial.SetColor("_Color", COLOR_WHITE.WithAlpha(alpha));
+    SendView({});
+    DrawSurface(
+        {.mesh = m_ScreenSquare.get(), .indexCount = 6, .material = &m_LayerMaterial, .texture = m_Layer.get()});
+    SendView(view);
+    SetClip(std::nullopt);
+    return true;
 }
 
 void Painter::DrawOutline(const DrawItem& item) {

@@ -44,6 +44,9 @@ private:
     void DrawSky(const Camera& camera, const Atmosphere& atmosphere);
     void DrawSurface(const DrawItem& item);
     void DrawOutline(const DrawItem& item);
+    /// Draws the item whole into the layer texture, then lays that on at the item's layer alpha. False, having drawn
+    /// nothing, where the layer cannot stand in for the target.
+    bool DrawAsLayer(const DrawItem& item);
     unsigned FeaturesOf(const DrawItem& item) const;
     void Draw(const DrawItem& item, unsigned features, uint32_t indexCount);
     void SetClip(const std::optional<Rect>& clip);
@@ -56,8 +59,13 @@ private:
     std::shared_ptr<Mesh> m_ScreenSquare;
     Material m_CopyMaterial{Shader::Post};
     Material m_SkyMaterial{Shader::Unlit};
+    std::shared_ptr<RenderTexture> m_Layer;
+    Material m_LayerMaterial{Shader::Ui, BlendMode::Alpha};
 
+    unsigned m_Framebuffer = 0;
     Vec2Int m_TargetSize{1};
+    glm::ivec4 m_ViewArea{0};
+    ViewUniforms m_View;
     const ShadowView* m_Shadows = nullptr;
     bool m_HasFog = false;
 };
