@@ -27,12 +27,7 @@ void BigScreenCamera::SetBigScreenTexture(std::shared_ptr<Texture> targetTex) {
 
 void BigScreenCamera::OnCreate() {
     m_Camera = GetComponent<Camera>();
-    m_Camera->onAfterRender += Bind(this, &BigScreenCamera::OnDrawn);
     m_Instance = this;
-}
-
-void BigScreenCamera::OnDestroy() {
-    if (m_Camera) m_Camera->onAfterRender -= Bind(this, &BigScreenCamera::OnDrawn);
 }
 
 void BigScreenCamera::Boot(int width) {
@@ -50,8 +45,7 @@ void BigScreenCamera::ChangeRenderTarget(int width) {
     if (m_RenderTarget && m_RenderTarget->width() == width) return;
     m_RenderTarget = std::make_shared<RenderTexture>(width, int(float(width) * HEIGHT_PER_WIDTH));
     m_Camera->SetTargetTexture(m_RenderTarget);
-    // A new target is empty: the screen keeps its picture until the camera has drawn into it.
-    m_TargetDrawn = false;
+    SetBigScreenTexture(m_RenderTarget);
 }
 
 void BigScreenCamera::Draw(LayerMask layerMask) {
@@ -71,36 +65,18 @@ void BigScreenCamera::ShowLive(LayerMask layerMask, bool showsCopy) {
     m_Camera->SetCullingMask(layerMask);
     m_CopyTarget->SetActive(showsCopy);
     m_Camera->SetEnabled(true);
-    if (m_TargetDrawn) return ShowTarget();
-    // Until the camera's first picture the screen shows its still one rather than an empty target.
-    LoadImage();
-}
-
-void BigScreenCamera::OnDrawn(RenderTexture& texture) {
-    if (m_TargetDrawn || &texture != m_RenderTarget.get()) return;
-    m_TargetDrawn = true;
-    ShowTarget();
-}
-
-void BigScreenCamera::ShowTarget() {
     Fwk::ResourceOrganizer::Unload(m_LoadedImageHandle);
     if (m_RenderTarget) SetBigScreenTexture(m_RenderTarget);
 }
 
 void BigScreenCamera::ShowImage() {
     m_Camera->SetEnabled(false);
-    m_TargetDrawn = false;
-    LoadImage();
-}
-
-void BigScreenCamera::LoadImage() {
     if (m_LoadedImageHandle || m_ImageTexturePath.empty()) return;
     m_LoadedImageHandle =
         Fwk::ResourceOrganizer::Load<Texture>(m_ImageTexturePath, Bind(this, &BigScreenCamera::OnImageLoaded));
 }
 
 void BigScreenCamera::OnImageLoaded(std::shared_ptr<Texture> image) {
-    if (m_TargetDrawn) return;
     if (image) return SetBigScreenTexture(std::move(image));
     Fwk::Log::Warning("Not found texture asset. Name is " + m_ImageTexturePath);
     Fwk::ResourceOrganizer::Unload(m_LoadedImageHandle);
@@ -108,7 +84,6 @@ void BigScreenCamera::OnImageLoaded(std::shared_ptr<Texture> image) {
 
 void BigScreenCamera::AllOff() {
     m_Camera->SetEnabled(false);
-    m_TargetDrawn = false;
     Fwk::ResourceOrganizer::Unload(m_LoadedImageHandle);
 }
 

@@ -30,10 +30,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
-    void OnDrawn(RenderTexture& texture);
-    void ShowTarget();
-    void LoadImage();
     void OnImageLoaded(std::shared_ptr<Texture> image);
     void ShowLive(LayerMask layerMask, bool showsCopy);
 
@@ -47,8 +43,6 @@ private:
     std::shared_ptr<Material> m_DistortionMaterial;
     std::shared_ptr<RenderTexture> m_RenderTarget;
     Ref<Camera> m_Camera;
-    /// Whether the camera has drawn into the current target since it was last switched off.
-    bool m_TargetDrawn = false;
 };
 
 }  // namespace App
