@@ -90,9 +90,11 @@ TEST_F(PictureEffects, TheBigScreenShowsItsOwnViewACopyOrItsImage) {
     BigScreenCamera& screen = BigScreenCamera::SharedInstance();
     Hang(BigScreenCamera::GRAB_TEX_BIG_SCREEN);
     Fill("BigScreenCamera", COLOR_BLUE);
-    // Its camera draws after the main one, so the picture is a frame behind.
+    // Its camera draws after the main one, so the picture is a frame behind: until a new target has been drawn into,
+    // the screen shows its still picture rather than the empty target.
+    screen.ChangeRenderTarget(64);
     screen.Draw(LayerMask::Of({"UI"}));
-    Seen();
+    EXPECT_GT(Seen().x, 0.5f) << "the emblem is brass";
     EXPECT_TRUE(Shows({0, 0, 1}));
 
     const auto green = std::make_shared<Texture>(1, 1);
@@ -104,6 +106,18 @@ TEST_F(PictureEffects, TheBigScreenShowsItsOwnViewACopyOrItsImage) {
     screen.ShowImage();
     Step(3);
     EXPECT_GT(Seen().x, 0.5f) << "the emblem is brass";
+}
+
+TEST_F(PictureEffects, TheBigScreenKeepsItsImageThroughANewTarget) {
+    BigScreenCamera& screen = BigScreenCamera::SharedInstance();
+    Hang(BigScreenCamera::GRAB_TEX_BIG_SCREEN);
+    screen.ShowImage();
+    Step(3);
+    // A change of quality makes a new target while the camera is off, so that nothing ever draws into it.
+    screen.ChangeRenderTarget(32);
+    screen.ShowImage();
+    Step(3);
+    EXPECT_GT(Seen().x, 0.5f) << "the emblem is brass, not the empty target";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void BigScreenCamera::SetBigScreenTexture(std::shared_ptr<Texture> targetTex) {
 
 void BigScreenCamera::OnCreate() {
     m_Camera = GetComponent<Camera>();
+    m_Camera->onAfterRender += Bind(this, &BigScreenCamera::OnDrawn);
     m_Instance = this;
 }
 
@@ -45,7 +46,8 @@ void BigScreenCamera::ChangeRenderTarget(int width) {
     if (m_RenderTarget && m_RenderTarget->width() == width) return;
     m_RenderTarget = std::make_shared<RenderTexture>(width, int(float(width) * HEIGHT_PER_WIDTH));
     m_Camera->SetTargetTexture(m_RenderTarget);
-    SetBigScreenTexture(m_RenderTarget);
+    // A new target is empty: the screen shows it only once the camera has drawn into it.
+    if (m_TargetDrawn) ShowStill();
 }
 
 void BigScreenCamera::Draw(LayerMask layerMask) {
@@ -66,12 +68,25 @@ void BigScreenCamera::ShowLive(LayerMask layerMask, bool showsCopy) {
     m_CopyTarget->SetActive(showsCopy);
     m_Camera->SetEnabled(true);
     Fwk::ResourceOrganizer::Unload(m_LoadedImageHandle);
-    if (m_RenderTarget) SetBigScreenTexture(m_RenderTarget);
+    if (!m_TargetDrawn) ShowStill();
+}
+
+void BigScreenCamera::OnDrawn(RenderTexture& texture) {
+    if (m_TargetDrawn || &texture != m_RenderTarget.get()) return;
+    m_TargetDrawn = true;
+    SetBigScreenTexture(m_RenderTarget);
+}
+
+void BigScreenCamera::ShowStill() {
+    m_TargetDrawn = false;
+    SetBigScreenTexture(nullptr);
 }
 
 void BigScreenCamera::ShowImage() {
     m_Camera->SetEnabled(false);
-    if (m_LoadedImageHandle || m_ImageTexturePath.empty()) return;
+    if (m_LoadedImageHandle) return;
+    ShowStill();
+    if (m_ImageTexturePath.empty()) return;
     m_LoadedImageHandle =
         Fwk::ResourceOrganizer::Load<Texture>(m_ImageTexturePath, Bind(this, &BigScreenCamera::OnImageLoaded));
 }
@@ -84,6 +99,7 @@ void BigScreenCamera::OnImageLoaded(std::shared_ptr<Texture> image) {
 
 void BigScreenCamera::AllOff() {
     m_Camera->SetEnabled(false);
+    m_TargetDrawn = false;
     Fwk::ResourceOrganizer::Unload(m_LoadedImageHandle);
 }
 

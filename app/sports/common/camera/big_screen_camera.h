@@ -7,7 +7,8 @@
 namespace App {
 
 /// Feeds the stadium's big screen, through a global texture of 4:3: its own view, a copy of the main camera's
-/// picture, a still image, or nothing.
+/// picture, a still image, or nothing. With no global texture the screen's material shows its own still picture,
+/// which it does while a live target is still empty and while the image loads.
 class BigScreenCamera : public Component {
     REFLECT(BigScreenCamera, Component, FIELDS(m_CopyTarget, m_DistortionMaterialOrigin, m_ImageTexturePath))
 
@@ -32,6 +33,10 @@ private:
     void OnCreate() override;
     void OnImageLoaded(std::shared_ptr<Texture> image);
     void ShowLive(LayerMask layerMask, bool showsCopy);
+    /// Hangs the target on the screen the first time the camera has drawn into it.
+    void OnDrawn(RenderTexture& texture);
+    /// Takes the target off the screen until the camera has drawn into it again.
+    void ShowStill();
 
     static Ref<BigScreenCamera> m_Instance;
 
@@ -43,6 +48,8 @@ private:
     std::shared_ptr<Material> m_DistortionMaterial;
     std::shared_ptr<RenderTexture> m_RenderTarget;
     Ref<Camera> m_Camera;
+    /// Whether the screen shows the target: the camera has drawn into it since it was made or last switched on.
+    bool m_TargetDrawn = false;
 };
 
 }  // namespace App
