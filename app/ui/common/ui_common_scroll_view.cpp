@@ -56,6 +56,14 @@ void UICommonScrollView::ReportRowTaps(Callback<Ref<GameObject>> onTap) {
     });
 }
 
+void UICommonScrollView::DragWithRows() {
+    using namespace Fwk::Graphics::UI;
+    onInitializeItemList = Bind(this, [this](const std::vector<Ref<RectTransform>>& rows) {
+        for (const Ref<RectTransform>& row : rows)
+            TouchReceiverExtention::AddScrollRectEvent(row->GetComponent<TouchReceiver>(), m_ScrollRect);
+    });
+}
+
 void UICommonScrollView::Refresh() {
     if (m_IsSetup) m_WrapContent->Refresh();
 }

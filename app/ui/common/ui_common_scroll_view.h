@@ -29,6 +29,8 @@ public:
     void Setup(int count, bool resetPosition);
     /// As `onInitializeItemList`: rows with a `TouchReceiver` report their taps, and still drag the list.
     void ReportRowTaps(Callback<Ref<GameObject>> onTap);
+    /// As `onInitializeItemList`: rows with a `TouchReceiver`, which would keep a press to themselves, drag the list.
+    void DragWithRows();
     /// Fills every row again.
     void Refresh();
     /// To normalised position 1, which is the top and the right end.

@@ -1,23 +1,15 @@
 #include "app/ui/common/ui_common_user_ranking_scroll.h"
 
 #include "app/ui/common/ui_common_scroll_view.h"
-#include "framework/ui_system/graphics/touch_receiver.h"
 
 namespace App::UI::Common {
 
 REGISTER_UI(UICommonUserRankingScroll);
 
 void UICommonUserRankingScrollView::OnSetup() {
-    m_ScrollView->onInitializeItemList = Bind(this, &UICommonUserRankingScrollView::OnInitializeItemList);
+    m_ScrollView->DragWithRows();
     m_ScrollView->onInitializeItem = Bind(this, &UICommonUserRankingScrollView::OnInitializeItem);
     m_ScrollView->Setup(static_cast<int>(m_Model->records.size()), false);
-}
-
-void UICommonUserRankingScrollView::OnInitializeItemList(const std::vector<Ref<RectTransform>>& items) {
-    using namespace Fwk::Graphics::UI;
-    for (const Ref<RectTransform>& item : items) {
-        TouchReceiverExtention::AddScrollRectEvent(item->GetComponent<TouchReceiver>(), m_ScrollView->scrollRect());
-    }
 }
 
 void UICommonUserRankingScrollView::OnInitializeItem(Ref<RectTransform> item, int /*wrapIndex*/, int realIndex) {

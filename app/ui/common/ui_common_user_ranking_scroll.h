@@ -19,7 +19,6 @@ class UICommonUserRankingScrollView : public UIView<UICommonUserRankingScrollMod
     REFLECT(UICommonUserRankingScrollView, Component, FIELDS(m_ScrollView))
 
     void OnSetup() override;
-    void OnInitializeItemList(const std::vector<Ref<RectTransform>>& items);
     void OnInitializeItem(Ref<RectTransform> item, int wrapIndex, int realIndex);
 
     Ref<UICommonScrollView> m_ScrollView;

@@ -30,6 +30,7 @@ REGISTER_UI(UICountryRankingIcon);
 
 void UIPlayerRankingController::Setup() {
     m_ScrollView->onInitializeItem = Bind(this, &UIPlayerRankingController::OnInitializeItem);
+    m_ScrollView->DragWithRows();
 }
 
 void UIPlayerRankingController::Open(Callback<> onOpened) {
@@ -141,6 +142,7 @@ void UICountryRankingController::PodiumSetting::Setup(const UICountryRankingIcon
 
 void UICountryRankingController::Setup() {
     m_ScrollView->onInitializeItem = Bind(this, &UICountryRankingController::OnInitializeItem);
+    m_ScrollView->DragWithRows();
 }
 
 void UICountryRankingController::SetActiveRecords(bool active) {
