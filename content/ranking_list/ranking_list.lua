@@ -7,6 +7,10 @@ local T = { RANKINGS = 3440, COUNTRIES = 950101, WORLD = 950102, FRIENDS = 95010
 local RANKS = { "Sprites/Common/rank_1", "Sprites/Common/rank_2", "Sprites/Common/rank_3" }
 local ROW = 108
 local COUNTRY_ROW = 88
+-- The lists stand their arrows in the room above and below them, clear of the panel's edge and of what stands over
+-- the list; at the sides they keep off the panel's outline.
+local ROOM, EDGE, CLEAR = ui.theme.arrow_room, 12, 2
+local function list_inset(top) return { EDGE, EDGE + ROOM, EDGE, top + CLEAR + ROOM } end
 
 local function rank_sprites() return { m_Sprites = RANKS } end
 
@@ -62,8 +66,8 @@ local function player_layer(name, class)
         ui.chip { "Tag", text = T.YOU, color = "plum", size = { 96, 34 }, anchor = "top_left", at = { 12, 12 } },
         player_body(),
       },
-      ui.list { "List", inset = { 0, 0, 0, ROW + 20 }, item = ranking_row },
-      ui.column { "None", inset = { 0, 0, 0, ROW + 20 }, justify = "center", active = false,
+      ui.list { "List", inset = list_inset(ROW), item = ranking_row, arrows = "outside" },
+      ui.column { "None", inset = list_inset(ROW), justify = "center", active = false,
         ui.icon { sprite = "trophy", size = 120 }, ui.label { text = T.NONE, style = "strong", color = "slate", width = 460 } },
     },
   }
@@ -122,8 +126,8 @@ local country_layer = ui.element { "Country", fill = true, active = false,
     ui.node { "Podium", anchor = "top", size = { 592, PODIUM_HEIGHT },
       ui.image { "Glow", sprite = "glow", color = "#FFB02080", size = 300, anchor = "bottom", at = { 0, 40 } },
       podium(2), podium(3), podium(1) },
-    ui.list { "List", inset = { 0, 0, 0, PODIUM_HEIGHT + 12 }, item = country_row },
-    ui.column { "None", inset = { 0, 0, 0, PODIUM_HEIGHT + 12 }, justify = "center", active = false,
+    ui.list { "List", inset = list_inset(PODIUM_HEIGHT), item = country_row, arrows = "outside" },
+    ui.column { "None", inset = list_inset(PODIUM_HEIGHT), justify = "center", active = false,
       ui.icon { sprite = "globe", size = 120 }, ui.label { text = T.NONE, style = "strong", color = "slate", width = 460 } },
   },
 }
@@ -152,7 +156,7 @@ local stage_list = ui.element { "StageList", fill = true, touch = true, active =
         ui.label { "Name", text = "", style = "heading", grow = 1 },
         ui.round_button { "Next", icon = "right", size = 80, onClick = "OnClickNextPage" },
       },
-      ui.list { "List", inset = { 0, 0, 0, 100 }, item = stage_row },
+      ui.list { "List", inset = { 0, ROOM - 10, 0, 86 + CLEAR + ROOM }, item = stage_row, arrows = "outside" },
     },
   },
 }

@@ -35,6 +35,7 @@ assert(sequence() == "HomeSequence")
 -- No aim: the country ranking, this week, its podium, no stage and no way to the stage list.
 open_ranking()
 flows.look "ranking_country"
+flows.arrows_clear_scrolling("Layers/Country/Records/List", "ranking_country")
 local name, date = week()
 assert(name == "This week", "opens on this week: " .. tostring(name))
 assert(date:match "^1?%d/%d+/19%d%d %d+:%d%d [AP]M~1?%d/%d+/19%d%d %d+:%d%d [AP]M%(JST%)$", "the week in short dates: " .. date)
@@ -53,8 +54,8 @@ assert(select(1, week()) == "Last week", "the world ranking opens on the shared 
 assert(text_of "Header/Stage/Name" ~= "", "the world ranking names its stage")
 assert(text_of "Records/You/Body/Placing/Number" == "55", "the player's own row, 55th, shows the plain place")
 flows.look "ranking_world"
-assert(rows "World" >= 3, "the world list shows its rows: " .. rows "World")
-flows.look "ranking_world"
+assert(rows "World" >= 2, "the world list shows its rows: " .. rows "World")
+flows.arrows_clear_scrolling("Layers/World/Records/List", "ranking_world")
 
 -- A hundred rows scroll with a constant count of objects.
 local before = stats().objects
@@ -71,6 +72,7 @@ wait(0.3)
 assert(select(1, week()) == "This week", "the friends keep the page")
 assert(text_of "Layers/Friend/Records/You/Body/Placing/Number" == "55", "the friends show the player's own row")
 flows.look "ranking_friend"
+flows.arrows_clear_scrolling("Layers/Friend/Records/List", "ranking_friend")
 
 -- The stage list wraps round the areas, and a stage chosen there is shown.
 local stage_before = text_of "Header/Stage/Name"
@@ -78,6 +80,7 @@ flows.press "Header/Stage/Stages"
 wait(0.3)
 local first_area = text_of "Page/Area/Name"
 flows.look "ranking_stages"
+flows.arrows_clear_scrolling("StageList/Window/Page/List", "ranking_stages")
 local areas = { first_area }
 for _ = 1, 20 do
   flows.press "Page/Area/Next"

@@ -34,6 +34,50 @@ function flows.arrows_clear(path)
   return shown
 end
 
+--- Drags the list at `path` from its top by an eighth of its height at a time until it stands between its ends, then
+--- flicks it on to its end and back to its top, holding `arrows_clear` wherever it comes to rest. Fails unless the list
+--- first shows only the arrow below, then both, then only the one above. With `look`, keeps the pictures `look`_top,
+--- _middle and _end.
+function flows.arrows_clear_scrolling(path, look)
+  local list = assert(flows.find(path), path .. " shows")
+  -- A drag that holds still before it lets go, so that the list stops where it was left instead of gliding on.
+  local function drag(rise)
+    for tick = 0, 20 do
+      touch(0, list.x, list.y + rise * (math.min(tick, 16) / 16 - 0.5))
+      step()
+    end
+    release(0)
+    wait(0.5)
+  end
+  local function flick(rise)
+    swipe(list.x, list.y - rise / 2, list.x, list.y + rise / 2, 0.1)
+    wait(2)
+  end
+  local function marks() return (node(path .. "/TopMark") or {}).active, (node(path .. "/BottomMark") or {}).active end
+  local function stop(name)
+    flows.arrows_clear(path)
+    if look then flows.look(look .. "_" .. name) end
+  end
+  local function move_until(move, rise, done, what)
+    for _ = 1, 60 do
+      move(rise)
+      flows.arrows_clear(path)
+      if done(marks()) then return end
+    end
+    error(path .. " " .. what)
+  end
+  local up, down = marks()
+  assert(not up and down, path .. " opens at its top with more below")
+  stop "top"
+  move_until(drag, list.h / 8, function(now_up) return now_up end, "leaves its top")
+  up, down = marks()
+  assert(up and down, path .. " shows both arrows between its ends")
+  stop "middle"
+  move_until(flick, list.h * 0.8, function(_, now_down) return not now_down end, "reaches its end")
+  stop "end"
+  move_until(flick, -list.h * 0.8, function(now_up) return not now_up end, "comes back to its top")
+end
+
 --- The text of the visible label whose path ends in `path`, or nil.
 function flows.text_of(path) return (flows.find(path) or {}).text end
 
