@@ -48,7 +48,7 @@ end
 add("StageAndQuestSelector/", ui.window { "UIHomeWindowStageAndQuestSelector", title = T.STAGES, onClose = "OnClickCancel",
   size = { 592, 940 }, gap = 12, controller = {},
   view = { m_Group = "Group", m_EmptyList = "Empty", m_TextCurrent = "Group/Name", m_ToggleFilterArea = "ByArea",
-    m_ToggleFilterQuest = "Quests", m_ToggleFilterSports = "BySport", m_UICommonScrollView = "List" },
+    m_ToggleFilterQuest = "Quests", m_ToggleFilterSports = "BySport", m_UICommonScrollView = "Rows/List" },
   ui.tabs { items = { { "ByArea", text = T.AREA, onChange = "OnValueChanged_Area" },
     { "Quests", text = T.QUESTS, onChange = "OnValueChanged_Quest" }, { "BySport", text = T.SPORT, onChange = "OnValueChanged_Sports" } } },
   ui.row { "Group", height = 76,
@@ -56,8 +56,10 @@ add("StageAndQuestSelector/", ui.window { "UIHomeWindowStageAndQuestSelector", t
     ui.label { "Name", style = "heading" },
     ui.round_button { "Right", icon = "right", size = 68, onClick = "OnClickArrowRight" },
   },
-  ui.list { item = selector_row(),
-    ui.column { "Empty", anchor = "center", width = 420, ui.icon { sprite = "map", size = 120 }, ui.label { text = T.EMPTY, color = "slate" } } },
+  -- The list's arrows stand in the room above and below it, clear of the row over it and of the window's edge.
+  ui.node { "Rows", grow = 1,
+    ui.list { item = selector_row(), arrows = "outside", fill = { 0, ui.theme.arrow_room - 16, 0, ui.theme.arrow_room - 8 },
+      ui.column { "Empty", anchor = "center", width = 420, ui.icon { sprite = "map", size = 120 }, ui.label { text = T.EMPTY, color = "slate" } } } },
 })
 
 -- The progress of the areas

@@ -134,6 +134,21 @@ map.choose_from_list(110)
 map.settle()
 assert(home().stage == 110)
 
+-- The stage list's arrows stand clear of its rows wherever it is dragged, under each of its tabs, with the area and
+-- the sport of the first stage chosen, and the quests of the first five districts.
+map.open_up_to(601)
+store_position(101)
+map.reload()
+map.settle()
+flows.press "StageList"
+for _, tab in ipairs { "ByArea", "Quests", "BySport" } do
+  flows.press(tab)
+  wait(0.3)
+  flows.arrows_clear_scrolling("UIHomeWindowStageAndQuestSelector/Window/Rows/List", arg[1] and "stages_" .. tab)
+end
+flows.press "Close"
+wait(0.5)
+
 store_position(9999)
 arrive_after()
 assert(home().stage == 101, "an unknown stage leads to the first")
