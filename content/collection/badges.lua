@@ -84,7 +84,7 @@ local new_row = ui.element { "Row", height = 130, components = { { type = "UICol
 local window_new_scroll = ui.window { "UICollectionBadgeWindowNewScroll", title = T.BADGES, color = "teal", width = 560,
   height = 700, controller = { type = "UICollectionBadgeWindowNewScroll", m_TextMessage = "Message", m_ScrollView = "Rows/List" },
   ui.label { "Message", text = "", width = 480 },
-  ui.node { "Rows", grow = 1, ui.list { fill = true, item = new_row } },
+  ui.node { "Rows", grow = 1, ui.list { fill = { 0, ui.theme.arrow_room - 16, 0, ui.theme.arrow_room - 16 }, item = new_row, arrows = "outside" } },
   buttons = { ui.button { "Ok", text = 1060, style = "primary", width = 300, onClick = "OnClick" } },
 }
 

@@ -86,7 +86,7 @@ local new_marks = ui.window { "UICollectionInterchangeMarkWindowNewScroll", titl
   height = 700, controller = { type = "UICollectionInterchangeMarkWindowNewScroll", m_TextMessage = "Message",
     m_ScrollView = "Rows/List" },
   ui.label { "Message", text = "", width = 480 },
-  ui.node { "Rows", grow = 1, ui.list { fill = true, item = new_row } },
+  ui.node { "Rows", grow = 1, ui.list { fill = { 0, ui.theme.arrow_room - 16, 0, ui.theme.arrow_room - 16 }, item = new_row, arrows = "outside" } },
   buttons = { ui.button { "Ok", text = T.OK, style = "primary", width = 300, onClick = "OnClick" } },
 }
 

@@ -80,7 +80,7 @@ local new_row = ui.element { "Row", height = 84, components = { { type = "UIColl
 local window_new = ui.window { "UICollectionTitleWindowNew", title = T.TITLES, color = "plum", width = 560, height = 640,
   controller = { type = "UICollectionTitleWindowNew", m_TextMessage = "Message", m_ScrollView = "Rows/List" },
   ui.label { "Message", text = "", width = 480 },
-  ui.node { "Rows", grow = 1, ui.list { fill = true, item = new_row } },
+  ui.node { "Rows", grow = 1, ui.list { fill = { 0, ui.theme.arrow_room - 16, 0, ui.theme.arrow_room - 16 }, item = new_row, arrows = "outside" } },
   buttons = { ui.button { "Ok", text = 1060, style = "primary", width = 300, onClick = "OnClick" } },
 }
 

@@ -28,7 +28,8 @@ local function empty_places()
     places[index] = ui.image { sprite = "rounded", sliced = true, color = "sand", anchor = "top", width = "fill", height = 100,
       at = { 0, -(index - 1) * 108 } }
   end
-  return ui.node { "Places", fill = { 8, 20, 26, 0 }, clip = true, places }
+  -- They lie behind the rows of the list, which leaves the room for its arrows above and below it.
+  return ui.node { "Places", fill = { 8, ui.theme.arrow_room, 26, ui.theme.arrow_room }, clip = true, places }
 end
 
 local function ranking(name, title, color, icon, layer)
@@ -42,7 +43,7 @@ local function ranking(name, title, color, icon, layer)
       ui.label { text = T.PLACE, style = "caption", font_size = 22, align = "left", anchor = "left", size = { 140, 56 }, at = { 12, 0 } },
       ui.label { "Rank", text = "", style = "number", font_size = 34, anchor = "right", size = { 80, 56 }, at = { -8, 0 } },
       ui.label { "NoData", text = "", style = "number", font_size = 34, anchor = "right", size = { 80, 56 }, at = { -8, 0 }, active = false } },
-    ui.node { "Records", inset = { 0, 0, 0, 80 }, empty_places(), ui.nested { "List", template = "UICommonUserRankingScroll", fill = true } },
+    ui.node { "Records", inset = { 0, 10, 0, 80 }, empty_places(), ui.nested { "List", template = "UICommonUserRankingScroll", fill = true } },
     ui.column { "NoRecords", inset = { 8, 8, 8, 84 }, justify = "center", gap = 14, active = false,
       ui.icon { sprite = icon, size = 120 }, ui.label { text = T.NO_RECORDS, color = "slate", width = 460 } },
   }))
@@ -134,7 +135,7 @@ local function user_list(name, text, icon, x, active_color)
         ui.row { fill = { 16, 6, 16, 6 }, gap = 8, justify = "center",
           ui.icon { sprite = icon, size = 40 }, ui.label { text = text, style = "strong", font_size = 24, grow = 1 } } } },
     ui.node { "Scroll", inset = { 0, 0, 0, 80 }, ui.well { "Well", layout = "free", fill = true,
-      ui.list { "List", fill = 8, item = item },
+      ui.list { "List", fill = { 8, ui.theme.arrow_room, 8, ui.theme.arrow_room }, item = item, arrows = "outside" },
       ui.column { "None", anchor = "center", width = 460, gap = 12, active = false,
         ui.image { sprite = icon, size = 110 }, ui.label { text = name == "Friend" and T.NO_FRIENDS or T.NO_RANDOM, color = "slate", width = 440 } } } },
   }, { m_NodeTab = name, m_NodeScroll = name .. "/Scroll", m_ImageTabBG = name .. "/Tab/Back", m_ScrollView = name .. "/Scroll/Well/List",

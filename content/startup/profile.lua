@@ -19,7 +19,10 @@ end
 
 local function list_panel(question, row, header)
   return ui.panel { grow = 1, color = "cream", gap = 16, padding = { 20, 22, 14, 20 },
-    ui.label { "Question", text = question, style = "strong" }, header, ui.list { item = row } }
+    ui.label { "Question", text = question, style = "strong" }, header,
+    -- The list's arrows stand in the room above and below it, clear of what stands over it and of the panel's edge.
+    ui.node { "Rows", grow = 1,
+      ui.list { item = row, arrows = "outside", fill = { 0, ui.theme.arrow_room - 12, 0, ui.theme.arrow_room - 12 } } } }
 end
 
 --- Its face is that of the language that it names, not the player's.

@@ -21,8 +21,11 @@ local function expect_page(heading)
   wait_for(function() return flows.find_text(heading) end, 2, "the page with " .. heading)
 end
 
--- The region list wraps round, and cannot be left undecided but backwards, to the languages.
+-- The region list wraps round, and cannot be left undecided but backwards, to the languages. Its arrows stand clear
+-- of its rows wherever it is dragged.
 flows.wait_for_screen "CountrySelect"
+wait(0.5)
+flows.arrows_clear_scrolling("Rows/List", "regions")
 tap "Decide"
 flows.press "Previous"
 expect_text "Oceania"
@@ -31,6 +34,7 @@ expect_text "Algeria"
 flows.press "BackButton"
 flows.wait_for_screen "OptionLanguage"
 assert(not flows.find "BackButton")
+flows.arrows_clear "Rows/List"
 local english = expect_text "English"
 local french = expect_text "Français"
 tap(french.x, french.y)

@@ -93,6 +93,7 @@ result_ranking(true, {
 play_to_ranking()
 wait(0.4)
 flows.look "result_ranking_made_up"
+flows.arrows_clear "Records/List/List"
 assert(flows.find_text "Corvy", "the made-up world ranking shows its players")
 flows.press "NextSlot/Next"
 wait_for(function() return clickable "Upper/Send" end, 10, "Send")
@@ -100,6 +101,7 @@ assert(flows.find_text "Tavrin", "the friends' ranking")
 flows.press "Upper/Send"
 wait_for(function() return clickable "Buttons/Send" end, 10, "the sending window")
 flows.look "result_sending"
+flows.arrows_clear "Random/Scroll/Well/List"
 local offered = 0
 for _, entry in ipairs(ui()) do
   if entry.path:find "Random/Scroll/Well/List/.*/Card/Name$" then offered = offered + 1 end
@@ -108,6 +110,7 @@ print("drawn players in view: " .. offered)
 flows.press "Lists/Friend/Tab/Press"
 wait(0.3)
 flows.look "result_sending_friends"
+flows.arrows_clear "Friend/Scroll/Well/List"
 tap(flows.find_text "Tavrin")
 wait(0.3)
 local tp = saved_items().tp
