@@ -58,7 +58,7 @@ local detail = ui.window { "UIWindowSpActionDetail", title = true, color = "plum
     ui.nested { "Face", template = "UICommonIconChr", size = 96 },
     ui.chip { "Count", text = "", icon = "top", color = "saffron", size = { 180, 56 } },
   },
-  ui.node { grow = 1, ui.list { fill = { 0, ui.theme.arrow_room - 16, 0, ui.theme.arrow_room - 16 }, item = detail_row, arrows = "outside" } },
+  ui.node { "Rows", grow = 1, ui.list { fill = { 0, ui.theme.arrow_room - 16, 0, ui.theme.arrow_room - 16 }, item = detail_row, arrows = "outside" } },
   ui.nested { "Close", template = "UICommonCloseButton", anchor = "top_right", at = { 12, 16 } },
 }
 

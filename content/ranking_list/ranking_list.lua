@@ -168,7 +168,7 @@ local function tab(name, text, icon, handler)
   }
 end
 
-local screen = ui.screen { "UIRankingListLayout", title = T.RANKINGS, back = "OnClickReturn", padding = { 24, 24, 24, 156 },
+local screen = ui.screen { "UIRankingListLayout", title = T.RANKINGS, back = "OnClickReturn", padding = { 24, 24, 24, 156 }, gap = 12,
   controller = {
     m_NodeStageList = "StageLayer", m_CountryRanking = "Layers/Country", m_WorldRanking = "Layers/World",
     m_FriendRanking = "Layers/Friend", m_StageList = "StageLayer/StageList",

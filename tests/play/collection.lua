@@ -87,6 +87,8 @@ for _ = 1, 6 do
   wait(0.6)
 end
 assert(question, "one of Tavrin's actions asks how it is got")
+look "sp_detail"
+flows.arrows_clear "UIWindowSpActionDetail/Window/Rows/List"
 tap(question)
 wait(0.8)
 look "sp_notice"

@@ -127,6 +127,7 @@ local function map_windows()
   for _, tab in ipairs { "ByArea", "Quests", "BySport" } do
     flows.press(tab)
     look(tab)
+    flows.arrows_clear "Window/Rows/List"
   end
   flows.press "Close"
   back()
@@ -253,13 +254,17 @@ local function rankings()
   look_at_screen "RankingList"
   flows.press "Header/Week/Prev"
   look "ranking_last_week"
+  flows.arrows_clear "Layers/World/Records/List"
   flows.press "Header/Stage/Stages"
   look "ranking_stages"
+  flows.arrows_clear "StageList/Window/Page/List"
   flows.press "StageList/Window/Bar/Close"
   flows.press "Tabs/Country/Button"
   look "ranking_countries"
+  flows.arrows_clear "Layers/Country/Records/List"
   flows.press "Tabs/Friend/Button"
   look "ranking_friends"
+  flows.arrows_clear "Layers/Friend/Records/List"
   flows.press "BackButton"
   flows.wait_for_screen "HomeSequence"
   settle()
