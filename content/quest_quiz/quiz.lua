@@ -86,7 +86,7 @@ local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow",
       m_TweenShow = "Character/Picture", m_TimeToShow = 0.3 } },
   ui.node { "TextOnly", fill = true, active = false,
     ui.image { "Mark", sprite = "Sprites/UI/question", size = 100, anchor = "top", at = { 0, -24 } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 180 }, at = { 0, 20 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 170 }, at = { 0, 20 } } },
   ui.node { "Flag", fill = true, active = false,
     ui.image { "Picture", sprite = "Sprites/UI/flag", size = { 240, 160 }, anchor = "top", at = { 0, -24 } },
     ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 120 }, at = { 0, 16 } } },
@@ -96,11 +96,14 @@ local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow",
     ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 90 }, at = { 0, 12 } } },
 }
 
+--- The tick or cross stamped on the question card's top right corner, clear of the question, its picture and the
+--- answers, so that the player reads which answer was right while it shows.
 local function mark(name, sprite)
-  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 260, anchor = "center", motion = "pop", active = false,
-    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 340,
-      anchor = "center", tweens = { tween.spin { time = 5 } } },
-    ui.image { sprite = sprite, size = 220, anchor = "center" } }
+  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 170, anchor = "top_right", at = { -4, -186 },
+    motion = "pop", active = false,
+    ui.image { "Burst", sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60",
+      size = 240, anchor = "center", tweens = { tween.spin { time = 5 } } },
+    ui.image { "Sign", sprite = sprite, size = 150, anchor = "center" } }
 end
 
 local timer = ui.node { "Timer", anchor = "top", size = { 592, 60 }, at = { 0, -150 },
