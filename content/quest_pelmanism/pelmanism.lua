@@ -9,9 +9,11 @@ local tween = ui.tween
 local CARD_W, CARD_H, GAP = 120, 150, 14
 local COLUMNS = 4
 local BOARD_Y = 40 -- the board's centre above the screen's
+-- The foot of the lower shelf and the top of the host's head, from the board's centre upwards.
+local SHELF, HOST = 568 - BOARD_Y - 346, 568 - BOARD_Y - 852
 local DECK = { 238, -380 } -- where the cards are dealt from
 local MAX_CARDS = 16
-local ARRANGEMENTS = { 8, 12, 16 }
+local ARRANGEMENTS = { 8, 10, 12, 16 } -- one for each deal that a level makes
 
 -- Pictures -------------------------------------------------------------------------------------------------------------
 
@@ -92,13 +94,19 @@ local function card(index)
   }
 end
 
+--- The places of `count` cards, four to a row. Three rows or fewer stand in the middle of the wall between the lower
+--- shelf of toys and the host, leaving the shelves whole; four rows stand on the host's line and cover the shelves. A
+--- short last row is centred under the others.
 local function place_nodes(count)
   local rows = math.ceil(count / COLUMNS)
+  local height = rows * CARD_H + (rows - 1) * GAP
+  local floor = height <= SHELF - HOST and (SHELF + HOST - height) / 2 or HOST + 6
   local nodes, refs = {}, {}
   for i = 0, count - 1 do
     local column, row = i % COLUMNS, i // COLUMNS
-    local x = (column - (COLUMNS - 1) / 2) * (CARD_W + GAP)
-    local y = ((rows - 1) / 2 - row) * (CARD_H + GAP)
+    local in_row = math.min(COLUMNS, count - row * COLUMNS)
+    local x = (column - (in_row - 1) / 2) * (CARD_W + GAP)
+    local y = floor + CARD_H / 2 + (rows - 1 - row) * (CARD_H + GAP)
     nodes[#nodes + 1] = ui.node { "Place" .. i, size = { CARD_W, CARD_H }, anchor = "center", at = { x, y } }
     refs[#refs + 1] = ("Board/Layout%d/Place%d"):format(count, i)
   end
