@@ -33,10 +33,11 @@ assert(result[1].record == -1, "a take-off past the board is a foul, though it f
 
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping target,
 -- backdrop and all, keeps clear of the field's records down the left edge while it shows; the marks' grades and the
--- replay's chip keep off the jumper's cap, and the replay ends on the judge beside the board with the verdict's flag,
--- not on the runway he stands off.
+-- replay's chip keep off the jumper's cap, the replay's close-up at the board keeps the jumper's head in the picture,
+-- and the replay ends on the judge beside the board with the verdict's flag, not on the runway he stands off.
 local GAUGE_REACH = 158
-local gauge_looks, judge_seen = 0, nil
+local HEAD, HEAD_ROOM = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head", 1334 - 100
+local gauge_looks, judge_seen, replay_head_top = 0, nil, 0
 local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
 local grades_clear = event_checks.watch_heads_clear("AthljnPlayer", "Evaluation/")
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
@@ -47,6 +48,8 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   if replay and replay.active then
     local judge = inspect("AthljnReferee")
     judge_seen = judge and screen_box(judge.path) or false
+    local head = screen_box(jumper().path .. HEAD)
+    if head then replay_head_top = math.max(replay_head_top, head.y + head.h / 2) end
   end
   local gauge = inspect("UISportsAthljnTimingGaugeController")
   local at = gauge and node(gauge.path)
@@ -63,6 +66,8 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
 end }
 assert(gauge_looks > 0, "the clapping target showed")
 assert(judge_seen, "the replay ends with the judge in the picture")
+assert(replay_head_top > 0 and replay_head_top < HEAD_ROOM,
+  ("the replay's close-up cuts off the jumper's head (its top at y %.0f)"):format(replay_head_top))
 assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
   ("the replay ends on the judge, not on a strip of him (%.0f wide round %.0f)"):format(judge_seen.w, judge_seen.x))
 assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
