@@ -120,7 +120,9 @@ end
 local function bullets()
   local parts, names = {}, {}
   for index = 1, 3 do parts[index], names[index] = bullet(index), "Bullet" .. index end
-  return ui.element { "BulletCounter", class = "UISportsShotrnBulletCounter", at = { 0, -SIGHT / 2 - 40 }, size = { 114, 56 },
+  -- Beside the sight, not under it: the clays rise from the traps below through the sight, and under it the shells
+  -- hid each clay as it left its trap.
+  return ui.element { "BulletCounter", class = "UISportsShotrnBulletCounter", at = { SIGHT / 2 + 100, 0 }, size = { 114, 56 },
     controller = { m_Bullets = names }, ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", alpha = 0.6 }, parts }
 end
 
