@@ -324,18 +324,20 @@ end
 
 -- Whole layouts ----------------------------------------------------------------------------------------------------
 
---- The announcement of a kind, such as "Ready", as a hidden child of that name.
-function hud.announce(kind) return ui.nested { kind, template = PARTS .. "UISportsAnnounce" .. kind, active = false } end
+--- The announcement of a kind, such as "Ready", as a hidden child of that name, at the place its template gives it
+--- or at `at`.
+function hud.announce(kind, at) return ui.nested { kind, template = PARTS .. "UISportsAnnounce" .. kind, at = at, active = false } end
 
 --- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
 --- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
 --- which the opening panels last for, from `drop` units above their places (enough to hide a bar one row high), and
 --- `foot` children rise in from below the screen at the same moment. `announce_at` moves the announcements from the
---- height at which their templates put them. The opening panels fill the screen, or the placement `opening`: a
+--- height at which their templates put them, and `announce_places` puts single kinds elsewhere. The opening panels fill the screen, or the placement `opening`: a
 --- letter's cards keep to its foot and a chain's panel hangs from its top.
 function hud.layout(props, top, foot)
   local announces, drop = {}, props.drop or 180
-  for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind) end
+  local places = props.announce_places or {}
+  for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind, places[kind]) end
   local open = { tween.move { target = "Top", from = { 0, drop }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } }
   local close = { tween.move { target = "Top", to = { 0, drop }, ease = "in" } }
   if foot then

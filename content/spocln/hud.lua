@@ -46,7 +46,9 @@ local function controllers()
 end
 
 return ui.templates("Prefabs/UI/Sports/Layout", {
-  hud.layout({ "UILayoutSpocln", items = { "Start", "Finish", "Foul", "Retire" },
+  -- "FINISH!" comes as the goal camera holds the banner and the climber in the upper half, so it lies across the
+  -- climbed wall below them.
+  hud.layout({ "UILayoutSpocln", items = { "Start", "Finish", "Foul", "Retire" }, announce_places = { Finish = { 0, -330 } },
     controller = {
       m_StaminaGauge = "StaminaGauge", m_TimerNode = "Top/Timer", m_Timer = "Top/Timer", m_Rank = "Top/Rank",
       m_RecordPointList = "RecordPoints", m_Icon = "Climber", m_SpGauge = "Foot/Status/SpGauge", m_HeartGuage = "Foot/Status/Hearts",

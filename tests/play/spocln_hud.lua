@@ -3,7 +3,8 @@
 -- rank, the clock and the pause button at the top nor the card of hearts and the special gauge at the foot stand over
 -- a height mark's lettering or the goal banner where the wall shows them (the board behind the top hides the wall).
 -- The warm-up's close-up shows a mark's lettering whole or not at all, the guide of the first circle hold stands
--- clear of the card, and no rival's icon hides a mark or another rival's.
+-- clear of the card, no rival's icon hides a mark or another rival's, and "FINISH!" lies over neither the goal banner
+-- nor the climber.
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
 local WIDTH, HEIGHT = 750, 1334
@@ -173,6 +174,22 @@ end
 
 local function describe(box) return ("x %.0f to %.0f, y %.0f to %.0f"):format(box[1], box[3], box[2], box[4]) end
 
+--- The ribbon of the "FINISH!" announcement, as its template sizes it; its half height.
+local FINISH, FINISH_HALF = "UILayoutSpocln/Announces/Finish", { 380, 74 }
+
+--- What the "FINISH!" ribbon covers while it shows: the goal banner or the climber, or nil.
+local function finish_covers()
+  local finish = node(FINISH)
+  if not (finish and finish.active and finish.x) then return end
+  local ribbon = { finish.x - FINISH_HALF[1], finish.y - FINISH_HALF[2], finish.x + FINISH_HALF[1], finish.y + FINISH_HALF[2] }
+  local goal = clip(banner(), open_wall())
+  if goal and overlap(ribbon, goal) then return "the goal banner", ribbon, goal end
+  local climber = inspect "SpoclnPlayer"
+  local body = climber and screen_box(climber.path)
+  local drawn = body and { body.x - body.w / 2, body.y - body.h / 2, body.x + body.w / 2, body.y + body.h / 2 }
+  if drawn and overlap(ribbon, drawn) then return "the climber", ribbon, drawn end
+end
+
 --- Fails when the HUD covers something, a guide stands on the card or the close-up cuts a mark; returns whether the
 --- card was there.
 local function check(where)
@@ -186,6 +203,8 @@ local function check(where)
   if hidden then error(("%s: a rival's icon hides the %d m mark"):format(where, hidden), 2) end
   local low, high = icons_on_each_other()
   if low then error(("%s: rivals' icons at %.3f and %.3f lie over each other"):format(where, low, high), 2) end
+  local over, ribbon, under = finish_covers()
+  if over then error(("%s: \"FINISH!\" (%s) covers %s (%s)"):format(where, describe(ribbon), over, describe(under)), 2) end
   local what, hud, thing = covered()
   if what == nil then return false end
   if what then
