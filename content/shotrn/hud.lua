@@ -73,9 +73,11 @@ local function reset_button()
     ui.label { "Caption", text = T.RELOAD, style = "caption", font_size = 24, color = "ink", at = { 0, -38 }, width = 120 } }
 end
 
+--- Under the shells, right of the sight: the clays leave their traps while the rifle reloads, and a chip over the
+--- traps hid them.
 local function reloading()
-  return ui.element { "Reloading", class = "UISportsShotrnReloading", at = { 0, -150 }, size = { 320, 70 }, controller = {},
-    ui.chip { text = T.RELOADING, color = "plum", height = 64, font_size = 32,
+  return ui.element { "Reloading", class = "UISportsShotrnReloading", at = { SIGHT / 2 + 120, -62 }, size = { 220, 56 }, controller = {},
+    ui.chip { text = T.RELOADING, color = "plum", height = 50, font_size = 26,
       tweens = { tween.pulse { to = 1.08, time = 0.35, pauses = true } } } }
 end
 
