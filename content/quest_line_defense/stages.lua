@@ -65,9 +65,9 @@ end
 local function lane(name) return { m_From = "Lanes/" .. name .. "From", m_To = "Lanes/" .. name .. "To" } end
 
 --- The camera looks down the lanes from behind the line; a hit shakes it and a charge narrows its view.
-local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.18 }, m_TargetEuler = { -32, 180, 0 },
-  m_TargetDistance = 2.0, m_Fov = 52, m_NearClip = 0.09, m_FarClip = 1000,
-  m_ZoomSetting = { m_Speed = 4, m_Zoom = -6 },
+local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.18 }, m_TargetEuler = { -30, 180, 0 },
+  m_TargetDistance = 3.0, m_Fov = 36, m_NearClip = 0.09, m_FarClip = 1000,
+  m_ZoomSetting = { m_Speed = 4, m_Zoom = -4 },
   m_ShakeData = { type = LD .. "ShakeData", m_DurationTime = 0.4, m_IntervalTime = 0.05, m_Magnitude = 0.012 } }
 
 local function stage(o)

@@ -56,6 +56,26 @@ assert(node(guide).active, "the touch guide shows in tutorial mode")
 wait(3.6)
 assert(not node(guide).active, "the touch guide hides again")
 
+-- A robot reads from where it comes in: just through the gate it is drawn at least 100 px tall (of 1334), not a
+-- speck under the HUD, and no taller than it is at the line, where it still grows a little on the way down.
+local function robot_heights()
+  local far, near
+  for _, enemy in ipairs(inspect_all("QuestLineDefense::EnemyCharacter")) do
+    local at, box = node(enemy.path), screen_box(enemy.path)
+    if at and at.active and box then
+      if at.position.z > 1.15 then far = math.max(far or 0, box.h) end
+      if at.position.z < -0.3 then near = math.max(near or 0, box.h) end
+    end
+  end
+  return far, near
+end
+local far = wait_for(function() return (robot_heights()) end, 20, "a robot just through the gate")
+print(("a robot just through the gate: %.0f px tall"):format(far))
+assert(far >= 100, ("a robot just through the gate is only %.0f px tall"):format(far))
+local near = wait_for(function() return select(2, robot_heights()) end, 30, "a robot near the line")
+print(("a robot near the line: %.0f px tall"):format(near))
+assert(near >= far, "a robot grows as it comes nearer")
+
 -- A tap on a lane moves the defender there in the tick the finger lands, and plays the move sound once.
 sounds()
 local x, y = lane_point("Left")

@@ -64,6 +64,7 @@ void EnemyCharacter::OnCreate() {
     static int s_Count = 0;
     gameObject()->SetName(fmt::format("{}_{}", gameObject()->name(), ++s_Count));
     m_CachedTransform = transform();
+    m_Body = m_CachedTransform->Find(BODY_BONE);
     m_Animator = Fwk::AnimatorSimple(GetComponentInChildren<Animator>(Inactive::Include), true);
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Inactive::Include)) {
         const std::string& name = renderer->gameObject()->name();
@@ -153,6 +154,19 @@ void EnemyCharacter::OnLateUpdate() {
     if (IsPaused()) return;
     UpdateColor();
     UpdateShake();
+    UpdateBodyScale();
+}
+
+void EnemyCharacter::UpdateBodyScale() {
+    if (!m_Body || !StageRoot::isExistInstance()) return;
+    const StageRoot::LaneSetting& lane = StageRoot::instance().GetLane(m_LaneId);
+    if (!lane.from() || !lane.to()) return;
+    const Vec3 to = lane.to()->position();
+    const Vec3 along = lane.from()->position() - to;
+    const float length2 = glm::dot(along, along);
+    if (length2 <= 0) return;
+    const float t = Clamp01(glm::dot(m_CachedTransform->position() - to, along) / length2);
+    m_Body->SetLocalScale(Vec3(1 + FAR_SCALE * t));
 }
 
 void EnemyCharacter::SetAnimationSpeed(float speed) {

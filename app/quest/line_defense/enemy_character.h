@@ -60,6 +60,11 @@ public:
     };
     /// The body's grey when it is not hurt; a curve value of 1 makes it pure red.
     static constexpr float NORMAL_TINT = 0.7f;
+    /// The bone that the drawn body hangs from, and how much larger than at the line the body is drawn where the lane
+    /// begins, shrinking evenly on the way down, so that a robot reads from where it comes in. Its boxes keep their
+    /// size.
+    static constexpr std::string_view BODY_BONE = "bone_root";
+    static constexpr float FAR_SCALE = 0.45f;
 
     void SetAnimatorController(std::shared_ptr<AnimatorController> controller);
     /// Shows it, idle, with the data's hit points and speed, and clears what its last use left.
@@ -121,6 +126,7 @@ private:
     void StartShake();
     void UpdateColor();
     void UpdateShake();
+    void UpdateBodyScale();
     void SetRenderersEnabled(bool enabled);
     void MoveForward(float distance);
     /// A model without an animator just does not move its limbs.
@@ -129,6 +135,7 @@ private:
     bool m_IsFinishedPlaying = false;
     Fwk::AnimatorSimple m_Animator;
     Ref<Transform> m_CachedTransform;
+    Ref<Transform> m_Body;
     Fwk::StateMachine<State> m_State;
     std::shared_ptr<const DataModels::EnemyData> m_EnemyData;
     std::vector<Ref<Renderer>> m_Renderers;
