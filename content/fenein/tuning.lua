@@ -117,14 +117,16 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
   cameraUserIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
   cameraComIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
   cameraComIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
-  cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 1.05, far_back = 1.4,
-    offset = { 0, 0.34, 0 }, zoom = -0.12, fovy = 36 },
+  cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 0.85, far_back = 2.5,
+    offset = { 0, 0.30, 0 }, at = { 0, 0.15, 0 }, zoom = -0.12, fovy = 36 },
   -- Far enough back that both fencers, foils and all, stay inside the portrait frame from the en-garde lines outwards.
-  cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.6, far_back = 2.1,
-    offset = { 0, 0.45, 0 }, fovy = 36 },
-  cameraDokiDokiCut1Parameter = shot { rotation = { 0, 180, 0 }, back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, -70, 0 } },
-  cameraDokiDokiCut2Parameter = shot { rotation = { 0, 180, 0 }, back = 0.35, offset = { 0, 0.08, 0 }, angle = { 0, 70, 0 } },
-  cameraDokiDokiCut3Parameter = shot { rotation = { 0, 180, 0 }, back = 0.24, offset = { 0, 0.1, 0 }, at = { 0, 0.09, 0 }, angle = { 0, 20, 0 } },
+  cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.3, far_back = 2.8,
+    offset = { 0, 0.40, 0 }, at = { 0, 0.10, 0 }, fovy = 36 },
+  -- The close cuts of a near thing look over each fencer's shoulder at the other, from far enough off that the nearer
+  -- one, a broad fencer too, is a shoulder in the frame and not a wall across it; the last one closes on the touch.
+  cameraDokiDokiCut1Parameter = shot { rotation = { 0, 180, 0 }, back = 0.8, offset = { 0, 0.16, 0 }, angle = { 0, -35, 0 } },
+  cameraDokiDokiCut2Parameter = shot { rotation = { 0, 180, 0 }, back = 0.8, offset = { 0, 0.16, 0 }, angle = { 0, 35, 0 } },
+  cameraDokiDokiCut3Parameter = shot { rotation = { 0, 180, 0 }, back = 0.6, offset = { 0, 0.13, 0 }, at = { 0, 0.1, 0 }, angle = { 0, 8, 0 } },
   cameraUserSpecialCutInParameter = shot { rotation = { 0, 180, 0 }, back = 0.22, offset = { 0, 0.1, 0 }, angle = { 0, -40, 0 }, fovy = 36 },
   cameraComSpecialCutInParameter = shot { rotation = { 0, 180, 0 }, back = 0.22, offset = { 0, 0.1, 0 }, angle = { 0, 40, 0 }, fovy = 36 },
   cameraResultParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.3, offset = { 0, 0.1, 0 }, angle = { 0, -20, 0 }, fovy = 38 },

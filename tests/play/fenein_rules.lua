@@ -158,6 +158,70 @@ for _ = 1, 60 * 30 do
 end
 assert(stepped, "the SP button starts the step attack")
 
+-- The play shot frames the pair whole: while it is live and the fencers stand apart on guard, neither is cut at the
+-- picture's edges and together they span most of its width; once they close in, the referee has stepped out from
+-- between them, so that his figure never stands in front of the touch.
+local function play_shot_live()
+  local main, near = node "MainCamera", inspect "FeneinCameraPlayNear"
+  if not (main and near and near.position) then return false end
+  local a, b = main.position, near.position
+  return math.abs(a.x - b.x) + math.abs(a.y - b.y) + math.abs(a.z - b.z) < 1e-3
+end
+local framed, judged, looks = 0, 0, 0
+local function framing()
+  looks = looks + 1
+  if looks % 4 ~= 0 then return end
+  local me, other = fencers()
+  if not (me and other) or not play_shot_live() then return end
+  local apart = math.abs(node(me.path).position.x - node(other.path).position.x)
+  local mine, theirs = screen_box(me.path), screen_box(other.path)
+  if not (mine and theirs) then return end
+  if apart >= 0.35 and me.m_CurrentState == IDLE and other.m_CurrentState == IDLE then
+    framed = framed + 1
+    local left, right = mine.x - mine.w / 2, theirs.x + theirs.w / 2
+    assert(left > 1 and right < 749, ("a fencer is cut at the picture's edge: %.0f to %.0f px"):format(left, right))
+    assert(right - left > 0.7 * 750, ("the pair spans only %.0f px of the picture"):format(right - left))
+  elseif apart < 0.26 then
+    local referee = inspect "FeneinReferee"
+    local seen = referee and screen_box(referee.path)
+    judged = judged + 1
+    if seen then
+      local low, high = math.min(mine.x, theirs.x), math.max(mine.x, theirs.x)
+      assert(seen.x < low or seen.x > high, ("the referee stands between the fencers at %.0f px (they at %.0f and %.0f), %.2f apart")
+        :format(seen.x, mine.x, theirs.x, apart))
+    end
+  end
+end
+flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = framing }
+print(("framing: %d looks on guard apart, %d close in"):format(framed, judged))
+assert(framed > 0 and judged > 0, "the bout showed both moments")
+
+-- The close cuts of a near thing keep their camera clear of both fencers, the broad Gravon too, rather than inside
+-- one's body. The debug page makes every touch a near thing; three touches show them all, once the opening is over.
+matches.boot { sport = "Fenein", com_level = 60, opponent = GRAVON }
+matches.wait_for_play()
+menu.open()
+menu.turn_to "Fenein"
+menu.press "強制ドキドキ"
+menu.close()
+local touches, hurt, nearest, begun = 0, {}, math.huge, false
+matches.run_bot("expert", function()
+  begun = begun or play_shot_live()
+  if not begun then return end
+  local camera = node("MainCamera").position
+  for index, fencer in ipairs { fencers() } do
+    local now = fencer.m_CurrentState == DAMAGE_HIGH or fencer.m_CurrentState == DAMAGE_LOW
+    if now and not hurt[index] then touches = touches + 1 end
+    hurt[index] = now
+    local at = node(fencer.path).position
+    nearest = math.min(nearest, math.sqrt((at.x - camera.x) ^ 2 + (at.z - camera.z) ^ 2))
+  end
+  return touches >= 3
+end)
+print(("close cuts: the camera comes within %.2f of a fencer"):format(nearest))
+assert(nearest > 0.3, ("a close cut's camera stands %.2f from a fencer"):format(nearest))
+matches.retire()
+
 -- The HUD's texts keep clear of both fencers' heads in every shot of a bout, the close shots of a touch too, between
 -- the tallest of the fencers; and the scoring tower's digits show whole under the HUD's top rows (the scoreboard,
 -- the rank score and the opponent's gauge), not tucked behind them.

@@ -26,27 +26,30 @@ Task FeneinReferee::Create(Callback<Ref<FeneinReferee>> onCreated) {
         }));
 }
 
-float FeneinReferee::MidpointX() const {
+float FeneinReferee::PlaceX() const {
     const Ref<FeneinWork> work = FeneinWork::instance();
     if (!work || !work->user() || !work->com()) return m_CachedTransform->position().x;
-    return (work->user()->transform()->position().x + work->com()->transform()->position().x) / 2;
+    const float user = work->user()->transform()->position().x;
+    const float com = work->com()->transform()->position().x;
+    const float closing = (CLOSING_FROM - std::abs(com - user)) / (CLOSING_FROM - CLOSED_AT);
+    return SmoothStep((user + com) / 2, com + ASIDE, closing);
 }
 
 void FeneinReferee::ResetPositionX() {
     if (!m_CachedTransform) return;
     Vec3 position = m_CachedTransform->position();
-    position.x = MidpointX();
+    position.x = PlaceX();
     m_CachedTransform->SetPosition(position);
 }
 
 void FeneinReferee::OnCharacterUpdate() {
-    if (!m_Freeze) MoveBetweenPlayers();
+    if (!m_Freeze) FollowFencers();
 }
 
-void FeneinReferee::MoveBetweenPlayers() {
+void FeneinReferee::FollowFencers() {
     if (!m_CachedTransform) return;
     Vec3 position = m_CachedTransform->position();
-    position.x = Lerp(position.x, MidpointX(), FOLLOW_RATE);
+    position.x = Lerp(position.x, PlaceX(), FOLLOW_RATE);
     m_CachedTransform->SetPosition(position);
 }
 

@@ -4,7 +4,8 @@
 
 namespace App::Sports::Fenein::NonPlayer {
 
-/// The referee behind the piste, who keeps to the midpoint of the two fencers unless frozen.
+/// The referee behind the piste. While the fencers keep their distance he stands behind their midpoint; as they close
+/// in he steps aside past the computer's back, so that no shot from the fencers' side sees him between them.
 class FeneinReferee : public RefereeGlimbo {
     REFLECT(FeneinReferee, RefereeGlimbo, FIELDS(m_Freeze))
 
@@ -15,17 +16,23 @@ public:
     /// Makes the referee at its place behind the piste, facing the cameras.
     static Task Create(Callback<Ref<FeneinReferee>> onCreated);
 
-    /// At once to the fencers' midpoint along the piste.
+    /// At once to his place along the piste.
     void ResetPositionX();
     void SetFreeze(bool freeze) { m_Freeze = freeze; }
 
 private:
-    /// Closes this share of the gap to the midpoint each frame.
-    static constexpr float FOLLOW_RATE = 0.05f;
+    /// Closes this share of the gap to his place each frame: quickly enough to be clear of a lunge from the en-garde
+    /// lines before it lands.
+    static constexpr float FOLLOW_RATE = 0.2f;
+    /// Between these distances of the fencers he goes from their midpoint to his place aside.
+    static constexpr float CLOSING_FROM = 0.38f;
+    static constexpr float CLOSED_AT = 0.32f;
+    /// How far past the computer's body he stands when aside.
+    static constexpr float ASIDE = 0.2f;
 
     void OnCharacterUpdate() override;
-    void MoveBetweenPlayers();
-    float MidpointX() const;
+    void FollowFencers();
+    float PlaceX() const;
 
     Ref<Transform> m_CachedTransform;
     bool m_Freeze = false;
