@@ -58,7 +58,7 @@ local function row(name, top, height)
     view = { m_PlayerBG = "Own", m_OtherBG = "Other", m_NodeNewRecord = "New", m_TextNumber = "Number",
       m_SimpleRecordSetting = { m_Node = "Simple", m_TextPlayerName = "Simple/Name", m_TextRecord = "Simple/Record" },
       m_RecordWithRankingSetting = { m_Node = "Ranked", m_TextPlayerName = "Ranked/Name", m_TextRecord = "Ranked/Record",
-        m_TextRankingRecord = "Ranked/Points" } },
+        m_TextRankingRecord = "Ranked/Score/Points" } },
     ui.card { "Other", layout = "free", fill = true },
     ui.card { "Own", layout = "free", color = "cream", fill = true, active = false },
     ui.label { "Number", style = "strong", anchor = "left", align = "center", width = 50, at = { 18, 3 } },
@@ -67,7 +67,11 @@ local function row(name, top, height)
     ui.nested { "Flag", template = "UICommonIconNationalFlag", anchor = "left", at = { 15, 3 }, active = false },
     ui.nested { "Face", template = "UICommonIconChr", size = face, anchor = "left", at = { 78, 3 } },
     record_block("Simple", 0),
-    record_block("Ranked", 13, ui.label { "Points", style = "caption", anchor = "right", width = 186, at = { 0, -20 } }),
+    -- The ranking's score under the match's record wears the trophy that the score wears in play, so that two figures
+    -- in points (a bout's 100 and a ranking's 3993) do not read as one thing twice.
+    record_block("Ranked", 13, ui.row { "Score", anchor = "right", size = { 186, 30 }, at = { 0, -20 }, justify = "right", gap = 6,
+      ui.icon { "Trophy", sprite = "trophy", size = 26 },
+      ui.label { "Points", style = "caption", width = "fit" } }),
     ui.chip { "New", text = T.NEW, color = "coral", size = { 116, 32 }, font_size = 22, anchor = "top_right", pivot = MIDDLE, at = { -204, -6 },
       rotation = 8, tweens = { tween.pulse {} } },
   }

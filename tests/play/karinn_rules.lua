@@ -1,9 +1,9 @@
 -- Karate a rule at a time: a touch skips the bows, and the bout is playable three seconds later; a charged kick
 -- lands as the charged blow; a throw cannot be guarded; every character's special lets go once its gauge is full;
 -- the HUD's texts keep clear of the fighters' heads, and the bout's view keeps them on the screen; then each kind of
--- boss, a letter and restarts from the pause menu.
+-- boss, a letter and restarts from the pause menu; and the result's ranking score, told from the bout's points.
 local event_checks = require "event_checks"
-local flows, matches = require "flows", require "matches"
+local flows, matches, results = require "flows", require "matches", require "results"
 local touches = require "touches"
 
 --- The fighter's states and status bits.
@@ -90,6 +90,23 @@ flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_
     off_before = off
   end }
 
+-- On the result of a campaign bout, the ranking's score under the player's 100 points wears the HUD's trophy, right
+-- before its figure, so that it does not read as a second count of the bout's points.
+admit_all_events()
+results.enter(402)
+results.start_match()
+matches.finish "expert"
+results.wait_for_buttons()
+local score = wait_for(function()
+  for _, entry in ipairs(ui()) do
+    if entry.path:find "/Ranked/Score/Points$" and entry.text ~= "" then return entry end
+  end
+end, 5, "the player's ranking score")
+local trophy = node(score.path:gsub("Points$", "Trophy"))
+assert(trophy and trophy.active, "the ranking score has no trophy")
+local gap = (score.x - score.w / 2) - (trophy.x + trophy.w / 2)
+assert(gap >= 0 and gap <= 12, ("the trophy stands %.0f px from the score %q"):format(gap, score.text))
+results.leave()
 
 event_checks.play_variants {
   sport = "Karinn", boss_skill = "expert",
