@@ -57,7 +57,9 @@ local function surroundings()
 end
 
 local assets = {}
-local hall = venue.arena { name = "KarateHall", size = { 1.6, 1.6 }, turf = false, open = { south = true }, rows = 6,
+-- The bout's view stands beyond the south side, where boards would show their backs along the foot of the screen.
+local hall = venue.arena { name = "KarateHall", size = { 1.6, 1.6 }, turf = false, open = { south = true },
+  unboarded = { south = true }, rows = 6,
   seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + surroundings() }
 assets["Scenes/StadiumQZL_karinn01"] = { type = "Template", root = hall }
 

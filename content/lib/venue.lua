@@ -258,8 +258,8 @@ end
 --- Everything round a field of `size = { x, z }` centred on the origin, as a template node: boards, stands, the town,
 --- hills, harbour and sky. `field` is the shape that lies in it, on the turf.
 --- Options: `position`, `rows`, `seed`, `words`, `sky`, `turf = false`, `cell` (the size of its pieces of ground, 2.5 by
---- default; a large field takes larger ones), and `open = { east = true }` to leave
---- out the stand of a side (north is +z, east +x).
+--- default; a large field takes larger ones), `open = { east = true }` to leave out the stand of a side (north is +z,
+--- east +x), and `unboarded = { south = true }` to leave out its boards too, where a camera stands beyond them.
 function venue.arena(o)
   local x, z, seed = o.size[1], o.size[2], o.seed or 1
   local near = { o.turf ~= false and venue.turf{ size = { x + 0.2, z + 0.2 } }, o.field or false }
@@ -268,7 +268,7 @@ function venue.arena(o)
     local length, away = i % 2 == 1 and x or z, (i % 2 == 1 and z or x) / 2
     local function place(shape, distance, along) return shape:move(along or 0, 0, away + distance):rotate(0, (i - 1) * 90, 0) end
     near[#near + 1] = {
-      place(venue.boards{ length = length, words = o.words }, 0),
+      not (o.unboarded and o.unboarded[side]) and place(venue.boards{ length = length, words = o.words }, 0),
       not (o.open and o.open[side]) and place(venue.stand{ length = length, rows = o.rows, seed = seed + i }, 0.06),
       place(town.tree{ height = 0.75 }, 0.3, length / 2 + 0.35):look(NO_SHADOW),
       place(venue.patch{ size = { length + 12, 6 }, layer = -4 - i, color = "#F3DFB2" }, 3.05),
