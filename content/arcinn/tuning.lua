@@ -78,7 +78,8 @@ assets["Parameter/Arcinn/ArcinnParameter"] = { type = "Json", value = {
       blend = 0.35 },
     hitShake = camera{ front = 0.2, back = 0.3, offset = { 0, 0.05, 0 }, angle = { 6, 24, 0 }, fovy = 45, shake = 0.25,
       magnitude = 0.004 },
-    hit = camera{ back = 0.55, at = { 0, 0.1, 0 }, offset = { 0, 0.16, 0 }, angle = { 4, 164, 0 }, fovy = 38, blend = 0.6,
+    -- The strike, far enough back and aimed low enough that the whole face stands above the arrow's score.
+    hit = camera{ back = 0.62, at = { 0, 0.065, 0 }, offset = { 0, 0.16, 0 }, angle = { 4, 164, 0 }, fovy = 38, blend = 0.6,
       wait = 0.6 },
     foul = camera{ front = 0.3, back = 0.5, offset = { 0, 0.12, 0 }, angle = { 14, 150, 0 }, fovy = 50, wait = 0.5 },
   },

@@ -34,9 +34,27 @@ matches.check_restarts(6, 1)
 
 -- A letter that brings no recording of its own plays the shipped one: its row is the sum of the ends it scored,
 -- over the five ends of the first stage, its miss outside the rings adding nothing.
-local letter = flows.play_match{ sport = "Arcinn", skill = "average", letter = "shipped" }
+-- Once the view of each strike has settled, it holds the whole face above the arrow's score, so that an arrow low in
+-- the rings is not hidden under it.
+local SCORE_HALF_HEIGHT, SETTLED = 115, 40
+local showing, strikes = 0, {}
+local letter = flows.play_match{ sport = "Arcinn", skill = "average", letter = "shipped", watch = function()
+  local score = node(inspect("UISportsArcinnScoreController").path)
+  showing = score.active and showing + 1 or 0
+  if showing < SETTLED then return end
+  local face = inspect("ArcinnTargetRoot").m_ActiveObject
+  local centre, edge = node(face .. "/Center"), node(face .. "/Ring10")
+  if not (centre.x and edge.x) then return end
+  local radius = math.sqrt((edge.x - centre.x) ^ 2 + (edge.y - centre.y) ^ 2)
+  strikes[work().endCount] = { face = centre.y - radius, score = score.y + SCORE_HALF_HEIGHT }
+end }
 assert(#letter == 2, "a letter is one against one, not " .. #letter)
 assert(letter[2].record == 37303, ("the challenger scores %d, not 37.303"):format(letter[2].record))
+assert(next(strikes), "no strike's settled view was watched")
+for index, strike in pairs(strikes) do
+  assert(strike.face >= strike.score,
+    ("end %d's score covers the face's lowest %.0f pixels"):format(index, strike.score - strike.face))
+end
 for _, fault in ipairs(faults()) do error(fault) end
 
 -- The special arrow, armed before a balloon's end, flies with the special's sound, once.
