@@ -78,10 +78,13 @@ local function near_limit()
 end
 -- The grade of each shot (GOOD, GREAT, PERFECT!) stands over the legs of the player who struck, between the pad's
 -- buttons: not over the rival at the net, nor over the player's head in the close shot of a point.
+-- Nor does the HUD at the top (the score, the trophy's chip) lie over the rival's head and hat at the far end.
 local graded, viewed = 0, 0
 local heads_clear = event_checks.watch_heads_clear("TabsinPlayer", "/Evaluation/")
+local top_clear = event_checks.watch_heads_clear("TabsinPlayer", "UILayoutTabsin/Top/")
 flows.play_match { sport = "Tabsin", com_level = 40, skill = "expert", watch = function()
   heads_clear()
+  top_clear()
   local user, limit = player(0), near_limit()
   if in_play_view() and user and limit then
     for _, box in ipairs(event_checks.head_boxes(user.path)) do
