@@ -120,5 +120,26 @@ TEST_F(PictureEffects, TheBigScreenKeepsItsImageThroughANewTarget) {
     EXPECT_GT(Seen().x, 0.5f) << "the emblem is brass, not the empty target";
 }
 
+TEST_F(PictureEffects, TheBigScreenSwitchedOffShowsItsStillPicture) {
+    BigScreenCamera& screen = BigScreenCamera::SharedInstance();
+    Hang(BigScreenCamera::GRAB_TEX_BIG_SCREEN);
+    Fill("BigScreenCamera", COLOR_BLUE);
+    screen.ChangeRenderTarget(64);
+    screen.Draw(LayerMask::Of({"UI"}));
+    Seen();
+    ASSERT_TRUE(Shows({0, 0, 1}));
+    // Off keeps neither the last view nor a loaded image on the screen.
+    screen.AllOff();
+    Step();
+    EXPECT_GT(Seen().x, 0.5f) << "the emblem is brass, not the last view";
+    screen.ShowImage();
+    Step(3);
+    screen.AllOff();
+    Fill("BigScreenCamera", COLOR_GREEN);
+    screen.Draw(LayerMask::Of({"UI"}));
+    EXPECT_GT(Seen().x, 0.5f) << "switched on again, it shows the still picture until its camera has drawn";
+    EXPECT_TRUE(Shows({0, 1, 0}));
+}
+
 }  // namespace
 }  // namespace App

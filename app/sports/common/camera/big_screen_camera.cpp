@@ -99,8 +99,9 @@ void BigScreenCamera::OnImageLoaded(std::shared_ptr<Texture> image) {
 
 void BigScreenCamera::AllOff() {
     m_Camera->SetEnabled(false);
-    m_TargetDrawn = false;
     Fwk::ResourceOrganizer::Unload(m_LoadedImageHandle);
+    // Off shows the still picture, not whatever was last drawn or loaded into the texture.
+    ShowStill();
 }
 
 }  // namespace App

@@ -27,6 +27,7 @@ public:
     /// Shows the middle of `srcTex`, at its full width.
     void Copy(const std::shared_ptr<Texture>& srcTex);
     void ShowImage();
+    /// Stops the camera and shows the material's still picture.
     void AllOff();
 
 private:
