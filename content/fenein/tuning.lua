@@ -118,7 +118,7 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
   cameraComIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
   cameraComIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
   cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 0.85, far_back = 2.5,
-    offset = { 0, 0.30, 0 }, at = { 0, 0.15, 0 }, zoom = -0.12, fovy = 36 },
+    offset = { 0, 0.30, 0 }, at = { 0, 0.15, 0 }, zoom = -0.07, fovy = 36 },
   -- Far enough back that both fencers, foils and all, stay inside the portrait frame from the en-garde lines outwards.
   cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.3, far_back = 2.8,
     offset = { 0, 0.40, 0 }, at = { 0, 0.10, 0 }, fovy = 36 },

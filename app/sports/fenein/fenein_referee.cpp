@@ -2,12 +2,18 @@
 
 #include "app/sports/fenein/fenein_work.h"
 #include "app/sports/fenein/player/fenein_player.h"
+#include "framework/core/time_manager.h"
 
 namespace App::Sports::Fenein::NonPlayer {
 namespace {
 
 /// Behind the piste's far edge, on the floor.
 constexpr Vec3 PLACE{0, 0, 0.2f};
+constexpr float FACING_CAMERAS = 180.0f;
+
+constexpr int WALK_LOOP = StateHash("tav_allcmn_wlk_00_00_loop");
+constexpr int RUN_LOOP = StateHash("tav_allcmn_run_00_00_loop");
+constexpr float GAIT_FADE = 0.2f;
 
 }  // namespace
 
@@ -19,7 +25,7 @@ Task FeneinReferee::Create(Callback<Ref<FeneinReferee>> onCreated) {
         Unowned([onCreated](Ref<FeneinReferee> referee) {
             referee->m_CachedTransform = referee->transform();
             referee->m_CachedTransform->SetPosition(PLACE);
-            referee->m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(180.0f), 0)));
+            referee->m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(FACING_CAMERAS), 0)));
             referee->m_Freeze = false;
             referee->WaitLoop();
             onCreated(referee);
@@ -40,6 +46,9 @@ void FeneinReferee::ResetPositionX() {
     Vec3 position = m_CachedTransform->position();
     position.x = PlaceX();
     m_CachedTransform->SetPosition(position);
+    m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(FACING_CAMERAS), 0)));
+    if (m_Gait != Gait::Stand) WaitLoop();
+    m_Gait = Gait::Stand;
 }
 
 void FeneinReferee::OnCharacterUpdate() {
@@ -49,8 +58,35 @@ void FeneinReferee::OnCharacterUpdate() {
 void FeneinReferee::FollowFencers() {
     if (!m_CachedTransform) return;
     Vec3 position = m_CachedTransform->position();
+    const float from = position.x;
     position.x = Lerp(position.x, PlaceX(), FOLLOW_RATE);
     m_CachedTransform->SetPosition(position);
+    Move(position.x - from);
+}
+
+void FeneinReferee::Move(float step) {
+    const float delta = Fwk::TimeManager::delta();
+    // A hit stop holds him as he is.
+    if (delta <= 0) return;
+    const float speed = std::abs(step) / delta;
+    const Gait gait = speed >= RUN_FROM                                         ? Gait::Run
+                      : speed >= WALK_FROM || (m_Gait != Gait::Stand && speed >= STAND_BELOW) ? Gait::Walk
+                                                                                 : Gait::Stand;
+    if (gait != m_Gait) {
+        if (gait == Gait::Stand) {
+            animator().LinkState(AnimationStateNameHash::WaitLoop, GAIT_FADE);
+        } else {
+            animator().LinkState(gait == Gait::Run ? RUN_LOOP : WALK_LOOP, GAIT_FADE);
+        }
+        m_Gait = gait;
+    }
+    animator().ChangeSpeed(gait == Gait::Stand  ? 1.0f
+                           : gait == Gait::Run ? std::clamp(speed / RUN_CLIP_SPEED, 0.7f, 2.0f)
+                                               : std::clamp(speed / WALK_CLIP_SPEED, 0.6f, 2.0f));
+    // He faces the way he goes, along the piste, and the cameras when he stands.
+    const float yaw = gait == Gait::Stand ? FACING_CAMERAS : step > 0 ? 90.0f : -90.0f;
+    const Quat facing(Vec3(0, glm::radians(yaw), 0));
+    m_CachedTransform->SetRotation(Slerp(m_CachedTransform->rotation(), facing, TURN_RATE));
 }
 
 }  // namespace App::Sports::Fenein::NonPlayer

@@ -19,6 +19,7 @@ public:
     /// At once to his place along the piste.
     void ResetPositionX();
     void SetFreeze(bool freeze) { m_Freeze = freeze; }
+    bool moving() const { return m_Gait != Gait::Stand; }
 
 private:
     /// Closes this share of the gap to his place each frame: quickly enough to be clear of a lunge from the en-garde
@@ -29,13 +30,28 @@ private:
     static constexpr float CLOSED_AT = 0.32f;
     /// How far past the computer's body he stands when aside.
     static constexpr float ASIDE = 0.2f;
+    /// He walks above the first speed and stands again below the second, in units a second.
+    static constexpr float WALK_FROM = 0.03f;
+    static constexpr float STAND_BELOW = 0.015f;
+    /// Above this speed he runs.
+    static constexpr float RUN_FROM = 0.12f;
+    /// The speeds at which the walk and the run clips go at their own pace, for his size.
+    static constexpr float WALK_CLIP_SPEED = 0.06f;
+    static constexpr float RUN_CLIP_SPEED = 0.26f;
+    /// The share of his turn to face where he goes, or the cameras, that he makes each frame.
+    static constexpr float TURN_RATE = 0.25f;
+
+    enum class Gait { Stand, Walk, Run };
 
     void OnCharacterUpdate() override;
     void FollowFencers();
+    /// Walks or runs, turned the way he goes, while he moves; stands facing the cameras when still.
+    void Move(float step);
     float PlaceX() const;
 
     Ref<Transform> m_CachedTransform;
     bool m_Freeze = false;
+    Gait m_Gait = Gait::Stand;
 };
 
 }  // namespace App::Sports::Fenein::NonPlayer
