@@ -6,6 +6,7 @@
 -- banner, not behind it; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
+local part = require "parts"
 
 local X, Y = 375, 400
 --- Each character's special smash, by its slot in the sport: homing, boomerang, rising, teleport, zigzag, homing.
@@ -30,153 +31,186 @@ end
 flows.to_title()
 
 -- The boost gauge rides over the player's head, where a tap to serve often lands: the tap serves all the same.
-matches.boot { sport = "Badsin", com_level = 30 }
-matches.wait_for_play()
-tap(X, Y)
-wait_for(function() return user() and user().m_CanServe end, 4, "the first serve")
-local over_head = wait_for(function()
-  local n = node "BoostGaugeGroup/BoostGauge"
-  return n and n.active and n
-end, 2, "the boost gauge over the player")
-check_gauge_over_head "the serve"
-tap(over_head.x, over_head.y)
-step(2)
-assert(not user().m_CanServe, "a tap on the boost gauge serves")
+part("serve", function()
+  matches.boot { sport = "Badsin", com_level = 30 }
+  matches.wait_for_play()
+  tap(X, Y)
+  wait_for(function() return user() and user().m_CanServe end, 4, "the first serve")
+  local over_head = wait_for(function()
+    local n = node "BoostGaugeGroup/BoostGauge"
+    return n and n.active and n
+  end, 2, "the boost gauge over the player")
+  check_gauge_over_head "the serve"
+  tap(over_head.x, over_head.y)
+  step(2)
+  assert(not user().m_CanServe, "a tap on the boost gauge serves")
 
--- The entrance is skipped: the first serve comes without its wait.
-matches.boot { sport = "Badsin", com_level = 30 }
-matches.wait_for_play()
-tap(X, Y)
-wait_for(function() return user() and user().m_CanServe end, 4, "the serve after a skipped entrance")
+  -- The entrance is skipped: the first serve comes without its wait.
+  matches.boot { sport = "Badsin", com_level = 30 }
+  matches.wait_for_play()
+  tap(X, Y)
+  wait_for(function() return user() and user().m_CanServe end, 4, "the serve after a skipped entrance")
 
--- A click whose press and release come in one tick serves; a second tap at once does not hit one's own shuttle
--- again, since the server is not the receiver.
-touch(0, X, Y)
-release(0)
-step(2)
-assert(not user().m_CanServe, "a click within one tick does not serve")
-tap(X, Y)
-step(3)
-assert(shuttle().m_RallyCount == 1, "a second tap re-hits one's own serve")
-assert(user().m_CurrentState ~= RECEIVE, "the server glides after its own serve")
+  -- A click whose press and release come in one tick serves; a second tap at once does not hit one's own shuttle
+  -- again, since the server is not the receiver.
+  touch(0, X, Y)
+  release(0)
+  step(2)
+  assert(not user().m_CanServe, "a click within one tick does not serve")
+  tap(X, Y)
+  step(3)
+  assert(shuttle().m_RallyCount == 1, "a second tap re-hits one's own serve")
+  assert(user().m_CurrentState ~= RECEIVE, "the server glides after its own serve")
 
--- Holding the boost-dash button spends its gauge; the world slows meanwhile.
-wait_for(function()
-  local s, p = shuttle(), user()
-  if p.m_CanServe then tap(X, Y) end
-  return p.m_IsReceiver and p.boostGaugeRate > 0.05 and s.m_ElapsedTimeFromImpact < 0.3 and s.m_OrbitType < 11
-end, 60, "a shot to receive with a gauge to spend")
-check_gauge_over_head "a rally"
-local gauge = user().boostGaugeRate
-local button
-for _, entry in ipairs(ui()) do
-  if entry.path:sub(-12) == "BoostDash/Sp" then button = entry end
-end
-assert(button, "the boost-dash button is shown")
-touch(1, button.x, button.y)
-wait(0.3)
-assert(user().boostGaugeRate < gauge, "a boost dash spends the gauge")
-release(1)
-step(2)
+  -- Holding the boost-dash button spends its gauge; the world slows meanwhile.
+  wait_for(function()
+    local s, p = shuttle(), user()
+    if p.m_CanServe then tap(X, Y) end
+    return p.m_IsReceiver and p.boostGaugeRate > 0.05 and s.m_ElapsedTimeFromImpact < 0.3 and s.m_OrbitType < 11
+  end, 60, "a shot to receive with a gauge to spend")
+  check_gauge_over_head "a rally"
+  local gauge = user().boostGaugeRate
+  local button
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-12) == "BoostDash/Sp" then button = entry end
+  end
+  assert(button, "the boost-dash button is shown")
+  touch(1, button.x, button.y)
+  wait(0.3)
+  assert(user().boostGaugeRate < gauge, "a boost dash spends the gauge")
+  release(1)
+  step(2)
+end)
 
 -- The weakest computer flicks some shots out from the side of its court. Such a shot comes down beyond the user's
 -- side line, the point is the user's, and the point board says "OUT!".
-local SCORE = "Scoreboard/Side1/Score/Label"
-local function label(suffix)
-  for _, entry in ipairs(ui()) do
-    if entry.path:sub(-#suffix) == suffix then return entry.text end
-  end
-end
-local function outside_lines(x)
-  local a, b = node("PointArea01").position, node("PointArea02").position
-  return x < math.min(a.x, b.x) or x > math.max(a.x, b.x)
-end
-local out
-for _ = 1, 4 do
-  matches.boot { sport = "Badsin", com_level = 0 }
-  local rally = -1
-  matches.run_bot("average", function()
-    local s = shuttle()
-    if not s then return false end
-    if s.m_RallyCount ~= rally then
-      rally = s.m_RallyCount
-      local landing = s.m_CalculateResult.landingPosition
-      out = landing.z > 0 and outside_lines(landing.x) and { score = tonumber(label(SCORE)) } or nil
+part("out", function()
+  local SCORE = "Scoreboard/Side1/Score/Label"
+  local function label(suffix)
+    for _, entry in ipairs(ui()) do
+      if entry.path:sub(-#suffix) == suffix then return entry.text end
     end
-    if not out then return false end
-    local at = node(s.path).position
-    if at.y < 0.01 then out.landed = at end
-    return label "PointBoard/Content/Out/Label" == "OUT!"
-  end)
-  if out then break end
-end
-assert(out, "no shot of the computer's went out in four games")
-assert(out.landed and outside_lines(out.landed.x), "the out shot came down inside the lines")
-wait_for(function() return tonumber(label(SCORE)) == out.score + 1 end, 5, "the user's point for the out shot")
+  end
+  local function outside_lines(x)
+    local a, b = node("PointArea01").position, node("PointArea02").position
+    return x < math.min(a.x, b.x) or x > math.max(a.x, b.x)
+  end
+  local out
+  for _ = 1, 4 do
+    matches.boot { sport = "Badsin", com_level = 0 }
+    local rally = -1
+    matches.run_bot("average", function()
+      local s = shuttle()
+      if not s then return false end
+      if s.m_RallyCount ~= rally then
+        rally = s.m_RallyCount
+        local landing = s.m_CalculateResult.landingPosition
+        out = landing.z > 0 and outside_lines(landing.x) and { score = tonumber(label(SCORE)) } or nil
+      end
+      if not out then return false end
+      local at = node(s.path).position
+      if at.y < 0.01 then out.landed = at end
+      return label "PointBoard/Content/Out/Label" == "OUT!"
+    end)
+    if out then break end
+  end
+  assert(out, "no shot of the computer's went out in four games")
+  assert(out.landed and outside_lines(out.landed.x), "the out shot came down inside the lines")
+  wait_for(function() return tonumber(label(SCORE)) == out.score + 1 end, 5, "the user's point for the out shot")
+end)
 
 -- One finger is enough for the special smash, as with a mouse: the SP button held through the charge and let go as
 -- the shuttle comes into the perfect zone is the stroke.
-local PERFECT = 1
-matches.boot { sport = "Badsin", com_level = 5, special = true }
-matches.wait_for_play()
-local held_since, special = nil, false
-wait_for(function()
-  local p, s = user(), shuttle()
-  special = special or s and s.m_OrbitType == SPECIALS[0]
-  if special or not p then return special end
-  if p.m_CanServe then
-    tap(X, Y)
-  elseif p.m_IsReceiver and p.m_SpReady and not held_since and p.m_ReceiveZone == -1 then
-    local sp = flows.find "Sp/Sp"
-    if sp and sp.clickable then touch(0, sp.x, sp.y) held_since = stats().tick end
-  elseif held_since and p.m_ReceiveZone == PERFECT and stats().tick - held_since > 60 then
-    release(0)
-    held_since = nil
-  elseif not held_since and p.m_IsReceiver and p.m_ReceiveZone == PERFECT then
-    tap(X, Y)
-  end
-end, 240, "a special smash by one finger")
+part("one_finger", function()
+  local PERFECT = 1
+  matches.boot { sport = "Badsin", com_level = 5, special = true }
+  matches.wait_for_play()
+  local held_since, special = nil, false
+  wait_for(function()
+    local p, s = user(), shuttle()
+    special = special or s and s.m_OrbitType == SPECIALS[0]
+    if special or not p then return special end
+    if p.m_CanServe then
+      tap(X, Y)
+    elseif p.m_IsReceiver and p.m_SpReady and not held_since and p.m_ReceiveZone == -1 then
+      local sp = flows.find "Sp/Sp"
+      if sp and sp.clickable then touch(0, sp.x, sp.y) held_since = stats().tick end
+    elseif held_since and p.m_ReceiveZone == PERFECT and stats().tick - held_since > 60 then
+      release(0)
+      held_since = nil
+    elseif not held_since and p.m_IsReceiver and p.m_ReceiveZone == PERFECT then
+      tap(X, Y)
+    end
+  end, 240, "a special smash by one finger")
+end)
 
--- Every special smash, by an expert whose special action is unlocked.
-for slot, kind in pairs(SPECIALS) do
-  local seen = false
-  flows.play_match { sport = "Badsin", character = slot, special = true, com_level = 20, skill = "expert",
-    watch = function()
-      local s = shuttle()
-      if s and s.m_OrbitType == kind then seen = true end
-    end }
-  assert(seen, ("character %d never flies its special smash %d"):format(slot, kind))
+-- Every special smash, by an expert whose special action is unlocked, the characters in two parts.
+local function check_specials(slots)
+  for _, slot in ipairs(slots) do
+    local kind, seen = SPECIALS[slot], false
+    flows.play_match { sport = "Badsin", character = slot, special = true, com_level = 20, skill = "expert",
+      watch = function()
+        local s = shuttle()
+        if s and s.m_OrbitType == kind then seen = true end
+      end }
+    assert(seen, ("character %d never flies its special smash %d"):format(slot, kind))
+  end
 end
+part("specials_1", function()
+  check_specials { 0, 1, 2 }
+end)
+part("specials_2", function()
+  check_specials { 3, 4 }
+end)
 
 -- The winner's close shot frames the cheer below the YOU WIN banner, the jump included, with the face in sight.
-local cheered = 0
-flows.play_match { sport = "Badsin", com_level = 10, skill = "expert", watch = function()
-  if not (node "BadsinCameraResultAppeal" or {}).active then return end
-  cheered = cheered + 1
-  local over = event_checks.labels_over_heads("BadsinPlayer", "/Announces/Win/")[1]
-  if over then error(("the YOU WIN banner lies over the winner's head, tick %d of the cheer"):format(cheered), 0) end
-end }
-assert(cheered > 60, "the winner's close shot was seen on " .. cheered .. " ticks")
+part("cheer", function()
+  local cheered = 0
+  flows.play_match { sport = "Badsin", com_level = 10, skill = "expert", watch = function()
+    if not (node "BadsinCameraResultAppeal" or {}).active then return end
+    cheered = cheered + 1
+    local over = event_checks.labels_over_heads("BadsinPlayer", "/Announces/Win/")[1]
+    if over then error(("the YOU WIN banner lies over the winner's head, tick %d of the cheer"):format(cheered), 0) end
+  end }
+  assert(cheered > 60, "the winner's close shot was seen on " .. cheered .. " ticks")
+end)
 
 -- The chain that ends at the lighthouse keeper's match: its panel stays clear of his lamp crown through his entrance.
-local LAST_OF_CHAIN = 713
-results.enter(LAST_OF_CHAIN)
-results.start_match()
-for _ = 1, 2 do
-  assert(matches.finish("expert")[1].rank == 0, "the expert wins the chain's first matches")
-  results.leave()
-end
-local watch, shown = event_checks.watch_heads_clear("BadsinPlayer", "UISportsConsecutiveBattleInfo"), 0
-wait_for(function()
-  watch()
-  if flows.find_text "Final match 3/3" then shown = shown + 1 end
-  return shown > 0 and not flows.find_text "Final match 3/3"
-end, 30, "the chain's panel through the entrance")
-matches.retire()
+part("chain", function()
+  local LAST_OF_CHAIN = 713
+  results.enter(LAST_OF_CHAIN)
+  results.start_match()
+  for _ = 1, 2 do
+    assert(matches.finish("expert")[1].rank == 0, "the expert wins the chain's first matches")
+    results.leave()
+  end
+  local watch, shown = event_checks.watch_heads_clear("BadsinPlayer", "UISportsConsecutiveBattleInfo"), 0
+  wait_for(function()
+    watch()
+    if flows.find_text "Final match 3/3" then shown = shown + 1 end
+    return shown > 0 and not flows.find_text "Final match 3/3"
+  end, 30, "the chain's panel through the entrance")
+  matches.retire()
+end)
 
-event_checks.play_variants {
+local variants = {
   sport = "Badsin",
   records = function(user) return user.record >= 0 end,
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,
 }
+part("extra", function()
+  event_checks.play_extra(variants)
+end)
+part("boss", function()
+  event_checks.play_bosses(variants, { "Boss" })
+end)
+part("rival", function()
+  event_checks.play_bosses(variants, { "Rival" })
+end)
+part("guardian", function()
+  event_checks.play_bosses(variants, { "Guardian" })
+end)
+part("letter", function()
+  event_checks.play_letter_and_restarts(variants)
+end)

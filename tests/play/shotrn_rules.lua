@@ -4,6 +4,7 @@
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
+local part = require "parts"
 
 local function work() return inspect("ShotrnWork") end
 local function no_faults() for _, fault in ipairs(faults()) do error(fault) end end
@@ -11,59 +12,63 @@ local function no_faults() for _, fault in ipairs(faults()) do error(fault) end 
 flows.to_title()
 
 -- A touch during the opening goes straight to play.
-matches.boot{ sport = "Shotrn" }
-matches.wait_for_play()
-wait_for(function() return work().phaseState == "PreStart" end, 10, "the opening")
-tap(375, 700)
-step(2)
-assert(work().phaseState == "PlayInitialize", "a touch skips the opening, not " .. work().phaseState)
+part("special", function()
+  matches.boot{ sport = "Shotrn" }
+  matches.wait_for_play()
+  wait_for(function() return work().phaseState == "PreStart" end, 10, "the opening")
+  tap(375, 700)
+  step(2)
+  assert(work().phaseState == "PlayInitialize", "a touch skips the opening, not " .. work().phaseState)
 
--- The special, on the Triple rule whose volleys fill the gauge within a match: its clock stands while it runs, each of
--- its volleys throws five clays, and a clean run pays at its end. Clays of a volley in flight when the gauge filled fly
--- on beside the first.
-local seen, clock_at_start, clock_at_end, score_before, score_after = {}, nil, nil, nil, nil
-local volleys, launched, flight = 0, 0, {}
-flows.play_match{ sport = "Shotrn", variation = 3, special = true, skill = "expert", watch = function()
-  local shooting = work()
-  local state = shooting and shooting.phaseState
-  if not state then return end
-  if state == "PlaySPPreBegin" and not clock_at_start then clock_at_start = shooting.gameTime end
-  if state == "PlaySPEnd" and not clock_at_end then clock_at_end, score_after = shooting.gameTime, shooting.score end
-  if state == "PlaySPShoot" and not clock_at_end then volleys = volleys + 1 end
-  for _, clay in ipairs(inspect_all("ShotrnClay")) do
-    if clay.m_StateName == "Fly" and flight[clay.path] ~= "Fly" and not clock_at_end and
-        (state == "PlaySPShoot" or state == "PlaySPCheckCombo") then
-      launched = launched + 1
+  -- The special, on the Triple rule whose volleys fill the gauge within a match: its clock stands while it runs, each of
+  -- its volleys throws five clays, and a clean run pays at its end. Clays of a volley in flight when the gauge filled fly
+  -- on beside the first.
+  local seen, clock_at_start, clock_at_end, score_before, score_after = {}, nil, nil, nil, nil
+  local volleys, launched, flight = 0, 0, {}
+  flows.play_match{ sport = "Shotrn", variation = 3, special = true, skill = "expert", watch = function()
+    local shooting = work()
+    local state = shooting and shooting.phaseState
+    if not state then return end
+    if state == "PlaySPPreBegin" and not clock_at_start then clock_at_start = shooting.gameTime end
+    if state == "PlaySPEnd" and not clock_at_end then clock_at_end, score_after = shooting.gameTime, shooting.score end
+    if state == "PlaySPShoot" and not clock_at_end then volleys = volleys + 1 end
+    for _, clay in ipairs(inspect_all("ShotrnClay")) do
+      if clay.m_StateName == "Fly" and flight[clay.path] ~= "Fly" and not clock_at_end and
+          (state == "PlaySPShoot" or state == "PlaySPCheckCombo") then
+        launched = launched + 1
+      end
+      flight[clay.path] = clay.m_StateName
     end
-    flight[clay.path] = clay.m_StateName
+    if state == "PlaySPBeginUI" and not score_before then score_before = shooting.score end
+    seen[state] = true
+  end }
+  for _, state in ipairs{ "PlaySPPreBegin", "PlaySPBegin", "PlaySPBeginUI", "PlaySP", "PlaySPShoot", "PlaySPCheckCombo", "PlaySPEnd" } do
+    assert(seen[state], "the special never reached " .. state)
   end
-  if state == "PlaySPBeginUI" and not score_before then score_before = shooting.score end
-  seen[state] = true
-end }
-for _, state in ipairs{ "PlaySPPreBegin", "PlaySPBegin", "PlaySPBeginUI", "PlaySP", "PlaySPShoot", "PlaySPCheckCombo", "PlaySPEnd" } do
-  assert(seen[state], "the special never reached " .. state)
-end
-assert(clock_at_start == clock_at_end, ("the clock ran in the special: %s to %s"):format(clock_at_start, clock_at_end))
-assert(volleys > 0 and launched == 5 * volleys, ("the special's %d volleys threw %d clays"):format(volleys, launched))
-assert(score_after > score_before, "the special scored nothing")
-no_faults()
+  assert(clock_at_start == clock_at_end, ("the clock ran in the special: %s to %s"):format(clock_at_start, clock_at_end))
+  assert(volleys > 0 and launched == 5 * volleys, ("the special's %d volleys threw %d clays"):format(volleys, launched))
+  assert(score_after > score_before, "the special scored nothing")
+  no_faults()
+end)
 
 -- Pairs of flying robots: every target of a normal volley is one.
-local robots, clays = 0, 0
-flows.play_match{ sport = "Shotrn", variation = 2, skill = "average", watch = function()
-  for _, target in ipairs(inspect_all("ShotrnClay")) do
-    if target.m_StateName == "Fly" then
-      if target.m_TargetType == "Flitvane" or target.m_TargetType == 64 then robots = robots + 1 else clays = clays + 1 end
+part("robots", function()
+  local robots, clays = 0, 0
+  flows.play_match{ sport = "Shotrn", variation = 2, skill = "average", watch = function()
+    for _, target in ipairs(inspect_all("ShotrnClay")) do
+      if target.m_StateName == "Fly" then
+        if target.m_TargetType == "Flitvane" or target.m_TargetType == 64 then robots = robots + 1 else clays = clays + 1 end
+      end
     end
-  end
-end }
-assert(robots > 0 and clays == 0, ("robots %d, clays %d"):format(robots, clays))
-no_faults()
+  end }
+  assert(robots > 0 and clays == 0, ("robots %d, clays %d"):format(robots, clays))
+  no_faults()
+end)
 
 -- Extra: the UFO comes down, flies its path with a power-up and is shot; four colours of clay fly. A letter that
 -- brings no recording of its own is the shipped one's score.
 local ufo_states, colours = {}, {}
-event_checks.play_variants {
+local variants = {
   sport = "Shotrn",
   records = function(user) return user.record >= 0 end,
   boss_skill = "average",
@@ -79,8 +84,25 @@ event_checks.play_variants {
     assert(letter[2].record == 14500, ("the challenger scores %d, not 14.500"):format(letter[2].record))
   end,
 }
-for _, state in ipairs{ "Spawn", "SpawnWait", "Fly", "Hit" } do assert(ufo_states[state], "the UFO never reached " .. state) end
-local count = 0
-for _ in pairs(colours) do count = count + 1 end
-assert(count == 4, "Extra flew " .. count .. " colours")
-no_faults()
+part("extra", function()
+  event_checks.play_extra(variants)
+  for _, state in ipairs{ "Spawn", "SpawnWait", "Fly", "Hit" } do assert(ufo_states[state], "the UFO never reached " .. state) end
+  local count = 0
+  for _ in pairs(colours) do count = count + 1 end
+  assert(count == 4, "Extra flew " .. count .. " colours")
+  no_faults()
+end)
+
+part("boss", function()
+  event_checks.play_bosses(variants, { "Boss" })
+end)
+part("rival", function()
+  event_checks.play_bosses(variants, { "Rival" })
+end)
+part("guardian", function()
+  event_checks.play_bosses(variants, { "Guardian" })
+end)
+
+part("letter", function()
+  event_checks.play_letter_and_restarts(variants)
+end)

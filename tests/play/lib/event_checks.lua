@@ -59,27 +59,32 @@ function event_checks.play_places(cases, seeds)
   end
 end
 
---- An Extra match, one against each kind of boss, a challenge letter, and three restarts of one match, which must
---- leave as many objects as the first start. `options`: `sport`, `records(user)` (true when the user's record is one
---- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants); and if
---- need be `extra` (what the Extra match's boot adds or changes, such as a variation or a `watch`) and `letter(result)`,
---- which checks the letter's result further.
-function event_checks.play_variants(options)
-  local function play(boot)
-    boot.sport = options.sport
-    local result = flows.play_match(boot)
-    assert(result[1].record and options.records(result[1]), ("%s: the match ends with a record"):format(options.sport))
-    return result
-  end
+--- Plays a match of `options.sport` with the bot and holds it to a record that a finished match gives.
+local function play_variant(options, boot)
+  boot.sport = options.sport
+  local result = flows.play_match(boot)
+  assert(result[1].record and options.records(result[1]), ("%s: the match ends with a record"):format(options.sport))
+  return result
+end
 
+--- An Extra match, by the expert unless `options.extra` says otherwise.
+function event_checks.play_extra(options)
   local extra = { extra = true, skill = "expert" }
   for key, value in pairs(options.extra or {}) do extra[key] = value end
-  play(extra)
-  for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
-    local result = play { boss = boss, skill = options.boss_skill }
+  play_variant(options, extra)
+end
+
+--- One match against each kind of boss, or against those of `kinds` ("Boss", "Rival", "Guardian").
+function event_checks.play_bosses(options, kinds)
+  for _, boss in ipairs(kinds or { "Boss", "Rival", "Guardian" }) do
+    local result = play_variant(options, { boss = boss, skill = options.boss_skill })
     assert(options.bosses(result), ("%s: %s has %d entrants"):format(options.sport, boss, #result))
   end
-  local result = play { letter = "shipped", skill = "expert" }
+end
+
+--- A challenge letter, and three restarts of one match, which must leave as many objects as the first start.
+function event_checks.play_letter_and_restarts(options)
+  local result = play_variant(options, { letter = "shipped", skill = "expert" })
   assert(#result >= 2, options.sport .. ": a letter brings its challenger")
   if options.letter then options.letter(result) end
 
@@ -92,6 +97,17 @@ function event_checks.play_variants(options)
     assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
     matches.restart()
   end
+end
+
+--- An Extra match, one against each kind of boss, a challenge letter, and three restarts of one match, which must
+--- leave as many objects as the first start. `options`: `sport`, `records(user)` (true when the user's record is one
+--- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants); and if
+--- need be `extra` (what the Extra match's boot adds or changes, such as a variation or a `watch`) and `letter(result)`,
+--- which checks the letter's result further. A script in parts plays them apart with the three functions above.
+function event_checks.play_variants(options)
+  event_checks.play_extra(options)
+  event_checks.play_bosses(options)
+  event_checks.play_letter_and_restarts(options)
 end
 
 local HEAD_BONE = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head"
