@@ -153,16 +153,22 @@ assert(not node("o_ghost/CenterIcon").active, "the icon is hidden at take-off")
 tap_through()
 matches.finish("expert")
 
--- In flight the view keeps the diver large enough to read and inside the frame, all through an expert's dives.
-local smallest, flown = math.huge, 0
-flows.play_match { sport = "Aqudvn", skill = "expert", watch = function()
-  local flying = diver()
-  if not (flying and flying.m_StateName == "Move") then return end
-  local box = screen_box(flying.path)
-  assert(box and box.x >= 0 and box.x + box.w <= 750, "the diver flies out of the picture")
-  smallest, flown = math.min(smallest, math.max(box.w, box.h)), flown + 1
-end }
-assert(flown > 0 and smallest >= 60, ("the diver is %.0f pixels across in flight"):format(smallest))
+-- In flight the view keeps the diver large enough to read and inside the frame, all through an expert's dives and
+-- the average player's on the first course: never under 60 pixels across, and 80 on the whole flight (the view from
+-- further off held the average one at 77).
+for _, skill in ipairs { "expert", "average" } do
+  local smallest, flown, sizes = math.huge, 0, 0
+  flows.play_match { sport = "Aqudvn", variation = 1, skill = skill, watch = function()
+    local flying = diver()
+    if not (flying and flying.m_StateName == "Move") then return end
+    local box = screen_box(flying.path)
+    assert(box and box.x >= 0 and box.x + box.w <= 750, skill .. ": the diver flies out of the picture")
+    local size = math.max(box.w, box.h)
+    smallest, flown, sizes = math.min(smallest, size), flown + 1, sizes + size
+  end }
+  assert(flown > 0 and smallest >= 60, ("%s: the diver is %.0f pixels across in flight"):format(skill, smallest))
+  assert(sizes / flown >= 80, ("%s: the diver is %.0f pixels across on average in flight"):format(skill, sizes / flown))
+end
 
 event_checks.play_variants {
   sport = "Aqudvn",
