@@ -82,9 +82,39 @@ end
 local graded, viewed = 0, 0
 local heads_clear = event_checks.watch_heads_clear("TabsinPlayer", "/Evaluation/")
 local top_clear = event_checks.watch_heads_clear("TabsinPlayer", "UILayoutTabsin/Top/")
+-- And in the serve's side view and the view of play alike, both heads, hats and all, stand inside the screen's sides
+-- and clear of the pause button, with a little room.
+local tucked, ROOM = 0, 20
+--- Whether the serve's view alone is on.
+local function in_serve_view()
+  if not (node "TabsinCameraServe" or {}).active then return false end
+  for _, other in ipairs { "Play", table.unpack(CAMERAS) } do
+    if other ~= "Serve" and (node("TabsinCamera" .. other) or {}).active then return false end
+  end
+  return true
+end
+local view, held = nil, 0
+local function heads_in_view()
+  local pause = flows.find "UISportsButtonPause/Pause"
+  local now = in_play_view() and "play" or in_serve_view() and "serve" or nil
+  held = now == view and held + 1 or 0
+  view = now
+  -- The first ticks of a view can still show the last one's picture.
+  if not (pause and pause.clickable and now and held >= 3) then return end
+  for _, each in ipairs(inspect_all "TabsinPlayer" or {}) do
+    for _, box in ipairs(event_checks.head_boxes(each.path)) do
+      local under = box.right > pause.x - pause.w / 2 - ROOM and box.left < pause.x + pause.w / 2 + ROOM
+        and box.top > pause.y - pause.h / 2 - ROOM and box.bottom < pause.y + pause.h / 2 + ROOM
+      if under or box.left < ROOM or box.right > 750 - ROOM then
+        tucked = tucked + 1
+      end
+    end
+  end
+end
 flows.play_match { sport = "Tabsin", com_level = 40, skill = "expert", watch = function()
   heads_clear()
   top_clear()
+  heads_in_view()
   local user, limit = player(0), near_limit()
   if in_play_view() and user and limit then
     for _, box in ipairs(event_checks.head_boxes(user.path)) do
@@ -100,6 +130,7 @@ flows.play_match { sport = "Tabsin", com_level = 40, skill = "expert", watch = f
 end }
 assert(graded > 100, "the shots' grades were seen on " .. graded .. " ticks")
 assert(viewed > 100, "the view of play was seen on " .. viewed .. " ticks")
+assert(tucked == 0, tucked .. " ticks with a head off the side of the screen or under the pause button")
 
 event_checks.play_variants {
   sport = "Tabsin",
