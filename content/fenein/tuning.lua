@@ -79,7 +79,7 @@ end
 local function play(o)
   return { targetPositionInterpolationDelay = 0.1, targetNearRotation = o.near, targetFarRotation = o.far,
     delayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = o.near_back, farBackDistance = o.far_back,
-    delayBackDistance = 0.08, minBetweenDistance = 0.15, maxBetweenDistance = 0.7, zoomDistance = 0,
+    delayBackDistance = 0.08, minBetweenDistance = o.closest or 0.15, maxBetweenDistance = 0.7, zoomDistance = 0,
     additionalZoomDistance = o.zoom or 0, atOffset = o.at or { 0, 0.05, 0 }, positionOffset = o.offset, positionAngle = { 0, 0, 0 },
     fovy = o.fovy or 42, nearClip = 0.02, farClip = 1000 }
 end
@@ -117,8 +117,10 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
   cameraUserIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
   cameraComIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
   cameraComIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
-  cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 0.85, far_back = 2.5,
-    offset = { 0, 0.30, 0 }, at = { 0, 0.15, 0 }, zoom = -0.07, fovy = 36 },
+  -- Closer than 0.25 apart it stands no nearer, so that a fencer reeling from a parry, and the riposte's lunge, stay
+  -- inside the picture through the parry's zoom.
+  cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 1.15, far_back = 2.5,
+    closest = 0.25, offset = { 0, 0.30, 0 }, at = { 0, 0.15, 0 }, zoom = -0.07, fovy = 36 },
   -- Far enough back that both fencers, foils and all, stay inside the portrait frame from the en-garde lines outwards.
   cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.3, far_back = 2.8,
     offset = { 0, 0.40, 0 }, at = { 0, 0.10, 0 }, fovy = 36 },

@@ -9,6 +9,7 @@ local flows, matches, menu = require "flows", require "matches", require "debug_
 
 local IDLE, ATTACK_HIGH, ATTACK_STEP, REPOST, DAMAGE_HIGH, DAMAGE_LOW = 3, 8, 11, 16, 25, 26
 local HIGH_CHARGE, GUARD, FAILED_GUARD = 13, 17, 19
+local PARADE, BE_PARADE = 15, 20
 local TAVRIN, GRAVON = 0, 2
 
 local function fencers() return matches.players "FeneinPlayer" end
@@ -160,23 +161,33 @@ assert(stepped, "the SP button starts the step attack")
 
 -- The play shot frames the pair whole: while it is live and the fencers stand apart on guard, neither is cut at the
 -- picture's edges and together they span most of its width; once they close in, the referee has stepped out from
--- between them, so that his figure never stands in front of the touch.
+-- between them, so that his figure never stands in front of the touch; the zoom of a parry cuts neither fencer at the
+-- picture's edges.
 local function play_shot_live()
   local main, near = node "MainCamera", inspect "FeneinCameraPlayNear"
   if not (main and near and near.position) then return false end
   local a, b = main.position, near.position
   return math.abs(a.x - b.x) + math.abs(a.y - b.y) + math.abs(a.z - b.z) < 1e-3
 end
-local framed, judged, looks = 0, 0, 0
+local framed, judged, parried, looks = 0, 0, 0, 0
 local function framing()
   looks = looks + 1
-  if looks % 4 ~= 0 then return end
   local me, other = fencers()
-  if not (me and other) or not play_shot_live() then return end
+  local parry = me and other and (me.m_CurrentState == PARADE or other.m_CurrentState == BE_PARADE)
+  if looks % 4 ~= 0 and not parry then return end
+  -- The parry's zoom and shake move the main camera off the play shot's own place.
+  if not (me and other) or not (parry or play_shot_live()) then return end
   local apart = math.abs(node(me.path).position.x - node(other.path).position.x)
   local mine, theirs = screen_box(me.path), screen_box(other.path)
   if not (mine and theirs) then return end
-  if apart >= 0.35 and me.m_CurrentState == IDLE and other.m_CurrentState == IDLE then
+  if parry then
+    parried = parried + 1
+    for _, box in ipairs { mine, theirs } do
+      assert(box.x - box.w / 2 > 1 and box.x + box.w / 2 < 749 and box.y + box.h / 2 < 1333,
+        ("the parry's zoom cuts a fencer at the picture's edge: %.0f to %.0f px across, up to %.0f px"):format(
+          box.x - box.w / 2, box.x + box.w / 2, box.y + box.h / 2))
+    end
+  elseif apart >= 0.35 and me.m_CurrentState == IDLE and other.m_CurrentState == IDLE then
     framed = framed + 1
     local left, right = mine.x - mine.w / 2, theirs.x + theirs.w / 2
     assert(left > 1 and right < 749, ("a fencer is cut at the picture's edge: %.0f to %.0f px"):format(left, right))
@@ -193,8 +204,8 @@ local function framing()
   end
 end
 flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = framing }
-print(("framing: %d looks on guard apart, %d close in"):format(framed, judged))
-assert(framed > 0 and judged > 0, "the bout showed both moments")
+print(("framing: %d looks on guard apart, %d close in, %d in a parry"):format(framed, judged, parried))
+assert(framed > 0 and judged > 0 and parried > 0, "the bout showed all three moments")
 
 -- The close cuts of a near thing keep their camera clear of both fencers, the broad Gravon too, rather than inside
 -- one's body. The debug page makes every touch a near thing; three touches show them all, once the opening is over.
