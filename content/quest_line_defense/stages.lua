@@ -7,6 +7,8 @@ local C = require("lib.theme").color
 
 local LANES = { Left = -0.24, Center = 0, Right = 0.24 }
 local LINE_Z, FAR_Z, LANE_WIDTH = -0.95, 1.35, 0.22
+-- The gate over the far end: its posts' height and its beam's.
+local GATE_Z, GATE_HEIGHT, BEAM_HEIGHT = FAR_Z + 0.15, 0.32, 0.05
 local LD = "QuestLineDefense::DataModels::"
 
 local function markings(line_color, lane_color)
@@ -39,10 +41,11 @@ local function markings(line_color, lane_color)
     end
   end
   -- The gate the robots come through: two posts and a striped beam over the far end.
-  parts[#parts + 1] = shapes.box{ size = { 0.03, 0.32, 0.03 } }:move(-0.42, 0.16, FAR_Z + 0.15):color(C.paper)
-  parts[#parts + 1] = shapes.box{ size = { 0.03, 0.32, 0.03 } }:move(0.42, 0.16, FAR_Z + 0.15):color(C.paper)
+  for _, x in ipairs{ -0.42, 0.42 } do
+    parts[#parts + 1] = shapes.box{ size = { 0.03, GATE_HEIGHT, 0.03 } }:move(x, GATE_HEIGHT / 2, GATE_Z):color(C.paper)
+  end
   for k = 0, 5 do
-    parts[#parts + 1] = shapes.box{ size = { 0.14, 0.05, 0.035 } }:move(-0.35 + k * 0.14, 0.32, FAR_Z + 0.15)
+    parts[#parts + 1] = shapes.box{ size = { 0.14, BEAM_HEIGHT, 0.035 } }:move(-0.35 + k * 0.14, GATE_HEIGHT, GATE_Z)
         :color(k % 2 == 0 and C.coral or C.paper)
   end
   parts[#parts + 1] = venue.bunting{ from = { -1.2, 0.3, LINE_Z - 0.35 }, to = { 1.2, 0.3, LINE_Z - 0.35 } }
@@ -64,8 +67,10 @@ end
 
 local function lane(name) return { m_From = "Lanes/" .. name .. "From", m_To = "Lanes/" .. name .. "To" } end
 
---- The camera looks down the lanes from behind the line; a hit shakes it and a charge narrows its view.
-local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0, -0.18 }, m_TargetEuler = { -30, 180, 0 },
+--- The camera looks down the lanes from behind the line; a hit shakes it and a charge narrows its view. Its aim
+--- stands 0.115 above the turf along the camera's own up, so that the picture is lowered under the HUD's top cards
+--- with the gate's beam clear of them, and every robot stays as far from the lens, and as large, as from the turf.
+local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0.1, -0.1225 }, m_TargetEuler = { -30, 180, 0 },
   m_TargetDistance = 3.0, m_Fov = 36, m_NearClip = 0.09, m_FarClip = 1000,
   m_ZoomSetting = { m_Speed = 4, m_Zoom = -4 },
   m_ShakeData = { type = LD .. "ShakeData", m_DurationTime = 0.4, m_IntervalTime = 0.05, m_Magnitude = 0.012 } }
@@ -76,7 +81,9 @@ local function stage(o)
       open = { south = true, east = true, west = true }, field = markings(o.line, o.lane) },
     { name = "StageRoot", components = { { type = "QuestLineDefense::StageRoot", m_CameraData = CAMERA,
         m_LaneLeft = lane("Left"), m_LaneCenter = lane("Center"), m_LaneRight = lane("Right") } },
-      children = { { name = "Lanes", children = lane_nodes() } } },
+      children = { { name = "Lanes", children = lane_nodes() },
+        -- The top of the gate's beam, for the checks of what the camera shows.
+        { name = "GateTop", position = { 0, GATE_HEIGHT + BEAM_HEIGHT / 2, GATE_Z } } } },
   } } }
 end
 

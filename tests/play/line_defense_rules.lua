@@ -76,6 +76,17 @@ local near = wait_for(function() return select(2, robot_heights()) end, 30, "a r
 print(("a robot near the line: %.0f px tall"):format(near))
 assert(near >= far, "a robot grows as it comes nearer")
 
+-- The gate that the robots come through shows whole: its beam's top stands under the HUD's top cards.
+local cards_bottom
+for _, entry in ipairs(ui()) do
+  if entry.path:find("UIQuestLineDefenseLayout/Hud/", 1, true) then
+    cards_bottom = math.min(cards_bottom or math.huge, entry.y - entry.h / 2)
+  end
+end
+local gate = node "GateTop"
+print(("the gate's beam: its top at %.0f px, the HUD's cards down to %.0f px"):format(gate.y, cards_bottom))
+assert(gate.y < cards_bottom, ("the gate's beam reaches %.0f px up behind the HUD's top cards"):format(gate.y - cards_bottom))
+
 -- A tap on a lane moves the defender there in the tick the finger lands, and plays the move sound once.
 sounds()
 local x, y = lane_point("Left")
