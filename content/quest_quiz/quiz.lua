@@ -76,6 +76,8 @@ local function answer(i)
   return button
 end
 
+-- The announcements stand in the middle of the question card, which they fill while it waits for its question.
+local CARD_MIDDLE = 568 - 214 - 340 / 2
 local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow", color = "paper", anchor = "top", size = { 592, 340 },
   at = { 0, -214 }, layout = "free", controller = {},
   view = {
@@ -143,9 +145,9 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
       ui.label { "Line", text = "", style = "strong", fill = { 14, 8, 14, 8 } } } },
   ui.node { "Result", fill = true, active = false, mark("Correct", "Sprites/UI/success"), mark("Incorrect", "Sprites/UI/failure") },
   ui.node { "Announces", fill = true,
-    ui.banner { "Start", class = "UIQuestAnnounce", text = C.START, hold = 0.7, burst = "saffron",
+    ui.banner { "Start", class = "UIQuestAnnounce", text = C.START, hold = 0.7, burst = "saffron", at = { 0, CARD_MIDDLE },
       controller = { m_Texts = { "Content/Label" }, m_SoundType = "Start" } },
-    ui.banner { "QuestionIndex", class = "UIQuestAnnounce", text = "", hold = 0.5, at = { 0, 100 },
+    ui.banner { "QuestionIndex", class = "UIQuestAnnounce", text = "", hold = 0.5, at = { 0, CARD_MIDDLE },
       controller = { m_Texts = { "Content/Label" }, m_SoundType = "None" } } },
 }
 

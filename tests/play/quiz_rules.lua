@@ -1,7 +1,7 @@
 -- The quiz as a player reads it: while the tick or the cross shows after an answer, it covers neither the question,
--- its picture nor any answer, so that the player sees which answer was right. Both rows are played, the second with
--- all three kinds of question (flags and faces as well as the town's people), and once by a player who lets the clock
--- run out.
+-- its picture nor any answer, so that the player sees which answer was right; "Start!" and each question's number
+-- stand in the middle of the question card. Both rows are played, the second with all three kinds of question (flags
+-- and faces as well as the town's people), and once by a player who lets the clock run out.
 local quests = require "quests"
 
 local function overlap(a, b)
@@ -25,11 +25,25 @@ local function readable(layout)
   return list
 end
 
-local marks, faults = { Correct = 0, Incorrect = 0 }, {}
+local marks, faults, announced = { Correct = 0, Incorrect = 0 }, {}, 0
+--- "Start!" and "Question 3" stand in the middle of the question card, not across its lower edge.
+local function announcements(layout)
+  local card = node(layout.path .. "/QuestionWindow")
+  for _, entry in ipairs(ui()) do
+    if entry.text ~= "" and entry.path:find("/Announces/", 1, true) and card and card.w then
+      announced = announced + 1
+      if math.abs(entry.x - card.x) > 10 or math.abs(entry.y - card.y) * 2 > card.h - entry.h then
+        faults[#faults + 1] = ("%q stands off the question card (at %.0f, %.0f; the card at %.0f, %.0f)"):format(entry.text,
+          entry.x, entry.y, card.x, card.y)
+      end
+    end
+  end
+end
 --- After each tick: the box of the mark shown, at its full size whatever its pop, against the texts.
 local function watch()
   local layout = inspect "UIQuestQuizLayoutController"
   if not layout then return end
+  announcements(layout)
   local result = node(layout.path .. "/Result")
   if not (result and result.active) then return end
   for kind in pairs(marks) do
@@ -51,4 +65,5 @@ quests.play { quest = 412, level = 1, skill = "expert", watch = watch }
 -- One who lets the clock run out sees the cross.
 quests.play { quest = 412, level = 1, skill = "idle", watch = watch }
 assert(marks.Correct > 0 and marks.Incorrect > 0, ("marks seen: %d right, %d wrong"):format(marks.Correct, marks.Incorrect))
-assert(#faults == 0, #faults .. " ticks with a mark over a text, the first: " .. tostring(faults[1]))
+assert(announced > 0, "no announcement was seen")
+assert(#faults == 0, #faults .. " ticks with a text covered or out of place, the first: " .. tostring(faults[1]))
