@@ -95,6 +95,21 @@ float Reach(const Bounds& from, const Bounds& to) {
     return Distance(from.center, to.center) + Length(from.extents + to.extents) + LEAST_SIZE;
 }
 
+/// Whether `region` lies wholly within the core of a box, short of its rounded edges, where anything that it holds
+/// overlaps the box however deep: a rider inside a zone is answered without measuring how deep it is.
+bool HoldsWhole(const Volume& box, const Bounds& region) {
+    if (box.shape().bullet().getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const Vec3 half = FromMetres(static_cast<const btBoxShape&>(box.shape().bullet()).getHalfExtentsWithoutMargin());
+    const glm::mat3 toLocal = glm::mat3_cast(Inverse(box.pose().rotation));
+    const Vec3 center = box.pose().ToLocal(region.center);
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 row{toLocal[0][axis], toLocal[1][axis], toLocal[2][axis]};
+        const float reach = Dot(glm::abs(row), region.extents);
+        if (!(std::abs(center[axis]) + reach < half[axis])) return false;
+    }
+    return true;
+}
+
 const Shape& PointShape() {
     static const Shape point = Shape::Sphere(0);
     return point;
@@ -153,6 +168,7 @@ Volume::Volume(Shape shape, const Pose& pose) : m_Shape(std::move(shape)), m_Pos
 bool Volume::Overlaps(const Volume& other) const {
     if (!m_Bounds.Intersects(other.m_Bounds)) return false;
     if (other.m_Shape.isMesh()) return !m_Shape.isMesh() && other.Overlaps(*this);
+    if (HoldsWhole(*this, other.m_Bounds) || HoldsWhole(other, m_Bounds)) return true;
     const btTransform atOther = ToMetres(other.m_Pose);
     bool overlaps = false;
     ForEachConvex(*this, other.m_Bounds, [&](const btConvexShape& piece, const btTransform& at) {

@@ -420,6 +420,25 @@ TEST_F(PhysicsTest, ProbesCastAndOverlap) {
 }
 
 // A hammer lands on numbered panels and casts its sphere down by its radius; a course editor drops a ring from above.
+TEST_F(PhysicsTest, AProbeOverlapsATurnedBoxWhereverTheBoxIsAndNowhereElseInItsBounds) {
+    const auto box = Box(VEC3_ZERO, Vec3(1), true);
+    box->transform()->SetRotation(Euler(0, 45, 0));
+    Step();
+    // A corner of the box's bounds, beyond its face, and a probe through that face.
+    const std::pair<Probe, bool> cases[] = {
+        {Probe::Sphere(VEC3_ZERO, 0.05f), true},
+        {Probe::Capsule({-0.2f, -0.3f, 0}, {0.2f, 0.3f, 0}, 0.05f), true},
+        {Probe::Box({0, 0.2f, 0}, Vec3(0.1f), Euler(30, 0, 10)), true},
+        {Probe::Sphere({0.5f, 0, 0.5f}, 0.05f), false},
+        {Probe::Box({0.5f, 0.4f, 0.5f}, Vec3(0.05f)), false},
+        {Probe::Capsule({0.2f, 0, 0.2f}, {0.6f, 0, 0.6f}, 0.05f), true},
+    };
+    for (const auto& [probe, overlaps] : cases) {
+        EXPECT_EQ(Physics::Overlap(probe).size(), overlaps ? 1u : 0u)
+            << "at " << probe.center.x << ", " << probe.center.y << ", " << probe.center.z;
+    }
+}
+
 TEST_F(PhysicsTest, ACastListsWhatItStartsInFirstAndSkipsInactiveObjects) {
     const int panels = Layers::Index("Object");
     const auto panel = [&](Vec3 position, Ref<Transform> parent = {}) {
