@@ -1,5 +1,6 @@
 #include "engine/physics/internal/contact_tracker.h"
 
+#include "engine/physics/internal/space.h"
 #include "engine/physics/physics.h"
 
 namespace Engine {
@@ -77,18 +78,32 @@ void ContactTracker::Report(const std::vector<ColliderState*>& colliders, std::s
 }
 
 ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders) const {
+    /// What the pairs of a collider ask of it, found once a step rather than once for each pair.
     struct Span {
         float min = 0;
         Bounds bounds;
         ColliderState* state = nullptr;
         bool isTrigger = false;
+        int layer = 0;
+        LayerMask meets;
+        const Rigidbody* body = nullptr;
+        bool mayBegin = false;
+        /// Whether it overlapped something in the last step.
+        bool overlapped = false;
     };
+    std::vector<uint64_t> overlapped;
+    for (const auto& [key, pair] : m_Overlaps) overlapped.insert(overlapped.end(), {key.first, key.second});
+    std::ranges::sort(overlapped);
     std::vector<Span> spans;
+    spans.reserve(colliders.size());
     Vec3 sum{0}, squares{0};
     for (ColliderState* state : colliders) {
         const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
         if (!std::isfinite(bounds.min().x)) continue;
-        spans.push_back({0, bounds, state, state->collider.isTrigger()});
+        const int layer = state->layer();
+        spans.push_back({0, bounds, state, state->collider.isTrigger(), layer, Space::instance().LayersMetBy(layer),
+                         state->Body().get(), MayBeginToOverlap(*state),
+                         std::ranges::binary_search(overlapped, state->id)});
         sum += bounds.center;
         squares += bounds.center * bounds.center;
     }
@@ -111,24 +126,28 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
         const float max = first->bounds.max()[axis];
         for (auto second = first + 1; second != spans.end() && second->min <= max; ++second) {
             // Only a trigger overlaps: two solids touch by contacts.
-            if ((!first->isTrigger && !second->isTrigger) || !first->bounds.Intersects(second->bounds)) continue;
+            if (!first->isTrigger && !second->isTrigger) continue;
+            // A pair that did not overlap needs one side that may begin to.
+            const bool mayBegin = first->mayBegin || second->mayBegin;
+            if ((!mayBegin && !(first->overlapped && second->overlapped)) || !first->bounds.Intersects(second->bounds))
+                continue;
+            if (!first->meets.Contains(second->layer) || (first->body && first->body == second->body)) continue;
             const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
-            if (std::optional<Pair> pair = TestOverlap(*a, *b)) overlaps.emplace(Key(a->id, b->id), std::move(*pair));
+            const Key key(a->id, b->id);
+            const auto known = m_Overlaps.find(key);
+            const Pair* const before = known != m_Overlaps.end() ? &known->second : nullptr;
+            if (!before && !mayBegin) continue;
+            if (std::optional<Pair> pair = TestOverlap(*a, *b, before)) overlaps.emplace(key, std::move(*pair));
         }
     }
     return overlaps;
 }
 
-std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a, ColliderState& b) const {
-    if (!a.collider.isTrigger() && !b.collider.isTrigger()) return std::nullopt;
-    if (!LayersCollide(a.layer(), b.layer()) || (a.Body() && a.Body() == b.Body())) return std::nullopt;
-
-    const auto known = m_Overlaps.find({a.id, b.id});
-    const bool isKnown = known != m_Overlaps.end();
-    if (!isKnown && !MayBeginToOverlap(a) && !MayBeginToOverlap(b)) return std::nullopt;
-
+std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a, ColliderState& b,
+                                                                const Pair* before) {
+    const bool isKnown = before != nullptr;
     const Collision collision{&b.collider, &a.collider};
-    const bool cannotHaveParted = isKnown && !known->second.wasPassing && !a.hasChanged && !b.hasChanged;
+    const bool cannotHaveParted = isKnown && !before->wasPassing && !a.hasChanged && !b.hasChanged;
     if (cannotHaveParted) return Pair{collision};
     // A mesh cannot be swept, so the other one moves.
     const bool isAMesh = a.CurrentVolume().shape().isMesh();

@@ -25,7 +25,8 @@ private:
     using Pairs = std::map<Key, Pair>;
 
     Pairs FindOverlaps(const std::vector<ColliderState*>& colliders) const;
-    std::optional<Pair> TestOverlap(ColliderState& a, ColliderState& b) const;
+    /// Whether a trigger pair that may meet overlaps now, `a` having the lesser id; `before` is the pair's last step.
+    static std::optional<Pair> TestOverlap(ColliderState& a, ColliderState& b, const Pair* before);
     static Pairs GroupContacts(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts);
     template <class Tell>
     static void ReportChanges(const Pairs& before, const Pairs& now, Tell tell);
