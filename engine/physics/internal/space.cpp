@@ -83,8 +83,10 @@ std::vector<SolverContact> Space::MoveBodies() {
     if (!m_Solver) m_Solver = std::make_unique<Solver>();
 
     std::vector<Body> bodies;
+    bodies.reserve(simulated.size());
     for (Rigidbody* body : simulated) bodies.push_back(body->BeginStep(settings.gravity, Time::TICK_SECONDS));
     std::vector<Obstacle> obstacles;
+    obstacles.reserve(m_Colliders.size());
     for (ColliderState* state : m_Colliders) {
         if (state->collider.isTrigger()) continue;
         const Ref<Rigidbody> owner = state->Body();
