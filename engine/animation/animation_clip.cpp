@@ -12,12 +12,33 @@ void CheckKeys(const AnimationTrack& track) {
     }
 }
 
+bool HoldsStill(const AnimationTrack& track) {
+    const size_t width = track.m_Values.size() / track.m_Times.size();
+    const std::span<const float> first(track.m_Values.data(), width);
+    if (!std::ranges::all_of(first, [](float number) { return std::isfinite(number); })) return false;
+    for (size_t at = width; at < track.m_Values.size(); at += width) {
+        if (!std::ranges::equal(first, std::span(track.m_Values).subspan(at, width))) return false;
+    }
+    return true;
+}
+
+void Prepare(AnimationTrack& track) {
+    CheckKeys(track);
+    track.m_IsConstant = HoldsStill(track);
+}
+
 }  // namespace
 
 REGISTER(AnimationClip);
 
 Vec4 AnimationTrack::Sample(float seconds) const {
     const size_t width = m_Values.size() / m_Times.size();
+    if (m_IsConstant) {
+        // As the blend of two equal keys comes out: adding the zero step turns a negative zero positive.
+        Vec4 value{0};
+        for (size_t i = 0; i < width; ++i) value[int(i)] = m_Values[i] + 0.0f;
+        return value;
+    }
     const size_t passed = std::ranges::upper_bound(m_Times, seconds) - m_Times.begin();
     const size_t before = passed == 0 ? 0 : passed - 1;
     const size_t after = std::min(passed, m_Times.size() - 1);
@@ -39,8 +60,8 @@ RootTravel RootTravel::Reversed() const {
 
 void AnimationClip::OnLoaded() {
     if (!(m_Length > 0.0f)) throw DataError("a clip needs a length");
-    std::ranges::for_each(m_Tracks, CheckKeys);
-    if (m_RootMotion) CheckKeys(*m_RootMotion);
+    std::ranges::for_each(m_Tracks, Prepare);
+    if (m_RootMotion) Prepare(*m_RootMotion);
     if (!std::ranges::is_sorted(m_Events, {}, &AnimationEvent::time))
         throw DataError("events must be in order of time");
 }

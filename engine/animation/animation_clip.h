@@ -23,6 +23,9 @@ struct AnimationTrack {
     bool m_Scaled = false;
     std::vector<float> m_Times;
     std::vector<float> m_Values;
+    /// Found on load: every key holds the same finite numbers, as a still bone's track does, so a sample needs no
+    /// search for its keys.
+    bool m_IsConstant = false;
 };
 
 /// Calls a reflected method on the player's object as the clip passes `time`, in seconds.
