@@ -11,8 +11,10 @@ constexpr float SLOWEST_VELOCITY = 0.0001f;
 
 void PathController::SetPlot(std::vector<PathDataPoint> points) {
     m_Plot = std::move(points);
+    m_Segments.clear();
     m_Length = m_Length2D = 0;
     for (int i = 0; i < lastIndex(); ++i) {
+        m_Segments.push_back(Distance(m_Plot[i].position, m_Plot[i + 1].position));
         m_Length += SegmentLength(i);
         m_Length2D += Length(ProjectOnPlane(m_Plot[i + 1].position - m_Plot[i].position, VEC3_UP));
     }
@@ -83,12 +85,15 @@ Vec3 PathController::GetClosestPoint(Vec3 point, float& normalizedTime) const {
 
     const auto gapTo = [&](int index) { return LengthSquared(m_Plot.at(index).position - point); };
     int nearest = range.startPlotIndex;
+    float gapToNearest = gapTo(nearest);
     float lengthToNearest = range.startPlotLength;
     float length = range.startPlotLength;
     for (int i = range.startPlotIndex + 1; i <= range.endPlotIndex; ++i) {
         length += SegmentLength(i - 1);
-        if (gapTo(i) >= gapTo(nearest)) continue;
+        const float gap = gapTo(i);
+        if (gap >= gapToNearest) continue;
         nearest = i;
+        gapToNearest = gap;
         lengthToNearest = length;
     }
 

@@ -59,12 +59,12 @@ public:
     Vec3 GetClosestPoint(Vec3 point, float& normalizedTime) const;
 
 private:
-    float SegmentLength(int from) const {
-        return Engine::Distance(m_Plot.at(from).position, m_Plot.at(from + 1).position);
-    }
+    float SegmentLength(int from) const { return m_Segments.at(static_cast<size_t>(from)); }
     int lastIndex() const { return static_cast<int>(m_Plot.size()) - 1; }
 
     std::vector<PathDataPoint> m_Plot;
+    /// The length from each point to the next, which the searches along the path add up on every tick.
+    std::vector<float> m_Segments;
     std::vector<CachePathDataPoint> m_CachedPoints;
     Ref<IClosestHint> m_ClosestHint;
     float m_Length = 0;
