@@ -39,9 +39,9 @@ TEST_F(QuestLayoutsTest, ABannerOutsideItsArrayFinishesAtOnce) {
 TEST_F(QuestLayoutsTest, TheCardsTakeTheArrangementThatFitsThem) {
     const auto layout = Create<UIPelmanismLayoutController>(UIPelmanismLayoutController::PATH, 0);
     const auto view = layout->GetComponent<QuestPelmanism::UIPelmanismLayout::UIPelmanismLayoutView>();
-    // The template holds arrangements of 8, 12 and 16 places, in that order.
-    for (const auto [cards, arrangement] :
-         std::initializer_list<std::pair<int, int>>{{8, 0}, {12, 1}, {10, 1}, {16, 2}, {2, 0}, {20, 0}}) {
+    // The template holds arrangements of 8, 10, 12 and 16 places, in that order.
+    for (const auto [cards, arrangement] : std::initializer_list<std::pair<int, int>>{
+             {8, 0}, {10, 1}, {12, 2}, {16, 3}, {9, 1}, {14, 3}, {2, 0}, {20, 0}}) {
         EXPECT_EQ(view->ChooseCardSetting(cards), arrangement) << cards << " cards";
     }
 }
