@@ -170,8 +170,25 @@ local function play_shot_live()
   return math.abs(a.x - b.x) + math.abs(a.y - b.y) + math.abs(a.z - b.z) < 1e-3
 end
 local framed, judged, parried, looks = 0, 0, 0, 0
+-- The referee walks or runs while he moves; a state that is fading in counts.
+local GAITS = { tav_allcmn_wlk_00_00_loop = true, tav_allcmn_run_00_00_loop = true }
+local referee_x, moving, sliding = nil, 0, 0
+local function referee_gait()
+  local referee = inspect "FeneinReferee"
+  local at = referee and node(referee.path)
+  if not at then return end
+  local state = at.next_state or at.state
+  local stepped = referee_x and math.abs(at.position.x - referee_x) or 0
+  -- Faster than he could go, he was put back in his place for a new point.
+  if stepped * 60 > 0.05 and stepped < 0.15 then
+    moving = moving + 1
+    if not GAITS[state] then sliding = sliding + 1 end
+  end
+  referee_x = at.position.x
+end
 local function framing()
   looks = looks + 1
+  referee_gait()
   local me, other = fencers()
   local parry = me and other and (me.m_CurrentState == PARADE or other.m_CurrentState == BE_PARADE)
   if looks % 4 ~= 0 and not parry then return end
@@ -205,6 +222,8 @@ local function framing()
 end
 flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = framing }
 print(("framing: %d looks on guard apart, %d close in, %d in a parry"):format(framed, judged, parried))
+print(("the referee: %d ticks on the move, %d of them not walking or running"):format(moving, sliding))
+assert(moving > 0 and sliding == 0, "the referee walks or runs while he moves")
 assert(framed > 0 and judged > 0 and parried > 0, "the bout showed all three moments")
 
 -- The close cuts of a near thing keep their camera clear of both fencers, the broad Gravon too, rather than inside

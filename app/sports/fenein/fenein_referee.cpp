@@ -57,17 +57,17 @@ void FeneinReferee::OnCharacterUpdate() {
 
 void FeneinReferee::FollowFencers() {
     if (!m_CachedTransform) return;
+    const float delta = Fwk::TimeManager::delta();
+    // A hit stop holds him as he is, and slow motion slows him with his clips.
+    if (delta <= 0) return;
     Vec3 position = m_CachedTransform->position();
     const float from = position.x;
-    position.x = Lerp(position.x, PlaceX(), FOLLOW_RATE);
+    position.x = Lerp(position.x, PlaceX(), 1 - std::pow(1 - FOLLOW_RATE, delta * Time::TICKS_PER_SECOND));
     m_CachedTransform->SetPosition(position);
-    Move(position.x - from);
+    Move(position.x - from, delta);
 }
 
-void FeneinReferee::Move(float step) {
-    const float delta = Fwk::TimeManager::delta();
-    // A hit stop holds him as he is.
-    if (delta <= 0) return;
+void FeneinReferee::Move(float step, float delta) {
     const float speed = std::abs(step) / delta;
     const Gait gait = speed >= RUN_FROM                                         ? Gait::Run
                       : speed >= WALK_FROM || (m_Gait != Gait::Stand && speed >= STAND_BELOW) ? Gait::Walk

@@ -22,7 +22,7 @@ public:
     bool moving() const { return m_Gait != Gait::Stand; }
 
 private:
-    /// Closes this share of the gap to his place each frame: quickly enough to be clear of a lunge from the en-garde
+    /// Closes this share of the gap to his place each 60th of a second: quickly enough to be clear of a lunge from the en-garde
     /// lines before it lands.
     static constexpr float FOLLOW_RATE = 0.2f;
     /// Between these distances of the fencers he goes from their midpoint to his place aside.
@@ -46,7 +46,7 @@ private:
     void OnCharacterUpdate() override;
     void FollowFencers();
     /// Walks or runs, turned the way he goes, while he moves; stands facing the cameras when still.
-    void Move(float step);
+    void Move(float step, float delta);
     float PlaceX() const;
 
     Ref<Transform> m_CachedTransform;
