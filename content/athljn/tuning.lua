@@ -52,8 +52,8 @@ local tuning = {
   cameraLandingParameter = shot { back = 0.5, angle = -125, height = 0.16, aim = 0.03, fov = 44, blend = 0.8 },
   cameraReplayParameter1 = shot { back = 0.45, angle = -80, height = 0.04, aim = 0.05, fov = 40, blend = 0 },
   -- The take-off of the replay, zoomed in by a sixth over the hit stop and aimed high enough to keep the jumper's cap
-  -- in the picture; once the jumper has left, it turns and pulls back to the judge beside the board, whose flag gives
-  -- the verdict.
+  -- in the picture; once the jumper has left, it pulls back and follows the jump into the sand, or after a foul turns
+  -- to the judge beside the board, whose red flag gives the verdict.
   cameraReplayParameter2 = shot { back = 0.42, angle = -70, height = 0.05, aim = 0.075, fov = 36, blend = 0,
     more = { additionalZoomDistance = -0.07, judgeShare = 0.85, judgeZoomDistance = 0.08, judgeTurnDuration = 0.7,
       zoomCurve = { { 0, 0, 2, 2 }, { 0.36116293, 1, 0, 0 }, { 1, 1, 0, 0 } } } },

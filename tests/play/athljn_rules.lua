@@ -28,16 +28,25 @@ assert(jumper().m_StateIndex == FINAL_RUN, "a tap before the window does nothing
 wait_for(function() return jumper().m_BoardDistance < -0.03 end, 10, "the jumper to pass the board")
 tap(375, 400)
 until_state(LANDING, 10)
-result = matches.finish("idle")
+-- Its replay ends on the judge beside the board with his red flag, not on the runway he stands off.
+local function replaying() return node(inspect("UILayoutAthljnController").path .. "/Replay").active end
+local judge_seen
+result = matches.finish("idle", function()
+  if replaying() then judge_seen = screen_box(inspect("AthljnReferee").path) or false end
+end)
 assert(result[1].record == -1, "a take-off past the board is a foul, though it flies")
+assert(judge_seen, "the foul's replay ends with the judge in the picture")
+assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
+  ("the foul's replay ends on the judge, not on a strip of him (%.0f wide round %.0f)"):format(judge_seen.w, judge_seen.x))
 
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping target,
 -- backdrop and all, keeps clear of the field's records down the left edge while it shows; the marks' grades and the
 -- replay's chip keep off the jumper's cap, the replay's close-up at the board keeps the jumper's head in the picture,
--- and the replay ends on the judge beside the board with the verdict's flag, not on the runway he stands off.
+-- and the replay follows the jump into the sand, where it ends with the jumper in the middle of the picture, not on
+-- the empty board.
 local GAUGE_REACH = 158
 local HEAD, HEAD_ROOM = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head", 1334 - 100
-local gauge_looks, judge_seen, replay_head_top = 0, nil, 0
+local gauge_looks, replay_head_top, replay_end = 0, 0, nil
 local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
 local grades_clear = event_checks.watch_heads_clear("AthljnPlayer", "Evaluation/")
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
@@ -46,8 +55,7 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   if state and state >= START_RUN_UP and state <= FINAL_RUN then grades_clear() end
   local replay = node(inspect("UILayoutAthljnController").path .. "/Replay")
   if replay and replay.active then
-    local judge = inspect("AthljnReferee")
-    judge_seen = judge and screen_box(judge.path) or false
+    replay_end = { box = screen_box(jumper().path), board = jumper().m_BoardDistance }
     local head = screen_box(jumper().path .. HEAD)
     if head then replay_head_top = math.max(replay_head_top, head.y + head.h / 2) end
   end
@@ -65,11 +73,12 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   end
 end }
 assert(gauge_looks > 0, "the clapping target showed")
-assert(judge_seen, "the replay ends with the judge in the picture")
 assert(replay_head_top > 0 and replay_head_top < HEAD_ROOM,
   ("the replay's close-up cuts off the jumper's head (its top at y %.0f)"):format(replay_head_top))
-assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
-  ("the replay ends on the judge, not on a strip of him (%.0f wide round %.0f)"):format(judge_seen.w, judge_seen.x))
+assert(replay_end and replay_end.board < -0.5, "the replay ends before the jumper has landed in the sand")
+local seen = replay_end.box
+assert(seen and seen.w > 150 and seen.x > 150 and seen.x < 600,
+  ("the replay ends off the jumper in the sand (%s)"):format(seen and ("%.0f wide round %.0f"):format(seen.w, seen.x) or "unseen"))
 assert(result[1].record > 500000 and result[1].record < 1000000, "an expert's jump is measured: " .. result[1].text)
 assert(result[1].text:match("^%d+%.%d%d m$"), "a record reads in metres: " .. result[1].text)
 

@@ -70,6 +70,14 @@ void AthljnCameraRePlay2::FrameJudge(Vec3 judge, float seconds) {
     m_Zoom = m_TakeOffZoom + (m_Replay.judgeZoomDistance - m_TakeOffZoom) * eased;
 }
 
+void AthljnCameraRePlay2::FollowFlight(float seconds) {
+    const float rate = std::clamp(seconds / std::max(m_Replay.judgeTurnDuration, 0.01f), 0.0f, 1.0f);
+    // The shot keeps up with the jumper from the first tick, which leaves the board at full speed; only the pull back
+    // eases in.
+    m_Point = JumperOnLine();
+    m_Zoom = m_TakeOffZoom + (m_Replay.judgeZoomDistance - m_TakeOffZoom) * rate * (2 - rate);
+}
+
 void AthljnCameraRePlay2::Aim() {
     AthljnCameraFollow::Aim();
     m_BaseZoomDistance = m_Replay.zoomDistance + m_Zoom;

@@ -73,7 +73,8 @@ private:
 };
 
 /// The replay's take-off: it keeps the point where the jumper stood when it was shown, and zooms in over the hit
-/// stop, in real time, since the hit stop holds the game's.
+/// stop, in real time, since the hit stop holds the game's; then it follows the flight, or turns to the judge's flag
+/// after a foul.
 class AthljnCameraRePlay2 final : public AthljnCameraFollow {
     REFLECT(AthljnCameraRePlay2, AthljnCameraFollow, FIELDS(m_EnableZoom, m_Zoom))
 
@@ -87,6 +88,8 @@ public:
     void EndZoom();
     /// Turns from the take-off toward the judge standing at `judge`, `seconds` after the jumper has left.
     void FrameJudge(Vec3 judge, float seconds);
+    /// Follows the jumper from the take-off through the flight into the sand, `seconds` after it has left.
+    void FollowFlight(float seconds);
 
 private:
     void Initialize() override;

@@ -241,8 +241,9 @@ struct AthljnCameraReplayParameter2 : AthljnCameraParameterBase {
                    FIELDS(additionalZoomDistance, zoomCurve, judgeShare, judgeZoomDistance, judgeTurnDuration))
     float additionalZoomDistance = -0.25f;
     Curve zoomCurve{{{0, 0, 2, 2, 0.3f, 0.3f}, {0.36116293f, 1, 0, 0, 0.3f, 0.3f}, {1, 1, 0, 0, 0.3f, 0.3f}}};
-    /// Once the jumper has left, the shot turns this share of the way from the take-off to the judge and pulls back
-    /// to this zoom over so many seconds, so that the judge's flag shows beside the board.
+    /// Once the jumper has left, the shot pulls back to this zoom over so many seconds, following the jump into the
+    /// sand; after a foul it turns this share of the way from the take-off to the judge instead, so that his red flag
+    /// shows beside the board.
     float judgeShare = 0.5f;
     float judgeZoomDistance = 0;
     float judgeTurnDuration = 0.6f;

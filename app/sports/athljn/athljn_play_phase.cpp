@@ -665,13 +665,17 @@ Task AthljnPlayPhase::CO_ReplayProduction(Callback<> onComplete) {
     co_await WaitSeconds(hitStop, Bind(zoom.get(), &AthljnCameraRePlay2::UpdateZoom));
     zoom->EndZoom();
     MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::CharacterJumpOnReplay, jump()));
-    // The judge's flag gives the verdict: the shot turns to him once the jumper has left.
+    // A jump is seen again into the sand; after a foul the shot turns to the judge, whose red flag gives the verdict.
     const Ref<AthljnReferee> judge = meta().refereeGlimbo;
     const Vec3 judgeAt = judge ? judge->transform()->position() : Vec3(0);
+    const bool foul = jump().isFoul;
     float seconds = 0;
     co_await WaitSeconds(replay.judgeMoveDuration, Bind(this, [&] {
                              seconds += Fwk::TimeManager::unscaledDelta();
-                             if (judge) zoom->FrameJudge(judgeAt, seconds);
+                             if (!foul)
+                                 zoom->FollowFlight(seconds);
+                             else if (judge)
+                                 zoom->FrameJudge(judgeAt, seconds);
                          }));
     onComplete();
 }
