@@ -55,6 +55,19 @@ TEST_F(TweenTest, AGroupLastsAsLongAsItsLongestTweenWithItsDelay) {
     EXPECT_EQ(value(), 1);
 }
 
+TEST_F(TweenTest, AGroupWithNothingToWaitForFinishesAsItBegins) {
+    // Its only tween is on another layer, or takes no time.
+    for (const std::string fields : {R"("m_Group": "Layer_1")", R"("m_AnimationTime": 0)"}) {
+        Make(fields);
+        m_Finishes = 0;
+        m_Group->Begin();
+        EXPECT_EQ(m_Finishes, 1) << fields;
+        EXPECT_FALSE(m_Group->isPlay()) << fields;
+        StepSeconds(1);
+        EXPECT_EQ(m_Finishes, 1) << fields;
+    }
+}
+
 TEST_F(TweenTest, ReverseAlternatesAndSkipAlwaysShowsTheEnd) {
     Make(R"("m_AnimationTime": 1)");
     m_Group->SetAnimationDirection(TweenGroup::Direction::Reverse);

@@ -19,7 +19,14 @@ void TweenGroup::Begin() {
             longestTime = time;
         }
     }
-    if (!longest) return;
+    if (!longest) {
+        // Nothing takes any time, so the group is over as soon as it begins: an open or close that waits for it
+        // still goes on.
+        m_IsPlay = false;
+        m_OnBegin();
+        ReportFinish();
+        return;
+    }
 
     m_UseUnscaledTime = longest->useUnscaledTime();
     m_IsEnablePause = longest->isEnablePause();
