@@ -11,6 +11,19 @@ constexpr Vec2 SCREEN_SIZE{Screen::WIDTH, Screen::HEIGHT};
 
 std::vector<Ref<Canvas>> s_Enabled;
 
+/// The roots, worked out again only after a canvas has come or gone, been switched on or off, or moved in the
+/// hierarchy: the canvas steps ask for them several times a tick, and a walk up from every canvas is not free.
+struct KnownRoots {
+    std::vector<Ref<Canvas>> canvases;
+    uint64_t generation = 0;
+    bool isValid = false;
+};
+KnownRoots s_Roots;
+
+void ForgetRoots() {
+    s_Roots.isValid = false;
+}
+
 }  // namespace
 
 REGISTER(Canvas);
@@ -18,9 +31,19 @@ REGISTER(CanvasGroup);
 REGISTER(RectClip);
 
 std::vector<Ref<Canvas>> Canvas::Roots() {
+    if (!s_Roots.isValid) {
+        s_Roots.canvases.clear();
+        ++s_Roots.generation;
+        for (const Ref<Canvas>& canvas : s_Enabled) {
+            if (!canvas || RootOf(canvas->rectTransform()) != canvas) continue;
+            canvas->m_RootGeneration = s_Roots.generation;
+            s_Roots.canvases.push_back(canvas);
+        }
+        s_Roots.isValid = true;
+    }
     std::vector<Ref<Canvas>> roots;
-    std::ranges::copy_if(s_Enabled, std::back_inserter(roots),
-                         [](const Ref<Canvas>& canvas) { return canvas && RootOf(canvas->rectTransform()) == canvas; });
+    std::ranges::copy_if(s_Roots.canvases, std::back_inserter(roots),
+                         [](const Ref<Canvas>& canvas) { return bool(canvas); });
     return roots;
 }
 
@@ -33,13 +56,28 @@ Ref<Canvas> Canvas::RootOf(const Transform& node) {
     return root;
 }
 
+void Canvas::OnCreate() {
+    ForgetRoots();
+    FitToScreen();
+}
+
 void Canvas::OnEnable() {
+    ForgetRoots();
     s_Enabled.emplace_back(this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
+    ForgetRoots();
     std::erase_if(s_Enabled, [this](const Ref<Canvas>& canvas) { return !canvas || canvas.get() == this; });
+}
+
+void Canvas::OnDestroy() {
+    ForgetRoots();
+}
+
+void Canvas::OnHierarchyChanged() {
+    ForgetRoots();
 }
 
 void Canvas::SetCamera(Ref<Camera> camera) {
@@ -72,7 +110,8 @@ Mat4 Canvas::canvasToScreenMatrix() const {
 
 void Canvas::FitToScreen() {
     RectTransform& rect = rectTransform();
-    if (RootOf(rect).get() != this) return;
+    const bool isKnownRoot = s_Roots.isValid && m_RootGeneration == s_Roots.generation;
+    if (!isKnownRoot && RootOf(rect).get() != this) return;
 
     Vec3 centre(SCREEN_SIZE / 2.0f, 0);
     Quat rotation = QUAT_IDENTITY;

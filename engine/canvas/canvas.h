@@ -37,15 +37,19 @@ public:
     void FitToScreen();
 
 private:
-    void OnCreate() override { FitToScreen(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    void OnHierarchyChanged() override;
 
     int m_SortingOrder = 0;
     Ref<Camera> m_Camera;
     float m_PlaneDistance = 1;
     Vec2 m_ReferenceResolution{640, 1136};
     float m_MatchWidthOrHeight = 0;
+    /// The generation of the list of roots that last held this canvas.
+    uint64_t m_RootGeneration = 0;
 };
 
 /// Fades, disables or lets touches through a node and all below it, whole canvases included.

@@ -54,6 +54,37 @@ TEST_F(CanvasLayoutTest, ACameraSeesItsCanvasWhereTouchesFindIt) {
     EXPECT_LT(Distance(Vec2(camera->WorldToScreenPoint(Find("Spot").position())), MIDDLE + Vec2(120, -300)), 0.1f);
 }
 
+TEST_F(CanvasLayoutTest, TheRootCanvasesFollowMovesSwitchesAndAdditions) {
+    Canvas& outer = Find<Canvas>("Canvas");
+    const Ref<GameObject> other = Build(Node("Other", "", R"({"type": "Canvas"})"));
+    const auto roots = [] {
+        std::vector<std::string> names;
+        for (const Ref<Canvas>& canvas : Canvas::Roots()) names.push_back(canvas->name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(roots(), (Names{"Canvas", "Other"}));
+
+    other->transform()->SetParent(outer.transform(), Keep::LocalPose);
+    EXPECT_EQ(roots(), Names{"Canvas"});
+    other->transform()->SetParent(nullptr, Keep::LocalPose);
+    EXPECT_EQ(roots(), (Names{"Canvas", "Other"}));
+
+    outer.SetEnabled(false);
+    EXPECT_EQ(roots(), Names{"Other"});
+    outer.SetEnabled(true);
+    EXPECT_EQ(roots(), (Names{"Other", "Canvas"}));
+
+    // A canvas added above another makes it an inner one, switched on or not.
+    const Ref<GameObject> holder = Build(Node("Holder", ""));
+    other->transform()->SetParent(holder->transform(), Keep::LocalPose);
+    EXPECT_EQ(roots(), (Names{"Other", "Canvas"}));
+    holder->AddComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(roots(), Names{"Canvas"});
+    other->transform()->SetParent(nullptr, Keep::LocalPose);
+    EXPECT_EQ(roots(), (Names{"Other", "Canvas"}));
+}
+
 TEST_F(CanvasLayoutTest, ARowSharesWhatIsLeftAndSkipsHiddenChildren) {
     Show(Node("Row", Box(400, 50), R"({"type": "HorizontalLayout", "m_Spacing": 10, "m_Padding": [20, 0, 20, 0]})",
               Node("Fixed", Box(100, 30)) + "," +
