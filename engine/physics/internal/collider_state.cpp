@@ -34,8 +34,13 @@ std::vector<Ref<CollisionListener>> ColliderState::Listeners() {
     return Refreshed(m_CollisionListeners, *collider.gameObject(), Body());
 }
 
+const Ref<Transform>& ColliderState::OwnTransform() {
+    if (!m_Transform) m_Transform = collider.transform();
+    return m_Transform;
+}
+
 const Volume& ColliderState::CurrentVolume() {
-    const Transform& transform = *collider.transform();
+    const Transform& transform = *OwnTransform();
     if (m_Volume && m_PoseVersion == transform.poseVersion()) return *m_Volume;
     m_PoseVersion = transform.poseVersion();
 

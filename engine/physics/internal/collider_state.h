@@ -57,6 +57,10 @@ struct ColliderState {
     bool isNew = false;
 
 private:
+    /// The collider's transform, looked up once: the physics step reads it for every collider several times a step.
+    const Ref<Transform>& OwnTransform();
+
+    Ref<Transform> m_Transform;
     std::optional<Volume> m_Volume;
     uint32_t m_PoseVersion = 0;
     Vec3 m_Scale{0};
