@@ -114,6 +114,11 @@ AnimatorStateInfo Animator::InfoOf(const Playback& playback) const {
 }
 
 const std::vector<float>& Animator::WeightsOf(const AnimatorState& state) const {
+    // Most states hold one motion, which has all the weight wherever the parameters stand: no need to look them up.
+    if (state.m_Motions.size() == 1) {
+        m_BlendWeights.assign(1, 1.0f);
+        return m_BlendWeights;
+    }
     const auto axis = [&](size_t i) {
         return i < state.m_BlendParameters.size() ? GetFloat(state.m_BlendParameters[i]) : 0.0f;
     };
