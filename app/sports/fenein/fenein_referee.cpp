@@ -69,9 +69,9 @@ void FeneinReferee::FollowFencers() {
 
 void FeneinReferee::Move(float step, float delta) {
     const float speed = std::abs(step) / delta;
-    const Gait gait = speed >= RUN_FROM                                         ? Gait::Run
+    const Gait gait = speed >= RUN_FROM                                                       ? Gait::Run
                       : speed >= WALK_FROM || (m_Gait != Gait::Stand && speed >= STAND_BELOW) ? Gait::Walk
-                                                                                 : Gait::Stand;
+                                                                                              : Gait::Stand;
     if (gait != m_Gait) {
         if (gait == Gait::Stand) {
             animator().LinkState(AnimationStateNameHash::WaitLoop, GAIT_FADE);
@@ -80,7 +80,7 @@ void FeneinReferee::Move(float step, float delta) {
         }
         m_Gait = gait;
     }
-    animator().ChangeSpeed(gait == Gait::Stand  ? 1.0f
+    animator().ChangeSpeed(gait == Gait::Stand ? 1.0f
                            : gait == Gait::Run ? std::clamp(speed / RUN_CLIP_SPEED, 0.7f, 2.0f)
                                                : std::clamp(speed / WALK_CLIP_SPEED, 0.6f, 2.0f));
     // He faces the way he goes, along the piste, and the cameras when he stands.

@@ -22,8 +22,8 @@ public:
     bool moving() const { return m_Gait != Gait::Stand; }
 
 private:
-    /// Closes this share of the gap to his place each 60th of a second: quickly enough to be clear of a lunge from the en-garde
-    /// lines before it lands.
+    /// Closes this share of the gap to his place each 60th of a second: quickly enough to be clear of a lunge from the
+    /// en-garde lines before it lands.
     static constexpr float FOLLOW_RATE = 0.2f;
     /// Between these distances of the fencers he goes from their midpoint to his place aside.
     static constexpr float CLOSING_FROM = 0.38f;
