@@ -82,6 +82,11 @@ function event_checks.play_bosses(options, kinds)
   end
 end
 
+--- The boss of one kind, as a playtest part of the kind's name in lower case ("boss", "rival" or "guardian").
+function event_checks.play_boss_part(options, name)
+  event_checks.play_bosses(options, { name:sub(1, 1):upper() .. name:sub(2) })
+end
+
 --- A challenge letter, and three restarts of one match, which must leave as many objects as the first start.
 function event_checks.play_letter_and_restarts(options)
   local result = play_variant(options, { letter = "shipped", skill = "expert" })
