@@ -150,13 +150,30 @@ local function match_windows()
   settle()
 end
 
+--- Fails a stage with the idle player until the result offers relief. On most seeds he fails 103 three times; on a
+--- seed where he comes through, the stage is cleared, which takes its relief away, and he goes on to 105, past the
+--- quest between them.
 local function losing()
-  play(103, "idle")
-  for _ = 1, 2 do
-    results.leave "Again"
-    matches.finish "idle"
+  local stage = 103
+  play(stage, "idle")
+  for _ = 1, 9 do
+    local help = flows.find "HelpSlot/Help"
+    if help and help.clickable then break end
+    if slot(stage).clear then
+      assert(stage == 103, "the idle player cleared 103 and 105")
+      results.leave()
+      settle()
+      store_clear(104)
+      map.reload()
+      settle()
+      stage = 105
+      play(stage, "idle")
+    else
+      results.leave "Again"
+      matches.finish "idle"
+      results.wait_for_buttons()
+    end
   end
-  results.wait_for_buttons()
   look_behind "HelpSlot/Help"
   results.leave()
   settle()
