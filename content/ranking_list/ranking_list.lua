@@ -2,11 +2,13 @@
 -- week and the last, the layers themselves, and the stage list over them.
 local ui = require "lib.ui"
 
-local T = { RANKINGS = 3440, COUNTRIES = 950101, WORLD = 950102, FRIENDS = 950103, STAGES = 950104, NONE = 950105,
+local T = { COUNTRIES = 950101, WORLD = 950102, FRIENDS = 950103, STAGES = 950104, NONE = 950105,
   CHOOSE = 950106, YOU = 950107 }
 local RANKS = { "Sprites/Common/rank_1", "Sprites/Common/rank_2", "Sprites/Common/rank_3" }
-local ROW = 108
-local COUNTRY_ROW = 88
+-- Rows are compact, so that the list under the header and the player's own row (or the podium) shows five or six
+-- of them whole at once.
+local ROW = 80
+local COUNTRY_ROW = 72
 -- The lists stand their arrows in the room above and below them, clear of the panel's edge and of what stands over
 -- the list; at the sides they keep off the panel's outline.
 local ROOM, EDGE, CLEAR = ui.theme.arrow_room, 12, 2
@@ -25,18 +27,20 @@ local function player_parts(prefix)
   }
 end
 
+-- The title and the flag above, the name and the score below, beside the place and the profile icon.
 local function player_body()
   return ui.node { "Body", fill = { 8, 14, 18, 4 },
-    ui.node { "Placing", anchor = "left", width = 88,
-      ui.nested { "Rank", template = "UICommonIconRank", size = 64 }, ui.label { "Number", text = "", style = "number", font_size = 34 } },
-    ui.node { "OwnPlacing", anchor = "left", width = 96, active = false,
-      ui.label { "Number", text = "", style = "number", font_size = 30, at = { 0, 14 } },
-      ui.label { "Percent", text = "", style = "caption", font_size = 22, height = 30, at = { 0, -22 } } },
-    ui.nested { "Profile", template = "UICommonIconProfile", size = 72, anchor = "left", at = { 98, 0 } },
-    ui.label { "Title", text = "", style = "caption", color = "plum", align = "left", inset = { 180, 0, 60, 0 }, at = { 0, 21 } },
-    ui.label { "Name", text = "", style = "strong", font_size = 26, align = "left", inset = { 180, 0, 150, 0 }, at = { 0, -15 } },
-    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 44, 34 }, anchor = "right", at = { 0, 21 } },
-    ui.label { "Score", text = "", style = "number", font_size = 26, align = "right", anchor = "right", width = 146, at = { 0, -15 } },
+    ui.node { "Placing", anchor = "left", width = 76,
+      ui.nested { "Rank", template = "UICommonIconRank", size = 52 }, ui.label { "Number", text = "", style = "number", font_size = 30 } },
+    ui.node { "OwnPlacing", anchor = "left", width = 84, active = false,
+      ui.label { "Number", text = "", style = "number", font_size = 26, at = { 0, 11 } },
+      ui.label { "Percent", text = "", style = "caption", font_size = 18, size = { 100, 24 }, at = { 0, -17 } } },
+    ui.nested { "Profile", template = "UICommonIconProfile", size = 56, anchor = "left", at = { 84, 0 } },
+    ui.label { "Title", text = "", style = "caption", font_size = 20, color = "plum", align = "left", inset = { 150, 0, 52, 0 },
+      at = { 0, 14 } },
+    ui.label { "Name", text = "", style = "strong", font_size = 24, align = "left", inset = { 150, 0, 136, 0 }, at = { 0, -13 } },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 40, 30 }, anchor = "right", at = { 0, 14 } },
+    ui.label { "Score", text = "", style = "number", font_size = 24, align = "right", anchor = "right", width = 132, at = { 0, -13 } },
   }
 end
 
@@ -63,7 +67,7 @@ local function player_layer(name, class)
     ui.node { "Records", fill = true,
       ui.element { "You", anchor = "top", size = { 592, ROW + 8 }, components = { ui.with({ type = "UIUserRankingIcon" }, player_parts "Body/") },
         ui.card { "Own", layout = "free", color = "saffron", fill = { 0, 8, 0, 0 } },
-        ui.chip { "Tag", text = T.YOU, color = "plum", size = { 96, 34 }, anchor = "top_left", at = { 12, 12 } },
+        ui.chip { "Tag", text = T.YOU, color = "plum", size = { 96, 30 }, font_size = 19, anchor = "top_left", at = { 10, 13 } },
         player_body(),
       },
       ui.list { "List", inset = list_inset(ROW), item = ranking_row, arrows = "outside" },
@@ -75,11 +79,13 @@ end
 
 local function country_layout(name, big)
   return ui.node { name, fill = { 8, 14, 18, 4 }, active = not big,
-    ui.image { "Place", sprite = RANKS[1], size = big and 64 or 52, anchor = "left", at = { 12, 0 } },
-    ui.label { "Number", text = "", style = "number", font_size = 30, anchor = "left", width = 88, active = false },
-    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = big and { 72, 55 } or { 60, 46 }, anchor = "left", at = { 100, 0 } },
-    ui.label { "Code", text = "", style = big and "heading" or "strong", align = "left", inset = { 186, 0, 240, 0 } },
-    ui.label { "Score", text = "", style = "number", font_size = 26, align = "right", anchor = "right", width = 236 },
+    ui.image { "Place", sprite = RANKS[1], size = big and 52 or 44, anchor = "left", at = { big and 12 or 16, 0 } },
+    ui.label { "Number", text = "", style = "number", font_size = 28, align = "center", anchor = "left", width = 76, active = false },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = big and { 62, 47 } or { 52, 40 }, anchor = "left",
+      at = { big and 84 or 89, 0 } },
+    ui.label { "Code", text = "", style = big and "heading" or "strong", font_size = big and 30 or 26, align = "left",
+      inset = { 162, 0, 224, 0 } },
+    ui.label { "Score", text = "", style = "number", font_size = 24, align = "right", anchor = "right", width = 220 },
   }
 end
 
@@ -95,20 +101,22 @@ local country_row = ui.element { "Row", height = COUNTRY_ROW, touch = true, cont
   backgrounds(), country_layout("Normal", false), country_layout("Top", true),
 }
 
-local PODIUM_HEIGHT = 226
--- Every step is tall enough for its place medal over the country code over the score.
-local PODIUM = { { x = 0, height = 134, color = "saffron" }, { x = -196, height = 112, color = "sky" },
-  { x = 196, height = 102, color = "coral" } }
-local CODE_BOTTOM = 44
+-- A low podium, so that the list below it keeps room for six rows: each step holds the country code over the score,
+-- under the flag with the place medal on its corner.
+local FLAG = { 64, 49 }
+local PODIUM = { { x = 0, height = 92, color = "saffron" }, { x = -196, height = 78, color = "sky" },
+  { x = 196, height = 72, color = "coral" } }
+local PODIUM_HEIGHT = PODIUM[1].height + 6 + FLAG[2] + 4
+local CODE_BOTTOM = 36
 
 local function podium(place)
   local p = PODIUM[place]
   return ui.node { "Podium" .. place, size = { 184, PODIUM_HEIGHT }, anchor = "bottom", at = { p.x, 0 },
     ui.card { "Step", layout = "free", color = p.color, size = { 184, p.height }, anchor = "bottom",
-      ui.label { "Score", text = "", style = "caption", font_size = 22, anchor = "bottom", height = 30, at = { 0, 6 } } },
-    ui.label { "Code", text = "", style = "strong", anchor = "bottom", height = 34, at = { 0, CODE_BOTTOM } },
-    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 80, 61 }, anchor = "bottom", at = { 0, p.height + 24 } },
-    ui.image { "Place", sprite = RANKS[place], size = 52, anchor = "bottom", at = { 0, p.height - 18 } },
+      ui.label { "Score", text = "", style = "caption", font_size = 20, anchor = "bottom", height = 26, at = { 0, 10 } } },
+    ui.label { "Code", text = "", style = "strong", font_size = 26, anchor = "bottom", height = 32, at = { 0, CODE_BOTTOM } },
+    ui.nested { "Flag", template = "UICommonIconNationalFlag", size = FLAG, anchor = "bottom", at = { 0, p.height + 6 } },
+    ui.image { "Place", sprite = RANKS[place], size = 40, anchor = "bottom", at = { -FLAG[1] / 2 - 14, p.height + 4 } },
   }
 end
 
@@ -124,7 +132,7 @@ local country_layer = ui.element { "Country", fill = true, active = false,
     m_PodiumSettings = { podium_parts(1), podium_parts(2), podium_parts(3) } } },
   ui.node { "Records", fill = true,
     ui.node { "Podium", anchor = "top", size = { 592, PODIUM_HEIGHT },
-      ui.image { "Glow", sprite = "glow", color = "#FFB02080", size = 300, anchor = "bottom", at = { 0, 40 } },
+      ui.image { "Glow", sprite = "glow", color = "#FFB02080", size = 220, anchor = "bottom", at = { 0, 10 } },
       podium(2), podium(3), podium(1) },
     ui.list { "List", inset = list_inset(PODIUM_HEIGHT), item = country_row, arrows = "outside" },
     ui.column { "None", inset = list_inset(PODIUM_HEIGHT), justify = "center", active = false,
@@ -162,13 +170,14 @@ local stage_list = ui.element { "StageList", fill = true, touch = true, active =
 }
 
 local function tab(name, text, icon, handler)
-  return ui.node { name, grow = 1, height = 96,
-    ui.image { "Selected", sprite = "rounded", sliced = true, color = "saffron", size = { 196, 94 }, anchor = "center", active = false },
-    ui.button { "Button", text = text, icon = icon, style = "paper", size = { 186, 80 }, font_size = 24, anchor = "center", onClick = handler },
+  return ui.node { name, grow = 1, height = 76,
+    ui.image { "Selected", sprite = "rounded", sliced = true, color = "saffron", size = { 196, 76 }, anchor = "center", active = false },
+    ui.button { "Button", text = text, icon = icon, style = "paper", size = { 186, 66 }, font_size = 24, anchor = "center", onClick = handler },
   }
 end
 
-local screen = ui.screen { "UIRankingListLayout", title = T.RANKINGS, back = "OnClickReturn", padding = { 24, 24, 24, 156 }, gap = 12,
+-- The tabs stand at the top in place of a title, and the header is kept low: the room goes to the list.
+local screen = ui.screen { "UIRankingListLayout", back = "OnClickReturn", padding = { 24, 24, 24, 156 }, gap = 12,
   controller = {
     m_NodeStageList = "StageLayer", m_CountryRanking = "Layers/Country", m_WorldRanking = "Layers/World",
     m_FriendRanking = "Layers/Friend", m_StageList = "StageLayer/StageList",
@@ -179,28 +188,30 @@ local screen = ui.screen { "UIRankingListLayout", title = T.RANKINGS, back = "On
     m_ButtonSetting = { m_ButtonStageList = "Header/Stage/Stages" },
     m_Tabs = { m_NodeCountry = "Tabs/Country/Selected", m_NodeWorld = "Tabs/World/Selected", m_NodeFriend = "Tabs/Friend/Selected" },
   },
-  ui.row { "Tabs", height = 96, gap = 8,
+  ui.row { "Tabs", height = 76, gap = 8,
     tab("Country", T.COUNTRIES, "globe", "OnClickCountryRanking"),
     tab("World", T.WORLD, "trophy", "OnClickWorldRanking"),
     tab("Friend", T.FRIENDS, "friends", "OnClickFriendRanking"),
   },
-  ui.panel { "Header", color = "plum", padding = { 12, 10, 12, 10 }, gap = 6,
-    ui.row { "Week", height = 84, gap = 10,
-      ui.round_button { "Prev", icon = "left", size = 76, onClick = "OnClickPrev" },
+  ui.panel { "Header", color = "plum", padding = { 10, 8, 10, 8 }, gap = 4,
+    ui.row { "Week", height = 60, gap = 8,
+      ui.round_button { "Prev", icon = "left", size = 58, onClick = "OnClickPrev" },
       ui.column { "Page", grow = 1, gap = 0,
-        ui.label { "Name", text = "", style = "heading", color = "saffron" },
-        ui.label { "Date", text = "", style = "caption", font_size = 22, color = "paper" },
+        ui.label { "Name", text = "", style = "heading", font_size = 28, color = "saffron" },
+        ui.label { "Date", text = "", style = "caption", font_size = 20, color = "paper" },
       },
-      ui.round_button { "Next", icon = "right", size = 76, onClick = "OnClickNext" },
+      ui.round_button { "Next", icon = "right", size = 58, onClick = "OnClickNext" },
     },
-    ui.node { "Stage", height = 92,
+    ui.node { "Stage", height = 66,
       ui.image { "Band", sprite = "rounded", sliced = true, color = "#FFF8EC26", fill = true },
-      ui.nested { "Pictogram", template = "UICommonIconPictgram", size = 80, anchor = "left", at = { 6, 0 } },
-      ui.label { "Sport", text = "", style = "caption", color = "saffron", align = "left", inset = { 98, 0, 264, 0 }, at = { 0, 20 } },
-      ui.label { "Name", text = "", style = "strong", color = "paper", align = "left", inset = { 98, 0, 204, 0 }, at = { 0, -16 } },
-      ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 48, 37 }, anchor = "right", at = { -206, 20 } },
-      ui.button { "Stages", text = T.STAGES, icon = "stages", style = "primary", size = { 190, 80 }, font_size = 24, anchor = "right", at = { -4, 0 },
-        onClick = "OnClickStageList" },
+      ui.nested { "Pictogram", template = "UICommonIconPictgram", size = 56, anchor = "left", at = { 5, 0 } },
+      ui.label { "Sport", text = "", style = "caption", font_size = 20, color = "saffron", align = "left", inset = { 72, 0, 222, 0 },
+        at = { 0, 14 } },
+      ui.label { "Name", text = "", style = "strong", font_size = 25, color = "paper", align = "left", inset = { 72, 0, 174, 0 },
+        at = { 0, -13 } },
+      ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 40, 30 }, anchor = "right", at = { -176, 14 } },
+      ui.button { "Stages", text = T.STAGES, icon = "stages", style = "primary", size = { 164, 58 }, font_size = 22, anchor = "right",
+        at = { -4, 1 }, onClick = "OnClickStageList" },
     },
   },
   ui.panel { "Layers", grow = 1, color = "cream", padding = { 12, 12, 12, 12 }, layout = "free",

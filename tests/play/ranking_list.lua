@@ -13,12 +13,10 @@ local function open_ranking(parameter)
   wait(0.5)
 end
 
-local function rows(layer)
-  local count = 0
-  for _, entry in ipairs(ui()) do
-    if entry.path:find("/Layers/" .. layer .. "/Records/List/Viewport/Content/%d+/Body/Name$") then count = count + 1 end
-  end
-  return count
+-- A ranking is opened to read its list: under the header, the player's own row or the podium, five rows show whole.
+local function shows_whole_rows(layer)
+  local count = flows.whole_rows("Layers/" .. layer .. "/Records/List")
+  assert(count >= 5, ("the %s list shows %d whole rows"):format(layer, count))
 end
 
 map.skip_first_match()
@@ -35,6 +33,7 @@ assert(sequence() == "HomeSequence")
 -- No aim: the country ranking, this week, its podium, no stage and no way to the stage list.
 open_ranking()
 flows.look "ranking_country"
+shows_whole_rows "Country"
 flows.arrows_clear_scrolling("Layers/Country/Records/List", "ranking_country")
 local name, date = week()
 assert(name == "This week", "opens on this week: " .. tostring(name))
@@ -54,7 +53,7 @@ assert(select(1, week()) == "Last week", "the world ranking opens on the shared 
 assert(text_of "Header/Stage/Name" ~= "", "the world ranking names its stage")
 assert(text_of "Records/You/Body/Placing/Number" == "55", "the player's own row, 55th, shows the plain place")
 flows.look "ranking_world"
-assert(rows "World" >= 2, "the world list shows its rows: " .. rows "World")
+shows_whole_rows "World"
 flows.arrows_clear_scrolling("Layers/World/Records/List", "ranking_world")
 
 -- A hundred rows scroll with a constant count of objects.
@@ -72,6 +71,7 @@ wait(0.3)
 assert(select(1, week()) == "This week", "the friends keep the page")
 assert(text_of "Layers/Friend/Records/You/Body/Placing/Number" == "55", "the friends show the player's own row")
 flows.look "ranking_friend"
+shows_whole_rows "Friend"
 flows.arrows_clear_scrolling("Layers/Friend/Records/List", "ranking_friend")
 
 -- The stage list wraps round the areas, and a stage chosen there is shown.

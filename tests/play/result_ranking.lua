@@ -40,6 +40,7 @@ play_to_ranking()
 wait(0.4)
 flows.look "result_ranking_world"
 assert(rows "World" > 0, "the loaders' world ranking shows")
+assert(flows.whole_rows "World/Records/List/List" >= 5, "the world ranking shows five whole rows at once")
 assert(not clickable "Actions/Return", "no button takes a press before the next ranking")
 flows.press "NextSlot/Next"
 -- The first visit explains the letters.

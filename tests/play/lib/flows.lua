@@ -78,6 +78,17 @@ function flows.arrows_clear_scrolling(path, look)
   move_until(flick, -list.h * 0.8, function(now_up) return not now_up end, "comes back to its top")
 end
 
+--- How many rows of the list at `path` lie wholly inside it, the gap under each included.
+function flows.whole_rows(path)
+  local list = assert(flows.find(path), path .. " shows")
+  local top, bottom, count = list.y + list.h / 2 + 1, list.y - list.h / 2 - 1, 0
+  local row = "^" .. list.path:gsub("%p", "%%%0") .. "/Viewport/Content/[^/]+$"
+  for _, entry in ipairs(ui()) do
+    if entry.path:find(row) and entry.y + entry.h / 2 <= top and entry.y - entry.h / 2 >= bottom then count = count + 1 end
+  end
+  return count
+end
+
 --- The text of the visible label whose path ends in `path`, or nil.
 function flows.text_of(path) return (flows.find(path) or {}).text end
 
