@@ -10,7 +10,7 @@ local tween = ui.tween
 local assets = {}
 
 local function bubble(name, at, tail)
-  return ui.panel { name, color = "paper", anchor = "bottom_left", size = { 330, 128 }, at = at, padding = 14, active = false,
+  return ui.panel { name, color = "paper", anchor = "bottom_left", size = { 300, 128 }, at = at, padding = 12, active = false,
     ui.image { "Tail", sprite = "circle", color = "paper", size = 26, anchor = tail, at = { 0, -10 } },
     ui.label { "Line", text = "", style = "strong", font_size = 26, fill = { 14, 10, 14, 10 } } }
 end
@@ -29,12 +29,13 @@ local function move_button(name, icon, at)
     ui.label { "Hold", text = T.HOLD, style = "hud", font_size = 24, anchor = "bottom", size = { 150, 34 } } }
 end
 
+-- The prize rises above the hosts' bubble, which says what it is meanwhile, and its name and message cover its foot.
 local production = ui.node { "Productions", fill = true, active = false,
-  ui.image { "Dim", sprite = "glow", color = "#1B214060", size = { 700, 700 }, anchor = "center", at = { 0, 60 } },
-  ui.image { "Burst", sprite = "Sprites/Background/sunburst", color = "#FFB02070", size = 560, anchor = "center", at = { 0, 60 },
+  ui.image { "Dim", sprite = "glow", color = "#1B214060", size = { 700, 700 }, anchor = "center", at = { 0, 140 } },
+  ui.image { "Burst", sprite = "Sprites/Background/sunburst", color = "#FFB02070", size = 560, anchor = "center", at = { 0, 140 },
     tweens = { tween.spin { time = 8 } } },
-  ui.texture { "Picture", anchor = "center", size = { 640, 1136 } },
-  ui.element { "ProduceCharacter", anchor = "center", size = { 520, 190 }, at = { 0, -340 },
+  ui.texture { "Picture", anchor = "center", size = { 640, 1136 }, at = { 0, 90 } },
+  ui.element { "ProduceCharacter", anchor = "center", size = { 520, 190 }, at = { 0, -100 },
     controller = { type = "UIProduceCharacter", m_RawImage = "Productions/Picture", m_TextName = "Content/Panel/Name", m_TextMessage = "Content/Panel/Message" },
     motion = "pop", close = {},
     ui.panel { "Panel", fill = true, color = "paper", padding = 16,
@@ -71,13 +72,14 @@ local layout = ui.element { "UIQuestCraneGameLayout", controller = {},
     figure("Lisse", "lisse", { 190, 250 }, { 6, 20 }),
     ui.node { "SquonkAndGlimbo", anchor = "bottom_left", size = { 260, 220 }, at = { 0, 20 },
       figure("Squonk", "squonk", { 150, 170 }, { 0, 0 }), figure("Glimbo", "glimbo", { 130, 160 }, { 120, 30 }) },
-    bubble("BubbleLisse", { 150, 210 }, "bottom_left"),
-    bubble("BubbleSquonk", { 60, 200 }, "bottom_left"),
-    bubble("BubbleGlimbo", { 190, 200 }, "bottom_left") },
+    bubble("BubbleLisse", { 140, 194 }, "bottom_left"),
+    bubble("BubbleSquonk", { 60, 194 }, "bottom_left"),
+    bubble("BubbleGlimbo", { 140, 194 }, "bottom_left") },
   ui.node { "Buttons", anchor = "bottom_right", size = { 340, 200 }, at = { 0, 0 },
     move_button("Forward", "arrow_up", { -178, 18 }), move_button("Right", "arrow_right", { -14, 18 }) },
-  ui.node { "Arrows", anchor = "bottom_right", size = { 340, 200 }, at = { 0, 372 },
-    hud.launch_line { "UISportsShotrnSimulateLineNode", anchor = "bottom", at = { 0, 0 }, rotation = { 0, 0, 180 } } },
+  -- the guide arrow points down between the buttons from below the prize field, the bubbles on its left
+  ui.node { "Arrows", anchor = "bottom_right", size = { 340, 200 }, at = { 0, 330 },
+    hud.launch_line { "UISportsShotrnSimulateLineNode", anchor = "bottom", at = { 0, 0 }, rotation = { 0, 0, 180 }, scale = 0.75 } },
   ui.node { "Informations", anchor = "center", size = { 560, 330 }, at = { 0, 120 },
     ui.panel { "Panel", fill = true, color = "paper", padding = 20,
       ui.label { "Title", text = T.TITLE, style = "heading", anchor = "top", size = { 500, 50 }, at = { 0, -18 } },

@@ -111,8 +111,7 @@ end
 
 -- The machine ---------------------------------------------------------------------------------------------------------
 
---- The cabinet: a painted base with the outlet's door, the glass box's posts, its top with the sign, and the floor of
---- the prize field round the outlet.
+--- The cabinet: a painted base with the outlet's door, the glass box's posts and its top with the sign.
 local function cabinet()
   local base_height = -M.BASE
   local parts = {
@@ -136,13 +135,19 @@ local function cabinet()
     parts[#parts + 1] = shapes.sphere { radius = 0.014, segments = 8, rings = 5 }:move(i * 0.1, TOP + 0.06, H + 0.075)
         :color(i % 2 == 0 and C.paper or C.saffron):unshaded()
   end
-  -- the floor of the prize field, padded blue velvet, and the chute
-  local hole, floor_color = M.HOLE, "#3B6FD9"
-  parts[#parts + 1] = shapes.box { size = { hole[1] + H, 0.02, 2 * H } }:move((hole[1] - H) / 2, -0.01, 0):color(floor_color)
-  parts[#parts + 1] = shapes.box { size = { H - hole[1], 0.02, hole[1] + H } }:move((hole[1] + H) / 2, -0.01, (hole[1] - H) / 2)
-      :color(floor_color)
+  -- the chute's floor under the hole
   parts[#parts + 1] = shapes.box { size = { 0.15, 0.005, 0.15 } }:move(0.225, -0.25, 0.225):color(C.ink)
   return shapes.merge(parts)
+end
+
+--- The floor of the prize field round the outlet, padded blue velvet: where the player aims.
+local function field()
+  local hole, floor_color = M.HOLE, "#3B6FD9"
+  return shapes.merge {
+    shapes.box { size = { hole[1] + H, 0.02, 2 * H } }:move((hole[1] - H) / 2, -0.01, 0):color(floor_color),
+    shapes.box { size = { H - hole[1], 0.02, hole[1] + H } }:move((hole[1] + H) / 2, -0.01, (hole[1] - H) / 2)
+        :color(floor_color),
+  }
 end
 
 --- The low glass round the outlet and the glass walls, drawn see-through.
@@ -193,12 +198,15 @@ local CRANE = "Prefabs/Objects/o_quest_cranegame_crane"
 local scene = { name = "QuestCraneGame01", components = {
   { type = "QuestCraneGame::Stage::StageRoot", m_PrizeCollider = "Machine/Outlet", m_SoundCollider = "Machine/FallSound",
     m_TemplateNames = { CRANE, CRANE, CRANE },
-    m_CameraData = { type = DATA .. "CameraData", m_TargetPosition = { 0, 0.28, 0 }, m_TargetEuler = { -20, 0, 0 },
-      m_TargetDistance = 1.62, m_Fov = 56, m_NearClip = 0.09, m_FarClip = 30 } },
+    -- the view stands back and low enough that the prize field and the claw keep clear of the hosts' bubbles at the
+    -- foot of the screen, from the front, either side and between, and the carriage of the top cards
+    m_CameraData = { type = DATA .. "CameraData", m_TargetPosition = { 0, 0.15, 0 }, m_TargetEuler = { -20, 0, 0 },
+      m_TargetDistance = 1.85, m_Fov = 56, m_NearClip = 0.09, m_FarClip = 30 } },
 }, children = {
   room():scenery { name = "Room", cell = false },
   bunting():scenery { name = "Bunting", cell = false },
   cabinet():node { name = "Cabinet" },
+  field():node { name = "Field" },
   glass():node { name = "Glass", material = GLASS, shadow = false },
   { name = "Machine", children = colliders() },
   venue.sky { sun = { 55, 150, 0 } },

@@ -47,3 +47,36 @@ assert(name == "Pellow", name)
 assert(label("Top/Plays/Count") == "7", "one play of eight is used")
 wait_for(function() return quest().result end, 20, "the result")
 assert(quest().result == "success", "one genuine prize wins the easiest level")
+quests.leave()
+
+-- Nothing of the HUD or the hosts covers the prize field or the claw, at any moment of a play, from the front, from
+-- either side or turning between them, for either row's hosts and bubbles; the production and the opening panel play
+-- over the machine on purpose.
+local LAYOUT = "UIQuestCraneGameLayout/"
+local PARTS = { "Top/Plays", "Top/Prizes", "Hosts/Lisse/Figure", "Hosts/SquonkAndGlimbo/Squonk/Figure",
+  "Hosts/SquonkAndGlimbo/Glimbo/Figure", "Hosts/BubbleLisse", "Hosts/BubbleSquonk", "Hosts/BubbleGlimbo",
+  "Buttons/Forward", "Buttons/Right", "Arrows/UISportsShotrnSimulateLineNode" }
+local function apart(a, b) return math.abs(a.x - b.x) * 2 >= a.w + b.w or math.abs(a.y - b.y) * 2 >= a.h + b.h end
+local looks = 0
+local function watch_clear()
+  local now = quest()
+  if not now or not now.state or now.tutorial or node(LAYOUT .. "Productions").active
+      or node(LAYOUT .. "Informations").active then
+    return
+  end
+  local crane = inspect "QuestCraneGame::Stage::CraneController"
+  local aims = { field = screen_box "Field", claw = screen_box(crane.path .. "/Carriage/Claw"),
+    carriage = screen_box(crane.path .. "/Carriage/Body") }
+  looks = looks + 1
+  for _, part in ipairs(PARTS) do
+    local seen = node(LAYOUT .. part)
+    for name, box in pairs(seen and seen.active and aims or {}) do
+      assert(apart(seen, box), ("%s (y %.0f, %.0f high) covers the %s (y %.0f, %.0f high) in %s"):format(part,
+        seen.y, seen.h, name, box.y, box.h, now.state))
+    end
+  end
+end
+for _, row in ipairs { 304, 604 } do
+  flows.play_quest { quest = row, level = 0, skill = "expert", watch = watch_clear }
+end
+assert(looks > 1000, "the plays were watched")
