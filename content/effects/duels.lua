@@ -64,10 +64,11 @@ return E.catalog {
   ef_chr_karinn_sp_mordax00 = E.cogs{ scale = 1.3, with = emit.pulse(C.turf) },
   ef_chr_karinn_sp_gravon00 = E.debris{ color = { C.slate, ORANGE }, scale = 1.6, with = emit.landing() },
   ef_chr_karinn_sp_dastro00 = E.splash{ scale = 1.3, with = emit.pulse(C.coral) },
-  ef_chr_karinn_kick_l00 = E.slash{ color = ORANGE, scale = 1.2 },
-  ef_chr_karinn_kick_s00 = E.slash{ scale = 0.8 },
-  ef_chr_karinn_punch_l00 = E.dash{ color = ORANGE, loop = false, duration = 0.15, scale = 0.6 },
-  ef_chr_karinn_punch_s00 = E.dash{ color = C.paper, loop = false, duration = 0.1, scale = 0.4 },
+  -- the blows' rush through the air, plain to see from the bout's wide view whether a blow lands or falls short
+  ef_chr_karinn_kick_l00 = E.slash{ color = ORANGE, scale = 1.5 },
+  ef_chr_karinn_kick_s00 = E.slash{ color = C.sky, scale = 1.2 },
+  ef_chr_karinn_punch_l00 = E.dash{ color = ORANGE, loop = false, duration = 0.2, scale = 0.9 },
+  ef_chr_karinn_punch_s00 = E.dash{ color = C.sky, loop = false, duration = 0.16, scale = 0.7 },
 
   -- Fencing
   ef_chr_fenein_impact00 = E.impact{ scale = 0.7 },

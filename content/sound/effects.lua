@@ -293,7 +293,7 @@ local gong = mix(tin(165, 2.2), louder(0.5, bell(330, 1.8)), thump(80))
 sheet("karinn", {
   HIT_S = alone(hit(1)), HIT_M = alone(hit(2)), HIT_L = alone(hit(3)), HIT_SP = alone(hit(3.5)),
   HIT_SP_LAST = scatter_toy,
-  PUNCH = soft(swish(0.5)), KICK = soft(swish(2)), KUZUSHI = mix(swish(3), after(0.15, slack_spring)),
+  PUNCH = soft(swish(1)), KICK = soft(swish(2.4)), KUZUSHI = mix(swish(3), after(0.15, slack_spring)),
   GUARD = mix(wood(850, 0.07), louder(0.5, tin(1100, 0.15))), DOWN = tumble, PIYOPIYO = dizzy, CHARGE = winding,
   SP_MAX = gauge_full, SP_LOOP = shimmer, BUTTON = tick, COMBO1 = soft(praise(1)), COMBO2 = soft(praise(2)),
   COMBO3 = soft(praise(3)),

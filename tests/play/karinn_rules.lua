@@ -60,6 +60,41 @@ end
 assert(throws == 1, "a grab in reach throws")
 assert(#faults() == 0, "the bout reports no fault")
 
+-- Back on the marks after the throw, a punch and a kick thrown out of reach still show and sound as blows: the
+-- fighter strikes, the blow's rush through the air shows beside it and its whoosh plays, and neither fighter is
+-- touched or scores.
+local DAMAGE, BLOCK = 8, 7
+wait_for(function()
+  local me, other = fighters()
+  return playable() and me.m_StateNumber == STANDING and other.m_StateNumber == STANDING
+end, 8, "the fighters back on their marks")
+local points = { fighters().m_Point, select(2, fighters()).m_Point }
+-- `rush`: how far across, in logical pixels, the rush spreads at least, so that it reads from the bout's wide view.
+for _, blow in ipairs { { button = "Pad/Punch", effect = "karinn_punch", cue = "SE_KARINN_PUNCH", rush = 220 },
+  { button = "Pad/Kick", effect = "karinn_kick", cue = "SE_KARINN_KICK", rush = 340 } } do
+  local me, other = fighters()
+  assert(math.abs(other.position.x - me.position.x) > 0.2, "the fighters stand apart")
+  wait(0.5)
+  sounds()
+  tap(button(blow.button))
+  wait_for(function() return fighters().m_StateNumber == ATTACK end, 0.5, blow.button .. " in the air")
+  local rush, heard = 0, {}
+  wait_for(function()
+    for _, effect in ipairs(inspect_all "EffectComponent") do
+      local box = effect.path:find(me.path, 1, true) and effect.path:find(blow.effect, 1, true) and screen_box(effect.path)
+      if box then rush = math.max(rush, box.w, box.h) end
+    end
+    for _, cue in ipairs(sounds()) do heard[cue] = true end
+    local _, hit = fighters()
+    assert(hit.m_StateNumber ~= DAMAGE and hit.m_StateNumber ~= BLOCK, blow.button .. " out of reach lands")
+    return fighters().m_StateNumber == STANDING
+  end, 3, "the guard after " .. blow.button)
+  assert(rush >= blow.rush, ("%s shows its rush through the air %.0f wide at most"):format(blow.button, rush))
+  assert(heard[blow.cue], blow.button .. " plays its whoosh")
+  local mine, theirs = fighters()
+  assert(mine.m_Point == points[1] and theirs.m_Point == points[2], "a blow out of reach scores nothing")
+end
+
 -- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat
 -- among the fighters too: the great clock's keeper against himself. While the bout is on, the bout's view keeps both
 -- heads, hats and all, within the sides of the screen, however close the fighters stand: a head must be off the side
