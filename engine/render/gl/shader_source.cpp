@@ -246,6 +246,10 @@ void main() {
 #endif
 #endif
 
+#ifdef HAS_Haze
+    // Set back as if further off than it stands: a share of the atmosphere's haze, whatever the distance.
+    color.rgb = mix(color.rgb, uFogColor.rgb * paint.a, _Haze);
+#endif
 #ifdef FOG
     color.rgb = mix(color.rgb, uFogColor.rgb * paint.a, clamp(vFog, 0.0, 1.0));
 #endif

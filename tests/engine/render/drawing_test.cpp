@@ -90,6 +90,18 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunUnlessSwitchedOff) {
     EXPECT_TRUE(Shows({0, -0.1f, 1.5f}, COLOR_WHITE));
 }
 
+TEST_F(Drawing, HazeLaysAShareOfTheSkysHazeOverAMaterialWhateverItsDistance) {
+    Build(R"({"components": [{"type": "Sky", "atmosphere": {"fogColor": [1, 1, 1], "fogStart": 50, "fogEnd": 60}}]})");
+    Material hazed(Shader::Unlit);
+    hazed.SetFloat("_Haze", 0.5f);
+    const Ref<MeshRenderer> square = AddSquare({0, 0, 1}, 0.1f, COLOR_RED, hazed);
+    Draw();
+    EXPECT_TRUE(Shows({0, 0, 1}, {1, 0.5f, 0.5f}));
+    square->overrides().SetFloat("_Haze", 0);
+    Draw();
+    EXPECT_TRUE(Shows({0, 0, 1}, COLOR_RED));
+}
+
 TEST_F(Drawing, AShaderThatDoesNotCompileIsOneFaultAndDrawsNothing) {
     Material broken(Shader::Unlit);
     broken.fragmentCode = "color = nonsense;";
