@@ -150,10 +150,15 @@ void DrawOffscreen(Vec2Int size) {
     DrawMeasured(size, [](const GpuTarget&) { Painter::instance().WaitUntilDrawn(); });
 }
 
-Bytes CaptureScreenshot() {
+std::vector<uint8_t> CapturePixels() {
     std::vector<uint8_t> pixels;
     DrawMeasured(Vec2Int(LOGICAL_SIZE),
                  [&](const GpuTarget& screen) { pixels = Painter::instance().ReadPixels(screen); });
+    return pixels;
+}
+
+Bytes CaptureScreenshot() {
+    const std::vector<uint8_t> pixels = CapturePixels();
     Bytes png;
     const auto append = [](void* context, void* data, int size) {
         auto& file = *static_cast<Bytes*>(context);

@@ -18,6 +18,8 @@ struct Stats {
 void DrawFrame(int windowWidth, int windowHeight);
 /// Draws a frame of this many pixels without a window, and waits until the device has finished it.
 void DrawOffscreen(Vec2Int size);
+/// Draws a frame at the logical size and returns its pixels, three bytes each, row by row from the top.
+std::vector<uint8_t> CapturePixels();
 /// Draws a frame at the logical size and returns it as a PNG file.
 Bytes CaptureScreenshot();
 /// False when the file cannot be written.

@@ -2,6 +2,7 @@
 
 #include "app/data/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -141,8 +142,47 @@ Value ScreenBox(const Arguments& arguments) {
         {{"x", (low.x + high.x) / 2}, {"y", (low.y + high.y) / 2}, {"w", high.x - low.x}, {"h", high.y - low.y}});
 }
 
+/// The pixels of the screen between `low` and `high`, three bytes each, row by row from the bottom, as drawn now.
+std::string PixelsBetween(Vec2Int low, Vec2Int high) {
+    const std::vector<uint8_t> picture = Rendering::CapturePixels();
+    std::string rgb;
+    rgb.reserve(size_t(high.x - low.x) * (high.y - low.y) * 3);
+    for (int y = low.y; y < high.y; ++y) {
+        const size_t row = size_t(Screen::HEIGHT - 1 - y) * Screen::WIDTH;
+        rgb.append(reinterpret_cast<const char*>(&picture[(row + low.x) * 3]), size_t(high.x - low.x) * 3);
+    }
+    return rgb;
+}
+
+/// `screen_pixels(box, path)`: draws the frame at the logical size and returns the pixels of a screen box
+/// (`{x, y, w, h}` as `screen_box` gives it, x and y its centre), clipped to the screen: `{w, h, rgb}`, `rgb` holding
+/// three bytes a pixel, row by row from the bottom; nil when the box lies off the screen. With a path, `behind` holds
+/// the same pixels drawn once more without the renderers at and below that node: what the figure stands in front of.
+Value ScreenPixels(const Arguments& arguments) {
+    const Value& box = arguments[0];
+    const Vec2 centre(box["x"].AsFloat(), box["y"].AsFloat());
+    const Vec2 half = Vec2(box["w"].AsFloat(), box["h"].AsFloat()) / 2.0f;
+    const Vec2Int low = glm::max(Vec2Int(glm::round(centre - half)), Vec2Int(0));
+    const Vec2Int high = glm::min(Vec2Int(glm::round(centre + half)), Vec2Int(Screen::WIDTH, Screen::HEIGHT));
+    if (low.x >= high.x || low.y >= high.y) return {};
+    Value pixels =
+        Table({{"w", high.x - low.x}, {"h", high.y - low.y}, {"rgb", Value::Binary(PixelsBetween(low, high))}});
+    if (!arguments[1].IsNull()) {
+        std::vector<Ref<Renderer>> hidden;
+        for (const Ref<Renderer>& renderer : RequireObject(arguments[1])->GetComponentsInChildren<Renderer>()) {
+            if (!renderer->enabled()) continue;
+            renderer->SetEnabled(false);
+            hidden.push_back(renderer);
+        }
+        pixels.Set("behind", Value::Binary(PixelsBetween(low, high)));
+        for (const Ref<Renderer>& renderer : hidden) renderer->SetEnabled(true);
+    }
+    return pixels;
+}
+
 const bool DEFINED = Define({{"screenshot", Screenshot},
                              {"screen_box", ScreenBox},
+                             {"screen_pixels", ScreenPixels},
                              {"draw_frame", DrawFrame},
                              {"quality", Quality},
                              {"set_shader_value", SetShaderValue}}) &&
