@@ -71,9 +71,9 @@ return {
     cameraStart = side { back = 1.5, at_z = -0.18, at_y = 0.3, fov = 50, blend = 1.4 },
     cameraStartInput = side { back = 1.75, at_z = -0.22, at_y = 0.4, fov = 50, blend = 0.9 },
     -- In flight, near enough that the diver reads clearly on a low dive too (60 pixels or more), panned ahead and down
-    -- so that the rings to come show whole to the left and the diver flies against the sky and the hills, clear of
-    -- the lighthouse.
-    cameraPlay = side { back = 2.0, at_z = -0.25, at_y = -0.05, fov = 52, blend = 0.9 },
+    -- so that the rings to come show whole to the left, and looking up at him from a little below, so that the town
+    -- sits low in the picture and the sky is behind him for most of the dive, not the walls of the houses.
+    cameraPlay = side { back = 2.0, at_z = -0.25, at_y = -0.05, pitch = 10, fov = 52, blend = 0.9 },
     cameraFinish = close { back = 0.8, angle = 250, height = 0.02, aim = 0.06, fov = 45 },
   } },
 }

@@ -29,6 +29,9 @@ local WAVES = [[
 assets["Materials/AqudvnPool"] = materials.water{ color = "#3FB7E3", ripple = 0.18, source = "Refraction", _WavePower = 0, _WaveAttenuation = 0,
   _WavePositionU = 0, _WavePositionV = 0.5, fragment = WAVES }
 assets["Materials/AqudvnPoolLow"] = materials.toon{ color = "#3FB7E3", outline = 0 }
+-- The town across the harbour, hazed as if further off: its sunlit side faces away, and the shaded walls are of the
+-- diver's own warm middle values, which hid him where he flies low in front of them.
+assets["Materials/AqudvnTown"] = materials.toon{ outline = 0.012, _Haze = 0.3 }
 
 local function box(size, at, color)
   return shapes.box{ size = size }:move(at[1], at[2], at[3]):color(color)
@@ -186,7 +189,7 @@ local function arena(o)
       :flat():move(0, -0.05, 0):color "#8CCB7A"
   return { name = o.name, position = o.position, children = {
     shapes.merge(near):scenery { name = "Ground", cell = 5 },
-    shapes.merge(far):look { material = "Materials/Town", shadow = false }:scenery { name = "Town", cell = 6 },
+    shapes.merge(far):look { material = "Materials/AqudvnTown", shadow = false }:scenery { name = "Town", cell = 6 },
     shapes.merge { town.horizon { radius = radius, seed = seed, sea = { 75, 135 } }, shore:look { shadow = false },
       sea:look { material = "Materials/Sea", shadow = false } }:scenery { name = "Horizon", cell = 2000 },
     venue.sky(),

@@ -4,7 +4,7 @@
 -- a bounce off a spring, a spring that sends the diver straight up and may be hit again, which must not hold it in
 -- the air; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
 -- letter and restarts.
-local event_checks, flows, matches = require "event_checks", require "flows", require "matches"
+local contrast, event_checks, flows, matches = require "contrast", require "event_checks", require "flows", require "matches"
 
 local X, Y = 420, 760
 --- Over the ranking at the top left, which must not catch the finger.
@@ -155,9 +155,11 @@ matches.finish("expert")
 
 -- In flight the view keeps the diver large enough to read and inside the frame, all through an expert's dives and
 -- the average player's on the first course: never under 60 pixels across, and 80 on the whole flight (the view from
--- further off held the average one at 77).
+-- further off held the average one at 77). And he stands out from what is behind him: his colour lies 22 or more
+-- from that of the frame round him (CIE L*a*b*) in nine looks of ten and never under 12. With a level view and the town
+-- unhazed, the expert flew in front of walls of his own warm middle values for much of each dive, at 17.4 and 7.9.
 for _, skill in ipairs { "expert", "average" } do
-  local smallest, flown, sizes = math.huge, 0, 0
+  local smallest, flown, sizes, contrasts = math.huge, 0, 0, {}
   flows.play_match { sport = "Aqudvn", variation = 1, skill = skill, watch = function()
     local flying = diver()
     if not (flying and flying.m_StateName == "Move") then return end
@@ -165,9 +167,15 @@ for _, skill in ipairs { "expert", "average" } do
     assert(box and box.x >= 0 and box.x + box.w <= 750, skill .. ": the diver flies out of the picture")
     local size = math.max(box.w, box.h)
     smallest, flown, sizes = math.min(smallest, size), flown + 1, sizes + size
+    if flown % 6 == 0 then contrasts[#contrasts + 1] = contrast.of(flying.path).delta end
   end }
   assert(flown > 0 and smallest >= 60, ("%s: the diver is %.0f pixels across in flight"):format(skill, smallest))
   assert(sizes / flown >= 80, ("%s: the diver is %.0f pixels across on average in flight"):format(skill, sizes / flown))
+  table.sort(contrasts)
+  local low, tenth = contrasts[1], contrasts[math.ceil(#contrasts / 10)]
+  print(("%s: the diver's contrast in flight is %.1f at the least and %.1f at the tenth"):format(skill, low, tenth))
+  assert(tenth >= 22 and low >= 12,
+    ("%s: the diver stands %.1f from the frame behind him at the tenth, %.1f at the least"):format(skill, tenth, low))
 end
 
 event_checks.play_variants {
