@@ -35,15 +35,17 @@ local tuning = {
   cameraPreparationParameter2 = shot { back = 0.46, angle = 205, height = 0.05, aim = 0.08, fov = 42,
     more = { waitDuration = 0.6 } },
   -- The warm-up's cycle: an orbit from the jumper's front, a slow dolly onto it from the infield's side, and a
-  -- drift back down the runway that turns behind it.
+  -- drift back down the runway that turns behind it. A travelling shot aims at a point on the jumper's line that
+  -- stops a unit short of its end; both start that point within half a metre of the jumper, so that the jumper
+  -- stands whole in the picture while the claps are asked for.
   cameraWarmUpParameter = shot { back = 0.5, angle = 160, height = 0.07, aim = 0.13, fov = 42, blend = 0, more = {
-    parameter1 = shot { back = 0.5, angle = 150, height = 0.07, aim = 0.13, fov = 42,
+    parameter1 = shot { back = 0.5, angle = 150, height = 0.07, aim = 0.17, fov = 42,
       more = { clockWise = false, angularVelocity = 18, angularEnd = 54 } },
-    parameter2 = shot { back = 0.42, angle = 115, height = 0.06, aim = 0.09, fov = 40,
-      more = { velocity = 0.025, startPosition = { -2.7, 0, -2.72 }, endPosition = { -1.6, 0, -2.72 } } },
-    parameter3 = shot { back = 0.55, angle = 200, height = 0.09, aim = 0.1, fov = 44,
-      more = { clockWise = true, angularVelocity = 12, angularEnd = 40, velocity = 0.03,
-        startPosition = { -2.5, 0, -2.72 }, endPosition = { -3.7, 0, -2.72 } } },
+    parameter2 = shot { back = 0.52, angle = 115, height = 0.06, aim = 0.15, fov = 40,
+      more = { velocity = 0.0125, startPosition = { -2.65, 0, -2.72 }, endPosition = { -1.6, 0, -2.72 } } },
+    parameter3 = shot { back = 0.55, angle = 200, height = 0.09, aim = 0.14, fov = 44,
+      more = { clockWise = true, angularVelocity = 12, angularEnd = 40, velocity = 0.015,
+        startPosition = { -2.55, 0, -2.72 }, endPosition = { -3.65, 0, -2.72 } } },
   } },
   cameraRunUpParameter = shot { back = 0.42, angle = -28, height = 0.14, front = 0.3, aim = 0, fov = 46, blend = 1 },
   cameraNearJumpParameter = shot { back = 0.5, angle = -70, height = 0.1, front = 0.25, aim = 0.02, fov = 46, blend = 0.5 },

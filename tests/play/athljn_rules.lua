@@ -40,7 +40,8 @@ assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
   ("the foul's replay ends on the judge, not on a strip of him (%.0f wide round %.0f)"):format(judge_seen.w, judge_seen.x))
 
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping target,
--- backdrop and all, keeps clear of the field's records down the left edge while it shows; the marks' grades and the
+-- backdrop and all, keeps clear of the field's records down the left edge while it shows, the warm-up's shots keep
+-- the jumper whole in the picture, and the claps' grades keep off the jumper's cap; the marks' grades and the
 -- replay's chip keep off the jumper's cap, the replay's close-up at the board keeps the jumper's head in the picture,
 -- and the replay follows the jump into the sand, where it ends with the jumper in the middle of the picture, not on
 -- the empty board.
@@ -48,6 +49,7 @@ local GAUGE_REACH = 158
 local HEAD, HEAD_ROOM = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head", 1334 - 100
 local gauge_looks, replay_head_top, replay_end = 0, 0, nil
 local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
+local claps_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Evaluation/")
 local grades_clear = event_checks.watch_heads_clear("AthljnPlayer", "Evaluation/")
 result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", watch = function()
   replay_clear()
@@ -63,6 +65,11 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   local at = gauge and node(gauge.path)
   if not (at and at.active) then return end
   gauge_looks = gauge_looks + 1
+  claps_clear()
+  local whole = screen_box(jumper().path)
+  assert(whole and whole.x - whole.w / 2 > 1 and whole.x + whole.w / 2 < 749 and whole.y - whole.h / 2 > 1,
+    ("the warm-up's shot %d cuts the jumper off at the edge of the picture"):format(
+      inspect("AthljnCameraWarmUp").m_CurrentIndex))
   for _, entry in ipairs(ui()) do
     if entry.path:find("/Top/Records/", 1, true) then
       local dx = math.max(math.abs(at.x - entry.x) - entry.w / 2, 0)
