@@ -160,7 +160,7 @@ local assets = ui.templates("Prefabs/UI/Sports/Layout", {
     controller = { m_Combo = "Combo", m_ComboPerfect = "ComboPerfect", m_RecordPointList = "Top/Records", m_Exp = "Top/Exp",
       m_Timer = "Top/Timer", m_Input = "Input", m_InputBonus = "InputBonus", m_LevelUpAnnounce = "Announces/LevelUp",
       m_InputInfo = "InputInfo", m_InputTimer = "InputTimer", m_Evaluation = "Evaluation" },
-    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 159 }, active = false },
+    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 172, 216 }, scale = 0.65, active = false },
     hud.combo { "Combo", anchor = "right", at = { -16, 20 }, active = false },
     hud.combo { "ComboPerfect", anchor = "top_right", at = { -16, -171 }, active = false },
     input_list(), bonus_list(), guide(), input_timer(),

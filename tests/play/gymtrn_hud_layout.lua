@@ -1,7 +1,8 @@
 -- The trampoline's HUD through whole routines: its cards (the bonus gesture and its "Bonus" chip, the bonus combo card,
 -- the list's combo card, the level card, the time, the ranking and the gesture list) stand clear of each other and of
 -- the performer's head in every shot, the banners (the announcements, the landing's grade and the clock's pop of added
--- time) cover no card, and the time that a level-up adds shows once.
+-- time) cover no card, the landing's grade stands clear of the head in the landing's close-ups, and the time that a
+-- level-up adds shows once.
 local flows, matches = require "flows", require "matches"
 
 local ROOT = "UILayoutGymtrn/"
@@ -83,7 +84,12 @@ local function check(variation, seen)
         ("variation %d, tick %d: the banner %s covers %s"):format(variation, tick, banner.name, a.name))
     end
   end
-  for _, banner in ipairs(shown_banners) do seen[banner.name] = true end
+  for _, banner in ipairs(shown_banners) do
+    seen[banner.name] = true
+    assert(not (banner.name == "Evaluation" and face and overlap(banner.box, face)),
+      ("variation %d, tick %d: the landing's grade covers the performer's head while it is %s"):format(variation, tick,
+        state))
+  end
   if face and state == "WaitSpPerformance" and node(ROOT .. "Combo").active then seen.close_up_with_combo = true end
   assert(not (legible[LEVEL_UP_TIME] and legible[CLOCK_TIME]),
     ("variation %d, tick %d: the time of a level-up shows on its banner and on the clock"):format(variation, tick))
