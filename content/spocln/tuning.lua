@@ -2,8 +2,11 @@
 local abilities = require "spocln._abilities"
 local geometry = require "spocln._geometry"
 
+--- The race views look a little to the right of the lane, past the edge of the stack, at the sea and the sky.
+local SEAWARD = 0.17
 local function race_camera(back, fov, blend)
-  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = 0, y = 0.2, z = 0 }, PositionOffset = { x = 0, y = 0.05, z = 0 },
+  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = SEAWARD, y = 0.2, z = 0 },
+    PositionOffset = { x = SEAWARD, y = 0.05, z = 0 },
     PositionAngle = { x = 0, y = 0, z = 0 }, ZoomDistance = 0.1, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 2, Fovy = fov,
     NearClip = 0.09, FarClip = 1000, InterpolateTime = blend }
 end
@@ -52,10 +55,10 @@ return {
       RaceCameraStopDistance100 = 97,
       warmup = { FrontDistance = 0.05, BackDistance = 0.9, AtOffset = { x = -0.11, y = 0.12, z = 0 }, PositionOffset = { x = -0.11, y = 0.04, z = 0 },
         PositionAngle = { x = 0, y = -12, z = 0 }, Fovy = 45, NearClip = 0.09, FarClip = 1000 },
-      race0 = race_camera(1.5, 50, 0.8),
-      race1 = race_camera(1.6, 50, 0.6),
-      race2 = race_camera(1.7, 52, 0.6),
-      raceSp = race_camera(1.9, 56, 0.4),
+      race0 = race_camera(2.0, 54, 0.8),
+      race1 = race_camera(2.1, 54, 0.6),
+      race2 = race_camera(2.2, 56, 0.6),
+      raceSp = race_camera(2.5, 58, 0.4),
       goal = { FrontDistance = 0.05, BackDistance = 1.1, AtOffset = { x = 0, y = 0.24, z = 0 }, PositionOffset = { x = 0, y = 0, z = 0 },
         PositionAngle = { x = 8, y = 24, z = 0 }, Fovy = 46, NearClip = 0.09, FarClip = 1000, InterpolateTime = 0.9 },
     },

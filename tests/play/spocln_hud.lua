@@ -17,7 +17,7 @@ local BANNER_DROP, BANNER_HALF = 0.07, { 0.455, 0.06 }
 --- A mark's lettering every 5 m (half a unit) below the top, left of the lane's middle as the screen sees it: its
 --- middle's height over the mark's line, its half height, where it ends towards the lane, and its width per character,
 --- with margins.
-local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0.26, 0.04
+local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0.27, 0.04
 local CARD = "Foot/Status"
 --- The top of the screen: the board, and what stands on it.
 local BOARD, ON_BOARD = "Top/Board", { "Top/Rank", "Top/Timer", "UISportsButtonPause/Pause" }
@@ -127,14 +127,15 @@ local function warming_up()
   return true
 end
 
---- The height of the mark that a rival's icon hides now, or nil.
+--- The height of the mark that a rival's icon hides now, or nil. Both are compared whole, since two things that run
+--- off the same corner of the screen would meet there once clipped.
 local function icon_on_mark()
-  local shown = marks()
+  local shown, whole = marks(), marks(true)
   for _, icon in ipairs(inspect_all "SpoclnCharacterIcon" or {}) do
     local y, z = icon.position.y or icon.position[2], icon.position.z or icon.position[3]
-    local box = math.abs(z - ICON_Z) < 0.01 and on_screen(y, z, ICON_HALF, ICON_HALF)
-    for metres, mark in pairs(box and shown or {}) do
-      if overlap(box, mark) then return metres end
+    local box = math.abs(z - ICON_Z) < 0.01 and on_screen(y, z, ICON_HALF, ICON_HALF) and projected(y, z, ICON_HALF, ICON_HALF)
+    for metres in pairs(box and shown or {}) do
+      if whole[metres] and overlap(box, whole[metres]) then return metres end
     end
   end
 end
