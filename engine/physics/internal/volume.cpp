@@ -16,6 +16,11 @@ constexpr float LEAST_SIZE = 1e-5f;
 constexpr btScalar MOST_BOX_MARGIN = 0.005;
 constexpr btScalar TOUCHING_METRES = 1e-5;
 constexpr int MOST_SWEEP_STEPS = 32;
+/// Ten times the gap at which a sweep counts two shapes as touching, which is also more than a float's rounding of a
+/// place on a course.
+constexpr float TOUCHING_UNITS = float(10 * TOUCHING_METRES / METRES_PER_UNIT);
+/// More than the share by which the depth of an impact, worked out in floats, may fall short.
+constexpr float DEPTH_ROUNDING = 1e-3f;
 
 /// Bullet's mesh shape only points at its triangles.
 struct OwnedMesh {
@@ -234,9 +239,22 @@ std::optional<Impact> Volume::RaycastMesh(const Ray& ray, float maxDistance) con
 }
 
 std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float maxDistance, float minDepth) const {
-    const float distance = std::min(maxDistance, Reach(mover.m_Bounds, m_Bounds));
-    const Bounds region = Swept(mover.m_Bounds, direction * distance);
-    if (mover.m_Shape.isMesh() || !region.Intersects(m_Bounds)) return std::nullopt;
+    float distance = std::min(maxDistance, Reach(mover.m_Bounds, m_Bounds));
+    const Bounds whole = Swept(mover.m_Bounds, direction * distance);
+    if (mover.m_Shape.isMesh() || !whole.Intersects(m_Bounds)) return std::nullopt;
+    Bounds region = whole;
+    if (minDepth > 0) {
+        // An impact with less than `minDepth` of the way left after it cannot go that deep, so the search ends there
+        // (a little later, for the rounding of the depth), and takes in only what lies within the last gap before a
+        // touch of that stretch of the way, and within the whole way's bounds: a triangle met that deep is never left
+        // out, and none is measured that the whole way would not have measured.
+        distance = std::min(distance, maxDistance - minDepth * (1 - DEPTH_ROUNDING));
+        if (distance < 0) return std::nullopt;
+        const Bounds stretch = Swept(mover.m_Bounds, direction * distance);
+        region = Bounds::FromMinMax(glm::max(stretch.min() - TOUCHING_UNITS, whole.min()),
+                                    glm::min(stretch.max() + TOUCHING_UNITS, whole.max()));
+        if (!region.Intersects(m_Bounds)) return std::nullopt;
+    }
 
     std::optional<Impact> first;
     ForEachConvex(*this, region, [&](const btConvexShape& piece, const btTransform& at) {
