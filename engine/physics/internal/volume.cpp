@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <array>
 
@@ -228,14 +229,33 @@ std::optional<Impact> Volume::RaycastBox(const Ray& ray, float maxDistance) cons
     return Impact{enter, ray.GetPoint(enter), m_Pose.rotation * normal};
 }
 
+// Bullet's own ray walk tests the ray against the bounds of every node whose box it meets: this walk compares only the
+// boxes, in whole numbers, and hands the same triangles in the same order, with a few more beside the ray, to the same
+// test of the ray against a triangle, which passes those by. The closest hit is kept as Bullet keeps it.
 std::optional<Impact> Volume::RaycastMesh(const Ray& ray, float maxDistance) const {
-    const btTransform from = ToMetres(Pose{ray.origin}), to = ToMetres(Pose{ray.GetPoint(maxDistance)});
-    btCollisionWorld::ClosestRayResultCallback hit(from.getOrigin(), to.getOrigin());
-    btCollisionObject object;
-    btCollisionWorld::rayTestSingle(from, to, &object, &m_Shape.bullet(), ToMetres(m_Pose), hit);
-    if (!hit.hasHit()) return std::nullopt;
-    return Impact{float(hit.m_closestHitFraction) * maxDistance, FromMetres(hit.m_hitPointWorld),
-                  FromBullet(hit.m_hitNormalWorld)};
+    struct Closest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        btScalar reportHit(const btVector3& hitNormal, btScalar hitFraction, int, int) override {
+            normal = hitNormal;
+            hasHit = true;
+            return hitFraction;
+        }
+        btVector3 normal{0, 0, 0};
+        bool hasHit = false;
+    };
+    const btVector3 from = ToMetres(ray.origin), to = ToMetres(ray.GetPoint(maxDistance));
+    const btTransform placement = ToMetres(m_Pose), toLocal = placement.inverse();
+    const btVector3 localFrom = toLocal * from, localTo = toLocal * to;
+    Closest closest(localFrom, localTo);
+    btVector3 min = localFrom, max = localFrom;
+    min.setMin(localTo);
+    max.setMax(localTo);
+    static_cast<const btConcaveShape&>(m_Shape.bullet()).processAllTriangles(&closest, min, max);
+    if (!closest.hasHit) return std::nullopt;
+    btVector3 point;
+    point.setInterpolate3(from, to, closest.m_hitFraction);
+    return Impact{float(closest.m_hitFraction) * maxDistance, FromMetres(point),
+                  FromBullet(placement.getBasis() * closest.normal)};
 }
 
 std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float maxDistance, float minDepth) const {
