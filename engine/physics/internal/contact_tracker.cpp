@@ -118,13 +118,21 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
             return std::isfinite(span.bounds.min()[axis]) && std::isfinite(span.bounds.max()[axis]);
         }))
         axis = 0;
-    for (Span& span : spans) span.min = span.bounds.min()[axis];
-    std::ranges::sort(spans, {}, &Span::min);
+    // Put in order by pointer, which moves far less than the spans themselves.
+    std::vector<const Span*> order;
+    order.reserve(spans.size());
+    for (Span& span : spans) {
+        span.min = span.bounds.min()[axis];
+        order.push_back(&span);
+    }
+    std::ranges::sort(order, {}, &Span::min);
 
     Pairs overlaps;
-    for (auto first = spans.begin(); first != spans.end(); ++first) {
+    for (auto one = order.begin(); one != order.end(); ++one) {
+        const Span* const first = *one;
         const float max = first->bounds.max()[axis];
-        for (auto second = first + 1; second != spans.end() && second->min <= max; ++second) {
+        for (auto other = one + 1; other != order.end() && (*other)->min <= max; ++other) {
+            const Span* const second = *other;
             // Only a trigger overlaps: two solids touch by contacts.
             if (!first->isTrigger && !second->isTrigger) continue;
             // A pair that did not overlap needs one side that may begin to.
