@@ -162,7 +162,7 @@ assert(stepped, "the SP button starts the step attack")
 -- The play shot frames the pair whole: while it is live and the fencers stand apart on guard, neither is cut at the
 -- picture's edges and together they span most of its width; once they close in, the referee has stepped out from
 -- between them, so that his figure never stands in front of the touch; the zoom of a parry cuts neither fencer at the
--- picture's edges.
+-- picture's edges, and glides back out rather than jumping.
 local function play_shot_live()
   local main, near = node "MainCamera", inspect "FeneinCameraPlayNear"
   if not (main and near and near.position) then return false end
@@ -170,6 +170,23 @@ local function play_shot_live()
   return math.abs(a.x - b.x) + math.abs(a.y - b.y) + math.abs(a.z - b.z) < 1e-3
 end
 local framed, judged, parried, looks = 0, 0, 0, 0
+-- The zoom distance of the play shot when its parry zoom turns round and when it ends, against the tick before.
+local zoom, zoom_turns, zoom_jump, fencers_x = nil, 0, 0, nil
+local function zoom_glide(me, other)
+  local near = inspect "FeneinCameraPlayNear"
+  local x = me and other and node(me.path).position.x + node(other.path).position.x
+  -- A new point puts the fencers back on their lines, and the shot with them.
+  local reset = fencers_x and x and math.abs(x - fencers_x) > 0.05
+  if near and zoom and not reset then
+    local turned = zoom.m_StartZoom and not zoom.m_ZoomingOut and near.m_ZoomingOut
+    local ended = zoom.m_ZoomingOut and not near.m_StartZoom
+    if turned or ended then
+      zoom_turns = zoom_turns + 1
+      zoom_jump = math.max(zoom_jump, math.abs(near.m_BaseZoomDistance - zoom.m_BaseZoomDistance))
+    end
+  end
+  zoom, fencers_x = near, x
+end
 -- The referee walks or runs while he moves; a state that is fading in counts.
 local GAITS = { tav_allcmn_wlk_00_00_loop = true, tav_allcmn_run_00_00_loop = true }
 local referee_x, moving, sliding = nil, 0, 0
@@ -190,6 +207,7 @@ local function framing()
   looks = looks + 1
   referee_gait()
   local me, other = fencers()
+  zoom_glide(me, other)
   local parry = me and other and (me.m_CurrentState == PARADE or other.m_CurrentState == BE_PARADE)
   if looks % 4 ~= 0 and not parry then return end
   -- The parry's zoom and shake move the main camera off the play shot's own place.
@@ -222,6 +240,8 @@ local function framing()
 end
 flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = framing }
 print(("framing: %d looks on guard apart, %d close in, %d in a parry"):format(framed, judged, parried))
+print(("the parry's zoom: %d turns and ends, the largest step at them %.4f"):format(zoom_turns, zoom_jump))
+assert(zoom_turns > 0 and zoom_jump < 0.01, "the parry's zoom glides in and back out")
 print(("the referee: %d ticks on the move, %d of them not walking or running"):format(moving, sliding))
 assert(moving > 0 and sliding == 0, "the referee walks or runs while he moves")
 assert(framed > 0 and judged > 0 and parried > 0, "the bout showed all three moments")

@@ -125,9 +125,12 @@ void FeneinCameraPlayNear::Initialize() {
 void FeneinCameraPlayNear::StartZoom(float zoomDuration) {
     m_ZoomTimer.SetStartTime(zoomDuration);
     m_StartZoom = true;
+    m_ZoomingOut = false;
 }
 
 void FeneinCameraPlayNear::ReflectEnd() {
+    m_StartZoom = false;
+    m_ZoomingOut = false;
     const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayNearParameter;
     const auto [e, span] = Spread(record);
     m_TargetRotationRatio = e / span;
@@ -142,9 +145,16 @@ void FeneinCameraPlayNear::PreSetupParameter() {
               m_BaseBackDistance);
     ApplyLens(record);
     if (m_StartZoom) {
+        // The zoom eases in and out, so that the shot neither jumps nor stops dead at either end.
         m_ZoomTimer.Update();
-        m_BaseZoomDistance += m_ZoomTimer.GetAddTimeRate() * record.additionalZoomDistance;
-        if (m_ZoomTimer.IsTimeOut()) m_StartZoom = false;
+        const float rate = SmoothStep(0, 1, m_ZoomTimer.GetAddTimeRate());
+        m_BaseZoomDistance += (m_ZoomingOut ? 1 - rate : rate) * record.additionalZoomDistance;
+        if (m_ZoomTimer.IsTimeOut() && m_ZoomingOut) {
+            m_StartZoom = m_ZoomingOut = false;
+        } else if (m_ZoomTimer.IsTimeOut()) {
+            m_ZoomingOut = true;
+            m_ZoomTimer.SetStartTime(ZOOM_OUT_DURATION);
+        }
     }
     FeneinBlurCamera::PreSetupParameter();
 }

@@ -39,15 +39,19 @@ protected:
 /// The shot that films the exchanges from near: it follows the fencers' middle and turns and backs off as they part;
 /// a parry zooms it in.
 class FeneinCameraPlayNear : public FeneinBlurCamera {
-    REFLECT(FeneinCameraPlayNear, FeneinBlurCamera, FIELDS(m_TargetRotationRatio, m_StartZoom))
+    REFLECT(FeneinCameraPlayNear, FeneinBlurCamera, FIELDS(m_TargetRotationRatio, m_StartZoom, m_ZoomingOut))
 
 public:
+    /// Eases the parry's zoom in over `zoomDuration` seconds of scaled time, then glides it back out.
     void StartZoom(float zoomDuration);
     void Shake(float totalTimerMax, float onceTimerMax, Vec3 magnitude) {
         NoRandomShakeEnable(totalTimerMax, onceTimerMax, magnitude);
     }
-    /// Snaps the smoothed values to where they are heading.
+    /// Snaps the smoothed values to where they are heading, and ends a zoom.
     void ReflectEnd();
+
+    /// How long the parry's zoom takes to glide back out, in seconds of scaled time.
+    static constexpr float ZOOM_OUT_DURATION = 0.6f;
 
 protected:
     void Initialize() override;
@@ -58,6 +62,8 @@ private:
     float m_TargetRotationRatio = 0;
     Timer m_ZoomTimer;
     bool m_StartZoom = false;
+    /// The zoom's timer counts its way back out.
+    bool m_ZoomingOut = false;
 };
 
 /// The near shot's wider twin, for a user near its end line.
