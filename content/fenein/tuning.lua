@@ -1,6 +1,7 @@
 -- The fencing tuning. The piste runs along x from -0.7 to 0.7 (one unit is ten metres); times are seconds, and a
 -- frame is a sixtieth of an attack clip. The gauge runs to 100: a lunge costs 40 and it refills 25 a second, so a
 -- fencer who attacks without pause runs dry, and a parried one loses half of what it has.
+local sight = require "fenein._sight"
 local assets = {}
 
 --- A quick rise to the end at a third of the way, then held: a lunge, a knock-back, a blur's zoom.
@@ -110,20 +111,23 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
     shakeMagnitudeOnGuardBreak = { 0.006, 0.003, 0 }, shakeTotalTimeOnGuardBreak = 0.5, shakeOneTimeOnGuardBreak = 0.08,
     shakeMagnitudeOnGameSet = { 0.008, 0.004, 0 }, shakeTotalTimeOnGameSet = 0.6, shakeOneTimeOnGameSet = 0.08 },
   dokidokiHitParameter = { camera1PeformDuration = 0.6, camera2PeformDuration = 0.6, camera3PeformDuration = 0.7 },
-  cameraPreStart1Parameter = shot { rotation = { 0, 180, 0 }, back = 1.6, offset = { 0, 0.5, 0 }, angle = { 0, 35, 0 }, fovy = 45 },
-  -- The opening view of both fencers on their en-garde lines: far enough back that neither is cut by the frame.
-  cameraPreStart2Parameter = shot { rotation = { 0, 180, 0 }, back = 1.3, offset = { 0, 0.26, 0 }, angle = { 0, 10, 0 }, fovy = 42 },
+  cameraPreStart1Parameter = shot { rotation = { 0, 180, 0 }, back = 1.6, offset = { 0, 0.5, 0 }, angle = { 0, 50, 0 }, fovy = 45 },
+  -- The opening view of both fencers on their en-garde lines, from the play shot's side: far enough back that neither
+  -- is cut by the frame.
+  cameraPreStart2Parameter = shot { rotation = { 0, 180, 0 }, back = 1.3, offset = { 0, 0.26, 0 }, angle = { 0, sight.SLANT, 0 }, fovy = 42 },
   cameraUserIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, -60, 0 }, fovy = 38 },
   cameraUserIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, -30, 0 }, fovy = 36 },
   cameraComIntroParameter1 = shot { rotation = { 0, 180, 0 }, back = 0.32, offset = { 0, 0.1, 0 }, angle = { 0, 60, 0 }, fovy = 38 },
   cameraComIntroParameter2 = shot { rotation = { 0, 180, 0 }, back = 0.26, offset = { 0, 0.12, 0 }, angle = { 0, 30, 0 }, fovy = 36 },
+  -- The play shot looks along the piste at the slant, so that from the en-garde lines each fencer stands over a fifth
+  -- of the picture's height, the user nearer, and it backs off as they part so that neither is cut up to 0.7 apart.
   -- Closer than 0.25 apart it stands no nearer, so that a fencer reeling from a parry, and the riposte's lunge, stay
   -- inside the picture through the parry's zoom.
-  cameraPlayNearParameter = play { near = { 0, 180, 0 }, far = { 0, 188, 0 }, near_back = 1.15, far_back = 2.5,
-    closest = 0.25, offset = { 0, 0.30, 0 }, at = { 0, 0.15, 0 }, zoom = -0.07, fovy = 36 },
-  -- Far enough back that both fencers, foils and all, stay inside the portrait frame from the en-garde lines outwards.
-  cameraPlayFarParameter = play { near = { 0, 180, 0 }, far = { 0, 180, 0 }, near_back = 1.3, far_back = 2.8,
-    offset = { 0, 0.40, 0 }, at = { 0, 0.10, 0 }, fovy = 36 },
+  cameraPlayNearParameter = play { near = { 0, 180 + sight.SLANT, 0 }, far = { 0, 180 + sight.SLANT, 0 }, near_back = 1.25,
+    far_back = 2.45, closest = 0.25, offset = { -0.0125, 0.35, 0 }, at = { -0.0125, 0.125, 0 }, zoom = -0.05, fovy = 19 },
+  -- The same slant a little farther back, for a user near its end line, so that the line shows behind it.
+  cameraPlayFarParameter = play { near = { 0, 180 + sight.SLANT, 0 }, far = { 0, 180 + sight.SLANT, 0 }, near_back = 1.35,
+    far_back = 2.45, closest = 0.25, offset = { -0.0125, 0.35, 0 }, at = { -0.0125, 0.125, 0 }, fovy = 19 },
   -- The close cuts of a near thing look over each fencer's shoulder at the other, from far enough off that the nearer
   -- one, a broad fencer too, is a shoulder in the frame and not a wall across it; the last one closes on the touch.
   cameraDokiDokiCut1Parameter = shot { rotation = { 0, 180, 0 }, back = 0.8, offset = { 0, 0.16, 0 }, angle = { 0, -35, 0 } },

@@ -1,9 +1,11 @@
 -- The fencing hall: a raised metal piste 14 m long (one unit is ten metres) along x, with its centre, en-garde and
 -- warning lines, a scoring tower behind it with a red lamp and score for the user (on the left, -x) and a green one
 -- for the opponent, a second piste in front of it on the plank floor, and stands round it, open to the south, where
--- the cameras stand. The user's end line is at x = -0.7, the opponent's at 0.7.
+-- the cameras stand. The user's end line is at x = -0.7, the opponent's at 0.7. The hall runs long along the piste,
+-- so that the play shots, which look along it from behind the user's end, stand inside it.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
+local sight = require "fenein._sight"
 local C = require("lib.theme").color
 
 local NO_SHADOW = { shadow = false }
@@ -11,7 +13,10 @@ local END_X, HALF_WIDTH = 0.7, 0.075
 local RED, GREEN = "#E8473C", "#3DBE5A"
 --- The height of the tower's board: low enough that the play camera and the close shots of a touch show its digits
 --- under the HUD's top rows, not behind them.
-local BOARD_Y = 0.15
+local BOARD_Y = 0.095
+--- The tower stands this far behind the piste, where the play shots see it past the fencers' middle, facing them.
+local TOWER_Z = 0.75
+local TOWER_X = sight.along(TOWER_Z)
 
 --- The piste: a steel strip on a low dais, with its lines across.
 local function piste()
@@ -47,38 +52,41 @@ end
 --- The scoring tower: a dark box on a post with the two lamps and the scores between them.
 local function tower()
   return shapes.merge {
-    shapes.cylinder { radius = 0.01, height = BOARD_Y - 0.06, segments = 8 }:move(0, (BOARD_Y - 0.06) / 2, 0):color(C.slate),
-    shapes.box { size = { 0.3, 0.12, 0.03 }, round = 0.008 }:move(0, BOARD_Y, 0):color(C.ink),
-    shapes.box { size = { 0.26, 0.02, 0.032 } }:move(0, BOARD_Y - 0.045, 0):color(C.brass),
+    shapes.cylinder { radius = 0.01, height = BOARD_Y - 0.048, segments = 8 }:move(0, (BOARD_Y - 0.048) / 2, 0):color(C.slate),
+    shapes.box { size = { 0.24, 0.096, 0.03 }, round = 0.0064 }:move(0, BOARD_Y, 0):color(C.ink),
+    shapes.box { size = { 0.208, 0.016, 0.032 } }:move(0, BOARD_Y - 0.036, 0):color(C.brass),
   }
 end
 
 local function lamp(name, x, color)
   return { name = name, position = { x, BOARD_Y, -0.017 },
-    children = { shapes.box { size = { 0.07, 0.07, 0.006 }, round = 0.006 }:color(color):node { name = "Glow" } } }
+    children = { shapes.box { size = { 0.056, 0.056, 0.006 }, round = 0.005 }:color(color):node { name = "Glow" } } }
 end
 
 local function score(name, x)
   return { name = name, position = { x, BOARD_Y, -0.017 },
-    components = { { type = "TextMesh", m_Text = "0", m_Font = "Fonts/Display", m_FontSize = 0.06, m_Color = C.paper,
+    components = { { type = "TextMesh", m_Text = "0", m_Font = "Fonts/Display", m_FontSize = 0.048, m_Color = C.paper,
       m_OutlineWidth = 0.1, m_OutlineColor = C.ink } } }
 end
 
 local function surroundings()
   local parts = {}
   for _, side in ipairs { -1, 1 } do
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 0.95, 0, 0.6)
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(side * 0.95, 0, -0.6)
+    -- Clear of the play shots' line of sight, and of the corner behind the user's end where they stand.
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 1.6, 0, 0.6)
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(side * 0.95, 0, -1.0)
   end
   return shapes.merge(parts)
 end
 
 local assets = {}
-local hall = venue.arena { name = "FencingHall", size = { 2.2, 2.8 }, turf = false, open = { south = true }, rows = 6,
-  seed = 23, field = floor { 2.2, 2.8 } + piste() + piste():move(0, 0, -0.45) + tower():move(0, 0, 0.75) + surroundings() }
+local HALL = { 4.4, 2.8 }
+local hall = venue.arena { name = "FencingHall", size = HALL, turf = false, open = { south = true }, rows = 6, seed = 23,
+  field = floor(HALL) + piste() + piste():move(0, 0, -0.45)
+    + tower():rotate(0, sight.SLANT, 0):move(TOWER_X, 0, TOWER_Z) + surroundings() }
 hall.children = hall.children or {}
-local board = { name = "ScoreTower", position = { 0, 0, 0.75 }, children = {
-  lamp("lamp_red", -0.1, RED), lamp("lamp_green", 0.1, GREEN), score("redscore", -0.035), score("greenscore", 0.035) } }
+local board = { name = "ScoreTower", position = { TOWER_X, 0, TOWER_Z }, rotation = { 0, sight.SLANT, 0 }, children = {
+  lamp("lamp_red", -0.08, RED), lamp("lamp_green", 0.08, GREEN), score("redscore", -0.028), score("greenscore", 0.028) } }
 table.insert(hall.children, board)
 assets["Scenes/StadiumQZK_fenein01"] = { type = "Template", root = hall }
 

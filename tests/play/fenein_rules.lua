@@ -159,10 +159,10 @@ for _ = 1, 60 * 30 do
 end
 assert(stepped, "the SP button starts the step attack")
 
--- The play shot frames the pair whole: while it is live and the fencers stand apart on guard, neither is cut at the
--- picture's edges and together they span most of its width; once they close in, the referee has stepped out from
--- between them, so that his figure never stands in front of the touch; the zoom of a parry cuts neither fencer at the
--- picture's edges, and glides back out rather than jumping.
+-- The play shot frames the pair whole and large: while it is live and the fencers stand apart on guard, neither is cut
+-- at the picture's edges, and from the en-garde lines each stands at least 22% of its height; once they close in,
+-- the referee has stepped out from between them, so that his figure never stands in front of the touch; the zoom of
+-- a parry cuts neither fencer at the picture's edges, and glides back out rather than jumping.
 local function play_shot_live()
   local main, near = node "MainCamera", inspect "FeneinCameraPlayNear"
   if not (main and near and near.position) then return false end
@@ -170,6 +170,8 @@ local function play_shot_live()
   return math.abs(a.x - b.x) + math.abs(a.y - b.y) + math.abs(a.z - b.z) < 1e-3
 end
 local framed, judged, parried, looks = 0, 0, 0, 0
+local EN_GARDE_APART, SMALLEST = 0.42, 0.22
+local smallest = math.huge
 -- The zoom distance of the play shot when its parry zoom turns round and when it ends, against the tick before.
 local zoom, zoom_turns, zoom_jump, fencers_x = nil, 0, 0, nil
 local function zoom_glide(me, other)
@@ -217,16 +219,21 @@ local function framing()
   if not (mine and theirs) then return end
   if parry then
     parried = parried + 1
-    for _, box in ipairs { mine, theirs } do
+    -- The parry's flash, which rides on the blades, may fill the picture: the figures must not be cut.
+    for _, box in ipairs { screen_box(me.path .. "/mesh") or mine, screen_box(other.path .. "/mesh") or theirs } do
       assert(box.x - box.w / 2 > 1 and box.x + box.w / 2 < 749 and box.y + box.h / 2 < 1333,
         ("the parry's zoom cuts a fencer at the picture's edge: %.0f to %.0f px across, up to %.0f px"):format(
           box.x - box.w / 2, box.x + box.w / 2, box.y + box.h / 2))
     end
   elseif apart >= 0.35 and me.m_CurrentState == IDLE and other.m_CurrentState == IDLE then
     framed = framed + 1
-    local left, right = mine.x - mine.w / 2, theirs.x + theirs.w / 2
-    assert(left > 1 and right < 749, ("a fencer is cut at the picture's edge: %.0f to %.0f px"):format(left, right))
-    assert(right - left > 0.7 * 750, ("the pair spans only %.0f px of the picture"):format(right - left))
+    for _, box in ipairs { mine, theirs } do
+      local left, right, bottom, top = box.x - box.w / 2, box.x + box.w / 2, box.y - box.h / 2, box.y + box.h / 2
+      assert(left > 1 and right < 749 and bottom > 1 and top < 1333,
+        ("a fencer is cut at the picture's edge: %.0f to %.0f px across, %.0f to %.0f px up"):format(left, right, bottom,
+          top))
+      if apart <= EN_GARDE_APART then smallest = math.min(smallest, box.h / 1334) end
+    end
   elseif apart < 0.26 then
     local referee = inspect "FeneinReferee"
     local seen = referee and screen_box(referee.path)
@@ -240,7 +247,9 @@ local function framing()
 end
 flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = framing }
 print(("framing: %d looks on guard apart, %d close in, %d in a parry"):format(framed, judged, parried))
+print(("on guard from the en-garde lines the smaller fencer stands %.1f%% of the picture's height"):format(100 * smallest))
 print(("the parry's zoom: %d turns and ends, the largest step at them %.4f"):format(zoom_turns, zoom_jump))
+assert(smallest >= SMALLEST, "each fencer stands at least 22% of the picture's height on guard")
 assert(zoom_turns > 0 and zoom_jump < 0.01, "the parry's zoom glides in and back out")
 print(("the referee: %d ticks on the move, %d of them not walking or running"):format(moving, sliding))
 assert(moving > 0 and sliding == 0, "the referee walks or runs while he moves")
@@ -276,7 +285,7 @@ matches.retire()
 -- the tallest of the fencers; and the scoring tower's digits show whole under the HUD's top rows (the scoreboard,
 -- the rank score and the opponent's gauge), not tucked behind them.
 local heads_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" })
-local DIGIT_HALF_HEIGHT = 0.03
+local DIGIT_HALF_HEIGHT = 0.024
 local function tower_digits_clear()
   heads_clear()
   local base, digits, bottom = node "ScoreTower", node "redscore", nil

@@ -1,5 +1,6 @@
 #include "app/sports/fenein/fenein_referee.h"
 
+#include "app/sports/fenein/camera/fenein_camera.h"
 #include "app/sports/fenein/fenein_work.h"
 #include "app/sports/fenein/player/fenein_player.h"
 #include "framework/core/time_manager.h"
@@ -9,7 +10,8 @@ namespace {
 
 /// Behind the piste's far edge, on the floor.
 constexpr Vec3 PLACE{0, 0, 0.2f};
-constexpr float FACING_CAMERAS = 180.0f;
+/// A shot that looks this nearly along the piste sees his line too slantwise to place him by it.
+constexpr float SLANTWISE = 0.1f;
 
 constexpr int WALK_LOOP = StateHash("tav_allcmn_wlk_00_00_loop");
 constexpr int RUN_LOOP = StateHash("tav_allcmn_run_00_00_loop");
@@ -25,7 +27,7 @@ Task FeneinReferee::Create(Callback<Ref<FeneinReferee>> onCreated) {
         Unowned([onCreated](Ref<FeneinReferee> referee) {
             referee->m_CachedTransform = referee->transform();
             referee->m_CachedTransform->SetPosition(PLACE);
-            referee->m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(FACING_CAMERAS), 0)));
+            referee->m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(referee->FacingYaw()), 0)));
             referee->m_Freeze = false;
             referee->WaitLoop();
             onCreated(referee);
@@ -38,7 +40,23 @@ float FeneinReferee::PlaceX() const {
     const float user = work->user()->transform()->position().x;
     const float com = work->com()->transform()->position().x;
     const float closing = (CLOSING_FROM - std::abs(com - user)) / (CLOSING_FROM - CLOSED_AT);
-    return SmoothStep((user + com) / 2, com + ASIDE, closing);
+    // The play shot looks along the piste at a slant: he stands where its line of sight through that point of the
+    // piste crosses his line, and so is seen as though he stood just behind it.
+    const Vec3 sight = SightLine();
+    const float slant = sight.z > SLANTWISE ? PLACE.z * sight.x / sight.z : 0.0f;
+    return SmoothStep((user + com) / 2, com + ASIDE, closing) + slant;
+}
+
+Vec3 FeneinReferee::SightLine() const {
+    const Ref<FeneinWork> work = FeneinWork::instance();
+    const Ref<FeneinCameraOrganizer> organizer = work ? work->cameraOrganizer() : nullptr;
+    const Ref<FeneinCameraPlayNear> shot = organizer ? organizer->playNear() : nullptr;
+    return shot ? shot->sightLine() : VEC3_FORWARD;
+}
+
+float FeneinReferee::FacingYaw() const {
+    const Vec3 sight = SightLine();
+    return glm::degrees(std::atan2(-sight.x, -sight.z));
 }
 
 void FeneinReferee::ResetPositionX() {
@@ -46,7 +64,7 @@ void FeneinReferee::ResetPositionX() {
     Vec3 position = m_CachedTransform->position();
     position.x = PlaceX();
     m_CachedTransform->SetPosition(position);
-    m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(FACING_CAMERAS), 0)));
+    m_CachedTransform->SetRotation(Quat(Vec3(0, glm::radians(FacingYaw()), 0)));
     if (m_Gait != Gait::Stand) WaitLoop();
     m_Gait = Gait::Stand;
 }
@@ -83,8 +101,8 @@ void FeneinReferee::Move(float step, float delta) {
     animator().ChangeSpeed(gait == Gait::Stand ? 1.0f
                            : gait == Gait::Run ? std::clamp(speed / RUN_CLIP_SPEED, 0.7f, 2.0f)
                                                : std::clamp(speed / WALK_CLIP_SPEED, 0.6f, 2.0f));
-    // He faces the way he goes, along the piste, and the cameras when he stands.
-    const float yaw = gait == Gait::Stand ? FACING_CAMERAS : step > 0 ? 90.0f : -90.0f;
+    // He faces the way he goes, along the piste, and the play shot when he stands.
+    const float yaw = gait == Gait::Stand ? FacingYaw() : step > 0 ? 90.0f : -90.0f;
     const Quat facing(Vec3(0, glm::radians(yaw), 0));
     m_CachedTransform->SetRotation(Slerp(m_CachedTransform->rotation(), facing, TURN_RATE));
 }

@@ -4,8 +4,9 @@
 
 namespace App::Sports::Fenein::NonPlayer {
 
-/// The referee behind the piste. While the fencers keep their distance he stands behind their midpoint; as they close
-/// in he steps aside past the computer's back, so that no shot from the fencers' side sees him between them.
+/// The referee behind the piste. While the fencers keep their distance the play shot sees him behind their midpoint;
+/// as they close in he steps aside past the computer's back, so that it never sees him between them. He faces the
+/// play shot when he stands.
 class FeneinReferee : public RefereeGlimbo {
     REFLECT(FeneinReferee, RefereeGlimbo, FIELDS(m_Freeze))
 
@@ -13,7 +14,7 @@ public:
     static constexpr std::string_view modelFilePath = "Prefabs/Characters/chr_glimbo_l";
     static constexpr std::string_view animationFilePath = "Prefabs/Characters/Animators/Npc/npc_gli_animation";
 
-    /// Makes the referee at its place behind the piste, facing the cameras.
+    /// Makes the referee at its place behind the piste, facing the play shot.
     static Task Create(Callback<Ref<FeneinReferee>> onCreated);
 
     /// At once to his place along the piste.
@@ -28,8 +29,9 @@ private:
     /// Between these distances of the fencers he goes from their midpoint to his place aside.
     static constexpr float CLOSING_FROM = 0.38f;
     static constexpr float CLOSED_AT = 0.32f;
-    /// How far past the computer's body he stands when aside.
-    static constexpr float ASIDE = 0.2f;
+    /// How far past the computer's body he stands when aside: far enough that the play shot, which looks along the
+    /// piste, leaves him out of the picture at a touch.
+    static constexpr float ASIDE = 0.45f;
     /// He walks above the first speed and stands again below the second, in units a second.
     static constexpr float WALK_FROM = 0.03f;
     static constexpr float STAND_BELOW = 0.015f;
@@ -48,6 +50,10 @@ private:
     /// Walks or runs, turned the way he goes, while he moves; stands facing the cameras when still.
     void Move(float step, float delta);
     float PlaceX() const;
+    /// The way the play shot looks across the floor; straight ahead, +z, before it is made.
+    Vec3 SightLine() const;
+    /// Facing the play shot, in degrees about the up axis.
+    float FacingYaw() const;
 
     Ref<Transform> m_CachedTransform;
     bool m_Freeze = false;

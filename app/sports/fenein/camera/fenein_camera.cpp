@@ -128,6 +128,13 @@ void FeneinCameraPlayNear::StartZoom(float zoomDuration) {
     m_ZoomingOut = false;
 }
 
+Vec3 FeneinCameraPlayNear::sightLine() const {
+    Vec3 ahead = m_BaseTargetRotation * Euler(m_BasePositionAngle) * VEC3_FORWARD;
+    ahead.y = 0;
+    const float length = glm::length(ahead);
+    return length > 0 ? ahead / length : VEC3_FORWARD;
+}
+
 void FeneinCameraPlayNear::ReflectEnd() {
     m_StartZoom = false;
     m_ZoomingOut = false;
@@ -135,7 +142,10 @@ void FeneinCameraPlayNear::ReflectEnd() {
     const auto [e, span] = Spread(record);
     m_TargetRotationRatio = e / span;
     m_BaseTargetPosition = {(UserX() + ComX()) / 2, 0, 0};
+    m_BaseTargetRotation =
+        glm::slerp(record.targetNearRotation, record.targetFarRotation, m_TargetRotationRatio) * m_OffsetRotation;
     m_BaseBackDistance = record.nearBackDistance + (record.farBackDistance - record.nearBackDistance) / span * e;
+    ApplyLens(record);
 }
 
 void FeneinCameraPlayNear::PreSetupParameter() {
@@ -179,7 +189,7 @@ Task FeneinCameraOrganizer::OnInitialize() {
     CreateNamedCamera<FeneinCameraUserIntro2>(Type::UserIntro2, "FeneinCameraUserIntro2");
     CreateNamedCamera<FeneinCameraComIntro1>(Type::ComIntro1, "FeneinCameraComIntro1");
     CreateNamedCamera<FeneinCameraComIntro2>(Type::ComIntro2, "FeneinCameraComIntro2");
-    CreateNamedCamera<FeneinCameraPlayNear>(Type::PlayNear, "FeneinCameraPlayNear");
+    m_PlayNear = CreateNamedCamera<FeneinCameraPlayNear>(Type::PlayNear, "FeneinCameraPlayNear");
     CreateNamedCamera<FeneinCameraPlayFar>(Type::PlayFar, "FeneinCameraPlayFar");
     CreateNamedCamera<FeneinCameraDokiDokiCut1>(Type::DokiDokiCut1, "FeneinCameraDokiDokiCut1");
     CreateNamedCamera<FeneinCameraDokiDokiCut2>(Type::DokiDokiCut2, "FeneinCameraDokiDokiCut2");

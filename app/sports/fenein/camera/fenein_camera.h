@@ -49,6 +49,8 @@ public:
     }
     /// Snaps the smoothed values to where they are heading, and ends a zoom.
     void ReflectEnd();
+    /// The way the shot looks across the floor: a unit vector with no height.
+    Vec3 sightLine() const;
 
     /// How long the parry's zoom takes to glide back out, in seconds of scaled time.
     static constexpr float ZOOM_OUT_DURATION = 0.6f;
@@ -110,8 +112,14 @@ FENEIN_FIXED_CAMERA(FeneinCameraResult2, CameraFollowObject)
 class FeneinCameraOrganizer : public CameraOrganizer<FeneinCameraType> {
     REFLECT(FeneinCameraOrganizer, CameraOrganizerBase)
 
+public:
+    /// The near play shot; nothing until the shots are made.
+    Ref<FeneinCameraPlayNear> playNear() const { return m_PlayNear; }
+
 private:
     Task OnInitialize() override;
+
+    Ref<FeneinCameraPlayNear> m_PlayNear;
 };
 
 }  // namespace App::Sports::Fenein
