@@ -31,7 +31,7 @@ assets["Materials/AqudvnPool"] = materials.water{ color = "#3FB7E3", ripple = 0.
 assets["Materials/AqudvnPoolLow"] = materials.toon{ color = "#3FB7E3", outline = 0 }
 -- The town across the harbour, hazed as if further off: its sunlit side faces away, and the shaded walls are of the
 -- diver's own warm middle values, which hid him where he flies low in front of them.
-assets["Materials/AqudvnTown"] = materials.toon{ outline = 0.012, _Haze = 0.3 }
+assets["Materials/AqudvnTown"] = materials.toon{ outline = 0.012, _Haze = 0.4 }
 
 local function box(size, at, color)
   return shapes.box{ size = size }:move(at[1], at[2], at[3]):color(color)
