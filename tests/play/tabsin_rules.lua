@@ -78,10 +78,13 @@ local function near_limit()
 end
 -- The grade of each shot (GOOD, GREAT, PERFECT!) stands over the legs of the player who struck, between the pad's
 -- buttons: not over the rival at the net, nor over the player's head in the close shot of a point.
--- Nor does the HUD at the top (the score, the trophy's chip) lie over the rival's head and hat at the far end.
+-- Nor does the HUD at the top (the score, the trophy's chip, the plates round them to their corners) lie over the
+-- rival's head and hat at the far end, in the serve's view as in play: the rival is the tallest, on stilts.
 local graded, viewed = 0, 0
 local heads_clear = event_checks.watch_heads_clear("TabsinPlayer", "/Evaluation/")
 local top_clear = event_checks.watch_heads_clear("TabsinPlayer", "UILayoutTabsin/Top/")
+local plates_clear = event_checks.watch_panels_clear("TabsinPlayer",
+  { "UILayoutTabsin/Top/Scoreboard", "UILayoutTabsin/Top/RankScore", "UILayoutTabsin/Top/RivalRankScore" })
 -- And in the serve's side view and the view of play alike, both heads, hats and all, stand inside the screen's sides
 -- and clear of the pause button, with a little room.
 local tucked, ROOM = 0, 20
@@ -111,9 +114,11 @@ local function heads_in_view()
     end
   end
 end
-flows.play_match { sport = "Tabsin", com_level = 40, skill = "expert", watch = function()
+local TALLEST = 4
+flows.play_match { sport = "Tabsin", com_level = 40, opponent = TALLEST, skill = "expert", watch = function()
   heads_clear()
   top_clear()
+  plates_clear()
   heads_in_view()
   local user, limit = player(0), near_limit()
   if in_play_view() and user and limit then

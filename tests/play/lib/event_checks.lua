@@ -155,22 +155,48 @@ end
 --- are drawn round the head and its hat, and a label's round the glyphs' full height.
 local TOUCHING = 4
 
+--- The heads of the figures of class `figure`, as `{box, path}`.
+local function heads_of(figure)
+  local heads = {}
+  for _, each in ipairs(inspect_all(figure) or {}) do
+    for _, box in ipairs(event_checks.head_boxes(each.path)) do heads[#heads + 1] = { box = box, path = each.path } end
+  end
+  return heads
+end
+
+--- Whether the screen box `{x, y, w, h}` (x and y its centre) reaches more than `TOUCHING` into the head's box.
+local function covers(entry, box)
+  local half_w, half_h = entry.w / 2 - TOUCHING, entry.h / 2 - TOUCHING
+  return entry.x - half_w < box.right and box.left < entry.x + half_w and entry.y - half_h < box.top
+    and box.bottom < entry.y + half_h
+end
+
 --- The labels with text under `root` that lie over a head of the figures of class `figure`, as `{label, figure}`
 --- pairs; labels under a node named in `except` (such as the announcements, which play over the action on purpose)
 --- do not count.
 function event_checks.labels_over_heads(figure, root, except)
-  local heads, found = {}, {}
-  for _, each in ipairs(inspect_all(figure) or {}) do
-    for _, box in ipairs(event_checks.head_boxes(each.path)) do heads[#heads + 1] = { box = box, path = each.path } end
-  end
+  local heads, found = heads_of(figure), {}
   for _, entry in ipairs(ui()) do
     local counts = entry.text ~= "" and entry.path:find(root, 1, true)
     for _, name in ipairs(except or {}) do counts = counts and not entry.path:find("/" .. name .. "/", 1, true) end
     for _, head in ipairs(counts and heads or {}) do
-      local box, half_w, half_h = head.box, entry.w / 2 - TOUCHING, entry.h / 2 - TOUCHING
-      if entry.x - half_w < box.right and box.left < entry.x + half_w and entry.y - half_h < box.top
-          and box.bottom < entry.y + half_h then
-        found[#found + 1] = { label = entry, figure = head.path }
+      if covers(entry, head.box) then found[#found + 1] = { label = entry, figure = head.path } end
+    end
+  end
+  return found
+end
+
+--- The HUD's panels at the node paths `panels` (a scoreboard's plate, say, whose corners reach past its texts) that
+--- are shown and lie over a head of the figures of class `figure`, as `{label, figure}` pairs, the label standing for
+--- the panel's box and named by its path.
+function event_checks.panels_over_heads(figure, panels)
+  local heads, found = heads_of(figure), {}
+  for _, path in ipairs(panels) do
+    local panel = node(path)
+    if panel and panel.active and panel.w then
+      local box = { text = path:match "[^/]*$", path = panel.path, x = panel.x, y = panel.y, w = panel.w, h = panel.h }
+      for _, head in ipairs(heads) do
+        if covers(box, head.box) then found[#found + 1] = { label = box, figure = head.path } end
       end
     end
   end
@@ -202,16 +228,16 @@ function event_checks.watch_banner_clear(banner, under)
   end, function() return shown end
 end
 
---- A `watch` for a match that fails when a text of the HUD under `root` covers a player's head in the shot of the
---- moment, looked at every third tick; `except` as for `labels_over_heads`. A text must lie there at two looks in a
---- row: the HUD that shows as a dissolve to the next shot begins lies over the last frame of the one before.
-function event_checks.watch_heads_clear(figure, root, except)
+--- A `watch` that fails when one of the overlaps that `find()` returns (as `labels_over_heads` gives them) is found
+--- at two looks in a row, looked at every third tick: the HUD that shows as a dissolve to the next shot begins lies
+--- over the last frame of the one before.
+local function watch_overlaps(find)
   local ticks, before = 0, {}
   return function()
     ticks = ticks + 1
     if ticks % 3 ~= 0 then return end
     local now = {}
-    for _, over in ipairs(event_checks.labels_over_heads(figure, root, except)) do
+    for _, over in ipairs(find()) do
       local label, key = over.label, over.label.path .. " " .. over.figure
       now[key] = true
       if before[key] then
@@ -221,6 +247,17 @@ function event_checks.watch_heads_clear(figure, root, except)
     end
     before = now
   end
+end
+
+--- A `watch` for a match that fails when a text of the HUD under `root` covers a player's head in the shot of the
+--- moment; `except` as for `labels_over_heads`.
+function event_checks.watch_heads_clear(figure, root, except)
+  return watch_overlaps(function() return event_checks.labels_over_heads(figure, root, except) end)
+end
+
+--- The same for the boxes of the HUD's panels at the node paths `panels`, as `panels_over_heads` finds them.
+function event_checks.watch_panels_clear(figure, panels)
+  return watch_overlaps(function() return event_checks.panels_over_heads(figure, panels) end)
 end
 
 --- Boots `boot` (as `matches.boot` takes it) and fails unless no HUD text under the layout's `Top` shows through the
