@@ -43,11 +43,10 @@ local layout = hud.layout({ "UILayoutBadsin", items = { "Start", "Finish", "Serv
     controller = {
       m_CanvasGroupScoreboard = "Top/ScoreboardGroup", m_CanvasGroupBoostDashGauge = "BoostGaugeGroup",
       m_Scoreboard = "Top/ScoreboardGroup/Scoreboard", m_RankScore = { "Top/RankScore", "Top/RivalRankScore" },
-      m_SpGauge = "SpGauge", m_SpButton = "Sp", m_AnnounceScore = "Announces/PointBoard", m_Evaluation = "Evaluation",
+      m_SpGauge = "SpGauge", m_SpButton = "Sp", m_AnnounceScore = "Announces/PointBoard", m_Evaluation = "GradeGroup/Evaluation",
       m_BoostDashButton = "BoostDash", m_BoostDashGauge = "BoostGaugeGroup/BoostGauge", m_SlowEffect = "SlowEffect",
     },
     slow_frame(),
-    ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 200 }, active = false },
     hud.gauge { "SpGauge", color = "saffron", mark = "star", anchor = "bottom_left", at = { 40, 230 }, size = { 220, 28 },
       active = false },
     hud.special_button { "Sp", class = "UISportsBadsinSpButton", icon = "star", anchor = "bottom_left", at = { 36, 48 },
@@ -57,6 +56,11 @@ local layout = hud.layout({ "UILayoutBadsin", items = { "Start", "Finish", "Serv
     ui.node { "BoostGaugeGroup", size = { 0, 0 },
       components = { { type = "CanvasGroup", m_Alpha = 1, m_BlocksRaycasts = false } },
       hud.gauge { "BoostGauge", color = "sky", size = { 120, 20 }, active = false } },
+    -- A shot's grade pops under the user's feet, where the play puts it: over the buttons when the user stands deep,
+    -- and so it takes no touch.
+    ui.node { "GradeGroup", size = { 0, 0 },
+      components = { { type = "CanvasGroup", m_Alpha = 1, m_BlocksRaycasts = false } },
+      ui.nested { "Evaluation", template = "UICommonEvaluation", scale = 0.6, active = false } },
   }, {
     ui.node { "ScoreboardGroup", anchor = "top", at = { 0, -70 }, size = { 340, 84 }, alpha = 1,
       hud.scoreboard { "Scoreboard" } },

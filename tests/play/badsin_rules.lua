@@ -2,8 +2,9 @@
 -- serve's view and a rally's; a touch skips the rival's entrance; a click within one tick serves, and a second quick
 -- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
 -- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
--- from the SP button plays it; the chain's panel stays clear of the boss's crown; the winner cheers under the YOU WIN
--- banner, not behind it; then each kind of boss, a letter and restarts from the pause menu.
+-- from the SP button plays it; a shot's grade covers neither player's head nor the shuttle; the chain's panel stays
+-- clear of the boss's crown; the winner cheers under the YOU WIN banner, not behind it; then each kind of boss, a
+-- letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
 local part = require "parts"
@@ -161,6 +162,33 @@ part("specials_1", function()
 end)
 part("specials_2", function()
   check_specials { 3, 4 }
+end)
+
+-- The grade of each of the user's shots (PERFECT!, GREAT, GOOD, MISS) pops under the user's feet and follows them:
+-- it never covers the rival, the shuttle or the user's head, looked at on every tick of expert matches on ten seeds.
+part("grades", function()
+  local shown, pops = 0, 0
+  for _, seed in ipairs { 3, 41, 97, 152, 260, 311, 404, 517, 623, 788 } do
+    reseed(seed)
+    flows.play_match { sport = "Badsin", com_level = 60, skill = "expert", watch = function()
+      local grade
+      for _, entry in ipairs(ui()) do
+        if entry.text ~= "" and entry.path:find("/GradeGroup/Evaluation/", 1, true) then grade = entry end
+      end
+      if not grade then shown = 0 return end
+      shown = shown + 1
+      if shown == 1 then pops = pops + 1 end
+      local over = event_checks.labels_over_heads("BadsinPlayer", "/GradeGroup/Evaluation/")[1]
+      if over then error(("%q lies over the head of %s, seed %d"):format(grade.text, over.figure, seed), 0) end
+      local flying = screen_box(shuttle().path .. "/Model")
+      if flying and math.abs(flying.x - grade.x) * 2 < flying.w + grade.w
+          and math.abs(flying.y - grade.y) * 2 < flying.h + grade.h then
+        error(("%q lies over the shuttle at x %.0f, y %.0f, seed %d"):format(grade.text, flying.x, flying.y, seed), 0)
+      end
+    end }
+  end
+  print(pops .. " grades")
+  assert(pops >= 25, "only " .. pops .. " grades popped")
 end)
 
 -- The winner's close shot frames the cheer below the YOU WIN banner, the jump included, with the face in sight.

@@ -24,6 +24,8 @@
 #include "framework/effect/effect_component.h"
 #include "framework/effect/trail.h"
 #include "framework/input/input_organizer.h"
+#include "framework/ui_system/ui_layer.h"
+#include "framework/ui_system/ui_organizer.h"
 
 namespace App::Sports::Badsin {
 
@@ -43,6 +45,23 @@ const AssetAddress SHADOW_PATH = AssetAddress::Of<Template>("Prefabs/Characters/
 const AssetAddress TRAIL_PATH = AssetAddress::Of<Template>("Prefabs/Effects/Trails");
 constexpr float ANNOUNCE_HOLD = 1.5f;
 constexpr std::string_view CROWD_CONTROL = "crowd_x";
+/// Half the box of a shot's grade at the height of its pop, in the HUD's units, and how far its middle stands under
+/// the user's feet.
+constexpr Vec2 GRADE_HALF_SIZE{160, 45};
+constexpr float GRADE_UNDER_FEET = 75;
+
+/// Holds a shot's grade under the user's feet, inside the screen, as the user runs on. There it covers neither the
+/// rival on the far half, nor the shuttle, which leaves from the racket over the user's head, nor that head.
+void PlaceGrade(BadsinWork& work) {
+    const Ref<UI::Common::UICommonEvaluationController> grade = work.uiOrganizer().evaluation();
+    const Ref<BadsinPlayer> user = work.player.empty() ? nullptr : work.player[0];
+    const Ref<RectTransform> screen = Fwk::UILayerOrganizer::instance().GetLayerCanvasRecttransform(0);
+    if (!grade || !user || !screen) return;
+    const Vec2 feet = Fwk::UIOrganizer::instance().GetWorldToScreenSpaceCameraPos(0, user->transform()->position());
+    const Rect box = screen->rect();
+    const Vec2 low = box.min() + GRADE_HALF_SIZE, high = box.max() - GRADE_HALF_SIZE;
+    grade->SetPos(Vec3(glm::clamp(Vec2(feet.x, feet.y - GRADE_UNDER_FEET), low, high), 0));
+}
 
 }  // namespace
 
@@ -318,6 +337,7 @@ void BadsinPlayPhase::OnPhaseUpdate() {
     if (const auto layout = m_Work->uiOrganizer().layout(); layout && m_Work->shuttle)
         layout->SetAlphaUiIfOverlapTarget(m_Work->shuttle->transform()->position());
     UpdateBoostDashEffect();
+    if (const auto grade = m_Work->uiOrganizer().evaluation(); grade && grade->isActive()) PlaceGrade(*m_Work);
     m_BlurTimer.Update();
     if (m_BlurTimer.IsTimeOut() && m_StatusBit.Test(Bit::Blur)) {
         if (PostEffectOrganizer::isExistInstance()) PostEffectOrganizer::instance().StopBlur();
@@ -450,6 +470,7 @@ void BadsinPlayPhase::OnRecieveMessage(MessageData& data) {
         case BadsinMessageId::EvaluationStart:
             if (const auto* grade = data.As<EvaluationStartData>()) {
                 if (const auto evaluation = m_Work->uiOrganizer().evaluation()) {
+                    PlaceGrade(*m_Work);
                     evaluation->SetActive(true);
                     evaluation->Play(grade->evaluation, {}, true);
                 }
