@@ -227,12 +227,6 @@ local variants = {
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,
 }
-part("extra", function()
-  event_checks.play_extra(variants)
-end)
-part.each("boss", "rival", "guardian", function(name)
-  event_checks.play_boss_part(variants, name)
-end)
-part("letter", function()
-  event_checks.play_letter_and_restarts(variants)
+part.each("extra", "boss", "rival", "guardian", "letter", function(name)
+  event_checks.play_variant_part(variants, name)
 end)

@@ -93,10 +93,6 @@ part("extra", function()
   no_faults()
 end)
 
-part.each("boss", "rival", "guardian", function(name)
-  event_checks.play_boss_part(variants, name)
-end)
-
-part("letter", function()
-  event_checks.play_letter_and_restarts(variants)
+part.each("boss", "rival", "guardian", "letter", function(name)
+  event_checks.play_variant_part(variants, name)
 end)

@@ -82,11 +82,6 @@ function event_checks.play_bosses(options, kinds)
   end
 end
 
---- The boss of one kind, as a playtest part of the kind's name in lower case ("boss", "rival" or "guardian").
-function event_checks.play_boss_part(options, name)
-  event_checks.play_bosses(options, { name:sub(1, 1):upper() .. name:sub(2) })
-end
-
 --- A challenge letter, and three restarts of one match, which must leave as many objects as the first start.
 function event_checks.play_letter_and_restarts(options)
   local result = play_variant(options, { letter = "shipped", skill = "expert" })
@@ -101,6 +96,18 @@ function event_checks.play_letter_and_restarts(options)
     objects = objects or stats().objects
     assert(stats().objects == objects, ("restart %d has %d objects, not %d"):format(restart, stats().objects, objects))
     matches.restart()
+  end
+end
+
+--- One of the variants as a playtest part of its name: "extra", "letter" (with the restarts), or a kind of boss in
+--- lower case ("boss", "rival", "guardian").
+function event_checks.play_variant_part(options, name)
+  if name == "extra" then
+    event_checks.play_extra(options)
+  elseif name == "letter" then
+    event_checks.play_letter_and_restarts(options)
+  else
+    event_checks.play_bosses(options, { name:sub(1, 1):upper() .. name:sub(2) })
   end
 end
 
