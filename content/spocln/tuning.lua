@@ -2,12 +2,12 @@
 local abilities = require "spocln._abilities"
 local geometry = require "spocln._geometry"
 
---- The race views look a little to the right of the lane, past the edge of the stack, at the sea and the sky.
-local SEAWARD = 0.17
+--- The race views stand off to the left of the lane and look across the wall at a slant, so that the climber and the
+--- holds keep their size while past the wall's seaward edge the sea and the sky show (degrees round the climber).
+local SLANT = 36
 local function race_camera(back, fov, blend)
-  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = SEAWARD, y = 0.2, z = 0 },
-    PositionOffset = { x = SEAWARD, y = 0.05, z = 0 },
-    PositionAngle = { x = 0, y = 0, z = 0 }, ZoomDistance = 0.1, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 2, Fovy = fov,
+  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = 0, y = 0.2, z = 0 }, PositionOffset = { x = 0, y = 0.05, z = 0 },
+    PositionAngle = { x = 0, y = SLANT, z = 0 }, ZoomDistance = 0.1, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 2, Fovy = fov,
     NearClip = 0.09, FarClip = 1000, InterpolateTime = blend }
 end
 
@@ -53,12 +53,12 @@ return {
     cameraAll = {
       RaceCameraStopDistance025 = 22, RaceCameraStopDistance050 = 47, RaceCameraStopDistance075 = 72,
       RaceCameraStopDistance100 = 97,
-      warmup = { FrontDistance = 0.05, BackDistance = 0.9, AtOffset = { x = -0.11, y = 0.12, z = 0 }, PositionOffset = { x = -0.11, y = 0.04, z = 0 },
-        PositionAngle = { x = 0, y = -12, z = 0 }, Fovy = 45, NearClip = 0.09, FarClip = 1000 },
-      race0 = race_camera(2.0, 54, 0.8),
-      race1 = race_camera(2.1, 54, 0.6),
-      race2 = race_camera(2.2, 56, 0.6),
-      raceSp = race_camera(2.5, 58, 0.4),
+      warmup = { FrontDistance = 0.05, BackDistance = 1.0, AtOffset = { x = 0.15, y = 0.12, z = 0 }, PositionOffset = { x = 0, y = 0.04, z = 0 },
+        PositionAngle = { x = 0, y = 48, z = 0 }, Fovy = 48, NearClip = 0.09, FarClip = 1000 },
+      race0 = race_camera(1.45, 50, 0.8),
+      race1 = race_camera(1.55, 50, 0.6),
+      race2 = race_camera(1.65, 52, 0.6),
+      raceSp = race_camera(1.85, 56, 0.4),
       goal = { FrontDistance = 0.05, BackDistance = 1.1, AtOffset = { x = 0, y = 0.24, z = 0 }, PositionOffset = { x = 0, y = 0, z = 0 },
         PositionAngle = { x = 8, y = 24, z = 0 }, Fovy = 46, NearClip = 0.09, FarClip = 1000, InterpolateTime = 0.9 },
     },

@@ -2,8 +2,9 @@
 -- and the tallest wall, climbed by the expert and by the average climber, who falls and starts again. Neither the
 -- rank, the clock and the pause button at the top nor the card of hearts and the special gauge at the foot stand over
 -- a height mark's lettering or the goal banner where the wall shows them (the board behind the top hides the wall).
--- The warm-up's close-up shows a mark's lettering whole or not at all, the guide of the first circle hold stands
--- clear of the card, no rival's icon hides a mark or another rival's, and "FINISH!" lies over neither the goal banner
+-- The warm-up's close-up shows a mark's lettering whole or not at all, and the sea past the wall's seaward edge; the
+-- race views draw the climber at least as tall as RACE_CLIMBER_HEIGHT and show the sea beside the wall too. The guide
+-- of the first circle hold stands clear of the card, no rival's icon hides a mark or another rival's, and "FINISH!" lies over neither the goal banner
 -- nor the climber.
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
@@ -21,6 +22,11 @@ local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0
 local CARD = "Foot/Status"
 --- The top of the screen: the board, and what stands on it.
 local BOARD, ON_BOARD = "Top/Board", { "Top/Rank", "Top/Timer", "UISportsButtonPause/Pause" }
+--- The climber's least height on screen in the race views, the middle of its heights over a climb; and the least
+--- width of the strip beside the wall's seaward edge that the warm-up and the race views show.
+local RACE_CLIMBER_HEIGHT, SEA_STRIP = 135, 30
+--- The wall's seaward edge, across from the lane's middle.
+local SEAWARD_EDGE = -0.45
 --- The rivals' icons rise in a column left of the lane's middle; half their width.
 local ICON_Z, ICON_HALF = LANE_Z + 0.205, 0.05
 
@@ -114,6 +120,25 @@ local function cut_mark()
     local shown = clip(mark, { 0, 0, WIDTH, HEIGHT })
     if shown and (shown[1] > mark[1] or shown[2] > mark[2] or shown[3] < mark[3] or shown[4] < mark[4]) then return metres end
   end
+end
+
+--- Whether a race view is the camera now, and the goal camera not yet coming in.
+local function racing()
+  local goal = node "SpoclnCameraGoal"
+  if goal and goal.active then return false end
+  for _, name in ipairs { "Race0", "Race1", "Race2", "RaceSp" } do
+    local camera = node("SpoclnCamera" .. name)
+    if camera and camera.active then return true end
+  end
+  return false
+end
+
+--- How wide a strip the screen shows past the wall's seaward edge at the climber's height, in pixels.
+local function sea_strip()
+  local climber = inspect "SpoclnPlayer"
+  local y = climber and (climber.position.y or climber.position[2])
+  local x = y and screen(FACE_X, y, LANE_Z + SEAWARD_EDGE)
+  return x and WIDTH - x or 0
 end
 
 --- Whether the warm-up's close-up is the view: its camera is on, and no other has been switched to yet.
@@ -220,8 +245,8 @@ local function climb(stage, skill)
   matches.boot { stage = stage }
   matches.wait_for_play()
   probe = instantiate { name = "HudProbe" }
-  local ticks, checked, seen_banner, seen_gauge, seen_guide, seen_mark_warming = 0, 0, false, false, false, false
-  local goal_view
+  local ticks, checked, seen_banner, seen_gauge, seen_guide = 0, 0, false, false, false
+  local goal_view, heights, sea_warming, sea_racing = nil, {}, math.huge, math.huge
   local function watch()
     ticks = ticks + 1
     if ticks % 3 ~= 0 then return end
@@ -229,7 +254,13 @@ local function climb(stage, skill)
     seen_gauge = seen_gauge or node(CARD .. "/SpGauge").active
     seen_guide = seen_guide or next(guides.shown()) ~= nil
     seen_banner = seen_banner or clip(banner(), open_wall()) ~= nil
-    seen_mark_warming = seen_mark_warming or (warming_up() and next(marks()) ~= nil)
+    if warming_up() then sea_warming = math.min(sea_warming, sea_strip()) end
+    if racing() then
+      sea_racing = math.min(sea_racing, sea_strip())
+      local climber = inspect "SpoclnPlayer"
+      local body = climber and screen_box(climber.path)
+      if body then heights[#heights + 1] = body.h end
+    end
     if (node "SpoclnCameraGoal" or {}).active then goal_view = banner(true) end
   end
   matches.run_bot(skill, watch)
@@ -241,7 +272,13 @@ local function climb(stage, skill)
   assert(checked > 100, ("%s: the card was seen on %d ticks of %d"):format(where, checked, ticks // 3))
   assert(seen_gauge, where .. ": the special gauge never showed on the card")
   assert(seen_banner or skill ~= "expert", where .. ": the goal banner never came into view")
-  assert(seen_mark_warming, where .. ": the warm-up's close-up showed no height mark")
+  assert(sea_warming >= SEA_STRIP and sea_warming < math.huge,
+    ("%s: the warm-up's close-up shows %.0f pixels past the wall's seaward edge"):format(where, sea_warming))
+  assert(sea_racing >= SEA_STRIP, ("%s: a race view shows %.0f pixels past the wall's seaward edge"):format(where, sea_racing))
+  table.sort(heights)
+  local middle = heights[(#heights + 1) // 2] or 0
+  assert(middle >= RACE_CLIMBER_HEIGHT,
+    ("%s: the race views draw the climber %.0f pixels tall, less than %d"):format(where, middle, RACE_CLIMBER_HEIGHT))
   -- The banner runs wider than the screen; the goal camera shows all of its height below the board.
   assert(not goal_view or (goal_view[2] >= 0 and goal_view[4] <= open_wall()[4]),
     where .. ": the goal camera ends with the banner cut, at " .. (goal_view and describe(goal_view) or ""))
