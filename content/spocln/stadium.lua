@@ -232,16 +232,39 @@ local function surroundings()
   return shapes.merge(parts)
 end
 
---- A lesser stack out at sea, `height` tall, of a few drums of rock with grass on top.
+--- A lesser stack out at sea, `height` tall: bands of rock that narrow and lean as they rise, each a ragged outline
+--- a little wider than the one above so that ledges step up its sides, on a skirt of fallen boulders, with grass on top.
 local function far_stack(height, radius, seed)
   local roll, parts, y = town.dice(seed), {}, geometry.SEA
-  while y < height do
-    local thick = math.min(roll(0.5, 1.1), height - y)
-    parts[#parts + 1] = shapes.cylinder{ radius = radius * roll(0.9, 1.08), top = radius * roll(0.88, 1), height = thick, segments = 7 }
-        :move(roll(-0.05, 0.05), y + thick / 2, roll(-0.05, 0.05)):color(STRATA[#parts % #STRATA + 1])
+  local lean_x, lean_z = roll(-0.12, 0.12) * radius, roll(-0.12, 0.12) * radius
+  local function outline(r, cx, cz)
+    local points = {}
+    for i = 0, 8 do
+      local angle = i / 9 * 2 * math.pi + roll(-0.15, 0.15)
+      local reach = r * roll(0.72, 1.12)
+      points[#points + 1] = { cx + math.cos(angle) * reach, cz + math.sin(angle) * reach }
+    end
+    points.depth = 1
+    return points
+  end
+  local cx, cz, r = 0, 0, radius
+  while y < height - 0.05 do
+    local thick = math.min(roll(0.4, 0.9), height - y)
+    local rise = (y + thick - geometry.SEA) / (height - geometry.SEA)
+    parts[#parts + 1] = shapes.extrude(outline(r, cx, cz)):rotate(90, 0, 0):scale(1, thick, 1):move(0, y + thick / 2, 0)
+        :color(STRATA[#parts % #STRATA + 1])
+    -- The next band stands back from this one's edge, leaving a ledge, and the stack narrows towards its top.
+    cx, cz = cx + lean_x * roll(0.3, 1.2), cz + lean_z * roll(0.3, 1.2)
+    r = radius * (1 - 0.55 * rise) * roll(0.82, 0.98)
     y = y + thick
   end
-  parts[#parts + 1] = shapes.cylinder{ radius = radius * 0.95, height = 0.1, segments = 7 }:move(0, height + 0.05, 0):color(C.turf)
+  parts[#parts + 1] = shapes.extrude(outline(r * 0.95, cx, cz)):rotate(90, 0, 0):scale(1, 0.08, 1):move(0, height + 0.04, 0)
+      :color(C.turf)
+  for _ = 1, 3 do
+    local angle = roll(0, 2 * math.pi)
+    parts[#parts + 1] = shapes.sphere{ radius = radius * roll(0.18, 0.3), segments = 6, rings = 3 }:scale(1.3, 0.8, 1)
+        :move(math.cos(angle) * radius * 1.05, geometry.SEA + 0.05, math.sin(angle) * radius * 1.05):color("#8C6A4F")
+  end
   return shapes.merge(parts)
 end
 
@@ -258,13 +281,15 @@ end
 --- lighthouse on a far rock; the harbour town on the shore behind the watchers and along the two sides.
 local function harbour()
   local near = {
-    -- Most of it lies where the race views look past the stack's edge, 8 to 15 degrees right of the lane.
-    far_stack(3.2, 0.9, 3):move(18, 0, -2.2), far_stack(1.4, 0.5, 4):move(15, 0, 0.4),
-    far_stack(4.5, 1.3, 5):move(24, 0, 9), far_stack(2.2, 0.8, 6):move(19, 0, -11),
-    boat(C.saffron):rotate(0, -20, 0):move(10, geometry.SEA, -0.1), boat(C.teal):rotate(0, 160, 0):move(14, geometry.SEA, -1.8),
-    boat(C.coral):rotate(0, 70, 0):move(26, geometry.SEA, -3.5), boat(C.paper):rotate(0, 120, 0):move(40, geometry.SEA, -6),
-    shapes.cylinder{ radius = 2.4, top = 1.6, height = 1.2, segments = 9 }:move(36, geometry.SEA + 0.6, -7):color("#D39459"),
-    town.lighthouse{ height = 3.2 }:move(36, geometry.SEA + 1.2, -7),
+    -- Most of it lies where the race views look past the wall's seaward edge, some 50 degrees right of the lane.
+    far_stack(1.4, 0.5, 4):move(17, 0, -14), far_stack(3.2, 0.9, 3):move(22, 0, -20),
+    far_stack(4.5, 1.3, 5):move(33, 0, -29), far_stack(2.2, 0.8, 6):move(19, 0, -11),
+    -- and one further round, beyond the flag of the warm-up's close-up.
+    far_stack(2.8, 1, 7):move(14, 0, -21.5),
+    boat(C.saffron):rotate(0, -20, 0):move(10.8, geometry.SEA, -6.2), boat(C.teal):rotate(0, 160, 0):move(13.5, geometry.SEA, -9.6),
+    boat(C.coral):rotate(0, 70, 0):move(20, geometry.SEA, -15.5), boat(C.paper):rotate(0, 120, 0):move(10, geometry.SEA, -0.1),
+    shapes.cylinder{ radius = 2.4, top = 1.6, height = 1.2, segments = 9 }:move(27, geometry.SEA + 0.6, -25):color("#D39459"),
+    town.lighthouse{ height = 3.2 }:move(27, geometry.SEA + 1.2, -25),
   }
   local shore = {
     town.street{ length = 14, seed = 11 }:rotate(0, -90, 0):move(-5.5, 0, geometry.LANE_Z),
