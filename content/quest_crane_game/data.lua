@@ -82,7 +82,7 @@ local ROW2 = {
   { "GlimboFake", -0.06, 0.04 },
 }
 -- On the harder levels the fakes ride the turntable and each genuine prize stands beside its fake, so that only a
--- close aim takes the right one; and a play less must do.
+-- close aim takes the right one; and three of six plays must take the genuine ones.
 local ROW2_TABLE = {
   { "SquonkFake", -0.09, -0.05, on = STAND.TurnTable }, { "GlimboFake", -0.01, -0.14, on = STAND.TurnTable },
   { "Squonk", 0.06, 0.1 }, { "SquonkFake", -0.035, 0.1 },
@@ -93,7 +93,7 @@ local ROW2_TABLE = {
 assets[V .. "02"] = variation("SquonkAndGlimbo", T.INFORMATION[2],
   { 7, 2, prizes = ROW2 },
   { 6, 2, prizes = ROW2_TABLE, props = { { "TurnTable", -0.08, -0.1 } } },
-  { 4, 3, prizes = ROW2_TABLE, props = { { "TurnTable", -0.08, -0.1 } } })
+  { 6, 3, prizes = ROW2_TABLE, props = { { "TurnTable", -0.08, -0.1 } } })
 
 -- For a debug boot: one of each, and plenty of plays.
 assets[V .. "00"] = variation("Lisse", T.INFORMATION[1],
