@@ -71,6 +71,9 @@ void HomeSequence::StateClearStageAndQuestMoveEnter() {
 Task HomeSequence::WalkToReleasedStage() {
     co_await Seconds(tuning().StageAndQuestClearTimer_BeforeMovePlayer);
     const int from = Save::GetNowStageAndQuestId();
+    // The cleared stage's card stays behind with its stop; it would pass under the map's buttons as the view follows
+    // the walk. The next stage's card shows when the clear has ended.
+    m_Layout->HideSelectWindows();
     const Vec3 way = GetWay(from, ReleasedStage());
     const auto walk = [this, from, way](float share) {
         m_Layout->SetDummyPlayerMovePosition(from, way * share);
@@ -95,6 +98,7 @@ void HomeSequence::StateClearStageAndQuestOtherAreaEnter() {
 
 void HomeSequence::StateClearStageAndQuestAfterEnter() {
     if (!Save::IsEventGuideId(EventGuideId::ClearAreaAfter)) m_Layout->ReflectSymbol_StageAndQuestClearEvent();
+    if (Save::GetNowStageAndQuestId() != ReleasedStage()) m_Layout->HideSelectWindows();
     ScrollToStage(ReleasedStage());
     Perform(ArriveAtReleasedStage());
 }

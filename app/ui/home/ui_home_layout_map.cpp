@@ -64,6 +64,15 @@ void UIHomeLayout_MapController::ReflectSymbolCore(int symbolIndex, SymbolType s
     if (selected) symbol.transform()->parent()->SetAsLastSibling();
 }
 
+void UIHomeLayout_MapController::HideSelectWindows() {
+    for (const auto& symbol : m_SymbolTbl) {
+        symbol->SetActive_Material(false);
+        symbol->SetActive_SelectWindow(false);
+        symbol->SetActive_SportsNameTextWindow(false);
+        symbol->SetActive_LandMarkNameTextWindow(false);
+    }
+}
+
 void UIHomeLayout_MapController::ReflectSportsNameText() {
     for (const auto& symbol : m_SymbolTbl) symbol->ReflectSportsNameText();
 }

@@ -31,6 +31,8 @@ public:
     void ReflectSymbol_StageAndQuestClearEventBefore() { ReflectSymbols(SymbolType::StageAndQuestClearEventBefore); }
     void ReflectSymbol_StageAndQuestClearEvent() { ReflectSymbols(SymbolType::StageAndQuestClearEvent); }
     void ReflectSymbolCore(int symbolIndex, SymbolType symbolType);
+    /// Takes the stage card and its materials off every symbol, for a walk that leaves the current stage behind.
+    void HideSelectWindows();
     void ReflectSportsNameText();
 
     /// -1 when no symbol has the id.
