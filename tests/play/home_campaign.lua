@@ -2,14 +2,17 @@
 local flows = require "flows"
 local map = require "map"
 
-local shown, stories = {}, {}
+local shown, stories, learned = {}, {}, {}
 local last_state, last_story
+local POPUP = "UIHomeWindowGetSpActionPopup/Window/"
 
 local function watch(now)
   if now.state ~= last_state then shown[now.state] = (shown[now.state] or 0) + 1 end
   local story = now.state == "Story" and now.story or nil
   if story and story ~= last_story then stories[story] = (stories[story] or 0) + 1 end
   last_state, last_story = now.state, story
+  local sport = now.state == "UnlockSpAction" and flows.text_of(POPUP .. "Bottom/Sports")
+  if sport and sport ~= "" then learned[sport] = flows.text_of(POPUP .. "Message") end
 end
 
 local function clear(id)
@@ -46,6 +49,14 @@ for state, count in pairs(times) do
   assert(shown[state] == count, ("%s was shown %s times"):format(state, shown[state]))
 end
 for _, state in ipairs { "UnlockSpAction", "NortifyBossGet", "GoldMedalMessage" } do assert(shown[state], state) end
+-- The window of a special action learned on the map names the action and what it does, not only that one was learned.
+local sports, messages, distinct = 0, {}, 0
+for _, message in pairs(learned) do
+  sports = sports + 1
+  if not messages[message] then messages[message], distinct = true, distinct + 1 end
+end
+assert(sports > 10 and distinct > sports / 2,
+  ("%d learned special actions' windows say %d things"):format(sports, distinct))
 
 local FIRST_RUN_STORY = 1010
 for line in io.lines(arg[0]:gsub("[^/]*$", "") .. "../../content/tables/story.csv") do
