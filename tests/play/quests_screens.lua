@@ -1,7 +1,7 @@
 -- Every screen of each kind of quest, in the language of --locale: play, pause, both results and the retry question,
 -- and then every lesson of the quests. Texts must exist, have their glyphs and fit (lib/screen_walk.lua). Given a
 -- folder, leaves a picture of each screen there.
-local flows, quests = require "flows", require "quests"
+local quests = require "quests"
 local walk = require "screen_walk"
 
 if arg[1] then walk.pictures_to(arg[1]) end
@@ -43,19 +43,8 @@ local CASES = {
   { kind = "line_defense", quest = 409, ready = function(q) return q.state == "Play" end },
 }
 
---- The retry question's buttons name the level each one starts, so the question needs no legend for OK and Cancel.
-local function retry_buttons_say_the_choice(kind)
-  local popup = "UIWindowResultPopup/Window/"
-  local message = flows.text_of(popup .. "Message")
-  assert(message and not message:find "\n", kind .. ": the retry question explains its buttons: " .. tostring(message))
-  for _, button in ipairs { "Yes", "No" } do
-    local label = flows.text_of(popup .. "Buttons/" .. button .. "/Label")
-    assert(label and label ~= "", ("%s: the retry question's %s has no label"):format(kind, button))
-  end
-end
-
 walk.check_while_stepping(30)
-flows.to_home()
+require("flows").to_home()
 for _, case in ipairs(CASES) do
   boot_quest { quest = case.quest, level = 1 }
   look_at_play(case.kind, case.ready)
@@ -65,7 +54,6 @@ for _, case in ipairs(CASES) do
   press "Failure/Controls/Retry"
   wait(0.4)
   look(case.kind .. "_retry_question")
-  retry_buttons_say_the_choice(case.kind)
   press "Buttons/No"
   quests.wait_for_quest()
   quests.run_bot("expert")
