@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine/physics/internal/bullet.h"
+#include "engine/physics/internal/segment_triangle.h"
 
 namespace Engine::Physics {
 namespace {
@@ -62,6 +63,14 @@ void ForEachConvex(const Volume& volume, const Bounds& region, Visit&& visit) {
 /// The gap between two shapes, negative when they overlap, with the nearest point of the second and its normal there.
 btPointCollector Measure(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
                          const btTransform& atB) {
+    if (Capsule::IsCapsule(a) && b.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+        const auto& corners = static_cast<const btTriangleShape&>(b).m_vertices1;
+        const CapsuleTriangleGap gap = Physics::Measure(
+            Capsule::Of(a, atA), {atB * corners[0], atB * corners[1], atB * corners[2]}, b.getMargin());
+        btPointCollector result;
+        result.addContactPoint(gap.normal, gap.point, gap.distance);
+        return result;
+    }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector::ClosestPointInput input;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <LinearMath/btVector3.h>
+
+#include <array>
+
+class btCollisionShape;
+class btTransform;
+
+// The gap between a capsule (or a sphere, a capsule of no length) and a triangle, worked out exactly: a capsule is the
+// points within its radius of a segment, so its gap to a flat triangle comes of the closest points of the two.
+namespace Engine::Physics {
+
+using Triangle = std::array<btVector3, 3>;
+
+/// The closest points of a segment from `start` to `end` and a triangle. Where the two cross, both are the crossing.
+struct SegmentTriangleClosest {
+    btVector3 onSegment;
+    btVector3 onTriangle;
+    btScalar distanceSquared = 0;
+};
+SegmentTriangleClosest ClosestPoints(const btVector3& start, const btVector3& end, const Triangle& triangle);
+
+/// A capsule: the points within `radius` of the segment from `start` to `end`.
+struct Capsule {
+    btVector3 start;
+    btVector3 end;
+    btScalar radius = 0;
+
+    /// A capsule or a sphere, placed by `transform`.
+    static Capsule Of(const btCollisionShape& shape, const btTransform& transform);
+    /// Whether `shape` is one that `Of` reads.
+    static bool IsCapsule(const btCollisionShape& shape);
+};
+
+/// The gap from a triangle, thickened by `margin`, to a capsule: negative when they overlap, by the least move of the
+/// capsule along `normal` that parts them. `point` lies on the triangle's surface and `normal` points from it to the
+/// capsule, so that the capsule's nearest point is `point + normal * distance`.
+struct CapsuleTriangleGap {
+    btVector3 point;
+    btVector3 normal;
+    btScalar distance = 0;
+};
+CapsuleTriangleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin = 0);
+
+}  // namespace Engine::Physics

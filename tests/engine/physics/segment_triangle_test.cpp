@@ -1,0 +1,189 @@
+#include "engine/physics/internal/segment_triangle.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/physics/internal/volume.h"
+
+namespace Engine::Physics {
+namespace {
+
+btScalar DistanceToSegment(const btVector3& point, const btVector3& a, const btVector3& b) {
+    const btVector3 way = b - a;
+    const btScalar length2 = way.length2();
+    const btScalar t = length2 > 0 ? std::clamp<btScalar>((point - a).dot(way) / length2, 0, 1) : 0;
+    return (point - (a + way * t)).length();
+}
+
+/// The distance from a point to a triangle by another road than the code's: onto the plane when the foot of the
+/// perpendicular lies inside, else to the nearest edge.
+btScalar DistanceToTriangle(const btVector3& point, const Triangle& t) {
+    const btVector3 normal = (t[1] - t[0]).cross(t[2] - t[0]);
+    if (normal.length2() > 1e-18) {
+        const btVector3 unit = normal.normalized();
+        const btVector3 foot = point - unit * unit.dot(point - t[0]);
+        bool inside = true;
+        for (int i = 0; i < 3; ++i) inside = inside && normal.dot((t[(i + 1) % 3] - t[i]).cross(foot - t[i])) >= 0;
+        if (inside) return (point - foot).length();
+    }
+    return std::min({DistanceToSegment(point, t[0], t[1]), DistanceToSegment(point, t[1], t[2]),
+                     DistanceToSegment(point, t[2], t[0])});
+}
+
+/// The least distance from the segment to the triangle, by a search along the segment: the distance from a point
+/// moving along a line to a convex set is convex in where the point is.
+btScalar ReferenceDistance(const btVector3& start, const btVector3& end, const Triangle& triangle) {
+    const auto at = [&](btScalar s) { return DistanceToTriangle(start + (end - start) * s, triangle); };
+    btScalar low = 0, high = 1;
+    for (int i = 0; i < 200; ++i) {
+        const btScalar a = low + (high - low) / 3, b = high - (high - low) / 3;
+        if (at(a) < at(b)) {
+            high = b;
+        } else {
+            low = a;
+        }
+    }
+    return std::min({at(0), at(1), at((low + high) / 2)});
+}
+
+struct Pair {
+    btVector3 start, end;
+    Triangle triangle;
+};
+
+/// Checks the closest points against the reference: each lies on its own shape, and they are the reference's
+/// distance apart. A capsule's gap and normal follow from them.
+void ExpectExact(const Pair& pair, btScalar radius = 0.3) {
+    const auto& [start, end, triangle] = pair;
+    const SegmentTriangleClosest closest = ClosestPoints(start, end, triangle);
+    const btScalar reference = ReferenceDistance(start, end, triangle), distance = std::sqrt(closest.distanceSquared);
+    EXPECT_NEAR(distance, reference, 1e-7);
+    EXPECT_NEAR((closest.onSegment - closest.onTriangle).length(), distance, 1e-9);
+    EXPECT_NEAR(DistanceToSegment(closest.onSegment, start, end), 0, 1e-9);
+    EXPECT_NEAR(DistanceToTriangle(closest.onTriangle, triangle), 0, 1e-9);
+
+    const CapsuleTriangleGap gap = Measure({start, end, radius}, triangle);
+    EXPECT_NEAR(gap.normal.length(), 1, 1e-9);
+    // Where the segment meets the triangle, the gap is how far it must move out, beyond its radius.
+    if (reference <= 1e-6) EXPECT_LE(gap.distance, -radius + 1e-6);
+    if (reference > 1e-6) {
+        EXPECT_NEAR(gap.distance, reference - radius, 1e-7);
+        EXPECT_NEAR(DistanceToTriangle(gap.point, triangle), 0, 1e-9);
+        // The capsule's nearest point lies on its surface, the reference's distance out along the normal.
+        EXPECT_NEAR(DistanceToSegment(gap.point + gap.normal * gap.distance, start, end), radius, 1e-7);
+        EXPECT_NEAR(DistanceToSegment(gap.point + gap.normal * reference, start, end), 0, 1e-7);
+    }
+}
+
+TEST(SegmentTriangleTest, ClosestPointsOfRandomPairsAgreeWithASearch) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<btScalar> place(-1, 1), length(0, 2);
+    const auto point = [&] { return btVector3(place(random), place(random), place(random)); };
+    for (int i = 0; i < 2000; ++i) {
+        const Triangle triangle{point(), point(), point()};
+        const btVector3 start = point() * 2;
+        // A tenth of the segments have no length: spheres.
+        const btVector3 end = i % 10 == 0 ? start : start + point().normalized() * length(random);
+        SCOPED_TRACE(i);
+        ExpectExact({start, end, triangle});
+    }
+}
+
+// The triangle lies flat at height 0 with corners (0,0,0), (2,0,0) and (0,0,2).
+TEST(SegmentTriangleTest, DegenerateCasesAreExact) {
+    const Triangle flat{btVector3(0, 0, 0), btVector3(2, 0, 0), btVector3(0, 0, 2)};
+    struct Case {
+        const char* name;
+        btVector3 start, end;
+        btScalar distance;
+    };
+    const std::array cases = {
+        Case{"parallel, above the face", {0.2, 0.5, 0.2}, {1.2, 0.5, 0.3}, 0.5},
+        Case{"parallel, above and beyond an edge", {3, 0.4, -1}, {3, 0.4, 1}, std::hypot(1.0, 0.4)},
+        Case{"parallel to an edge, beside it", {-1, 0, -0.5}, {3, 0, -0.5}, 0.5},
+        Case{"in the plane, across an edge", {0.5, 0, 0.5}, {3, 0, 3}, 0},
+        Case{"in the plane, wholly inside", {0.2, 0, 0.2}, {0.6, 0, 0.4}, 0},
+        Case{"through the face", {0.5, -1, 0.5}, {0.5, 1, 0.5}, 0},
+        Case{"through a corner", {0, -1, 0}, {0, 1, 0}, 0},
+        Case{"an end on an edge", {1, 0, 0}, {1, 1, -1}, 0},
+        Case{"an end on the face", {0.5, 0, 0.5}, {0.5, 2, 0.5}, 0},
+        Case{"a point over the face", {0.5, 0.7, 0.5}, {0.5, 0.7, 0.5}, 0.7},
+        Case{"a point beyond a corner", {-1, 0, -1}, {-1, 0, -1}, std::sqrt(2.0)},
+        Case{"crossing over an edge", {1.5, 0.3, -1}, {1.5, 0.3, 3}, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(std::sqrt(ClosestPoints(c.start, c.end, flat).distanceSquared), c.distance, 1e-9);
+        ExpectExact({c.start, c.end, flat});
+    }
+    // A triangle of no area is a segment.
+    const Triangle sliver{btVector3(0, 0, 0), btVector3(1, 0, 0), btVector3(2, 0, 0)};
+    ExpectExact({{0.5, 1, -1}, {0.5, 1, 1}, sliver});
+    EXPECT_NEAR(std::sqrt(ClosestPoints({0.5, 1, -1}, {0.5, 1, 1}, sliver).distanceSquared), 1, 1e-9);
+}
+
+// A capsule of radius 0.1 whose segment dips through the flat triangle is pushed out by the least way: up when most of
+// it lies above, down when most lies below, and sideways past an edge when that is shorter.
+TEST(SegmentTriangleTest, ACapsuleThroughTheTriangleIsPushedOutTheShortestWay) {
+    const Triangle flat{btVector3(0, 0, 0), btVector3(2, 0, 0), btVector3(0, 0, 2)};
+    struct Case {
+        btVector3 start, end, normal;
+        btScalar distance;
+    };
+    const std::array cases = {
+        Case{{0.5, -0.05, 0.5}, {0.6, 0.4, 0.5}, {0, 1, 0}, -0.15},
+        Case{{0.5, 0.05, 0.5}, {0.6, -0.4, 0.5}, {0, -1, 0}, -0.15},
+        Case{{0.5, -0.04, 0.5}, {0.5, 0.06, 0.5}, {0, 1, 0}, -0.14},
+        // Upright through the face near the edge at x = 0: moving it across that edge is shortest.
+        Case{{0.02, -1, 1}, {0.02, 1, 1}, {-1, 0, 0}, -0.12},
+    };
+    for (const Case& c : cases) {
+        const CapsuleTriangleGap gap = Measure({c.start, c.end, 0.1}, flat);
+        EXPECT_NEAR(gap.distance, c.distance, 1e-9);
+        EXPECT_NEAR(gap.normal.dot(c.normal), 1, 1e-9);
+        // Moving the capsule by the depth along the normal leaves it just touching.
+        const btVector3 out = gap.normal * -gap.distance;
+        EXPECT_NEAR(Measure({c.start + out, c.end + out, 0.1}, flat).distance, 0, 1e-9);
+    }
+    // A margin thickens the triangle.
+    EXPECT_NEAR(Measure({{0.5, 0.5, 0.5}, {0.5, 0.9, 0.5}, 0.1}, flat, 0.04).distance, 0.36, 1e-9);
+}
+
+// A capsule lying along x, swept onto a floor mesh straight down, at a slant and tilted, touches where the exact gap
+// says and stops on the surface; the mesh is measured in the same way as a box that holds the floor's face.
+TEST(SegmentTriangleTest, SweepsOfACapsuleOntoAMeshStopAtTheSurface) {
+    static const std::array<Vec3, 6> corners = {Vec3{-1, 0, -1}, Vec3{1, 0, -1}, Vec3{1, 0, 1},
+                                                Vec3{-1, 0, -1}, Vec3{1, 0, 1},  Vec3{-1, 0, 1}};
+    const Volume floor(Shape::Triangles(corners), {});
+    const Volume box(Shape::Box({1, 0.5f, 1}), {{0, -0.5f, 0}});
+    const Quat tilted = glm::angleAxis(0.5f, Vec3{0, 0, 1});
+    struct Case {
+        Quat rotation;
+        Vec3 direction;
+        float touch;
+    };
+    // Tilted by half a radian, the lower cap's centre sits 0.2 sin 0.5 below the middle.
+    const float tiltedTouch = 1 - 0.1f - 0.2f * std::sin(0.5f);
+    const std::array cases = {
+        Case{QUAT_IDENTITY, {0, -1, 0}, 0.9f},
+        Case{QUAT_IDENTITY, Normalized(Vec3{1, -1, 0}), 0.9f * std::sqrt(2.0f)},
+        Case{tilted, {0, -1, 0}, tiltedTouch},
+    };
+    for (const Case& c : cases) {
+        const Volume capsule(Shape::Capsule(0.1f, 0.2f, 0), {{0, 1, 0}, c.rotation});
+        const std::optional<Impact> onMesh = floor.Sweep(capsule, c.direction, 2);
+        const std::optional<Impact> onBox = box.Sweep(capsule, c.direction, 2);
+        ASSERT_TRUE(onMesh && onBox);
+        EXPECT_NEAR(onMesh->distance, c.touch, 1e-5f);
+        EXPECT_NEAR(onMesh->distance, onBox->distance, 1e-4f);
+        EXPECT_NEAR(onMesh->normal.y, 1, 1e-5f);
+        EXPECT_NEAR(onMesh->point.y, 0, 1e-5f);
+        // Just short of the touch the capsule clears the floor; just past it, it overlaps.
+        EXPECT_FALSE(floor.Overlaps(capsule.Shifted(c.direction * (c.touch - 1e-3f))));
+        EXPECT_TRUE(floor.Overlaps(capsule.Shifted(c.direction * (c.touch + 1e-3f))));
+    }
+}
+
+}  // namespace
+}  // namespace Engine::Physics
