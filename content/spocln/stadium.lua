@@ -232,34 +232,37 @@ local function surroundings()
   return shapes.merge(parts)
 end
 
---- A lesser stack out at sea, `height` tall: bands of rock that narrow and lean as they rise, each a ragged outline
---- a little wider than the one above so that ledges step up its sides, on a skirt of fallen boulders, with grass on top.
+--- A lesser stack out at sea, `height` tall: thin bands of one ragged outline that narrows and leans as it rises, each a
+--- little wider than the one above so that small ledges step up its sides, with now and then a band that juts, on a skirt
+--- of fallen boulders and with grass on top.
 local function far_stack(height, radius, seed)
   local roll, parts, y = town.dice(seed), {}, geometry.SEA
-  local lean_x, lean_z = roll(-0.12, 0.12) * radius, roll(-0.12, 0.12) * radius
+  local lean_x, lean_z = roll(-0.25, 0.25) * radius, roll(-0.25, 0.25) * radius
+  local SIDES = 11
+  local shape = {}
+  for i = 1, SIDES do shape[i] = { angle = (i - 1) / SIDES * 2 * math.pi + roll(-0.18, 0.18), reach = roll(0.7, 1.15) } end
   local function outline(r, cx, cz)
     local points = {}
-    for i = 0, 8 do
-      local angle = i / 9 * 2 * math.pi + roll(-0.15, 0.15)
-      local reach = r * roll(0.72, 1.12)
-      points[#points + 1] = { cx + math.cos(angle) * reach, cz + math.sin(angle) * reach }
+    for _, corner in ipairs(shape) do
+      local reach = r * corner.reach * roll(0.93, 1.05)
+      points[#points + 1] = { cx + math.cos(corner.angle) * reach, cz + math.sin(corner.angle) * reach }
     end
     points.depth = 1
     return points
   end
-  local cx, cz, r = 0, 0, radius
+  local r, rise = radius, 0
   while y < height - 0.05 do
-    local thick = math.min(roll(0.4, 0.9), height - y)
-    local rise = (y + thick - geometry.SEA) / (height - geometry.SEA)
-    parts[#parts + 1] = shapes.extrude(outline(r, cx, cz)):rotate(90, 0, 0):scale(1, thick, 1):move(0, y + thick / 2, 0)
-        :color(STRATA[#parts % #STRATA + 1])
-    -- The next band stands back from this one's edge, leaving a ledge, and the stack narrows towards its top.
-    cx, cz = cx + lean_x * roll(0.3, 1.2), cz + lean_z * roll(0.3, 1.2)
-    r = radius * (1 - 0.55 * rise) * roll(0.82, 0.98)
+    local thick = math.min(roll(0.18, 0.42), height - y)
+    rise = (y + thick / 2 - geometry.SEA) / (height - geometry.SEA)
+    -- Worn in at the waterline; above it the rock narrows towards a crown of a little over a third of its foot.
+    local narrowing = (y < 0.05 and 0.86 or 1) * (1 - 0.62 * rise ^ 1.3) * (roll() < 0.15 and 1.12 or roll(0.95, 1))
+    r = radius * narrowing
+    parts[#parts + 1] = shapes.extrude(outline(r, lean_x * rise, lean_z * rise)):rotate(90, 0, 0):scale(1, thick, 1)
+        :move(0, y + thick / 2, 0):color(STRATA[#parts % #STRATA + 1])
     y = y + thick
   end
-  parts[#parts + 1] = shapes.extrude(outline(r * 0.95, cx, cz)):rotate(90, 0, 0):scale(1, 0.08, 1):move(0, height + 0.04, 0)
-      :color(C.turf)
+  parts[#parts + 1] = shapes.extrude(outline(r * 0.92, lean_x, lean_z)):rotate(90, 0, 0):scale(1, 0.06, 1)
+      :move(0, height + 0.03, 0):color(C.turf)
   for _ = 1, 3 do
     local angle = roll(0, 2 * math.pi)
     parts[#parts + 1] = shapes.sphere{ radius = radius * roll(0.18, 0.3), segments = 6, rings = 3 }:scale(1.3, 0.8, 1)
