@@ -38,6 +38,13 @@ void ResultRanking(const Arguments& arguments) {
     ResultRankingService::UseAnswers(std::move(answers));
 }
 
+/// `made_up_ranking(stage_id)`: the result's Next opens its ranking step, answered by made-up players whose records
+/// fit the stage, spread round the player's own on it.
+void MadeUpRanking(const Arguments& arguments) {
+    Sports::SportsDebugMenu::SetResultRanking(true);
+    ResultRankingService::UseAnswers(ResultRankingService::MadeUpAnswers(arguments[0].AsInt()));
+}
+
 /// `ghost_size_limit(on)`: whether every recording counts as too large to be sent.
 void GhostSizeLimit(const Arguments& arguments) {
     Sports::SportsDebugMenu::SetIsDataSizeLimit(arguments[0].AsBool());
@@ -52,8 +59,10 @@ void StoreEventGuide(const Arguments& arguments) {
     AppSaveData::FlushToDisk();
 }
 
-const bool DEFINED = Define(
-    {{"result_ranking", ResultRanking}, {"ghost_size_limit", GhostSizeLimit}, {"store_event_guide", StoreEventGuide}});
+const bool DEFINED = Define({{"result_ranking", ResultRanking},
+                             {"made_up_ranking", MadeUpRanking},
+                             {"ghost_size_limit", GhostSizeLimit},
+                             {"store_event_guide", StoreEventGuide}});
 
 }  // namespace
 }  // namespace Playtest

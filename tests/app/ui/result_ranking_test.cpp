@@ -1,4 +1,5 @@
 #include "app/sports/common/phase/result_ranking_service.h"
+#include "app/sports/common/sports_record.h"
 #include "app/ui/sports/result/ui_sports_result_ranking.h"
 #include "app/ui/sports/result/ui_sports_result_sending_challenge_letter.h"
 #include "tests/app/ui/ui_fixture.h"
@@ -101,6 +102,44 @@ TEST_F(ResultRankingTest, TheStandInOffersTenDrawnPlayersAndAnswersASendAsItsAns
     EXPECT_EQ(sent->second.tp, 900);
     EXPECT_EQ(sent->second.sentCount, 4);
     EXPECT_THROW(ResultRankingService::CreateStandIn({.submit = "{\"token\":"}), std::runtime_error);
+}
+
+TEST_F(ResultRankingTest, TheMadeUpPlayersRecordsFitTheStagesEventAndItsUnits) {
+    const auto ranked = [](int stageId) {
+        ResultRankingService::Rankings got;
+        ResultRankingService::CreateStandIn(ResultRankingService::MadeUpAnswers(stageId))
+            ->LoadRankings(stageId, 0, Unowned([&](ResultRankingService::Rankings rankings) { got = rankings; }));
+        return got;
+    };
+    const auto text = [](int stageId, int record) {
+        return SportsRecord::GetRecordString(StageWork::Create(stageId)->rankingRecordFormat, record);
+    };
+    // A race round the player's own time, lower being better; the long jump, javelin and hammer round the strongest
+    // opponent's distance before the player has one.
+    struct Case {
+        int stageId, own;
+        const char *best, *user, *friendBehind;
+    };
+    for (const Case& c :
+         {Case{101, 14350, "13.489", "14.350", "14.780"}, Case{201, 0, "4.24 m", "4.00 m", "3.88 m"},
+          Case{205, 0, "51.51 m", "48.60 m", "47.14 m"}, Case{302, 0, "57.21 m", "53.98 m", "52.36 m"}}) {
+        SCOPED_TRACE(c.stageId);
+        AppSaveDataUtility::SetRecord(c.stageId, c.own, 1);
+        const auto rankings = ranked(c.stageId);
+        ASSERT_EQ(rankings.world->records.size(), 3u);
+        EXPECT_EQ(text(c.stageId, rankings.world->records[0].score), c.best);
+        EXPECT_EQ(text(c.stageId, rankings.world->userRecord.score), c.user);
+        ASSERT_EQ(rankings.friends->records.size(), 1u);
+        EXPECT_EQ(text(c.stageId, rankings.friends->records[0].score), c.friendBehind);
+        const bool lowerIsBetter = c.own > 0;
+        for (size_t i = 1; i < rankings.world->records.size(); ++i) {
+            const int ahead = rankings.world->records[i - 1].score, behind = rankings.world->records[i].score;
+            EXPECT_TRUE(lowerIsBetter ? ahead < behind : ahead > behind) << "the world's are in order";
+        }
+    }
+    AppSaveDataUtility::SetRecord(102, 0, 1);
+    const auto unknown = ranked(102);
+    for (const auto& record : unknown.world->records) EXPECT_EQ(record.score, 0) << "nothing to spread round";
 }
 
 TEST_F(ResultRankingTest, WithoutTheServerEveryRequestEndsInsideTheCall) {

@@ -122,7 +122,7 @@ local function play(subject, skill, paused)
 end
 
 --- The result as it unrolls, and the ranking step after Next when it shows.
-local function result(subject, tag)
+local function result(subject, tag, stage_id)
   wait_for(function()
     for _, entry in ipairs(ui()) do
       if entry.path:find("UISportsResult/", 1, true) then return true end
@@ -141,6 +141,8 @@ local function result(subject, tag)
     back()
     wait(0.4)
   end
+  -- The ranking step, which only a server opens, with made-up players round the record just set.
+  made_up_ranking(stage_id)
   results.leave()
   -- After Next comes the week's world ranking, a press on the friends', or straight the map.
   wait_for(function()
@@ -188,11 +190,11 @@ local function event(stage)
     shot(subject, "introduction")
   end
   play(subject, "expert")
-  result(subject, "expert")
+  result(subject, "expert", stage.id)
   results.enter(stage.id)
   results.start_match()
   play(subject, "average", true)
-  result(subject, "average")
+  result(subject, "average", stage.id)
 end
 
 local function quest_screens(case)
@@ -263,17 +265,7 @@ quality "Mid"
 admit_all_events()
 store_event_guide("ChallengeLetterGet", 1)
 store_event_guide("ChallengeLetterExplain", 1)
--- The ranking step, which only a server opens, with the answers that it might give.
-local player = '{"accountId":"%s","name":"%s","zorCodeId":%d,"profileIconId":1010,"aliasId":1010}'
-result_ranking(true, {
-  world = '{"worldRanking":[{"accountId":"R1","score":9450,"zorCodeId":1},{"accountId":"R2","score":9720,"zorCodeId":5}],' ..
-    '"userRank":{"score":9800,"rank":3,"percentFromTop":1}}',
-  friends = '{"friendRanking":[{"accountId":"F1","score":9900,"zorCodeId":3}]}',
-  details = '{"accountDetails":[' .. player:format("R1", "Corvy", 1) .. "," .. player:format("R2", "Lisse", 5) .. "," ..
-    player:format("F1", "Jexon", 3) .. "]}",
-  randomUsers = '{"randomAccountIds":["R1","R2"]}',
-  friendList = '{"friendData":[{"accountId":"F1"}]}',
-})
+result_ranking(true)
 store_special_actions((function()
   local ids = {}
   for _, row in ipairs(master_rows "spAction") do ids[#ids + 1] = row.id end

@@ -2,11 +2,20 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 
+#include "app/data/master_data_manager.h"
+#include "app/data/sports_data_utility.h"
+#include "app/data/stage_and_quest_data_utility.h"
+#include "app/data/stage_work.h"
+#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/sports/common/ghost/challenge_letter_constants.h"
+#include "app/sports/common/sports_record.h"
 #include "schema/api/Api.pb.h"
+#include "schema/master_data/stage.pb.h"
 
 namespace App::Sports {
 namespace {
@@ -150,7 +159,73 @@ private:
     bool m_FailUpload = false;
 };
 
+/// The made-up players: the world's three ahead of the player and a friend behind, each with its distance from the
+/// player's record, in hundredths of it.
+struct MadeUpPlayer {
+    const char* id;
+    const char* name;
+    int zorCodeId;
+    int hundredthsAhead;
+};
+constexpr MadeUpPlayer MADE_UP_WORLD[] = {{"R1", "Corvy", 1, 6}, {"R2", "Lisse", 5, 4}, {"R3", "Brugo", 9, 2}};
+constexpr MadeUpPlayer MADE_UP_FRIEND = {"F1", "Jexon", 3, -3};
+constexpr int MADE_UP_USER_RANK = 4;
+/// The stage's opponents are given as records, in thousandths.
+constexpr int COM_TYPE_THOUSANDTHS = 1;
+
+/// The record that the made-up ones are spread round: the player's, else the strongest opponent's when the stage
+/// gives it as a record; 0 when there is neither.
+int ReferenceRecord(const StageWork& stage) {
+    const int own = AppSaveDataUtility::GetRecord(stage.stageId);
+    if (own > 0) return own;
+    const auto& row = MasterDataManager::instance().stage().GetRecord(stage.stageId);
+    if (row.comtype() != COM_TYPE_THOUSANDTHS) return 0;
+    return std::max(0, SportsRecord::GetEncodeRecord(stage.rankingRecordFormat,
+                                                     Data::StageAndQuestDataUtility::GetComValue(stage.stageId, 0)));
+}
+
+/// `record` moved `hundredths` of itself towards the better, at least a step a hundredth so that no two are equal.
+int Ahead(int record, int hundredths, bool lowerIsBetter) {
+    const int64_t shift = std::max<int64_t>(std::abs(hundredths), int64_t{record} * std::abs(hundredths) / 100);
+    const int64_t better = hundredths >= 0 ? shift : -shift;
+    return static_cast<int>(std::max<int64_t>(1, lowerIsBetter ? record - better : record + better));
+}
+
+std::string RankingRow(const MadeUpPlayer& player, int score) {
+    return fmt::format(R"({{"accountId":"{}","score":{},"zorCodeId":{}}})", player.id, score, player.zorCodeId);
+}
+
+std::string DetailsRow(const MadeUpPlayer& player) {
+    return fmt::format(R"({{"accountId":"{}","name":"{}","zorCodeId":{},"profileIconId":1010,"aliasId":1010}})",
+                       player.id, player.name, player.zorCodeId);
+}
+
 }  // namespace
+
+ResultRankingService::Answers ResultRankingService::MadeUpAnswers(int stageId) {
+    const auto stage = StageWork::Create(stageId);
+    const int record = stage ? ReferenceRecord(*stage) : 0;
+    const bool lowerIsBetter =
+        stage && Data::SportsDataUtility::IsSportsRecordSortTypeAscending(stage->sportsId, stage->extra);
+    const auto score = [&](const MadeUpPlayer& player) {
+        return record > 0 ? Ahead(record, player.hundredthsAhead, lowerIsBetter) : 0;
+    };
+    std::vector<std::string> world, details, ids;
+    for (const MadeUpPlayer& player : MADE_UP_WORLD) {
+        world.push_back(RankingRow(player, score(player)));
+        details.push_back(DetailsRow(player));
+        ids.push_back(fmt::format(R"("{}")", player.id));
+    }
+    details.push_back(DetailsRow(MADE_UP_FRIEND));
+    Answers answers;
+    answers.world = fmt::format(R"({{"worldRanking":[{}],"userRank":{{"score":{},"rank":{},"percentFromTop":1}}}})",
+                                fmt::join(world, ","), record, MADE_UP_USER_RANK);
+    answers.friends = fmt::format(R"({{"friendRanking":[{}]}})", RankingRow(MADE_UP_FRIEND, score(MADE_UP_FRIEND)));
+    answers.details = fmt::format(R"({{"accountDetails":[{}]}})", fmt::join(details, ","));
+    answers.randomUsers = fmt::format(R"({{"randomAccountIds":[{}]}})", fmt::join(ids, ","));
+    answers.friendList = fmt::format(R"({{"friendData":[{{"accountId":"{}"}}]}})", MADE_UP_FRIEND.id);
+    return answers;
+}
 
 std::unique_ptr<ResultRankingService> ResultRankingService::Create() {
     if (s_Answers) return CreateStandIn(*s_Answers);

@@ -60,6 +60,11 @@ public:
     /// From now on the result offers its ranking step and answers it with these; nothing gives the step up again.
     static void UseAnswers(std::optional<Answers> answers);
 
+    /// Answers of made-up players for the stage, for looking at the step without a server: three players ahead of the
+    /// player and a friend behind, their records a few per cent from the player's own on the stage (or, before one,
+    /// from its strongest opponent's), in the stage's ranking format. No records when the stage has neither.
+    static Answers MadeUpAnswers(int stageId);
+
     /// A last-play date as the server writes it: milliseconds in decimal, 0 when it is no number.
     static int64_t ParseLastPlayDate(std::string_view text);
 };
