@@ -38,14 +38,31 @@ local function meter_clear()
   end
 end
 
+-- In the flight the guide to push the hammer on, which the special action brings, stands clear of the release's grade.
+local flight_guides = 0
+local guides = require "guides"
+local function grade_clear_of_guide(entries)
+  local shown = guides.shown().RepeatedTap
+  if not shown then return end
+  local guide = node(shown)
+  for _, entry in ipairs(entries) do
+    if entry.path:find("/Evaluation/", 1, true) and entry.text ~= "" then
+      flight_guides = flight_guides + 1
+      assert(not overlap(guide, entry), ("the guide (%.0f, %.0f) covers the grade %s (%.0f, %.0f)")
+        :format(guide.x, guide.y, entry.text, entry.x, entry.y))
+    end
+  end
+end
+
 -- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
 -- FINISH! banner leaves the board and the last throw's distance readable; the throw meter leaves the thrower in sight.
 local counted = 0
 local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Board/Row" })
-flows.play_match { sport = "Athdin", skill = "expert", watch = function()
+flows.play_match { sport = "Athdin", skill = "expert", special = true, watch = function()
   banner_clear()
   meter_clear()
   local entries, rows = ui(), {}
+  grade_clear_of_guide(entries)
   for _, entry in ipairs(entries) do
     if entry.path:find("/Top/Board/Row", 1, true) then rows[#rows + 1] = entry end
   end
@@ -65,6 +82,7 @@ flows.play_match { sport = "Athdin", skill = "expert", watch = function()
   end
 end }
 assert(counted > 0, "the last turns are counted down")
+assert(flight_guides > 0, "the flight's guide shows with its grade")
 assert(meter_seen > 0, "the throw meter shows in the turns")
 assert(banner_shown() > 0, "the match ends with FINISH!")
 

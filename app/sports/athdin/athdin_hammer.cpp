@@ -108,7 +108,7 @@ float AthdinHammer::SetForward(Vec3 forward, float power, Vec3 add, bool isBestS
     AthdinUIOrganizer& ui = m_Work->uiOrganizer;
     if (IsThrowSuccess()) {
         if (m_Player->IsUnlockSpAction(SportsAlias::Id::Athdin))
-            ui.inputNavi->Play(UI::Sports::Parts::InputNaviType::RepeatedTap, true);
+            ui.PlayGuideInFlight(UI::Sports::Parts::InputNaviType::RepeatedTap, true);
         RecordCountStart();
     }
     PlayEffectAddImpact();

@@ -135,7 +135,7 @@ void AthdinPlayer::StateSpinPowerChargeEnter() {
     m_CheckTimer.Reset();
     m_CheckTimer.SetStartTime(tuning().player.PowerChargeLimitTime);
     m_Work->powerGaugeManager->Start();
-    m_Work->uiOrganizer.inputNavi->Play(InputNaviType::RepeatedTap, false);
+    m_Work->uiOrganizer.PlayGuideInTurns(InputNaviType::RepeatedTap);
     m_SEHandleSpin = PlaySE(Se::SE_ATHDIN_HAMMER_ROTATION);
 }
 
@@ -204,7 +204,7 @@ void AthdinPlayer::StateSpinMainSlowUpdate() {
         return m_State.ChangeState(State::SpinDelay);
     }
     if (type != EvaluationType::Miss) {
-        if (m_TypeOld == EvaluationType::Miss) m_Work->uiOrganizer.inputNavi->Play(InputNaviType::Touch, false);
+        if (m_TypeOld == EvaluationType::Miss) m_Work->uiOrganizer.PlayGuideInTurns(InputNaviType::Touch);
         if (m_Control->inputStatusBit().Test(AthdinInputStatus::Bit::Throw)) {
             m_ThrowTiming = type;
             m_IsThrowLeftRange = meter->GetGaugeRate(m_ThrowRangeRate);

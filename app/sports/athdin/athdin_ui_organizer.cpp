@@ -3,8 +3,10 @@
 namespace App::Sports::Athdin {
 namespace {
 
-/// Where the input guide stands, above its usual place.
+/// Where the input guide stands in the turns, above its usual place.
 constexpr Vec3 INPUT_NAVI_POSITION{0, 450, 0};
+/// And in the flight: the distance and the grade stand over the middle, and the hammer flies up the middle and right.
+constexpr Vec3 INPUT_NAVI_FLIGHT_POSITION{-190, 300, 0};
 
 }  // namespace
 
@@ -30,6 +32,16 @@ void AthdinUIOrganizer::InitializeUI() {
     layout->recordDecided()->SetActive(false);
     SetOpeningInfo(*layout);
     selectHammer->SetActive(false);
+}
+
+void AthdinUIOrganizer::PlayGuideInTurns(UI::Sports::Parts::InputNaviType type) const {
+    inputNavi->SetPos(INPUT_NAVI_POSITION);
+    inputNavi->Play(type, false);
+}
+
+void AthdinUIOrganizer::PlayGuideInFlight(UI::Sports::Parts::InputNaviType type, bool special) const {
+    inputNavi->SetPos(INPUT_NAVI_FLIGHT_POSITION);
+    inputNavi->Play(type, special);
 }
 
 }  // namespace App::Sports::Athdin

@@ -19,6 +19,10 @@ public:
     void SetActive(bool active) const {
         if (layout) layout->SetActive(active);
     }
+    /// Shows the input guide over the circle, where the turns are tapped.
+    void PlayGuideInTurns(UI::Sports::Parts::InputNaviType type) const;
+    /// Shows the flight's guide low on the left, clear of the distance, the grade under it and the hammer's path.
+    void PlayGuideInFlight(UI::Sports::Parts::InputNaviType type, bool special) const;
 
     Ref<Layout> layout;
     Ref<InputNavi> inputNavi;
