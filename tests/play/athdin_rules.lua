@@ -3,6 +3,7 @@
 -- from the pause menu.
 local event_checks = require "event_checks"
 local flows = require "flows"
+local guides = require "guides"
 local matches = require "matches"
 
 flows.to_title()
@@ -40,7 +41,6 @@ end
 
 -- In the flight the guide to push the hammer on, which the special action brings, stands clear of the release's grade.
 local flight_guides = 0
-local guides = require "guides"
 local function grade_clear_of_guide(entries)
   local shown = guides.shown().RepeatedTap
   if not shown then return end
