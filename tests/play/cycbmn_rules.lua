@@ -66,7 +66,32 @@ local function rider_clear_of_button()
   local up = math.min(box.y + box.h / 2, button.y + button.h / 2) - math.max(box.y - box.h / 2, button.y - button.h / 2)
   assert(math.min(across, up) < 16, ("the rider rides %.0f px under the ring-dash button"):format(math.min(across, up)))
 end
-play { sport = "Cycbmn", extra = true, skill = "expert", variation = 3, watch = rider_clear_of_button }
+-- From GO the chase camera eases in from the start's view: the rider (his figure, not the bike's bone) stays whole on
+-- the screen, and once eased in he rides at his chase size, clear of its sides, rather than huge against its edge.
+local WIDTH, HEIGHT, MARGIN = 750, 1334, 40
+local EASED_IN, WATCHED = 36, 120
+local started_at, framed = nil, 0
+local function start_framed()
+  local now = stats().tick
+  if not started_at then
+    if rider().m_StatusBits & RACE_START_BIT == 0 then return end
+    started_at = now
+  end
+  local since = now - started_at
+  if since > WATCHED then return end
+  local box = screen_box(rider().path .. "/mesh")
+  assert(box and not box.cut, ("%d ticks after GO the screen's edge cuts the rider off"):format(since))
+  if since < EASED_IN then return end
+  framed = framed + 1
+  local margin = math.min(box.x - box.w / 2, WIDTH - box.x - box.w / 2)
+  assert(margin > MARGIN and box.h < HEIGHT * 0.28,
+    ("%d ticks after GO the rider stands %.0f px from the side, %.0f px high"):format(since, margin, box.h))
+end
+play { sport = "Cycbmn", extra = true, skill = "expert", variation = 3, watch = function()
+  start_framed()
+  rider_clear_of_button()
+end }
+assert(framed > 0, "the start was watched")
 for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
   local played = play { sport = "Cycbmn", boss = boss, skill = "expert" }
   assert(#played >= 2, boss .. " is a rider to beat")

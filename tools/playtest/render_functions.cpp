@@ -115,8 +115,9 @@ std::vector<Vec3> BonePoints(const GameObject& bone) {
 }
 
 /// `screen_box(path)`: the part of the screen that the drawn renderers at and below a node cover as the main camera
-/// sees them, clipped to the screen: `{x, y, w, h}` with x and y its centre, or nil when nothing of it shows. A bone
-/// of a figure covers the vertices that it and the bones below it lead, so that the head's path gives the head.
+/// sees them, clipped to the screen: `{x, y, w, h, cut}` with x and y its centre and `cut` true when the screen's edge
+/// cut some of it off, or nil when nothing of it shows. A bone of a figure covers the vertices that it and the bones
+/// below it lead, so that the head's path gives the head.
 Value ScreenBox(const Arguments& arguments) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
@@ -135,11 +136,14 @@ Value ScreenBox(const Arguments& arguments) {
         high = glm::max(high, Vec2(point));
     }
     const Rect screen = camera->pixelRect();
-    low = glm::max(low, screen.min());
-    high = glm::min(high, screen.min() + screen.size());
-    if (low.x >= high.x || low.y >= high.y) return {};
-    return Table(
-        {{"x", (low.x + high.x) / 2}, {"y", (low.y + high.y) / 2}, {"w", high.x - low.x}, {"h", high.y - low.y}});
+    const Vec2 shownLow = glm::max(low, screen.min()), shownHigh = glm::min(high, screen.min() + screen.size());
+    if (shownLow.x >= shownHigh.x || shownLow.y >= shownHigh.y) return {};
+    const bool cut = shownLow != low || shownHigh != high;
+    return Table({{"x", (shownLow.x + shownHigh.x) / 2},
+                  {"y", (shownLow.y + shownHigh.y) / 2},
+                  {"w", shownHigh.x - shownLow.x},
+                  {"h", shownHigh.y - shownLow.y},
+                  {"cut", cut}});
 }
 
 /// The pixels of the screen between `low` and `high`, three bytes each, row by row from the bottom, as drawn now.

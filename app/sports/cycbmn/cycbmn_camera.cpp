@@ -130,7 +130,9 @@ void CycbmnCameraPlay::UpdatePan() {
     if (!user) return;
     CycbmnPlayerStatus& status = user->playerStatusBit();
     Mode mode = Mode::Default;
-    if (!status.Test(Bit::EndStartCamera)) {
+    // The start's view holds the gate and the lamps; from GO the chase takes over, eased in from it, since the start's
+    // close view from the side loses the rider off its edge as soon as he rides.
+    if (!status.Test(Bit::EndStartCamera) && !status.Test(Bit::RaceStart)) {
         mode = Mode::Start;
     } else if (status.Test(Bit::ExistInBank1)) {
         mode = Mode::Bank1;
