@@ -31,6 +31,8 @@ local WAVE = { size = 0.005, speed = 1.6 }
 local assets = {
   ["Materials/Hoop"] = materials.toon{ wave = WAVE },
   --- "_AlphaLevel" 0 is a fresh ring; towards 1 it pales to a ghost of itself, once it has been flown through.
+  --- A BMX ring fades by "_Opacity" when it stands between the camera and the rider.
+  ["Materials/HoopSeeThrough"] = materials.toon{ wave = WAVE, blend = "Alpha", _Opacity = 1 },
   ["Materials/HoopFading"] = materials.toon{ wave = WAVE, blend = "Alpha", _AlphaLevel = 0, fragment = [[
     color.rgb = mix(color.rgb, vec3(1.0, 0.97, 0.88), 0.55 * _AlphaLevel);
     color.a *= 1.0 - 0.8 * _AlphaLevel;]] },
@@ -62,7 +64,7 @@ end
 local BMX = { radius = 0.1, color = C.saffron, band = C.paper, streamers = PLAIN, reach = 0.4, detail = 0 }
 local BMX_RED = { radius = 0.1, color = C.coral, band = C.saffron, streamers = RED, star = C.paper, reach = 0.4, detail = 0 }
 -- Many stand in view down a straight: they cast no blob, and from afar only their hoop is drawn.
-local STANDING = { radius = 0.1, trigger = true, standing = true, shadow = false }
+local STANDING = { radius = 0.1, trigger = true, standing = true, shadow = false, material = "Materials/HoopSeeThrough" }
 local function bmx_hoop(look)
   return hoops.hoop(look):detail(shapes.torus{ radius = look.radius, tube = look.radius * 0.1, segments = 16, sides = 4 }
     :rotate(90, 0, 0):color(look.color))

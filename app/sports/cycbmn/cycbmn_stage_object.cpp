@@ -2,11 +2,36 @@
 
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/sports_information.h"
+#include "app/sports/cycbmn/cycbmn_player.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "framework/effect/game_object_geometry.h"
 
 namespace App::Sports::Cycbmn {
+namespace {
+
+/// The ring's material multiplies its alpha by this.
+constexpr std::string_view RING_OPACITY = "_Opacity";
+/// The rider's middle above his root, where the camera's line of sight meets him.
+constexpr float RIDER_MIDDLE_HEIGHT = 0.07f;
+/// From the ring's middle to its hoop's outer edge and the rider's half width, at a scale of 1.
+constexpr float RING_REACH = 0.16f;
+/// How far past that reach the fade runs out.
+constexpr float SIGHT_FADE_WIDTH = 0.06f;
+/// A ring closer to the eye than the first is faded all the way, and whole from the second.
+constexpr float NEAR_FADE_FROM = 0.18f;
+constexpr float NEAR_FADE_TO = 0.4f;
+/// A faded ring still shows as a ghost of itself, so that it can be seen to be flown through.
+constexpr float FADED_OPACITY = 0.18f;
+
+/// 0 up to `from`, 1 from `to`, and a smooth rise between.
+float Rise(float from, float to, float x) {
+    const float t = Clamp01((x - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
 
 REGISTER(CycbmnStageObject);
 REGISTER(CycbmnJumpRamp);
@@ -157,6 +182,10 @@ void CycbmnRing::OnInitialize() {
     gameObject()->SetTag(objectType() == ObjectType::Ring_Red ? "Cycbmn_ring_red" : "Cycbmn_ring");
     if (const auto spin = GetComponent<Fwk::GameObjectGeometryAddRotation>()) Destroy(spin);
     transform()->SetLocalScale(Vec3(parameter().ring.Scale));
+    m_Renderers = GetComponentsInChildren<Renderer>(Inactive::Include);
+    m_Collider = GetComponent<Collider>();
+    m_Opacity = 0;
+    ApplyOpacity(1);
 }
 
 void CycbmnRing::ResetMoveParameter() {
@@ -166,6 +195,38 @@ void CycbmnRing::ResetMoveParameter() {
 
 void CycbmnRing::OnStageUpdate() {
     transform()->SetLocalRotation(m_Work->ringRotation);
+    ApplyOpacity(OpacityBeforeCamera());
+}
+
+float CycbmnRing::OpacityBeforeCamera() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !m_Work || m_Work->player.empty() || !m_Work->player.front() || isEditMode()) return 1;
+    const Vec3 eye = camera->transform()->position();
+    const Vec3 rider = m_Work->player.front()->RootPosition() + Vec3(0, RIDER_MIDDLE_HEIGHT, 0);
+    const Vec3 ring = m_Collider ? m_Collider->bounds().center : transform()->position();
+    // Close before the eye a ring fills the view whatever it hides.
+    const float fromEye = Length(ring - eye);
+    float opacity = Rise(NEAR_FADE_FROM, NEAR_FADE_TO, fromEye);
+    // Along the line of sight to the rider, and no further than him, a ring whose hoop reaches it hides him.
+    const Vec3 sight = rider - eye;
+    const float length2 = Dot(sight, sight);
+    if (length2 > 0) {
+        const float along = Dot(ring - eye, sight) / length2;
+        if (along > 0 && along < 1) {
+            const float offSight = Length(ring - (eye + sight * along));
+            const float reach = RING_REACH * parameter().ring.Scale;
+            opacity = std::min(opacity, Rise(reach, reach + SIGHT_FADE_WIDTH, offSight));
+        }
+    }
+    return std::max(opacity, FADED_OPACITY);
+}
+
+void CycbmnRing::ApplyOpacity(float opacity) {
+    if (opacity == m_Opacity) return;
+    m_Opacity = opacity;
+    for (const Ref<Renderer>& renderer : m_Renderers) {
+        if (renderer) renderer->overrides().SetFloat(RING_OPACITY, opacity);
+    }
 }
 
 void CycbmnSignal::ResetSignals() {

@@ -2,6 +2,8 @@
 
 #include "app/sports/cycbmn/cycbmn_parameter.h"
 #include "app/sports/cycbmn/cycbmn_position_parameter.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 
 namespace Engine {
 class ClipPlayer;
@@ -159,16 +161,25 @@ private:
     void ApplyScale();
 };
 
-/// A ring; all of them turn together by the work's shared rotation.
+/// A ring; all of them turn together by the work's shared rotation. One that stands between the camera and the rider,
+/// or close before the camera, fades so that the rider stays in sight.
 class CycbmnRing : public CycbmnStageObject {
-    REFLECT(CycbmnRing, CycbmnStageObject)
+    REFLECT(CycbmnRing, CycbmnStageObject, FIELDS(m_Opacity))
 
 public:
     void ResetMoveParameter() override;
+    float opacity() const { return m_Opacity; }
 
 private:
     void OnStageUpdate() override;
     void OnInitialize() override;
+    /// 1 clear of the camera's view of the rider, down to a ghost of the ring in front of him.
+    float OpacityBeforeCamera() const;
+    void ApplyOpacity(float opacity);
+
+    std::vector<Ref<Renderer>> m_Renderers;
+    Ref<Collider> m_Collider;
+    float m_Opacity = 1;
 };
 
 /// The start lamps over the gate.
