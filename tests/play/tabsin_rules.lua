@@ -3,6 +3,7 @@
 -- head; the user's head leaves the table in sight; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
+local part = require "parts"
 local touches = require "touches"
 
 local SERVE_WAIT, SERVE_TOSS = 2, 3
@@ -23,39 +24,41 @@ end
 
 flows.to_title()
 
--- The opening is skipped by a touch: the serve comes at once.
-matches.boot { sport = "Tabsin", com_level = 1 }
-matches.wait_for_play()
-tap(375, 700)
-wait_for(function() return player(0) and player(0).m_StateNumber == SERVE_WAIT end, 3, "the serve after a skipped opening")
+part("serve", function()
+  -- The opening is skipped by a touch: the serve comes at once.
+  matches.boot { sport = "Tabsin", com_level = 1 }
+  matches.wait_for_play()
+  tap(375, 700)
+  wait_for(function() return player(0) and player(0).m_StateNumber == SERVE_WAIT end, 3, "the serve after a skipped opening")
 
--- A toss with no second press is never struck: the ball falls and the point goes to the computer.
-tap(pad "Direction/Left")
-wait_for(function() return player(0).m_StateNumber == SERVE_TOSS end, 1, "the toss")
-wait_for(function() return work().points[2] == 1 end, 8, "the point for an unstruck toss")
-assert(work().points[1] == 0, "an unstruck toss scores for the server")
+  -- A toss with no second press is never struck: the ball falls and the point goes to the computer.
+  tap(pad "Direction/Left")
+  wait_for(function() return player(0).m_StateNumber == SERVE_TOSS end, 1, "the toss")
+  wait_for(function() return work().points[2] == 1 end, 8, "the point for an unstruck toss")
+  assert(work().points[1] == 0, "an unstruck toss scores for the server")
 
--- A flick from a button is a spin, an upward one a cut; a plain press and lift is a drive.
-local function return_with(direction)
-  wait_for(function()
-    local b, me = ball(), player(0)
-    if me.m_StateNumber == SERVE_WAIT then tap(pad "Direction/Right") end
-    if me.m_StateNumber == SERVE_TOSS and b.m_OrbitNumber == 1 and b.m_LandingRatio > 0.58 then tap(pad "Direction/Right") end
-    return b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= 1 and b.m_ModeNumber == 1 and me.m_ReachGrade <= 1
-  end, 30, "a ball to return")
-  local button = pad "Direction/Right"
-  touches.swipe { x = button.x, y = button.y, direction = direction, length = 160, speed = 1800 }
-  local kind
-  wait_for(function()
-    local b = ball()
-    if b.m_ShooterIndex == 0 and b.m_OrbitNumber == 3 then kind = b.m_ShotNumber end
-    return kind ~= nil
-  end, 2, "the return of a flick")
-  return kind
-end
-assert(return_with "left" == SPIN, "a flick sideways from a button does not spin")
-assert(return_with "up" == CUT, "an upward flick from a button does not cut")
-for _, f in ipairs(faults()) do error(f) end
+  -- A flick from a button is a spin, an upward one a cut; a plain press and lift is a drive.
+  local function return_with(direction)
+    wait_for(function()
+      local b, me = ball(), player(0)
+      if me.m_StateNumber == SERVE_WAIT then tap(pad "Direction/Right") end
+      if me.m_StateNumber == SERVE_TOSS and b.m_OrbitNumber == 1 and b.m_LandingRatio > 0.58 then tap(pad "Direction/Right") end
+      return b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= 1 and b.m_ModeNumber == 1 and me.m_ReachGrade <= 1
+    end, 30, "a ball to return")
+    local button = pad "Direction/Right"
+    touches.swipe { x = button.x, y = button.y, direction = direction, length = 160, speed = 1800 }
+    local kind
+    wait_for(function()
+      local b = ball()
+      if b.m_ShooterIndex == 0 and b.m_OrbitNumber == 3 then kind = b.m_ShotNumber end
+      return kind ~= nil
+    end, 2, "the return of a flick")
+    return kind
+  end
+  assert(return_with "left" == SPIN, "a flick sideways from a button does not spin")
+  assert(return_with "up" == CUT, "an upward flick from a button does not cut")
+  for _, f in ipairs(faults()) do error(f) end
+end)
 
 -- In the view of play the user's head never covers three quarters of the table's near half, where the rival's shots
 -- come down: mostly it stands below the near edge.
@@ -114,32 +117,37 @@ local function heads_in_view()
     end
   end
 end
-local TALLEST = 4
-flows.play_match { sport = "Tabsin", com_level = 40, opponent = TALLEST, skill = "expert", watch = function()
-  heads_clear()
-  top_clear()
-  plates_clear()
-  heads_in_view()
-  local user, limit = player(0), near_limit()
-  if in_play_view() and user and limit then
-    for _, box in ipairs(event_checks.head_boxes(user.path)) do
-      if box.top > limit then
-        error(("the user's head (top %.0f) covers the table's near half past %.0f in play"):format(box.top, limit))
+part("views", function()
+  local TALLEST = 4
+  flows.play_match { sport = "Tabsin", com_level = 40, opponent = TALLEST, skill = "expert", watch = function()
+    heads_clear()
+    top_clear()
+    plates_clear()
+    heads_in_view()
+    local user, limit = player(0), near_limit()
+    if in_play_view() and user and limit then
+      for _, box in ipairs(event_checks.head_boxes(user.path)) do
+        if box.top > limit then
+          error(("the user's head (top %.0f) covers the table's near half past %.0f in play"):format(box.top, limit))
+        end
       end
+      viewed = viewed + 1
     end
-    viewed = viewed + 1
-  end
-  for _, entry in ipairs(ui()) do
-    if entry.text ~= "" and entry.path:find("/Evaluation/", 1, true) then graded = graded + 1 break end
-  end
-end }
-assert(graded > 100, "the shots' grades were seen on " .. graded .. " ticks")
-assert(viewed > 100, "the view of play was seen on " .. viewed .. " ticks")
-assert(tucked == 0, tucked .. " ticks with a head off the side of the screen or under the pause button")
+    for _, entry in ipairs(ui()) do
+      if entry.text ~= "" and entry.path:find("/Evaluation/", 1, true) then graded = graded + 1 break end
+    end
+  end }
+  assert(graded > 100, "the shots' grades were seen on " .. graded .. " ticks")
+  assert(viewed > 100, "the view of play was seen on " .. viewed .. " ticks")
+  assert(tucked == 0, tucked .. " ticks with a head off the side of the screen or under the pause button")
+end)
 
-event_checks.play_variants {
+local variants = {
   sport = "Tabsin",
   records = function(user) return user.record >= 0 end,
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,
 }
+part.each("extra", "boss", "rival", "guardian", "letter", function(name)
+  event_checks.play_variant_part(variants, name)
+end)
