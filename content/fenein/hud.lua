@@ -47,7 +47,7 @@ local layout = hud.layout({ "UILayoutFenein", items = { "Allez", "Halte", "Win",
 for _, child in ipairs(layout.children) do
   if child.name == "Announces" then
     table.insert(child.children, ui.nested { "PointBoard", template = "Prefabs/UI/Sports/Parts/UISportsAnnounceScoreboard",
-      at = { 0, 360 }, active = false })
+      at = { 0, 340 }, active = false })
   end
 end
 

@@ -309,10 +309,12 @@ matches.retire()
 -- below them rather than tucked behind them.
 local heads_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" })
 local score_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein/Announces/PointBoard")
+local score_under_top = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/Top/" })
 local DIGIT_HALF_HEIGHT, DIGIT_MARGIN = 0.024, 16
 local function tower_digits_clear()
   heads_clear()
   score_clear()
+  score_under_top()
   local base, digits, bottom = node "ScoreTower", node "redscore", nil
   for _, entry in ipairs(ui()) do
     if entry.path:find("UILayoutFenein/Top/", 1, true) or entry.path:find("UILayoutFenein/RivalGauge/", 1, true) then
