@@ -165,10 +165,12 @@ part("specials_2", function()
 end)
 
 -- The grade of each of the user's shots (PERFECT!, GREAT, GOOD, MISS) pops under the user's feet and follows them:
--- it never covers the rival, the shuttle or the user's head, looked at on every tick of expert matches on ten seeds.
-part("grades", function()
+-- it never covers the rival, the shuttle or the user's head, looked at on every tick of expert matches on ten seeds,
+-- five to a part.
+local GRADE_SEEDS = { grades_1 = { 3, 41, 97, 152, 260 }, grades_2 = { 311, 404, 517, 623, 788 } }
+part.each("grades_1", "grades_2", function(name)
   local shown, pops = 0, 0
-  for _, seed in ipairs { 3, 41, 97, 152, 260, 311, 404, 517, 623, 788 } do
+  for _, seed in ipairs(GRADE_SEEDS[name]) do
     reseed(seed)
     flows.play_match { sport = "Badsin", com_level = 60, skill = "expert", watch = function()
       local grade
@@ -188,7 +190,7 @@ part("grades", function()
     end }
   end
   print(pops .. " grades")
-  assert(pops >= 25, "only " .. pops .. " grades popped")
+  assert(pops >= 12, "only " .. pops .. " grades popped")
 end)
 
 -- The winner's close shot frames the cheer below the YOU WIN banner, the jump included, with the face in sight.
