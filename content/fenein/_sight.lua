@@ -4,6 +4,9 @@
 local sight = {}
 
 sight.SLANT = 63
+--- How far round the play shots turn as the fencers close in to touching: to straight across the piste and a little
+--- past it, so that the user's back does not hide the opponent.
+sight.CLOSE_TURN = 70
 
 --- How far along the piste a point this far behind its centre line must stand to be seen behind a point of it.
 function sight.along(behind) return behind * math.tan(math.rad(sight.SLANT)) end

@@ -79,9 +79,9 @@ end
 
 local function play(o)
   return { targetPositionInterpolationDelay = 0.1, targetNearRotation = o.near, targetFarRotation = o.far,
-    delayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = o.near_back, farBackDistance = o.far_back,
-    delayBackDistance = 0.08, minBetweenDistance = o.closest or 0.15, maxBetweenDistance = 0.7, zoomDistance = 0,
-    additionalZoomDistance = o.zoom or 0, atOffset = o.at or { 0, 0.05, 0 }, positionOffset = o.offset, positionAngle = { 0, 0, 0 },
+    targetCloseTurnAngle = o.turn or 0, delayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = o.near_back,
+    farBackDistance = o.far_back, delayBackDistance = 0.08, minBetweenDistance = o.closest or 0.15,
+    maxBetweenDistance = 0.7, zoomDistance = 0, additionalZoomDistance = o.zoom or 0, atOffset = o.at or { 0, 0.05, 0 }, positionOffset = o.offset, positionAngle = { 0, 0, 0 },
     fovy = o.fovy or 42, nearClip = 0.02, farClip = 1000 }
 end
 
@@ -122,12 +122,15 @@ assets["Parameter/Fenein/FeneinParameter"] = { type = "Json", value = {
   -- The play shot looks along the piste at the slant, so that from the en-garde lines each fencer stands over a fifth
   -- of the picture's height, the user nearer, and it backs off as they part so that neither is cut up to 0.7 apart.
   -- Closer than 0.25 apart it stands no nearer, so that a fencer reeling from a parry, and the riposte's lunge, stay
-  -- inside the picture through the parry's zoom.
-  cameraPlayNearParameter = play { near = { 0, 180 + sight.SLANT, 0 }, far = { 0, 180 + sight.SLANT, 0 }, near_back = 1.25,
-    far_back = 2.45, closest = 0.25, offset = { -0.0125, 0.35, 0 }, at = { -0.0125, 0.125, 0 }, zoom = -0.05, fovy = 19 },
+  -- inside the picture through the parry's zoom. As they close in from there it turns towards a side view, so that
+  -- the user's back does not hide the opponent's blade and the touch.
+  cameraPlayNearParameter = play { near = { 0, 180 + sight.SLANT, 0 }, far = { 0, 180 + sight.SLANT, 0 },
+    turn = sight.CLOSE_TURN, near_back = 1.5, far_back = 2.45, closest = 0.25, offset = { -0.0125, 0.35, 0 },
+    at = { -0.0125, 0.125, 0 }, zoom = -0.05, fovy = 18 },
   -- The same slant a little farther back, for a user near its end line, so that the line shows behind it.
-  cameraPlayFarParameter = play { near = { 0, 180 + sight.SLANT, 0 }, far = { 0, 180 + sight.SLANT, 0 }, near_back = 1.35,
-    far_back = 2.45, closest = 0.25, offset = { -0.0125, 0.35, 0 }, at = { -0.0125, 0.125, 0 }, fovy = 19 },
+  cameraPlayFarParameter = play { near = { 0, 180 + sight.SLANT, 0 }, far = { 0, 180 + sight.SLANT, 0 },
+    turn = sight.CLOSE_TURN, near_back = 1.6, far_back = 2.45, closest = 0.25, offset = { -0.0125, 0.35, 0 },
+    at = { -0.0125, 0.125, 0 }, fovy = 18 },
   -- The close cuts of a near thing look over each fencer's shoulder at the other, from far enough off that the nearer
   -- one, a broad fencer too, is a shoulder in the frame and not a wall across it; the last one closes on the touch.
   cameraDokiDokiCut1Parameter = shot { rotation = { 0, 180, 0 }, back = 0.8, offset = { 0, 0.16, 0 }, angle = { 0, -35, 0 } },

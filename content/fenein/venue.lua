@@ -72,9 +72,11 @@ end
 local function surroundings()
   local parts = {}
   for _, side in ipairs { -1, 1 } do
-    -- Clear of the play shots' line of sight, and of the corner behind the user's end where they stand.
+    -- Clear of the play shots' line of sight, and of the arc behind the user's end and round towards the side that
+    -- they swing along as the fencers close in: the west one stands past the user's end line, short of the shots' slant.
     parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 1.6, 0, 0.6)
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(side * 0.95, 0, -1.0)
+    local south = side > 0 and { 0.95, -1.0 } or { -1.9, -0.3 }
+    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(south[1], 0, south[2])
   end
   return shapes.merge(parts)
 end

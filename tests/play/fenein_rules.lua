@@ -2,8 +2,10 @@
 -- Fencing a rule at a time: an expert scores by ripostes as well as by lunges; held steps move evenly; of two lunges
 -- that meet, the one begun first scores whoever the fencers are; a held guard turns lunges away while its gauge
 -- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
--- steps in with the step attack; the HUD's texts and the score's announcement keep clear of the fencers' heads, and
--- the HUD of the tower's digits; then Extra, each kind of boss, a letter and restarts from the pause menu.
+-- steps in with the step attack; the nearer fencer never hides most of the other, and the play shot's camera keeps
+-- well clear of both and neither fills its picture; the HUD's texts and the score's announcement keep clear of the
+-- fencers' heads, and the HUD of the tower's digits; then Extra, each kind of boss, a letter and restarts from the
+-- pause menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
@@ -205,12 +207,49 @@ local function referee_gait()
   end
   referee_x = at.position.x
 end
+-- However close they come, the nearer fencer's figure leaves most of the other's in sight, so that the rival's blade
+-- and the touch are seen: measured by the overlap of their screen boxes over the farther one's, which counts the
+-- corners of a box as covered and so overstates the cover where they lunge into each other.
+local LEAST_SEEN = 0.55
+local least_seen, least_seen_apart = 1, nil
+local function overlap(a, b)
+  local w = math.min(a.x + a.w / 2, b.x + b.w / 2) - math.max(a.x - a.w / 2, b.x - b.w / 2)
+  local h = math.min(a.y + a.h / 2, b.y + b.h / 2) - math.max(a.y - a.h / 2, b.y - b.h / 2)
+  return math.max(w, 0) * math.max(h, 0)
+end
+local function both_seen(me, other)
+  local mine, theirs = screen_box(me.path .. "/mesh"), screen_box(other.path .. "/mesh")
+  if not (mine and theirs) then return end
+  local camera, a, b = node("MainCamera").position, node(me.path).position, node(other.path).position
+  local farther = (a.x - camera.x) ^ 2 + (a.z - camera.z) ^ 2 > (b.x - camera.x) ^ 2 + (b.z - camera.z) ^ 2 and mine or theirs
+  local seen = 1 - overlap(mine, theirs) / (farther.w * farther.h)
+  if seen < least_seen then least_seen, least_seen_apart = seen, math.abs(a.x - b.x) end
+end
+-- However the shot turns, its camera stays well outside both fencers, and neither fills the picture: the least
+-- distance from the camera to a fencer's head, and the largest share of the picture that a fencer's screen box covers.
+local HEAD_CLEAR, MOST_COVER = 0.5, 0.6
+local head_nearest, most_cover = math.huge, 0
+local function clear_of(me, other)
+  local camera = node("MainCamera").position
+  for _, fencer in ipairs { me, other } do
+    local head = node(fencer.path .. "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head")
+    local box = screen_box(fencer.path .. "/mesh")
+    if head then
+      local at = head.position
+      local d = math.sqrt((at.x - camera.x) ^ 2 + (at.y - camera.y) ^ 2 + (at.z - camera.z) ^ 2)
+      head_nearest = math.min(head_nearest, d)
+    end
+    if box then most_cover = math.max(most_cover, box.w * box.h / (750 * 1334)) end
+  end
+end
 local function framing()
   looks = looks + 1
   referee_gait()
   local me, other = fencers()
   zoom_glide(me, other)
   local parry = me and other and (me.m_CurrentState == PARADE or other.m_CurrentState == BE_PARADE)
+  if me and other and play_shot_live() then both_seen(me, other) end
+  if me and other and (parry or play_shot_live()) then clear_of(me, other) end
   if looks % 4 ~= 0 and not parry then return end
   -- The parry's zoom and shake move the main camera off the play shot's own place.
   if not (me and other) or not (parry or play_shot_live()) then return end
@@ -249,7 +288,13 @@ flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = f
 print(("framing: %d looks on guard apart, %d close in, %d in a parry"):format(framed, judged, parried))
 print(("on guard from the en-garde lines the smaller fencer stands %.1f%% of the picture's height"):format(100 * smallest))
 print(("the parry's zoom: %d turns and ends, the largest step at them %.4f"):format(zoom_turns, zoom_jump))
+print(("the farther fencer is at least %.0f%% seen, %.2f apart"):format(100 * least_seen, least_seen_apart or 0))
 assert(smallest >= SMALLEST, "each fencer stands at least 22% of the picture's height on guard")
+assert(least_seen >= LEAST_SEEN, "the nearer fencer hides most of the other")
+print(("the play shot's camera stands at least %.2f from a fencer's head; a fencer covers at most %.0f%% of the picture")
+  :format(head_nearest, 100 * most_cover))
+assert(head_nearest >= HEAD_CLEAR, "the play shot's camera comes within a fencer")
+assert(most_cover <= MOST_COVER, "a fencer fills the play shot's picture")
 assert(zoom_turns > 0 and zoom_jump < 0.01, "the parry's zoom glides in and back out")
 print(("the referee: %d ticks on the move, %d of them not walking or running"):format(moving, sliding))
 assert(moving > 0 and sliding == 0, "the referee walks or runs while he moves")
@@ -283,11 +328,12 @@ matches.retire()
 
 -- The HUD's texts keep clear of both fencers' heads in every shot of a bout, the close shots of a touch too, between
 -- the tallest of the fencers, and so does the score's announcement after each touch; and the scoring tower's digits
--- show whole under the HUD's top rows (the scoreboard, the rank score and the opponent's gauge), not tucked behind them.
+-- show whole under the HUD's top rows (the scoreboard, the rank score and the opponent's gauge), a clear margin
+-- below them rather than tucked behind them.
 local heads_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" })
 local score_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein/Announces/PointBoard")
 local score_under_top = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/Top/" })
-local DIGIT_HALF_HEIGHT = 0.024
+local DIGIT_HALF_HEIGHT, DIGIT_MARGIN = 0.024, 16
 local function tower_digits_clear()
   heads_clear()
   score_clear()
@@ -301,7 +347,7 @@ local function tower_digits_clear()
   if not (bottom and base and digits and base.x and digits.x) then return end
   local per_unit = (digits.y - base.y) / (digits.position.y - base.position.y)
   local top = digits.y + DIGIT_HALF_HEIGHT * per_unit
-  assert(top <= bottom, ("the tower's digits reach %.0f px up behind the HUD's top rows"):format(top - bottom))
+  assert(top + DIGIT_MARGIN <= bottom, ("the tower's digits come within %.0f px of the HUD's top rows"):format(bottom - top))
 end
 flows.play_match { sport = "Fenein", character = GRAVON, opponent = GRAVON, com_level = 60, skill = "expert",
   watch = tower_digits_clear }

@@ -358,17 +358,21 @@ public:
         float farClip = 1000;
     };
 
-    /// A play camera that follows both fencers: it backs off as they part, between the two distances.
+    /// A play camera that follows both fencers: it backs off as they part, between the two distances, and turns
+    /// towards a side view as they close in from the nearer one.
     struct FeneinCameraPlayParameter {
         REFLECT_RECORD(FIELDS(name, targetPositionInterpolationDelay, targetNearRotation, targetFarRotation,
-                              delayTargetRotation, frontDistance, nearBackDistance, farBackDistance, delayBackDistance,
-                              minBetweenDistance, maxBetweenDistance, zoomDistance, additionalZoomDistance, atOffset,
-                              positionOffset, positionAngle, fovy, nearClip, farClip))
+                              targetCloseTurnAngle, delayTargetRotation, frontDistance, nearBackDistance,
+                              farBackDistance, delayBackDistance, minBetweenDistance, maxBetweenDistance, zoomDistance,
+                              additionalZoomDistance, atOffset, positionOffset, positionAngle, fovy, nearClip, farClip))
 
         std::string name;
         float targetPositionInterpolationDelay = 0.1f;
         Quat targetNearRotation{-4.371139e-8f, 0, 1, 0};
         Quat targetFarRotation{-0.25881904f, 0, 0.9659258f, 0};
+        /// How many degrees of yaw the shot turns from the near rotation as the fencers close from the nearer
+        /// distance to touching, easing at both ends, so that the nearer fencer does not hide the other.
+        float targetCloseTurnAngle = 0;
         float delayTargetRotation = 0.1f;
         float frontDistance = 1;
         float nearBackDistance = 0.8f;

@@ -70,17 +70,33 @@ std::pair<float, float> Spread(const FeneinParameter::FeneinCameraPlayParameter&
     return {std::max(d - record.minBetweenDistance, 0.0f), record.maxBetweenDistance - record.minBetweenDistance};
 }
 
-template <class Camera>
-void ApplyPlay(Camera& camera, const FeneinParameter::FeneinCameraPlayParameter& record, float& ratio,
-               Quat offsetRotation, Vec3& targetPosition, Quat& targetRotation, float& backDistance) {
+/// How far the fencers have closed in from the record's nearer distance: 0 there and beyond, 1 touching, gathering
+/// towards touching, so that a parry a little inside that distance still finds the pair lying mostly in depth.
+float Closeness(const FeneinParameter::FeneinCameraPlayParameter& record) {
+    if (record.minBetweenDistance <= 0) return 0;
+    const float inside = std::clamp(1 - std::abs(UserX() - ComX()) / record.minBetweenDistance, 0.0f, 1.0f);
+    return inside * std::sqrt(inside);
+}
+
+/// The play shot's rotation for the ratio between its near and far rotations and its closeness.
+Quat PlayRotation(const FeneinParameter::FeneinCameraPlayParameter& record, float ratio, float closeness,
+                  Quat offsetRotation) {
+    const Quat turn = Euler(0, -SmoothStep(0, record.targetCloseTurnAngle, closeness), 0);
+    return turn * glm::slerp(record.targetNearRotation, record.targetFarRotation, ratio) * offsetRotation;
+}
+
+void ApplyPlay(const FeneinParameter::FeneinCameraPlayParameter& record, PlayFraming& framing, Vec3& targetPosition,
+               Quat& targetRotation, float& backDistance) {
     const auto [e, span] = Spread(record);
-    ratio = std::clamp(ratio + (e / span - ratio) * record.delayTargetRotation, 0.0f, 1.0f);
+    framing.ratio = std::clamp(framing.ratio + (e / span - framing.ratio) * record.delayTargetRotation, 0.0f, 1.0f);
+    // The turn follows the distance at once: a lunge closes faster than the smoothing would follow, and the distance
+    // itself moves without a jump.
+    framing.closeness = Closeness(record);
     const float middle = (UserX() + ComX()) / 2;
     targetPosition = {targetPosition.x + (middle - targetPosition.x) * record.targetPositionInterpolationDelay, 0, 0};
-    targetRotation = glm::slerp(record.targetNearRotation, record.targetFarRotation, ratio) * offsetRotation;
+    targetRotation = PlayRotation(record, framing.ratio, framing.closeness, framing.offsetRotation);
     const float back = record.nearBackDistance + (record.farBackDistance - record.nearBackDistance) / span * e;
     backDistance += (back - backDistance) * record.delayBackDistance;
-    (void)camera;
 }
 
 }  // namespace
@@ -140,10 +156,10 @@ void FeneinCameraPlayNear::ReflectEnd() {
     m_ZoomingOut = false;
     const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayNearParameter;
     const auto [e, span] = Spread(record);
-    m_TargetRotationRatio = e / span;
+    m_Framing.ratio = e / span;
+    m_Framing.closeness = Closeness(record);
     m_BaseTargetPosition = {(UserX() + ComX()) / 2, 0, 0};
-    m_BaseTargetRotation =
-        glm::slerp(record.targetNearRotation, record.targetFarRotation, m_TargetRotationRatio) * m_OffsetRotation;
+    m_BaseTargetRotation = PlayRotation(record, m_Framing.ratio, m_Framing.closeness, m_Framing.offsetRotation);
     m_BaseBackDistance = record.nearBackDistance + (record.farBackDistance - record.nearBackDistance) / span * e;
     ApplyLens(record);
 }
@@ -151,14 +167,15 @@ void FeneinCameraPlayNear::ReflectEnd() {
 void FeneinCameraPlayNear::PreSetupParameter() {
     const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayNearParameter;
     m_BaseTargetObject = nullptr;
-    ApplyPlay(*this, record, m_TargetRotationRatio, m_OffsetRotation, m_BaseTargetPosition, m_BaseTargetRotation,
-              m_BaseBackDistance);
+    ApplyPlay(record, m_Framing, m_BaseTargetPosition, m_BaseTargetRotation, m_BaseBackDistance);
     ApplyLens(record);
     if (m_StartZoom) {
-        // The zoom eases in and out, so that the shot neither jumps nor stops dead at either end.
+        // The zoom eases in and out, so that the shot neither jumps nor stops dead at either end; it closes in the
+        // less the more the shot has turned towards the side, where the pair spreads across the picture.
         m_ZoomTimer.Update();
         const float rate = SmoothStep(0, 1, m_ZoomTimer.GetAddTimeRate());
-        m_BaseZoomDistance += (m_ZoomingOut ? 1 - rate : rate) * record.additionalZoomDistance;
+        const float sideways = SmoothStep(0, 1, m_Framing.closeness);
+        m_BaseZoomDistance += (m_ZoomingOut ? 1 - rate : rate) * (1 - sideways) * record.additionalZoomDistance;
         if (m_ZoomTimer.IsTimeOut() && m_ZoomingOut) {
             m_StartZoom = m_ZoomingOut = false;
         } else if (m_ZoomTimer.IsTimeOut()) {
@@ -177,8 +194,7 @@ void FeneinCameraPlayFar::Initialize() {
 void FeneinCameraPlayFar::PreSetupParameter() {
     const FeneinParameter::FeneinCameraPlayParameter& record = Parameter().cameraPlayFarParameter;
     m_BaseTargetObject = nullptr;
-    ApplyPlay(*this, record, m_TargetRotationRatio, m_OffsetRotation, m_BaseTargetPosition, m_BaseTargetRotation,
-              m_BaseBackDistance);
+    ApplyPlay(record, m_Framing, m_BaseTargetPosition, m_BaseTargetRotation, m_BaseBackDistance);
     ApplyLens(record);
 }
 

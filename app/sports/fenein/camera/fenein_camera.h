@@ -36,10 +36,20 @@ protected:
     Quat m_OffsetRotation = Euler(0, 180, 0);
 };
 
+/// Where a play shot stands between its rotations: the smoothed ratio between the near and far ones, and how far it
+/// has turned towards the side as the fencers close in.
+struct PlayFraming {
+    REFLECT_RECORD(FIELDS(ratio, closeness))
+
+    float ratio = 0;
+    float closeness = 0;
+    Quat offsetRotation = Euler(0, 180, 0);
+};
+
 /// The shot that films the exchanges from near: it follows the fencers' middle and turns and backs off as they part;
 /// a parry zooms it in.
 class FeneinCameraPlayNear : public FeneinBlurCamera {
-    REFLECT(FeneinCameraPlayNear, FeneinBlurCamera, FIELDS(m_TargetRotationRatio, m_StartZoom, m_ZoomingOut))
+    REFLECT(FeneinCameraPlayNear, FeneinBlurCamera, FIELDS(m_Framing, m_StartZoom, m_ZoomingOut))
 
 public:
     /// Eases the parry's zoom in over `zoomDuration` seconds of scaled time, then glides it back out.
@@ -60,8 +70,7 @@ protected:
     void PreSetupParameter() override;
 
 private:
-    Quat m_OffsetRotation = Euler(0, 180, 0);
-    float m_TargetRotationRatio = 0;
+    PlayFraming m_Framing;
     Timer m_ZoomTimer;
     bool m_StartZoom = false;
     /// The zoom's timer counts its way back out.
@@ -70,15 +79,14 @@ private:
 
 /// The near shot's wider twin, for a user near its end line.
 class FeneinCameraPlayFar : public CameraFollowObject {
-    REFLECT(FeneinCameraPlayFar, CameraFollowObject, FIELDS(m_TargetRotationRatio))
+    REFLECT(FeneinCameraPlayFar, CameraFollowObject, FIELDS(m_Framing))
 
 protected:
     void Initialize() override;
     void PreSetupParameter() override;
 
 private:
-    Quat m_OffsetRotation = Euler(0, 180, 0);
-    float m_TargetRotationRatio = 0;
+    PlayFraming m_Framing;
 };
 
 #define FENEIN_FIXED_CAMERA(Name, Base)           \
