@@ -62,7 +62,7 @@ assets["Textures/TutorialImages/quest_quiz"] = lesson()
 -- The layout -----------------------------------------------------------------------------------------------------------
 
 local function answer(i)
-  local button = ui.button { "Choice" .. i, class = "UIQuestQuizChoice", text = "", height = 96, onClick = "OnTap",
+  local button = ui.button { "Choice" .. i, class = "UIQuestQuizChoice", text = "", height = 92, onClick = "OnTap",
     controller = { m_TextSelect = "Label", m_GraphicsGroup = ".", m_IncorrectColor = "#9AA0B8FF", m_NodeSelect = "Select",
       m_CorrectAnimation = "Label" },
     components = { { type = "GraphicsGroup", m_IsAutoCorrectGraphics = true } },
@@ -76,10 +76,13 @@ local function answer(i)
   return button
 end
 
+-- The quizmaster stands at the top left behind the question card, which hides her feet, so that she presents it; her
+-- line and the clock are at her right. The card and the answers fill the screen below her.
+local CARD_TOP, CARD_HEIGHT = 372, 320
 -- The announcements stand in the middle of the question card, which they fill while it waits for its question.
-local CARD_MIDDLE = 568 - 214 - 340 / 2
-local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow", color = "paper", anchor = "top", size = { 592, 340 },
-  at = { 0, -214 }, layout = "free", controller = {},
+local CARD_MIDDLE = 568 - CARD_TOP - CARD_HEIGHT / 2
+local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow", color = "paper", anchor = "top",
+  size = { 592, CARD_HEIGHT }, at = { 0, -CARD_TOP }, layout = "free", controller = {},
   view = {
     m_LayoutTextOnly = { m_Node = "TextOnly", m_TextQuestion = "TextOnly/Question" },
     m_LayoutFlag = { m_Node = "Flag", m_Image = "Flag/Picture", m_TextQuestion = "Flag/Question",
@@ -88,41 +91,60 @@ local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow",
       m_TweenShow = "Character/Picture", m_TimeToShow = 0.3 } },
   ui.node { "TextOnly", fill = true, active = false,
     ui.image { "Mark", sprite = "Sprites/UI/question", size = 100, anchor = "top", at = { 0, -24 } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 170 }, at = { 0, 20 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 160 }, at = { 0, 20 } } },
   ui.node { "Flag", fill = true, active = false,
     ui.image { "Picture", sprite = "Sprites/UI/flag", size = { 240, 160 }, anchor = "top", at = { 0, -24 } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 120 }, at = { 0, 16 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 120 }, at = { 0, 14 } } },
   ui.node { "Character", fill = true, active = false,
-    ui.texture { "Picture", size = { 165, 220 }, anchor = "top", at = { 0, -12 },
+    ui.texture { "Picture", size = { 150, 200 }, anchor = "top", at = { 0, -14 },
       tweens = { tween.pop { from = 0.8, time = 0.4 } } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 90 }, at = { 0, 12 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 92 }, at = { 0, 12 } } },
 }
 
 --- The tick or cross stamped on the question card's top right corner, clear of the question, its picture and the
 --- answers, so that the player reads which answer was right while it shows.
 local function mark(name, sprite)
-  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 170, anchor = "top_right", at = { -4, -186 },
-    motion = "pop", active = false,
+  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 170, anchor = "top_right",
+    at = { -4, -(CARD_TOP - 40) }, motion = "pop", active = false,
     ui.image { "Burst", sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60",
       size = 240, anchor = "center", tweens = { tween.spin { time = 5 } } },
     ui.image { "Sign", sprite = sprite, size = 150, anchor = "center" } }
 end
 
-local timer = ui.node { "Timer", anchor = "top", size = { 592, 60 }, at = { 0, -150 },
+local timer = ui.node { "Timer", anchor = "top_left", size = { 388, 60 }, at = { 236, -(CARD_TOP - 100) },
   ui.image { "Clock", sprite = "Sprites/UI/stopwatch", size = 56, anchor = "left" },
-  ui.node { "Bar", anchor = "left", size = { 440, 28 }, at = { 70, 0 },
+  ui.node { "Bar", anchor = "left", size = { 250, 28 }, at = { 66, 0 },
     components = { { type = "Slider", m_FillRect = "Track/Fill", m_MinValue = 0, m_MaxValue = 1, m_Value = 1, m_Interactable = false } },
     ui.node { "Track", fill = true, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "ink", fill = true },
       ui.node { "Fill", fill = 4, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "saffron", fill = true } } } },
   ui.label { "Seconds", text = "", style = "hud", font_size = 40, anchor = "right", size = { 70, 60 } } }
 
+--- The quizmaster: waving while a question stands, leaping at a right answer, slumped at a miss.
+local HOST_SIZE = { 200, 266 }
+local function host_pose(name, pose, active, motion)
+  return ui.image { name, sprite = "Cast/yselle/" .. pose, size = HOST_SIZE, anchor = "bottom", active = active,
+    tweens = { motion } }
+end
+local host = ui.node { "Host", anchor = "top_left", size = { 216, 272 }, at = { 12, -(CARD_TOP - 272 + 14) },
+  ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 170, 34 }, anchor = "bottom", at = { 0, 0 } },
+  ui.node { "Figure", size = HOST_SIZE, anchor = "bottom",
+    host_pose("Idle", "figure", true, tween.move { from = { 0, 0 }, to = { 0, 6 }, time = 1.3, loop = true, yoyo = true }),
+    host_pose("Right", "figure_cheer", false,
+      tween.move { from = { 0, 0 }, to = { 0, 26 }, time = 0.26, loop = true, yoyo = true, ease = "out" }),
+    host_pose("Wrong", "figure_sad", false, tween.sway { from = -3, to = 3, time = 0.5 }) } }
+
+local bubble = ui.panel { "Bubble", color = "paper", anchor = "top_left", size = { 388, 132 }, at = { 236, -120 }, padding = 12,
+  ui.image { "Tail", sprite = "circle", color = "paper", size = 30, anchor = "left", at = { -12, -10 } },
+  ui.label { "Line", text = "", style = "strong", fill = { 14, 8, 14, 8 } } }
+
 local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow = "QuestionWindow" },
   view = { m_ImageBg = "Bg/Image", m_NodeBg = "Bg", m_TextRemainingLives = "Hud/Lives/Count",
-    m_TextTargetCorrectCount = "Hud/Target/Label", m_TextCharacterLine = "Host/Bubble/Line", m_TextTime = "Timer/Seconds",
+    m_TextTargetCorrectCount = "Hud/Target/Label", m_TextCharacterLine = "Bubble/Line", m_TextTime = "Timer/Seconds",
     m_SliderTime = "Timer/Bar", m_CanvasGroup = "Answers", m_NodeTimer = "Timer", m_HeartIcon = "Hud/Lives",
     m_QuizResultSetting = { m_Node = "Result", m_Correct = "Result/Correct", m_Incorrect = "Result/Incorrect" },
     m_Choices = { "Answers/Choice1", "Answers/Choice2", "Answers/Choice3", "Answers/Choice4" },
-    m_NodeAnnounces = "Announces", m_Announces = { "Announces/Start", "Announces/QuestionIndex" } },
+    m_NodeAnnounces = "Announces", m_Announces = { "Announces/Start", "Announces/QuestionIndex" },
+    m_HostSetting = { m_Idle = "Host/Figure/Idle", m_Right = "Host/Figure/Right", m_Wrong = "Host/Figure/Wrong" } },
   ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
   ui.node { "Hud", anchor = "top", size = { 640, 120 }, at = { 0, -24 },
     ui.card { "Target", color = "paper", layout = "free", anchor = "top_left", size = { 300, 84 }, at = { 20, 0 },
@@ -134,15 +156,12 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
       ui.node { "Heart", size = 56, anchor = "left", at = { 16, 0 },
         ui.node { "Beat", size = 56, anchor = "center", ui.image { sprite = "Sprites/UI/heart", fill = true } } },
       ui.label { "Count", text = "", style = "number", font_size = 40, anchor = "right", size = { 80, 60 }, at = { -12, 0 } } } },
+  host,
+  bubble,
   timer,
   question_window,
-  ui.column { "Answers", anchor = "bottom", size = { 560, 424 }, at = { 0, 156 }, gap = 14, components = { { type = "CanvasGroup" } },
-    answer(1), answer(2), answer(3), answer(4) },
-  ui.node { "Host", anchor = "bottom", size = { 640, 150 }, at = { 0, 0 },
-    ui.image { "Figure", sprite = "Cast/yselle/figure", size = { 108, 144 }, anchor = "bottom_left", at = { 24, 4 },
-      tweens = { tween.move { from = { 24, 4 }, to = { 24, 10 }, time = 1.3, loop = true, yoyo = true } } },
-    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 470, 106 }, at = { 148, 18 }, padding = 12,
-      ui.label { "Line", text = "", style = "strong", fill = { 14, 8, 14, 8 } } } },
+  ui.column { "Answers", anchor = "top", size = { 560, 4 * 92 + 3 * 12 }, at = { 0, -(CARD_TOP + CARD_HEIGHT + 22) }, gap = 12,
+    components = { { type = "CanvasGroup" } }, answer(1), answer(2), answer(3), answer(4) },
   ui.node { "Result", fill = true, active = false, mark("Correct", "Sprites/UI/success"), mark("Incorrect", "Sprites/UI/failure") },
   ui.node { "Announces", fill = true,
     ui.banner { "Start", class = "UIQuestAnnounce", text = C.START, hold = 0.7, burst = "saffron", at = { 0, CARD_MIDDLE },

@@ -1,7 +1,9 @@
 -- The quiz as a player reads it: while the tick or the cross shows after an answer, it covers neither the question,
 -- its picture nor any answer, so that the player sees which answer was right; "Start!" and each question's number
 -- stand in the middle of the question card. Both rows are played, the second with all three kinds of question (flags
--- and faces as well as the town's people), and once by a player who lets the clock run out.
+-- and faces as well as the town's people), and once by a player who lets the clock run out. The quizmaster presents
+-- the question: she stands on the card's top edge, clear of the question and the answers, at well over half the
+-- card's height, and leaps at a right answer and slumps at a miss while its mark shows.
 local quests = require "quests"
 
 local function overlap(a, b)
@@ -39,22 +41,54 @@ local function announcements(layout)
     end
   end
 end
+local POSES = { Correct = "Right", Incorrect = "Wrong" }
+local hosted = 0
+--- The quizmaster's pose shown: the one that answers the mark, or at ease with none; she is big, on the card's top
+--- edge, and covers no text of the question or the answers.
+local function host(layout, shown_mark)
+  local card, figure = node(layout.path .. "/QuestionWindow"), node(layout.path .. "/Host/Figure")
+  if not (card and card.w and figure and figure.w) then return end
+  hosted = hosted + 1
+  local want = shown_mark and POSES[shown_mark] or "Idle"
+  for _, pose in ipairs { "Idle", "Right", "Wrong" } do
+    local each = node(layout.path .. "/Host/Figure/" .. pose)
+    if each and each.active ~= (pose == want) then
+      faults[#faults + 1] = ("the quizmaster %s %s with %s"):format(each.active and "shows" or "hides", pose, shown_mark or "no mark")
+    end
+  end
+  if figure.h < 0.6 * card.h then
+    faults[#faults + 1] = ("the quizmaster is %.0f high beside a card of %.0f"):format(figure.h, card.h)
+  end
+  local feet, top = figure.y - figure.h / 2, card.y + card.h / 2  -- y grows upwards
+  if math.abs(feet - top) > 0.1 * card.h then
+    faults[#faults + 1] = ("the quizmaster's feet at %.0f, the card's top at %.0f"):format(feet, top)
+  end
+  for _, entry in ipairs(ui()) do
+    if entry.text ~= "" and (entry.path:find("/QuestionWindow/", 1, true) or entry.path:find("/Answers/Choice", 1, true))
+        and overlap(figure, entry) then
+      faults[#faults + 1] = ("the quizmaster over %q"):format(entry.text)
+    end
+  end
+end
+
 --- After each tick: the box of the mark shown, at its full size whatever its pop, against the texts.
 local function watch()
   local layout = inspect "UIQuestQuizLayoutController"
   if not layout then return end
   announcements(layout)
   local result = node(layout.path .. "/Result")
-  if not (result and result.active) then return end
+  local shown_mark
   for kind in pairs(marks) do
     local mark = node(layout.path .. "/Result/" .. kind)
-    if mark and mark.active and mark.w then
+    if result and result.active and mark and mark.active and mark.w then
+      shown_mark = kind
       marks[kind] = marks[kind] + 1
       for _, text in ipairs(readable(layout)) do
         if overlap(mark, text) then faults[#faults + 1] = ("the %s mark over %q (%s)"):format(kind, text.text, text.path) end
       end
     end
   end
+  host(layout, shown_mark)
 end
 
 require("flows").to_home()
@@ -66,4 +100,5 @@ quests.play { quest = 412, level = 1, skill = "expert", watch = watch }
 quests.play { quest = 412, level = 1, skill = "idle", watch = watch }
 assert(marks.Correct > 0 and marks.Incorrect > 0, ("marks seen: %d right, %d wrong"):format(marks.Correct, marks.Incorrect))
 assert(announced > 0, "no announcement was seen")
+assert(hosted > 0, "the quizmaster was never seen")
 assert(#faults == 0, #faults .. " ticks with a text covered or out of place, the first: " .. tostring(faults[1]))

@@ -157,7 +157,7 @@ class UIQuestQuizLayoutView : public UIView<UIQuestQuizLayoutModel> {
     REFLECT(UIQuestQuizLayoutView, Component,
             FIELDS(m_ImageBg, m_NodeBg, m_TextRemainingLives, m_TextTargetCorrectCount, m_TextCharacterLine, m_TextTime,
                    m_SliderTime, m_CanvasGroup, m_NodeTimer, m_HeartIcon, m_QuizResultSetting, m_Choices,
-                   m_NodeAnnounces, m_Announces))
+                   m_NodeAnnounces, m_Announces, m_HostSetting))
 
 public:
     Callback<const ChoiceInfo&> onChoice;
@@ -192,6 +192,15 @@ private:
         Ref<UIBase> m_Correct, m_Incorrect;
     };
 
+    /// The quizmaster's three poses, one shown at a time: at ease while a question stands, and her reaction to the
+    /// answer while its mark shows.
+    struct HostSetting {
+        REFLECT_RECORD(FIELDS(m_Idle, m_Right, m_Wrong))
+        Ref<GameObject> m_Idle, m_Right, m_Wrong;
+
+        void Show(const Ref<GameObject>& pose) const;
+    };
+
     void OnSetup() override { HideQuizResult(); }
 
     Ref<RawImage> m_ImageBg;
@@ -205,6 +214,7 @@ private:
     std::vector<Ref<UIQuestQuizChoiceController>> m_Choices;
     Ref<GameObject> m_NodeAnnounces;
     std::vector<Ref<Quest::UIQuestAnnounceController>> m_Announces;
+    HostSetting m_HostSetting;
 };
 
 /// The quiz's whole screen. It decides nothing; the quiz drives it and hears of the chosen answer.
