@@ -12,9 +12,34 @@ local confetti = effects.template({
     gravity = 0.26, drag = 2, turn = { 0, 360 }, spin = { 120, 420 }, facing = "Tumble", sizes = effects.SHRINK },
 }, { ui = true, name = "Confetti", position = { 0, 10, 0 } }).root
 
-local function opening(target, from, delay, time)
+local function opening(target, from, delay, time, size)
   return { tween.fade { target = target, layer = OPENING, delay = delay, time = 0.16 },
-    tween.pop { target = target, layer = OPENING, from = from, delay = delay, time = time or 0.32 } }
+    tween.pop { target = target, layer = OPENING, from = from, to = size, delay = delay, time = time or 0.32 } }
+end
+
+-- The courier's stage stands a little smaller, so that the figures of the play fit between it and the buttons.
+local STAGE_SCALE = 0.66
+local FIGURE_ROWS, ROW_HEIGHT, ROW_GAP = 2, 76, 12
+
+--- The figures of the play, a paper row each: what was counted on the left, how many on the right.
+local function figures(delay)
+  local rows = {}
+  for i = 1, FIGURE_ROWS do
+    rows[i] = ui.card { "Row" .. i, color = "paper", layout = "free", size = { 520, ROW_HEIGHT }, active = false,
+      ui.label { "Label", text = "", style = "strong", align = "left", anchor = "left", size = { 330, ROW_HEIGHT - 8 }, at = { 22, 0 } },
+      ui.label { "Value", text = "", style = "heading", align = "right", anchor = "right", size = { 150, ROW_HEIGHT - 8 }, at = { -22, 0 } } }
+  end
+  return ui.column { "Figures", anchor = "bottom", size = { 520, FIGURE_ROWS * ROW_HEIGHT + (FIGURE_ROWS - 1) * ROW_GAP },
+    at = { 0, 260 }, gap = ROW_GAP, tweens = opening("Figures", 0.6, delay), table.unpack(rows) }
+end
+
+local function figure_rows(part)
+  local rows = {}
+  for i = 1, FIGURE_ROWS do
+    local row = ("%s/Figures/Row%d"):format(part, i)
+    rows[i] = { m_Node = row, m_TextLabel = row .. "/Label", m_TextValue = row .. "/Value" }
+  end
+  return rows
 end
 
 --- One part of the result: its backdrop, a big title, the courier on a podium and a row of buttons that appears at the
@@ -30,7 +55,8 @@ local function part(name, props)
       tweens = opening("Title", 2.2, 0, 0.36) },
     ui.label { "Subtitle", text = props.subtitle, style = "hud", font_size = 36, anchor = "top", size = { 560, 60 }, at = { 0, -262 },
       tweens = opening("Subtitle", 0.6, 0.35) },
-    ui.node { "Stage", anchor = "center", size = { 600, 620 }, at = { 0, -40 }, tweens = opening("Stage", 0.3, 0.55, 0.4),
+    ui.node { "Stage", anchor = "center", size = { 600, 620 }, at = { 0, 58 }, scale = STAGE_SCALE,
+      tweens = opening("Stage", 0.3 * STAGE_SCALE, 0.55, 0.4, STAGE_SCALE),
       props.rays and ui.image { "Rays", sprite = "Sprites/Background/sunburst", color = ui.theme.rgb(props.rays, 0.34),
         size = 900, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 380 }, tweens = { tween.spin { time = 30 } } } or nil,
       ui.image { "Halo", sprite = "glow", color = lit, size = 640, anchor = "bottom", pivot = { 0.5, 0.5 }, at = { 0, 400 } },
@@ -46,6 +72,7 @@ local function part(name, props)
         at = { 0, 160 }, scale = { 1, 0.16, 1 } },
       ui.image { "Figure", sprite = props.figure, size = { 330, 440 }, anchor = "bottom", at = { 0, 152 },
         tweens = { props.figure_motion } } },
+    figures(0.8),
     ui.row { "Controls", anchor = "bottom", size = { 592, 110 }, at = { 0, 96 }, gap = 20, props.buttons },
   }
 end
@@ -60,8 +87,10 @@ local popup = ui.window { "UIWindowResultPopup", title = T.TRY_AGAIN_TITLE, acti
 }
 
 local result = ui.element { "UIResult", controller = { type = "UIResultController", m_TimeToEnableSkip = 1,
-    m_SuccessSetting = { m_Node = "Success", m_NodeControll = "Success/Controls", m_TweenGroup = "Success" },
+    m_SuccessSetting = { m_Node = "Success", m_NodeControll = "Success/Controls", m_TweenGroup = "Success",
+      m_Figures = figure_rows "Success" },
     m_FailureSetting = { m_Node = "Failure", m_NodeControll = "Failure/Controls", m_TweenGroup = "Failure",
+      m_Figures = figure_rows "Failure",
       m_WindowPopup = "UIWindowResultPopup" } },
   part("Success", { backdrop = "plum", title = T.CLEAR, subtitle = T.QUEST_CLEAR, plinth = "saffron", plinth_top = "cream",
     light = "cream", light_alpha = 0.5, rays = "cream", glow = "saffron", confetti = confetti,

@@ -1,5 +1,6 @@
 -- Every screen of each kind of quest, in the language of --locale: play, pause, both results and the retry question,
--- and then every lesson of the quests. Texts must exist, have their glyphs and fit (lib/screen_walk.lua). Given a
+-- and then every lesson of the quests. Each result shows the figures of the play, a row each with its label and its
+-- value, between the courier's podium and the buttons. Texts must exist, have their glyphs and fit (lib/screen_walk.lua). Given a
 -- folder, leaves a picture of each screen there.
 local quests = require "quests"
 local walk = require "screen_walk"
@@ -31,6 +32,37 @@ local function look_at_play(kind, ready)
   wait(0.5)
 end
 
+local function overlap(a, b)
+  return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
+end
+
+--- The result's part in use shows `count` rows of figures, each with a label and a value, clear of the podium, the
+--- figure and the buttons.
+local function check_figures(kind, part, count)
+  local result = inspect "UIResultController"
+  local base = result.path .. "/" .. part
+  local rows = 0
+  for i = 1, 3 do
+    local row = node(("%s/Figures/Row%d"):format(base, i))
+    if row and row.active then
+      rows = rows + 1
+      local label, value
+      for _, entry in ipairs(ui()) do
+        if entry.path:find(row.path, 1, true) == 1 then
+          if entry.path:sub(-6) == "/Label" then label = entry.text elseif entry.path:sub(-6) == "/Value" then value = entry.text end
+        end
+      end
+      assert(label and label ~= "" and value and value:find "%d", ("%s %s: row %d reads %q %q"):format(kind, part, i,
+        tostring(label), tostring(value)))
+      for _, other in ipairs { "Stage/Podium", "Stage/Figure", "Controls" } do
+        local box = node(base .. "/" .. other)
+        assert(not (box and box.w and overlap(row, box)), ("%s %s: row %d over %s"):format(kind, part, i, other))
+      end
+    end
+  end
+  assert(rows == count, ("%s %s: %d rows of figures where %d were wanted"):format(kind, part, rows, count))
+end
+
 local CASES = {
   { kind = "pelmanism", quest = 104, ready = function(q) return q.state == "SelectCard" end },
   { kind = "quiz", quest = 204, ready = function(q) return q.state == "Answer" end },
@@ -39,7 +71,7 @@ local CASES = {
       return lock and node(lock.path .. "/Device/Screen/Message").active
     end },
   { kind = "crane_game", quest = 304, ready = function(q) return q.state == "CraneMoveRight" end },
-  { kind = "jump_hopper", quest = 209, ready = function(q) return q.state == "Play" end },
+  { kind = "jump_hopper", quest = 209, figures = 0, ready = function(q) return q.state == "Play" end },
   { kind = "line_defense", quest = 409, ready = function(q) return q.state == "Play" end },
 }
 
@@ -51,6 +83,7 @@ for _, case in ipairs(CASES) do
   quests.run_bot("idle")
   wait(2.5)
   look(case.kind .. "_failure")
+  check_figures(case.kind, "Failure", case.figures or 2)
   press "Failure/Controls/Retry"
   wait(0.4)
   look(case.kind .. "_retry_question")
@@ -59,6 +92,7 @@ for _, case in ipairs(CASES) do
   quests.run_bot("expert")
   wait(2.5)
   look(case.kind .. "_success")
+  check_figures(case.kind, "Success", case.figures or 2)
   quests.leave("exit")
 end
 walk.look_at_lessons(0, "quest")

@@ -142,12 +142,19 @@ void QuestControllerBase::GoToResult(bool isSuccess) {
     m_ProcessState = ProcessState::Result;
     m_ShownResult = isSuccess;
     Pause(true);
-    if (m_UIResult) m_UIResult->Setup(isSuccess, enableEasirLevel());
+    if (m_UIResult) {
+        m_UIResult->Setup(isSuccess, enableEasirLevel());
+        m_UIResult->SetFigures(resultFigures());
+    }
     CRISoundManager& sound = CRISoundManager::instance();
     sound.StopBGM(0);
     sound.PlayBGM(ToInt(isSuccess ? BgmAlias::Id::BGM_RESULT_CLEAR : BgmAlias::Id::BGM_RESULT_FAILED), true);
     if (m_UIResult) m_UIResult->Open();
     onResultShown()(m_QuestId, m_CurrentLevel, isSuccess);
+}
+
+std::vector<UI::Quest::ResultFigure> QuestControllerBase::resultFigures() const {
+    return {};
 }
 
 Event<int, int, bool>& QuestControllerBase::onResultShown() {

@@ -10,6 +10,7 @@ namespace App::UI::Quest {
 class UIButtonPauseController;
 class UIResultController;
 class UIWindowPauseController;
+struct ResultFigure;
 }  // namespace App::UI::Quest
 
 namespace App::Quest {
@@ -114,6 +115,8 @@ protected:
     virtual void OnPreRelease() {}
     virtual void OnPaused() {}
     virtual void OnResumed() {}
+    /// What the result shows of the play, asked once as it opens: a few figures, most telling first.
+    virtual std::vector<UI::Quest::ResultFigure> resultFigures() const;
 
     /// The quest's own states; they live in the class template below.
     virtual void UpdateStates() = 0;

@@ -12,6 +12,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
+#include "app/ui/quest/ui_quest_windows.h"
 #include "debug/kit/debug_menu.h"
 #include "engine/physics/physics.h"
 #include "framework/core/time_manager.h"
@@ -304,6 +305,15 @@ void QuestCraneGame::Close() {
     BaseQuestSequence::Close();
     EffectManager::Destroy();
     ResourceManager::Destroy(Bind(this, [this] { m_IsFinalized = true; }));
+}
+
+std::vector<UI::Quest::ResultFigure> CraneGameController::resultFigures() const {
+    using namespace UI::Quest;
+    if (!m_Work) return {};
+    const CraneGameWork& run = work();
+    const DataModels::RuleData& rule = run.ruleData();
+    return {CountFigure(ResultText::GENUINE_PRIZES, run.playStats.successfulCount, rule.successfulCount()),
+            CountFigure(ResultText::PLAYS_USED, run.playStats.playableCount, rule.playableCount())};
 }
 
 }  // namespace App::Sequence::QuestCraneGame

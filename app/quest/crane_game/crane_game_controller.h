@@ -72,6 +72,7 @@ private:
     void OnInitialize() override;
     void OnUpdate() override;
     void OnFinish(Fwk::SequenceParameters& resultDictionary) override;
+    std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void OnPreRelease() override;
     void OnRelease() override;
 

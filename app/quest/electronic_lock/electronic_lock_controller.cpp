@@ -6,6 +6,7 @@
 #include "app/sound/se.h"
 #include "app/sports/common/effect/effect_table.h"
 #include "app/ui/quest/electronic_lock/ui_electronic_lock_layout.h"
+#include "app/ui/quest/ui_quest_windows.h"
 #include "engine/render/particle_system.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -381,6 +382,13 @@ void ElectronicLockController::OnRelease() {
 
 std::unique_ptr<Quest::QuestControllerBase> QuestElectronicLock::CreateController() {
     return std::make_unique<ElectronicLockController>(clampedLevel());
+}
+
+std::vector<UI::Quest::ResultFigure> ElectronicLockController::resultFigures() const {
+    using namespace UI::Quest;
+    const auto& level = m_Work.levelSetting();
+    return {CountFigure(ResultText::LOCKS_OPENED, m_Work.unlockCount, level.noClear() ? -1 : level.countToClear()),
+            CountFigure(ResultText::MISSES, m_Work.missCount, level.noFaild() ? -1 : level.countToFaild())};
 }
 
 }  // namespace App::Sequence::QuestElectronicLock

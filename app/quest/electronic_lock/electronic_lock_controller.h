@@ -65,6 +65,7 @@ private:
     void OnRelease() override;
     void OnUpdate() override {}
     void OnFinish(Fwk::SequenceParameters&) override {}
+    std::vector<UI::Quest::ResultFigure> resultFigures() const override;
 
     void SetupState();
     void CreateResources(Callback<> onFinish);

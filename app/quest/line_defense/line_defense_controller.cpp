@@ -9,6 +9,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
 #include "app/ui/quest/line_defense/ui_line_defense_layout.h"
+#include "app/ui/quest/ui_quest_windows.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sequence::QuestLineDefense {
@@ -268,6 +269,13 @@ void LineDefenseController::OnRelease() {
     if (!m_CueSheet.empty() && CRISoundManager::isExistInstance())
         CRISoundManager::instance().UnloadCueSheet(m_CueSheet);
     m_Work.Dispose();
+}
+
+std::vector<UI::Quest::ResultFigure> LineDefenseController::resultFigures() const {
+    using namespace UI::Quest;
+    const DataModels::RuleData& rule = m_Work.ruleData();
+    return {CountFigure(ResultText::ROBOTS_DEFEATED, m_Work.playStats.enemyDefeatCount, rule.enemyDefeatCount()),
+            CountFigure(ResultText::HITS_TAKEN, m_Work.playStats.playerDeadCount, rule.playerDeadCount())};
 }
 
 }  // namespace App::Sequence::QuestLineDefense

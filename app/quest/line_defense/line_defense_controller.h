@@ -46,6 +46,7 @@ private:
     void OnRelease() override;
     void OnUpdate() override;
     void OnFinish(Fwk::SequenceParameters&) override {}
+    std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void OnPreRelease() override;
 
     void OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data);

@@ -7,6 +7,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "app/ui/quest/pelmanism/ui_pelmanism_layout.h"
+#include "app/ui/quest/ui_quest_windows.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestPelmanism {
@@ -245,5 +246,14 @@ std::unique_ptr<Quest::QuestControllerBase> QuestPelmanism::CreateController() {
 }
 
 void QuestPelmanism::CloseInternal() {}
+
+std::vector<UI::Quest::ResultFigure> PelmanismController::resultFigures() const {
+    using namespace UI::Quest;
+    // Each turn turns two cards: a pair found, or a life lost.
+    const PlayerWork& player = m_Work.playerWork;
+    const int misses = std::max(0, player.maxLife - player.currentLife);
+    return {CountFigure(ResultText::PAIRS_FOUND, player.currentPairCount, m_Work.targetPairCount),
+            CountFigure(ResultText::TURNS, player.currentPairCount + misses)};
+}
 
 }  // namespace App::Sequence::QuestPelmanism

@@ -43,6 +43,7 @@ private:
     void OnRelease() override;
     void OnUpdate() override {}
     void OnFinish(Fwk::SequenceParameters& resultDictionary) override;
+    std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void OnTap(const CardInfo& cardInfo) { onTap(cardInfo); }
     void TryCompleteLoad();
     void PlayEnding(bool success);

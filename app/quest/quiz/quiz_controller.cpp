@@ -7,6 +7,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "app/ui/quest/quiz/ui_quest_quiz_layout.h"
+#include "app/ui/quest/ui_quest_windows.h"
 #include "framework/core/time_manager.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -243,6 +244,15 @@ void QuestQuiz::OnBoostrap(const Fwk::SequenceParameters& parameters, bool) {
 
 std::unique_ptr<Quest::QuestControllerBase> QuestQuiz::CreateController() {
     return std::make_unique<QuizController>(gameObject(), clampedLevel());
+}
+
+std::vector<UI::Quest::ResultFigure> QuizController::resultFigures() const {
+    using namespace UI::Quest;
+    const PlayerWork& player = m_Work.playerWork;
+    const int target = m_Work.levelSetting ? m_Work.levelSetting->targetCorrectCount() : -1;
+    const int limit = m_Work.levelSetting ? m_Work.levelSetting->targetIncorrectCount() : -1;
+    return {CountFigure(ResultText::RIGHT_ANSWERS, player.currentCorrectCount, target),
+            CountFigure(ResultText::MISSES, player.currentMissCount, limit)};
 }
 
 }  // namespace App::Sequence::QuestQuiz

@@ -46,6 +46,7 @@ private:
     void OnRelease() override;
     void OnUpdate() override {}
     void OnFinish(Fwk::SequenceParameters&) override {}
+    std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void TryCompleteLoad();
     /// The lives left, or "---" for a quiz whose targets leave it endless or its misses free.
     void ShowRemainingLives();

@@ -164,6 +164,24 @@ void UIResultController::Setup(bool isSuccess, bool enableLowerDifficulty) {
     m_Ready = true;
 }
 
+ResultFigure CountFigure(int textId, int count, int limit) {
+    std::string value = std::to_string(count);
+    if (limit >= 0) value += " / " + std::to_string(limit);
+    return {textId, std::move(value)};
+}
+
+void UIResultController::SetFigures(const std::vector<ResultFigure>& figures) const {
+    const std::vector<FigureRow>& rows = setting().m_Figures;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const FigureRow& row = rows[i];
+        const bool shown = i < figures.size();
+        if (row.m_Node) row.m_Node->SetActive(shown);
+        if (!shown) continue;
+        if (row.m_TextLabel) row.m_TextLabel->SetText(GetText(figures[i].textId));
+        if (row.m_TextValue) row.m_TextValue->SetText(figures[i].value);
+    }
+}
+
 bool UIResultController::controlsShown() const {
     const auto controls = setting().m_NodeControll;
     return m_Ready && controls && controls->activeInHierarchy();

@@ -7,6 +7,21 @@
 
 namespace App::UI::Quest {
 
+/// One figure of the play that a quest's result shows: a text of the table as its label, and its value as written.
+struct ResultFigure {
+    int textId = 0;
+    std::string value;
+};
+
+/// A count as a result shows it: "3 / 5" against a limit, the count alone when there is none (a negative limit).
+ResultFigure CountFigure(int textId, int count, int limit = -1);
+
+/// The labels of the figures that the quests' results show.
+namespace ResultText {
+constexpr int PAIRS_FOUND = 936010, TURNS = 936011, RIGHT_ANSWERS = 936012, MISSES = 936013, LOCKS_OPENED = 936014,
+              GENUINE_PRIZES = 936015, PLAYS_USED = 936016, ROBOTS_DEFEATED = 936017, HITS_TAKEN = 936018;
+}
+
 UI_PLAIN_PARTS(UIButtonPause);
 
 /// The round button in the corner that opens the pause window.
@@ -96,6 +111,8 @@ public:
     void Open(Callback<> onOpened = {}) override;
     void Close(Callback<> onClosed = {}) override;
     void Setup(bool isSuccess, bool enableLowerDifficulty);
+    /// The figures of the play on the part that `Setup` chose, one a row; rows beyond them are hidden.
+    void SetFigures(const std::vector<ResultFigure>& figures) const;
     void SkipAnimation();
 
     void OnRetry(bool lowerDifficulty) { onClickRetry(lowerDifficulty); }
@@ -110,10 +127,17 @@ public:
 
 private:
     /// One part of the screen: success or failure.
+    struct FigureRow {
+        REFLECT_RECORD(FIELDS(m_Node, m_TextLabel, m_TextValue))
+        Ref<GameObject> m_Node;
+        Ref<Label> m_TextLabel, m_TextValue;
+    };
+
     struct PartSetting {
-        REFLECT_RECORD(FIELDS(m_Node, m_NodeControll, m_TweenGroup))
+        REFLECT_RECORD(FIELDS(m_Node, m_NodeControll, m_TweenGroup, m_Figures))
         Ref<GameObject> m_Node, m_NodeControll;
         Ref<Fwk::TweenGroup> m_TweenGroup;
+        std::vector<FigureRow> m_Figures;
 
         void SetActive(bool value) const;
         void BeginAnimation() const;

@@ -61,10 +61,10 @@ local function over(defaults, options)
   return defaults
 end
 
---- Two tweens in a row: a scale from `from` that overshoots 1 a little and settles.
+--- Two tweens in a row: a scale from `from` that overshoots `to` (1 by default) a little and settles.
 function tween.pop(options)
-  options = over({ from = 0.8, time = theme.open_seconds, delay = 0 }, options)
-  local rise, peak = options.time * 0.65, 1 + (1 - options.from) * 0.2
+  options = over({ from = 0.8, to = 1, time = theme.open_seconds, delay = 0 }, options)
+  local rise, peak = options.time * 0.65, options.to + (options.to - options.from) * 0.2
   return {
     tween.scale(over(over({}, options), { to = peak, time = rise })),
     tween.scale(over(over({}, options), { from = peak, time = options.time - rise, delay = options.delay + rise, ease = "smooth" })),
