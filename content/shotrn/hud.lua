@@ -154,8 +154,9 @@ local point_node = ui.element { "UISportsShotrnPointNode", size = { 200, 90 },
       tween.fade { from = 1, to = 0, delay = 0.6, time = 0.3, auto = false, layer = 3, pauses = true }, tween.group { auto = false, layer = 3 } },
     ui.label { "Score", text = "", style = "banner", font_size = 48, outline = 7, width = 200 },
     ui.node { "Bonus", at = { 0, -44 }, size = { 200, 36 }, components = { { type = "CanvasGroup", m_Alpha = 0, m_BlocksRaycasts = false } },
-      ui.label { "Caption", text = T.BONUS, style = "strong", font_size = 22, color = "saffron", outline = 5, anchor = "left", at = { 10, 0 }, width = 90 },
-      ui.label { "Time", text = "", style = "strong", font_size = 22, color = "paper", outline = 5, anchor = "right", at = { -10, 0 }, width = 90 } } },
+      -- The caption and the bonus read as one line, meeting at the middle under the points.
+      ui.label { "Caption", text = T.BONUS, style = "strong", font_size = 22, color = "saffron", outline = 5, at = { -59, 0 }, width = 110, align = "right" },
+      ui.label { "Time", text = "", style = "strong", font_size = 22, color = "paper", outline = 5, at = { 44, 0 }, width = 80, align = "left" } } },
   ui.node { "Down", size = { 200, 90 },
     tweens = { tween.move { target = "Up", from = { 0, 0 }, to = { 0, 90 }, time = 0.9, auto = false, layer = 4, pauses = true },
       tween.fade { target = "Up", from = 1, to = 0, delay = 0.6, time = 0.3, auto = false, layer = 4, pauses = true }, tween.group { auto = false, layer = 4 } } } }

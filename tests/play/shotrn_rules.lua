@@ -1,6 +1,6 @@
 -- Clay shooting beside the plain match: the opening skipped by a touch, the special with its standing clock and its
--- combo, the flying robots; then the UFO of Extra, each kind of boss, a challenge letter and restarts that leave
--- nothing behind.
+-- combo, the points of a hit beside the sight, the flying robots; then the UFO of Extra, each kind of boss, a challenge
+-- letter and restarts that leave nothing behind.
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
@@ -8,6 +8,24 @@ local part = require "parts"
 
 local function work() return inspect("ShotrnWork") end
 local function no_faults() for _, fault in ipairs(faults()) do error(fault) end end
+
+local SIGHT_RADIUS = 69 * 1.35 * 1334 / 1136 -- the coral ring round the sight of the strongest shooter, in pixels
+local function pops()
+  local shown = {}
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("UISportsShotrnPointNode/Up/", 1, true) and entry.text ~= "" then shown[#shown + 1] = entry end
+  end
+  return shown
+end
+local function over_sight(box)
+  local sight = node(inspect("UISportsShotrnAimController").path)
+  local dx = math.max(math.abs(box.x - sight.x) - box.w / 2, 0)
+  local dy = math.max(math.abs(box.y - sight.y) - box.h / 2, 0)
+  return dx * dx + dy * dy < SIGHT_RADIUS ^ 2
+end
+local function overlap(a, b)
+  return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
+end
 
 flows.to_title()
 
@@ -41,6 +59,10 @@ part("special", function()
     end
     if state == "PlaySPBeginUI" and not score_before then score_before = shooting.score end
     seen[state] = true
+    -- The five clays of a volley break at once: their points stand in rows beside the sight.
+    for _, pop in ipairs(pops()) do
+      assert(not over_sight(pop), ("%q stands over the sight at %.0f, %.0f in %s"):format(pop.text, pop.x, pop.y, state))
+    end
   end }
   for _, state in ipairs{ "PlaySPPreBegin", "PlaySPBegin", "PlaySPBeginUI", "PlaySP", "PlaySPShoot", "PlaySPCheckCombo", "PlaySPEnd" } do
     assert(seen[state], "the special never reached " .. state)
@@ -48,6 +70,33 @@ part("special", function()
   assert(clock_at_start == clock_at_end, ("the clock ran in the special: %s to %s"):format(clock_at_start, clock_at_end))
   assert(volleys > 0 and launched == 5 * volleys, ("the special's %d volleys threw %d clays"):format(volleys, launched))
   assert(score_after > score_before, "the special scored nothing")
+  no_faults()
+end)
+
+-- The points of a hit float up beside the sight, clear of its ring and of the clays rising through it, and are gone
+-- when they have floated: at the clay, they stood in the sight where the player aims next, and stayed there. The Triple
+-- rule throws the next clays while the points float.
+part("points", function()
+  local seen, covered, longest, showing = 0, 0, 0, {}
+  flows.play_match{ sport = "Shotrn", variation = 3, skill = "average", watch = function()
+    local now, clays = {}, {}
+    for _, clay in ipairs(inspect_all("ShotrnClay")) do
+      clays[#clays + 1] = clay.m_StateName == "Fly" and screen_box(clay.path) or nil
+    end
+    for _, pop in ipairs(pops()) do
+      assert(not over_sight(pop), ("%q stands over the sight at %.0f, %.0f"):format(pop.text, pop.x, pop.y))
+      now[pop.path] = (showing[pop.path] or 0) + 1
+      longest = math.max(longest, now[pop.path])
+      for _, clay in ipairs(clays) do
+        seen = seen + 1
+        if overlap(clay, pop) then covered = covered + 1 end
+      end
+    end
+    showing = now
+  end }
+  assert(seen > 100, "the points showed beside a flying clay on only " .. seen .. " ticks")
+  assert(covered <= 0.02 * seen, ("the points covered a flying clay on %d of %d ticks"):format(covered, seen))
+  assert(longest <= 60, ("the points of a hit showed for %d ticks"):format(longest))
   no_faults()
 end)
 

@@ -342,11 +342,10 @@ void ShotrnPlayPhase::OnHit(Ref<ShotrnTargetBase> hitTargetObj) {
     shooter.HitTarget(data.hitResult);
     if (type != TargetType::UFO) {
         const auto& point = m_Work->uiOrganizer().point;
-        const Vec3 at = hitTargetObj->transform()->position();
         if (bonus >= 1)
-            point->SpawnPointUI(hitTargetObj->score(), at, static_cast<float>(bonus) / 1000);
+            point->SpawnPointUI(hitTargetObj->score(), static_cast<float>(bonus) / 1000);
         else
-            point->SpawnPointUI(hitTargetObj->score(), at);
+            point->SpawnPointUI(hitTargetObj->score());
     }
     PlayerBase::PlaySEAll(ShotrnSe::POINT);
 }

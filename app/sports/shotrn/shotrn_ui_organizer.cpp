@@ -25,6 +25,7 @@ Task ShotrnUIOrganizer::Create(ShotrnGameMetaDataManager& metaDataManager, Shotr
     if (!layout || !aim || !point || !target || !simulate) throw DataError("the clay-shooting HUD lacks a part");
     layout->Initialize(metaDataManager, spManager);
     aim->Initialize(spManager);
+    point->SetSight(aim->aimAreaRect());
     co_await simulate->Initalize();
     co_await point->Initialize();
     co_await target->Initialize();

@@ -73,9 +73,9 @@ bool UISportsShotrnPointNodeController::isIdle() const {
            !(m_DownTweenGroup && m_DownTweenGroup->isPlay());
 }
 
-void UISportsShotrnPointNodeController::BeginTween(int point, Vec3 worldPoint) {
+void UISportsShotrnPointNodeController::BeginTween(int point, Vec2 place, int slot) {
     if (!m_IsInitialized) return;
-    m_WorldPoint = worldPoint;
+    m_Slot = slot;
     m_StringBuilder.clear();
     const bool gain = point >= 0;
     if (gain) m_StringBuilder += "+";
@@ -84,7 +84,7 @@ void UISportsShotrnPointNodeController::BeginTween(int point, Vec3 worldPoint) {
         m_ScoreText->SetColor(gain ? m_UpColor : m_DownColor);
         m_ScoreText->SetText(m_StringBuilder);
     }
-    Follow();
+    transform()->SetLocalPosition(Vec3(place, 0));
     const Ref<Fwk::TweenGroup>& group = gain ? m_DownTweenGroup : m_UpTweenGroup;
     if (group) group->Begin();
 }
@@ -98,16 +98,21 @@ void UISportsShotrnPointNodeController::Finish() {
     for (const Ref<Fwk::TweenAnimation>& tween : m_TweenArray) {
         if (tween) tween->ReflectStart();
     }
+    // The tweens' start shows the pop whole again: with no text it waits unseen for the next hit.
+    if (m_ScoreText) m_ScoreText->SetText("");
     if (m_BonusTimeCanvasGroup) m_BonusTimeCanvasGroup->SetAlpha(0);
-}
-
-void UISportsShotrnPointNodeController::Follow() {
-    const Vec2 point = ScreenPoint(FOLLOW_LAYER, m_WorldPoint);
-    transform()->SetLocalPosition(Vec3(point, 0));
 }
 
 Task UISportsShotrnPointController::Initialize() {
     co_await m_Pool.CreateNode(*this, NODE_RESOUCE_PATH, NODE_COUNT);
+}
+
+Vec2 UISportsShotrnPointController::SlotOffset(int slot, float radius) {
+    // From the ring's edge to the middle of a pop, whose bonus line reaches
+    // some 110 units to the side of its middle and 62 under it.
+    constexpr float ASIDE = 105, ABOVE = 100, ROW = 120;
+    const float side = slot % 2 == 0 ? -1.0f : 1.0f;
+    return {side * (radius + ASIDE), radius + ABOVE + ROW * static_cast<float>(slot / 2)};
 }
 
 Ref<UISportsShotrnPointNodeController> UISportsShotrnPointController::Idle() const {
@@ -117,21 +122,32 @@ Ref<UISportsShotrnPointNodeController> UISportsShotrnPointController::Idle() con
     return {};
 }
 
-void UISportsShotrnPointController::SpawnPointUI(int score, Vec3 spawnWorldPoint) {
-    if (const auto node = Idle()) node->BeginTween(score, spawnWorldPoint);
+void UISportsShotrnPointController::Spawn(const Ref<UISportsShotrnPointNodeController>& node, int score) {
+    int slot = 0;
+    const auto taken = [this](int wanted) {
+        return std::ranges::any_of(m_Pool.nodes(), [wanted](const Ref<UISportsShotrnPointNodeController>& other) {
+            return other && other->slot() == wanted;
+        });
+    };
+    while (taken(slot)) ++slot;
+    Vec2 sight(0);
+    float radius = 0;
+    if (m_Sight) {
+        const Ref<Camera> uiCamera = UIOrganizer::instance().uiCamera();
+        sight = UIOrganizer::GetWorldToScreenSpaceCameraPos(uiCamera, uiCamera, FOLLOW_LAYER, m_Sight->position());
+        radius = m_Sight->sizeDelta().x * 0.5f;
+    }
+    node->BeginTween(score, sight + SlotOffset(slot, radius), slot);
 }
 
-void UISportsShotrnPointController::SpawnPointUI(int score, Vec3 spawnWorldPoint, float bonusTime) {
+void UISportsShotrnPointController::SpawnPointUI(int score) {
+    if (const auto node = Idle()) Spawn(node, score);
+}
+
+void UISportsShotrnPointController::SpawnPointUI(int score, float bonusTime) {
     if (const auto node = Idle()) {
         node->SetBonusTime(bonusTime);
-        node->BeginTween(score, spawnWorldPoint);
-    }
-}
-
-void UISportsShotrnPointController::OnUpdate() {
-    if (!m_Pool.isInitialized()) return;
-    for (const Ref<UISportsShotrnPointNodeController>& node : m_Pool.nodes()) {
-        if (node && !node->isIdle()) node->Follow();
+        Spawn(node, score);
     }
 }
 

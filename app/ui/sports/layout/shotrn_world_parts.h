@@ -36,8 +36,8 @@ private:
 
 UI_PLAIN_PARTS(UISportsShotrnPointNode);
 
-/// The points of one hit, floating up from where the clay broke: green and rising for a gain, and the bonus of an
-/// early hit under it.
+/// The points of one hit, floating up from a place beside the sight, green for a gain, with the bonus of an early
+/// hit under it. Not at the clay: it broke inside the sight, where the pop would cover the next aim.
 class UISportsShotrnPointNodeController
     : public UIController<UISportsShotrnPointNodeModel, UISportsShotrnPointNodeView> {
     REFLECT(UISportsShotrnPointNodeController, UIBase,
@@ -47,9 +47,12 @@ class UISportsShotrnPointNodeController
 public:
     void Initialize();
     bool isIdle() const;
-    void BeginTween(int point, Vec3 worldPoint);
+    /// Begins the pop of `point` at `place`, in the canvas of the layer that the marks follow; `slot` tells it from
+    /// the others that float at once.
+    void BeginTween(int point, Vec2 place, int slot);
     void SetBonusTime(float bonusTime);
-    void Follow();
+    /// The place among the pops that float at once, -1 when idle.
+    int slot() const { return isIdle() ? -1 : m_Slot; }
 
 private:
     void Finish();
@@ -62,12 +65,14 @@ private:
     Ref<Label> m_TextBonusTime;
     std::vector<Ref<Fwk::TweenAnimation>> m_TweenArray;
     std::string m_StringBuilder;
-    Vec3 m_WorldPoint{0};
+    int m_Slot = -1;
     bool m_IsInitialized = false;
 };
 
 UI_PLAIN_PARTS(UISportsShotrnPoint);
 
+/// The pool of score pops. They stand above the sight and to either side of it, clear of its ring, of the shells on
+/// its right and of the clays, which rise through the sight from the traps below it.
 class UISportsShotrnPointController : public UIController<UISportsShotrnPointModel, UISportsShotrnPointView> {
     REFLECT(UISportsShotrnPointController, UIBase)
 
@@ -76,15 +81,21 @@ public:
     static constexpr int NODE_COUNT = 8;
 
     Task Initialize();
-    void SpawnPointUI(int score, Vec3 spawnWorldPoint);
-    void SpawnPointUI(int score, Vec3 spawnWorldPoint, float bonusTime);
+    /// The sight's area, whose place and size the pops keep clear of.
+    void SetSight(Ref<RectTransform> sight) { m_Sight = std::move(sight); }
+    void SpawnPointUI(int score);
+    void SpawnPointUI(int score, float bonusTime);
+    /// Where a pop in `slot` begins, in canvas units from the middle of a sight of `radius`: the first pop of a
+    /// volley above and left of the ring, a second to the right, further ones a row higher.
+    static Vec2 SlotOffset(int slot, float radius);
 
 private:
-    void OnUpdate() override;
     void OnDestroy() override { m_Pool.Release(); }
     Ref<UISportsShotrnPointNodeController> Idle() const;
+    void Spawn(const Ref<UISportsShotrnPointNodeController>& node, int score);
 
     UISportsShotrnNodePool<UISportsShotrnPointNodeController> m_Pool;
+    Ref<RectTransform> m_Sight;
 };
 
 UI_PLAIN_PARTS(UISportsShotrnTargetNode);
