@@ -60,6 +60,27 @@ family("shards", { families.ORANGE, C.cream }, function(color) return {
     gravity = 0.9, spin = { -600, 600 }, sizes = SHRINK },
 } end)
 
+--- Sizes of a ring that opens from half its size, so that it frames its middle from the start.
+families.OPEN = { { 0, 0.5, 0, 1.2 }, { 1, 1, 0, 0 } }
+--- Turns an emitter's circle into the plane across the effect's +z, which its event points at the camera.
+local ACROSS = { 90, 0, 0 }
+
+-- A strike framed rather than covered: a thin ring opens round the point, and rays and stars leave from outside it,
+-- across the line of sight, so that what was struck and where shows from the first moment.
+family("strike", C.saffron, function(color) return {
+  { "ring", count = 1, life = 0.3, size = 0.16, color = C.paper, sizes = families.OPEN, colors = FADE },
+  { "streak", count = 10, life = { 0.16, 0.24 }, size = { 0.035, 0.055 }, speed = { 0.5, 0.7 }, from = "Circle",
+    radius = 0.065, rotation = ACROSS, color = C.paper, drag = 7, facing = "Velocity", sizes = SHRINK },
+  { "star", count = 5, life = { 0.3, 0.4 }, size = { 0.018, 0.028 }, speed = { 0.4, 0.55 }, from = "Circle", radius = 0.065,
+    rotation = ACROSS, color = color, drag = 5, spin = { -400, 400 }, sizes = POP },
+} end)
+
+-- Twinkles thrown off round a strike's ring, for one that deserves more.
+family("strike_sparkle", { C.saffron, C.paper }, function(color) return {
+  { "twinkle", count = 12, life = { 0.35, 0.55 }, size = { 0.022, 0.04 }, speed = { 0.15, 0.3 }, from = "Circle",
+    radius = 0.075, rotation = ACROSS, color = color, drag = 4, spin = { -90, 90 }, sizes = POP },
+} end)
+
 -- Cogs knocked loose.
 family("cogs", C.brass, function(color) return {
   { "cog", count = 8, life = { 0.55, 0.8 }, size = { 0.022, 0.034 }, speed = { 0.45, 0.7 }, color = color, from = "Cone",

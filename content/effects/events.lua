@@ -44,8 +44,8 @@ return E.catalog {
   -- Archery
   ef_field_arcinn_arrowhit00 = E.impact{ scale = 0.5 },
   ef_field_cmn_impact_balloon00 = E.shards{ color = FESTIVE, with = emit.confetti() },
-  ef_field_arcinn_arrowhit_s00 = E.impact{ color = C.sky, scale = 0.4 },
-  ef_field_arcinn_arrowhit_l00 = E.impact{ scale = 0.7, with = emit.sparkle() },
+  ef_field_arcinn_arrowhit_s00 = E.strike{ color = C.sky, scale = 0.4 },
+  ef_field_arcinn_arrowhit_l00 = E.strike{ scale = 0.7, with = emit.strike_sparkle() },
   ArcherySimulationLine = E.guide{ color = C.paper, dash = 0.06 },
   ArcherySimulationLine_sp = E.guide{ color = C.saffron, dash = 0.06, width = 0.012 },
 

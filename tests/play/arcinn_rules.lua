@@ -1,5 +1,5 @@
 -- Archery's roads beside the plain match: restarts that leave nothing behind, a challenge letter that replays the last
--- match's ends, and the opening skipped by a touch.
+-- match's ends, the opening skipped by a touch, and the strike's burst round the arrow.
 local flows = require "flows"
 local matches = require "matches"
 
@@ -55,6 +55,36 @@ for index, strike in pairs(strikes) do
   assert(strike.face >= strike.score,
     ("end %d's score covers the face's lowest %.0f pixels"):format(index, strike.score - strike.face))
 end
+for _, fault in ipairs(faults()) do error(fault) end
+
+-- From the moment of a strike, the arrow and the ring it struck show: the strike's burst frames the point, where its
+-- star and rays covered it for a quarter of a second. Measured on the pixels round the point, drawn with and without
+-- the burst.
+local STRIKE_TICKS, STRIKE_BOX, UNCOVERED = 15, 48, 4
+local function strike_effect()
+  for _, effect in ipairs(inspect_all("EffectComponent")) do
+    local at = effect.path:find("arrowhit_[sl]00$") and node(effect.path)
+    if at and at.active and at.x then return effect.path, at end
+  end
+end
+local was, since, looked = nil, nil, 0
+flows.play_match{ sport = "Arcinn", skill = "average", watch = function()
+  local state = work() and work().phaseState
+  if state == "HitShake" and was ~= "HitShake" then since = 0 end
+  was = state
+  if not since or since >= STRIKE_TICKS then return end
+  since = since + 1
+  local path, at = strike_effect()
+  if not path then return end
+  local drawn = screen_pixels({ x = at.x, y = at.y, w = STRIKE_BOX, h = STRIKE_BOX }, path)
+  local change = 0
+  for index = 1, #drawn.rgb do change = change + math.abs(drawn.rgb:byte(index) - drawn.behind:byte(index)) end
+  change = change / #drawn.rgb
+  assert(change <= UNCOVERED, ("end %d: %d ticks after the strike its burst covers the point, by %.1f a channel"):format(
+    work().endCount, since, change))
+  looked = looked + 1
+end }
+assert(looked >= 3 * STRIKE_TICKS, "the strikes were looked at on only " .. looked .. " ticks")
 for _, fault in ipairs(faults()) do error(fault) end
 
 -- The special arrow, armed before a balloon's end, flies with the special's sound, once.

@@ -4,11 +4,19 @@
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/canvas/world_graphics.h"
+#include "engine/render/camera.h"
 #include "framework/effect/effect_component.h"
 
 namespace App::Sports::Arcinn {
 
 REGISTER(ArcinnTargetRoot);
+
+namespace {
+
+/// How far towards the camera a strike's effect stands from the point struck, in units: more than its ring's radius.
+constexpr float HIT_EFFECT_LIFT = 0.08f;
+
+}  // namespace
 
 void ArcinnTargetRoot::OnCreate() {
     m_Work = &ArcinnWork::instance();
@@ -90,7 +98,13 @@ void ArcinnTargetRoot::Hide(const Ref<Fwk::EffectComponent>& effect, Ref<Transfo
 void ArcinnTargetRoot::DispHitEffect(bool isDisp, Ref<Transform> parent, Vec3 pos, int type) {
     const Ref<Fwk::EffectComponent>& effect = m_HitEffectComponent.at(static_cast<size_t>(std::clamp(type, 0, 1)));
     if (!effect) return;
-    isDisp ? Show(effect, parent, pos) : Hide(effect, parent);
+    if (!isDisp) return Hide(effect, parent);
+    // The strike's ring and rays spread across the line of sight, round the arrow rather than over it, and stand a
+    // little before the face, which would otherwise hide the far half of the ring.
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 eye = camera ? camera->transform()->position() : pos - VEC3_FORWARD;
+    Show(effect, parent, pos + Normalized(eye - pos) * HIT_EFFECT_LIFT);
+    effect->transform()->LookAt(eye);
 }
 
 void ArcinnTargetRoot::DispExplosionEffect(bool isDisp, Ref<Transform> parent, Vec3 pos) {
