@@ -6,7 +6,7 @@ local event_checks = require "event_checks"
 event_checks.play_places({
   { stage = 302, skill = "idle", from = 3, to = 3 },
   { stage = 302, skill = "average", from = 0, to = 0, metres = { 45, 75 } },
-  { stage = 314, skill = "average", from = 0, to = 0 },
+  { stage = 314, skill = "expert", from = 0, to = 0 },
   { stage = 603, skill = "average", from = 1, to = 3, metres = { 45, 75 } },
   { stage = 603, skill = "expert", from = 0, to = 0, metres = { 70, 95 } },
   { stage = 407, skill = "expert", from = 0, to = 0 },
