@@ -600,10 +600,12 @@ Task AthljnPlayPhase::CO_PreparationProduction(Callback<> onComplete) {
 
 Task AthljnPlayPhase::CO_WarmUpProduction(Callback<> onComplete) {
     co_await WaitSeconds(0.5f);
-    bool announced = false;
+    // The announcement may end after this production and this phase, when the match is left or started again
+    // from the pause window while it shows.
+    const auto announced = std::make_shared<bool>(false);
     PlaySe(SeAlias::Id::SE_ATHLJN_START);
     m_Work->uiOrganizer.layout()->PlayAnnounce(
-        Announce::Start, Unowned([this, &announced] {
+        Announce::Start, Bind(this, [this, announced] {
             SportsUtility::SendTutorialEvent(AthljnWork::TutorialID1);
             if (!SportsInformation::bootParameter().isChangeBgm) {
                 m_BGMHandle = PlayBgm(SportsInformation::bootParameter().currentBgmId);
@@ -611,9 +613,9 @@ Task AthljnPlayPhase::CO_WarmUpProduction(Callback<> onComplete) {
                 m_Work->bgmController->Setup(m_BGMHandle, std::string(VOLUME_CONTROL));
                 m_Work->bgmController->ChangeValue(0.1f);
             }
-            announced = true;
+            *announced = true;
         }));
-    while (!announced) co_await NextTick();
+    while (!*announced) co_await NextTick();
     MessageSender::Broadcast(AthljnMessageId::StartWarmUp);
     onComplete();
     m_Work->cameraOrganizer->ChangeTo(Camera::WarmUp, 0);

@@ -589,12 +589,13 @@ Task FeneinPlayPhase::COAllezProduction(Callback<> onComplete) {
 }
 
 Task FeneinPlayPhase::COLineOutProduction(Callback<> onComplete) {
-    bool announced = false;
-    m_Work->uiOrganizer().layout()->PlayAnnounce(Announce::Halte, Unowned([&announced] { announced = true; }));
+    // The flag outlives this production, which ends with the match while the call may still be showing.
+    const auto announced = std::make_shared<bool>(false);
+    m_Work->uiOrganizer().layout()->PlayAnnounce(Announce::Halte, Bind(this, [announced] { *announced = true; }));
     if (m_LatestMessageData.getPointPlayerIndex != 0) m_MetaData.comboCount = 0;
     co_await WaitSeconds(0.25f);
     PlaySe(Se::SE_SYSTEM_MISS);
-    while (!announced) co_await NextTick();
+    while (!*announced) co_await NextTick();
     onComplete();
 }
 
@@ -712,7 +713,7 @@ Task FeneinPlayPhase::COSetResultProduction(Callback<> onComplete) {
     const int scorer = std::clamp(m_LatestMessageData.getPointPlayerIndex, 0, 1);
     const int score = m_MetaData.score[size_t(scorer)];
     const auto layout = m_Work->uiOrganizer().layout();
-    bool announced = false;
+    const auto announced = std::make_shared<bool>(false);
     layout->PlayAnnounceScoreboard(m_MetaData.score[0], m_MetaData.score[1],
                                    FeneinMetaDataManager::isMatchPointScore(score),
                                    Bind(this,
@@ -720,8 +721,8 @@ Task FeneinPlayPhase::COSetResultProduction(Callback<> onComplete) {
                                             if (layout->scoreboard()) layout->scoreboard()->SetScore(scorer, score);
                                             PlaySe(Se::SE_FENEIN_SCORE);
                                         }),
-                                   Unowned([this, &announced] {
-                                       announced = true;
+                                   Bind(this, [this, announced] {
+                                       *announced = true;
                                        SendTutorialOnce(m_CallTutorial3, TUTORIALS[2]);
                                        SendTutorialOnce(m_CallTutorial6, TUTORIALS[5]);
                                    }));
@@ -732,7 +733,7 @@ Task FeneinPlayPhase::COSetResultProduction(Callback<> onComplete) {
     if (layout->scoreboard()) layout->scoreboard()->SetPlayerTurn(scorer, true);
     if (const Ref<TextMesh> text = scorer == 0 ? m_UserScoreBoardTMP : m_ComScoreBoardTMP)
         text->SetText(fmt::format("{}", score));
-    while (!announced) co_await NextTick();
+    while (!*announced) co_await NextTick();
     co_await WaitSeconds(m_Parameter->sequenceParameter.durationAfterAddPoint);
     if (lamp) lamp->SetActive(false);
     if (layout->scoreboard()) layout->scoreboard()->SetPlayerTurn(scorer, false);

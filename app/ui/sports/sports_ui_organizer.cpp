@@ -65,7 +65,14 @@ void SportsUIOrganizer::Unload(const Fwk::ResourceHandlePtr& handle) {
 }
 
 void SportsUIOrganizer::UnloadAll() {
-    for (Fwk::ResourceHandlePtr& handle : std::exchange(m_HandleList, {})) Fwk::ResourceOrganizer::Unload(handle);
+    for (Fwk::ResourceHandlePtr& handle : std::exchange(m_HandleList, {})) {
+        // The HUD goes at the end of the tick, after its match has closed: an announcement or other tween that ended
+        // meanwhile would call back into a match that is no longer there.
+        if (const Ref<GameObject> root = handle ? handle->gameObject() : nullptr) {
+            for (const Ref<Fwk::UIBase>& ui : root->GetComponentsInChildren<Fwk::UIBase>(Inactive::Include)) ui->Stop();
+        }
+        Fwk::ResourceOrganizer::Unload(handle);
+    }
 }
 
 }  // namespace App::UI::Sports
