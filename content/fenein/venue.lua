@@ -69,27 +69,36 @@ local function score(name, x)
       m_OutlineWidth = 0.1, m_OutlineColor = C.ink } } }
 end
 
-local function surroundings()
-  local parts = {}
+--- The hall's flags, each a node of its own that fades as a play shot's camera swings close past it: they stand clear
+--- of the shots' line of sight, and of the arc behind the user's end and round towards the side that the shots swing
+--- along as the fencers close in (the west one past the user's end line, short of the shots' slant), but nothing
+--- else keeps a prop off that arc.
+local FLAG_FADED_AT, FLAG_WHOLE_FROM = 0.25, 0.7
+local function flags()
+  local nodes = {}
   for _, side in ipairs { -1, 1 } do
-    -- Clear of the play shots' line of sight, and of the arc behind the user's end and round towards the side that
-    -- they swing along as the fencers close in: the west one stands past the user's end line, short of the shots' slant.
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and "#3DBE5A" or C.coral }:move(side * 1.6, 0, 0.6)
     local south = side > 0 and { 0.95, -1.0 } or { -1.9, -0.3 }
-    parts[#parts + 1] = venue.flag { height = 0.45, color = side > 0 and C.teal or C.saffron }:move(south[1], 0, south[2])
+    for _, flag in ipairs {
+      { name = side > 0 and "FlagNorthEast" or "FlagNorthWest", at = { side * 1.6, 0.6 }, color = side > 0 and "#3DBE5A" or C.coral },
+      { name = side > 0 and "FlagSouthEast" or "FlagSouthWest", at = south, color = side > 0 and C.teal or C.saffron },
+    } do
+      nodes[#nodes + 1] = venue.fading_prop(venue.flag { height = 0.45, color = flag.color }, { name = flag.name,
+        position = { flag.at[1], 0, flag.at[2] }, faded_at = FLAG_FADED_AT, whole_from = FLAG_WHOLE_FROM })
+    end
   end
-  return shapes.merge(parts)
+  return { name = "HallFlags", children = nodes }
 end
 
 local assets = {}
 local HALL = { 4.4, 2.8 }
 local hall = venue.arena { name = "FencingHall", size = HALL, turf = false, open = { south = true }, rows = 6, seed = 23,
   field = floor(HALL) + piste() + piste():move(0, 0, -0.45)
-    + tower():rotate(0, sight.SLANT, 0):move(TOWER_X, 0, TOWER_Z) + surroundings() }
+    + tower():rotate(0, sight.SLANT, 0):move(TOWER_X, 0, TOWER_Z) }
 hall.children = hall.children or {}
 local board = { name = "ScoreTower", position = { TOWER_X, 0, TOWER_Z }, rotation = { 0, sight.SLANT, 0 }, children = {
   lamp("lamp_red", -0.08, RED), lamp("lamp_green", 0.08, GREEN), score("redscore", -0.028), score("greenscore", 0.028) } }
 table.insert(hall.children, board)
+table.insert(hall.children, flags())
 assets["Scenes/StadiumQZK_fenein01"] = { type = "Template", root = hall }
 
 venue.add_stadium_root(assets, { sport = "Fenein",

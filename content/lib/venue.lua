@@ -195,6 +195,21 @@ function venue.flag(o)
   return shapes.merge(parts):look(NO_SHADOW)
 end
 
+--- A prop of `shape`, which it takes over, as a node of its own that fades as the camera comes near it, so that a shot
+--- that swings past it never fills its picture with it: { name, position, faded_at, whole_from } (world units from the
+--- eye to its bounds). The node is tagged "FadingProp".
+function venue.fading_prop(shape, o)
+  local FADING = { ["Materials/Cloth"] = "Materials/ClothFading" }
+  for _, part in ipairs(shape) do
+    local look = part.look or {}
+    part.look = { material = FADING[look.material] or "Materials/SceneryFading", shadow = false }
+  end
+  local prop = shape:scenery{ name = o.name, cell = false }
+  prop.position, prop.tag = o.position, "FadingProp"
+  prop.components = { { type = "NearCameraFade", m_FadedAt = o.faded_at, m_WholeFrom = o.whole_from } }
+  return prop
+end
+
 local RISE, TREAD, PARAPET, AISLE = 0.07, 0.1, 0.085, 0.09
 
 local function terraces(length, rows)

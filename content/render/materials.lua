@@ -22,6 +22,11 @@ local assets = {
   ["Materials/Scenery"] = materials.toon{ outline = 0.004 },
   ["Materials/Town"] = materials.toon{ outline = 0.012 },
   ["Materials/Cloth"] = materials.unlit{ wave = { size = 0.018, speed = 0.9 } },
+  -- What fades as the camera comes near it (the component NearCameraFade sets "_Opacity"): props of a venue, and a
+  -- ball that may pass before the lens.
+  ["Materials/SceneryFading"] = materials.toon{ outline = 0.004, blend = "Alpha", _Opacity = 1 },
+  ["Materials/ClothFading"] = materials.unlit{ wave = { size = 0.018, speed = 0.9 }, blend = "Alpha", _Opacity = 1 },
+  ["Materials/ToonFading"] = materials.toon{ blend = "Alpha", _Opacity = 1 },
   ["Materials/Crowd"] = crowd,
   ["Materials/Cloud"] = materials.unlit{ fog = false },
   ["Materials/Sea"] = materials.water{ color = "#45B5DF", ripple = 3 },
@@ -44,7 +49,8 @@ end
 -- grounds are built from one kit.
 local LIST = "Shader/BundleShaderCacheList"
 assets["Shader/Common"] = shader_list({ "Toon", "Tin" }, { "Unlit", "Translucent" }, { "Particle", "Glow" })
-assets["Shader/Venue"] = shader_list{ "Scenery", "Cloth", "Crowd", "Cloud", "Sea" }
+assets["Shader/Venue"] = shader_list{ "Scenery", "Cloth", "Crowd", "Cloud", "Sea", "SceneryFading", "ClothFading",
+  "ToonFading" }
 for _, level in ipairs{ "Low", "Mid", "High" } do
   assets[LIST .. "Common" .. level] = { type = "Alias", target = "Shader/Common" }
   for _, event in ipairs{ "", "Ath10n", "Athhun", "Athljn", "Athjan", "Athdin", "Arcinn", "Shotrn", "Aqudvn", "Gymtrn",

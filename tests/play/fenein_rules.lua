@@ -3,8 +3,9 @@
 -- that meet, the one begun first scores whoever the fencers are; a held guard turns lunges away while its gauge
 -- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
 -- steps in with the step attack; the nearer fencer never hides most of the other, and the play shot's camera keeps
--- well clear of both and neither fills its picture; the HUD's texts and the score's announcement keep clear of the
--- fencers' heads, and the HUD of the tower's digits; then Extra, each kind of boss, a letter and restarts from the
+-- well clear of both and neither fills its picture; a hall's flag on the arc that the shot swings along fades as it
+-- passes; the HUD's texts and the score's announcement keep clear of the fencers' heads, and the HUD of the tower's
+-- digits; then Extra, each kind of boss, a letter and restarts from the
 -- pause menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
@@ -299,6 +300,26 @@ assert(zoom_turns > 0 and zoom_jump < 0.01, "the parry's zoom glides in and back
 print(("the referee: %d ticks on the move, %d of them not walking or running"):format(moving, sliding))
 assert(moving > 0 and sliding == 0, "the referee walks or runs while he moves")
 assert(framed > 0 and judged > 0 and parried > 0, "the bout showed all three moments")
+
+-- The hall's props fade as a shot's camera swings close past them, rather than filling its picture: with the saffron
+-- flag put back where it once stood, on the arc behind the user's end that the play shot swings along as the fencers
+-- close in, the camera passes right by it, and the flag never covers more than a sliver of the picture, measured by
+-- the share of the picture that its screen box covers as strongly as it is drawn.
+local FLAG, ON_THE_ARC, MOST_FLAG = "HallFlags/FlagSouthWest", { -0.95, 0, -1.0 }, 0.03
+local flag_nearest, flag_cover, moved = math.huge, 0, false
+flows.play_match { sport = "Fenein", com_level = 60, skill = "expert", watch = function()
+  if not node(FLAG) then return end
+  if not moved then place(FLAG, { position = ON_THE_ARC }) moved = true end
+  local camera = node("MainCamera").position
+  flag_nearest = math.min(flag_nearest, math.sqrt((camera.x - ON_THE_ARC[1]) ^ 2 + (camera.z - ON_THE_ARC[3]) ^ 2))
+  local box, fade = screen_box(FLAG), inspect("NearCameraFade", FLAG)
+  local opacity = fade and fade.m_Opacity or 1
+  if box then flag_cover = math.max(flag_cover, opacity * box.w * box.h / (750 * 1334)) end
+end }
+print(("a flag on the arc: the camera passes %.2f from its pole, and it covers at most %.1f%% of the picture")
+  :format(flag_nearest, 100 * flag_cover))
+assert(moved and flag_nearest < 0.3, "the play shot's camera passes by the flag on its arc")
+assert(flag_cover <= MOST_FLAG, "a flag that the camera passes fills its picture")
 
 -- The close cuts of a near thing keep their camera clear of both fencers, the broad Gravon too, rather than inside
 -- one's body. The debug page makes every touch a near thing; three touches show them all, once the opening is over.

@@ -1,6 +1,7 @@
 #include "app/sports/cycbmn/cycbmn_stage_object.h"
 
 #include "app/sound/cri_sound_manager.h"
+#include "app/sports/common/camera/near_camera_fade.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/cycbmn/cycbmn_player.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
@@ -24,12 +25,6 @@ constexpr float NEAR_FADE_FROM = 0.18f;
 constexpr float NEAR_FADE_TO = 0.4f;
 /// A faded ring still shows as a ghost of itself, so that it can be seen to be flown through.
 constexpr float FADED_OPACITY = 0.18f;
-
-/// 0 up to `from`, 1 from `to`, and a smooth rise between.
-float Rise(float from, float to, float x) {
-    const float t = Clamp01((x - from) / (to - from));
-    return t * t * (3 - 2 * t);
-}
 
 }  // namespace
 
@@ -206,7 +201,7 @@ float CycbmnRing::OpacityBeforeCamera() const {
     const Vec3 ring = m_Collider ? m_Collider->bounds().center : transform()->position();
     // Close before the eye a ring fills the view whatever it hides.
     const float fromEye = Length(ring - eye);
-    float opacity = Rise(NEAR_FADE_FROM, NEAR_FADE_TO, fromEye);
+    float opacity = NearCameraFade::Rise(NEAR_FADE_FROM, NEAR_FADE_TO, fromEye);
     // Along the line of sight to the rider, and no further than him, a ring whose hoop reaches it hides him.
     const Vec3 sight = rider - eye;
     const float length2 = Dot(sight, sight);
@@ -215,7 +210,7 @@ float CycbmnRing::OpacityBeforeCamera() const {
         if (along > 0 && along < 1) {
             const float offSight = Length(ring - (eye + sight * along));
             const float reach = RING_REACH * parameter().ring.Scale;
-            opacity = std::min(opacity, Rise(reach, reach + SIGHT_FADE_WIDTH, offSight));
+            opacity = std::min(opacity, NearCameraFade::Rise(reach, reach + SIGHT_FADE_WIDTH, offSight));
         }
     }
     return std::max(opacity, FADED_OPACITY);
