@@ -43,11 +43,13 @@ local layout = hud.layout({ "UILayoutFenein", items = { "Allez", "Halte", "Win",
     hud.rank_score { "RivalRankScore", anchor = "top_left", at = { 20, -206 }, active = false },
   })
 
--- The point's big scoreboard plays among the announcements.
+-- The point's big scoreboard plays among the announcements, a little smaller than in the other duels: its plate
+-- stands under the HUD's top rows (the rank score and the opponent's gauge), which the touch has just changed, and its
+-- match-point notice above a tall fencer's hat.
 for _, child in ipairs(layout.children) do
   if child.name == "Announces" then
     table.insert(child.children, ui.nested { "PointBoard", template = "Prefabs/UI/Sports/Parts/UISportsAnnounceScoreboard",
-      at = { 0, 340 }, active = false })
+      at = { 0, 302 }, scale = 0.8, active = false })
   end
 end
 

@@ -4,9 +4,9 @@
 -- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
 -- steps in with the step attack; the nearer fencer never hides most of the other, and the play shot's camera keeps
 -- well clear of both and neither fills its picture; a hall's flag on the arc that the shot swings along fades as it
--- passes; the HUD's texts and the score's announcement keep clear of the fencers' heads, and the HUD of the tower's
--- digits; then Extra, each kind of boss, a letter and restarts from the
--- pause menu.
+-- passes; the HUD's texts and the score's announcement keep clear of the fencers' heads, the score's plate of the HUD's
+-- top rows, and the HUD of the tower's digits; then Extra, each kind of boss, a letter and restarts from the pause
+-- menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
@@ -353,7 +353,8 @@ matches.retire()
 -- below them rather than tucked behind them.
 local heads_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" })
 local score_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein/Announces/PointBoard")
-local score_under_top = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/Top/" })
+local score_under_top = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/Top/" },
+  { "Content/Plate" })
 local DIGIT_HALF_HEIGHT, DIGIT_MARGIN = 0.024, 16
 local function tower_digits_clear()
   heads_clear()

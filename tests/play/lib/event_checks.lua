@@ -210,25 +210,34 @@ function event_checks.panels_over_heads(figure, panels)
   return found
 end
 
---- A `watch` for a match that fails when the text of the announcement whose node path ends in `banner` (as
---- "/Announces/Finish") lies over a text with a number of the HUD under one of the paths `under` (the board's rows, the landed
---- distance): what the banner announces must not hide what was just won.
-function event_checks.watch_banner_clear(banner, under)
+--- A `watch` for a match that fails when a text of the announcement whose node path ends in `banner` (as
+--- "/Announces/Finish"), or one of its `panels` (node paths below it, such as its plate), lies over a text with a number
+--- of the HUD under one of the paths `under` (the board's rows, the landed distance): what the banner announces must not
+--- hide what was just won.
+function event_checks.watch_banner_clear(banner, under, panels)
   local shown = 0
   return function()
-    local box
+    local boxes = {}
     for _, entry in ipairs(ui()) do
-      if entry.text ~= "" and entry.path:find(banner .. "/", 1, true) then box = entry end
+      if entry.text ~= "" and entry.path:find(banner .. "/", 1, true) then boxes[#boxes + 1] = entry end
     end
-    if not box then return end
+    if #boxes == 0 then return end
+    for _, path in ipairs(panels or {}) do
+      local panel = node(banner:sub(2) .. "/" .. path)
+      if panel and panel.active and panel.w then
+        boxes[#boxes + 1] = { text = path, path = panel.path, x = panel.x, y = panel.y, w = panel.w, h = panel.h }
+      end
+    end
     shown = shown + 1
     for _, entry in ipairs(ui()) do
-      local counts = entry.text:find("%d") and entry ~= box
+      local counts = entry.text:find("%d") and not entry.path:find(banner .. "/", 1, true)
       for _, path in ipairs(counts and under or {}) do
-        if entry.path:find(path, 1, true) and math.abs(entry.x - box.x) * 2 < entry.w + box.w - 2 * TOUCHING
-            and math.abs(entry.y - box.y) * 2 < entry.h + box.h - 2 * TOUCHING then
-          error(("%q (y %.0f, %.0f high) covers %q (%s, y %.0f)"):format(box.text, box.y, box.h, entry.text,
-            entry.path, entry.y), 0)
+        for _, box in ipairs(entry.path:find(path, 1, true) and boxes or {}) do
+          if math.abs(entry.x - box.x) * 2 < entry.w + box.w - 2 * TOUCHING
+              and math.abs(entry.y - box.y) * 2 < entry.h + box.h - 2 * TOUCHING then
+            error(("%q (y %.0f, %.0f high) covers %q (%s, y %.0f)"):format(box.text, box.y, box.h, entry.text,
+              entry.path, entry.y), 0)
+          end
         end
       end
     end
