@@ -110,7 +110,8 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     return s
   end)()),
   cameraPreparation2Parameter = shot { back = 0.5, lift = 0.26, angle = { 0, 25, 0 }, front = 0.2, fovy = 42 },
-  cameraServeParameter = shot { back = 0.28, lift = 0.44, side = 0.18, front = 0.2, at = { -0.03, 0.05, 0 }, fovy = 54 },
+  -- The serve's view stands the user between the pad's buttons, whole and clear of both, with the table beyond.
+  cameraServeParameter = shot { back = 0.34, lift = 0.44, side = 0.1, front = 0.2, at = { -0.03, 0.03, 0 }, fovy = 54 },
   cameraPlayParameter = ((function()
     local s = shot { back = 0.43, lift = 0.49, front = 0.3, at = { 0, 0.01, 0 }, fovy = 49 }
     s.eulerAtLeft = { 0, -12, 0 } ; s.eulerAtRight = { 0, 12, 0 }

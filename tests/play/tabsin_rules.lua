@@ -1,6 +1,7 @@
 -- Table tennis a rule at a time: a touch skips the opening; a toss that is never struck falls and gives the point
 -- away; a flick from a pad button spins the return and an upward one cuts it; a shot's grade covers neither player's
--- head; the user's head leaves the table in sight; then each kind of boss, a letter and restarts from the pause menu.
+-- head; the user's head leaves the table in sight, and no HUD button covers the server; then each kind of boss, a
+-- letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local part = require "parts"
@@ -99,6 +100,21 @@ local function in_serve_view()
   end
   return true
 end
+-- In the serve's view the server stands whole between the pad's buttons, feet included, under none of the HUD's
+-- buttons.
+local served, under_button = 0, nil
+local function server_clear(user)
+  local box = user and screen_box(user.path)
+  if not box then return end
+  served = served + 1
+  for _, entry in ipairs(ui()) do
+    if entry.clickable and entry.path:find("UILayoutTabsin/", 1, true)
+        and math.abs(entry.x - box.x) * 2 < entry.w + box.w and math.abs(entry.y - box.y) * 2 < entry.h + box.h then
+      under_button = under_button or ("%s at %.0f, %.0f over the server's %.0f to %.0f across, %.0f up"):format(
+        entry.path:match "[^/]+/[^/]+$", entry.x, entry.y, box.x - box.w / 2, box.x + box.w / 2, box.y - box.h / 2)
+    end
+  end
+end
 local view, held = nil, 0
 local function heads_in_view()
   local pause = flows.find "UISportsButtonPause/Pause"
@@ -107,6 +123,7 @@ local function heads_in_view()
   view = now
   -- The first ticks of a view can still show the last one's picture.
   if not (pause and pause.clickable and now and held >= 3) then return end
+  if now == "serve" then server_clear(player(0)) end
   for _, each in ipairs(inspect_all "TabsinPlayer" or {}) do
     for _, box in ipairs(event_checks.head_boxes(each.path)) do
       local under = box.right > pause.x - pause.w / 2 - ROOM and box.left < pause.x + pause.w / 2 + ROOM
@@ -140,6 +157,7 @@ part("views", function()
   assert(graded > 100, "the shots' grades were seen on " .. graded .. " ticks")
   assert(viewed > 100, "the view of play was seen on " .. viewed .. " ticks")
   assert(tucked == 0, tucked .. " ticks with a head off the side of the screen or under the pause button")
+  assert(served > 0 and not under_button, under_button or "the serve's view was never seen")
 end)
 
 local variants = {
