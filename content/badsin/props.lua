@@ -42,6 +42,10 @@ assets["Prefabs/Objects/o_badsin_shuttlecock"] = { type = "Template", root = { n
     { type = "Rigidbody", m_Mass = 0.005, m_IsKinematic = true, m_UseGravity = false, m_Drag = 2 },
     { type = "SphereCollider", m_Radius = 0.003 },
   },
-  children = { shuttlecock():scale(2.2, 2.2, 2.2):node { name = "Model" } } } }
+  -- A high lob passes close under the play shot's camera: the shuttle fades there to a ghost of itself rather than
+  -- swelling into a white blot. In the other shots, the serve's close view of it in the hand among them, it is whole.
+  children = { shuttlecock():scale(2.2, 2.2, 2.2):node { name = "Model", material = "Materials/ToonFading",
+    components = { { type = "NearCameraFade", m_FadedAt = 0.75, m_WholeFrom = 0.95, m_Ghost = 0.3,
+      m_Shots = { "BadsinCameraPlay" } } } } } } }
 
 return assets

@@ -2,9 +2,9 @@
 -- serve's view and a rally's; a touch skips the rival's entrance; a click within one tick serves, and a second quick
 -- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
 -- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
--- from the SP button plays it; a shot's grade covers neither player's head nor the shuttle; the chain's panel stays
--- clear of the boss's crown; the winner cheers under the YOU WIN banner, not behind it; then each kind of boss, a
--- letter and restarts from the pause menu.
+-- from the SP button plays it; a shot's grade covers neither player's head nor the shuttle; a lob close under the
+-- camera fades rather than swelling; the chain's panel stays clear of the boss's crown; the winner cheers under the
+-- YOU WIN banner, not behind it; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
 local part = require "parts"
@@ -203,6 +203,39 @@ part("cheer", function()
     if over then error(("the YOU WIN banner lies over the winner's head, tick %d of the cheer"):format(cheered), 0) end
   end }
   assert(cheered > 60, "the winner's close shot was seen on " .. cheered .. " ticks")
+end)
+
+-- A high lob passes close under the play shot's camera: there the shuttle fades to a ghost, so that, counted as
+-- strongly as it is drawn, it never shows larger than the largest that a rally's shots show it from farther off.
+-- The shot of the serve, close to the shuttle in the hand, shows it whole.
+part("lob", function()
+  local LARGEST, GHOST_SHOWN = 70, 0.99
+  local function only_play()
+    if not (node "BadsinCameraPlay" or {}).active then return false end
+    for _, other in ipairs(inspect_all "BadsinCameraFollow" or {}) do
+      if (node(other.path) or {}).active then return false end
+    end
+    return true
+  end
+  local largest, faded, served = 0, 0, 0
+  reseed(5)
+  flows.play_match { sport = "Badsin", com_level = 70, skill = "average", watch = function()
+    local ball = shuttle()
+    local box = ball and screen_box(ball.path .. "/Model")
+    if not box then return end
+    local fade = inspect("NearCameraFade", ball.path .. "/Model")
+    local opacity = fade and fade.m_Opacity or 1
+    if only_play() then
+      largest = math.max(largest, math.max(box.w, box.h) * opacity)
+      if opacity < GHOST_SHOWN then faded = faded + 1 end
+    elseif (node "BadsinCameraServeRight" or {}).active or (node "BadsinCameraServeLeft" or {}).active then
+      assert(opacity == 1, "the serve's shot fades the shuttle in the hand")
+      served = served + 1
+    end
+  end }
+  print(("a rally's shuttle shows at most %.0f px across; faded on %d ticks of play"):format(largest, faded))
+  assert(faded > 0 and served > 0, "no lob passed close under the camera, or no serve was seen")
+  assert(largest <= LARGEST, ("a lob's shuttle swells to %.0f px under the camera"):format(largest))
 end)
 
 -- The chain that ends at the lighthouse keeper's match: its panel stays clear of his lamp crown through his entrance.

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "framework/camera/main_camera.h"
 
 namespace App::Sports {
 namespace {
@@ -31,6 +32,7 @@ void NearCameraFade::OnStart() {
 void NearCameraFade::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
+    if (!InFadingShot(*camera)) return Apply(1);
     const Vec3 eye = camera->transform()->position();
     float nearest = std::numeric_limits<float>::max();
     for (const Ref<Renderer>& renderer : m_Renderers) {
@@ -40,6 +42,13 @@ void NearCameraFade::OnLateUpdate() {
     }
     if (nearest == std::numeric_limits<float>::max()) return;
     Apply(std::max(Rise(m_FadedAt, m_WholeFrom, nearest), m_Ghost));
+}
+
+bool NearCameraFade::InFadingShot(const Camera& camera) const {
+    if (m_Shots.empty()) return true;
+    const Ref<Fwk::MainCamera> main = camera.GetComponent<Fwk::MainCamera>();
+    const Ref<Fwk::SubCamera> shot = main ? main->GetSubCamera() : nullptr;
+    return shot && std::ranges::find(m_Shots, shot->gameObject()->name()) != m_Shots.end();
 }
 
 void NearCameraFade::OnDisable() {
