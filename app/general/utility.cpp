@@ -44,6 +44,10 @@ std::string LocalFileToWebviewPath(const std::string& fileName) {
     return "file:///android_asset/" + fileName;
 }
 
+bool IsIssuedFriendId(std::string_view id) {
+    return !id.empty() && id != OFFLINE_FRIEND_ID;
+}
+
 char32_t ValidateNameCharacter(char32_t character) {
     const bool needsSurrogates = character > 0xFFFF || (character >= 0xD800 && character <= 0xDFFF);
     return needsSurrogates || character == U'\r' || character == U'\n' ? 0 : character;

@@ -22,6 +22,11 @@ std::string GetCompanyName();
 bool IsConnectedToNetwork();
 std::string LocalFileToWebviewPath(const std::string& fileName);
 
+/// The friend id that a player keeps while no server has issued one.
+inline constexpr std::string_view OFFLINE_FRIEND_ID = "--------------";
+/// Whether a server gave this id: it is neither empty nor the offline stand-in.
+bool IsIssuedFriendId(std::string_view id);
+
 /// The filter of name fields: 0 for a line break or a character beyond the basic plane, else the character.
 char32_t ValidateNameCharacter(char32_t character);
 /// A name without its rich-text tags, cut to the longest allowed.

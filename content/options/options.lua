@@ -103,7 +103,8 @@ local function pencil() return ui.icon { sprite = "edit", size = 40, anchor = "r
 add("Prefabs/UI/Option/UserInfo", {
   ui.screen { "UIUserInfo", title = T.PROFILE, back = true,
     controller = { m_UIIconProfile = "Profile", m_UIIconNationalFlag = "Flag", m_BackButton = "BackButton" },
-    view = { m_TextPopularName = "PopularName", m_TextUserId = "UserId", m_TextZorCountryName = "Code", m_InputNameField = "Field" },
+    view = { m_TextPopularName = "PopularName", m_TextUserId = "UserId", m_TextZorCountryName = "Code", m_InputNameField = "Field",
+      m_NodeCopy = "Copy", m_NodeNoId = "NoId" },
     ui.panel { color = "cream", gap = 18, padding = 28,
       ui.node { height = 200,
         ui.touch_area { "Badge", size = 200, onClick = "OnClickIconButton",
@@ -118,7 +119,8 @@ add("Prefabs/UI/Option/UserInfo", {
         ui.nested { "Flag", template = "UICommonIconNationalFlag", size = { 74, 56 }, anchor = "left", at = { 24, 4 } },
         ui.label { "Code", style = "heading", align = "left", fill = { 116, 12, 70, 4 } } }),
       entry(T.USER_ID, ui.row {
-        ui.label { "UserId", text = T.NO_ID, style = "strong", align = "left", height = 80 },
+        ui.label { "UserId", text = "", style = "strong", align = "left", height = 80 },
+        ui.label { "NoId", text = T.NO_ID, style = "caption", color = "slate", align = "right", width = "fit", height = 80 },
         ui.round_button { "Copy", icon = "copy", size = 72, onClick = "OnClickCopyButton" },
       }),
     },

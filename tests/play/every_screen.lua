@@ -408,6 +408,11 @@ local function options()
   for _, screen in ipairs { "OptionGameSettings", "OptionUserInfo", "OptionLanguage", "OptionLicense" } do
     open(screen)
     look_at_screen(screen)
+    if screen == "OptionUserInfo" then
+      -- The offline stand-in id is shown, but there is nothing to copy.
+      assert(flows.find("Row/UserId").text:match "^%-+$" and flows.find "Row/NoId" and not flows.find "Row/Copy",
+        "a copy button beside the offline id")
+    end
   end
   for _, page in ipairs { "Copyright", "Credit" } do read_page(page) end
 end

@@ -46,6 +46,8 @@ assert(math.abs(music() - 0.7) < 1e-4)
 
 open "OptionUserInfo"
 flows.wait_for_screen "OptionUserInfo"
+-- With no server there is no player id to copy: the row says so where the copy button would stand.
+assert(not flows.find "Row/Copy" and flows.find_text "None while offline", "a copy button beside no id")
 back()
 wait(0.5)
 assert(sequence() == "OptionUserInfo", "left with no name")

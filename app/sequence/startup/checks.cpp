@@ -1,6 +1,7 @@
 #include "app/sequence/startup/checks.h"
 
 #include "app/general/save_data/app_save_data_utility.h"
+#include "app/general/utility.h"
 #include "app/network/api_clients.h"
 #include "app/network/endpoint_handlers.h"
 #include "app/sequence/sequence_utility.h"
@@ -30,7 +31,7 @@ Task CheckAppVersion::Setup() {
 
 Task CheckAccount::Setup() {
     m_Initialized = true;
-    if (Save::GetFriendId().empty()) Save::SetFriendId(OFFLINE_FRIEND_ID);
+    if (Save::GetFriendId().empty()) Save::SetFriendId(std::string(Utility::OFFLINE_FRIEND_ID));
     sequences().RequestChange(Save::IsStartupSequenceEnd() ? "CheckVersion" : "StartupStory");
     co_return;
 }

@@ -23,8 +23,6 @@ class CheckAccount : public ScreenBase {
     REFLECT(CheckAccount, ScreenBase)
 
 public:
-    static constexpr const char* OFFLINE_FRIEND_ID = "--------------";
-
     /// Signs up with the server, or refreshes the account. It ends only if a server answers.
     Task StartNetwork();
 

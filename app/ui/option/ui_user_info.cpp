@@ -16,12 +16,22 @@ REGISTER_UI(UIUserInfo);
 
 void UIUserInfoView::OnSetup() {
     m_Model->onChangePopularName = ShowTextIn(m_TextPopularName, m_Model->popularName);
-    m_Model->onChangeUserId = ShowTextIn(m_TextUserId, m_Model->userId);
+    m_Model->onChangeUserId = Bind(this, [this] {
+        m_TextUserId->SetText(m_Model->userId());
+        ShowIdActions();
+    });
+    ShowIdActions();
     m_Model->onChangeTextZorCountryName = ShowTextIn(m_TextZorCountryName, m_Model->textZorCountryName);
     m_Model->onChangedTextName = Bind(this, [this] { m_InputNameField->SetText(m_Model->userName()); });
     m_InputNameField->onValidateInput = [](const std::string&, int, char32_t character) {
         return Utility::ValidateNameCharacter(character);
     };
+}
+
+void UIUserInfoView::ShowIdActions() {
+    const bool hasId = Utility::IsIssuedFriendId(m_Model->userId());
+    if (m_NodeCopy) m_NodeCopy->SetActive(hasId);
+    if (m_NodeNoId) m_NodeNoId->SetActive(!hasId);
 }
 
 Callback<>& UIUserInfoController::onClickButtonReturn() {

@@ -27,12 +27,16 @@ public:
 };
 
 class UIUserInfoView : public UIView<UIUserInfoModel> {
-    REFLECT(UIUserInfoView, Component, FIELDS(m_TextPopularName, m_TextUserId, m_TextZorCountryName, m_InputNameField))
+    REFLECT(UIUserInfoView, Component,
+            FIELDS(m_TextPopularName, m_TextUserId, m_TextZorCountryName, m_InputNameField, m_NodeCopy, m_NodeNoId))
 
     void OnSetup() override;
+    void ShowIdActions();
 
     Ref<Label> m_TextPopularName, m_TextUserId, m_TextZorCountryName;
     Ref<TextField> m_InputNameField;
+    /// The copy button, shown only beside a real id; the offline note stands in its place otherwise.
+    Ref<GameObject> m_NodeCopy, m_NodeNoId;
 };
 
 /// The player's profile. The name is edited in place; badge, title and team lead to other screens.
