@@ -72,7 +72,7 @@ return ui.templates("Prefabs/UI/Common", {
   },
 
   ui.element { "UICommonUserRankingScroll", controller = {}, view = { m_ScrollView = "List" },
-    ui.list { item = ui.nested { "Row", template = "UICommonIconRanking", height = 108 }, arrows = "outside",
+    ui.list { item = ui.nested { "Row", template = "UICommonIconRanking", height = 108 }, arrows = "outside", snap = true,
       fill = { 0, ui.theme.arrow_room, 0, ui.theme.arrow_room } },
   },
 })

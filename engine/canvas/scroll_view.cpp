@@ -12,6 +12,9 @@ constexpr float RESTING_DISTANCE = 0.1f;
 /// How quickly the measured speed of a drag follows the finger, per second.
 constexpr float SPEED_TRACKING = 20;
 constexpr float SMALLEST_HANDLE = 0.08f;
+/// Below this speed, in canvas units a second, content with a snap step eases into its nearest resting place.
+constexpr float SNAP_SPEED = 150;
+constexpr float SNAP_SECONDS = 0.08f;
 
 /// How far the content gives when it is pulled `over` its end: ever less, and never by a whole view.
 float Rubber(float over, float viewSize) {
@@ -63,6 +66,7 @@ void ScrollView::OnBeginDrag(const Pointer& pointer) {
     const std::optional<Vec2> finger = viewport().ScreenToLocalPoint(pointer.position);
     if (!m_Content || !finger || !activeAndEnabled()) return;
     m_Finger = pointer.fingerId;
+    m_Settling = {false, false};
     m_Grip = m_Content->anchoredPosition() - *finger;
 }
 
@@ -114,11 +118,28 @@ float ScrollView::Glide(Axis axis, float position, float seconds) {
     }
 
     speed *= std::pow(m_DecelerationRate, seconds);
+    if (m_SnapStep > 0 && (m_Settling[axis] || !m_Inertia || std::abs(speed) < SNAP_SPEED))
+        return Settle(axis, position, seconds);
     if (!m_Inertia || std::abs(speed) < RESTING_SPEED) speed = 0;
     position += speed * seconds;
     if (m_Movement != Movement::Clamped || (position >= low && position <= high)) return position;
     speed = 0;
     return Clamp(position, low, high);
+}
+
+float ScrollView::Settle(Axis axis, float position, float seconds) {
+    float& speed = m_Velocity[axis];
+    const auto [low, high] = RangeOf(axis);
+    // The top rests at the low end of the vertical range, and the left end at the high end of the horizontal one.
+    // The far end is a resting place too, however far it lies from the last step.
+    const float start = axis == AXIS_Y ? low : high, end = axis == AXIS_Y ? high : low;
+    const float step = Clamp(start + std::round((position - start) / m_SnapStep) * m_SnapStep, low, high);
+    const float target = std::abs(end - position) < std::abs(step - position) ? end : step;
+    position = SmoothDamp(position, target, speed, SNAP_SECONDS, seconds);
+    m_Settling[axis] = std::abs(position - target) > RESTING_DISTANCE;
+    if (m_Settling[axis]) return position;
+    speed = 0;
+    return target;
 }
 
 void ScrollView::ShowOnBar(Axis axis, const Ref<ScrollBar>& bar) const {

@@ -9,7 +9,7 @@ namespace Engine {
 class ScrollView : public UIComponent, public DragHandler {
     REFLECT(ScrollView, UIComponent,
             FIELDS(m_Content, m_Viewport, m_Horizontal, m_Vertical, m_Movement, m_Inertia, m_DecelerationRate,
-                   m_HorizontalBar, m_VerticalBar))
+                   m_SnapStep, m_HorizontalBar, m_VerticalBar))
 
 public:
     enum class Movement { Elastic, Clamped, Unrestricted };
@@ -62,6 +62,7 @@ private:
     float NormalizedPosition(Axis axis) const;
     void SetNormalizedPosition(Axis axis, float position);
     float Glide(Axis axis, float position, float seconds);
+    float Settle(Axis axis, float position, float seconds);
     void ShowOnBar(Axis axis, const Ref<ScrollBar>& bar) const;
 
     Ref<RectTransform> m_Content;
@@ -72,6 +73,9 @@ private:
     bool m_Inertia = true;
     /// The share of its speed that is left after a second.
     float m_DecelerationRate = 0.135f;
+    /// Canvas units between the places where the content comes to rest, measured from the top or the left end: a
+    /// list's row pitch, so that no row is left cut in half at the start. 0 lets it rest anywhere.
+    float m_SnapStep = 0;
     Ref<ScrollBar> m_HorizontalBar;
     Ref<ScrollBar> m_VerticalBar;
 
@@ -80,6 +84,8 @@ private:
     Vec2 m_Grip{0};
     Vec2 m_Velocity{0};
     Vec2 m_LastPosition{0};
+    /// Per axis: easing into a resting place, which a drag interrupts.
+    std::array<bool, 2> m_Settling{false, false};
 };
 
 }  // namespace Engine

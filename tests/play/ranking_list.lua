@@ -56,9 +56,16 @@ flows.look "ranking_world"
 shows_whole_rows "World"
 flows.arrows_clear_scrolling("Layers/World/Records/List", "ranking_world")
 
+-- A drag let go between rows: the list comes to rest on a row's edge, and still shows five whole rows.
+local list = node "Layers/World/Records/List"
+for _, length in ipairs { 130, 75 } do
+  swipe(list.x, list.y - 100, list.x, list.y - 100 + length, 0.6)
+  wait(1.5)
+  shows_whole_rows "World"
+end
+
 -- A hundred rows scroll with a constant count of objects.
 local before = stats().objects
-local list = node "Layers/World/Records/List"
 for _ = 1, 6 do swipe(list.x, list.y - 200, list.x, list.y + 300, 0.25); wait(0.3) end
 wait(1.5)
 assert(stats().objects == before, ("scrolling made objects: %d to %d"):format(before, stats().objects))

@@ -41,6 +41,13 @@ wait(0.4)
 flows.look "result_ranking_world"
 assert(rows "World" > 0, "the loaders' world ranking shows")
 assert(flows.whole_rows "World/Records/List/List" >= 5, "the world ranking shows five whole rows at once")
+-- Let go between rows, it comes to rest on a row's edge, still with five whole rows.
+local list = flows.find "World/Records/List/List"
+for _, length in ipairs { 170, 60 } do
+  swipe(list.x, list.y - 100, list.x, list.y - 100 + length, 0.6)
+  wait(1.5)
+  assert(flows.whole_rows "World/Records/List/List" >= 5, "the scrolled world ranking shows five whole rows")
+end
 assert(not clickable "Actions/Return", "no button takes a press before the next ranking")
 flows.press "NextSlot/Next"
 -- The first visit explains the letters.

@@ -8,7 +8,7 @@ for key in ([[size width height at anchor pivot inset fill grow active scale rot
   model view sprite color sliced border_scale touch texture text style font_size align lines outline italic value gap padding
   justify columns cell layout icon onClick back enabled onChange onEndEdit on group items min max whole placeholder limit
   content horizontal item bar template motion open close auto pauses title onClose buttons dim background radial clip
-  hold burst name arrows]]):gmatch("%S+") do
+  hold burst name arrows snap]]):gmatch("%S+") do
   KNOWN[key] = true
 end
 

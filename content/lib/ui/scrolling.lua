@@ -13,13 +13,14 @@ local ARROW, OUTSIDE_ARROW = 32, 28
 
 local function has_bar(props) return props.bar ~= false and not props.horizontal end
 
-local function scroll_view(props, name, content, components, extras)
+local function scroll_view(props, name, content, components, extras, snap_step)
   local bar = has_bar(props) and graphics.node { "Bar", anchor = "right", width = 8, inset = 4,
     components = { node.chip(theme.rgb("ink", 0.14), 8), { type = "ScrollBar", m_HandleRect = "Thumb" } },
     graphics.node { "Thumb", components = { node.chip("slate", 8) } } }
   return node.make(props, { name = name, height = "fill",
     components = { { type = "ScrollView", m_Content = "Viewport/Content", m_Viewport = "Viewport", m_VerticalBar = bar and "Bar" or nil,
-      m_Horizontal = props.horizontal or false, m_Vertical = not props.horizontal }, table.unpack(components or {}) },
+      m_Horizontal = props.horizontal or false, m_Vertical = not props.horizontal, m_SnapStep = snap_step },
+      table.unpack(components or {}) },
     children = {
       graphics.node { "Viewport", fill = { 0, 0, bar and BAR_ROOM or 0, 0 }, pivot = { 0, 1 }, clip = true, touch = true, content },
       bar, extras,
@@ -45,7 +46,8 @@ local function seat(item, horizontal)
   return item
 end
 
---- A UICommonScrollView that recycles copies of `item`.
+--- A UICommonScrollView that recycles copies of `item`. With `snap = true` it comes to rest on a row's edge, so that
+--- the rows at its start show whole.
 function scrolling.list(props)
   local horizontal = props.horizontal
   local content = graphics.node { "Content", anchor = horizontal and "left" or "top",
@@ -61,7 +63,8 @@ function scrolling.list(props)
   return scroll_view(props, "List", content,
     { { type = "UICommonScrollView", m_ScrollRect = ".", m_WrapContent = "Viewport/Content",
       m_ScrollSetting = not horizontal and { m_NodeTopMark = "TopMark", m_NodeBottomMark = "BottomMark" } or nil } },
-    { mark("TopMark", "top", "up"), mark("BottomMark", "bottom", "down"), node.children(props) })
+    { mark("TopMark", "top", "up"), mark("BottomMark", "bottom", "down"), node.children(props) },
+    props.snap and node.notes(props.item)[horizontal and "width" or "height"] or nil)
 end
 
 --- A list row: its children on a card (the child "Card"), with the gap to the next row below it.

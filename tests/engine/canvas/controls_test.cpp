@@ -29,12 +29,14 @@ protected:
                                    [&](auto& entry) { return entry.object->name() == name && entry.clickable; });
     }
 
-    /// 1000 high in a view of 200, with the button "Row" at its top and "Hidden" below the view.
-    ScrollView& AddList() {
+    /// 1000 high in a view of 200, with the button "Row" at its top and "Hidden" below the view. `fields` go to the
+    /// list's ScrollView.
+    ScrollView& AddList(const std::string& fields = "") {
         const std::string top = R"("m_AnchorMin": [0.5, 1], "m_AnchorMax": [0.5, 1], "m_Pivot": [0.5, 1],)";
         Show(Node(
             "List", Box(200, 200),
-            R"({"type": "Image", "m_RaycastTarget": true}, {"type": "RectClip"}, {"type": "ScrollView", "m_Content": "Content"})",
+            R"({"type": "Image", "m_RaycastTarget": true}, {"type": "RectClip"}, {"type": "ScrollView", "m_Content": "Content")" +
+                fields + "}",
             Node("Content", top + Box(200, 1000), "",
                  Node("Row", top + Box(200, 100), BUTTON) + "," +
                      Node("Hidden", top + Box(200, 100, 0, -250), BUTTON))));
@@ -173,6 +175,30 @@ TEST_F(ControlsTest, ADragScrollsInsteadOfClickingAndGlidesToRestInsideInAPauseT
     Lift();
     StepSeconds(2);
     EXPECT_EQ(list.verticalNormalizedPosition(), 1);
+}
+
+TEST_F(ControlsTest, AListWithASnapStepComesToRestOnTheNearestStepOrAtItsFarEnd) {
+    ScrollView& list = AddList(R"(, "m_SnapStep": 100)");
+    const auto rest = [&] {
+        StepSeconds(3);
+        return list.content()->anchoredPosition().y;
+    };
+    // Let go still, 140 from the top, and with a flick that glides on.
+    for (float y = -80; y < 160; y += 10) Hold({0, std::min(y, 60.0f)});
+    Lift();
+    EXPECT_EQ(rest(), 100);
+    for (float y = -90; y < 90; y += 30) Hold({0, y});
+    Lift();
+    const float glided = rest();
+    EXPECT_GT(glided, 300);
+    EXPECT_EQ(std::fmod(glided, 100.0f), 0);
+
+    // 950 high, the far end lies 750 down, half a step past the last one.
+    list.content()->SetSizeDelta({200, 950});
+    for (const auto& [position, resting] : {std::pair{70 / 750.0f, 700.0f}, {15 / 750.0f, 750.0f}}) {
+        list.SetVerticalNormalizedPosition(position);
+        EXPECT_EQ(rest(), resting) << position;
+    }
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOnAndValuesReportOnlyChanges) {
