@@ -11,7 +11,7 @@ theme.color = {
 
 --- The colours that panels, pills, discs and chips come in, and the colour of the text that reads on each.
 theme.text_on = {
-  paper = "ink", cream = "ink", saffron = "ink", sky = "ink", mist = "ink", teal = "ink", turf = "ink",
+  paper = "ink", cream = "ink", saffron = "ink", sky = "ink", mist = "ink", teal = "ink", turf = "ink", bronze = "ink",
   coral = "paper", plum = "paper", navy = "paper",
 }
 

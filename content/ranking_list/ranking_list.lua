@@ -102,19 +102,23 @@ local country_row = ui.element { "Row", height = COUNTRY_ROW, touch = true, cont
 }
 
 -- A low podium, so that the list below it keeps room for six rows: each step holds the country code over the score,
--- under the flag with the place medal on its corner.
+-- under the flag with the place medal on its corner. The steps fall by a good third of the lowest one's height from
+-- place to place, in gold, silver and bronze, so that the order reads at a glance.
 local FLAG = { 64, 49 }
-local PODIUM = { { x = 0, height = 92, color = "saffron" }, { x = -196, height = 78, color = "sky" },
-  { x = 196, height = 72, color = "coral" } }
+local PODIUM = { { x = 0, height = 116, color = "saffron" }, { x = -196, height = 88, color = "mist" },
+  { x = 196, height = 66, color = "bronze" } }
 local PODIUM_HEIGHT = PODIUM[1].height + 6 + FLAG[2] + 4
-local CODE_BOTTOM = 36
+-- The code and the score stand at the top of each step, so that they too step down.
+local CODE_HEIGHT, SCORE_HEIGHT = 30, 24
 
 local function podium(place)
   local p = PODIUM[place]
   return ui.node { "Podium" .. place, size = { 184, PODIUM_HEIGHT }, anchor = "bottom", at = { p.x, 0 },
     ui.card { "Step", layout = "free", color = p.color, size = { 184, p.height }, anchor = "bottom",
-      ui.label { "Score", text = "", style = "caption", font_size = 20, anchor = "bottom", height = 26, at = { 0, 10 } } },
-    ui.label { "Code", text = "", style = "strong", font_size = 26, anchor = "bottom", height = 32, at = { 0, CODE_BOTTOM } },
+      ui.label { "Score", text = "", style = "caption", font_size = 20, anchor = "top", height = SCORE_HEIGHT,
+        at = { 0, -6 - CODE_HEIGHT } } },
+    ui.label { "Code", text = "", style = "strong", font_size = 26, anchor = "bottom", height = CODE_HEIGHT,
+      at = { 0, p.height - 6 - CODE_HEIGHT } },
     ui.nested { "Flag", template = "UICommonIconNationalFlag", size = FLAG, anchor = "bottom", at = { 0, p.height + 6 } },
     ui.image { "Place", sprite = RANKS[place], size = 40, anchor = "bottom", at = { -FLAG[1] / 2 - 14, p.height + 4 } },
   }

@@ -39,6 +39,20 @@ local name, date = week()
 assert(name == "This week", "opens on this week: " .. tostring(name))
 assert(date:match "^1?%d/%d+/19%d%d %d+:%d%d [AP]M~1?%d/%d+/19%d%d %d+:%d%d [AP]M%(JST%)$", "the week in short dates: " .. date)
 assert(flows.find "Podium1/Code" and flows.find "Podium3/Code", "three countries on the podium")
+-- The podium reads first, second, third at a glance: each step a fifth lower than the one before at least, with its
+-- code and score on it.
+local steps = {}
+for place = 1, 3 do
+  local step = node("Podium" .. place .. "/Step")
+  steps[place] = step.h
+  for _, part in ipairs { "Code", "Step/Score" } do
+    local label = flows.find("Podium" .. place .. "/" .. part)
+    assert(not label.overflow and label.y + label.h / 2 <= step.y + step.h / 2 and label.y - label.h / 2 >= step.y - step.h / 2,
+      ("the %s of place %d stands off its step"):format(part, place))
+  end
+end
+assert(steps[2] <= 0.8 * steps[1] and steps[3] <= 0.8 * steps[2],
+  ("podium steps of %.0f, %.0f and %.0f look alike"):format(steps[1], steps[2], steps[3]))
 assert(not flows.find "Header/Stage/Stages", "no stage list for the countries")
 assert(not (flows.find "Header/Week/Next"), "this week has no later page")
 
