@@ -4,7 +4,7 @@ local ui = require "lib.ui"
 
 local T = { TITLE = 950401, ADD = 950402, REQUESTS = 950403, SNS = 950404, NO_FRIENDS = 950405, WAITING = 950406,
   SORT = 950407, BY_REGISTRATION = 950408, BY_PLAY = 950409, NEWEST = 950410, OLDEST = 950411, APART = 950412,
-  OWN_ID = 950413, ID_HINT = 950414, SEARCH = 950415, NOT_FOUND = 950416, ASK = 950417, PENDING = 950418,
+  OWN_ID = 950413, NO_ID = 940014, ID_HINT = 950414, SEARCH = 950415, NOT_FOUND = 950416, ASK = 950417, PENDING = 950418,
   NO_PENDING = 950419, ASKED = 950420, SORT_LABEL = 3750, YES = 901000, NO = 901001,
   LINKED = 950432, NOT_LINKED = 950433, LINK_NOTE = 950434, NO_SNS_FRIENDS = 950435, REFRESH = 950436,
   REQUEST = 950437, BACK = 950438, NETWORK = 950439, MESSAGES = 950440, THERE = 950441, LINKED_NOTE = 950442,
@@ -155,11 +155,13 @@ local sort = ui.window { "UIWindowSortFriendList", title = T.SORT, color = "teal
 }
 
 local search = ui.window { "UIWindowSearchFriend", title = T.ADD, color = "saffron", width = 580, controller = {
-    m_DecideButton = "Buttons/Decide", m_InputField = "Field", m_TextUserId = "Own/Text/Id", m_CloseButton = "Close" },
+    m_DecideButton = "Buttons/Decide", m_InputField = "Field", m_TextUserId = "Own/Text/Id", m_CloseButton = "Close",
+    m_NodeCopy = "Own/Copy", m_NodeNoId = "Own/NoId" },
   ui.card { "Own", color = "cream", height = 96,
     ui.column { "Text", grow = 1, gap = 0,
       ui.label { text = T.OWN_ID, style = "caption", color = "plum", align = "left" },
       ui.label { "Id", text = "", style = "strong", font_size = 28, align = "left" } },
+    ui.label { "NoId", text = T.NO_ID, style = "caption", color = "slate", align = "right", width = "fit", active = false },
     ui.round_button { "Copy", icon = "copy", size = 76, onClick = "OnClickButtonCopyId" },
   },
   ui.label { text = T.ID_HINT, style = "caption", color = "slate", align = "left" },

@@ -38,6 +38,8 @@ assert(text_of "Bar/Sort/Label" == "Played longest ago", "the sort's label: " ..
 -- A search takes only a whole id, and without the server finds no one.
 flows.press "Buttons/Add"
 wait(0.3)
+-- The player's own id is the offline stand-in, with no copy button beside it.
+assert(flows.find "Own/NoId" and not flows.find "Own/Copy", "a copy button beside the offline id")
 flows.press "UIWindowSearchFriend/Window/Field"
 type_text "ABCDE"
 wait(0.2)

@@ -2,6 +2,7 @@
 
 #include "app/data/alias/se_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/general/utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/icons/ui_common_icon_profile.h"
 #include "app/ui/common/icons/ui_common_icons.h"
@@ -210,6 +211,9 @@ void UIWindowSearchFriendController::OnCreate() {
 void UIWindowSearchFriendController::SetTextUserId(const std::string& id) {
     m_UserId = id;
     m_TextUserId->SetText(id.empty() ? Common::UIUtilities::NO_DATA : id);
+    const bool issued = Utility::IsIssuedFriendId(id);
+    if (m_NodeCopy) m_NodeCopy->SetActive(issued);
+    if (m_NodeNoId) m_NodeNoId->SetActive(!issued);
 }
 
 void UIWindowSearchFriendController::SetInputFieldText(const std::string& text) {

@@ -141,9 +141,11 @@ private:
 
 UI_PLAIN_PARTS(UIWindowSearchFriend);
 
-/// Finds a player by friend id; the id is sent only once it is whole. Shows the player's own id to copy.
+/// Finds a player by friend id; the id is sent only once it is whole. Shows the player's own id to copy, or, with no id
+/// from a server, a note in place of the copy button.
 class UIWindowSearchFriendController : public UIController<UIWindowSearchFriendModel, UIWindowSearchFriendView> {
-    REFLECT(UIWindowSearchFriendController, UIBase, FIELDS(m_DecideButton, m_InputField, m_TextUserId, m_CloseButton),
+    REFLECT(UIWindowSearchFriendController, UIBase,
+            FIELDS(m_DecideButton, m_InputField, m_TextUserId, m_CloseButton, m_NodeCopy, m_NodeNoId),
             METHODS(OnClickButtonCopyId, OnClickButtonDecide, OnInputFieldValueChange))
 
 public:
@@ -168,6 +170,7 @@ private:
     Ref<TextField> m_InputField;
     Ref<Label> m_TextUserId;
     Ref<Common::UICommonCloseButtonController> m_CloseButton;
+    Ref<GameObject> m_NodeCopy, m_NodeNoId;
 };
 
 UI_PLAIN_PARTS(UIWindowResultSearchFriend);
