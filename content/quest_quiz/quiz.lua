@@ -105,19 +105,21 @@ local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow",
 --- answers, so that the player reads which answer was right while it shows.
 local function mark(name, sprite)
   return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 170, anchor = "top_right",
-    at = { -4, -(CARD_TOP - 40) }, motion = "pop", active = false,
+    at = { -4, -(CARD_TOP - 30) }, motion = "pop", active = false,
     ui.image { "Burst", sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60",
       size = 240, anchor = "center", tweens = { tween.spin { time = 5 } } },
     ui.image { "Sign", sprite = sprite, size = 150, anchor = "center" } }
 end
 
-local timer = ui.node { "Timer", anchor = "top_left", size = { 388, 60 }, at = { 236, -(CARD_TOP - 100) },
-  ui.image { "Clock", sprite = "Sprites/UI/stopwatch", size = 56, anchor = "left" },
-  ui.node { "Bar", anchor = "left", size = { 250, 28 }, at = { 66, 0 },
+-- The clock stands on a paper card of its own, so that the town behind never runs through its bar and figures.
+local timer = ui.card { "Timer", color = "paper", layout = "free", anchor = "top_left", size = { 388, 72 },
+  at = { 236, -(CARD_TOP - 104) },
+  ui.image { "Clock", sprite = "Sprites/UI/stopwatch", size = 52, anchor = "left", at = { 10, 0 } },
+  ui.node { "Bar", anchor = "left", size = { 232, 28 }, at = { 70, 0 },
     components = { { type = "Slider", m_FillRect = "Track/Fill", m_MinValue = 0, m_MaxValue = 1, m_Value = 1, m_Interactable = false } },
     ui.node { "Track", fill = true, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "ink", fill = true },
       ui.node { "Fill", fill = 4, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "saffron", fill = true } } } },
-  ui.label { "Seconds", text = "", style = "hud", font_size = 40, anchor = "right", size = { 70, 60 } } }
+  ui.label { "Seconds", text = "", style = "number", font_size = 40, anchor = "right", size = { 70, 60 }, at = { -8, 0 } } }
 
 --- The quizmaster: waving while a question stands, leaping at a right answer, slumped at a miss.
 local HOST_SIZE = { 200, 266 }

@@ -3,7 +3,8 @@
 -- stand in the middle of the question card. Both rows are played, the second with all three kinds of question (flags
 -- and faces as well as the town's people), and once by a player who lets the clock run out. The quizmaster presents
 -- the question: she stands on the card's top edge, clear of the question and the answers, at well over half the
--- card's height, and leaps at a right answer and slumps at a miss while its mark shows.
+-- card's height, and leaps at a right answer and slumps at a miss while its mark shows. The clock stands on a paper
+-- card, not on the town behind it.
 local quests = require "quests"
 
 local function overlap(a, b)
@@ -71,6 +72,20 @@ local function host(layout, shown_mark)
   end
 end
 
+local clock_paper
+--- Once, while the clock runs: the share of its box drawn in the paper colour.
+local function clock(layout)
+  if clock_paper then return end
+  local seconds, box = node(layout.path .. "/Timer/Seconds"), node(layout.path .. "/Timer")
+  if not (seconds and seconds.active and box and box.w) then return end
+  local shot, paper = screen_pixels { x = box.x, y = box.y, w = box.w, h = box.h }, 0
+  for at = 1, #shot.rgb, 3 do
+    local r, g, b = shot.rgb:byte(at, at + 2)
+    if math.abs(r - 255) <= 15 and math.abs(g - 248) <= 15 and math.abs(b - 236) <= 15 then paper = paper + 1 end
+  end
+  clock_paper = paper / (shot.w * shot.h)
+end
+
 --- After each tick: the box of the mark shown, at its full size whatever its pop, against the texts.
 local function watch()
   local layout = inspect "UIQuestQuizLayoutController"
@@ -89,6 +104,7 @@ local function watch()
     end
   end
   host(layout, shown_mark)
+  clock(layout)
 end
 
 require("flows").to_home()
@@ -101,4 +117,5 @@ quests.play { quest = 412, level = 1, skill = "idle", watch = watch }
 assert(marks.Correct > 0 and marks.Incorrect > 0, ("marks seen: %d right, %d wrong"):format(marks.Correct, marks.Incorrect))
 assert(announced > 0, "no announcement was seen")
 assert(hosted > 0, "the quizmaster was never seen")
+assert(clock_paper and clock_paper > 0.35, ("the clock's box is %s paper"):format(tostring(clock_paper)))
 assert(#faults == 0, #faults .. " ticks with a text covered or out of place, the first: " .. tostring(faults[1]))
