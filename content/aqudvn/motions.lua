@@ -1,6 +1,7 @@
 -- The diver's motions: the walk out along the board, the turn into the stance on its tip, the take-off, the bounce
 -- off a spring, the tuck spin (which the event speeds up with every ring), the straight plunge, the extra jump's
--- somersault, the knock of a boingor or the wall, and the landing on the deck after a foul.
+-- somersault, the knock of a boingor or the wall, the landing on the deck after a foul, and the swim out after the
+-- last dive.
 local clips = require "lib.clips"
 local controllers = require "lib.controllers"
 
@@ -74,6 +75,28 @@ local function hold(from, seconds, wobble)
   end }
 end
 
+--- The swim out: a head-up breaststroke, the body leaning well forward in the water, the arms sweeping out and round
+--- to the chin and shooting forward, the legs kicking a beat behind.
+local SWIM = shape { spine = { -8, 0, 0 }, head = { -38, 0, 0 }, arms = { 80, 20, 40, 0 }, legs = { -10, 10, 20, 40 } }
+local function swim(phase)
+  local pose = lerp(SWIM, SWIM, 0)
+  pose.turn = { 55 + math.sin(phase * 2 * math.pi) * 5, 0, 0 }
+  pose.lift = { 0, math.sin(phase * 2 * math.pi) * 1.2, 0 }
+  if phase < 0.45 then
+    local t = smooth(phase / 0.45)
+    pose.arms = { 80 - 30 * t, 20 + 55 * t, 20 + 30 * t, 0 }
+  elseif phase < 0.65 then
+    local t = smooth((phase - 0.45) / 0.2)
+    pose.arms = { 50 - 10 * t, 75 - 60 * t, 50 + 70 * t, 0 }
+  else
+    local t = smooth((phase - 0.65) / 0.35)
+    pose.arms = { 40 + 40 * t, 15 + 5 * t, 120 - 100 * t, 0 }
+  end
+  local kick = smooth(math.max(0, math.sin((phase - 0.25) * 2 * math.pi)))
+  pose.legs = { -10 + 25 * kick, 10 + 25 * kick, 20 + 70 * kick, 40 }
+  return pose
+end
+
 local function bounce(phase) return lerp(TUCK, SPREAD, smooth(math.min(1, phase / 0.4))) end
 local function landing(phase)
   if phase < 0.3 then return lerp(STAND, LANDED, smooth(phase / 0.3)) end
@@ -88,7 +111,7 @@ local states = {
   tav_aqudud_jmp_01_00_loop = clips.cycle { seconds = 0.6, pose = bounce },
   tav_aqudud_jmp_02_00_loop = spin(TUCK, 0.6),
   tav_aqudud_waz_01_00_loop_Q1 = hold(DIVE, 0.5, 1),
-  tav_aqudud_khn_00_11_loop = hold(SPREAD, 1.2),
+  tav_aqudud_khn_00_11_loop = clips.cycle { seconds = 1.1, pose = swim },
   tav_aqudud_ata_00_01_loop = spin(lerp(TUCK, SPREAD, 0.35), 0.45),
   tav_aqudud_dmg_00_00_loop = hold(HURT, 0.5, 8),
   tav_athtjn_chk_01_00 = clips.cycle { seconds = 0.7, loop = false, pose = landing },

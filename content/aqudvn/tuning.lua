@@ -74,6 +74,7 @@ return {
     -- so that the rings to come show whole to the left, and looking up at him from a little below, so that the town
     -- sits low in the picture and the sky is behind him for most of the dive, not the walls of the houses.
     cameraPlay = side { back = 2.0, at_z = -0.25, at_y = -0.05, pitch = 10, fov = 52, blend = 0.9 },
-    cameraFinish = close { back = 0.8, angle = 250, height = 0.02, aim = 0.06, fov = 45 },
+    -- The swim out after the last dive: from the open side of the pool, above the water, ahead of the swimmer.
+    cameraFinish = close { back = 0.5, angle = 255, height = 0.14, aim = 0.06, fov = 45 },
   } },
 }

@@ -159,11 +159,25 @@ matches.finish("expert")
 -- from that of the frame round him (CIE L*a*b*) in nine looks of ten and never under 10, the least being at take-off,
 -- as the view turns from the board. With a level view and the town unhazed, the expert flew in front of walls of his
 -- own warm middle values for much of each dive, at 17.4 and 7.9. Under the pool's surface the water hides him.
-local SURFACE = -0.1
+-- After the last dive the view turns from the empty board to the diver, who comes up where he went in and swims out
+-- towards it: from the turn's end to the result he is in the picture and large, where the empty pool filled the last
+-- seconds of the match.
+local SURFACE, FINISH_TURN, SWIM = -0.1, 50, "tav_aqudud_khn_00_11_loop"
+local HEAD = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head"
 for _, skill in ipairs { "expert", "average" } do
-  local smallest, flown, sizes, contrasts = math.huge, 0, 0, {}
+  local smallest, flown, sizes, contrasts, finishing = math.huge, 0, 0, {}, 0
   flows.play_match { sport = "Aqudvn", variation = 1, skill = skill, watch = function()
     local flying = diver()
+    if flying and flying.m_StateName == "Finish" then
+      finishing = finishing + 1
+      if finishing < FINISH_TURN then return end
+      local head, pose = screen_box(flying.path .. HEAD), node(flying.path)
+      assert(head and head.x - head.w / 2 >= 0 and head.x + head.w / 2 <= 750 and head.y - head.h / 2 >= 0 and
+        head.y + head.h / 2 <= 1334 and head.h >= 100,
+        ("%s: the diver's head is out of the finish's picture, or small, after %d ticks"):format(skill, finishing))
+      assert(flying.m_IsFoul or pose.state == SWIM, skill .. ": the diver does not swim out, but " .. tostring(pose.state))
+      return
+    end
     if not (flying and flying.m_StateName == "Move" and flying.position.y > SURFACE) then return end
     local box = screen_box(flying.path)
     assert(box and box.x >= 0 and box.x + box.w <= 750, skill .. ": the diver flies out of the picture")
@@ -171,6 +185,7 @@ for _, skill in ipairs { "expert", "average" } do
     smallest, flown, sizes = math.min(smallest, size), flown + 1, sizes + size
     if flown % 6 == 0 then contrasts[#contrasts + 1] = contrast.of(flying.path).delta end
   end }
+  assert(finishing > 2 * FINISH_TURN, ("%s: the finish was watched for %d ticks"):format(skill, finishing))
   assert(flown > 0 and smallest >= 60, ("%s: the diver is %.0f pixels across in flight"):format(skill, smallest))
   assert(sizes / flown >= 80, ("%s: the diver is %.0f pixels across on average in flight"):format(skill, sizes / flown))
   table.sort(contrasts)

@@ -42,7 +42,7 @@ SPORTS_CAMERA_SHOT(AqudvnCameraStartInput, AqudvnCameraFollow, LookBack);
 SPORTS_CAMERA_SHOT(AqudvnCameraPlay, AqudvnCameraFollow, InJumping);
 /// After the entry, back on the board; framed by the aiming view's group.
 SPORTS_CAMERA_SHOT(AqudvnCameraLookBack, AqudvnCameraFollow, LookBack);
-/// The diver at the end of the match; no moment of the match selects it today.
+/// After the last end, the diver swimming out, from the open side of the pool.
 SPORTS_CAMERA_SHOT(AqudvnCameraFinish, AqudvnCameraFollow, Diver);
 
 class AqudvnCameraOrganizer : public CameraOrganizer<AqudvnCameraType> {

@@ -32,6 +32,8 @@ constexpr float GRADE_HOLD = 0.75f;
 constexpr float LOAD_LIMIT = 10;
 /// The ghost's value that holds the end number: the first frame of each later end is jumped to, not blended.
 constexpr int GHOST_END_VALUE = 3;
+/// Seconds of the turn from the look-back to the finish view of the diver.
+constexpr float FINISH_CAMERA_BLEND = 0.8f;
 
 void PlaySe(SeAlias::Id id) {
     CRISoundManager::instance().Play(id, true);
@@ -491,6 +493,8 @@ void AqudvnPlayPhase::StateFinishEnter() {
     PlaySe(SeAlias::Id::SE_AQUDVN_FINISH);
     if (m_Stadium->mainWater()) m_Stadium->mainWater()->Finish();
     MessageSender::Broadcast(AqudvnMessageId::FinishSports);
+    // The view leaves the empty board for the diver, who swims out (or stands on the deck after a foul).
+    ChangeCamera(Camera::Finish, FINISH_CAMERA_BLEND, CameraOrganizerTween::Ease3);
     m_CheckTimer.SetStartTime(m_Parameter->sequence.FinishDuration);
 }
 

@@ -30,6 +30,15 @@ constexpr float SLIDE_SPEED = 1.5f;
 constexpr float GUIDE_WIDTH = 0.022f;
 /// Seconds that loading waits for each effect before it goes on without it.
 constexpr float LOAD_LIMIT = 10;
+/// The swim out after the last end: the diver comes up where it went in, in this many seconds, from this far under
+/// its swimming height, and swims towards the open side of the pool that the finish view looks from, this fast.
+constexpr float SURFACE_SECONDS = 0.5f;
+constexpr float SURFACE_RISE = 0.12f;
+constexpr float SWIM_SPEED = 0.12f;
+/// How far under the surface the swimmer's feet are, which leaves its head and shoulders out of the water.
+constexpr float SWIM_DEPTH = 0.04f;
+/// The open side of the pool, +x, as a turn of the diver.
+constexpr float SWIM_YAW = 90;
 
 void PlaySe(SeAlias::Id id) {
     CRISoundManager::instance().Play(id, true);
@@ -84,7 +93,7 @@ Task AqudvnPlayer::OnInitialize() {
     m_PlayerStartRotation = transform()->rotation();
     m_PlayerStartScale = transform()->localScale();
     ADD_STATES(m_State, (Warmup, Enter), (Ready), (StartInput, Enter, Update, Exit), (Move, Enter, Update, Exit),
-               (PreSwoop, Enter, Update, Exit), (Swoop, Enter, Update), (Goal), (Finish, Enter));
+               (PreSwoop, Enter, Update, Exit), (Swoop, Enter, Update), (Goal), (Finish, Enter, Update));
     for (const Ref<SkinnedMeshRenderer>& renderer : gameObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
         const std::shared_ptr<Material>& source = renderer->sharedMaterial();
         if (!source || !source->HasProperty(SHADER_KEY_WET_LEVEL)) continue;
@@ -164,6 +173,10 @@ void AqudvnPlayer::PlayDamageAnimation(float seconds) {
 
 void AqudvnPlayer::PlayLandingAnimation(float seconds) {
     PlayAnimation(Name::LANDING, seconds);
+}
+
+void AqudvnPlayer::PlaySwimAnimation(float seconds) {
+    PlayAnimation(Name::SWIM_LOOP, seconds);
 }
 
 bool AqudvnPlayer::IsPlayingWaitConnectAnimation() const {
@@ -606,7 +619,25 @@ void AqudvnPlayer::StateFinishEnter() {
     m_CheckTimer.SetStartTime(m_FinishSwimDuration);
     StopTrail();
     SetGhostRecordScore(m_Work->GetTotalScore().TotalScoreXXX_XX());
-    if (m_SwimEffect) m_SwimEffect->StopImmediate();
+    // A diver who fouled stands on the deck; one in the water comes up and swims out, in the finish view's sight.
+    if (!m_IsGoal || m_IsFoul) {
+        if (m_SwimEffect) m_SwimEffect->StopImmediate();
+        return;
+    }
+    m_FinishSwimStartPos = {m_EntryPosition.x, WATER_SURFACE - SWIM_DEPTH, m_EntryPosition.z};
+    m_FinishSwimEndPos = m_FinishSwimStartPos + Vec3(SWIM_SPEED * m_FinishSwimDuration, 0, 0);
+    transform()->SetRotation(Euler({0, SWIM_YAW, 0}));
+    PlaySwimAnimation(0.2f);
+    if (m_SwimEffect) m_SwimEffect->Play();
+    StateFinishUpdate();
+}
+
+void AqudvnPlayer::StateFinishUpdate() {
+    if (!m_IsGoal || m_IsFoul) return;
+    const float under = 1 - std::min(m_CheckTimer.GetAddTime() / SURFACE_SECONDS, 1.0f);
+    Vec3 at = glm::mix(m_FinishSwimStartPos, m_FinishSwimEndPos, m_CheckTimer.GetAddTimeRate());
+    at.y -= SURFACE_RISE * under * under;
+    transform()->SetPosition(at);
 }
 
 void AqudvnPlayer::MoveCameraTarget(Vec3 position) {
@@ -632,6 +663,7 @@ void AqudvnPlayer::Damage() {
 void AqudvnPlayer::OnGoal(bool foul) {
     m_IsGoal = true;
     m_IsFoul = foul;
+    if (!foul) m_EntryPosition = transform()->position();
     GhostRecordEnd();
     HideJumpingPath();
     if (!foul && m_SwimEffect) m_SwimEffect->Play();

@@ -43,6 +43,8 @@ public:
     static constexpr std::string_view SHADER_KEY_WET_LEVEL = "_WetLevel";
     /// How far from an object's middle the diver's body reaches it.
     static constexpr float BODY_RADIUS = 0.05f;
+    /// The pool's surface, as the venue lays it; the entry is judged lower, once the body is under it.
+    static constexpr float WATER_SURFACE = -0.1f;
 
     void PlayWalkLoopAnimation(float seconds = 0);
     void PlayWaitConnectAnimation(float seconds = 0.25f);
@@ -56,6 +58,8 @@ public:
     void PlaySPAnimation(float seconds);
     void PlayDamageAnimation(float seconds);
     void PlayLandingAnimation(float seconds);
+    /// The head-up stroke of the swim out after the last end.
+    void PlaySwimAnimation(float seconds);
     bool IsPlayingWaitConnectAnimation() const;
     bool IsPlayingWaitLoopAnimation() const;
     void PlayAnimation(std::string_view state, float seconds);
@@ -142,6 +146,7 @@ private:
     void StateSwoopEnter();
     void StateSwoopUpdate();
     void StateFinishEnter();
+    void StateFinishUpdate();
 
     const AqudvnParameter::Game& game() const;
 
@@ -155,6 +160,10 @@ private:
     Timer m_CheckTimer, m_WetTimer, m_DryTimer;
     /// Seconds that the diver swims on after the last end, before the match is over.
     float m_FinishSwimDuration = 0;
+    /// Where the last swim starts, at the point where the diver went in, and where it would end.
+    Vec3 m_FinishSwimStartPos{0}, m_FinishSwimEndPos{0};
+    /// Where the diver last went into the water.
+    Vec3 m_EntryPosition{0};
     AqudvnWork* m_Work = nullptr;
     Fwk::AnimatorSimple m_Animator;
     Ref<AqudvnParameter> m_Parameter;
