@@ -1,5 +1,6 @@
--- The climb a rule at a time: the skip of the warm-up, a tap that does not leap, a pull that does, the lane foul and
--- its restart with the clock running on; then Extra, each kind of boss, a letter and restarts.
+-- The climb a rule at a time: the skip of the warm-up, a tap that does not leap, the arrow along the finger's pull, a
+-- pull that does leap, the lane foul and its restart with the clock running on; then Extra, each kind of boss, a letter
+-- and restarts.
 local flows, matches = require "flows", require "matches"
 
 local X, Y = 375, 520
@@ -28,6 +29,34 @@ step(3)
 assert(climber().m_CurrentState == HOLD_BOTH, "a tap without a pull does not leap")
 wait_for(function() return flows.find_text "Pull!" end, 3, "the first-pull marker")
 assert(not flows.find_text "Tap!", "the first-pull marker asks for a pull, not a tap")
+
+-- The arrow follows the finger on the screen, though the race view looks across the wall at a slant: a pull is read
+-- on the wall through the camera, where read flat it turned the arrow some five degrees off the finger's line.
+-- The pulls stay inside the cone, at whose edges the aim stops.
+local function on_screen(point)
+  local probe = instantiate { name = "RulesProbe", position = point }
+  local seen = node(probe)
+  destroy(probe)
+  return seen.x, seen.y
+end
+wait(0.5)
+for _, drag in ipairs { { 60, -130 }, { -60, -130 }, { 70, -120 }, { -25, -140 } } do
+  touch(0, X, Y)
+  step(2)
+  touch(0, X + drag[1], Y + drag[2])
+  step(3)
+  local held = climber()
+  local foot, aim = held.m_AimFoot, math.rad(held.m_HoldAngle)
+  local x0, y0 = on_screen { foot.x, foot.y, foot.z }
+  local x1, y1 = on_screen { foot.x, foot.y + math.sin(aim) * 0.3, foot.z + math.cos(aim) * 0.3 }
+  local arrow, finger = math.deg(math.atan(y1 - y0, x1 - x0)), math.deg(math.atan(-drag[2], -drag[1]))
+  assert(math.abs(arrow - finger) < 1, ("a pull at %.1f degrees on the screen draws its arrow at %.1f"):format(finger, arrow))
+  touch(0, X, Y)
+  step(2)
+  release(0)
+  step(2)
+  assert(climber().m_CurrentState == HOLD_BOTH, "a pull taken back does not leap")
+end
 
 -- A pull straight right aims at the left edge of the cone; a second leap that way leaves the lane.
 for _ = 1, 3 do

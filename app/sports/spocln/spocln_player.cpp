@@ -159,6 +159,7 @@ void SpoclnPlayer::OnPlayerUpdate() {
     m_HoldAngle = m_HoldInfo.angle;
     m_HoldPointY = m_HoldInfo.position.y;
     m_HoldPointZ = m_HoldInfo.position.z;
+    m_AimFoot = {m_Parameter->player.ArrowPositionX, m_HoldPointY, m_HoldPointZ};
     m_HoldObjectType = m_HoldInfo.script ? ToInt(m_HoldInfo.script->objectType()) : -1;
     m_StatusBits = static_cast<int64_t>(m_StatusBit.bits());
     m_WallHolds.clear();

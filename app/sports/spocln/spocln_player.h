@@ -56,7 +56,7 @@ struct AnimationStateName : CommonAnimationStateName {
 class SpoclnPlayer : public PlayerBase {
     REFLECT(SpoclnPlayer, PlayerBase,
             FIELDS(m_CurrentState, m_Stamina, m_StaminaMax, m_SpActionGaugePower, m_ArrowDistance, m_ArrowDistanceSp,
-                   m_HoldAngle, m_HoldPointY, m_HoldPointZ, m_HoldObjectType, m_JumpVelocity, m_StatusBits,
+                   m_HoldAngle, m_HoldPointY, m_HoldPointZ, m_AimFoot, m_HoldObjectType, m_JumpVelocity, m_StatusBits,
                    m_CameraTargetPosition, m_WallHolds, m_Reach, m_Cone, m_CircleTurnSpeed))
 
 public:
@@ -151,6 +151,9 @@ private:
     void UpdateSettle();
     void RotateCircle(bool left);
     void CheckJumpInput();
+    /// The aim on the wall of the pull on the screen: the direction on the wall that the camera shows along the pull
+    /// from the arrow's foot, so that the arrow drawn there points the way the finger pulls, however slanted the view.
+    float PullAngleOnWall(Vec2 pull) const;
     void CheckJumpInputCircle();
     void StartJump(bool special);
     void UpdateJump(bool special);
@@ -299,6 +302,8 @@ private:
     float m_HoldAngle = 0;
     float m_HoldPointY = 0;
     float m_HoldPointZ = 0;
+    /// Where the arrow starts, before the wall at the hold point: the pull is read on its plane.
+    Vec3 m_AimFoot{0};
     int m_HoldObjectType = -1;
     int64_t m_StatusBits = 0;
     /// Each wall object's hold point (y, z), kind and how much of it shows.

@@ -12,6 +12,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "framework/camera/world_root.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 #include "framework/effect/trail.h"
@@ -31,6 +33,8 @@ constexpr float CANDIDATE_SLACK = 0.05f;
 /// The jump phases apart from the flight's own.
 constexpr int PHASE_START_MOVE = -1;
 constexpr int PHASE_SIDE_DRIFT = 100;
+/// How far along the pull the screen point lies whose place on the wall gives the pull's direction there, in pixels.
+constexpr float AIM_PROBE_PIXELS = 100;
 
 float Delta() {
     return Fwk::TimeManager::delta();
@@ -119,12 +123,23 @@ void SpoclnPlayer::RotateCircle(bool left) {
 
 void SpoclnPlayer::CheckJumpInput() {
     if (!m_StatusBit.Test(Status::ArrowPullModeStart) || !IsPullInputEnable()) return;
-    m_HoldInfo.angle = Rules::AimAngle(m_Control->touchDownPosition() - m_Control->touchPosition(),
-                                       static_cast<float>(GetCharacterParameter().AbilityRotationAngle));
+    m_HoldInfo.angle = PullAngleOnWall(m_Control->touchDownPosition() - m_Control->touchPosition());
     m_ArrowDistance = Rules::JumpReachTenths(GetJump(false));
     m_ArrowDistanceSp = Rules::JumpReachTenths(GetJump(true));
     if (!m_Control->inputStatusBit().Test(SpoclnInput::Jump)) return;
     m_State.ChangeState(m_StatusBit.Test(Status::AutoSpActionMode) ? State::JumpSpAction : State::Jump);
+}
+
+float SpoclnPlayer::PullAngleOnWall(Vec2 pull) const {
+    const float cone = static_cast<float>(GetCharacterParameter().AbilityRotationAngle);
+    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
+    const Ref<Camera> camera = main ? main->camera() : Ref<Camera>();
+    const Vec3 foot{m_Parameter->player.ArrowPositionX, m_HoldInfo.position.y, m_HoldInfo.position.z};
+    const Vec3 seen = camera ? camera->WorldToScreenPoint(foot) : Vec3(0);
+    if (!camera || seen.z <= 0) return Rules::AimAngle(pull, cone);
+    const std::optional<Vec3> along =
+        Rules::OnPlaneX(camera->ScreenPointToRay(Vec2(seen) + Normalized(pull) * AIM_PROBE_PIXELS), foot.x);
+    return Rules::AimAngle(along ? Rules::WallPull(foot, *along) : pull, cone);
 }
 
 void SpoclnPlayer::CheckJumpInputCircle() {

@@ -25,6 +25,17 @@ float AimAngle(Vec2 pull, float cone) {
     return std::clamp(a, 90 - cone, 90 + cone);
 }
 
+Vec2 WallPull(Vec3 from, Vec3 to) {
+    return {from.z - to.z, to.y - from.y};
+}
+
+std::optional<Vec3> OnPlaneX(const Ray& ray, float planeX) {
+    if (std::abs(ray.direction.x) < 1e-6f) return std::nullopt;
+    const float distance = (planeX - ray.origin.x) / ray.direction.x;
+    if (distance <= 0) return std::nullopt;
+    return ray.GetPoint(distance);
+}
+
 float CalcDistance(float speed, float time, float acceleration) {
     return speed * time + 0.5f * acceleration * time * time;
 }

@@ -14,6 +14,10 @@ float BodyLean(Vec3 direction);
 /// screen axes with y up), kept inside the cone of half-width `cone` round straight up. A pull sideways or upwards
 /// aims at an edge of the cone.
 float AimAngle(Vec2 pull, float cone);
+/// The pull, in `AimAngle`'s axes, of a leap on the wall from `from` towards `to`: along the wall, +z to the left.
+Vec2 WallPull(Vec3 from, Vec3 to);
+/// Where `ray` meets the plane x = `planeX`; none when it runs along the plane or points away from it.
+std::optional<Vec3> OnPlaneX(const Ray& ray, float planeX);
 
 /// A jump: it leaves at `velocity`, speeds up by `acceleration` for `pushTime`, slows by `resistance` to its top,
 /// and falls back by `gravity`.

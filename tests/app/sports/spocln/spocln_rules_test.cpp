@@ -47,6 +47,18 @@ TEST(SpoclnRules, APullAimsAgainstTheDragAndStaysInTheCone) {
     EXPECT_NEAR(Rules::BodyLean(Rules::WallDirection(60)), 30, 1e-4);
 }
 
+TEST(SpoclnRules, APullOnTheWallAimsAsItsLineThere) {
+    // A leap up and to +z (the screen's left) is a pull up and to the left, whatever its length.
+    const Vec3 foot{4.457f, 1, 1.5f};
+    EXPECT_NEAR(Rules::AimAngle(Rules::WallPull(foot, foot + Rules::WallDirection(70) * 0.3f), 40), 70, 1e-3);
+    // The point of the wall on a ray; none on a ray along the plane or away from it.
+    const std::optional<Vec3> met = Rules::OnPlaneX(Ray{{2, 1, 1}, Normalized(Vec3(1, 0.5f, 0))}, 4);
+    ASSERT_TRUE(met);
+    EXPECT_NEAR(met->y, 2, 1e-5);
+    EXPECT_FALSE(Rules::OnPlaneX(Ray{{2, 1, 1}, {0, 1, 0}}, 4));
+    EXPECT_FALSE(Rules::OnPlaneX(Ray{{2, 1, 1}, {-1, 0, 0}}, 4));
+}
+
 TEST(SpoclnRules, TheReachIsWhereTheFlightStops) {
     const Rules::Jump jump{.velocity = 1.5f, .acceleration = 2, .pushTime = 0.1f, .resistance = 3, .gravity = 3};
     Rules::FlightPhase phase = Rules::FlightPhase::Push;
