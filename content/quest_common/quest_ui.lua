@@ -26,8 +26,9 @@ local function figures(delay)
   local rows = {}
   for i = 1, FIGURE_ROWS do
     rows[i] = ui.card { "Row" .. i, color = "paper", layout = "free", size = { 520, ROW_HEIGHT }, active = false,
-      ui.label { "Label", text = "", style = "strong", align = "left", anchor = "left", size = { 330, ROW_HEIGHT - 8 }, at = { 22, 0 } },
-      ui.label { "Value", text = "", style = "heading", align = "right", anchor = "right", size = { 150, ROW_HEIGHT - 8 }, at = { -22, 0 } } }
+      ui.label { "Label", text = "", style = "strong", align = "left", anchor = "left", size = { 290, ROW_HEIGHT - 8 }, at = { 20, 0 } },
+      ui.label { "Value", text = "", style = "heading", align = "right", lines = 1, anchor = "right", size = { 180, ROW_HEIGHT - 8 },
+        at = { -20, 0 } } }
   end
   return ui.column { "Figures", anchor = "bottom", size = { 520, FIGURE_ROWS * ROW_HEIGHT + (FIGURE_ROWS - 1) * ROW_GAP },
     at = { 0, 260 }, gap = ROW_GAP, tweens = opening("Figures", 0.6, delay), table.unpack(rows) }

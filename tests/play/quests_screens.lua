@@ -71,7 +71,7 @@ local CASES = {
       return lock and node(lock.path .. "/Device/Screen/Message").active
     end },
   { kind = "crane_game", quest = 304, ready = function(q) return q.state == "CraneMoveRight" end },
-  { kind = "jump_hopper", quest = 209, figures = 0, ready = function(q) return q.state == "Play" end },
+  { kind = "jump_hopper", quest = 209, ready = function(q) return q.state == "Play" end },
   { kind = "line_defense", quest = 409, ready = function(q) return q.state == "Play" end },
 }
 

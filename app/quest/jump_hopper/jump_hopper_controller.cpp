@@ -1,5 +1,8 @@
 #include "app/quest/jump_hopper/jump_hopper_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/data/alias/bgm_alias.h"
 #include "app/data/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
@@ -10,6 +13,7 @@
 #include "app/quest/jump_hopper/stage_editor.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
+#include "app/ui/quest/ui_quest_windows.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sequence::QuestJumpHopper {
@@ -256,6 +260,23 @@ void QuestJumpHopper::Close() {
     BaseQuestSequence::Close();
     Quest::EffectManager::Destroy();
     ResourceManager::Destroy(Bind(this, [this] { m_IsFinalized = true; }));
+}
+
+std::vector<UI::Quest::ResultFigure> JumpHopperController::resultFigures() const {
+    using namespace UI::Quest;
+    if (!m_Work || !m_Work->ready() || !m_Work->playerCharacter()) return {};
+    const JumpHopperWork& run = *m_Work;
+    // In metres as the HUD shows them; the climb ends at the goal, so a jump past it counts as the goal.
+    const float scale = run.stageData().viewSetting().heightScale();
+    const int goal = int(std::lround(run.stageData().stageSetting().goalHeight() * scale));
+    const int height = int(std::lround(run.playerCharacter()->transform()->position().y * scale));
+    std::vector<ResultFigure> figures{CountFigure(ResultText::METRES_CLIMBED, std::clamp(height, 0, goal), goal)};
+    const DataModels::VariationData::LevelSetting& level = run.levelSetting();
+    if (!level.noLimitTime()) {
+        figures.push_back(
+            CountFigure(ResultText::SECONDS_USED, int(std::lround(m_PlayClock.elapsedTime())), level.limitTime()));
+    }
+    return figures;
 }
 
 }  // namespace App::Sequence::QuestJumpHopper

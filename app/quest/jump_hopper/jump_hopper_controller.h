@@ -41,6 +41,7 @@ private:
     void OnUpdate() override;
     void OnRelease() override;
     void OnFinish(Fwk::SequenceParameters& /*resultDictionary*/) override {}
+    std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void PostLoad(Callback<> onFinish);
     Task WaitForCameras(Callback<> onFinish);
 

@@ -19,7 +19,8 @@ ResultFigure CountFigure(int textId, int count, int limit = -1);
 /// The labels of the figures that the quests' results show.
 namespace ResultText {
 constexpr int PAIRS_FOUND = 936010, TURNS = 936011, RIGHT_ANSWERS = 936012, MISSES = 936013, LOCKS_OPENED = 936014,
-              GENUINE_PRIZES = 936015, PLAYS_USED = 936016, ROBOTS_DEFEATED = 936017, HITS_TAKEN = 936018;
+              GENUINE_PRIZES = 936015, PLAYS_USED = 936016, ROBOTS_DEFEATED = 936017, HITS_TAKEN = 936018,
+              METRES_CLIMBED = 936019, SECONDS_USED = 936020;
 }
 
 UI_PLAIN_PARTS(UIButtonPause);
