@@ -41,7 +41,7 @@ end
 local function check_figures(kind, part, count)
   local result = inspect "UIResultController"
   local base = result.path .. "/" .. part
-  local rows = 0
+  local rows, first_value = 0, nil
   for i = 1, 3 do
     local row = node(("%s/Figures/Row%d"):format(base, i))
     if row and row.active then
@@ -52,6 +52,7 @@ local function check_figures(kind, part, count)
           if entry.path:sub(-6) == "/Label" then label = entry.text elseif entry.path:sub(-6) == "/Value" then value = entry.text end
         end
       end
+      first_value = first_value or value
       assert(label and label ~= "" and value and value:find "%d", ("%s %s: row %d reads %q %q"):format(kind, part, i,
         tostring(label), tostring(value)))
       for _, other in ipairs { "Stage/Podium", "Stage/Figure", "Controls" } do
@@ -61,8 +62,10 @@ local function check_figures(kind, part, count)
     end
   end
   assert(rows == count, ("%s %s: %d rows of figures where %d were wanted"):format(kind, part, rows, count))
+  return first_value
 end
 
+local highest_height
 local CASES = {
   { kind = "pelmanism", quest = 104, ready = function(q) return q.state == "SelectCard" end },
   { kind = "quiz", quest = 204, ready = function(q) return q.state == "Answer" end },
@@ -71,7 +74,16 @@ local CASES = {
       return lock and node(lock.path .. "/Device/Screen/Message").active
     end },
   { kind = "crane_game", quest = 304, ready = function(q) return q.state == "CraneMoveRight" end },
-  { kind = "jump_hopper", quest = 209, ready = function(q) return q.state == "Play" end },
+  { kind = "jump_hopper", quest = 209, ready = function(q) return q.state == "Play" end,
+    -- The climb's result gives the highest that the HUD showed, not where the climber fell back to.
+    watch = function()
+      for _, entry in ipairs(ui()) do
+        if entry.path:sub(-13) == "/Height/Value" and tonumber(entry.text) then
+          highest_height = math.max(highest_height or 0, tonumber(entry.text))
+        end
+      end
+    end,
+    first_figure = function() return tostring(highest_height) end },
   { kind = "line_defense", quest = 409, ready = function(q) return q.state == "Play" end },
 }
 
@@ -80,10 +92,14 @@ require("flows").to_home()
 for _, case in ipairs(CASES) do
   boot_quest { quest = case.quest, level = 1 }
   look_at_play(case.kind, case.ready)
-  quests.run_bot("idle")
+  quests.run_bot("idle", case.watch)
   wait(2.5)
   look(case.kind .. "_failure")
-  check_figures(case.kind, "Failure", case.figures or 2)
+  local first = check_figures(case.kind, "Failure", case.figures or 2)
+  if case.first_figure then
+    local want = case.first_figure()
+    assert(first:match "^%d+" == want, ("%s: the result's first figure reads %q where %s was wanted"):format(case.kind, first, want))
+  end
   press "Failure/Controls/Retry"
   wait(0.4)
   look(case.kind .. "_retry_question")

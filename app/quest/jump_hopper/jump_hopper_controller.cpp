@@ -95,6 +95,7 @@ class JumpHopperController::StatePlay : public BaseState {
     void Enter() override {
         if (WorldManager::isExistInstance()) WorldManager::instance().ApplyStageWidth();
         m_StartHeight = playerY();
+        instance().m_HighestY = m_StartHeight;
         instance().m_PlayClock.Enter();
     }
     void Update() override {
@@ -124,6 +125,7 @@ class JumpHopperController::StatePlay : public BaseState {
     }
     void UpdatePlayerInfo() const {
         const float y = playerY();
+        instance().m_HighestY = std::max(instance().m_HighestY, y);
         const DataModels::StageSetting& setting = stage().stageSetting();
         view().SetHeight(y * heightScale());
         view().ShowAnnounceRemainingDistance(m_StartHeight * heightScale(), y * heightScale(),
@@ -266,10 +268,12 @@ std::vector<UI::Quest::ResultFigure> JumpHopperController::resultFigures() const
     using namespace UI::Quest;
     if (!m_Work || !m_Work->ready() || !m_Work->playerCharacter()) return {};
     const JumpHopperWork& run = *m_Work;
-    // In metres as the HUD shows them; the climb ends at the goal, so a jump past it counts as the goal.
+    // The highest he stood, in metres as the HUD shows them; the climb ends at the goal, so a jump past it counts as
+    // the goal.
     const float scale = run.stageData().viewSetting().heightScale();
     const int goal = int(std::lround(run.stageData().stageSetting().goalHeight() * scale));
-    const int height = int(std::lround(run.playerCharacter()->transform()->position().y * scale));
+    const float highest = std::max(m_HighestY, run.playerCharacter()->transform()->position().y);
+    const int height = int(std::lround(highest * scale));
     std::vector<ResultFigure> figures{CountFigure(ResultText::METRES_CLIMBED, std::clamp(height, 0, goal), goal)};
     const DataModels::VariationData::LevelSetting& level = run.levelSetting();
     if (!level.noLimitTime()) {

@@ -50,6 +50,8 @@ private:
     bool m_IsSuccess = false;
     ExplainTimer m_ExplainTimer;
     PlayClock m_PlayClock;
+    /// The highest the character has stood in play, for the result.
+    float m_HighestY = 0;
 };
 
 /// The climb's screen: it makes the resource and effect managers when it is made, and closes once they have gone.
