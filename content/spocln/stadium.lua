@@ -280,11 +280,15 @@ local function boat(sail)
   return shapes.merge{ hull, stripe, mast, cloth:rotate(0, 90, 0) + cloth }
 end
 
+--- How far round the lesser stacks, the boats and the lighthouse are turned, in degrees, into the strip of sea that
+--- the race views show past the wall's seaward edge (their slant is the tuning's `SLANT`).
+local FAR_TURN = 6
+
 --- What lies round the landing: the open sea to the east behind the stack with lesser stacks, boats and a
 --- lighthouse on a far rock; the harbour town on the shore behind the watchers and along the two sides.
 local function harbour()
   local near = {
-    -- Most of it lies where the race views look past the wall's seaward edge, some 50 degrees right of the lane.
+    -- Most of it lies where the race views look past the wall's seaward edge, some 55 degrees right of the lane.
     far_stack(1.4, 0.5, 4):move(17, 0, -14), far_stack(3.2, 0.9, 3):move(22, 0, -20),
     far_stack(4.5, 1.3, 5):move(33, 0, -29), far_stack(2.2, 0.8, 6):move(19, 0, -11),
     -- and one further round, beyond the flag of the warm-up's close-up.
@@ -308,7 +312,7 @@ local function harbour()
   local sea = shapes.disc{ radius = 900, segments = 24 }:flat():move(0, geometry.SEA, 0)
   return {
     shapes.merge(shore):look{ material = "Materials/Town", shadow = false }:scenery{ name = "Town", cell = 6 },
-    shapes.merge{ shapes.merge(near):look(NO_SHADOW), shapes.merge(ground):look(NO_SHADOW),
+    shapes.merge{ shapes.merge(near):rotate(0, FAR_TURN, 0):look(NO_SHADOW), shapes.merge(ground):look(NO_SHADOW),
       town.horizon{ radius = 45, seed = 2, sea = { 25, 155 } }, sea:look{ material = "Materials/Sea", shadow = false } }
         :scenery{ name = "Horizon", cell = false },
   }
