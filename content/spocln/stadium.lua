@@ -348,7 +348,7 @@ for index, height in ipairs(geometry.HEIGHTS) do
 end
 
 venue.add_stadium_root(assets, { sport = "Spocln",
-  boss = { position = { 4.2, 0, geometry.LANE_Z - 0.35 }, rotation = { 0, -90, 0 } },
+  boss = { position = { 4.2, 0, geometry.LANE_Z - 0.35 }, rotation = { 0, 0, 0 } },
   { name = "Climbing", components = { { type = "SpoclnStadiumRoot", m_StartPosition = "StartPosition",
       m_Wall = { "Walls/Wall025", "Walls/Wall050", "Walls/Wall075", "Walls/Wall100" } } },
     children = {
