@@ -42,8 +42,7 @@ btVector3 ClosestOnTriangle(const btVector3& point, const Triangle& triangle) {
 }
 
 /// The closest points of the segments from `p0` to `p1` and from `q0` to `q1`.
-SegmentTriangleClosest ClosestOfSegments(const btVector3& p0, const btVector3& p1, const btVector3& q0,
-                                         const btVector3& q1) {
+SegmentClosest ClosestOfSegments(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
     const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
     const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
     btScalar s = 0, t = 0;
@@ -89,7 +88,7 @@ std::optional<btVector3> Crossing(const btVector3& start, const btVector3& end, 
 /// For a capsule whose segment meets the triangle: the least move of the segment that parts the two, tried along the
 /// triangle's normal and across each edge and the segment, which are the faces of the set of moves that keep them
 /// touching.
-CapsuleTriangleGap Separate(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
+CapsuleGap Separate(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
     const btVector3 way = capsule.end - capsule.start;
     std::array<btVector3, 4> axes;
     int count = 0;
@@ -121,11 +120,11 @@ CapsuleTriangleGap Separate(const Capsule& capsule, const Triangle& triangle, bt
 
 }  // namespace
 
-SegmentTriangleClosest ClosestPoints(const btVector3& start, const btVector3& end, const Triangle& triangle) {
+SegmentClosest ClosestPoints(const btVector3& start, const btVector3& end, const Triangle& triangle) {
     if (const std::optional<btVector3> crossing = Crossing(start, end, triangle)) return {*crossing, *crossing, 0};
-    SegmentTriangleClosest closest;
+    SegmentClosest closest;
     closest.distanceSquared = std::numeric_limits<btScalar>::max();
-    const auto keep = [&](const SegmentTriangleClosest& candidate) {
+    const auto keep = [&](const SegmentClosest& candidate) {
         if (candidate.distanceSquared < closest.distanceSquared) closest = candidate;
     };
     for (const btVector3& point : {start, end}) {
@@ -150,12 +149,12 @@ bool Capsule::IsCapsule(const btCollisionShape& shape) {
     return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
-CapsuleTriangleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
-    const SegmentTriangleClosest closest = ClosestPoints(capsule.start, capsule.end, triangle);
+CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
+    const SegmentClosest closest = ClosestPoints(capsule.start, capsule.end, triangle);
     const btScalar distance = std::sqrt(closest.distanceSquared);
     if (distance <= CROSSING) return Separate(capsule, triangle, margin);
-    const btVector3 normal = (closest.onSegment - closest.onTriangle) / distance;
-    return {closest.onTriangle + normal * margin, normal, distance - capsule.radius - margin};
+    const btVector3 normal = (closest.onSegment - closest.onShape) / distance;
+    return {closest.onShape + normal * margin, normal, distance - capsule.radius - margin};
 }
 
 }  // namespace Engine::Physics

@@ -13,13 +13,14 @@ namespace Engine::Physics {
 
 using Triangle = std::array<btVector3, 3>;
 
-/// The closest points of a segment from `start` to `end` and a triangle. Where the two cross, both are the crossing.
-struct SegmentTriangleClosest {
+/// The closest points of a segment from `start` to `end` and a shape. Where the two meet, both are a point that they
+/// share.
+struct SegmentClosest {
     btVector3 onSegment;
-    btVector3 onTriangle;
+    btVector3 onShape;
     btScalar distanceSquared = 0;
 };
-SegmentTriangleClosest ClosestPoints(const btVector3& start, const btVector3& end, const Triangle& triangle);
+SegmentClosest ClosestPoints(const btVector3& start, const btVector3& end, const Triangle& triangle);
 
 /// A capsule: the points within `radius` of the segment from `start` to `end`.
 struct Capsule {
@@ -33,14 +34,15 @@ struct Capsule {
     static bool IsCapsule(const btCollisionShape& shape);
 };
 
-/// The gap from a triangle, thickened by `margin`, to a capsule: negative when they overlap, by the least move of the
-/// capsule along `normal` that parts them. `point` lies on the triangle's surface and `normal` points from it to the
-/// capsule, so that the capsule's nearest point is `point + normal * distance`.
-struct CapsuleTriangleGap {
+/// The gap from a shape to a capsule: negative when they overlap, by the least move of the capsule along `normal` that
+/// parts them. `point` lies on the shape's surface and `normal` points from it to the capsule, so that the capsule's
+/// nearest point is `point + normal * distance`.
+struct CapsuleGap {
     btVector3 point;
     btVector3 normal;
     btScalar distance = 0;
 };
-CapsuleTriangleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin = 0);
+/// Of a triangle thickened by `margin`.
+CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin = 0);
 
 }  // namespace Engine::Physics

@@ -70,7 +70,7 @@ public:
         result->setPersistentManifold(m_Manifold);
         const auto& shape = static_cast<const btTriangleShape&>(*triangle->getCollisionShape());
         const btTransform& at = triangle->getWorldTransform();
-        const CapsuleTriangleGap gap = Measure(
+        const CapsuleGap gap = Measure(
             Capsule::Of(*capsule->getCollisionShape(), capsule->getWorldTransform()),
             {at * shape.m_vertices1[0], at * shape.m_vertices1[1], at * shape.m_vertices1[2]}, shape.getMargin());
         if (gap.distance < m_Manifold->getContactBreakingThreshold())

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "engine/physics/internal/bullet.h"
-#include "engine/physics/internal/segment_triangle.h"
+#include "engine/physics/internal/segment_box.h"
 
 namespace Engine::Physics {
 namespace {
@@ -60,16 +60,29 @@ void ForEachConvex(const Volume& volume, const Bounds& region, Visit&& visit) {
     static_cast<const btConcaveShape&>(volume.shape().bullet()).processAllTriangles(&visitor, min, max);
 }
 
+btPointCollector Collected(const CapsuleGap& gap) {
+    btPointCollector result;
+    result.addContactPoint(gap.normal, gap.point, gap.distance);
+    return result;
+}
+
 /// The gap between two shapes, negative when they overlap, with the nearest point of the second and its normal there.
 btPointCollector Measure(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
                          const btTransform& atB) {
     if (Capsule::IsCapsule(a) && b.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
         const auto& corners = static_cast<const btTriangleShape&>(b).m_vertices1;
-        const CapsuleTriangleGap gap = Physics::Measure(
-            Capsule::Of(a, atA), {atB * corners[0], atB * corners[1], atB * corners[2]}, b.getMargin());
-        btPointCollector result;
-        result.addContactPoint(gap.normal, gap.point, gap.distance);
-        return result;
+        return Collected(Physics::Measure(Capsule::Of(a, atA), {atB * corners[0], atB * corners[1], atB * corners[2]},
+                                          b.getMargin()));
+    }
+    if (Capsule::IsCapsule(a) && b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        return Collected(
+            Physics::Measure(Capsule::Of(a, atA), Box::Of(static_cast<const btBoxShape&>(b), atB), b.getMargin()));
+    }
+    if (a.getShapeType() == BOX_SHAPE_PROXYTYPE && Capsule::IsCapsule(b)) {
+        // Measured from the box and turned round, so that the point is the capsule's.
+        const CapsuleGap gap =
+            Physics::Measure(Capsule::Of(b, atB), Box::Of(static_cast<const btBoxShape&>(a), atA), a.getMargin());
+        return Collected({gap.point + gap.normal * gap.distance, -gap.normal, gap.distance});
     }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;

@@ -56,14 +56,14 @@ struct Pair {
 /// distance apart. A capsule's gap and normal follow from them.
 void ExpectExact(const Pair& pair, btScalar radius = 0.3) {
     const auto& [start, end, triangle] = pair;
-    const SegmentTriangleClosest closest = ClosestPoints(start, end, triangle);
+    const SegmentClosest closest = ClosestPoints(start, end, triangle);
     const btScalar reference = ReferenceDistance(start, end, triangle), distance = std::sqrt(closest.distanceSquared);
     EXPECT_NEAR(distance, reference, 1e-7);
-    EXPECT_NEAR((closest.onSegment - closest.onTriangle).length(), distance, 1e-9);
+    EXPECT_NEAR((closest.onSegment - closest.onShape).length(), distance, 1e-9);
     EXPECT_NEAR(DistanceToSegment(closest.onSegment, start, end), 0, 1e-9);
-    EXPECT_NEAR(DistanceToTriangle(closest.onTriangle, triangle), 0, 1e-9);
+    EXPECT_NEAR(DistanceToTriangle(closest.onShape, triangle), 0, 1e-9);
 
-    const CapsuleTriangleGap gap = Measure({start, end, radius}, triangle);
+    const CapsuleGap gap = Measure({start, end, radius}, triangle);
     EXPECT_NEAR(gap.normal.length(), 1, 1e-9);
     // Where the segment meets the triangle, the gap is how far it must move out, beyond its radius.
     if (reference <= 1e-6) EXPECT_LE(gap.distance, -radius + 1e-6);
@@ -139,7 +139,7 @@ TEST(SegmentTriangleTest, ACapsuleThroughTheTriangleIsPushedOutTheShortestWay) {
         Case{{0.02, -1, 1}, {0.02, 1, 1}, {-1, 0, 0}, -0.12},
     };
     for (const Case& c : cases) {
-        const CapsuleTriangleGap gap = Measure({c.start, c.end, 0.1}, flat);
+        const CapsuleGap gap = Measure({c.start, c.end, 0.1}, flat);
         EXPECT_NEAR(gap.distance, c.distance, 1e-9);
         EXPECT_NEAR(gap.normal.dot(c.normal), 1, 1e-9);
         // Moving the capsule by the depth along the normal leaves it just touching.
