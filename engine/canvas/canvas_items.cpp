@@ -66,7 +66,8 @@ void Collect(CanvasItem item, Gathering& gathering) {
     for (Transform* child : item.node->childList()) {
         if (!gathering.MayHoldTarget(child) || !child->gameObject()->activeSelf()) continue;
         item.node = child;
-        item.matrix = matrix * ComposeMatrix(child->localPosition(), child->localRotation(), child->localScale());
+        item.matrix =
+            Multiply(matrix, ComposeMatrix(child->localPosition(), child->localRotation(), child->localScale()));
         Collect(item, gathering);
     }
 }

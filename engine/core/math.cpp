@@ -1,6 +1,8 @@
 #include "engine/core/math.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -208,6 +210,19 @@ Quat Slerp(Quat a, Quat b, float t) {
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+Mat4 Multiply(const Mat4& a, const Mat4& b) {
+    // Each column of the product adds up the columns of `a` in glm's order, with the same roundings in every lane.
+    using Column = float __attribute__((ext_vector_type(4)));
+    std::array<Column, 4> columns;
+    std::memcpy(columns.data(), &a, sizeof columns);
+    Mat4 product;
+    for (int j = 0; j < 4; ++j) {
+        const Column sum = columns[0] * b[j][0] + columns[1] * b[j][1] + columns[2] * b[j][2] + columns[3] * b[j][3];
+        std::memcpy(&product[j], &sum, sizeof sum);
+    }
+    return product;
 }
 
 }  // namespace Engine

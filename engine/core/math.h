@@ -206,5 +206,7 @@ Quat Slerp(Quat a, Quat b, float t);
 
 /// Scales, then rotates, then translates.
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
+/// `a * b` to the last bit, a column of four numbers at a time, where glm works out one number at a time.
+Mat4 Multiply(const Mat4& a, const Mat4& b);
 
 }  // namespace Engine

@@ -76,7 +76,7 @@ void Transform::ComputeWorldPose() const {
     m_WorldRotation = m_LocalRotation;
     m_WorldScale = m_LocalScale;
     if (m_Parent) {
-        m_LocalToWorld = m_Parent->localToWorld() * m_LocalToWorld;
+        m_LocalToWorld = Multiply(m_Parent->localToWorld(), m_LocalToWorld);
         m_WorldRotation = m_Parent->m_WorldRotation * m_WorldRotation;
         m_WorldScale *= m_Parent->m_WorldScale;
     }

@@ -36,6 +36,27 @@ TEST(Math, CurvesAreHermiteAndClamped) {
     EXPECT_FLOAT_EQ(straight.Evaluate(9), 0);
 }
 
+// The product of poses is worked out a column at a time; it must round as glm's own does, to the last bit, for poses
+// as the scene makes them, for any other matrix, and where a column holds zeros of either sign.
+TEST(Math, MatrixProductsAgreeWithGlmToTheBit) {
+    RandomSource random(3);
+    const auto number = [&] { return random.Range(-100.0f, 100.0f); };
+    const auto pose = [&] {
+        return ComposeMatrix({number(), number(), number()}, Euler(number(), number(), number()),
+                             Vec3(random.Range(0.01f, 3.0f)));
+    };
+    const auto any = [&] {
+        Mat4 matrix;
+        for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = random.Range(0, 4) == 0 ? -0.0f : number();
+        return matrix;
+    };
+    for (int i = 0; i < 500; ++i) {
+        const Mat4 a = i % 2 ? pose() : any(), b = i % 3 ? pose() : any();
+        const Mat4 expected = a * b, product = Multiply(a, b);
+        EXPECT_EQ(std::memcmp(&expected, &product, sizeof(Mat4)), 0) << i;
+    }
+}
+
 TEST(Math, IntegerRangesAreHalfOpen) {
     RandomSource random(7);
     std::set<int> seen;
