@@ -15,7 +15,7 @@ constexpr Vec2 CARET_MAX{0.04f, 0.9f};
 
 REGISTER(Label);
 
-Label::Label() = default;
+Label::Label() : m_Fitter(std::make_unique<TextFitter>()) {}
 Label::~Label() = default;
 
 void Label::SetText(std::string_view text) {
@@ -67,7 +67,7 @@ TextLayout Label::LayOut(Vec2 size) {
     box.wrap = m_Wrap;
     box.truncate = m_Truncate;
     if (m_BestFit) box.minFontSize = m_MinFontSize;
-    return TextLayout::Fit(glyphs(), box);
+    return m_Fitter->Fit(glyphs(), box);
 }
 
 Vec2 Label::Measure(std::string_view text, std::optional<float> width) const {

@@ -9,6 +9,7 @@ namespace Engine {
 struct ShapedGlyph;
 struct TextBox;
 struct TextLayout;
+class TextFitter;
 
 /// Shows a UTF-8 text. Glyphs are distance fields, so they stay sharp at any scale. Sizes are in canvas units.
 class Label : public Graphic {
@@ -99,6 +100,7 @@ private:
     std::optional<size_t> m_Caret;
     std::vector<ShapedGlyph> m_Glyphs;
     bool m_Shaped = false;
+    std::unique_ptr<TextFitter> m_Fitter;
     int m_BuiltAtlasGeneration = 0;
     float m_BuiltFontSize = 0;
 };

@@ -79,4 +79,22 @@ float TextLayout::AdvanceOf(const ShapedGlyph& glyph) const {
     return glyph.advance > 0 ? glyph.advance * SizeOf(glyph) + letterSpacing : 0;
 }
 
+const TextLayout& TextFitter::Fit(std::span<const ShapedGlyph> glyphs, const TextBox& box) {
+    if (m_Layout && Fits(glyphs, box)) return *m_Layout;
+    m_Box = box;
+    m_Rooms.clear();
+    for (const ShapedGlyph& glyph : glyphs)
+        m_Rooms.push_back({glyph.advance, glyph.style.size, glyph.breakAfter, glyph.blank});
+    return m_Layout.emplace(TextLayout::Fit(glyphs, box));
+}
+
+bool TextFitter::Fits(std::span<const ShapedGlyph> glyphs, const TextBox& box) const {
+    if (!(box == m_Box) || glyphs.size() != m_Rooms.size()) return false;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const ShapedGlyph& glyph = glyphs[i];
+        if (!(m_Rooms[i] == Room{glyph.advance, glyph.style.size, glyph.breakAfter, glyph.blank})) return false;
+    }
+    return true;
+}
+
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct TextBox {
     float letterSpacing = 0;
     bool wrap = true;
     bool truncate = false;  ///< Drops the lines that do not fit, but never the first.
+
+    bool operator==(const TextBox&) const = default;
 };
 
 /// A shaped text broken into lines.
@@ -48,6 +51,30 @@ struct TextLayout {
     float letterSpacing = 0;
     bool overflows = false;
     bool splitsWord = false;
+};
+
+/// Fits texts into boxes, keeping the last fit: a text whose glyphs take the same room as the last one's, as a clock's
+/// figures of equal width do when it ticks on, is set as that one was without being fitted again.
+class TextFitter {
+public:
+    const TextLayout& Fit(std::span<const ShapedGlyph> glyphs, const TextBox& box);
+
+private:
+    /// All that fitting reads of a glyph.
+    struct Room {
+        float advance = 0;
+        float size = 0;
+        LineBreak breakAfter = LineBreak::Never;
+        bool blank = false;
+
+        bool operator==(const Room&) const = default;
+    };
+
+    bool Fits(std::span<const ShapedGlyph> glyphs, const TextBox& box) const;
+
+    std::vector<Room> m_Rooms;
+    TextBox m_Box;
+    std::optional<TextLayout> m_Layout;
 };
 
 }  // namespace Engine

@@ -100,6 +100,22 @@ TEST_F(LabelTest, BestFitShrinksRatherThanBreakAWord) {
     EXPECT_TRUE(m_Label.overflows());
 }
 
+// A clock that ticks on keeps its last fit while its figures take the same room; a text of other widths, or a new
+// room, is fitted afresh, and each comes out as a fresh fit of it would.
+TEST_F(LabelTest, ABestFitClockIsSetAsAFreshFitWouldSetIt) {
+    m_Label.SetBestFit(true);
+    for (const float width : {60.0f, 140.0f}) {
+        m_Label.rectTransform().SetSizeDelta({width, 40});
+        for (const char* text : {"0:09.98", "0:09.99", "0:10.00", "WWWWWWW", "0:10.01", "10:00.00", "1"}) {
+            m_Label.SetText(text);
+            const TextLayout fresh = TextLayout::Fit(Font::Default()->Shape(text, true),
+                                                     {.size = {width, 40}, .fontSize = 28, .minFontSize = 14});
+            EXPECT_EQ(m_Label.fittedFontSize(), fresh.fontSize) << text << " in " << width;
+            EXPECT_EQ(m_Label.lineCount(), int(fresh.lines.size())) << text << " in " << width;
+        }
+    }
+}
+
 TEST_F(LabelTest, BadInputIsDrawnAsWellAsItCanBe) {
     m_Label.SetOutlineWidth(50);
     for (const std::string& text : {std::string(), std::string("\xC0\x80\xED\xA0\x80\xF5"), std::string("\n\n\0\t", 4),
