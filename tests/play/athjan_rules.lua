@@ -33,10 +33,20 @@ assert(seen_ghost, "the challenger's marker stands on the field")
 
 -- An Extra letter holds every end: 72.1 m, a foul, 80.4 m and 66 m make 218.5 m.
 -- The FINISH! banner leaves the last throw's distance and the board readable.
+-- The room to the line goes as the javelin leaves the hand: it stays over neither the thrower nor the flight, and does
+-- not flash back with its last figure at the landing.
 local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Row" })
+local LINE_FADE_TICKS = 30
+local flown, line_in_flight = 0, 0
 local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, letter = "shipped", skill = "expert",
-  watch = banner_clear }
+  watch = function()
+    banner_clear()
+    local javelin = inspect("AthjanJavelin")
+    flown = javelin and javelin.IsThrow and flown + 1 or 0
+    if flown > LINE_FADE_TICKS and flows.find "EndLineDistance/Record" then line_in_flight = line_in_flight + 1 end
+  end }
 assert(banner_shown() > 0, "the match ends with FINISH!")
+assert(line_in_flight == 0, ("the room to the line showed for %d ticks of the flights"):format(line_in_flight))
 assert(math.abs(extra[2].record - 21850000) < 10, "the Extra challenger is the sum of its ends: " .. extra[2].text)
 assert(extra[1].record > 4 * 60 * 100000, "four Extra throws make a sum: " .. extra[1].text)
 

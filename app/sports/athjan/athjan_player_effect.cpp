@@ -340,7 +340,9 @@ void AthjanPlayer::EndLineDistanceStart() {
     m_StatusBit.Set(Status::ShowEndLineDistance);
 }
 
+/// Closes the room to the line once; closing it again would play its fade from full and flash the last figure.
 void AthjanPlayer::EndLineDistanceEnd() {
+    if (!m_StatusBit.Test(Status::ShowEndLineDistance)) return;
     m_StatusBit.Reset(Status::ShowEndLineDistance);
     if (const auto& layout = m_Work->uiOrganizer.layout) layout->endLineDistance()->Close();
 }

@@ -175,9 +175,10 @@ void AthjanPlayer::UpdateFollowThrough() {
     transform()->SetPosition(m_TemporaryPosition + transform()->forward() * progress * m_EndStrokeDistance);
 }
 
+/// The room left to the line goes as the javelin leaves the hand: it would stand over the thrower and the flight.
 void AthjanPlayer::StateThrowSuccessEnter() {
     EnterFollowThrough();
-    m_LineEndCloseTimer.SetStartTime(m_Parameter->sequence.EndLineCloseIntervalOnSuccess);
+    EndLineDistanceEnd();
 }
 
 void AthjanPlayer::StateThrowSuccessUpdate() {
