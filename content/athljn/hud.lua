@@ -29,7 +29,7 @@ local function timing_gauge()
 end
 
 local function player_result()
-  return ui.element { "PlayerResult", class = "UISportsAthljnPlayerResult", size = { 560, 170 }, at = { 0, -250 },
+  return ui.element { "PlayerResult", class = "UISportsAthljnPlayerResult", size = { 560, 170 }, at = { 0, -390 },
     controller = { m_Success = "Valid", m_Foul = "Fouled", m_SuccessText = "Valid/Distance", m_FoulText = "Fouled/Distance" },
     open = { tween.pop { from = 0.4, time = 0.3 } },
     ui.node { "Valid", size = { 560, 170 },

@@ -44,10 +44,10 @@ assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
 -- the jumper whole in the picture, and the claps' grades keep off the jumper's cap; the marks' grades and the
 -- replay's chip keep off the jumper's cap, the replay's close-up at the board keeps the jumper's head in the picture,
 -- and the replay follows the jump into the sand, where it ends with the jumper in the middle of the picture, not on
--- the empty board.
+-- the empty board. The distance then stands below the jumper.
 local GAUGE_REACH = 158
 local HEAD, HEAD_ROOM = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head", 1334 - 100
-local gauge_looks, replay_head_top, replay_end = 0, 0, nil
+local gauge_looks, replay_head_top, replay_end, result_looks = 0, 0, nil, 0
 local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
 local claps_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Evaluation/")
 local grades_clear = event_checks.watch_heads_clear("AthljnPlayer", "Evaluation/")
@@ -55,6 +55,14 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   replay_clear()
   local state = jumper() and jumper().m_StateIndex
   if state and state >= START_RUN_UP and state <= FINAL_RUN then grades_clear() end
+  -- The distance's card stands on the grass below the cheering jumper's feet, not over his legs.
+  local title = flows.find "PlayerResult/Valid/Title"
+  local whole = title and screen_box(jumper().path)
+  if whole then
+    result_looks = result_looks + 1
+    local top, feet = title.y + title.h / 2, whole.y - whole.h / 2
+    assert(top < feet, ("the distance's card covers the jumper (its top at %.0f, his feet at %.0f)"):format(top, feet))
+  end
   local replay = node(inspect("UILayoutAthljnController").path .. "/Replay")
   if replay and replay.active then
     replay_end = { box = screen_box(jumper().path), board = jumper().m_BoardDistance }
@@ -80,6 +88,7 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
   end
 end }
 assert(gauge_looks > 0, "the clapping target showed")
+assert(result_looks > 0, "the distance's card showed")
 assert(replay_head_top > 0 and replay_head_top < HEAD_ROOM,
   ("the replay's close-up cuts off the jumper's head (its top at y %.0f)"):format(replay_head_top))
 assert(replay_end and replay_end.board < -0.5, "the replay ends before the jumper has landed in the sand")
