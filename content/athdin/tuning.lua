@@ -64,8 +64,9 @@ local parameter = {
     hammerLandingShake = { FrontDistance = 0, BackDistance = 0.6, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.35, 0 },
       PositionAngle = { 0, 40, 0 }, Fovy = 55, NearClip = 0.05, FarClip = 1000, InterpolateTime = 0, ChangeWaitTime = 0,
       ShakeTimer = 0.25, ShakeMagnitude = 0.015 },
-    hammerLanding = { FrontDistance = 0, BackDistance = 1.1, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.5, 0 },
-      PositionAngle = { 0, 130, 0 }, Fovy = 50, NearClip = 0.05, FarClip = 1000, InterpolateTime = 1.2,
+    -- After the bounce the view draws back only so far that the hammer and its divot still read on the grass.
+    hammerLanding = { FrontDistance = 0, BackDistance = 0.4, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.09, 0 },
+      PositionAngle = { 0, 130, 0 }, Fovy = 44, NearClip = 0.05, FarClip = 1000, InterpolateTime = 1.2,
       ChangeWaitTime = 0.4 },
     over = shot { back = 0.5, height = 0.8, aim = 0, ahead = 2, angle = 0, fov = 55, blend = 0.8, wait = 0.4 },
     -- Over the field from behind the circle, the panels all in view.

@@ -54,6 +54,28 @@ local function grade_clear_of_guide(entries)
   end
 end
 
+--- Values of `AthdinHammer::State`.
+local HAMMER_RESTS, HAMMER_LANDS = 0, 2
+-- Once the hammer has come to rest, the view keeps it large enough to read on the grass, the ticks counted from its
+-- bounce up to the change back to the circle.
+local RESTING_FROM, RESTING_TO, RESTING_WIDTH = 90, 180, 160
+local rested, resting_looks, resting_width = 0, 0, math.huge
+local function hammer_in_sight()
+  local hammer = inspect("AthdinHammer")
+  if not hammer then return end
+  if hammer.m_State == HAMMER_LANDS then
+    rested = 1
+  elseif hammer.m_State == HAMMER_RESTS and rested > 0 then
+    rested = rested + 1
+  else
+    rested = 0
+  end
+  if rested < RESTING_FROM or rested > RESTING_TO then return end
+  local box = screen_box(hammer.path)
+  resting_looks = resting_looks + 1
+  resting_width = math.min(resting_width, box and box.w or 0)
+end
+
 -- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
 -- FINISH! banner leaves the board and the last throw's distance readable; the throw meter leaves the thrower in sight.
 local counted = 0
@@ -61,6 +83,7 @@ local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/F
 flows.play_match { sport = "Athdin", skill = "expert", special = true, watch = function()
   banner_clear()
   meter_clear()
+  hammer_in_sight()
   local entries, rows = ui(), {}
   grade_clear_of_guide(entries)
   for _, entry in ipairs(entries) do
@@ -85,6 +108,8 @@ assert(counted > 0, "the last turns are counted down")
 assert(flight_guides > 0, "the flight's guide shows with its grade")
 assert(meter_seen > 0, "the throw meter shows in the turns")
 assert(banner_shown() > 0, "the match ends with FINISH!")
+assert(resting_looks > 0 and resting_width >= RESTING_WIDTH,
+  ("the hammer at rest shrinks to %.0f pixels on the grass"):format(resting_width))
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
 local seen_ghost = false
