@@ -1,6 +1,7 @@
 -- The memory-card quest: its screen, its layout, its level data and its pictures.
 local T = require "quest_pelmanism._texts"
 local C = require "quest_common._texts"
+local host_figure = require "lib.host"
 local icons = require "lib.icons"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
@@ -95,12 +96,13 @@ local function card(index)
 end
 
 --- The places of `count` cards, four to a row. Three rows or fewer stand in the middle of the wall between the lower
---- shelf of toys and the host, leaving the shelves whole; four rows stand on the host's line and cover the shelves. A
+--- shelf of toys and the host, leaving the shelves whole; four rows stand just above the host's line, so that a card
+--- that swells at a pair clears her leap, and cover the shelves. A
 --- short last row is centred under the others.
 local function place_nodes(count)
   local rows = math.ceil(count / COLUMNS)
   local height = rows * CARD_H + (rows - 1) * GAP
-  local floor = height <= SHELF - HOST and (SHELF + HOST - height) / 2 or HOST + 6
+  local floor = height <= SHELF - HOST and (SHELF + HOST - height) / 2 or HOST + 16
   local nodes, refs = {}, {}
   for i = 0, count - 1 do
     local column, row = i % COLUMNS, i // COLUMNS
@@ -123,11 +125,14 @@ end
 local deck_cards = {}
 for i = 1, MAX_CARDS do deck_cards[i] = card(i) end
 
+--- A host stands on the floor at the bottom left, as tall as the space under the board, her line at her right. She
+--- waves while the player looks for a pair, leaps while a found one goes into the toy box and slumps while a wrong one
+--- turns back. Her leap stays under the lowest row of cards, even when a card of the pair swells.
+local HOST_FIGURE, HOST_LEAP = { 200, 266 }, 14
 local host = function(name, member)
-  return ui.node { name, anchor = "bottom_left", size = { 200, 260 }, at = { 10, 24 }, active = false,
-    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 180, 40 }, anchor = "bottom", at = { 0, 0 } },
-    ui.image { "Figure", sprite = ("Cast/%s/figure"):format(member), size = { 195, 260 }, anchor = "bottom",
-      tweens = { tween.move { from = { 0, 0 }, to = { 0, 8 }, time = 1.3, loop = true, yoyo = true } } } }
+  return ui.node { name, anchor = "bottom_left", size = { 224, 1136 - (568 - BOARD_Y - HOST) }, at = { 4, 0 }, active = false,
+    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 190, 40 }, anchor = "bottom", at = { 0, 0 } },
+    host_figure.figure(member, HOST_FIGURE, HOST_LEAP) }
 end
 
 local correct_item = ui.element { "CorrectItem", class = "UICorrectItem", size = { 460, 420 }, anchor = "center", at = { 0, BOARD_Y },
@@ -147,7 +152,8 @@ local layout = ui.element { "UIPelmanismLayout", controller = {},
     m_TextRemainingLife = "Hud/Lives/Count", m_Deck = "Deck", m_UICorrectItem = "CorrectItem", m_HeartIcon = "Hud/Lives",
     m_NodeAnnounces = "Announces", m_Announces = { "Announces/Start" },
     m_CharacterSetting = { m_TextLine = "Host/Bubble/Line",
-      m_Settings = { { m_CharacterId = "Oddrin", m_Node = "Host/Oddrin" }, { m_CharacterId = "Wendle", m_Node = "Host/Wendle" } } },
+      m_Settings = { { m_CharacterId = "Oddrin", m_Node = "Host/Oddrin", m_Poses = host_figure.poses "Host/Oddrin" },
+        { m_CharacterId = "Wendle", m_Node = "Host/Wendle", m_Poses = host_figure.poses "Host/Wendle" } } },
     m_CardSettings = card_settings },
   components = { { type = "CanvasGroup" } },
   ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
@@ -166,9 +172,9 @@ local layout = ui.element { "UIPelmanismLayout", controller = {},
   ui.node { "Deck", anchor = "center", size = 0, at = { 0, BOARD_Y },
     ui.image { "Pile", sprite = SPRITES .. "back", size = { CARD_W, CARD_H }, anchor = "center", at = { DECK[1] + 6, DECK[2] - 6 }, alpha = 0.0 },
     deck_cards },
-  ui.node { "Host", anchor = "bottom", size = { 640, 290 }, at = { 0, 0 },
+  ui.node { "Host", anchor = "bottom", size = { 640, 300 }, at = { 0, 0 },
     host("Oddrin", "oddrin"), host("Wendle", "wendle"),
-    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 400, 150 }, at = { 212, 96 }, padding = 16,
+    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 396, 150 }, at = { 232, 96 }, padding = 16,
       ui.label { "Line", text = "", style = "strong", fill = { 18, 12, 18, 12 } } } },
   correct_item,
   ui.node { "Announces", fill = true,

@@ -1,6 +1,7 @@
 -- The quiz quest: its screen, its layout, its level data and its pictures. The questions are rows of tables/quiz.csv.
 local C = require "quest_common._texts"
 local cast = require "lib.cast"
+local presenter = require "lib.host"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
 
@@ -122,18 +123,9 @@ local timer = ui.card { "Timer", color = "paper", layout = "free", anchor = "top
   ui.label { "Seconds", text = "", style = "number", font_size = 40, anchor = "right", size = { 70, 60 }, at = { -8, 0 } } }
 
 --- The quizmaster: waving while a question stands, leaping at a right answer, slumped at a miss.
-local HOST_SIZE = { 200, 266 }
-local function host_pose(name, pose, active, motion)
-  return ui.image { name, sprite = "Cast/yselle/" .. pose, size = HOST_SIZE, anchor = "bottom", active = active,
-    tweens = { motion } }
-end
 local host = ui.node { "Host", anchor = "top_left", size = { 216, 272 }, at = { 12, -(CARD_TOP - 272 + 14) },
   ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 170, 34 }, anchor = "bottom", at = { 0, 0 } },
-  ui.node { "Figure", size = HOST_SIZE, anchor = "bottom",
-    host_pose("Idle", "figure", true, tween.move { from = { 0, 0 }, to = { 0, 6 }, time = 1.3, loop = true, yoyo = true }),
-    host_pose("Right", "figure_cheer", false,
-      tween.move { from = { 0, 0 }, to = { 0, 26 }, time = 0.26, loop = true, yoyo = true, ease = "out" }),
-    host_pose("Wrong", "figure_sad", false, tween.sway { from = -3, to = 3, time = 0.5 }) } }
+  presenter.figure("yselle", { 200, 266 }) }
 
 local bubble = ui.panel { "Bubble", color = "paper", anchor = "top_left", size = { 388, 132 }, at = { 236, -120 }, padding = 12,
   ui.image { "Tail", sprite = "circle", color = "paper", size = 30, anchor = "left", at = { -12, -10 } },
@@ -146,7 +138,7 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
     m_QuizResultSetting = { m_Node = "Result", m_Correct = "Result/Correct", m_Incorrect = "Result/Incorrect" },
     m_Choices = { "Answers/Choice1", "Answers/Choice2", "Answers/Choice3", "Answers/Choice4" },
     m_NodeAnnounces = "Announces", m_Announces = { "Announces/Start", "Announces/QuestionIndex" },
-    m_HostSetting = { m_Idle = "Host/Figure/Idle", m_Right = "Host/Figure/Right", m_Wrong = "Host/Figure/Wrong" } },
+    m_HostSetting = presenter.poses "Host" },
   ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
   ui.node { "Hud", anchor = "top", size = { 640, 120 }, at = { 0, -24 },
     ui.card { "Target", color = "paper", layout = "free", anchor = "top_left", size = { 300, 84 }, at = { 20, 0 },

@@ -17,6 +17,7 @@ using EffectID = EffectTable::ID;
 using Quest::EffectManager;
 using LineType = PelmanismCharacterData::LineSetting::LineType;
 using UI::QuestPelmanism::UIPelmanismLayout::AnnouceType;
+using HostPose = UI::Quest::UIQuestHostPoses::Pose;
 
 constexpr int SE_CARD_MATCH = 12504;
 constexpr int SE_CARD_MISS = 12505;
@@ -97,6 +98,7 @@ class PelmanismController::StateSelectCard : public BaseState {
                                     return;
                                 }
                                 view().SetCharacterLine(Line(correct ? LineType::Correct : LineType::Miss));
+                                view().ShowCharacterPose(correct ? HostPose::Right : HostPose::Wrong);
                                 m_IsTuringCard = false;
                                 CheckTapCards(correct);
                             }));
@@ -111,6 +113,7 @@ class PelmanismController::StateSelectCard : public BaseState {
             m_IsTuringCard = false;
             if (work().isFinished) return instance().ChangeState(State::Ending);
             view().SetCharacterLine(Line(LineType::Normal));
+            view().ShowCharacterPose(HostPose::Idle);
         });
         if (correct) {
             PlaySe(SE_CARD_MATCH);

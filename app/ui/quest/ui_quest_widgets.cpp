@@ -26,6 +26,13 @@ const std::array<char, 6>& Num6DigitToCharArray::Get(int num, int& digits) {
     return m_NumArray;
 }
 
+void UIQuestHostPoses::Show(Pose pose) const {
+    const Ref<GameObject>& shown = pose == Pose::Right ? m_Right : pose == Pose::Wrong ? m_Wrong : m_Idle;
+    for (const Ref<GameObject>& each : {m_Idle, m_Right, m_Wrong}) {
+        if (each) each->SetActive(each == shown);
+    }
+}
+
 // Banners -------------------------------------------------------------------------------------------------------------
 
 int UIQuestAnnounceController::To(SoundType soundType) {

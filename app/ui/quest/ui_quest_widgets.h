@@ -1,7 +1,7 @@
 #pragma once
 
 // The small widgets that the quest layouts share: banners, the countdown timer, the heart that bounces on a miss and
-// a sign that differs for Japanese.
+// a sign that differs for Japanese, and the poses of a quest's host.
 
 #include "app/ui/common/ui_element.h"
 #include "engine/core/curve.h"
@@ -19,6 +19,17 @@ private:
 
     int m_CharIndex = 0;
     std::array<char, 6> m_NumArray{};
+};
+
+/// A quest host's three poses, one shown at a time: at ease while play stands, glad at a success and downcast at a
+/// miss while its moment lasts.
+struct UIQuestHostPoses {
+    REFLECT_RECORD(FIELDS(m_Idle, m_Right, m_Wrong))
+    enum class Pose { Idle, Right, Wrong };
+
+    void Show(Pose pose) const;
+
+    Ref<GameObject> m_Idle, m_Right, m_Wrong;
 };
 
 UI_PLAIN_PARTS(UIQuestAnnounce);

@@ -46,6 +46,10 @@ void UIPelmanismLayoutView::SetCharacterLine(const std::string& text) {
     if (m_CharacterSetting.m_TextLine) m_CharacterSetting.m_TextLine->SetText(text);
 }
 
+void UIPelmanismLayoutView::ShowCharacterPose(Quest::UIQuestHostPoses::Pose pose) const {
+    for (const auto& setting : m_CharacterSetting.m_Settings) setting.m_Poses.Show(pose);
+}
+
 void UIPelmanismLayoutView::SetRemainingLife(int count, bool isInfinite) {
     if (m_TextRemainingLife) m_TextRemainingLife->SetText(isInfinite ? "---" : std::to_string(count));
 }

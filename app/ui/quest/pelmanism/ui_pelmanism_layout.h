@@ -2,17 +2,13 @@
 
 #include "app/ui/quest/pelmanism/ui_card.h"
 #include "app/ui/quest/ui_quest_background.h"
+#include "app/ui/quest/ui_quest_widgets.h"
 #include "framework/resource/resource_handle.h"
 
 namespace Engine {
 class CanvasGroup;
 class RawImage;
 }  // namespace Engine
-
-namespace App::UI::Quest {
-class UIQuestAnnounceController;
-class UIQuestHeartIcon;
-}  // namespace App::UI::Quest
 
 namespace App::UI::QuestPelmanism::UIPelmanismLayout {
 
@@ -51,9 +47,11 @@ public:
 
     struct CharacterSetting {
         struct Setting {
-            REFLECT_RECORD(FIELDS(m_CharacterId, m_Node))
+            REFLECT_RECORD(FIELDS(m_CharacterId, m_Node, m_Poses))
             Sequence::QuestPelmanism::CharacterId m_CharacterId = Sequence::QuestPelmanism::CharacterId::None;
             Ref<GameObject> m_Node;
+            /// Glad while a found pair goes into the toy box, downcast while a wrong one turns back.
+            Quest::UIQuestHostPoses m_Poses;
         };
         REFLECT_RECORD(FIELDS(m_TextLine, m_Settings))
         Ref<Label> m_TextLine;
@@ -64,6 +62,7 @@ public:
 
     void SetCharacter(Sequence::QuestPelmanism::CharacterId characterId);
     void SetCharacterLine(const std::string& text);
+    void ShowCharacterPose(Quest::UIQuestHostPoses::Pose pose) const;
     void SetRemainingLife(int count, bool isInfinite);
     void PlayMissAnimation();
     void EnableRaycastsCards(bool value);
@@ -119,6 +118,7 @@ public:
     void Preload(const PelmanismStageData* stageData, Callback<> onFinish);
     void Release() { m_Model->Release(); }
     void SetCharacterLine(const std::string& text) { m_View->SetCharacterLine(text); }
+    void ShowCharacterPose(Quest::UIQuestHostPoses::Pose pose) { m_View->ShowCharacterPose(pose); }
     void SetRemainingLife(int count, bool isInfinite) { m_View->SetRemainingLife(count, isInfinite); }
     void PlayMissAnimation() { m_View->PlayMissAnimation(); }
     void DealCards(const std::vector<CardInfo>& cardInfos, Callback<> onFinish) {

@@ -234,18 +234,12 @@ void UIQuestQuizLayoutView::ShowQuizResult(bool isCorrect) const {
     if (result.m_Correct) result.m_Correct->SetActive(false);
     if (result.m_Incorrect) result.m_Incorrect->SetActive(false);
     if (const Ref<UIBase> mark = isCorrect ? result.m_Correct : result.m_Incorrect) mark->Open();
-    m_HostSetting.Show(isCorrect ? m_HostSetting.m_Right : m_HostSetting.m_Wrong);
+    m_HostSetting.Show(isCorrect ? Quest::UIQuestHostPoses::Pose::Right : Quest::UIQuestHostPoses::Pose::Wrong);
 }
 
 void UIQuestQuizLayoutView::HideQuizResult() const {
     if (m_QuizResultSetting.m_Node) m_QuizResultSetting.m_Node->SetActive(false);
-    m_HostSetting.Show(m_HostSetting.m_Idle);
-}
-
-void UIQuestQuizLayoutView::HostSetting::Show(const Ref<GameObject>& pose) const {
-    for (const Ref<GameObject>& each : {m_Idle, m_Right, m_Wrong}) {
-        if (each) each->SetActive(each == pose);
-    }
+    m_HostSetting.Show(Quest::UIQuestHostPoses::Pose::Idle);
 }
 
 void UIQuestQuizLayoutView::SetTime(float elapsedTime, float maxTime) {

@@ -2,6 +2,7 @@
 
 #include "app/quest/quiz/quiz_work.h"
 #include "app/ui/quest/ui_quest_background.h"
+#include "app/ui/quest/ui_quest_widgets.h"
 
 namespace Engine {
 class Slider;
@@ -18,11 +19,6 @@ class GraphicsGroup;
 namespace App::UI::Settings {
 class NationalFlagsSetting;
 }
-
-namespace App::UI::Quest {
-class UIQuestAnnounceController;
-class UIQuestHeartIcon;
-}  // namespace App::UI::Quest
 
 namespace App::UI::QuestQuiz {
 
@@ -192,15 +188,6 @@ private:
         Ref<UIBase> m_Correct, m_Incorrect;
     };
 
-    /// The quizmaster's three poses, one shown at a time: at ease while a question stands, and her reaction to the
-    /// answer while its mark shows.
-    struct HostSetting {
-        REFLECT_RECORD(FIELDS(m_Idle, m_Right, m_Wrong))
-        Ref<GameObject> m_Idle, m_Right, m_Wrong;
-
-        void Show(const Ref<GameObject>& pose) const;
-    };
-
     void OnSetup() override { HideQuizResult(); }
 
     Ref<RawImage> m_ImageBg;
@@ -214,7 +201,8 @@ private:
     std::vector<Ref<UIQuestQuizChoiceController>> m_Choices;
     Ref<GameObject> m_NodeAnnounces;
     std::vector<Ref<Quest::UIQuestAnnounceController>> m_Announces;
-    HostSetting m_HostSetting;
+    /// The quizmaster: at ease while a question stands, and her reaction to the answer while its mark shows.
+    Quest::UIQuestHostPoses m_HostSetting;
 };
 
 /// The quiz's whole screen. It decides nothing; the quiz drives it and hears of the chosen answer.

@@ -1,0 +1,27 @@
+-- A quest's host as its screen shows her: one picture for each of her three poses, of which the view's host poses
+-- show one at a time: at ease while play stands, leaping at a success and slumped at a miss.
+local ui = require "lib.ui"
+
+local tween = ui.tween
+local host = {}
+
+--- The host's figure of `size`, standing on the foot of its node: `member` names the cast's folder of pictures, and
+--- `leap` how high she springs when glad (26 unless the screen has less room above her).
+function host.figure(member, size, leap)
+  local function pose(name, picture, active, motion)
+    return ui.image { name, sprite = ("Cast/%s/%s"):format(member, picture), size = size, anchor = "bottom",
+      active = active, tweens = { motion } }
+  end
+  return ui.node { "Figure", size = size, anchor = "bottom",
+    pose("Idle", "figure", true, tween.move { from = { 0, 0 }, to = { 0, 6 }, time = 1.3, loop = true, yoyo = true }),
+    pose("Right", "figure_cheer", false,
+      tween.move { from = { 0, 0 }, to = { 0, leap or 26 }, time = 0.26, loop = true, yoyo = true, ease = "out" }),
+    pose("Wrong", "figure_sad", false, tween.sway { from = -3, to = 3, time = 0.5 }) }
+end
+
+--- The view's references to the poses of the figure in the node at `path`.
+function host.poses(path)
+  return { m_Idle = path .. "/Figure/Idle", m_Right = path .. "/Figure/Right", m_Wrong = path .. "/Figure/Wrong" }
+end
+
+return host
