@@ -1,5 +1,6 @@
 -- The electronic-lock quest: its screen, its layout, its level data and its pictures.
 local C = require "quest_common._texts"
+local host_figure = require "lib.host"
 local icons = require "lib.icons"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
@@ -132,10 +133,14 @@ local function cover(name, size, layer, to, closed_at_start)
     ui.image { "Shutter", sprite = SPRITES .. "shutter", sliced = true, fill = true } }
 end
 
+--- The host stands on the screen's foot at the bottom left, in front of the lock's case, as tall as the room under the
+--- keypad, her line at her right. She waves while the code shows and is keyed, leaps while an opened lock's tick shows
+--- and slumps while a miss's cross shows; her leap stays under the keypad's lowest row.
+local HOST_FIGURE, HOST_LEAP = { 200, 266 }, 14
 local host = function(name, member)
-  return ui.node { name, anchor = "bottom_left", size = { 190, 250 }, at = { 8, 18 }, active = false,
-    ui.image { "Figure", sprite = ("Cast/%s/figure"):format(member), fill = true,
-      tweens = { tween.move { from = { 0, 0 }, to = { 0, 8 }, time = 1.2, loop = true, yoyo = true } } } }
+  return ui.node { name, anchor = "bottom_left", size = { 224, 280 }, at = { 4, 0 }, active = false,
+    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 190, 40 }, anchor = "bottom", at = { 0, 0 } },
+    host_figure.figure(member, HOST_FIGURE, HOST_LEAP) }
 end
 
 local layout = ui.element { "UIQuestElectronicLockLayout",
@@ -145,7 +150,8 @@ local layout = ui.element { "UIQuestElectronicLockLayout",
     m_PanelSetting = { m_RootNode = "Device/Keypad", m_Panels = panel_refs },
     m_LockResultSetting = { m_Node = "Device/Result", m_Correct = "Device/Result/Correct", m_Incorrect = "Device/Result/Incorrect" },
     m_InfoMessageSetting = { m_Node = "Device/Screen/Message", m_Text = "Device/Screen/Message/Text" },
-    m_CharacterSetting = { m_NodeTavrin = "Host/Tavrin", m_NodeCorvy = "Host/Corvy", m_TextLine = "Host/Bubble/Line" },
+    m_CharacterSetting = { m_NodeTavrin = "Host/Tavrin", m_NodeCorvy = "Host/Corvy", m_TextLine = "Host/Bubble/Line",
+      m_PosesTavrin = host_figure.poses "Host/Tavrin", m_PosesCorvy = host_figure.poses "Host/Corvy" },
     m_CoverSetting = { m_TweenFull = "Device/CoverClip/CoverFull", m_TweenMainPanel = "Device/Keypad/Clip/CoverMain" } },
   view = { m_ImageBg = "Bg/Image", m_NodeBg = "Bg" },
   ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
@@ -172,9 +178,9 @@ local layout = ui.element { "UIQuestElectronicLockLayout",
     ui.node { "Result", fill = true, active = false, verdict("Correct", "Sprites/UI/success"), verdict("Incorrect", "Sprites/UI/failure") },
     ui.node { "CoverClip", fill = true, clip = true, cover("CoverFull", { DEVICE_W, DEVICE_H }, COVER_LAYER_FULL, { 0, DEVICE_H + 20 }, true) },
   },
-  ui.node { "Host", anchor = "bottom", size = { 640, 270 }, at = { 0, 0 },
+  ui.node { "Host", anchor = "bottom", size = { 640, 280 }, at = { 0, 0 },
     host("Tavrin", "tavrin"), host("Corvy", "corvy"),
-    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 410, 140 }, at = { 204, 60 }, padding = 16,
+    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 396, 140 }, at = { 228, 60 }, padding = 16,
       ui.label { "Line", text = "", style = "strong", fill = { 18, 12, 18, 12 } } } },
 }
 

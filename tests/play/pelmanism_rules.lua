@@ -9,58 +9,31 @@ local quests = require "quests"
 -- screen's middle, all in the pixels that node boxes use (the background's 1136 rows fill the screen's 1334).
 local SHELF, HOST, MIDDLE = 1334 - 346 * 1334 / 1136, 1334 - 852 * 1334 / 1136, 375
 
-local function overlap(a, b)
-  return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
-end
+local hosts = require "hosts"
 
-local POSES = { "Idle", "Right", "Wrong" }
-local seen = { Idle = 0, Right = 0, Wrong = 0 }
-local host_faults = {}
-local function host_fault(text)
-  if #host_faults < 20 then host_faults[#host_faults + 1] = text end
-end
-
---- Each tick: which host shows and in which pose, against the moment of the game and the boxes of what the player reads.
+--- Each tick: the host's pose against the moment of the game, her box against the cards.
 local function host_watch(name)
   local lives, missed_at, ticks = nil, nil, 0
   return function()
     ticks = ticks + 1
     local layout = inspect "UIPelmanismLayoutController"
     if not layout then return end
-    local figure = node(layout.path .. "/Host/" .. name .. "/Figure")
-    if not (figure and figure.active and figure.w) then return end
-    local shown = {}
-    for _, pose in ipairs(POSES) do
-      local each = node(layout.path .. "/Host/" .. name .. "/Figure/" .. pose)
-      if each and each.active and each.w then shown[#shown + 1] = { pose = pose, box = each } end
-    end
-    if #shown ~= 1 then return host_fault(("%s shows %d poses at once"):format(name, #shown)) end
-    local pose, box = shown[1].pose, shown[1].box
-    seen[pose] = seen[pose] + 1
-    local item = node(layout.path .. "/CorrectItem")
-    if item and item.active and pose ~= "Right" then host_fault(("%s %s while a found pair shows"):format(name, pose)) end
-    local count = node(layout.path .. "/Hud/Lives/Count")
-    local left = count and tonumber(count.text or "")
+    local item, count = node(layout.path .. "/CorrectItem"), nil
     for _, entry in ipairs(ui()) do
-      if entry.path:find("/Hud/Lives/Count", 1, true) then left = tonumber(entry.text) end
+      if entry.path:find("/Hud/Lives/Count", 1, true) then count = tonumber(entry.text) end
     end
-    if lives and left and left < lives then missed_at = ticks end
-    lives = left or lives
-    if missed_at and pose == "Wrong" then missed_at = nil end
-    if missed_at and ticks - missed_at > 90 then
-      host_fault(("%s never slumped after a wrong pair"):format(name)); missed_at = nil
-    end
-    local card = node(layout.path .. "/Deck/Pile")
-    if figure.h < 1.75 * (card and card.h or 0) then host_fault(("%s is %.0f high beside cards of %.0f"):format(name, figure.h, card.h)) end
-    if math.abs(figure.y - figure.h / 2) > 0.05 * figure.h then host_fault(("%s's feet at %.0f"):format(name, figure.y - figure.h / 2)) end
+    if lives and count and count < lives then missed_at = ticks end
+    lives = count or lives
+    local cards, pile = {}, node(layout.path .. "/Deck/Pile")
     for _, each in ipairs(inspect_all "UICard") do
       local at = node(each.path)
-      if at and at.active and at.w and each.path:find("/Board/", 1, true) and overlap(box, at) then
-        host_fault(("%s %s over a card at %.0f, %.0f"):format(name, pose, at.x, at.y))
-      end
+      if at and at.active and at.w and each.path:find("/Board/", 1, true) then cards[#cards + 1] = at end
     end
-    for _, entry in ipairs(ui()) do
-      if entry.text ~= "" and overlap(box, entry) then host_fault(("%s %s over %q"):format(name, pose, entry.text)) end
+    local pose = hosts.look(layout.path .. "/Host/" .. name .. "/Figure",
+      { want = item and item.active and "Right" or nil, tallest = 1.75 * pile.h, clear = cards })
+    if missed_at and pose == "Wrong" then missed_at = nil end
+    if missed_at and ticks - missed_at > 90 then
+      hosts.faults[#hosts.faults + 1] = name .. " never slumped after a wrong pair"; missed_at = nil
     end
   end
 end
@@ -68,8 +41,7 @@ end
 require("flows").to_home()
 quests.play { quest = 104, level = 0, skill = "idle", watch = host_watch "Oddrin" }
 quests.play { quest = 404, level = 0, skill = "expert", watch = host_watch "Wendle" }
-for _, pose in ipairs(POSES) do assert(seen[pose] > 0, "the host was never seen " .. pose) end
-assert(#host_faults == 0, table.concat(host_faults, "\n"))
+hosts.assert_all()
 
 local faults = {}
 for level, count in pairs { [0] = 12, [1] = 10, [2] = 8 } do

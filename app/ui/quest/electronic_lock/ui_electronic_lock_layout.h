@@ -3,10 +3,7 @@
 #include "app/quest/electronic_lock/electronic_lock_data.h"
 #include "app/ui/quest/electronic_lock/ui_lock_parts.h"
 #include "app/ui/quest/ui_quest_background.h"
-
-namespace App::UI::Quest {
-class UIQuestHeartIcon;
-}
+#include "app/ui/quest/ui_quest_widgets.h"
 
 namespace App::UI::QuestElectronicLock {
 
@@ -62,8 +59,16 @@ public:
     void HidePanel(int index, PanelType panelType) { m_PanelSetting.HidePanel(index, panelType); }
     void FlashPanel(int index, PanelType panelType) { m_PanelSetting.FlashPanel(index, panelType); }
     void ResetPanels() { m_PanelSetting.Reset(); }
-    void ShowLockResult(bool isCorrect) { m_LockResultSetting.Show(isCorrect); }
-    void HideLockResult() { m_LockResultSetting.Hide(); }
+    /// The verdict on a code, with the host's reaction while it shows.
+    void ShowLockResult(bool isCorrect) {
+        m_LockResultSetting.Show(isCorrect);
+        m_CharacterSetting.ShowPose(isCorrect ? Quest::UIQuestHostPoses::Pose::Right
+                                              : Quest::UIQuestHostPoses::Pose::Wrong);
+    }
+    void HideLockResult() {
+        m_LockResultSetting.Hide();
+        m_CharacterSetting.ShowPose(Quest::UIQuestHostPoses::Pose::Idle);
+    }
     void ShowInfoMessage(InfoMessageType infoMessageType, int panelCount);
     void HideInfoMessage() { m_InfoMessageSetting.Hide(); }
     void OpenCoverFull(Callback<> onFinish) { m_CoverSetting.OpenFull(std::move(onFinish)); }
@@ -119,11 +124,18 @@ private:
     };
 
     struct CharacterSetting {
-        REFLECT_RECORD(FIELDS(m_NodeTavrin, m_NodeCorvy, m_TextLine))
+        REFLECT_RECORD(FIELDS(m_NodeTavrin, m_NodeCorvy, m_TextLine, m_PosesTavrin, m_PosesCorvy))
         void SetCharacter(CharacterId characterId) const;
         void SetLine(const std::string& text) const;
+        /// Both figures take the pose, so that whichever shows has it.
+        void ShowPose(Quest::UIQuestHostPoses::Pose pose) const {
+            m_PosesTavrin.Show(pose);
+            m_PosesCorvy.Show(pose);
+        }
         Ref<GameObject> m_NodeTavrin, m_NodeCorvy;
         Ref<Label> m_TextLine;
+        /// Glad while an opened lock's tick shows, downcast while a miss's cross shows.
+        Quest::UIQuestHostPoses m_PosesTavrin, m_PosesCorvy;
     };
 
     struct CoverSetting {

@@ -1,0 +1,47 @@
+-- A quest's host as the player sees her: one pose at a time, the one that the moment wants, and her box clear of
+-- everything that the player reads or touches. Faults are gathered, the first twenty kept, for the script to assert.
+local hosts = { faults = {}, seen = { Idle = 0, Right = 0, Wrong = 0 } }
+
+local POSES = { "Idle", "Right", "Wrong" }
+
+local function overlap(a, b)
+  return math.abs(a.x - b.x) * 2 < a.w + b.w and math.abs(a.y - b.y) * 2 < a.h + b.h
+end
+
+local function fault(text)
+  if #hosts.faults < 20 then hosts.faults[#hosts.faults + 1] = text end
+end
+
+--- Looks at the host whose figure is at `path` (a node with a child for each pose), if she shows: `options.want` is the
+--- pose that the moment wants (nil for any), `options.tallest` the least height of her figure, and `options.clear` the
+--- boxes that she may not cover, besides every text on the screen. Returns the pose shown.
+function hosts.look(path, options)
+  local figure = node(path)
+  if not (figure and figure.active and figure.w) then return end
+  local shown = {}
+  for _, pose in ipairs(POSES) do
+    local each = node(path .. "/" .. pose)
+    if each and each.active and each.w then shown[#shown + 1] = { pose = pose, box = each } end
+  end
+  if #shown ~= 1 then return fault(("%s shows %d poses at once"):format(path, #shown)) end
+  local pose, box = shown[1].pose, shown[1].box
+  hosts.seen[pose] = hosts.seen[pose] + 1
+  if options.want and pose ~= options.want then fault(("%s: %s where %s was wanted"):format(path, pose, options.want)) end
+  if figure.h < options.tallest then fault(("%s is %.0f high, under %.0f"):format(path, figure.h, options.tallest)) end
+  if math.abs(figure.y - figure.h / 2) > 0.05 * figure.h then fault(("%s: her feet at %.0f"):format(path, figure.y - figure.h / 2)) end
+  for _, other in ipairs(options.clear or {}) do
+    if overlap(box, other) then fault(("%s %s over %s"):format(path, pose, other.path or "a box")) end
+  end
+  for _, entry in ipairs(ui()) do
+    if entry.text ~= "" and overlap(box, entry) then fault(("%s %s over %q"):format(path, pose, entry.text)) end
+  end
+  return pose
+end
+
+--- After the script's plays: every pose was seen, and nothing was out of place.
+function hosts.assert_all()
+  for _, pose in ipairs(POSES) do assert(hosts.seen[pose] > 0, "the host was never seen " .. pose) end
+  assert(#hosts.faults == 0, table.concat(hosts.faults, "\n"))
+end
+
+return hosts
