@@ -19,6 +19,14 @@ function host.figure(member, size, leap)
     pose("Wrong", "figure_sad", false, tween.sway { from = -3, to = 3, time = 0.5 }) }
 end
 
+--- The host's speech bubble at her right, its tail towards her: `props` gives its `anchor`, `size`, `at` and `padding`
+--- and the `inset` of its line.
+function host.bubble(props)
+  return ui.panel { "Bubble", color = "paper", anchor = props.anchor, size = props.size, at = props.at, padding = props.padding,
+    ui.image { "Tail", sprite = "circle", color = "paper", size = 30, anchor = "left", at = { -12, -10 } },
+    ui.label { "Line", text = "", style = "strong", fill = props.inset } }
+end
+
 --- The view's references to the poses of the figure in the node at `path`.
 function host.poses(path)
   return { m_Idle = path .. "/Figure/Idle", m_Right = path .. "/Figure/Right", m_Wrong = path .. "/Figure/Wrong" }

@@ -180,8 +180,8 @@ local layout = ui.element { "UIQuestElectronicLockLayout",
   },
   ui.node { "Host", anchor = "bottom", size = { 640, 280 }, at = { 0, 0 },
     host("Tavrin", "tavrin"), host("Corvy", "corvy"),
-    ui.panel { "Bubble", color = "paper", anchor = "bottom_left", size = { 396, 140 }, at = { 228, 60 }, padding = 16,
-      ui.label { "Line", text = "", style = "strong", fill = { 18, 12, 18, 12 } } } },
+    host_figure.bubble { anchor = "bottom_left", size = { 396, 140 }, at = { 228, 60 }, padding = 16,
+      inset = { 18, 12, 18, 12 } } },
 }
 
 assets["Prefabs/UI/QuestElectronicLock/UIQuestElectronicLockLayout"] = ui.template(layout)

@@ -127,9 +127,8 @@ local host = ui.node { "Host", anchor = "top_left", size = { 216, 272 }, at = { 
   ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 170, 34 }, anchor = "bottom", at = { 0, 0 } },
   presenter.figure("yselle", { 200, 266 }) }
 
-local bubble = ui.panel { "Bubble", color = "paper", anchor = "top_left", size = { 388, 132 }, at = { 236, -120 }, padding = 12,
-  ui.image { "Tail", sprite = "circle", color = "paper", size = 30, anchor = "left", at = { -12, -10 } },
-  ui.label { "Line", text = "", style = "strong", fill = { 14, 8, 14, 8 } } }
+local bubble = presenter.bubble { anchor = "top_left", size = { 388, 132 }, at = { 236, -120 }, padding = 12,
+  inset = { 14, 8, 14, 8 } }
 
 local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow = "QuestionWindow" },
   view = { m_ImageBg = "Bg/Image", m_NodeBg = "Bg", m_TextRemainingLives = "Hud/Lives/Count",
