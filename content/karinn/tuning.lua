@@ -61,7 +61,7 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.26, angle = { -4, 48, 0 }, at = { 0, 0.1, 0 } },
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
-    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 1.0,
+    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 1.05,
     farBackDistance = 1.5, derayBackDistance = 0.08, minBetweenDistance = 0.1, maxBetweenDistance = 0.5,
     zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -14, 0, 0 },
     fovy = 40, nearClip = 0.05, farClip = 100,

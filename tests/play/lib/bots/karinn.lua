@@ -1,9 +1,11 @@
 -- Fights a karate bout by touches. The buttons strike as they are let go and charge while held; a swipe sideways
 -- and held walks, a swipe down and held guards, and letting go of the guard just after a blow lands parries it. The
--- average fighter walks in, throws a chain of two or three blows, guards now and then and lets go of it late; the
--- expert chains to the third blow, throws a guarding opponent, charges from afar, lets the special go when its
--- gauge is full, and guards every blow it sees coming, letting go within the parry's window. Who does nothing only
--- stands.
+-- average fighter walks in, throws a chain of two or three blows, charges now and then, guards now and then and
+-- lets go of it late; the expert chains to the third blow, throws a guarding opponent, lets the special go when its
+-- gauge is full, guards nearly every blow it sees coming, letting go within the parry's window, breaks a grab, which
+-- no guard stops, with a quick punch, and keeps watching while it makes ready to strike, so that a blow begun
+-- meanwhile is guarded and not run into. It never stands charging, which a strong opponent walks in and strikes.
+-- Who does nothing only stands.
 local matches, touches = require "matches", require "touches"
 
 local X, Y = touches.X, touches.Y
@@ -19,7 +21,7 @@ local PUNCH_REACH, KICK_REACH, GRAB_REACH = 0.074, 0.086, 0.076
 local PLAY = {
   average = { wait = 0, guard = 0.3, release = { 0.22, 0.5 }, chain = { 1, 2 }, grab = 0.1, charge = 0.1, kick = 0.5,
     pause = { 0.35, 0.9 } },
-  expert = { wait = 0.6, guard = 0.95, release = { 0.04, 0.12 }, chain = { 3, 3 }, grab = 0.25, charge = 0.2, kick = 0.55,
+  expert = { wait = 0.6, guard = 0.95, release = { 0.04, 0.12 }, chain = { 3, 3 }, grab = 0.25, charge = 0, kick = 0.55,
     pause = { 0.05, 0.2 } },
 }
 
@@ -106,6 +108,16 @@ local function chain(play, length, far, skill)
   end
 end
 
+--- Waits so long, watching the other: false as soon as it begins a blow or a grab.
+local function watch(seconds)
+  for _ = 1, math.ceil(seconds * 60 - 1e-6) do
+    step()
+    local me, other = fighters()
+    if not me or not other or other.m_StateNumber == ATTACK or other.m_StateNumber == BREAK_GRAB then return false end
+  end
+  return true
+end
+
 local function charge(reach)
   local limb = math.random() < 0.5 and "Pad/Kick" or "Pad/Punch"
   local entry = button(limb)
@@ -129,6 +141,10 @@ return function(skill, match)
     if not me or not other or (me.m_StatusBits & PLAYABLE) == 0 or me.m_StateNumber ~= STANDING
         or (me.m_StatusBits & RECOVERY) ~= 0 then
       step()
+    elseif skill == "expert" and other.m_StateNumber == BREAK_GRAB and me.m_HurtBoxCharacterSpace < KICK_REACH then
+      -- A grab cannot be guarded; the quicker punch breaks it before it turns into the throw.
+      wait(touches.reaction(skill) * 0.4)
+      press_button("Pad/Punch", 0.03)
     elseif other.m_StateNumber == ATTACK or (other.m_StateNumber == CHARGING and skill == "average")
         or (skill == "expert" and other.m_StateNumber == STEP_FORWARD and me.m_HurtBoxCharacterSpace < KICK_REACH + 0.04) then
       if math.random() < play.guard then
@@ -140,17 +156,20 @@ return function(skill, match)
     elseif skill == "expert" and me.m_Gauge >= 100 and me.m_HurtBoxCharacterSpace < 0.12 then
       press_button("Pad/SpSlot/Sp")
     elseif me.m_HurtBoxCharacterSpace > KICK_REACH then
-      if skill == "expert" and math.random() < play.charge then
-        charge()
-      elseif math.random() < play.wait then
+      if math.random() < play.wait then
         -- Lets the other come into reach, and strikes first.
         wait(0.25)
       else
         walk_in(KICK_REACH - 0.004)
       end
     else
-      -- A reeling opponent is struck at once by a skilled hand.
-      if other.m_StateNumber ~= DAMAGE or skill ~= "expert" then wait(touches.reaction(skill) * 0.5) end
+      -- A reeling opponent is struck at once by a skilled hand, who otherwise makes ready with an eye on the other.
+      local ready = touches.reaction(skill) * 0.5
+      if skill ~= "expert" then
+        wait(ready)
+      elseif other.m_StateNumber ~= DAMAGE and not watch(ready) then
+        goto next
+      end
       local roll = math.random()
       if (other.m_StateNumber == BLOCK_STANDING and skill == "expert") or roll < play.grab then
         if me.m_ThrowHurtBoxCharacterSpace > GRAB_REACH then walk_in(0.056) end
@@ -162,5 +181,6 @@ return function(skill, match)
       end
       wait(touches.between(play.pause))
     end
+    ::next::
   end
 end
