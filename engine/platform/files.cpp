@@ -105,14 +105,18 @@ Path DefaultUserFolder() {
 
 void SetUserFolder(const Path& folder) {
     const Path probe = std::filesystem::absolute(folder) / ".writable";
+    // The probe is written as in the new folder, so that no fallback folder is made for it and left behind.
+    const Path previous = std::exchange(s_UserFolder, probe.parent_path());
     try {
         Replace(probe, "yes");
         Remove(probe);
     } catch (const std::system_error& error) {
         const bool isFull = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
-        if (!isFull) throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
+        if (!isFull) {
+            s_UserFolder = previous;
+            throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
+        }
     }
-    s_UserFolder = probe.parent_path();
     RemoveStaleTemporaries(s_UserFolder);
 }
 

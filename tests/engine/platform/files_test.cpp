@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/platform/preferences.h"
 
 namespace Engine {
@@ -39,6 +41,23 @@ TEST(Files, TheUserFolderLosesWhatAKilledReplaceLeftAndKeepsTheRest) {
     EXPECT_EQ(Files::Read(folder.path() / "saves/UserInfo").bytes, "sound");
     EXPECT_EQ(Files::Read(folder.path() / "saves/UserInfo.tmp").status, Files::ReadResult::Status::Missing);
     EXPECT_EQ(Files::Read(folder.path() / "preferences.json.tmp").status, Files::ReadResult::Status::Missing);
+}
+
+// Run in a process of its own, where no fallback user folder exists yet.
+TEST(FilesDeathTest, SettingTheUserFolderLeavesNoTemporaryFolderBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const Files::TempFolder temporaries;
+            const Files::TempFolder user;
+            setenv("TMPDIR", temporaries.path().c_str(), 1);
+            Files::SetUserFolder(user.path());
+            const long left = std::distance(std::filesystem::directory_iterator(temporaries.path()), {});
+            std::filesystem::remove_all(temporaries.path());
+            std::filesystem::remove_all(user.path());
+            std::_Exit(int(left));
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Files, AReplacementSetsAsideAFolderInTheFilesPlaceAndAFileInItsFoldersPlace) {
