@@ -1,7 +1,7 @@
 -- The climb a rule at a time: the skip of the warm-up, a tap that does not leap, the arrow along the finger's pull, a
 -- pull that does leap, the lane foul and its restart with the clock running on; then Extra, each kind of boss, a letter
 -- and restarts.
-local flows, matches = require "flows", require "matches"
+local flows, matches, touches = require "flows", require "matches", require "touches"
 
 local X, Y = 375, 520
 local HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD, LANDING, RETIRE = 7, 9, 15, 3, 4, 12, 16
@@ -33,12 +33,6 @@ assert(not flows.find_text "Tap!", "the first-pull marker asks for a pull, not a
 -- The arrow follows the finger on the screen, though the race view looks across the wall at a slant: a pull is read
 -- on the wall through the camera, where read flat it turned the arrow some five degrees off the finger's line.
 -- The pulls stay inside the cone, at whose edges the aim stops.
-local function on_screen(point)
-  local probe = instantiate { name = "RulesProbe", position = point }
-  local seen = node(probe)
-  destroy(probe)
-  return seen.x, seen.y
-end
 wait(0.5)
 for _, drag in ipairs { { 60, -130 }, { -60, -130 }, { 70, -120 }, { -25, -140 } } do
   touch(0, X, Y)
@@ -47,8 +41,8 @@ for _, drag in ipairs { { 60, -130 }, { -60, -130 }, { 70, -120 }, { -25, -140 }
   step(3)
   local held = climber()
   local foot, aim = held.m_AimFoot, math.rad(held.m_HoldAngle)
-  local x0, y0 = on_screen { foot.x, foot.y, foot.z }
-  local x1, y1 = on_screen { foot.x, foot.y + math.sin(aim) * 0.3, foot.z + math.cos(aim) * 0.3 }
+  local x0, y0 = touches.on_screen { foot.x, foot.y, foot.z }
+  local x1, y1 = touches.on_screen { foot.x, foot.y + math.sin(aim) * 0.3, foot.z + math.cos(aim) * 0.3 }
   local arrow, finger = math.deg(math.atan(y1 - y0, x1 - x0)), math.deg(math.atan(-drag[2], -drag[1]))
   assert(math.abs(arrow - finger) < 1, ("a pull at %.1f degrees on the screen draws its arrow at %.1f"):format(finger, arrow))
   touch(0, X, Y)

@@ -73,6 +73,14 @@ end
 --- Where each finger that is down is, by finger.
 local held = {}
 
+--- Where the camera shows a point of the world, through an empty object put there for the moment.
+function touches.on_screen(point)
+  local probe = instantiate { name = "TouchesProbe", position = point }
+  local seen = node(probe)
+  destroy(probe)
+  return seen.x, seen.y
+end
+
 --- Puts `finger` (0) down at `x`, `y`, where it stays until `touches.move` or `touches.lift`.
 function touches.press(x, y, finger)
   finger = finger or 0

@@ -44,22 +44,14 @@ local function choices(p, play, circle)
   return list
 end
 
---- Where the camera shows a point of the world, through an empty object put there for the moment.
-local function on_screen(point)
-  local probe = instantiate { name = "SpoclnAimProbe", position = point }
-  local seen = node(probe)
-  destroy(probe)
-  return seen.x, seen.y
-end
-
 --- Drags against a leap at `angle` degrees on the wall, as the slanted view shows that way from the arrow's foot: the
 --- game reads the pull on the screen, so the finger follows the arrow it wants to see.
 local function pull_towards(angle, play)
   local aimed = math.rad(angle + touches.bell() * play.aim)
   local foot = climber().m_AimFoot
   local fx, fy, fz = foot.x or foot[1], foot.y or foot[2], foot.z or foot[3]
-  local x0, y0 = on_screen { fx, fy, fz }
-  local x1, y1 = on_screen { fx, fy + math.sin(aimed) * 0.3, fz + math.cos(aimed) * 0.3 }
+  local x0, y0 = touches.on_screen { fx, fy, fz }
+  local x1, y1 = touches.on_screen { fx, fy + math.sin(aimed) * 0.3, fz + math.cos(aimed) * 0.3 }
   local length = math.sqrt((x1 - x0) ^ 2 + (y1 - y0) ^ 2)
   local dx, dy = -(x1 - x0) / length * PULL, -(y1 - y0) / length * PULL
   touches.drag({ { X, Y }, { X + dx, Y + dy } }, { seconds = play.pull })
