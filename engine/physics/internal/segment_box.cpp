@@ -10,8 +10,6 @@
 namespace Engine::Physics {
 namespace {
 
-/// Nearer than this, in metres, a segment counts as within the box, where the closest points give no normal.
-constexpr btScalar CROSSING = 1e-7;
 /// Shorter than this, in metres, an axis has no direction.
 constexpr btScalar NO_LENGTH = 1e-12;
 
@@ -111,11 +109,8 @@ SegmentClosest ClosestPoints(const btVector3& start, const btVector3& end, const
 }
 
 CapsuleGap Measure(const Capsule& capsule, const Box& box, btScalar margin) {
-    const SegmentClosest closest = ClosestPoints(capsule.start, capsule.end, box);
-    const btScalar distance = std::sqrt(closest.distanceSquared);
-    if (distance <= CROSSING) return Separate(capsule, box, margin);
-    const btVector3 normal = (closest.onSegment - closest.onShape) / distance;
-    return {closest.onShape + normal * margin, normal, distance - capsule.radius - margin};
+    const auto gap = GapOfClosest(capsule, ClosestPoints(capsule.start, capsule.end, box), margin);
+    return gap ? *gap : Separate(capsule, box, margin);
 }
 
 }  // namespace Engine::Physics

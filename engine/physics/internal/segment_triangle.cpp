@@ -12,7 +12,7 @@
 namespace Engine::Physics {
 namespace {
 
-/// Nearer than this, in metres, a segment counts as within the triangle, where the closest points give no normal.
+/// Nearer than this, in metres, a segment counts as within a shape, where the closest points give no normal.
 constexpr btScalar CROSSING = 1e-7;
 /// Shorter than this, in metres, an edge or a segment has no direction.
 constexpr btScalar NO_LENGTH = 1e-12;
@@ -149,12 +149,16 @@ bool Capsule::IsCapsule(const btCollisionShape& shape) {
     return shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
 }
 
-CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
-    const SegmentClosest closest = ClosestPoints(capsule.start, capsule.end, triangle);
+std::optional<CapsuleGap> GapOfClosest(const Capsule& capsule, const SegmentClosest& closest, btScalar margin) {
     const btScalar distance = std::sqrt(closest.distanceSquared);
-    if (distance <= CROSSING) return Separate(capsule, triangle, margin);
+    if (distance <= CROSSING) return std::nullopt;
     const btVector3 normal = (closest.onSegment - closest.onShape) / distance;
-    return {closest.onShape + normal * margin, normal, distance - capsule.radius - margin};
+    return CapsuleGap{closest.onShape + normal * margin, normal, distance - capsule.radius - margin};
+}
+
+CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
+    const auto gap = GapOfClosest(capsule, ClosestPoints(capsule.start, capsule.end, triangle), margin);
+    return gap ? *gap : Separate(capsule, triangle, margin);
 }
 
 }  // namespace Engine::Physics

@@ -3,6 +3,7 @@
 #include <LinearMath/btVector3.h>
 
 #include <array>
+#include <optional>
 
 class btCollisionShape;
 class btTransform;
@@ -42,6 +43,10 @@ struct CapsuleGap {
     btVector3 normal;
     btScalar distance = 0;
 };
+/// The gap that the closest points of a capsule's segment and a shape thickened by `margin` give, or none where the
+/// segment reaches into the shape, so that the closest points give no normal.
+std::optional<CapsuleGap> GapOfClosest(const Capsule& capsule, const SegmentClosest& closest, btScalar margin);
+
 /// Of a triangle thickened by `margin`.
 CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin = 0);
 
