@@ -118,11 +118,13 @@ local function lock_mark(i)
       tweens = { tween.pop { from = 0.3, time = 0.3, auto = true } } } }
 end
 
+--- A turn's tick or cross, in the lock's display, which says nothing while the panels are keyed: there it reads as the
+--- lock's answer and covers no panel. Its rays spin inside the display's glass.
 local function verdict(name, sprite)
-  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 220, anchor = "center", motion = "pop", active = false,
-    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 300, anchor = "center",
+  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 84, anchor = "center", motion = "pop", active = false,
+    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 260, anchor = "center",
       tweens = { tween.spin { time = 5 } } },
-    ui.image { sprite = sprite, size = 200, anchor = "center" } }
+    ui.image { sprite = sprite, size = 80, anchor = "center" } }
 end
 
 local function cover(name, size, layer, to, closed_at_start)
@@ -175,7 +177,8 @@ local layout = ui.element { "UIQuestElectronicLockLayout",
     ui.node { "Keypad", anchor = "bottom", size = KEYPAD + 24, at = { 0, 28 },
       ui.node { "Panels", fill = true, components = { { type = "CanvasGroup" } }, panels },
       ui.node { "Clip", fill = true, clip = true, cover("CoverMain", KEYPAD + 24, COVER_LAYER_MAIN, { 0, KEYPAD + 40 }, false) } },
-    ui.node { "Result", fill = true, active = false, verdict("Correct", "Sprites/UI/success"), verdict("Incorrect", "Sprites/UI/failure") },
+    ui.node { "Result", anchor = "top", size = { DEVICE_W - 60, 90 }, at = { 0, -160 }, clip = true, active = false,
+      verdict("Correct", "Sprites/UI/success"), verdict("Incorrect", "Sprites/UI/failure") },
     ui.node { "CoverClip", fill = true, clip = true, cover("CoverFull", { DEVICE_W, DEVICE_H }, COVER_LAYER_FULL, { 0, DEVICE_H + 20 }, true) },
   },
   ui.node { "Host", anchor = "bottom", size = { 640, 280 }, at = { 0, 0 },
