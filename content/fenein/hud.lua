@@ -44,12 +44,12 @@ local layout = hud.layout({ "UILayoutFenein", items = { "Allez", "Halte", "Win",
   })
 
 -- The point's big scoreboard plays among the announcements, a little smaller than in the other duels: its plate
--- stands under the HUD's top rows (the rank score and the opponent's gauge), which the touch has just changed, and its
--- match-point notice above a tall fencer's hat.
+-- stands under the opponent's gauge and beside the rank scores, the letter's second row included, which the touch has
+-- just changed, and its match-point notice above a tall fencer's hat.
 for _, child in ipairs(layout.children) do
   if child.name == "Announces" then
     table.insert(child.children, ui.nested { "PointBoard", template = "Prefabs/UI/Sports/Parts/UISportsAnnounceScoreboard",
-      at = { 0, 302 }, scale = 0.8, active = false })
+      at = { 100, 302 }, scale = 0.8, active = false })
   end
 end
 

@@ -4,9 +4,9 @@
 -- lasts; the SP button and its sign show only for a fencer with its special action, whose button charges, cuts in and
 -- steps in with the step attack; the nearer fencer never hides most of the other, and the play shot's camera keeps
 -- well clear of both and neither fills its picture; a hall's flag on the arc that the shot swings along fades as it
--- passes; the HUD's texts and the score's announcement keep clear of the fencers' heads, the score's plate of the HUD's
--- top rows, and the HUD of the tower's digits; then Extra, each kind of boss, a letter and restarts from the pause
--- menu.
+-- passes; the HUD's texts and the score's announcement keep clear of the fencers' heads, the score's plate of every
+-- HUD text, in a letter's match too, and the HUD of the tower's digits; then Extra, each kind of boss, a letter and
+-- restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, menu = require "flows", require "matches", require "debug_menu"
 
@@ -353,7 +353,7 @@ matches.retire()
 -- below them rather than tucked behind them.
 local heads_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein", { "Announces" })
 local score_clear = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein/Announces/PointBoard")
-local score_under_top = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/Top/" },
+local score_under_top = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/" },
   { "Content/Plate" })
 local DIGIT_HALF_HEIGHT, DIGIT_MARGIN = 0.024, 16
 local function tower_digits_clear()
@@ -373,6 +373,18 @@ local function tower_digits_clear()
 end
 flows.play_match { sport = "Fenein", character = GRAVON, opponent = GRAVON, com_level = 60, skill = "expert",
   watch = tower_digits_clear }
+
+-- A challenge letter adds the sender's rank score as a second row under the user's: the score's plate after a touch
+-- stands beside both rows, and its match-point notice clear of the tallest fencer's hat.
+local letter_clear, letter_plates = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutFenein/" },
+  { "Content/Plate" })
+local letter_heads = event_checks.watch_heads_clear("FeneinPlayer", "UILayoutFenein/Announces/PointBoard")
+flows.play_match { sport = "Fenein", character = GRAVON, opponent = GRAVON, letter = "shipped", skill = "expert",
+  watch = function()
+    letter_clear()
+    letter_heads()
+  end }
+assert(letter_plates() > 0, "the score's plate showed in a letter match")
 
 event_checks.play_variants {
   sport = "Fenein",
