@@ -258,6 +258,8 @@ end)
 
 local variants = {
   sport = "Badsin",
+  watch = event_checks.watch_plates_whole("UILayoutBadsin",
+    { "Top/ScoreboardGroup/Scoreboard", "Top/RankScore", "Top/RivalRankScore" }),
   records = function(user) return user.record >= 0 end,
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,

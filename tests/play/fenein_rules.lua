@@ -388,6 +388,7 @@ assert(letter_plates() > 0, "the score's plate showed in a letter match")
 
 event_checks.play_variants {
   sport = "Fenein",
+  watch = event_checks.watch_plates_whole("UILayoutFenein", { "Top/Scoreboard", "Top/RankScore", "Top/RivalRankScore" }),
   records = function(user) return user.record >= 0 and user.record <= 5 end,
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,

@@ -145,6 +145,7 @@ results.leave()
 
 event_checks.play_variants {
   sport = "Karinn", boss_skill = "expert",
+  watch = event_checks.watch_plates_whole("UILayoutKarinn", { "Top/Scoreboard", "Top/RankScore", "Top/RivalRankScore" }),
   records = function(user) return user.record >= 0 and user.record <= 100 end,
   bosses = function(result) return #result == 2 end,
 }

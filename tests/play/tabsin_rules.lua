@@ -162,6 +162,7 @@ end)
 
 local variants = {
   sport = "Tabsin",
+  watch = event_checks.watch_plates_whole("UILayoutTabsin", { "Top/Scoreboard", "Top/RankScore", "Top/RivalRankScore" }),
   records = function(user) return user.record >= 0 end,
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,

@@ -59,12 +59,30 @@ function event_checks.play_places(cases, seeds)
   end
 end
 
---- Plays a match of `options.sport` with the bot and holds it to a record that a finished match gives.
+--- Plays a match of `options.sport` with the bot and holds it to a record that a finished match gives; `options.watch`
+--- watches every tick of it, unless the boot brings its own.
 local function play_variant(options, boot)
-  boot.sport = options.sport
+  boot.sport, boot.watch = options.sport, boot.watch or options.watch
   local result = flows.play_match(boot)
   assert(result[1].record and options.records(result[1]), ("%s: the match ends with a record"):format(options.sport))
   return result
+end
+
+--- A `watch` that fails when a plate of a duel's top rows, the scoreboard or either side's rank score (the sender's
+--- in a letter's match), lies partly off the 750 x 1334 screen: `layout` is the HUD's root, `plates` the paths under
+--- it.
+function event_checks.watch_plates_whole(layout, plates)
+  return function()
+    for _, path in ipairs(plates) do
+      local plate = node(layout .. "/" .. path)
+      if plate and plate.active and plate.w then
+        local left, right = plate.x - plate.w / 2, plate.x + plate.w / 2
+        local low, high = plate.y - plate.h / 2, plate.y + plate.h / 2
+        assert(left >= 0 and right <= 750 and low >= 0 and high <= 1334,
+          ("%s lies off the screen: x %.0f to %.0f, y %.0f to %.0f"):format(path, left, right, low, high))
+      end
+    end
+  end
 end
 
 --- An Extra match, by the expert unless `options.extra` says otherwise.
@@ -114,8 +132,9 @@ end
 --- An Extra match, one against each kind of boss, a challenge letter, and three restarts of one match, which must
 --- leave as many objects as the first start. `options`: `sport`, `records(user)` (true when the user's record is one
 --- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants); and if
---- need be `extra` (what the Extra match's boot adds or changes, such as a variation or a `watch`) and `letter(result)`,
---- which checks the letter's result further. A script in parts plays them apart with the three functions above.
+--- need be `extra` (what the Extra match's boot adds or changes, such as a variation or a `watch`), `letter(result)`,
+--- which checks the letter's result further, and `watch`, which watches each of the matches. A script in parts plays
+--- them apart with the three functions above.
 function event_checks.play_variants(options)
   event_checks.play_extra(options)
   event_checks.play_bosses(options)
