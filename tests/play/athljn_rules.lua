@@ -44,10 +44,12 @@ assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
 -- the jumper whole in the picture, and the claps' grades keep off the jumper's cap; the marks' grades and the
 -- replay's chip keep off the jumper's cap, the replay's close-up at the board keeps the jumper's head in the picture,
 -- and the replay follows the jump into the sand, where it ends with the jumper in the middle of the picture, not on
--- the empty board. The distance then stands below the jumper.
+-- the empty board. The distance then stands below the jumper. The measurer's walk to the mark is brisk, so that the
+-- replay follows the landing within four seconds, not after five of a jumper who stands still.
 local GAUGE_REACH = 158
 local HEAD, HEAD_ROOM = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head", 1334 - 100
 local gauge_looks, replay_head_top, replay_end, result_looks = 0, 0, nil, 0
+local landed_at, replay_at
 local replay_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Replay")
 local claps_clear = event_checks.watch_heads_clear("AthljnPlayer", "UILayoutAthljn/Evaluation/")
 local grades_clear = event_checks.watch_heads_clear("AthljnPlayer", "Evaluation/")
@@ -63,8 +65,10 @@ result = flows.play_match { sport = "Athljn", variation = 1, skill = "expert", w
     local top, feet = title.y + title.h / 2, whole.y - whole.h / 2
     assert(top < feet, ("the distance's card covers the jumper (its top at %.0f, his feet at %.0f)"):format(top, feet))
   end
+  if state == LANDING and not landed_at then landed_at = stats().tick end
   local replay = node(inspect("UILayoutAthljnController").path .. "/Replay")
   if replay and replay.active then
+    replay_at = replay_at or stats().tick
     replay_end = { box = screen_box(jumper().path), board = jumper().m_BoardDistance }
     local head = screen_box(jumper().path .. HEAD)
     if head then replay_head_top = math.max(replay_head_top, head.y + head.h / 2) end
@@ -91,6 +95,10 @@ assert(gauge_looks > 0, "the clapping target showed")
 assert(result_looks > 0, "the distance's card showed")
 assert(replay_head_top > 0 and replay_head_top < HEAD_ROOM,
   ("the replay's close-up cuts off the jumper's head (its top at y %.0f)"):format(replay_head_top))
+assert(landed_at and replay_at, "the jump lands and its replay follows")
+local LANDING_TICKS = 4 * 60
+assert(replay_at - landed_at < LANDING_TICKS,
+  ("the replay follows the landing only after %.1f s"):format((replay_at - landed_at) / 60))
 assert(replay_end and replay_end.board < -0.5, "the replay ends before the jumper has landed in the sand")
 local seen = replay_end.box
 assert(seen and seen.w > 150 and seen.x > 150 and seen.x < 600,

@@ -48,7 +48,7 @@ private:
     void StateLookUpdate();
 
     /// Units per second.
-    float m_Speed = 0.25f;
+    float m_Speed = 1;
     Timer m_RotationTimer;
     Vec3 m_OriginPos{0};
     Quat m_OriginRotation{1, 0, 0, 0};
