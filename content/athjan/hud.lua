@@ -69,7 +69,7 @@ local long_touch = ui.element { "UISportsAthjanInputNaviLongTouch", anchor = "bo
   motion = "fade", controller = { m_TweenContoller = "Press", m_TouchArea = "Hold" },
   view = { m_NodeNormal = "Press/Normal", m_NodeSpecial = "Press/Special" },
   ui.node { "Hold", fill = true, components = { { type = "GraphicCast" }, { type = "TouchStateNotifier" }, { type = "IgnorePointerOverUI" } } },
-  ui.node { "Press", at = { 0, 20 }, size = { 230, 230 }, tweens = { tween.scale { to = 0.86, time = 0.5, ease = "out", pauses = true },
+  ui.node { "Press", at = { -200, 20 }, size = { 230, 230 }, tweens = { tween.scale { to = 0.86, time = 0.5, ease = "out", pauses = true },
       tween.group {} },
     hold_look("Normal", "saffron", true), hold_look("Special", "coral", false) } }
 

@@ -34,18 +34,31 @@ assert(seen_ghost, "the challenger's marker stands on the field")
 -- An Extra letter holds every end: 72.1 m, a foul, 80.4 m and 66 m make 218.5 m.
 -- The FINISH! banner leaves the last throw's distance and the board readable.
 -- The room to the line goes as the javelin leaves the hand: it stays over neither the thrower nor the flight, and does
--- not flash back with its last figure at the landing.
+-- not flash back with its last figure at the landing. The aim switch stands clear of the thrower while it shows.
+local function switch_over_thrower()
+  local switch = inspect("UISportsAthjanInputNaviLongTouchController")
+  local press = switch and node(switch.path .. "/Press")
+  if not (press and press.active and press.w) then return nil end
+  local body = screen_box(inspect("AthjanPlayer").path)
+  return body ~= nil and math.abs(press.x - body.x) < (press.w + body.w) / 2
+    and math.abs(press.y - body.y) < (press.h + body.h) / 2
+end
+local switch_looks, switch_over = 0, 0
 local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Row" })
 local LINE_FADE_TICKS = 30
 local flown, line_in_flight = 0, 0
 local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, letter = "shipped", skill = "expert",
   watch = function()
     banner_clear()
+    local over = switch_over_thrower()
+    if over ~= nil then switch_looks, switch_over = switch_looks + 1, switch_over + (over and 1 or 0) end
     local javelin = inspect("AthjanJavelin")
     flown = javelin and javelin.IsThrow and flown + 1 or 0
     if flown > LINE_FADE_TICKS and flows.find "EndLineDistance/Record" then line_in_flight = line_in_flight + 1 end
   end }
 assert(banner_shown() > 0, "the match ends with FINISH!")
+assert(switch_looks > 0, "the aim switch showed")
+assert(switch_over == 0, ("the aim switch covered the thrower for %d of its %d ticks"):format(switch_over, switch_looks))
 assert(line_in_flight == 0, ("the room to the line showed for %d ticks of the flights"):format(line_in_flight))
 assert(math.abs(extra[2].record - 21850000) < 10, "the Extra challenger is the sum of its ends: " .. extra[2].text)
 assert(extra[1].record > 4 * 60 * 100000, "four Extra throws make a sum: " .. extra[1].text)
