@@ -43,10 +43,12 @@ local layout = hud.layout({ "UILayoutTabsin", items = { "Score", "Win", "Lose", 
     hud.rank_score { "RivalRankScore", anchor = "top_left", at = { 20, -206 }, active = false },
   })
 
+-- The point's big scoreboard plays among the announcements, its plate a little lower than the other announcements:
+-- clear of the rank scores' rows, the letter's second row included, which the point has just changed.
 for _, child in ipairs(layout.children) do
   if child.name == "Announces" then
     table.insert(child.children, ui.nested { "PointBoard", template = "Prefabs/UI/Sports/Parts/UISportsAnnounceScoreboard",
-      active = false })
+      at = { 0, 220 }, active = false })
   end
 end
 

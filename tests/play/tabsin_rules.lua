@@ -160,9 +160,17 @@ part("views", function()
   assert(served > 0 and not under_button, under_button or "the serve's view was never seen")
 end)
 
+-- In the variants, a letter's match among them, the top rows' plates stand whole on the screen and the point's plate
+-- covers none of the HUD's texts, the letter's rank score under the user's included.
+local plates_whole = event_checks.watch_plates_whole("UILayoutTabsin",
+  { "Top/Scoreboard", "Top/RankScore", "Top/RivalRankScore" })
+local point_clear = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutTabsin/" }, { "Content/Plate" })
 local variants = {
   sport = "Tabsin",
-  watch = event_checks.watch_plates_whole("UILayoutTabsin", { "Top/Scoreboard", "Top/RankScore", "Top/RivalRankScore" }),
+  watch = function()
+    plates_whole()
+    point_clear()
+  end,
   records = function(user) return user.record >= 0 end,
   boss_skill = "expert",
   bosses = function(result) return #result == 2 end,
