@@ -9,6 +9,8 @@
 
 #include <random>
 
+#include "tests/engine/physics/reference_distances.h"
+
 namespace Engine::Physics {
 namespace {
 
@@ -24,26 +26,9 @@ btScalar DistanceToBox(const btVector3& point, const Box& box, btScalar margin =
     return std::max<btScalar>((point - nearest).length() - margin, 0);
 }
 
-btScalar DistanceToSegment(const btVector3& point, const btVector3& a, const btVector3& b) {
-    const btVector3 way = b - a;
-    const btScalar length2 = way.length2();
-    const btScalar t = length2 > 0 ? std::clamp<btScalar>((point - a).dot(way) / length2, 0, 1) : 0;
-    return (point - (a + way * t)).length();
-}
-
-/// The least distance from the segment to the box, by a search along the segment, where it is convex.
+/// The least distance from the segment to the box, by a search along the segment.
 btScalar ReferenceDistance(const btVector3& start, const btVector3& end, const Box& box) {
-    const auto at = [&](btScalar s) { return DistanceToBox(start + (end - start) * s, box); };
-    btScalar low = 0, high = 1;
-    for (int i = 0; i < 200; ++i) {
-        const btScalar a = low + (high - low) / 3, b = high - (high - low) / 3;
-        if (at(a) < at(b)) {
-            high = b;
-        } else {
-            low = a;
-        }
-    }
-    return std::min({at(0), at(1), at((low + high) / 2)});
+    return Reference::LeastAlong(start, end, [&](const btVector3& point) { return DistanceToBox(point, box); });
 }
 
 /// The gap by the physics library's general search, for shapes that stand apart.
@@ -74,7 +59,7 @@ void ExpectExact(const Capsule& capsule, const Box& box, btScalar margin) {
     const btScalar reference = ReferenceDistance(start, end, box), distance = std::sqrt(closest.distanceSquared);
     EXPECT_NEAR(distance, reference, 1e-7);
     EXPECT_NEAR((closest.onSegment - closest.onShape).length(), distance, 1e-9);
-    EXPECT_NEAR(DistanceToSegment(closest.onSegment, start, end), 0, 1e-9);
+    EXPECT_NEAR(Reference::DistanceToSegment(closest.onSegment, start, end), 0, 1e-9);
     EXPECT_NEAR(DistanceToBox(closest.onShape, box), 0, 1e-9);
 
     const CapsuleGap gap = Measure(capsule, box, margin);
@@ -89,7 +74,7 @@ void ExpectExact(const Capsule& capsule, const Box& box, btScalar margin) {
     }
     EXPECT_NEAR(gap.distance, reference - radius - margin, 1e-7);
     EXPECT_NEAR(DistanceToBox(gap.point, box), margin, 1e-7);
-    EXPECT_NEAR(DistanceToSegment(gap.point + gap.normal * gap.distance, start, end), radius, 1e-7);
+    EXPECT_NEAR(Reference::DistanceToSegment(gap.point + gap.normal * gap.distance, start, end), radius, 1e-7);
     if (gap.distance > 0.01) EXPECT_NEAR(GeneralGap(capsule, box, margin), gap.distance, 1e-4);
 }
 

@@ -4,17 +4,12 @@
 
 #include <random>
 
+#include "tests/engine/physics/reference_distances.h"
+
 #include "engine/physics/internal/volume.h"
 
 namespace Engine::Physics {
 namespace {
-
-btScalar DistanceToSegment(const btVector3& point, const btVector3& a, const btVector3& b) {
-    const btVector3 way = b - a;
-    const btScalar length2 = way.length2();
-    const btScalar t = length2 > 0 ? std::clamp<btScalar>((point - a).dot(way) / length2, 0, 1) : 0;
-    return (point - (a + way * t)).length();
-}
 
 /// The distance from a point to a triangle by another road than the code's: onto the plane when the foot of the
 /// perpendicular lies inside, else to the nearest edge.
@@ -27,24 +22,14 @@ btScalar DistanceToTriangle(const btVector3& point, const Triangle& t) {
         for (int i = 0; i < 3; ++i) inside = inside && normal.dot((t[(i + 1) % 3] - t[i]).cross(foot - t[i])) >= 0;
         if (inside) return (point - foot).length();
     }
-    return std::min({DistanceToSegment(point, t[0], t[1]), DistanceToSegment(point, t[1], t[2]),
-                     DistanceToSegment(point, t[2], t[0])});
+    return std::min({Reference::DistanceToSegment(point, t[0], t[1]), Reference::DistanceToSegment(point, t[1], t[2]),
+                     Reference::DistanceToSegment(point, t[2], t[0])});
 }
 
-/// The least distance from the segment to the triangle, by a search along the segment: the distance from a point
-/// moving along a line to a convex set is convex in where the point is.
+/// The least distance from the segment to the triangle, by a search along the segment.
 btScalar ReferenceDistance(const btVector3& start, const btVector3& end, const Triangle& triangle) {
-    const auto at = [&](btScalar s) { return DistanceToTriangle(start + (end - start) * s, triangle); };
-    btScalar low = 0, high = 1;
-    for (int i = 0; i < 200; ++i) {
-        const btScalar a = low + (high - low) / 3, b = high - (high - low) / 3;
-        if (at(a) < at(b)) {
-            high = b;
-        } else {
-            low = a;
-        }
-    }
-    return std::min({at(0), at(1), at((low + high) / 2)});
+    return Reference::LeastAlong(start, end,
+                                 [&](const btVector3& point) { return DistanceToTriangle(point, triangle); });
 }
 
 struct Pair {
@@ -60,7 +45,7 @@ void ExpectExact(const Pair& pair, btScalar radius = 0.3) {
     const btScalar reference = ReferenceDistance(start, end, triangle), distance = std::sqrt(closest.distanceSquared);
     EXPECT_NEAR(distance, reference, 1e-7);
     EXPECT_NEAR((closest.onSegment - closest.onShape).length(), distance, 1e-9);
-    EXPECT_NEAR(DistanceToSegment(closest.onSegment, start, end), 0, 1e-9);
+    EXPECT_NEAR(Reference::DistanceToSegment(closest.onSegment, start, end), 0, 1e-9);
     EXPECT_NEAR(DistanceToTriangle(closest.onShape, triangle), 0, 1e-9);
 
     const CapsuleGap gap = Measure({start, end, radius}, triangle);
@@ -71,8 +56,8 @@ void ExpectExact(const Pair& pair, btScalar radius = 0.3) {
         EXPECT_NEAR(gap.distance, reference - radius, 1e-7);
         EXPECT_NEAR(DistanceToTriangle(gap.point, triangle), 0, 1e-9);
         // The capsule's nearest point lies on its surface, the reference's distance out along the normal.
-        EXPECT_NEAR(DistanceToSegment(gap.point + gap.normal * gap.distance, start, end), radius, 1e-7);
-        EXPECT_NEAR(DistanceToSegment(gap.point + gap.normal * reference, start, end), 0, 1e-7);
+        EXPECT_NEAR(Reference::DistanceToSegment(gap.point + gap.normal * gap.distance, start, end), radius, 1e-7);
+        EXPECT_NEAR(Reference::DistanceToSegment(gap.point + gap.normal * reference, start, end), 0, 1e-7);
     }
 }
 
