@@ -43,9 +43,10 @@ TEST(Files, TheUserFolderLosesWhatAKilledReplaceLeftAndKeepsTheRest) {
     EXPECT_EQ(Files::Read(folder.path() / "preferences.json.tmp").status, Files::ReadResult::Status::Missing);
 }
 
-// Run in a process of its own, where no fallback user folder exists yet.
+// Run in a forked process, before the other tests (as death tests are), so that no user folder has been set and no
+// fallback folder made yet. Forked without a new start of the program, which an emulator could not make.
 TEST(FilesDeathTest, SettingTheUserFolderLeavesNoTemporaryFolderBehind) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
             const Files::TempFolder temporaries;
