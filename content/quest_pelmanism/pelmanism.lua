@@ -7,12 +7,18 @@ local svg = require "lib.svg"
 local ui = require "lib.ui"
 
 local tween = ui.tween
-local CARD_W, CARD_H, GAP = 120, 150, 14
+local CARD_W, CARD_H, GAP = 112, 140, 12
 local COLUMNS = 4
-local BOARD_Y = 40 -- the board's centre above the screen's
--- The foot of the lower shelf and the top of the host's head, from the board's centre upwards.
-local SHELF, HOST = 568 - BOARD_Y - 346, 568 - BOARD_Y - 852
-local DECK = { 238, -380 } -- where the cards are dealt from
+-- The background's rows (from its top, of 1136) of the shelf's foot and of the floor's back edge.
+local SHELF_ROW, FLOOR_ROW = 226, 800
+-- The host's figure, standing on the screen's foot, and how high she springs when glad; her head at the top of the leap
+-- is the lowest that a card may reach.
+local HOST_FIGURE, HOST_LEAP = { 270, 360 }, 14
+local HOST_ROW = 1136 - HOST_FIGURE[2] - HOST_LEAP - 8
+local BOARD_Y = 568 - (SHELF_ROW + HOST_ROW) / 2 -- the board's centre above the screen's, midway between the two
+-- The foot of the shelf and the top of the host's head, from the board's centre upwards.
+local SHELF, HOST = 568 - BOARD_Y - SHELF_ROW, 568 - BOARD_Y - HOST_ROW
+local DECK = { 262, HOST + CARD_H / 2 + 8 } -- where the cards are dealt from: at the right, over her head and bubble
 local MAX_CARDS = 16
 local ARRANGEMENTS = { 8, 10, 12, 16 } -- one for each deal that a level makes
 
@@ -24,7 +30,7 @@ local ATLAS = { atlas = "QuestPelmanism" }
 assets[SPRITES .. "back"] = svg.sprite(CARD_W, CARD_H, {
   svg.rect(3, 3, CARD_W - 6, CARD_H - 6, 14, "navy"),
   svg.rect(13, 13, CARD_W - 26, CARD_H - 26, 9, "plum", { stroke = "brass", width = 3 }),
-  svg.group { x = 30, y = 45, scale = 1.0, icons.pictures.cog },
+  svg.group { x = (CARD_W - 64) // 2, y = (CARD_H - 64) // 2, scale = 1.0, icons.pictures.cog },
   svg.circle(24, 26, 4, "brass", svg.FLAT), svg.circle(CARD_W - 24, 26, 4, "brass", svg.FLAT),
   svg.circle(24, CARD_H - 26, 4, "brass", svg.FLAT), svg.circle(CARD_W - 24, CARD_H - 26, 4, "brass", svg.FLAT),
 }, ATLAS)
@@ -33,23 +39,26 @@ assets[SPRITES .. "front"] = svg.sprite(CARD_W, CARD_H, {
   svg.rect(11, 11, CARD_W - 22, CARD_H - 22, 9, "cream", { stroke = "saffron", width = 3 }),
 }, ATLAS)
 
---- A room behind the board: a wall, shelves of toys, a window on the harbour, bunting and a floor.
+--- A room behind the board: a wall, a shelf of toys under the bunting, a window on the harbour and a floor on which
+--- the host stands.
 local function room(wall, floor, sky, lamp)
+  local shelf = SHELF_ROW - 16
   local shapes = {
     svg.rect(0, 0, 640, 1136, 0, wall, svg.FLAT),
-    svg.rect(380, 120, 220, 180, 12, sky),
-    svg.rect(380, 240, 220, 60, 0, "sea", svg.FLAT),
-    svg.tube("M490 122V298M382 210H598", "wood", 8),
-    svg.circle(440, 170, 22, lamp and "paper" or "saffron", svg.FLAT),
-    svg.rect(20, 210, 330, 16, 4, "wood"), svg.rect(20, 330, 330, 16, 4, "wood"),
-    svg.rect(0, 900, 640, 236, 0, floor, svg.FLAT),
-    svg.tube("M0 900H640", "ink", 4),
+    svg.rect(420, 112, 196, shelf - 112 + 12, 12, sky),
+    svg.rect(420, shelf - 30, 196, 42, 0, "sea", svg.FLAT),
+    svg.tube(("M518 114V%dM422 %dH614"):format(shelf + 10, (112 + shelf) // 2), "wood", 8),
+    svg.circle(466, 146, 18, lamp and "paper" or "saffron", svg.FLAT),
+    svg.rect(14, shelf, 392, 16, 4, "wood"),
+    svg.rect(0, FLOOR_ROW, 640, 1136 - FLOOR_ROW, 0, floor, svg.FLAT),
+    svg.tube(("M0 %dH640"):format(FLOOR_ROW), "ink", 4),
   }
-  for i = 0, 7 do shapes[#shapes + 1] = svg.tube(("M%d 900L%d 1136"):format(i * 92, i * 92 - 60), "ink", 2) end
+  for i = 0, 8 do
+    shapes[#shapes + 1] = svg.tube(("M%d %dL%d 1136"):format(i * 92, FLOOR_ROW, i * 92 - 90), "ink", 2)
+  end
   local toys = { "cog", "spring", "bell", "top", "reel", "marble" }
   for i, toy in ipairs(toys) do
-    local x, y = 24 + ((i - 1) % 3) * 108, i <= 3 and 132 or 252
-    shapes[#shapes + 1] = svg.group { x = x, y = y, scale = 1.2, icons.pictures[toy] or icons.pictures.cog }
+    shapes[#shapes + 1] = svg.group { x = 22 + (i - 1) * 64, y = shelf - 56, scale = 0.9, icons.pictures[toy] or icons.pictures.cog }
   end
   shapes[#shapes + 1] = svg.bunting(640, 36, 26, 11)
   if lamp then
@@ -89,16 +98,15 @@ local function card(index)
       m_ImageBackPattern = "Turn/Back", m_FrontSide = "Turn/Front", m_BackSide = "Turn/Back", m_RectCard = "Turn" } },
     ui.node { "Turn", fill = true,
       ui.image { "Front", sprite = SPRITES .. "front", fill = true,
-        ui.image { "Item", sprite = "Sprites/UI/cog", size = 84, anchor = "center" } },
+        ui.image { "Item", sprite = "Sprites/UI/cog", size = 80, anchor = "center" } },
       ui.image { "Back", sprite = SPRITES .. "back", fill = true } },
     ui.touch_area { "Tap", onClick = "OnTap" },
   }
 end
 
---- The places of `count` cards, four to a row. Three rows or fewer stand in the middle of the wall between the lower
---- shelf of toys and the host, leaving the shelves whole; four rows stand just above the host's line, so that a card
---- that swells at a pair clears her leap, and cover the shelves. A
---- short last row is centred under the others.
+--- The places of `count` cards, four to a row. Three rows or fewer stand in the middle of the wall between the shelf
+--- of toys and the host's head, leaving the shelf whole; four rows stand just above her leap, so that a card that
+--- swells at a pair clears it, and cover the shelf. A short last row is centred under the others.
 local function place_nodes(count)
   local rows = math.ceil(count / COLUMNS)
   local height = rows * CARD_H + (rows - 1) * GAP
@@ -125,13 +133,12 @@ end
 local deck_cards = {}
 for i = 1, MAX_CARDS do deck_cards[i] = card(i) end
 
---- A host stands on the floor at the bottom left, as tall as the space under the board, her line at her right. She
---- waves while the player looks for a pair, leaps while a found one goes into the toy box and slumps while a wrong one
---- turns back. Her leap stays under the lowest row of cards, even when a card of the pair swells.
-local HOST_FIGURE, HOST_LEAP = { 200, 266 }, 14
+--- A host stands large on the floor at the bottom left, under the board, her line in the bubble at her right by her
+--- face. She waves while the player looks for a pair, leaps while a found one goes into the toy box and slumps while a
+--- wrong one turns back. Her leap stays under the lowest row of cards, even when a card of the pair swells.
 local host = function(name, member)
-  return ui.node { name, anchor = "bottom_left", size = { 224, 1136 - (568 - BOARD_Y - HOST) }, at = { 4, 0 }, active = false,
-    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 190, 40 }, anchor = "bottom", at = { 0, 0 } },
+  return ui.node { name, anchor = "bottom_left", size = { HOST_FIGURE[1], 1136 - HOST_ROW }, at = { 2, 0 }, active = false,
+    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 240, 48 }, anchor = "bottom", at = { 0, 0 } },
     host_figure.figure(member, HOST_FIGURE, HOST_LEAP) }
 end
 
@@ -172,9 +179,9 @@ local layout = ui.element { "UIPelmanismLayout", controller = {},
   ui.node { "Deck", anchor = "center", size = 0, at = { 0, BOARD_Y },
     ui.image { "Pile", sprite = SPRITES .. "back", size = { CARD_W, CARD_H }, anchor = "center", at = { DECK[1] + 6, DECK[2] - 6 }, alpha = 0.0 },
     deck_cards },
-  ui.node { "Host", anchor = "bottom", size = { 640, 300 }, at = { 0, 0 },
+  ui.node { "Host", anchor = "bottom", size = { 640, 1136 - HOST_ROW }, at = { 0, 0 },
     host("Oddrin", "oddrin"), host("Wendle", "wendle"),
-    host_figure.bubble { anchor = "bottom_left", size = { 396, 150 }, at = { 232, 96 }, padding = 16,
+    host_figure.bubble { anchor = "bottom_left", size = { 340, 172 }, at = { HOST_FIGURE[1] + 14, 168 }, padding = 16,
       inset = { 18, 12, 18, 12 } } },
   correct_item,
   ui.node { "Announces", fill = true,

@@ -1,13 +1,15 @@
--- The memory cards as they lie: each deal of the first row (12, 10 and 8 cards) stands clear of the shelves of toys
--- on the wall and of the host, with every row, a short last one too, centred on the screen. The host presents the game
--- from the bottom left: over one and three quarters of a card's height, her feet on the screen's foot, covering no card and no text
--- whatever her pose; she leaps while a found pair shows in the toy box, slumps after each wrong pair and is at ease
--- again when the next turn begins. Both hosts are watched, one by an expert and one by a player who turns at random.
+-- The memory cards as they lie: each deal of the first row (12, 10 and 8 cards) stands clear of the shelf of toys on
+-- the wall and of the host, with every row, a short last one too, centred on the screen. The host presents the game
+-- from the bottom left: over two and a half cards high, her feet on the screen's foot, her bubble at her right by her
+-- face, covering no card and no text whatever her pose; she leaps while a found pair shows in the toy box, slumps
+-- after each wrong pair and is at ease again when the next turn begins. Both hosts are watched, one by an expert and
+-- one by a player who turns at random.
 local quests = require "quests"
 
--- The foot of the lower shelf and the top of the host's head, as the screen counts upwards from its foot, and the
--- screen's middle, all in the pixels that node boxes use (the background's 1136 rows fill the screen's 1334).
-local SHELF, HOST, MIDDLE = 1334 - 346 * 1334 / 1136, 1334 - 852 * 1334 / 1136, 375
+-- The foot of the shelf and the top of the host's head at the height of her leap, as the screen counts upwards from
+-- its foot, and the screen's middle, all in the pixels that node boxes use (the background's 1136 rows fill the
+-- screen's 1334).
+local SHELF, HOST, MIDDLE = 1334 - 226 * 1334 / 1136, 1334 - 754 * 1334 / 1136, 375
 
 local hosts = require "hosts"
 
@@ -30,7 +32,8 @@ local function host_watch(name)
       if at and at.active and at.w and each.path:find("/Board/", 1, true) then cards[#cards + 1] = at end
     end
     local pose = hosts.look(layout.path .. "/Host/" .. name .. "/Figure",
-      { want = item and item.active and "Right" or nil, tallest = 1.75 * pile.h, clear = cards })
+      { want = item and item.active and "Right" or nil, tallest = 2.5 * pile.h, bubble = layout.path .. "/Host/Bubble",
+        clear = cards })
     if missed_at and pose == "Wrong" then missed_at = nil end
     if missed_at and ticks - missed_at > 90 then
       hosts.faults[#hosts.faults + 1] = name .. " never slumped after a wrong pair"; missed_at = nil

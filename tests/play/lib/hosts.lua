@@ -12,9 +12,22 @@ local function fault(text)
   if #hosts.faults < 20 then hosts.faults[#hosts.faults + 1] = text end
 end
 
+--- Whether the speech bubble at `path` stands beside the `figure` as her own: its left edge just right of her box, its
+--- middle level with her upper half, where her face is.
+local function beside(figure, path)
+  local bubble = node(path)
+  if not (bubble and bubble.active and bubble.w) then return fault(path .. " does not show") end
+  local gap = (bubble.x - bubble.w / 2) - (figure.x + figure.w / 2)
+  if gap < 0 or gap > 0.15 * figure.w then fault(("%s stands %.0f px from her side"):format(path, gap)) end
+  if bubble.y < figure.y or bubble.y > figure.y + figure.h / 2 then
+    fault(("%s: its middle at %.0f, not beside her face (%.0f to %.0f)"):format(path, bubble.y, figure.y, figure.y + figure.h / 2))
+  end
+end
+
 --- Looks at the host whose figure is at `path` (a node with a child for each pose), if she shows: `options.want` is the
---- pose that the moment wants (nil for any), `options.tallest` the least height of her figure, and `options.clear` the
---- boxes that she may not cover, besides every text on the screen. Returns the pose shown.
+--- pose that the moment wants (nil for any), `options.tallest` the least height of her figure, `options.bubble` the
+--- path of the speech bubble that stands beside her, and `options.clear` the boxes that she may not cover, besides
+--- every text on the screen. Returns the pose shown.
 function hosts.look(path, options)
   local figure = node(path)
   if not (figure and figure.active and figure.w) then return end
@@ -29,6 +42,7 @@ function hosts.look(path, options)
   if options.want and pose ~= options.want then fault(("%s: %s where %s was wanted"):format(path, pose, options.want)) end
   if figure.h < options.tallest then fault(("%s is %.0f high, under %.0f"):format(path, figure.h, options.tallest)) end
   if math.abs(figure.y - figure.h / 2) > 0.05 * figure.h then fault(("%s: her feet at %.0f"):format(path, figure.y - figure.h / 2)) end
+  if options.bubble then beside(figure, options.bubble) end
   for _, other in ipairs(options.clear or {}) do
     if overlap(box, other) then fault(("%s %s over %s"):format(path, pose, other.path or "a box")) end
   end
