@@ -14,9 +14,16 @@ local function lines(first)
     m_MissLineTextIds = three(first + 9) }
 end
 
-local PANEL, GAP = 132, 18
-local DEVICE_W, DEVICE_H = 560, 790
+local PANEL, GAP = 112, 14
 local KEYPAD = 3 * PANEL + 2 * GAP
+-- The lock's case from its top: the lock marks, the display, then the keypad on its foot.
+local MARK, LOCKS_AT, SCREEN_H, SCREEN_AT = 100, 20, 80, 132
+local DEVICE_W, DEVICE_H = 500, SCREEN_AT + SCREEN_H + 16 + KEYPAD + 24 + 20
+local DEVICE_TOP = 118 -- the case's top, in rows from the screen's top, just under the HUD
+-- The host's figure, standing on the screen's foot, and how high she springs when glad; her head at the top of the leap
+-- stays under the case.
+local HOST_FIGURE, HOST_LEAP = { 266, 354 }, 14
+local HORIZON = DEVICE_TOP + DEVICE_H + 16 -- the background's row where the sky over the town begins, under the case
 local COVER_LAYER_FULL, COVER_LAYER_MAIN = 4, 5
 
 local assets = {}
@@ -41,26 +48,30 @@ assets[SPRITES .. "shutter"] = svg.sprite(200, 200, {
   svg.circle(100, 100, 26, "brass"), svg.group { x = 76, y = 76, scale = 0.75, icons.pictures.lock },
 }, { atlas = "QuestElectronicLock", border = 30 })
 
---- The guild's vault on the quay: a wall with brass pipes, and below the lock the town across the water.
+--- The guild's vault on the quay: a wall with brass pipes, and below the lock the town across the water and the pier on
+--- which the host stands.
 local function vault(wall, sky, sea)
+  local town, pier = HORIZON + 110, HORIZON + 190
   local shapes = {
     svg.rect(0, 0, 640, 1136, 0, wall, svg.FLAT),
-    svg.tube("M22 0V900M618 0V900", "brass", 14), svg.tube("M22 300H80M618 520H560", "brass", 14),
+    svg.tube(("M22 0V%dM618 0V%d"):format(HORIZON, HORIZON), "brass", 14), svg.tube("M22 300H80M618 520H560", "brass", 14),
     svg.circle(80, 300, 18, "brass"), svg.circle(560, 520, 18, "brass"),
-    svg.rect(0, 880, 640, 256, 0, sky, svg.FLAT),
+    svg.rect(0, HORIZON, 640, 1136 - HORIZON, 0, sky, svg.FLAT),
   }
   local colors = { "cream", "rose", "saffron", "mint", "paper", "sky" }
   for i = 0, 11 do
     local x, h = i * 56 - 10, 50 + (i * 29) % 46
-    shapes[#shapes + 1] = svg.rect(x, 980 - h, 52, h, 3, colors[i % #colors + 1])
-    shapes[#shapes + 1] = svg.polygon({ x - 3, 980 - h, x + 26, 956 - h, x + 55, 980 - h }, "coral")
-    shapes[#shapes + 1] = svg.rect(x + 18, 980 - h + 14, 14, 16, 2, "sky")
+    shapes[#shapes + 1] = svg.rect(x, town - h, 52, h, 3, colors[i % #colors + 1])
+    shapes[#shapes + 1] = svg.polygon({ x - 3, town - h, x + 26, town - 24 - h, x + 55, town - h }, "coral")
+    shapes[#shapes + 1] = svg.rect(x + 18, town - h + 14, 14, 16, 2, "sky")
   end
-  shapes[#shapes + 1] = svg.rect(0, 980, 640, 70, 0, sea, svg.FLAT)
-  shapes[#shapes + 1] = svg.tube("M40 1010h40M200 1026h60M420 1004h50", "#FFFFFF88", 4)
-  shapes[#shapes + 1] = svg.rect(0, 1050, 640, 86, 0, "wood", svg.FLAT)
-  shapes[#shapes + 1] = svg.tube("M0 1050H640", "ink", 4)
-  for i = 0, 9 do shapes[#shapes + 1] = svg.tube(("M%d 1050V1136"):format(i * 72), "#00000033", 3) end
+  shapes[#shapes + 1] = svg.rect(0, town, 640, pier - town, 0, sea, svg.FLAT)
+  shapes[#shapes + 1] = svg.tube(("M40 %dh40M200 %dh60M420 %dh50"):format(town + 30, town + 46, town + 24), "#FFFFFF88", 4)
+  shapes[#shapes + 1] = svg.rect(0, pier, 640, 1136 - pier, 0, "wood", svg.FLAT)
+  shapes[#shapes + 1] = svg.tube(("M0 %dH640"):format(pier), "ink", 4)
+  for i = 0, 9 do
+    shapes[#shapes + 1] = svg.tube(("M%d %dL%d 1136"):format(i * 72, pier, i * 80 - 40), "#00000033", 3)
+  end
   shapes[#shapes + 1] = svg.bunting(640, 30, 24, 10)
   return svg.texture(640, 1136, shapes)
 end
@@ -99,7 +110,7 @@ local function panel(k)
       ui.image { "Example", sprite = SPRITES .. "example", fill = true, active = false },
       ui.image { "Touched", sprite = SPRITES .. "touched", fill = true, active = false },
       ui.image { "Correct", sprite = SPRITES .. "correct", fill = true, active = false } },
-    ui.label { "Number", text = "", style = "number", font_size = 56, fill = true },
+    ui.label { "Number", text = "", style = "number", font_size = 50, fill = true },
   }
 end
 
@@ -110,21 +121,21 @@ for k = 0, 8 do
 end
 
 local function lock_mark(i)
-  return ui.node { "Lock" .. i, class = "UILockMark", size = { 120, 120 }, anchor = "center", at = { (i - 2) * 150, 0 },
+  return ui.node { "Lock" .. i, class = "UILockMark", size = MARK, anchor = "center", at = { (i - 2) * (MARK + 28), 0 },
     controller = { m_NodeLocked = "Locked", m_NodeUnlocked = "Unlocked" },
     ui.image { "Socket", sprite = "disc_plum", fill = true },
-    ui.image { "Locked", sprite = "Sprites/UI/lock", size = 84, anchor = "center" },
-    ui.image { "Unlocked", sprite = "Sprites/UI/unlock", size = 84, anchor = "center", active = false,
+    ui.image { "Locked", sprite = "Sprites/UI/lock", size = 0.7 * MARK, anchor = "center" },
+    ui.image { "Unlocked", sprite = "Sprites/UI/unlock", size = 0.7 * MARK, anchor = "center", active = false,
       tweens = { tween.pop { from = 0.3, time = 0.3, auto = true } } } }
 end
 
 --- A turn's tick or cross, in the lock's display, which says nothing while the panels are keyed: there it reads as the
 --- lock's answer and covers no panel. Its rays spin inside the display's glass.
 local function verdict(name, sprite)
-  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 84, anchor = "center", motion = "pop", active = false,
-    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 260, anchor = "center",
+  return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 76, anchor = "center", motion = "pop", active = false,
+    ui.image { sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60", size = 240, anchor = "center",
       tweens = { tween.spin { time = 5 } } },
-    ui.image { sprite = sprite, size = 80, anchor = "center" } }
+    ui.image { sprite = sprite, size = 72, anchor = "center" } }
 end
 
 local function cover(name, size, layer, to, closed_at_start)
@@ -135,13 +146,12 @@ local function cover(name, size, layer, to, closed_at_start)
     ui.image { "Shutter", sprite = SPRITES .. "shutter", sliced = true, fill = true } }
 end
 
---- The host stands on the screen's foot at the bottom left, in front of the lock's case, as tall as the room under the
---- keypad, her line at her right. She waves while the code shows and is keyed, leaps while an opened lock's tick shows
---- and slumps while a miss's cross shows; her leap stays under the keypad's lowest row.
-local HOST_FIGURE, HOST_LEAP = { 200, 266 }, 14
+--- The host stands large on the pier at the bottom left, under the lock's case, her line in the bubble at her right by
+--- her face. She waves while the code shows and is keyed, leaps while an opened lock's tick shows and slumps while a
+--- miss's cross shows; her leap stays under the case.
 local host = function(name, member)
-  return ui.node { name, anchor = "bottom_left", size = { 224, 280 }, at = { 4, 0 }, active = false,
-    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 190, 40 }, anchor = "bottom", at = { 0, 0 } },
+  return ui.node { name, anchor = "bottom_left", size = { HOST_FIGURE[1], HOST_FIGURE[2] + HOST_LEAP }, at = { 2, 0 }, active = false,
+    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 240, 48 }, anchor = "bottom", at = { 0, 0 } },
     host_figure.figure(member, HOST_FIGURE, HOST_LEAP) }
 end
 
@@ -167,23 +177,23 @@ local layout = ui.element { "UIQuestElectronicLockLayout",
       ui.node { "Heart", size = 56, anchor = "left", at = { 16, 0 },
         ui.node { "Beat", size = 56, anchor = "center", ui.image { sprite = "Sprites/UI/heart", fill = true } } },
       ui.label { "Count", text = "", style = "number", font_size = 40, anchor = "right", size = { 80, 60 }, at = { -12, 0 } } } },
-  ui.node { "Device", anchor = "center", size = { DEVICE_W, DEVICE_H }, at = { 0, 84 },
+  ui.node { "Device", anchor = "top", size = { DEVICE_W, DEVICE_H }, at = { 0, -DEVICE_TOP },
     ui.panel { "Case", color = "navy", fill = true },
-    ui.node { "Locks", anchor = "top", size = { DEVICE_W, 130 }, at = { 0, -24 }, lock_mark(1), lock_mark(2), lock_mark(3) },
-    ui.node { "Screen", anchor = "top", size = { DEVICE_W - 60, 90 }, at = { 0, -160 },
+    ui.node { "Locks", anchor = "top", size = { DEVICE_W, MARK }, at = { 0, -LOCKS_AT }, lock_mark(1), lock_mark(2), lock_mark(3) },
+    ui.node { "Screen", anchor = "top", size = { DEVICE_W - 60, SCREEN_H }, at = { 0, -SCREEN_AT },
       ui.well { "Glass", fill = true, color = "ink" },
       ui.node { "Message", fill = true, active = false,
         ui.label { "Text", text = "", style = "hud", color = "saffron", font_size = 34, fill = { 16, 6, 16, 6 } } } },
-    ui.node { "Keypad", anchor = "bottom", size = KEYPAD + 24, at = { 0, 28 },
+    ui.node { "Keypad", anchor = "bottom", size = KEYPAD + 24, at = { 0, 20 },
       ui.node { "Panels", fill = true, components = { { type = "CanvasGroup" } }, panels },
       ui.node { "Clip", fill = true, clip = true, cover("CoverMain", KEYPAD + 24, COVER_LAYER_MAIN, { 0, KEYPAD + 40 }, false) } },
-    ui.node { "Result", anchor = "top", size = { DEVICE_W - 60, 90 }, at = { 0, -160 }, clip = true, active = false,
+    ui.node { "Result", anchor = "top", size = { DEVICE_W - 60, SCREEN_H }, at = { 0, -SCREEN_AT }, clip = true, active = false,
       verdict("Correct", "Sprites/UI/success"), verdict("Incorrect", "Sprites/UI/failure") },
     ui.node { "CoverClip", fill = true, clip = true, cover("CoverFull", { DEVICE_W, DEVICE_H }, COVER_LAYER_FULL, { 0, DEVICE_H + 20 }, true) },
   },
-  ui.node { "Host", anchor = "bottom", size = { 640, 280 }, at = { 0, 0 },
+  ui.node { "Host", anchor = "bottom", size = { 640, HOST_FIGURE[2] + HOST_LEAP }, at = { 0, 0 },
     host("Tavrin", "tavrin"), host("Corvy", "corvy"),
-    host_figure.bubble { anchor = "bottom_left", size = { 396, 140 }, at = { 228, 60 }, padding = 16,
+    host_figure.bubble { anchor = "bottom_left", size = { 340, 160 }, at = { HOST_FIGURE[1] + 12, 170 }, padding = 16,
       inset = { 18, 12, 18, 12 } } },
 }
 

@@ -1,8 +1,8 @@
--- The electronic lock as a player reads it: the host presents it from the bottom left, over twice a panel's height,
--- her feet on the screen's foot, covering no panel, lock mark, message plate, verdict or text whatever her pose. She
--- leaps while an opened lock's tick shows, slumps while a miss's cross shows and is at ease otherwise. The tick and
--- the cross cover no panel. Both hosts are watched, one by an expert and one by a player who only presses the first
--- panel.
+-- The electronic lock as a player reads it: the host presents it from the bottom left, over three panels high, her
+-- feet on the screen's foot, her bubble at her right by her face, covering no panel, lock mark, message plate, verdict
+-- or text whatever her pose. She leaps while an opened lock's tick shows, slumps while a miss's cross shows and is at
+-- ease otherwise. The tick and the cross cover no panel. Both hosts are watched, one by an expert and one by a player
+-- who only presses the first panel.
 local quests = require "quests"
 local hosts = require "hosts"
 
@@ -39,7 +39,8 @@ local function watch()
     end
   end
   for _, name in ipairs { "Tavrin", "Corvy" } do
-    hosts.look(layout.path .. "/Host/" .. name .. "/Figure", { want = want, tallest = 2 * (panel and panel.h or 0), clear = clear })
+    hosts.look(layout.path .. "/Host/" .. name .. "/Figure", { want = want, tallest = 3 * (panel and panel.h or 0),
+      bubble = layout.path .. "/Host/Bubble", clear = clear })
   end
 end
 
