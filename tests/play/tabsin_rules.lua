@@ -1,7 +1,7 @@
 -- Table tennis a rule at a time: a touch skips the opening; a toss that is never struck falls and gives the point
 -- away; a flick from a pad button spins the return and an upward one cuts it; a shot's grade covers neither player's
--- head; the user's head leaves the table in sight, and no HUD button covers the server; then each kind of boss, a
--- letter and restarts from the pause menu.
+-- head; the user's head leaves the table in sight, and no HUD button covers the server; the scorer stands clear of
+-- the SP button and the scoreboards; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local part = require "parts"
@@ -92,14 +92,15 @@ local plates_clear = event_checks.watch_panels_clear("TabsinPlayer",
 -- And in the serve's side view and the view of play alike, both heads, hats and all, stand inside the screen's sides
 -- and clear of the pause button, with a little room.
 local tucked, ROOM = 0, 20
---- Whether the serve's view alone is on.
-local function in_serve_view()
-  if not (node "TabsinCameraServe" or {}).active then return false end
+--- Whether the view of that name (as "Serve") alone is on.
+local function in_only_view(name)
+  if not (node("TabsinCamera" .. name) or {}).active then return false end
   for _, other in ipairs { "Play", table.unpack(CAMERAS) } do
-    if other ~= "Serve" and (node("TabsinCamera" .. other) or {}).active then return false end
+    if other ~= name and (node("TabsinCamera" .. other) or {}).active then return false end
   end
   return true
 end
+local function in_serve_view() return in_only_view "Serve" end
 -- In the serve's view the server stands whole between the pad's buttons, feet included, under none of the HUD's
 -- buttons.
 local served, under_button = 0, nil
@@ -160,15 +161,44 @@ part("views", function()
   assert(served > 0 and not under_button, under_button or "the serve's view was never seen")
 end)
 
+-- In the point's view the user's figure, leaping for the point or not, stands whole clear of the SP button and its
+-- gauge below it and of the point's big scoreboard and the top one above it, in a plain match as in each variant; the
+-- special's aura round it does not count.
+local POINT_PANELS = { "UILayoutTabsin/Sp", "UILayoutTabsin/SpGauge", "Announces/PointBoard/Content/Plate",
+  "UILayoutTabsin/Top/Scoreboard" }
+local pointed, point_held = 0, 0
+local function point_clear()
+  point_held = in_only_view "AddPoint" and point_held + 1 or 0
+  local user = player(0)
+  local box = point_held >= 3 and user and screen_box(user.path .. "/mesh")
+  if not box then return end
+  pointed = pointed + 1
+  for _, path in ipairs(POINT_PANELS) do
+    local panel = node(path)
+    if panel and panel.active and panel.w and math.abs(panel.x - box.x) * 2 < panel.w + box.w
+        and math.abs(panel.y - box.y) * 2 < panel.h + box.h then
+      error(("in the point's view %s (y %.0f to %.0f) covers the user (y %.0f to %.0f)"):format(path:match "[^/]+$",
+        panel.y - panel.h / 2, panel.y + panel.h / 2, box.y - box.h / 2, box.y + box.h / 2), 0)
+    end
+  end
+end
+part("point", function()
+  flows.play_match { sport = "Tabsin", com_level = 40, special = true, skill = "expert", watch = point_clear }
+  assert(pointed > 100, "the point's view was seen on " .. pointed .. " ticks")
+end)
+
 -- In the variants, a letter's match among them, the top rows' plates stand whole on the screen and the point's plate
 -- covers none of the HUD's texts, the letter's rank score under the user's included.
 local plates_whole = event_checks.watch_plates_whole("UILayoutTabsin",
   { "Top/Scoreboard", "Top/RankScore", "Top/RivalRankScore" })
-local point_clear = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutTabsin/" }, { "Content/Plate" })
+local point_board_clear = event_checks.watch_banner_clear("/Announces/PointBoard", { "UILayoutTabsin/" },
+  { "Content/Plate" })
 local variants = {
   sport = "Tabsin",
+  boot = { special = true },
   watch = function()
     plates_whole()
+    point_board_clear()
     point_clear()
   end,
   records = function(user) return user.record >= 0 end,

@@ -63,6 +63,9 @@ end
 --- watches every tick of it, unless the boot brings its own.
 local function play_variant(options, boot)
   boot.sport, boot.watch = options.sport, boot.watch or options.watch
+  for key, value in pairs(options.boot or {}) do
+    if boot[key] == nil then boot[key] = value end
+  end
   local result = flows.play_match(boot)
   assert(result[1].record and options.records(result[1]), ("%s: the match ends with a record"):format(options.sport))
   return result
@@ -132,9 +135,9 @@ end
 --- An Extra match, one against each kind of boss, a challenge letter, and three restarts of one match, which must
 --- leave as many objects as the first start. `options`: `sport`, `records(user)` (true when the user's record is one
 --- that a finished match gives), `boss_skill`, and `bosses(result)` (true when a boss match has its entrants); and if
---- need be `extra` (what the Extra match's boot adds or changes, such as a variation or a `watch`), `letter(result)`,
---- which checks the letter's result further, and `watch`, which watches each of the matches. A script in parts plays
---- them apart with the three functions above.
+--- need be `boot` (what every match's boot adds, such as `special`), `extra` (what the Extra match's boot adds or
+--- changes, such as a variation or a `watch`), `letter(result)`, which checks the letter's result further, and
+--- `watch`, which watches each of the matches. A script in parts plays them apart with the three functions above.
 function event_checks.play_variants(options)
   event_checks.play_extra(options)
   event_checks.play_bosses(options)
