@@ -1,5 +1,6 @@
--- The comic, panel by panel. A panel has a `box` { left, top, width, height } on the page, plays for `seconds`, and
--- then waits `read` seconds for a tap. Its layers are listed back to front and placed from its middle, y up:
+-- The comic, panel by panel. A panel has a `box` { left, top, width, height } on the page below its title band, plays
+-- for `seconds`, and then waits `read` seconds for a tap. Its layers are listed back to front and placed from its
+-- middle, y up:
 --   a picture  { sprite, size, at, color }
 --   a text     { text, kind = "caption" | "speech" | "noise", size, at, tail = x }
 -- `position`, `rotation` and `scale` are keys or functions of the panel's own time; `from` and `to` bound when a layer is

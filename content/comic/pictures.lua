@@ -4,10 +4,12 @@ local drawing = require "cast._drawing"
 local make_figure = require "cast._figure"
 local poses = require "lib.poses"
 local svg = require "lib.svg"
+local theme = require "lib.theme"
 
 local FLAT, THIN = svg.FLAT, { width = 3 }
 local TAVRIN, MORDAX = cast[1], cast[13]
 local PROP = { atlas = "Comic" }
+local PENCIL = { atlas = "ComicPencil" } -- the frames that wait for their panels, and all that is drawn in them
 
 --- 360 x 480, feet at the bottom.
 local function figure(member, expression, pose, skew, prop)
@@ -81,9 +83,18 @@ local function halftone()
   return svg.sprite(640, 1136, shapes, { density = 1 })
 end
 
+--- A panel's frame ruled in pencil on clean board, waiting to be drawn: 8 units of the rules run past each corner.
+local function ruled_frame()
+  local rules = svg.line("M1 9.5H63M1 54.5H63M9.5 1V63M54.5 1V63", "sky", 3)
+  return svg.sprite(64, 64, { svg.rect(8, 8, 48, 48, 0, "paper", FLAT), rules }, { border = 16, atlas = PENCIL.atlas })
+end
+
 local pictures = {
   paper = halftone(), tower = tower(), clockroom = clockroom(),
   border = svg.sprite(48, 48, svg.rect(3.5, 3.5, 41, 41, 3, "none", { width = 7 }), { border = 12, atlas = "Comic" }),
+  pencil_frame = ruled_frame(),
+  pencil_balloon = svg.sprite(48, 48, svg.rect(4, 4, 40, 40, 12, "paper", { stroke = "sky", width = 3 }),
+    { border = 16, atlas = PENCIL.atlas }),
   tavrin_run1 = figure(TAVRIN, "Laugh", stride(1), 0.8, parcel(30, -56)),
   tavrin_run2 = figure(TAVRIN, "Laugh", stride(2), 0.8, parcel(30, -56)),
   tavrin_look = figure(TAVRIN, "Normal", { head = { 0, 0, 8 }, armL = { 0, 120, 20 }, armR = { 30, 20, 70 } }, nil, parcel(-24, -50)),
@@ -101,6 +112,21 @@ local pictures = {
   toy1 = tin_toy("coral", "saffron"), toy2 = tin_toy("teal", "paper"), toy3 = tin_toy("plum", "brass"),
 }
 
+--- The picture as the penciller left it before the inks: blue lines on clean board, the ink's dark spots filled blue.
+--- Faint pencil needs fewer pixels than the inked picture, and so costs less to load.
+local function rough(picture)
+  local ink, pencil, board = theme.rgb "ink", theme.rgb "sky", theme.rgb "paper"
+  local drawn = picture.svg:gsub('stroke="[^"]*"', ('stroke="%s"'):format(pencil)):gsub('fill="([^"]*)"', function(fill)
+    if fill == "none" then return nil end
+    return ('fill="%s"'):format(fill:upper() == ink and pencil or board)
+  end)
+  return { type = picture.type, svg = drawn, border = picture.border, atlas = picture.atlas and PENCIL.atlas, density = 1 }
+end
+
+local SHEETS = { paper = true, border = true, pencil_frame = true, pencil_balloon = true }
 local assets = {}
-for name, picture in pairs(pictures) do assets["Sprites/Comic/" .. name] = picture end
+for name, picture in pairs(pictures) do
+  assets["Sprites/Comic/" .. name] = picture
+  if not SHEETS[name] then assets["Sprites/Comic/" .. name .. "_rough"] = rough(picture) end
+end
 return assets

@@ -20,10 +20,42 @@ end
 
 local function page_height() return node("MonetizeComic/Root").position.y end
 
+--- The share of the screen above the strip at its foot that shows bare page: the cream paper and its saffron dots,
+--- neither a panel nor a frame waiting for one. Every other pixel of every other row is enough.
+local function bare_paper()
+  local foot = 163
+  local shot = screen_pixels { x = 375, y = (1334 + foot) / 2, w = 750, h = 1334 - foot }
+  local bare, all = 0, 0
+  for row = 0, shot.h - 1, 2 do
+    for column = 0, shot.w - 1, 2 do
+      local at = (row * shot.w + column) * 3 + 1
+      local r, g, b = shot.rgb:byte(at, at + 2)
+      -- Between the cream #FFE2A3 and the dots' #FFD37C.
+      if r >= 250 and g >= 205 and g <= 230 and math.abs(b - (163 - (226 - g) * 2.6)) <= 10 then bare = bare + 1 end
+      all = all + 1
+    end
+  end
+  return bare / all
+end
+
+local function holding() return node("MonetizeComic/Hint").active end
+
 flows.to_title()
 start()
 sounds()
-wait_for(function() return flows.find "MonetizeComic/End" end, 40, "the comic to end by itself")
+-- The page looks laid out from its first panel on: what is not drawn yet is ruled and pencilled, not left bare.
+local beats = 0
+wait_for(function()
+  if flows.find "MonetizeComic/End" then return true end
+  if holding() then
+    beats = beats + 1
+    local share = bare_paper()
+    assert(share < 0.3, ("at beat %d, %.0f%% of the page is bare paper"):format(beats, share * 100))
+    wait_for(function() return not holding() end, 5, "the page to go on by itself")
+  end
+end, 40, "the comic to end by itself")
+assert(beats == 8, "the page held at " .. beats .. " beats")
+assert(bare_paper() < 0.3, "the whole page is bare in places")
 local _, pages = table.concat(sounds(), " "):lower():gsub("comic_page", "")
 assert(pages == 8, "pages turned: " .. pages)
 
