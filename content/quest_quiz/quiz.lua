@@ -62,11 +62,17 @@ assets["Textures/TutorialImages/quest_quiz"] = lesson()
 
 -- The layout -----------------------------------------------------------------------------------------------------------
 
+-- The answers share the pier under the question card. Four fill it at a little over their least height; three or two
+-- stand at their full height, three filling it as well and two in its middle.
+local ANSWERS_H, ANSWER_GAP, ANSWER_LEAST, ANSWER_FULL = 404, 20, 84, 116
+
 local function answer(i)
-  local button = ui.button { "Choice" .. i, class = "UIQuestQuizChoice", text = "", height = 92, onClick = "OnTap",
+  local button = ui.button { "Choice" .. i, class = "UIQuestQuizChoice", text = "", height = ANSWER_FULL, onClick = "OnTap",
     controller = { m_TextSelect = "Label", m_GraphicsGroup = ".", m_IncorrectColor = "#9AA0B8FF", m_NodeSelect = "Select",
       m_CorrectAnimation = "Label" },
-    components = { { type = "GraphicsGroup", m_IsAutoCorrectGraphics = true } },
+    components = { { type = "GraphicsGroup", m_IsAutoCorrectGraphics = true },
+      { type = "LayoutElement", m_MinWidth = 0, m_PreferredWidth = 0, m_FlexibleWidth = 1, m_MinHeight = ANSWER_LEAST,
+        m_PreferredHeight = ANSWER_FULL, m_FlexibleHeight = 0 } },
     ui.image { "Select", sprite = "Sprites/UI/crosshair", color = "plum", size = 44, anchor = "right", at = { -18, 4 }, active = false } }
   -- The right answer's text swells when it is revealed.
   for _, child in ipairs(button.children) do
@@ -153,7 +159,7 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
   bubble,
   timer,
   question_window,
-  ui.column { "Answers", anchor = "top", size = { 560, 4 * 92 + 3 * 12 }, at = { 0, -(CARD_TOP + CARD_HEIGHT + 22) }, gap = 12,
+  ui.column { "Answers", anchor = "top", size = { 560, ANSWERS_H }, at = { 0, -(CARD_TOP + CARD_HEIGHT + 22) }, gap = ANSWER_GAP,
     components = { { type = "CanvasGroup" } }, answer(1), answer(2), answer(3), answer(4) },
   ui.node { "Result", fill = true, active = false, mark("Correct", "Sprites/UI/success"), mark("Incorrect", "Sprites/UI/failure") },
   ui.node { "Announces", fill = true,

@@ -4,7 +4,8 @@
 -- and faces as well as the town's people), and once by a player who lets the clock run out. The quizmaster presents
 -- the question: she stands on the card's top edge, clear of the question and the answers, at well over half the
 -- card's height, and leaps at a right answer and slumps at a miss while its mark shows. The clock stands on a paper
--- card, not on the town behind it.
+-- card, not on the town behind it. The answers stand in the middle of the room between the card and the screen's
+-- foot, and three or four fill most of it, so that no empty stretch of pier is left under them.
 local quests = require "quests"
 
 local function overlap(a, b)
@@ -72,6 +73,29 @@ local function host(layout, shown_mark)
   end
 end
 
+local answers_seen = {}
+--- The answers shown, as a group: in the middle of the room under the card, and filling most of it when three or four
+--- show. Each count of answers is looked at once, when its buttons have settled.
+local function answers(layout)
+  local card, shown, top, foot = node(layout.path .. "/QuestionWindow"), 0, -math.huge, math.huge
+  for i = 1, 4 do
+    local choice = node(layout.path .. "/Answers/Choice" .. i)
+    if choice and choice.active and choice.w then
+      shown, top, foot = shown + 1, math.max(top, choice.y + choice.h / 2), math.min(foot, choice.y - choice.h / 2)
+    end
+  end
+  if shown == 0 or answers_seen[shown] or not (card and card.w) or quest().state ~= "Answer" then return end
+  answers_seen[shown] = true
+  local room = card.y - card.h / 2
+  local off = (top + foot) / 2 - room / 2
+  if math.abs(off) > 0.04 * room then
+    faults[#faults + 1] = ("%d answers stand %.0f px off the middle of the room under the card"):format(shown, off)
+  end
+  if shown >= 3 and top - foot < 0.8 * room then
+    faults[#faults + 1] = ("%d answers fill %.0f px of the %.0f under the card"):format(shown, top - foot, room)
+  end
+end
+
 local clock_paper
 --- Once, while the clock runs: the share of its box drawn in the paper colour.
 local function clock(layout)
@@ -104,6 +128,7 @@ local function watch()
     end
   end
   host(layout, shown_mark)
+  answers(layout)
   clock(layout)
 end
 
@@ -112,10 +137,13 @@ reseed(7)
 quests.play { quest = 204, level = 0, skill = "expert", watch = watch }
 reseed(8)
 quests.play { quest = 412, level = 1, skill = "expert", watch = watch }
+-- The easiest level shows two answers.
+quests.play { quest = 204, level = 2, skill = "expert", watch = watch }
 -- One who lets the clock run out sees the cross.
 quests.play { quest = 412, level = 1, skill = "idle", watch = watch }
 assert(marks.Correct > 0 and marks.Incorrect > 0, ("marks seen: %d right, %d wrong"):format(marks.Correct, marks.Incorrect))
 assert(announced > 0, "no announcement was seen")
 assert(hosted > 0, "the quizmaster was never seen")
+assert(answers_seen[2] and answers_seen[3] and answers_seen[4], "two, three and four answers were not all seen")
 assert(clock_paper and clock_paper > 0.35, ("the clock's box is %s paper"):format(tostring(clock_paper)))
 assert(#faults == 0, #faults .. " ticks with a text covered or out of place, the first: " .. tostring(faults[1]))
