@@ -162,6 +162,8 @@ std::string PixelsBetween(Vec2Int low, Vec2Int high) {
 /// (`{x, y, w, h}` as `screen_box` gives it, x and y its centre), clipped to the screen: `{w, h, rgb}`, `rgb` holding
 /// three bytes a pixel, row by row from the bottom; nil when the box lies off the screen. With a path, `behind` holds
 /// the same pixels drawn once more without the renderers at and below that node: what the figure stands in front of.
+/// They are only passed over by the cameras for that drawing, as a canvas's own renderers are, and stay enabled, since
+/// a particle system that is disabled loses its particles and one that is enabled again starts afresh.
 Value ScreenPixels(const Arguments& arguments) {
     const Value& box = arguments[0];
     const Vec2 centre(box["x"].AsFloat(), box["y"].AsFloat());
@@ -174,12 +176,12 @@ Value ScreenPixels(const Arguments& arguments) {
     if (!arguments[1].IsNull()) {
         std::vector<Ref<Renderer>> hidden;
         for (const Ref<Renderer>& renderer : RequireObject(arguments[1])->GetComponentsInChildren<Renderer>()) {
-            if (!renderer->enabled()) continue;
-            renderer->SetEnabled(false);
+            if (!renderer->enabled() || renderer->isHosted()) continue;
+            renderer->SetHosted(true);
             hidden.push_back(renderer);
         }
         pixels.Set("behind", Value::Binary(PixelsBetween(low, high)));
-        for (const Ref<Renderer>& renderer : hidden) renderer->SetEnabled(true);
+        for (const Ref<Renderer>& renderer : hidden) renderer->SetHosted(false);
     }
     return pixels;
 }
