@@ -129,12 +129,17 @@ base("dust", C.paper, function(color) return {
     radius = 0.012, angle = 55, drag = 2, sizes = POP, world = true, position = { 0, 0.01, -0.015 } },
 } end)
 
--- Flames that lick up round a figure.
+--- Colours over a particle's life that never show it wholly opaque: what it plays round still shows through.
+local SHEER = { { 0, "#FFFFFF00" }, { 0.2, "#FFFFFFB0" }, { 0.6, "#FFFFFFB0" }, { 1, "#FFFFFF00" } }
+
+-- Flames that lick up round a figure. They rise from the figure's own plane across its shoulders, where its body hides
+-- those behind it, so that they show round its sides rather than over its legs and body, seen from before or behind.
 base("aura", C.sky, function(color) return {
-  { "flame", rate = 36, life = { 0.35, 0.55 }, size = { 0.045, 0.07 }, color = color, from = "Circle", radius = 0.052,
-    gravity = -1, sizes = POP, colors = FLASH, position = { 0, 0.015, 0 } },
+  { "flame", rate = 30, life = { 0.35, 0.55 }, size = { 0.035, 0.055 }, color = color, from = "Box", box = { 0.15, 0, 0 },
+    gravity = -1, sizes = POP, colors = SHEER, position = { 0, 0.015, 0 } },
   { "ring", rate = 2.5, life = 0.6, size = 0.2, color = color, facing = "Ground", sizes = GROW, colors = FADE, position = JUST_ABOVE },
-  { "twinkle", rate = 9, life = 0.5, size = { 0.014, 0.026 }, radius = 0.065, gravity = -0.4, sizes = POP, position = WAIST },
+  { "twinkle", rate = 9, life = 0.5, size = { 0.012, 0.022 }, from = "Box", box = { 0.17, 0.09, 0 }, gravity = -0.4,
+    sizes = POP, position = WAIST },
 } end)
 
 -- Power drawn in to a point.
