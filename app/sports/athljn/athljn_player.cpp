@@ -260,14 +260,27 @@ bool AthljnPlayer::IsLanding() const {
     return m_FlyTime >= m_LatestLandingTime && m_HeelTrans->position().y <= 0;
 }
 
-void AthljnPlayer::Land() {
+Vec3 AthljnPlayer::LandingPosition() const {
     Vec3 position = transform()->position();
     // After a walk on air or a ring the jump is measured where the body comes down.
     if (!m_StatusBit.Test(Status::UseSpecialOrDashRing))
         position.x = m_LatestJumpStartPos.x + m_Velocity.x * m_LatestLandingTime * ShotUtil::Cos;
     position.y = LANDING_OFFSET_Y;
-    transform()->SetPosition(position);
+    return position;
+}
+
+void AthljnPlayer::Land() {
+    transform()->SetPosition(LandingPosition());
     m_State.ChangeState(State::Landing);
+}
+
+void AthljnPlayer::SplashSand() {
+    if (const Ref<Fwk::EffectComponent> splash =
+            m_Work->effectOrganizer.GetEffect(EffectTable::ID::ATHLJN_SAND_SPLASH)) {
+        splash->transform()->SetPosition({m_HeelTrans->position().x, 0, transform()->position().z});
+        splash->Play();
+    }
+    if (IsUser()) PlaySe(SeAlias::Id::SE_ATHLJN_LAND);
 }
 
 void AthljnPlayer::StateWaitEnter() {
@@ -382,11 +395,24 @@ void AthljnPlayer::StateJumpUpdate() {
 
 void AthljnPlayer::StateReplayJumpEnter() {
     StateJumpEnter();
+    m_ReplayLanded = false;
 }
 
+/// The replay flies the jump again with the poses of the real one, and comes down in the sand where it did, without
+/// a report: the play phase ends the replay by its own clock.
 void AthljnPlayer::StateReplayJumpUpdate() {
+    if (m_ReplayLanded) return;
     UpdateVelocityAndPositionOnJump();
-    if (m_Animator.IsCurrentStateFinish(Name::JUMP_START)) m_Animator.ChangeState(Name::JUMP_FLYING);
+    if (IsLanding()) {
+        transform()->SetPosition(LandingPosition());
+        m_ReplayLanded = true;
+        SplashSand();
+        m_Animator.ChangeState(Name::LANDING);
+    } else if (IsFall()) {
+        if (!m_Animator.IsCurrentStateOrNextState(Name::JUMP_FALLING)) m_Animator.LinkState(Name::JUMP_FALLING, 0.2f);
+    } else if (m_Animator.IsCurrentStateFinish(Name::JUMP_START)) {
+        m_Animator.ChangeState(Name::JUMP_FLYING);
+    }
 }
 
 void AthljnPlayer::StateFlyingEnter() {
@@ -469,13 +495,8 @@ void AthljnPlayer::StateFallingUpdate() {
 
 void AthljnPlayer::StateLandingEnter() {
     MessageSender::Broadcast(AthljnMessageId::CharacterLanding);
-    if (IsUser()) PlaySe(SeAlias::Id::SE_ATHLJN_LAND);
     MightDestroyBarrier();
-    if (const Ref<Fwk::EffectComponent> splash =
-            m_Work->effectOrganizer.GetEffect(EffectTable::ID::ATHLJN_SAND_SPLASH)) {
-        splash->transform()->SetPosition({m_HeelTrans->position().x, 0, transform()->position().z});
-        splash->Play();
-    }
+    SplashSand();
     m_Work->metaDataManager->StartMark(transform()->position(), characterParameter().deformMarkSize);
     m_DeformTimer.SetStartTime(characterParameter().deformDuration);
     m_Animator.ChangeState(Name::LANDING);

@@ -117,7 +117,10 @@ private:
     bool IsFall() const;
     bool IsLanding() const;
     float Velocity2AnimationSpeed(float speedX) const;
+    /// Where a flight touches down: a plain flight at its planned x, after a walk on air or a ring where the body is.
+    Vec3 LandingPosition() const;
     void Land();
+    void SplashSand();
     void PlayEffect(EffectTable::ID id, bool play);
     void SetFacial(CharacterFacialController::FacialType type);
 
@@ -195,6 +198,8 @@ private:
     Vec3 m_PrevPos{0}, m_DestinationPosOnReplay{0};
     float m_CorrectDistance = 0;
     bool m_ReplayOneShot = false;
+    /// The replay's flight has come down in the sand, where the jumper stays until the result.
+    bool m_ReplayLanded = false;
     bool m_IsLose = false;
     /// For the bot and the debug view.
     int m_StateIndex = 0;
