@@ -14,22 +14,26 @@ end
 
 --- The sand dents where "_MarkPosition" says (1 at the sand's start, 0 at its end: the u of the sand's mesh), as wide
 --- as "_MarkSize" (a share of the pit's length) and, with "_DeformLevel" 1, 0.004 deep; "_DeformMap_ST".y below 1
---- draws the mark out along the pit, as a landing slides it.
+--- draws the mark out along the pit, as a landing slides it. The mark is round: across the pit, v counts the
+--- pit's length over its width times as much.
+local PIT = infield.LONG_JUMP
 local SAND = materials.toon { _DeformLevel = 0, _MarkPosition = 0, _MarkSize = 0, _DeformMap_ST = { 1, 1, 0.5, 0 },
-  vertex = [[
+  vertex = ([[
   float size = max(_MarkSize, 0.0001);
   float along = (uv.x - _MarkPosition) / size * max(_DeformMap_ST.y, 0.2);
-  float across = (uv.y - 0.5) * 3.2 / size;
+  float across = (uv.y - 0.5) * %.4f / size;
   float reach = along * along + across * across;
   float dent = _DeformLevel * (max(0.0, 1.0 - reach) - 0.3 * max(0.0, 1.0 - abs(reach - 1.5) * 2.0));
   position.y -= dent * 0.004;
-  color.rgb *= 1.0 - 0.35 * clamp(dent, 0.0, 1.0);]] }
+  color.rgb *= 1.0 - 0.35 * clamp(dent, 0.0, 1.0);]]):format((PIT.sand_end - PIT.sand) / PIT.pit_width) }
 
 local function sand(assets)
   local J = infield.LONG_JUMP
   local length, width = J.sand_end - J.sand, J.pit_width
   assets["Materials/AthljnSand"] = SAND
-  local surface = shapes.quad { size = { length, width }, columns = 60, rows = 16 }:uv(1, 0, 0, 1):flat()
+  -- A column every 15 cm, fine enough for the round edge of the dent.
+  local surface = shapes.quad { size = { length, width }, columns = math.ceil(length / 0.015), rows = 16 }
+      :uv(1, 0, 0, 1):flat()
       :color(C.sand):outline(0)
   local function heap(x, z, size)
     return shapes.sphere { radius = size, segments = 10, bottom = 0 }:scale(1, 0.16, 0.7):move(x, 0, z)

@@ -10,8 +10,10 @@ local venue = require "lib.venue"
 
 local infield = {}
 
---- The long jump runs towards +x along z = `z`: the runway's start, the board's near and far edges, the sand.
-infield.LONG_JUMP = { z = -2.72, start = -2.6, board = 1.4, board_end = 1.42, sand = 1.62, sand_end = 2.52, width = 0.122,
+--- The long jump runs towards +x along z = `z`: the runway's start, the board's near and far edges, the sand. The
+--- sand runs from 2 m to 21 m past the board: a plain jump lands by 10.5 m, but a walk on air started late in the
+--- arc, after a ring's push, comes down near 19 m.
+infield.LONG_JUMP = { z = -2.72, start = -2.6, board = 1.4, board_end = 1.42, sand = 1.62, sand_end = 3.52, width = 0.122,
   pit_width = 0.28 }
 --- The javelin runs towards -x: its run-up starts at `start` and ends at the throwing arc, whose middle is at `line`.
 --- The sector opens 28.96 degrees from the arc's centre. Its arcs run out to 120 m, past which few throws land; the

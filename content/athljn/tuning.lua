@@ -17,12 +17,13 @@ local function shot(o)
 end
 
 --- A jumper's row: the five long jumpers share the physics and differ a little in stride and spring.
+--- The dent of a landing is `deformMarkSize` of the pit's length across: some 1.25 m.
 local function jumper(name, o)
   o = o or {}
   return { name = name, timingLinePosOffset = 0.03, timingLineScale = 1, jumpOriginOffset = 0.01,
     m_WarmUpMotionSpeed = 1.4, baseRunUpPower = 10, maxRunUpPower = 100,
     baseRunUpVelociy = o.run or 0.6, maxRunUpVelocity = o.top or 0.75, accelOnRunUp = 0.8, runSECoolTime = 0.16,
-    deformScale = 0.9, deformDuration = 0.3, deformTiling = 0.4, deformMarkSize = 0.14,
+    deformScale = 0.9, deformDuration = 0.3, deformTiling = 0.4, deformMarkSize = 0.066,
     gradeMinMulti = 3, gradeMaxMulti = 8, gradeMaxDistanceThresouldOnRunUp = 0.006,
     minComboBonusMulti = 1, maxComboBonusMulti = 1.15, gravityRatio = 0.55, velocityYAfterSPJump = 0.3,
     minJumpSpeed = 0.62, maxJumpSpeed = 0.8, minFlyDistance = 0.6, maxFlyDistance = o.reach or 0.95,

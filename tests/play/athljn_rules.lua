@@ -5,7 +5,8 @@ local flows = require "flows"
 local matches = require "matches"
 local event_checks = require "event_checks"
 
-local START_RUN_UP, FINAL_RUN, FLYING, LANDING = 4, 6, 11, 13
+local START_RUN_UP, FINAL_RUN, REPLAY_JUMP, FLYING, LANDING = 4, 6, 9, 11, 13
+local LANDING_POSE = "tav_athtjn_chk_01_00"
 
 local function jumper() return inspect("AthljnPlayer") end
 local function until_state(state, seconds)
@@ -119,6 +120,45 @@ release(0)
 assert(jumper().m_EnterSPCount == 1, "a touch over the sand is a walk on air")
 until_state(LANDING, 10)
 assert(matches.finish("idle")[1].record > 0, "a walk on air lands in the sand: " .. last_result()[1].text)
+
+-- Every jump comes down in the sand, the longest too: a walk on air begun late in the arc after a ring's push. The
+-- landed jumper sits in it, sand ahead of his hips and his seat no deeper in it than 10 cm, and the replay's flight
+-- comes down in the sand too and stays there, never sinking under the grass past the pit's end.
+local HIPS, REACH, SEAT = "/bone_root/RotCenter/Hips", 0.06, -0.01
+local function in_sand(moment)
+  local from, to = node("SetPoints/SandStart01").position.x, node("SetPoints/SandEnd01").position.x
+  local hips = node(jumper().path .. HIPS).position
+  assert(hips.x > from and hips.x + REACH < to,
+    ("%s: the hips at x %.3f are not in the sand from %.3f to %.3f"):format(moment, hips.x, from, to))
+  assert(hips.y > SEAT, ("%s: the hips are sunk under the ground, at %.3f"):format(moment, hips.y))
+end
+for _, case in ipairs {
+  { variation = 2, walk_from = nil, what = "a jump that a ring pushes on" },
+  { variation = 1, walk_from = 0.21, what = "a walk on air from the sand's start" },
+  { variation = 2, walk_from = 0.75, what = "a walk on air late in the arc, after a ring" },
+} do
+  local landed, replay_landed = false, false
+  result = flows.play_match { sport = "Athljn", variation = case.variation, skill = "expert", special = true,
+    watch = function()
+      local j = jumper()
+      if not j then return end
+      if case.walk_from and j.m_StateIndex == FLYING and -j.m_BoardDistance > case.walk_from and j.m_EnterSPCount == 0 then
+        touch(0, 375, 400)
+      elseif j.m_EnterSPCount > 0 and j.m_StateIndex ~= 10 then
+        release(0)
+      end
+      local pose = node(j.path).state
+      if j.m_StateIndex == LANDING and pose == LANDING_POSE then
+        landed = true
+        in_sand(case.what)
+      elseif j.m_StateIndex == REPLAY_JUMP and pose == LANDING_POSE then
+        replay_landed = true
+        in_sand("the replay of " .. case.what)
+      end
+    end }
+  assert(landed and replay_landed, case.what .. ": it lands, and lands again in the replay")
+  assert(not case.walk_from or result[1].record > 1000000, case.what .. " goes far: " .. result[1].text)
+end
 
 -- Over the pit: a ring late in the arc pushes a long jump on; a robot knocks down a jump that brings no barrier, and
 -- one with the barrier of a good mark breaks through it. The robots fly as placed again in the next match.
