@@ -31,9 +31,12 @@ local function jumper(name, o)
 end
 
 local tuning = {
-  cameraPreparationParameter1 = shot { back = 0.5, angle = -25, height = 0.22, front = 1.2, aim = 0, fov = 50, blend = 0,
+  -- The preparation: the jumper at his mark from behind, the runway and the pit ahead, then a swing round to his
+  -- front. Both shots aim at him and stand well to one side of him, so that the swing between them, a straight line,
+  -- keeps him whole in the picture.
+  cameraPreparationParameter1 = shot { back = 0.65, angle = -12, height = 0.19, front = 0, aim = 0.1, fov = 48, blend = 0,
     more = { preparation2WarmUpTime = 1.6 } },
-  cameraPreparationParameter2 = shot { back = 0.46, angle = 205, height = 0.05, aim = 0.08, fov = 42,
+  cameraPreparationParameter2 = shot { back = 0.5, angle = 222, height = 0.05, aim = 0.08, fov = 42,
     more = { waitDuration = 0.6 } },
   -- The warm-up's cycle: an orbit from the jumper's front, a slow dolly onto it from the infield's side, and a
   -- drift back down the runway that turns behind it. A travelling shot aims at a point on the jumper's line that

@@ -40,6 +40,21 @@ assert(judge_seen, "the foul's replay ends with the judge in the picture")
 assert(judge_seen.w > 150 and judge_seen.x > 150 and judge_seen.x < 600,
   ("the foul's replay ends on the judge, not on a strip of him (%.0f wide round %.0f)"):format(judge_seen.w, judge_seen.x))
 
+-- The preparation shows the jumper at his mark from behind, with the runway ahead, then turns to face him: he stays
+-- whole in the picture all the while, the swing between the two shots too.
+matches.boot { sport = "Athljn", variation = 1 }
+local PRE_WARMING_UP = 1
+until_state(PRE_WARMING_UP)
+local preparation_looks = 0
+while jumper().m_StateIndex == PRE_WARMING_UP do
+  local whole = screen_box(jumper().path)
+  assert(whole and not whole.cut, ("the preparation's shot cuts the jumper off %d ticks in"):format(preparation_looks))
+  preparation_looks = preparation_looks + 1
+  step()
+end
+assert(preparation_looks > 60, "the preparation lasts")
+matches.retire()
+
 -- A clean take-off records the distance from the board's far edge, which the HUD shows as metres. The clapping target,
 -- backdrop and all, keeps clear of the field's records down the left edge while it shows, the warm-up's shots keep
 -- the jumper whole in the picture, and the claps' grades keep off the jumper's cap; the marks' grades and the
