@@ -176,11 +176,12 @@ base("sweat", C.sky, function(color) return {
 
 -- One-shots --------------------------------------------------------------------------------------------------------
 
--- A ring of dust from a landing.
+-- A ring of dust from a landing. The puffs start round the feet rather than at them and keep low, so that they leave
+-- the one who landed to be seen.
 base("landing", C.paper, function(color) return {
   { "ring", count = 1, life = 0.35, size = 0.22, color = color, facing = "Ground", sizes = GROW, colors = FADE, position = JUST_ABOVE },
-  { "puff", count = 14, life = { 0.35, 0.5 }, size = { 0.022, 0.04 }, speed = { 0.28, 0.42 }, color = color, from = "Circle",
-    radius = 0.02, angle = 16, drag = 6, sizes = POP, position = { 0, 0.014, 0 } },
+  { "puff", count = 12, life = { 0.3, 0.45 }, size = { 0.014, 0.026 }, speed = { 0.3, 0.45 }, color = color, from = "Circle",
+    radius = 0.06, angle = 16, drag = 6, sizes = POP, position = { 0, 0.008, 0 } },
 } end)
 
 -- A comic-strip hit, round its origin.

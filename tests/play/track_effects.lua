@@ -1,15 +1,11 @@
--- The user's runner stays in sight through its own effects and the touches' in the 400 m's last spurt, where the
--- taps come fastest and last longest: the tap's ring and stars and the aura round the runner leave its legs to be seen.
--- Measured on the pixels of the legs' box on the screen, drawn with and without each effect.
-local flows, track = require "flows", require "bots.track"
+-- The user's runner stays in sight through its own effects and the touches'. In the 400 m's last spurt, where the taps
+-- come fastest and last longest, the tap's ring and stars and the aura round the runner leave its legs to be seen; in
+-- the hurdles the burst of a special landing dash leaves its body to be seen. Measured on the pixels of the runner's
+-- box on the screen, drawn with and without each effect.
+local flows, part, track = require "flows", require "parts", require "bots.track"
 
 --- A pixel counts as covered when an effect changes its three channels by more than this together.
 local CHANGED = 60
---- The most of the legs' box that each may cover, on average over the spurt; before they were mended, the touches
---- covered some 26% and the aura some 35%.
-local MOST = { touch = 0.1, aura = 0.2 }
---- A look every so many ticks of the spurt.
-local EVERY = 4
 
 --- The screen box round two boxes.
 local function union(a, b)
@@ -32,31 +28,68 @@ local function covered(box, path)
   return changed / (#drawn.rgb / 3)
 end
 
-local function aura_of(runner)
+--- The path of the runner's effect whose name holds `name`.
+local function effect_of(runner, name)
   for _, effect in ipairs(inspect_all "EffectComponent") do
-    if effect.path:find(runner.path, 1, true) == 1 and effect.path:find "_aura_" then return effect.path end
+    if effect.path:find(runner.path, 1, true) == 1 and effect.path:find(name, 1, true) then return effect.path end
   end
 end
 
-flows.to_title()
-local sums, looks, ticks = { touch = 0, aura = 0 }, 0, 0
-flows.play_match{ sport = "Ath40n", skill = "expert", watch = function()
-  local runner = track.runner()
-  if runner.state ~= "LastSpurt" or runner.finished then return end
-  ticks = ticks + 1
-  if ticks % EVERY ~= 0 then return end
-  local hips = runner.path .. "/bone_root/RotCenter/Hips"
-  local legs = union(screen_box(hips .. "/LeftUpLeg"), screen_box(hips .. "/RightUpLeg"))
-  local aura = aura_of(runner)
-  assert(legs and aura, "the runner's legs and aura are on the screen in the spurt")
-  sums.touch = sums.touch + covered(legs, "First/TouchEffectOrganizer")
-  sums.aura = sums.aura + covered(legs, aura)
-  looks = looks + 1
-end }
-assert(looks >= 100, "the spurt was looked at only " .. looks .. " times")
-for name, most in pairs(MOST) do
-  local share = sums[name] / looks
-  print(("the %s covers %.1f%% of the legs in the spurt"):format(name, 100 * share))
-  assert(share <= most, ("the %s covers %.0f%% of the runner's legs in the last spurt"):format(name, 100 * share))
+--- Asserts that each effect covers at most its share, on average over the looks.
+local function hold(sums, looks, most, where)
+  for name, share in pairs(most) do
+    local mean = sums[name] / looks
+    print(("the %s covers %.1f%% of the runner's %s"):format(name, 100 * mean, where))
+    assert(mean <= share, ("the %s covers %.0f%% of the runner's %s"):format(name, 100 * mean, where))
+  end
+  for _, fault in ipairs(faults()) do error(fault) end
 end
-for _, fault in ipairs(faults()) do error(fault) end
+
+flows.to_title()
+
+part("spurt", function()
+  -- Before they were mended, the touches covered some 27% of the legs' box and the aura some 35%.
+  local MOST, EVERY = { touch = 0.1, aura = 0.2 }, 4
+  local sums, looks, ticks = { touch = 0, aura = 0 }, 0, 0
+  flows.play_match{ sport = "Ath40n", skill = "expert", watch = function()
+    local runner = track.runner()
+    if runner.state ~= "LastSpurt" or runner.finished then return end
+    ticks = ticks + 1
+    if ticks % EVERY ~= 0 then return end
+    local hips = runner.path .. "/bone_root/RotCenter/Hips"
+    local legs = union(screen_box(hips .. "/LeftUpLeg"), screen_box(hips .. "/RightUpLeg"))
+    local aura = effect_of(runner, "_aura_")
+    assert(legs and aura, "the runner's legs and aura are on the screen in the spurt")
+    sums.touch = sums.touch + covered(legs, "First/TouchEffectOrganizer")
+    sums.aura = sums.aura + covered(legs, aura)
+    looks = looks + 1
+  end }
+  assert(looks >= 100, "the spurt was looked at only " .. looks .. " times")
+  hold(sums, looks, MOST, "legs in the last spurt")
+end)
+
+part("landing", function()
+  -- Over the first ticks of each burst, where it is thickest; before it was mended, it covered some 11% of the box.
+  local MOST, FIRST = { burst = 0.05 }, 12
+  local sums, looks, bursts, since = { burst = 0 }, 0, 0, nil
+  flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
+    local runner = track.runner()
+    local burst = runner.state == "LandDash" and effect_of(runner, "_landing00")
+    local shown = burst and screen_box(burst)
+    if shown and not since then bursts = bursts + 1 end
+    since = shown and (since or 0) + 1 or nil
+    if not since or since > FIRST then return end
+    -- A special dash may turn the runner into its special form, which stands in for its figure.
+    local form
+    for _, child in ipairs(node(runner.path).children) do
+      local name = type(child) == "table" and child.name or child
+      if name:find "_spform$" and node(runner.path .. "/" .. name).active then form = runner.path .. "/" .. name end
+    end
+    local body = screen_box(form or runner.path .. "/bone_root/RotCenter/Hips")
+    if not body then return end
+    sums.burst = sums.burst + covered(body, burst)
+    looks = looks + 1
+  end }
+  assert(bursts >= 5 and looks >= bursts * FIRST * 0.8, ("the bursts were looked at %d times in %d"):format(looks, bursts))
+  hold(sums, looks, MOST, "body in a special landing dash")
+end)
