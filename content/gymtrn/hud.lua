@@ -118,20 +118,20 @@ local function guide()
     ui.node { "Touch", ui.image { "Ripple", sprite = "ring", color = "teal", size = 90,
       tweens = { tween.scale { from = 0.3, to = 1.1, time = 0.6, loop = true, pauses = true } } }, ui.icon { "Hand", sprite = "hand", size = 80 } },
   }
-  -- Below the bonus gesture, which it guides while the performer rises, and at the right of the list's time.
+  -- Below the bonus gesture, which it guides while the performer rises, and above the right of the list's card.
   return ui.element { "InputInfo", class = "UISportsGymtrnInputInfo", size = 100, anchor = "bottom_right", at = { -20, 402 },
     controller = { m_Infos = { "Flick", "LongTap", "Touch" } }, infos }
 end
 
+--- In the top of the list's card, right of its difficulty: the performer falls through the space above the card while
+--- a list is open, so the time stays below him there.
 local function input_timer()
-  return ui.element { "InputTimer", class = "UISportsGymtrnInputTimer", size = { 300, 70 }, anchor = "bottom", at = { 0, 420 },
+  return ui.element { "InputTimer", class = "UISportsGymtrnInputTimer", size = { 420, 34 }, anchor = "bottom", at = { 90, 359 },
     controller = {}, view = { m_ImageTimeGauge = "Gauge/Fill", m_TextTime = "Time",
       m_TimeGaugeGradient = { { 0, "#FF5A4E" }, { 0.4, "#FFB020" }, { 1, "#14B8A6" } } },
-    -- On a plate of its own, since the performer and the crowd pass behind it.
-    ui.image { "Plate", sprite = "rounded", sliced = true, color = "ink", alpha = 0.8, fill = true },
-    ui.gauge { "Gauge", size = { 170, 34 }, anchor = "left", at = { 12, 0 }, value = 1 },
-    ui.label { "Time", text = "00.000", style = "number", font_size = 34, color = "paper", anchor = "right", at = { -10, 0 },
-      width = 110 } }
+    ui.gauge { "Gauge", size = { 290, 30 }, anchor = "left", at = { 0, 0 }, value = 1 },
+    ui.label { "Time", text = "00.000", style = "number", font_size = 30, color = "ink", anchor = "right", at = { 0, 0 },
+      width = 116 } }
 end
 
 local function timer()

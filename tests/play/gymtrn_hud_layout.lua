@@ -1,12 +1,13 @@
 -- The trampoline's HUD through whole routines: its cards (the bonus gesture and its "Bonus" chip, the bonus combo card,
 -- the list's combo card, the level card, the time, the ranking and the gesture list) stand clear of each other and of
--- the performer's head in every shot, the banners (the announcements, the landing's grade and the clock's pop of added
--- time) cover no card, the landing's grade stands clear of the head in the landing's close-ups, and the time that a
--- level-up adds shows once.
+-- the performer's head in every shot, the list's time stands in the top of the list's card and clear of the whole
+-- performer, the banners (the announcements, the landing's grade and the clock's pop of added time) cover no card, the
+-- landing's grade stands clear of the head in the landing's close-ups, and the time that a level-up adds shows once.
 local flows, matches = require "flows", require "matches"
 
 local ROOT = "UILayoutGymtrn/"
 local HEAD = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head"
+local FIGURE = "/mesh"
 --- Each card by the part that shows it and the node that it covers.
 local CARDS = {
   { "InputBonus", "InputBonus/Heading" }, { "InputBonus", "InputBonus/Row" },
@@ -21,6 +22,10 @@ local BANNERS = {
   { "Announces/LevelUp", { "Announces/LevelUp/Content/Label", "Announces/LevelUp/Content/Bonus" } },
   { "Evaluation", { "Evaluation" } }, { "Top/Timer/Bonus", { "Top/Timer/Bonus" } },
 }
+--- The cards that stand clear of the whole performer, not only of his head: the list's time is read while he falls.
+local CLEAR_OF_FIGURE = { InputTimer = true }
+--- A card that stands inside another: it may overlap only that card, wholly within it, and none of that card's pieces.
+local INSIDE = { InputTimer = { card = "Input", pieces = { "Input/Row0", "Input/Row1", "Input/Difficulty", "Input/Special" } } }
 local LEVEL_UP_TIME, CLOCK_TIME = "Announces/LevelUp/Content/Bonus/Text", "Top/Timer/Bonus/Text"
 
 local function edges(box) return box.x - box.w / 2, box.y - box.h / 2, box.x + box.w / 2, box.y + box.h / 2 end
@@ -61,22 +66,48 @@ local function banners()
   return boxes, legible
 end
 
---- The part of the picture that the performer's head covers.
-local function head()
+local function within(a, b)
+  local left, bottom, right, top = edges(a)
+  local left2, bottom2, right2, top2 = edges(b)
+  return left >= left2 - 1 and right <= right2 + 1 and bottom >= bottom2 - 1 and top <= top2 + 1
+end
+
+--- Whether card `a` may overlap card `b`, and, when it stands inside `b`, what is wrong with its place there.
+local function nested(a, b, variation, tick)
+  for _, pair in ipairs { { a, b }, { b, a } } do
+    local rule = INSIDE[pair[1].name]
+    if rule and rule.card == pair[2].name then
+      assert(within(pair[1].box, pair[2].box),
+        ("variation %d, tick %d: %s reaches out of %s"):format(variation, tick, pair[1].name, pair[2].name))
+      for _, piece in ipairs(rule.pieces) do
+        local box = node(ROOT .. piece)
+        assert(not (box and box.active and overlap(pair[1].box, box)),
+          ("variation %d, tick %d: %s covers %s"):format(variation, tick, pair[1].name, piece))
+      end
+      return true
+    end
+  end
+end
+
+--- The parts of the picture that the performer's head and whole figure cover, and the performer's state.
+local function performer_boxes()
   local performer = inspect "GymtrnPlayer"
-  return performer and screen_box(performer.path .. HEAD), performer and performer.m_StateName
+  if not performer then return end
+  return screen_box(performer.path .. HEAD), screen_box(performer.path .. FIGURE), performer.m_StateName
 end
 
 local function check(variation, seen)
   local tick = stats().tick
   local shown, shown_banners, legible = cards(), banners()
-  local face, state = head()
+  local face, body, state = performer_boxes()
   for i, a in ipairs(shown) do
     seen[a.name] = true
     assert(not (face and overlap(a.box, face)),
       ("variation %d, tick %d: %s covers the performer's head while it is %s"):format(variation, tick, a.name, state))
+    assert(not (CLEAR_OF_FIGURE[a.name] and body and overlap(a.box, body)),
+      ("variation %d, tick %d: %s covers the performer while it is %s"):format(variation, tick, a.name, state))
     for j = i + 1, #shown do
-      assert(not overlap(a.box, shown[j].box),
+      assert(nested(a, shown[j], variation, tick) or not overlap(a.box, shown[j].box),
         ("variation %d, tick %d: %s covers %s"):format(variation, tick, a.name, shown[j].name))
     end
     for _, banner in ipairs(shown_banners) do
@@ -100,7 +131,7 @@ for _, variation in ipairs { 0, 3 } do
   matches.boot { sport = "Gymtrn", variation = variation }
   local seen = {}
   matches.run_bot("expert", function() check(variation, seen) end)
-  for _, wanted in ipairs { "InputBonus/Heading", "ComboPerfect/Content/Card", "Announces/LevelUp/Content/Label",
+  for _, wanted in ipairs { "InputTimer", "InputBonus/Heading", "ComboPerfect/Content/Card", "Announces/LevelUp/Content/Label",
     "Announces/Score/Content/Ribbon", "Evaluation", "close_up_with_combo" } do
     assert(seen[wanted], ("variation %d: the routine never showed %s"):format(variation, wanted))
   end
