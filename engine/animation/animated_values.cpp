@@ -133,12 +133,18 @@ void AnimatedValues::Accumulate(std::span<const Vec4> pose, std::span<const int>
 }
 
 void AnimatedValues::EndLayer() {
-    for (size_t i = 0; i < m_Targets.size(); ++i) {
-        if (m_Weights[i] <= 0) continue;
-        if (m_Weights[i] < 1) Add(i, m_Pose[i], 1 - m_Weights[i]);
-        m_Pose[i] = std::exchange(m_Sums[i], Vec4(0));
-        m_Weights[i] = 0;
-    }
+    for (size_t i = 0; i < m_Targets.size(); ++i) EndLayer(i);
+}
+
+void AnimatedValues::EndLayer(std::span<const int> moved) {
+    for (const int index : moved) EndLayer(size_t(index));
+}
+
+void AnimatedValues::EndLayer(size_t index) {
+    if (m_Weights[index] <= 0) return;
+    if (m_Weights[index] < 1) Add(index, m_Pose[index], 1 - m_Weights[index]);
+    m_Pose[index] = std::exchange(m_Sums[index], Vec4(0));
+    m_Weights[index] = 0;
 }
 
 void AnimatedValues::Write() const {

@@ -21,6 +21,8 @@ public:
     void Accumulate(std::span<const Vec4> pose, std::span<const int> values, float weight);
     /// What the layer's weights leave over stays as it was.
     void EndLayer();
+    /// The same, where `moved` holds every value that the layer may have accumulated: the others are passed by.
+    void EndLayer(std::span<const int> moved);
     const std::vector<Vec4>& pose() const { return m_Pose; }
 
     /// Moves the nodes. Active flags and fields run game code, so they come last and are only set when they differ.
@@ -39,6 +41,7 @@ private:
 
     int FindOrAdd(Transform& node, const AnimationTrack& track);
     void Add(size_t index, Vec4 value, float weight);
+    void EndLayer(size_t index);
 
     std::vector<Target> m_Targets;
     std::vector<Vec4> m_Rest;

@@ -243,7 +243,7 @@ void Animator::Pose() {
             m_Values.Accumulate(layer.frozenPose, layer.movedValues, sourceWeight);
         }
         Accumulate(layer, layer.next, layer.weight * layer.fadeShare());
-        m_Values.EndLayer();
+        m_Values.EndLayer(layer.movedValues);
     }
     m_Values.Write();
 }
