@@ -15,6 +15,8 @@ namespace {
 
 constexpr float PROBE_RADIUS = CycbmnMath::ToMeter(1);
 constexpr int MUD_HIT_BUFFER = 10;
+/// More than a probe's bounds may stand out beyond its box.
+constexpr float MUD_NEAR_MARGIN = 0.01f;
 
 int SortKey(const PointInfo& point) {
     return static_cast<int>(point.progress * 100000);
@@ -22,6 +24,13 @@ int SortKey(const PointInfo& point) {
 
 Vec2 XZ(Vec3 point) {
     return CycbmnMath::ToXZ2D(point);
+}
+
+/// Whether a collider of something tagged as mud reaches into `region`.
+bool IsMudWithin(const Bounds& region) {
+    return std::ranges::any_of(CycbmnMud::TaggedColliders(), [&](const Ref<Collider>& collider) {
+        return collider && region.Intersects(collider->bounds());
+    });
 }
 
 }  // namespace
@@ -224,6 +233,11 @@ bool CycbmnMovePath::ExistMudOnForward(const CycbmnPlayer& player, float checkLe
     const Physics::Probe box = Physics::Probe::Box({root.x, 0, root.z}, {player.radius(), 10, CycbmnMath::ToMeter(1)});
     const Vec3 forward = player.transform()->forward();
     const Vec3 direction = Normalized(Vec3(forward.x, 0, forward.z));
+    // Only mud counts, and the cast meets nothing that lies clear of the box's whole way: most of the course has no
+    // patch near.
+    const Vec3 way = direction * checkLength;
+    if (!IsMudWithin({box.center + way / 2.0f, *box.halfExtents + MUD_NEAR_MARGIN + glm::abs(way) / 2.0f}))
+        return false;
     const std::vector<RaycastHit> hits =
         Physics::CastAll(box, direction, checkLength, {CycbmnConstants::ObjectLayerMask(), Physics::Triggers::Hit});
     const size_t count = std::min(hits.size(), static_cast<size_t>(MUD_HIT_BUFFER));

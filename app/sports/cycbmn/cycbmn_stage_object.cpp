@@ -158,8 +158,38 @@ void CycbmnJumpSpot::SwitchJumpDecal(Ref<Transform> root, JumpPointType type) {
     }
 }
 
+namespace {
+
+/// An object tagged as mud, and its colliders as they were when it last gained or lost a component.
+struct MudObject {
+    Ref<GameObject> object;
+    uint64_t componentRevision = 0;
+    std::vector<Ref<Collider>> colliders;
+};
+
+std::vector<MudObject>& MudObjects() {
+    static std::vector<MudObject> s_Objects;
+    std::erase_if(s_Objects, [](const MudObject& mud) { return !mud.object; });
+    return s_Objects;
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> CycbmnMud::TaggedColliders() {
+    std::vector<Ref<Collider>> colliders;
+    for (MudObject& mud : MudObjects()) {
+        if (std::exchange(mud.componentRevision, mud.object->componentRevision()) != mud.componentRevision)
+            mud.colliders = mud.object->GetComponents<Collider>();
+        colliders.insert(colliders.end(), mud.colliders.begin(), mud.colliders.end());
+    }
+    return colliders;
+}
+
 void CycbmnMud::OnInitialize() {
     gameObject()->SetTag("Cycbmn_mud");
+    std::vector<MudObject>& objects = MudObjects();
+    if (std::ranges::find(objects, gameObject(), &MudObject::object) == objects.end())
+        objects.push_back({gameObject().get()});
     ApplyScale();
 }
 

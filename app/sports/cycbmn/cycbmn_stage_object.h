@@ -149,12 +149,15 @@ private:
     CycbmnOwnedJumpPoint<CycbmnJumpSpot> m_JumpPoint;
 };
 
-/// A mud patch, its footprint scaled by the tuning.
+/// A mud patch, its footprint scaled by the tuning. Its object is tagged as mud.
 class CycbmnMud : public CycbmnStageObject {
     REFLECT(CycbmnMud, CycbmnStageObject)
 
 public:
     void ResetMoveParameter() override;
+    /// The colliders of every live object that a patch has tagged as mud, on the race's course and on any other laid
+    /// out, enabled or not.
+    static std::vector<Ref<Collider>> TaggedColliders();
 
 private:
     void OnInitialize() override;
