@@ -19,9 +19,13 @@ public:
     void OnTriggerEnter(Ref<Collider> other) override {
         triggers += '<';
         met.push_back(other);
+        touching.push_back(other);
         onEnter();
     }
-    void OnTriggerStay(Ref<Collider>) override { triggers += '='; }
+    void OnTriggerStay(Ref<Collider> other) override {
+        triggers += '=';
+        touching.push_back(other);
+    }
     void OnTriggerExit(Ref<Collider>) override { triggers += '>'; }
     void OnCollisionEnter(const Collision& collision) override {
         collisions += '<';
@@ -32,6 +36,8 @@ public:
 
     std::string triggers, collisions;
     std::vector<Ref<Collider>> met;
+    /// What it entered or stayed in, since the test last cleared it.
+    std::vector<Ref<Collider>> touching;
     std::vector<Collision> hits;
     Callback<> onEnter;
 };
@@ -199,6 +205,60 @@ TEST_F(PhysicsTest, SceneryWithoutBodiesIsSilentUntilItMovesAndLayersThatDoNotMe
     EXPECT_LT(ghost->transform()->position().y, -0.4f);
     Move(ring, {0.01f, 0, 0}, 1);
     EXPECT_EQ(Seen(floor).triggers, "<");
+}
+
+// A field of scenery, some of it built overlapping, crossed by movers with bodies and by scenery that code moves now
+// and then: on every step each trigger hears of exactly the others that it overlaps, where one of the two has a body or
+// has moved since it was built.
+TEST_F(PhysicsTest, TriggersInAFieldOfSceneryHearOfAllThatTheyOverlapAndOfNothingElse) {
+    struct Thing {
+        Ref<SphereCollider> ball;
+        bool hasBody = false;
+        bool hasMoved = false;
+    };
+    RandomSource random(7);
+    std::vector<Thing> things;
+    const auto place = [&](bool hasBody) {
+        const Vec3 at{random.Range(-1.0f, 1.0f), random.Range(-0.1f, 0.1f), random.Range(-0.3f, 0.3f)};
+        const auto ball = Ball(at, random.Range(0.02f, 0.12f));
+        ball->SetIsTrigger(true);
+        if (hasBody) BodyOf(ball, true);
+        things.push_back({ball, hasBody});
+    };
+    for (int i = 0; i < 60; ++i) place(false);
+    for (int i = 0; i < 6; ++i) place(true);
+    Step();
+    std::set<std::pair<Collider*, Collider*>> expected;
+    const auto overlap = [](const Thing& a, const Thing& b) {
+        return Distance(a.ball->transform()->position(), b.ball->transform()->position()) -
+               (a.ball->radius() + b.ball->radius());
+    };
+    for (int tick = 0; tick < 120; ++tick) {
+        for (Thing& thing : things) {
+            Seen(thing.ball).touching.clear();
+            if (!thing.hasBody && random.Range(0, 40) != 0) continue;
+            thing.hasMoved = thing.hasMoved || !thing.hasBody;
+            const Vec3 stride{random.Range(-0.01f, 0.01f), 0, random.Range(-0.01f, 0.01f)};
+            thing.ball->transform()->SetPosition(thing.ball->transform()->position() + stride);
+        }
+        Step();
+        std::set<std::pair<Collider*, Collider*>> now;
+        for (size_t i = 0; i < things.size(); ++i) {
+            for (size_t j = 0; j < things.size(); ++j) {
+                const Thing &a = things[i], &b = things[j];
+                const float gap = overlap(a, b);
+                const auto pair = std::pair(a.ball.get(), b.ball.get());
+                const bool mayBegin = a.hasBody || b.hasBody || a.hasMoved || b.hasMoved;
+                if (i != j && gap < 0 && (mayBegin || expected.contains(pair))) now.insert(pair);
+                // What touches only just is left to the rounding either way.
+                if (std::abs(gap) < 1e-3f) continue;
+                const auto& touching = Seen(a.ball).touching;
+                EXPECT_EQ(std::ranges::count(touching, b.ball), now.contains(pair) ? 1 : 0)
+                    << "tick " << tick << ", balls " << i << " and " << j << ", apart by " << gap;
+            }
+        }
+        expected = now;
+    }
 }
 
 TEST_F(PhysicsTest, AListenerMayDestroyWhatItMeets) {
