@@ -26,13 +26,20 @@ family("pulse", C.saffron, function(color) return {
     facing = "Velocity", sizes = SHRINK },
 } end)
 
--- The streamers and stars of a runner at full tilt.
-family("dash", C.saffron, function(color) return {
-  { "streak", rate = 60, life = { 0.2, 0.32 }, size = { 0.09, 0.17 }, speed = { -1.1, -0.7 }, color = color, from = "Box",
-    box = { 0.11, 0.14, 0.05 }, facing = "Velocity", colors = FLASH, position = { 0, 0.075, 0 } },
-  { "star", rate = 22, life = { 0.3, 0.45 }, size = { 0.016, 0.03 }, speed = { -0.7, -0.4 }, color = color, from = "Box",
-    box = { 0.08, 0.12, 0.02 }, spin = { -400, 400 }, sizes = POP, position = { 0, 0.07, -0.04 } },
-} end)
+-- The streamers and stars of a runner at full tilt. They stream back past the runner's sides, so that a view from
+-- behind, which sees what streams back over the runner, still sees the runner.
+local function dash_side(sign, color)
+  return {
+    { "streak", rate = 30, life = { 0.2, 0.32 }, size = { 0.09, 0.17 }, speed = { -1.1, -0.7 }, color = color, from = "Box",
+      box = { 0.035, 0.14, 0.05 }, facing = "Velocity", colors = FLASH, position = { sign * 0.075, 0.075, 0 } },
+    { "star", rate = 11, life = { 0.3, 0.45 }, size = { 0.016, 0.03 }, speed = { -0.7, -0.4 }, color = color, from = "Box",
+      box = { 0.03, 0.12, 0.02 }, spin = { -400, 400 }, sizes = POP, position = { sign * 0.07, 0.07, -0.04 } },
+  }
+end
+family("dash", C.saffron, function(color)
+  local left, right = dash_side(-1, color), dash_side(1, color)
+  return { left[1], right[1], left[2], right[2] }
+end)
 
 -- Twinkles left hanging behind something that flies.
 family("stardust", C.saffron, function(color) return {

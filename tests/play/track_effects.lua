@@ -1,7 +1,7 @@
 -- The user's runner stays in sight through its own effects and the touches'. In the 400 m's last spurt, where the taps
 -- come fastest and last longest, the tap's ring and stars and the aura round the runner leave its legs to be seen; in
--- the hurdles the burst of a special landing dash leaves its body to be seen. Measured on the pixels of the runner's
--- box on the screen, drawn with and without each effect.
+-- the hurdles the burst and the streamers of a special landing dash leave its body to be seen. Measured on the pixels
+-- of the runner's box on the screen, drawn with and without each effect.
 local flows, part, track = require "flows", require "parts", require "bots.track"
 
 --- A pixel counts as covered when an effect changes its three channels by more than this together.
@@ -39,8 +39,8 @@ end
 local function hold(sums, looks, most, where)
   for name, share in pairs(most) do
     local mean = sums[name] / looks
-    print(("the %s covers %.1f%% of the runner's %s"):format(name, 100 * mean, where))
-    assert(mean <= share, ("the %s covers %.0f%% of the runner's %s"):format(name, 100 * mean, where))
+    print(("the runner's %s: %.1f%% under the %s"):format(where, 100 * mean, name))
+    assert(mean <= share, ("the runner's %s: %.0f%% under the %s"):format(where, 100 * mean, name))
   end
   for _, fault in ipairs(faults()) do error(fault) end
 end
@@ -69,12 +69,14 @@ part("spurt", function()
 end)
 
 part("landing", function()
-  -- Over the first ticks of each burst, where it is thickest; before it was mended, it covered some 11% of the box.
-  local MOST, FIRST = { burst = 0.05 }, 12
-  local sums, looks, bursts, since = { burst = 0 }, 0, 0, nil
+  -- Over the first ticks of each burst, where it is thickest, and seen from behind; before they were mended, the burst
+  -- covered some 11% of the body's box and the streamers some 19%.
+  local MOST, FIRST = { burst = 0.05, streamers = 0.08 }, 12
+  local sums, looks, bursts, since = { burst = 0, streamers = 0 }, 0, 0, nil
   flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
     local runner = track.runner()
     local burst = runner.state == "LandDash" and effect_of(runner, "_landing00")
+    local streamers = burst and (effect_of(runner, "_spform_") or effect_of(runner, "_spdash_"))
     local shown = burst and screen_box(burst)
     if shown and not since then bursts = bursts + 1 end
     since = shown and (since or 0) + 1 or nil
@@ -88,6 +90,7 @@ part("landing", function()
     local body = screen_box(form or runner.path .. "/bone_root/RotCenter/Hips")
     if not body then return end
     sums.burst = sums.burst + covered(body, burst)
+    sums.streamers = sums.streamers + covered(body, streamers)
     looks = looks + 1
   end }
   assert(bursts >= 5 and looks >= bursts * FIRST * 0.8, ("the bursts were looked at %d times in %d"):format(looks, bursts))
