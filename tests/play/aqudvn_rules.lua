@@ -2,7 +2,7 @@
 -- holding the diver large, the skip of the walk-in, a release inside the dead zone that cancels the aim, a
 -- drag that starts on the HUD's ranking and still launches, a dive past the pool's end that fouls, the streak behind
 -- a bounce off a spring, a spring that sends the diver straight up and may be hit again, which must not hold it in
--- the air; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
+-- the air; the score panel standing whole with its total before it fades; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
 -- letter and restarts.
 local contrast, event_checks, flows, matches = require "contrast", require "event_checks", require "flows", require "matches"
 
@@ -193,6 +193,31 @@ for _, skill in ipairs { "expert", "average" } do
   print(("%s: the diver's contrast in flight is %.1f at the least and %.1f at the tenth"):format(skill, low, tenth))
   assert(tenth >= 22 and low >= 10,
     ("%s: the diver stands %.1f from the frame behind him at the tenth, %.1f at the least"):format(skill, tenth, low))
+end
+
+-- The score panel after a dive that nobody taps stands whole for half a second and more, its total come in at full
+-- size, before it fades: it closed as soon as it had opened, before its total's entrance, and spent most of its short
+-- showing half faded, dark and see-through over the view.
+local whole, total_in, showings = 0, false, {}
+flows.play_match { sport = "Aqudvn", variation = 0, skill = "expert", watch = function()
+  local panel = node "UILayoutAqudvn/Score"
+  if not (panel and panel.active) then
+    if whole > 0 then showings[#showings + 1] = { whole = whole, total_in = total_in } end
+    whole, total_in = 0, false
+    return
+  end
+  local alpha = inspect("CanvasGroup", panel.path).m_Alpha
+  local total, content = node "UILayoutAqudvn/Score/Content/Total", node "UILayoutAqudvn/Score/Content"
+  if alpha >= 0.99 then
+    whole = whole + 1
+    total_in = total_in or total.scale.x >= 0.99 * content.scale.x
+  end
+end }
+assert(#showings >= 2, ("the score panel showed %d times"):format(#showings))
+for index, showing in ipairs(showings) do
+  assert(showing.whole >= 30 and showing.total_in,
+    ("the score panel of dive %d stood whole for %d ticks, its total %s"):format(index, showing.whole,
+      showing.total_in and "in" or "never in at full size"))
 end
 
 event_checks.play_variants {

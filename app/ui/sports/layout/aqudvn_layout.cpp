@@ -41,14 +41,21 @@ void UISportsAqudvnScoreView::OnSetup() {
 
 void UISportsAqudvnScoreController::OnCreate() {
     UIController::OnCreate();
-    if (m_TotalScoreAnimation)
-        m_TotalScoreAnimation->onBegin() +=
-            Bind(this, [] { CRISoundManager::instance().Play(SeAlias::Id::SE_AQUDVN_SCORE, true); });
+    if (!m_TotalScoreAnimation) return;
+    m_TotalScoreAnimation->onBegin() +=
+        Bind(this, [] { CRISoundManager::instance().Play(SeAlias::Id::SE_AQUDVN_SCORE, true); });
+    m_TotalScoreAnimation->onFinish() += Bind(this, &UISportsAqudvnScoreController::OnPartOpened);
 }
 
 void UISportsAqudvnScoreController::Open(Callback<> onOpened) {
-    UIController::Open(std::move(onOpened));
+    m_OnOpened = std::move(onOpened);
+    m_OpeningParts = m_TotalScoreAnimation ? 2 : 1;
+    UIController::Open(Bind(this, &UISportsAqudvnScoreController::OnPartOpened));
     if (m_TotalScoreAnimation) m_TotalScoreAnimation->Begin();
+}
+
+void UISportsAqudvnScoreController::OnPartOpened() {
+    if (m_OpeningParts > 0 && --m_OpeningParts == 0) std::exchange(m_OnOpened, {})();
 }
 
 void UISportsAqudvnScoreController::SkipAnimation() {

@@ -51,7 +51,8 @@ public:
     void SetScore(int total, int performance, int rolling, int landing, RecordTypeAlias::Id format) {
         m_Model->SetScore(total, performance, rolling, landing, format);
     }
-    /// Opens the panel and brings in the total, with its sound.
+    /// Opens the panel and brings in the total, with its sound; `onOpened` runs once both are in, so that a panel
+    /// that closes as soon as it has opened still shows its total.
     void Open(Callback<> onOpened = {}) override;
     /// Jumps the panel's tweens to their end.
     void SkipAnimation();
@@ -59,8 +60,12 @@ public:
 
 private:
     void OnCreate() override;
+    /// The panel's opening or its total is in; the last of them reports the panel opened.
+    void OnPartOpened();
 
     Ref<Fwk::TweenGroup> m_TotalScoreAnimation;
+    Callback<> m_OnOpened;
+    int m_OpeningParts = 0;
 };
 
 UI_PLAIN_PARTS(UILayoutAqudvn);
