@@ -216,19 +216,6 @@ float GetComValue(int stageId, int index, bool isNoDivide) {
     return stage.comtype() == COM_TYPE_THOUSANDTHS && !isNoDivide ? value / 1000.0f : value;
 }
 
-int GetStandInStageId(int sportsId, int variation, bool extra) {
-    const auto& stages = MasterDataManager::instance().stage();
-    int best = 0, bestFit = -1;
-    for (const SlotRow& slot : Slots().records()) {
-        const masterData::stageRecord* stage = slot.isstage() ? stages[slot.id()] : nullptr;
-        if (!stage || stage->sportsid() != sportsId) continue;
-        const int fit = (stage->variation() == variation ? 4 : 0) + (IsExtraRule(stage->rule()) == extra ? 2 : 0) +
-                        (stage->type() == Normal ? 1 : 0);
-        if (fit > bestFit) std::tie(best, bestFit) = std::pair(stage->id(), fit);
-    }
-    return best;
-}
-
 int GetConsecutiveBattleGroupId(int stageAndQuestId) {
     const BattleRow* battle = FindBattle(stageAndQuestId);
     return battle ? battle->groupid() : 0;

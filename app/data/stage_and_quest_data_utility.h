@@ -67,10 +67,6 @@ int GetConditionStageAndQuestId(int stageAndQuestId, int index);
 
 /// The AI level or record of opponent `index` (0 to 2). Thousandths are scaled unless `isNoDivide`.
 float GetComValue(int stageId, int index, bool isNoDivide = false);
-/// The stage whose opponents stand in for a match of that sport booted without a stage of its own: the first in play
-/// order that plays the sport, one of the same variation before any other, then one of the same rule (Extra or
-/// not), then an ordinary one; 0 when no stage plays the sport.
-int GetStandInStageId(int sportsId, int variation, bool extra);
 
 int GetConsecutiveBattleGroupId(int stageAndQuestId);
 int GetConsecutiveBattleCountMax(int groupId);

@@ -15,15 +15,6 @@ std::pair<int, int64_t> StandingOf(const SportsRankOrganizer::PlayerRankData& en
     return {entry.finish ? FINISHED : UNFINISHED, isAscending ? entry.record : -int64_t{entry.record}};
 }
 
-/// The stage whose records the opponents take, 0 for none: the match's own, or for one booted without a stage (which
-/// borrows the campaign's first, whatever its event), the stage that stands in for its event.
-int ComStageId() {
-    const SportsBootParameter& boot = SportsInformation::bootParameter();
-    if (!SportsInformation::IsBootStatus(SportsBootStatus::Bit::DebugTitleBoot)) return boot.stageId;
-    return StageAndQuestDataUtility::GetStandInStageId(ToInt(boot.sportsId), boot.variationIndex,
-                                                       SportsInformation::IsBootStatus(SportsBootStatus::Bit::Extra));
-}
-
 }  // namespace
 
 void SportsRankOrganizer::Initialize(int entryCount, bool sortTypeAscending) {
@@ -60,9 +51,10 @@ void SportsRankOrganizer::UpdateRank() {
 }
 
 void SportsRankOrganizer::ReflectComScore() {
-    const int stageId = ComStageId();
+    const bool hasStage = !SportsInformation::IsBootStatus(SportsBootStatus::Bit::DebugTitleBoot);
+    const int stageId = SportsInformation::bootParameter().stageId;
     for (int index = 1; index < m_EntryCount; ++index) {
-        const float value = stageId ? StageAndQuestDataUtility::GetComValue(stageId, index - 1) : 0.0f;
+        const float value = hasStage ? StageAndQuestDataUtility::GetComValue(stageId, index - 1) : 0.0f;
         SetRankData(index, SportsRecord::GetEncodeRecord(SportsInformation::recordFormat(), value), true);
     }
     UpdateRank();

@@ -20,8 +20,7 @@ public:
     /// The player's entry; the standings change at the next update.
     void SetRankData(int playerIndex, int record, bool finish);
     void UpdateRank();
-    /// Gives the opponents the stage's records, and updates. A match booted without a stage of its own takes those
-    /// of the first stage that plays its event, so that it ranks as a stage's match does.
+    /// Gives the opponents the stage's records, and updates.
     void ReflectComScore();
     /// Updates, and fills the match's result work.
     void SetResult();

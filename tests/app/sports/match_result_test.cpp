@@ -1,4 +1,3 @@
-#include "app/data/stage_and_quest_data_utility.h"
 #include "app/sports/common/phase/play_result_storage.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_race_organizer.h"
@@ -157,43 +156,6 @@ TEST(RankOrganizer, ASecondBetterAttemptMovesOnlyItsOwnEntry) {
                 testing::ElementsAre(std::pair(0, 620), std::pair(1, 590), std::pair(2, 580), std::pair(3, 570)));
     EXPECT_EQ(organizer.GetRankOld(0), 3);
     EXPECT_EQ(organizer.GetRecord(1), 590);
-}
-
-TEST_F(MatchResult, AMatchBootedWithoutAStageRanksAgainstAStageOfItsOwnEvent) {
-    // Booted without a stage, a match borrows the campaign's first, of another event. Its opponents take the records
-    // of the first stage of its own event and variation, rule alike, and a play that scores nothing comes last.
-    struct Case {
-        Sport sport;
-        int variation;
-        bool extra;
-    };
-    for (const Case& each :
-         {Case{Sport::Arcinn, 0, false}, Case{Sport::Aqudvn, 1, true}, Case{Sport::Athdin, 0, false}}) {
-        SCOPED_TRACE(ToInt(each.sport));
-        const StageRow* stage = MasterDataManager::instance().stage().FindFirst([&](const StageRow& row) {
-            return row.sportsid() == ToInt(each.sport) && row.variation() == each.variation &&
-                   StageAndQuestDataUtility::IsExtraRule(row.rule()) == each.extra;
-        });
-        ASSERT_TRUE(stage);
-        const SportsBootParameter boot = SportsBoot::MakeRecord(SportsBoot::DebugTitleBootInfo{
-            .sportsId = each.sport, .variationIndex = each.variation, .isExtra = each.extra});
-        ASSERT_NE(boot.stageId, stage->id());
-        SportsInformation::Create(boot);
-        SportsInformation::SetPlayResultWork(std::make_shared<PlayResultWork>(boot.entryCount, boot.sportsId));
-        SportsRankOrganizer ranks;
-        ranks.Initialize();
-        ranks.ReflectComScore();
-        const int nothing = SportsRecord::GetEncodeRecord(SportsInformation::recordFormat(), 0.0f);
-        ranks.SetRankData(0, nothing, true);
-        ranks.SetResult();
-        for (int index = 1; index < boot.entryCount; ++index) {
-            const float value = StageAndQuestDataUtility::GetComValue(stage->id(), index - 1);
-            EXPECT_EQ(ranks.GetRecord(index), SportsRecord::GetEncodeRecord(SportsInformation::recordFormat(), value));
-            EXPECT_LT(ranks.GetRank(index), ranks.GetRank(0));
-        }
-        EXPECT_EQ(SportsInformation::playResultWork()->GetSortedPlayerResult(boot.entryCount - 1).playerIndex, 0);
-        SportsInformation::Release();
-    }
 }
 
 TEST_F(MatchResult, ARaceTimesTheCrossingItselfAndFinishesStragglers) {
