@@ -88,6 +88,13 @@ family("strike_sparkle", { C.saffron, C.paper }, function(color) return {
     radius = 0.075, rotation = ACROSS, color = color, drag = 4, spin = { -90, 90 }, sizes = POP },
 } end)
 
+-- Stars round a figure in the air, which leave a ring wider than the figure, across the line of sight and a little
+-- behind it: its event keeps the ring round the figure and turned to the camera, so that what the figure does shows.
+family("halo", C.saffron, function(color) return {
+  { "twinkle", rate = 45, life = { 0.35, 0.6 }, size = { 0.018, 0.036 }, speed = { 0.015, 0.04 }, from = "Circle",
+    radius = 0.095, rotation = ACROSS, position = { 0, 0, -0.03 }, color = color, spin = { -120, 120 }, sizes = POP },
+} end)
+
 -- Cogs knocked loose.
 family("cogs", C.brass, function(color) return {
   { "cog", count = 8, life = { 0.55, 0.8 }, size = { 0.022, 0.034 }, speed = { 0.45, 0.7 }, color = color, from = "Cone",

@@ -10,6 +10,7 @@
 #include "app/sports/gymtrn/gymtrn_plan_manager.h"
 #include "app/sports/gymtrn/gymtrn_work.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 
@@ -72,6 +73,8 @@ Task GymtrnPlayer::OnInitialize() {
     m_State.ChangeState(State::Ready);
     m_LevelManager.Initialize(this);
     if (const Ref<Transform> bone = transform()->Find("bone_root")) m_BoneRoot = bone;
+    if (const Ref<GameObject> hips = GetNodeObject(NodeType::RotCenter)) m_Hips = hips->transform();
+    if (const Ref<GameObject> head = GetNodeObject(NodeType::Head)) m_Head = head->transform();
     m_AisacVolume = 0.4f;
     m_IsInitialized = true;
     m_IsUpdateMove = false;
@@ -145,7 +148,20 @@ void GymtrnPlayer::OnPlayerUpdate() {
 }
 
 void GymtrnPlayer::OnPlayerLateUpdate() {
-    if (m_IsInitialized) UpdateTrampoline();
+    if (!m_IsInitialized) return;
+    UpdateTrampoline();
+    FrameRisingEffects();
+}
+
+void GymtrnPlayer::FrameRisingEffects() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !m_Hips || !m_Head) return;
+    const Vec3 middle = (m_Hips->position() + m_Head->position()) / 2.0f;
+    for (const Ref<Fwk::EffectComponent>& effect : m_RisingEffectComponent) {
+        if (!effect || effect->isStopped()) continue;
+        effect->transform()->SetPosition(middle);
+        effect->transform()->LookAt(camera->transform()->position());
+    }
 }
 
 void GymtrnPlayer::UpdateBotView() {

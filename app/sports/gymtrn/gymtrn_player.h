@@ -67,6 +67,7 @@ private:
     Task CreateEffects();
     void UpdateMove();
     void UpdateTrampoline();
+    void FrameRisingEffects();
     void Land();
     void StartCurve(Vec3 origin, float time);
     static void PlayEffect(const Ref<Fwk::EffectComponent>& effect);
@@ -119,8 +120,10 @@ private:
     Ref<Fwk::EffectComponent> m_SelectionEffectComponent;
     /// Played as the take-off settles.
     Ref<Fwk::EffectComponent> m_TakeOffEffectComponent;
-    /// Played through a rise after a Great (0) or a Perfect (1) landing.
+    /// Played through a rise after a Great (0) or a Perfect (1) landing: stars that ring the performer, held midway
+    /// between his hips and his head and across the camera's line of sight, so that they frame the skill in any pose.
     std::array<Ref<Fwk::EffectComponent>, 2> m_RisingEffectComponent;
+    Ref<Transform> m_Hips, m_Head;
     /// Selection, take-off, the two rising effects, and the input success that the work hands to the input check.
     std::array<Fwk::GameObjectOrganizer::HandlePtr, 5> m_EffectHandles;
     int m_Evaluation = -1;
