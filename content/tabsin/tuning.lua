@@ -112,8 +112,10 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
   cameraPreparation2Parameter = shot { back = 0.5, lift = 0.26, angle = { 0, 25, 0 }, front = 0.2, fovy = 42 },
   -- The serve's view stands the user between the pad's buttons, whole and clear of both, with the table beyond.
   cameraServeParameter = shot { back = 0.34, lift = 0.44, side = 0.1, front = 0.2, at = { -0.03, 0.03, 0 }, fovy = 54 },
+  -- The view of play is a little wide and aimed low, so that the user stands whole above the star gauge and the SP
+  -- button, while the rival at the far end stays below the score.
   cameraPlayParameter = ((function()
-    local s = shot { back = 0.43, lift = 0.49, front = 0.3, at = { 0, 0.01, 0 }, fovy = 49 }
+    local s = shot { back = 0.43, lift = 0.49, front = 0.3, at = { 0, 0, 0 }, fovy = 52 }
     s.eulerAtLeft = { 0, -12, 0 } ; s.eulerAtRight = { 0, 12, 0 }
     s.offsetPosAtLeft = { 0.02, 0, 0 } ; s.offsetPosAtRight = { -0.02, 0, 0 } ; s.rotateSpeed = 3
     return s

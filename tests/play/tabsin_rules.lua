@@ -1,7 +1,8 @@
 -- Table tennis a rule at a time: a touch skips the opening; a toss that is never struck falls and gives the point
 -- away; a flick from a pad button spins the return and an upward one cuts it; a shot's grade covers neither player's
--- head; the user's head leaves the table in sight, and no HUD button covers the server; the scorer stands clear of
--- the SP button and the scoreboards; then each kind of boss, a letter and restarts from the pause menu.
+-- head; the user's head leaves the table in sight, and no HUD button covers the server; the user stands clear of
+-- the SP button, its gauge and the pad's buttons in rallies and serves, and the scorer of the SP button and the
+-- scoreboards; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local part = require "parts"
@@ -161,30 +162,48 @@ part("views", function()
   assert(served > 0 and not under_button, under_button or "the serve's view was never seen")
 end)
 
--- In the point's view the user's figure, leaping for the point or not, stands whole clear of the SP button and its
--- gauge below it and of the point's big scoreboard and the top one above it, in a plain match as in each variant; the
--- special's aura round it does not count.
+-- The user's figure stands whole clear of the HUD's bottom: in the point's view, leaping for the point or not, of
+-- the SP button and its gauge below it and of the point's big scoreboard and the top one above it; in the views of
+-- the serve and of play, of the SP button, its gauge and the pad's buttons. So it is in a plain match as in each
+-- variant; the special's aura round it does not count.
 local POINT_PANELS = { "UILayoutTabsin/Sp", "UILayoutTabsin/SpGauge", "Announces/PointBoard/Content/Plate",
   "UILayoutTabsin/Top/Scoreboard" }
-local pointed, point_held = 0, 0
-local function point_clear()
-  point_held = in_only_view "AddPoint" and point_held + 1 or 0
-  local user = player(0)
-  local box = point_held >= 3 and user and screen_box(user.path .. "/mesh")
-  if not box then return end
-  pointed = pointed + 1
-  for _, path in ipairs(POINT_PANELS) do
-    local panel = node(path)
-    if panel and panel.active and panel.w and math.abs(panel.x - box.x) * 2 < panel.w + box.w
-        and math.abs(panel.y - box.y) * 2 < panel.h + box.h then
-      error(("in the point's view %s (y %.0f to %.0f) covers the user (y %.0f to %.0f)"):format(path:match "[^/]+$",
-        panel.y - panel.h / 2, panel.y + panel.h / 2, box.y - box.h / 2, box.y + box.h / 2), 0)
+local PLAY_PANELS = { "UILayoutTabsin/Sp", "UILayoutTabsin/SpGauge", "UILayoutTabsin/Direction/Left",
+  "UILayoutTabsin/Direction/Right" }
+--- A watch that counts the ticks on which a view that `shown` tells has held for three ticks, and fails when one of
+--- the panels covers the user's figure there.
+local function figure_clear(label, shown, panels)
+  local held, seen = 0, 0
+  return function()
+    held = shown() and held + 1 or 0
+    local user = player(0)
+    local box = held >= 3 and user and screen_box(user.path .. "/mesh")
+    if not box then return end
+    seen = seen + 1
+    for _, path in ipairs(panels) do
+      local panel = node(path)
+      if panel and panel.active and panel.w and math.abs(panel.x - box.x) * 2 < panel.w + box.w
+          and math.abs(panel.y - box.y) * 2 < panel.h + box.h then
+        error(("in the %s %s (%.0f to %.0f across, %.0f to %.0f up) covers the user (%.0f to %.0f, %.0f to %.0f)")
+          :format(label, path:match "[^/]+$", panel.x - panel.w / 2, panel.x + panel.w / 2, panel.y - panel.h / 2,
+            panel.y + panel.h / 2, box.x - box.w / 2, box.x + box.w / 2, box.y - box.h / 2, box.y + box.h / 2), 0)
+      end
     end
-  end
+  end, function() return seen end
+end
+local point_clear, pointed = figure_clear("point's view", function() return in_only_view "AddPoint" end, POINT_PANELS)
+local rally_clear, rallied = figure_clear("view of play", in_play_view, PLAY_PANELS)
+local serve_clear, serving = figure_clear("serve's view", in_serve_view, PLAY_PANELS)
+local function bottom_clear()
+  point_clear()
+  rally_clear()
+  serve_clear()
 end
 part("point", function()
-  flows.play_match { sport = "Tabsin", com_level = 40, special = true, skill = "expert", watch = point_clear }
-  assert(pointed > 100, "the point's view was seen on " .. pointed .. " ticks")
+  flows.play_match { sport = "Tabsin", com_level = 40, special = true, skill = "expert", watch = bottom_clear }
+  assert(pointed() > 100, "the point's view was seen on " .. pointed() .. " ticks")
+  assert(rallied() > 1000, "the view of play was seen on " .. rallied() .. " ticks")
+  assert(serving() > 100, "the serve's view was seen on " .. serving() .. " ticks")
 end)
 
 -- In the variants, a letter's match among them, the top rows' plates stand whole on the screen and the point's plate
@@ -199,7 +218,7 @@ local variants = {
   watch = function()
     plates_whole()
     point_board_clear()
-    point_clear()
+    bottom_clear()
   end,
   records = function(user) return user.record >= 0 end,
   boss_skill = "expert",
