@@ -78,6 +78,20 @@ TEST_F(PictureEffects, ABlurLeavesATrailThatEachFrameWeakens) {
     EXPECT_TRUE(Shows({0, 0, 1}));
 }
 
+TEST_F(PictureEffects, ACutUnderABlurStartsItsTrailFromTheNewShot) {
+    PostEffectOrganizer::instance().PlayBlur(1);
+    Step(30);
+    // The main camera takes a shot cut to on the update after the cut: here the red one is drawn once more.
+    PostEffectOrganizer::instance().OnCameraCut();
+    Step();
+    Seen();
+    Fill("MainCamera", COLOR_BLUE);
+    Step();
+    EXPECT_TRUE(Shows({0, 0, 1}));
+    EXPECT_TRUE(Shows({0, 0, 1}));
+    EXPECT_TRUE(PostEffectOrganizer::instance().enabled());
+}
+
 TEST_F(PictureEffects, TheGrabCameraFeedsItsTexture) {
     Hang(GrabObjectCamera::GLOBAL_TEX_GRAB_OBJECT);
     Fill("GrabCamera", COLOR_BLUE);

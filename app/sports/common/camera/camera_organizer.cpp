@@ -63,6 +63,7 @@ bool CameraOrganizerBase::IsCurrent(int type) const {
 
 void CameraOrganizerBase::Switch(RequestInfo request) {
     m_RequestInfo.Reset();
+    if (request.time <= 0 && PostEffectOrganizer::isExistInstance()) PostEffectOrganizer::instance().OnCameraCut();
     MainCamera().SwitchSubCamera(request.gameObject, request.time, request.tweenType, request.tweenParameterBit,
                                  request.isUnscaledTime, request.fitToMainCamera);
 }

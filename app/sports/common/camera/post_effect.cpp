@@ -71,11 +71,18 @@ void BlurControl::Stop() {
 void BlurControl::StopImmediate() {
     if (!IsAvailable() || !isEnable) return;
     m_Phase = Phase::None;
+    m_RestartSteps = 0;
     Finish();
+}
+
+void BlurControl::RestartTrail() {
+    // The main camera takes the new shot's view on the next update; the picture of this one still shows the old.
+    if (IsAvailable() && isEnable) m_RestartSteps = 2;
 }
 
 void BlurControl::Step() {
     if (!IsAvailable() || !isEnable) return;
+    if (m_RestartSteps > 0 && --m_RestartSteps == 0) RequestCapture();
     if (m_Phase == Phase::Boot) {
         RequestCapture();
         m_Phase = Phase::Start;
@@ -151,6 +158,10 @@ void PostEffectOrganizer::StopBlur() {
 
 void PostEffectOrganizer::StopBlurImmediate() {
     if (m_BlurControl) m_BlurControl->StopImmediate();
+}
+
+void PostEffectOrganizer::OnCameraCut() {
+    if (m_BlurControl) m_BlurControl->RestartTrail();
 }
 
 void PostEffectOrganizer::PlayCrossFade(float timer, Callback<> endCallback) {

@@ -59,6 +59,9 @@ public:
     /// Fades out from the strength that shows now.
     void Stop();
     void StopImmediate();
+    /// Starts the trail afresh from the first picture of a shot just cut to, which is drawn after the next update,
+    /// so that the shot before the cut does not show through it while the blur plays or fades.
+    void RestartTrail();
 
     void Step();
     void RenderImage(RenderTexture& src);
@@ -74,6 +77,7 @@ private:
     float m_DefaultStartFadeTime = 0.2f;
     float m_DefaultEndFadeTime = 0.2f;
     float m_TargetRate = 0.0f;
+    int m_RestartSteps = 0;
 };
 
 /// Holds one picture and fades it out over those that follow, to hide a change of camera.
@@ -103,6 +107,8 @@ public:
                   Callback<> endCallback = {});
     void StopBlur();
     void StopBlurImmediate();
+    /// Called when the main camera cuts to another shot: a blur that plays follows the new shot alone.
+    void OnCameraCut();
     /// `timer` is the length in scaled seconds.
     void PlayCrossFade(float timer, Callback<> endCallback = {});
     void StopCrossFade();
