@@ -59,10 +59,12 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.26, angle = { -4, -48, 0 }, at = { 0, 0.1, 0 } },
   cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.34, angle = { -8, 62, 0 }, at = { 0, 0.08, 0 } },
   cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.26, angle = { -4, 48, 0 }, at = { 0, 0.1, 0 } },
+  -- The bout's view: close while the fighters stand within reach, widening as they part to the mat's width apart,
+  -- so that both stay whole between the score plates and the buttons.
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
-    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 1.05,
-    farBackDistance = 1.5, derayBackDistance = 0.08, minBetweenDistance = 0.1, maxBetweenDistance = 0.5,
+    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 0.88,
+    farBackDistance = 2.35, derayBackDistance = 0.08, minBetweenDistance = 0.12, maxBetweenDistance = 0.8,
     zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -14, 0, 0 },
     fovy = 40, nearClip = 0.05, farClip = 100,
   },

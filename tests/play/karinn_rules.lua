@@ -95,6 +95,81 @@ for _, blow in ipairs { { button = "Pad/Punch", effect = "karinn_punch", cue = "
   assert(mine.m_Point == points[1] and theirs.m_Point == points[2], "a blow out of reach scores nothing")
 end
 
+-- The bout's view holds both fighters large and whole at every spacing, clear of the plates above and the buttons
+-- below: in a clinch, where they stand over a quarter of the screen's height (a little under it, as the view stood
+-- farther back before), and walked apart to the mat's edge, where it widens to keep them.
+local PLATES = { "UILayoutKarinn/Top/Scoreboard", "UILayoutKarinn/Top/ScoreGauge", "UILayoutKarinn/Top/RankScore",
+  "UILayoutKarinn/Top/RivalRankScore" }
+local UNDER = { "UILayoutKarinn/Pad/Throw", "UILayoutKarinn/Pad/Punch", "UILayoutKarinn/Pad/Kick",
+  "UILayoutKarinn/Pad/SpSlot", "UILayoutKarinn/SpGaugeUser", "UILayoutKarinn/SpGaugeRival" }
+--- The free band between the HUD's plates and its buttons, as the lowest plate's foot and the highest button's top.
+local function free_band()
+  local top, bottom = 1334, 0
+  for _, entry in ipairs(ui()) do
+    for _, path in ipairs(PLATES) do
+      if entry.path:find(path, 1, true) and entry.w then top = math.min(top, entry.y - entry.h / 2) end
+    end
+  end
+  for _, path in ipairs(PLATES) do
+    local plate = node(path)
+    if plate and plate.active and plate.w then top = math.min(top, plate.y - plate.h / 2) end
+  end
+  for _, path in ipairs(UNDER) do
+    local under = node(path)
+    if under and under.active and under.w then bottom = math.max(bottom, under.y + under.h / 2) end
+  end
+  return top, bottom
+end
+--- Fails unless each upright fighter's drawn body lies inside the screen's sides and the free band; returns the
+--- fighters' spacing and the heights of those upright.
+local function framed(where)
+  local top, bottom = free_band()
+  local heights = {}
+  for _, each in ipairs(inspect_all "KarinnPlayer") do
+    local box = #event_checks.head_boxes(each.path) > 0 and screen_box(each.path .. "/mesh")
+    if box then
+      local left, right = box.x - box.w / 2, box.x + box.w / 2
+      assert(left > 2 and right < 748 and box.y + box.h / 2 < top and box.y - box.h / 2 > bottom,
+        ("%s is cut or under the HUD %s: x %.0f to %.0f, y %.0f to %.0f, free band %.0f to %.0f"):format(each.path,
+          where, left, right, box.y - box.h / 2, box.y + box.h / 2, bottom, top))
+      heights[#heights + 1] = box.h
+    end
+  end
+  local me, other = fighters()
+  return math.abs(other.position.x - me.position.x), heights
+end
+local close = {}
+framed "on the marks"
+touches.press(touches.X, touches.Y)
+touches.move(touches.X - 70, touches.Y, 0.05)
+local edge, widest = fighters().position.x, 0
+wait_for(function()
+  local gap = framed "walking apart"
+  widest = math.max(widest, gap)
+  local x = fighters().position.x
+  local still = x >= edge - 1e-4
+  edge = math.min(edge, x)
+  return still and x < -0.3
+end, 10, "the walk back to the mat's edge")
+for _ = 1, 30 do step(); framed "at the mat's edge" end
+touches.lift()
+touches.press(touches.X, touches.Y)
+touches.move(touches.X + 70, touches.Y, 0.05)
+wait_for(function()
+  framed "walking in"
+  return fighters().m_ThrowHurtBoxCharacterSpace < 0.066
+end, 8, "the walk in")
+for settled = 1, 90 do
+  step()
+  local gap, heights = framed "in a clinch"
+  for _, height in ipairs(settled > 45 and gap < 0.15 and heights or {}) do close[#close + 1] = height end
+end
+touches.lift()
+assert(widest > 0.5, ("the fighters stood %.2f apart at the widest"):format(widest))
+table.sort(close)
+assert(#close > 10 and close[#close // 2 + 1] > 0.257 * 1334,
+  ("close together the fighters stand %.0f high on a screen 1334 high"):format(close[#close // 2 + 1] or 0))
+
 -- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat
 -- among the fighters too: the great clock's keeper against himself. While the bout is on, the bout's view keeps both
 -- heads, hats and all, within the sides of the screen, however close the fighters stand: a head must be off the side
@@ -117,6 +192,7 @@ flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_
     heads_clear()
     looks = looks + 1
     if looks % 3 ~= 0 then return end
+    if bout_on() then framed "in a bout of the tallest" end
     local off = false
     for _, each in ipairs(bout_on() and inspect_all "KarinnPlayer" or {}) do
       for _, box in ipairs(event_checks.head_boxes(each.path)) do off = off or box.left < 0 or box.right > 750 end
