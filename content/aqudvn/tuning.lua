@@ -53,7 +53,7 @@ return {
       Gravity = course.GRAVITY, WaterHeight = course.WATER,
       SaveAreaPosR = { 0, 0, 3 }, SaveAreaPosL = { 0, 0, 6.385 }, SaveAreaPosLD = { 0, -0.325, 6.3 }, SaveAreaPosU = { 0, course.CEILING, 4.5 },
       HitCeilVelocity = 0.6, HitCeilFreezeTime = 1000, AddWaveDuration = 0.5, ReduceWaveDuration = 2.5,
-      LimitCameraHeightMin = 0.9, TrailDuration = 0.75, TrailWidthRatio = 0.3, SplashRatioMin = 0.15, SplashRatioMax = 1,
+      LimitCameraHeightMin = 0.15, TrailDuration = 0.75, TrailWidthRatio = 0.3, SplashRatioMin = 0.15, SplashRatioMax = 1,
       MinSwipeDistance = 30, MaxSwipeDistance = 330, CenterOfGravityMovementSwipeDistance = 80,
       WetDuration = 6, DryDuration = 5,
       RingScale = 1.4, SpecialRingScale = 1.4, SpringScale = 1.3, DummySpringScale = 1.3, SwitchScale = 1.6,
@@ -66,14 +66,16 @@ return {
       TargetGoal1 = 0.7, TimerGoal2 = 0.5, TargetGoal2 = 0 },
     cameraWarmup = close { back = 0.7, angle = 230, height = 0.1, aim = 0.1, fov = 45 },
     cameraIntroduction = close { back = 0.9, angle = 270, height = 0.12, aim = 0.1, fov = 45, blend = 2.6 },
-    -- Ready to aim, the diver stands large at the lower right, the first rings above to the left; the pull eases the
-    -- view back so that more of the path shows, the diver still in the lower right corner.
-    cameraStart = side { back = 1.5, at_z = -0.18, at_y = 0.3, fov = 50, blend = 1.4 },
-    cameraStartInput = side { back = 1.75, at_z = -0.22, at_y = 0.4, fov = 50, blend = 0.9 },
-    -- In flight, near enough that the diver reads clearly on a low dive too (60 pixels or more), panned ahead and down
-    -- so that the rings to come show whole to the left, and looking up at him from a little below, so that the town
-    -- sits low in the picture and the sky is behind him for most of the dive, not the walls of the houses.
-    cameraPlay = side { back = 2.0, at_z = -0.25, at_y = -0.05, pitch = 10, fov = 52, blend = 0.9 },
+    -- Ready to aim, the diver stands large right of the middle, a fifth of the picture high, the marker's pull to his
+    -- left; the pull eases the view back so that the first ring and the guide through it show whole above him, the
+    -- diver lower on the right.
+    cameraStart = side { back = 0.85, at_z = -0.07, at_y = 0.2, fov = 50, blend = 1.4 },
+    cameraStartInput = side { back = 1.2, at_z = -0.15, at_y = 0.4, fov = 50, blend = 0.9 },
+    -- In flight, near enough that the diver's tuck and spin read (some 140 pixels high), a little low in the picture so
+    -- that he stays under the HUD's panels, and looking up at him from a little below, so that the sky is behind him
+    -- for most of the dive. The shot leads him along his way (AqudvnCameraPlay), so that the ring he makes for shows;
+    -- a short blend hands the board's view over to it at take-off. `LimitCameraHeightMin` keeps it over the water.
+    cameraPlay = side { back = 1.1, at_z = 0, at_y = 0.15, pitch = 10, fov = 52, blend = 0.35 },
     -- The swim out after the last dive: from the open side of the pool, above the water, ahead of the swimmer.
     cameraFinish = close { back = 0.5, angle = 255, height = 0.14, aim = 0.06, fov = 45 },
   } },

@@ -107,15 +107,16 @@ local function board()
     children = { stand:node{ name = "Stand" }, { name = "root", children = { node } } } }
 end
 
---- Bunting across the top of the course: the ceiling that the diver bounces off.
+--- Bunting across the top of the course: the ceiling that the diver bounces off. The strings hang over the diver's
+--- own line and beyond it, none between it and the flight's view, which comes in close from +x.
 local function ceiling()
   local parts = {}
   for k = 0, 2 do
-    local x = -1.0 + k * 1.0
+    local x = -1.2 * k
     parts[#parts + 1] = venue.bunting{ from = { x, CEILING + 0.05, 2.3 }, to = { x, CEILING + 0.05, 7.0 }, size = 0.12, sag = 0.12 }
   end
-  parts[#parts + 1] = box({ 0.05, CEILING + 0.1, 0.05 }, { -1.1, CEILING / 2, 2.3 }, C.slate)
-  parts[#parts + 1] = box({ 0.05, CEILING + 0.1, 0.05 }, { 1.1, CEILING / 2, 2.3 }, C.slate)
+  parts[#parts + 1] = box({ 0.05, CEILING + 0.1, 0.05 }, { -2.5, CEILING / 2, 2.3 }, C.slate)
+  parts[#parts + 1] = box({ 0.05, CEILING + 0.1, 0.05 }, { 0.1, CEILING / 2, 2.3 }, C.slate)
   return shapes.merge(parts)
 end
 

@@ -5,6 +5,7 @@
 -- the air; the score panel standing whole with its total before it fades; in a letter the challenger's dive looping as an icon while the user aims; then Extra, each kind of boss, a
 -- letter and restarts.
 local contrast, event_checks, flows, matches = require "contrast", require "event_checks", require "flows", require "matches"
+local touches = require "touches"
 
 local X, Y = 420, 760
 --- Over the ranking at the top left, which must not catch the finger.
@@ -25,13 +26,16 @@ local function tap_through()
     return false
   end, 30, "the next end")
 end
---- The diver stands well inside the frame and large enough to read, head above feet, on screen.
-local function framed(view)
+--- The diver stands well inside the frame, head above feet, and at least `tall` pixels high on screen (the view from
+--- further off showed him 148 high ready to aim and 139 at the pull).
+local function framed(view, tall)
   local diver_path = "Player00[chr_tavrin_l_swim]"
   local feet, face = node(diver_path), node(diver_path .. "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head/Face")
   assert(feet.x > 150 and feet.x < 600 and feet.y > 150 and feet.y < 1000,
     ("%s: the diver stands at %.0f, %.0f, at the frame's edge"):format(view, feet.x, feet.y))
-  assert(face.y - feet.y > 90, ("%s: the diver is %.0f pixels tall"):format(view, face.y - feet.y))
+  local box = screen_box(diver_path)
+  assert(face.y > feet.y and box and not box.cut and box.h >= tall,
+    ("%s: the diver is %.0f pixels tall, or cut off"):format(view, box and box.h or 0))
 end
 local function drag(from, dx, dy)
   touch(0, from[1], from[2])
@@ -60,7 +64,7 @@ assert(math.abs(feet().z - stood) < 1e-6, "a touch in the walk-in puts the diver
 
 wait_for_diver("StartInput")
 wait(1.5)
-framed("ready to aim")
+framed("ready to aim", 220)
 local marker
 for _, entry in ipairs(ui()) do
   if entry.path:match "InputNaviTarget/.*Caption$" then marker = entry.text end
@@ -68,7 +72,7 @@ end
 assert(marker == "Pull…", ("the aim's marker asks for a pull, not %q"):format(tostring(marker)))
 drag({ X, Y }, -60, -150)
 wait(1)
-framed("pulling")
+framed("pulling", 160)
 -- Back inside the dead zone, the release cancels the aim.
 drag({ X - 60, Y - 150 }, 48, 138)
 release(0)
@@ -153,19 +157,50 @@ assert(not node("o_ghost/CenterIcon").active, "the icon is hidden at take-off")
 tap_through()
 matches.finish("expert")
 
--- In flight the view keeps the diver large enough to read and inside the frame, all through an expert's dives and
--- the average player's on the first course: never under 60 pixels across, and 80 on the whole flight (the view from
--- further off held the average one at 77). And he stands out from what is behind him: his colour lies 22 or more
--- from that of the frame round him (CIE L*a*b*) in nine looks of ten and never under 10, the least being at take-off,
--- as the view turns from the board. With a level view and the town unhazed, the expert flew in front of walls of his
--- own warm middle values for much of each dive, at 17.4 and 7.9. Under the pool's surface the water hides him.
+-- In flight the view keeps the diver large and inside the frame, all through an expert's dives and the average
+-- player's on the first course: at least 85 pixels high at take-off, as the view turns from the board, and 120 on the
+-- whole flight, and 160 on the whole plunge above the water (the view from further off held him at 54, 77 and 109). It
+-- looks ahead along his way, so that the ring his course passes next is in the picture in nine looks of ten (it
+-- misses only at take-off and where he flies over an arc's top), and keeps him clear of the HUD's panels. And he stands
+-- out from what is behind him: his colour lies 22 or more from that of the frame round him (CIE L*a*b*) in nine looks
+-- of ten and never under 10, the least being at take-off or against the bunting of the ceiling. With a level view and
+-- the town unhazed, the expert flew in front of walls of his own warm middle values for much of each dive, at 17.4 and
+-- 7.9. Under the pool's surface the water hides him.
 -- After the last dive the view turns from the empty board to the diver, who comes up where he went in and swims out
 -- towards it: from the turn's end to the result he is in the picture and large, where the empty pool filled the last
 -- seconds of the match.
 local SURFACE, FINISH_TURN, SWIM = -0.1, 50, "tav_aqudud_khn_00_11_loop"
 local HEAD = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head"
+local PANELS = { "UILayoutAqudvn/SpCombo", "UILayoutAqudvn/InputCombo", "UISportsButtonPause/Pause" }
+for slot = 1, 4 do PANELS[#PANELS + 1] = "UILayoutAqudvn/Top/Records/Slot" .. slot end
+--- The ring that the diver's course passes next, within a ring's reach, in the coming 0.7 s; nil when none.
+local function next_ring(flying)
+  local rings = {}
+  for _, class in ipairs { "AqudvnRing", "AqudvnSpecialRing" } do
+    for _, ring in ipairs(inspect_all(class)) do if ring.active then rings[#rings + 1] = ring end end
+  end
+  local at, speed, gravity = flying.m_BotPosition, flying.m_BotVelocity, flying.m_BotGravity
+  for t = 1 / 30, 0.7, 1 / 30 do
+    local y, z = at.y + speed.x * t - 0.5 * gravity * t * t, at.z + speed.y * t
+    for _, ring in ipairs(rings) do
+      if (ring.position.y - y) ^ 2 + (ring.position.z - z) ^ 2 < 0.18 ^ 2 then return ring end
+    end
+  end
+end
+--- The HUD panel that the box lies under by more than a few pixels, or nil.
+local function panel_over(box)
+  for _, path in ipairs(PANELS) do
+    local panel = node(path)
+    if panel and panel.active and panel.w and math.abs(panel.x - box.x) * 2 < panel.w + box.w - 8
+        and math.abs(panel.y - box.y) * 2 < panel.h + box.h - 8 then
+      return path
+    end
+  end
+end
+local function mean(list) return list.sum / math.max(list.count, 1) end
 for _, skill in ipairs { "expert", "average" } do
-  local smallest, flown, sizes, contrasts, finishing = math.huge, 0, 0, {}, 0
+  local flight, plunge, contrasts, finishing = { sum = 0, count = 0, least = math.huge }, { sum = 0, count = 0 }, {}, 0
+  local rings, rings_seen = 0, 0
   flows.play_match { sport = "Aqudvn", variation = 1, skill = skill, watch = function()
     local flying = diver()
     if flying and flying.m_StateName == "Finish" then
@@ -178,16 +213,33 @@ for _, skill in ipairs { "expert", "average" } do
       assert(flying.m_IsFoul or pose.state == SWIM, skill .. ": the diver does not swim out, but " .. tostring(pose.state))
       return
     end
-    if not (flying and flying.m_StateName == "Move" and flying.position.y > SURFACE) then return end
+    local state = flying and not flying.m_IsGoal and flying.position.y > SURFACE and flying.m_StateName
+    if not (state == "Move" or state == "PreSwoop" or state == "Swoop") then return end
     local box = screen_box(flying.path)
-    assert(box and box.x >= 0 and box.x + box.w <= 750, skill .. ": the diver flies out of the picture")
-    local size = math.max(box.w, box.h)
-    smallest, flown, sizes = math.min(smallest, size), flown + 1, sizes + size
-    if flown % 6 == 0 then contrasts[#contrasts + 1] = contrast.of(flying.path).delta end
+    assert(box and not box.cut, skill .. ": the diver flies out of the picture")
+    local over = panel_over(box)
+    assert(not over, ("%s: the diver flies under the HUD's %s"):format(skill, tostring(over)))
+    if state ~= "Move" then
+      plunge.sum, plunge.count = plunge.sum + box.h, plunge.count + 1
+      return
+    end
+    flight.sum, flight.count, flight.least = flight.sum + box.h, flight.count + 1, math.min(flight.least, box.h)
+    if flight.count % 6 == 0 then contrasts[#contrasts + 1] = contrast.of(flying.path).delta end
+    local ring = next_ring(flying)
+    if ring then
+      local x, y = touches.on_screen(ring.position)
+      rings, rings_seen = rings + 1, rings_seen + ((x >= 0 and x <= 750 and y >= 0 and y <= 1334) and 1 or 0)
+    end
   end }
   assert(finishing > 2 * FINISH_TURN, ("%s: the finish was watched for %d ticks"):format(skill, finishing))
-  assert(flown > 0 and smallest >= 60, ("%s: the diver is %.0f pixels across in flight"):format(skill, smallest))
-  assert(sizes / flown >= 80, ("%s: the diver is %.0f pixels across on average in flight"):format(skill, sizes / flown))
+  print(("%s: the diver is %.0f pixels high in flight at the least, %.0f on average, %.0f in the plunge; the next " ..
+    "ring shows in %d of %d looks"):format(skill, flight.least, mean(flight), mean(plunge), rings_seen, rings))
+  assert(flight.count > 0 and flight.least >= 85 and mean(flight) >= 120,
+    ("%s: the diver is %.0f pixels high in flight at the least, %.0f on average"):format(skill, flight.least, mean(flight)))
+  assert(plunge.count > 0 and mean(plunge) >= 160, ("%s: the diver is %.0f pixels high in the plunge"):format(skill,
+    mean(plunge)))
+  assert(rings > 0 and rings_seen >= 0.9 * rings,
+    ("%s: the ring ahead is in the picture in %d of %d looks"):format(skill, rings_seen, rings))
   table.sort(contrasts)
   local low, tenth = contrasts[1], contrasts[math.ceil(#contrasts / 10)]
   print(("%s: the diver's contrast in flight is %.1f at the least and %.1f at the tenth"):format(skill, low, tenth))

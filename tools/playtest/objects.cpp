@@ -35,6 +35,7 @@ Value Describe(Component& component) {
     if (fields["path"].IsNull()) fields.Set("path", component.gameObject()->Path());
     // Siblings may share a path; their places tell them apart.
     if (fields["position"].IsNull()) fields.Set("position", ToValue(component.transform()->position()));
+    if (fields["active"].IsNull()) fields.Set("active", component.gameObject()->activeInHierarchy());
     return fields;
 }
 
