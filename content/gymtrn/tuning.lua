@@ -41,11 +41,14 @@ return {
       preStart = shot { back = 0.32, height = 0.1, aim = 0.1, fov = 40, blend = 0 },
       preStart2 = shot { back = 1.3, height = 0.3, aim = 0.14, angle = 150, fov = 50, blend = 2.4 },
       ready = shot { back = 1.05, height = 0.22, aim = 0.16, angle = 0, fov = 55, blend = 1.6 },
-      rising = shot { back = 0.95, height = 0.02, aim = 0.08, blend = 0.7 },
-      playAction01 = shot { back = 0.85, height = -0.06, aim = 0.1, angle = 215, blend = 0.8 },
-      playAction02 = shot { back = 0.9, height = 0.14, aim = 0.07, angle = 145, blend = 0.8 },
-      playAction03 = shot { back = 0.7, height = 0.32, aim = 0.02, angle = 190, fov = 60, blend = 0.7 },
-      falling = shot { back = 1.05, height = 0.12, aim = 0, blend = 0.9 },
+      -- The views of a jump stand some six metres from the performer, so that he is a fifth to a quarter of the picture
+      -- tall: the rise's keep him above where the list's card comes in and his head at the score's band, the fall's
+      -- keep him between that card and the level card, a little left of the combo card.
+      rising = shot { back = 0.68, height = 0.08, aim = 0.09, blend = 0.7 },
+      playAction01 = shot { back = 0.62, height = 0.0, aim = 0.08, angle = 215, blend = 0.8 },
+      playAction02 = shot { back = 0.66, height = 0.16, aim = 0.09, angle = 145, blend = 0.8 },
+      playAction03 = shot { back = 0.55, height = 0.28, aim = 0.06, angle = 190, fov = 60, blend = 0.7 },
+      falling = shot { back = 0.6, height = 0.1, aim = 0.07, blend = 0.9, side = 0.015 },
       landing = shot { back = 0.6, height = 0.08, aim = 0.08, blend = 0.3 },
       landingSp = shot { back = 0.5, height = 0.04, aim = 0.1, angle = 200, blend = 0.3 },
       -- The landing's close-ups keep the face left of the list's combo card, which is still up as they cut in.
