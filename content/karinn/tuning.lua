@@ -63,14 +63,14 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   -- so that both stay whole between the score plates and the buttons.
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
-    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 0.88,
+    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 1.0,
     farBackDistance = 2.35, derayBackDistance = 0.08, minBetweenDistance = 0.12, maxBetweenDistance = 0.8,
     zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -14, 0, 0 },
     fovy = 40, nearClip = 0.05, farClip = 100,
   },
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,
-    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.5, farBackDistance = 0.7,
+    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 1.0, farBackDistance = 0.7,
     derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.5, zoomDistance = 0,
     atOffset = { 0, 0.08, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -10, -18, 0 }, fovy = 36,
     nearClip = 0.05, farClip = 100,

@@ -1,6 +1,5 @@
 #include "app/sports/karinn/camera/karinn_camera.h"
 
-#include "app/sports/common/character/character_constants.h"
 #include "app/sports/karinn/karinn_work.h"
 #include "app/sports/karinn/player/karinn_player.h"
 
@@ -32,15 +31,6 @@ Vec3 PlayerPosition(size_t index) {
 
 float PlayerX(size_t index) {
     return PlayerPosition(index).x;
-}
-
-/// How many times the lead's height the taller fighter stands, 1 at least.
-float TallerScale() {
-    float height = 0;
-    for (const Ref<Player::KarinnPlayer>& player : KarinnWork::instance().players) {
-        if (player) height = std::max(height, player->height());
-    }
-    return std::max(1.0f, height / CharacterHeight::Get(CharacterAlias::Id::Tavrin));
 }
 
 Vec3 TargetOf(FixedTarget target) {
@@ -115,10 +105,7 @@ void KarinnCameraPlay::PreSetupParameter() {
     m_BaseTargetObject = nullptr;
     m_BaseTargetPosition = {m_Framing.targetX, 0, 0};
     m_BaseTargetRotation = m_Framing.targetRotation;
-    // The near framing is close for fighters of the lead's height. For a taller one it stands back by half as much as
-    // the fighter is taller, for what is tall is mostly hat, and a broad brim that reels back from a blow must keep
-    // inside the sides. Apart, the spacing sets the distance.
-    m_BaseBackDistance = std::max(m_Framing.backDistance, p.nearBackDistance * (1 + (TallerScale() - 1) / 2));
+    m_BaseBackDistance = m_Framing.backDistance;
     ApplyLens(p);
     TakeShake(*this);
 }
