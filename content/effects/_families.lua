@@ -95,6 +95,15 @@ family("halo", C.saffron, function(color) return {
     radius = 0.095, rotation = ACROSS, position = { 0, 0, -0.03 }, color = color, spin = { -120, 120 }, sizes = POP },
 } end)
 
+-- Speed lines of a figure that shoots up, streaming down in two columns at its sides, across the line of sight and a
+-- little behind it: its event keeps them round the figure and turned to the camera, so that the figure shows between.
+local function rising_side(sign, color)
+  return { "streak", rate = 17, life = { 0.2, 0.3 }, size = { 0.06, 0.11 }, speed = { 0.7, 1 }, color = color, from = "Box",
+    box = { 0.025, 0.01, 0.16 }, rotation = { 90, 0, 0 }, facing = "Velocity", colors = FLASH,
+    position = { sign * 0.1, 0.03, -0.04 } }
+end
+family("rising", C.paper, function(color) return { rising_side(-1, color), rising_side(1, color) } end)
+
 -- Cogs knocked loose.
 family("cogs", C.brass, function(color) return {
   { "cog", count = 8, life = { 0.55, 0.8 }, size = { 0.022, 0.034 }, speed = { 0.45, 0.7 }, color = color, from = "Cone",

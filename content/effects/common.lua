@@ -46,7 +46,7 @@ return E.catalog {
   ef_chr_cmn_jump02 = E.explosion{ color = C.plum, scale = 0.7 },
   ef_chr_cmn_sweat00 = E.sweat{},
   ef_chr_cmn_piyopiyo00 = E.dizzy{},
-  ef_chr_cmn_rising00 = E.wind{ rotation = { -90, 0, 0 }, position = { 0, 0.07, 0.08 } },
+  ef_chr_cmn_rising00 = E.rising{},
   ef_chr_cmn_performance_m00 = E.halo{ color = C.sky },
   ef_chr_cmn_performance_l00 = E.halo{ color = FESTIVE, scale = 1.15, amount = 1.8 },
   ef_chr_cmn_recovery00 = E.aura{ color = C.mint, loop = false },

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
+#include "framework/effect/effect_component.h"
 #include "tools/playtest/objects.h"
 
 namespace Playtest {
@@ -63,6 +64,21 @@ void DescribeScreenPosition(GameObject& object, Value& node) {
     node.Set("x", point.x);
     node.Set("y", point.y);
     node.Set("depth", point.z);
+}
+
+/// An effect's state: `emitting` while any of its systems still sends out particles, and `particles`, those alive.
+void DescribeEffect(GameObject& object, Value& node) {
+    const Ref<Fwk::EffectComponent> effect = object.GetComponent<Fwk::EffectComponent>();
+    if (!effect) return;
+    bool emitting = false;
+    int particles = 0;
+    for (const Ref<ParticleSystem>& system : effect->particles()) {
+        if (!system) continue;
+        emitting = emitting || system->isEmitting();
+        particles += system->particleCount();
+    }
+    node.Set("emitting", emitting);
+    node.Set("particles", particles);
 }
 
 /// The world points that outline what a renderer draws: a figure's vertices as its bones now bend it, or the corners
@@ -192,7 +208,7 @@ const bool DEFINED = Define({{"screenshot", Screenshot},
                              {"draw_frame", DrawFrame},
                              {"quality", Quality},
                              {"set_shader_value", SetShaderValue}}) &&
-                     AddNodeDescriber(DescribeScreenPosition, -1);
+                     AddNodeDescriber(DescribeScreenPosition, -1) && AddNodeDescriber(DescribeEffect);
 
 }  // namespace
 }  // namespace Playtest

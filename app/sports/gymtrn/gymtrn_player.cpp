@@ -157,7 +157,8 @@ void GymtrnPlayer::FrameRisingEffects() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !m_Hips || !m_Head) return;
     const Vec3 middle = (m_Hips->position() + m_Head->position()) / 2.0f;
-    for (const Ref<Fwk::EffectComponent>& effect : m_RisingEffectComponent) {
+    for (const Ref<Fwk::EffectComponent>& effect :
+         {m_TakeOffEffectComponent, m_RisingEffectComponent[0], m_RisingEffectComponent[1]}) {
         if (!effect || effect->isStopped()) continue;
         effect->transform()->SetPosition(middle);
         effect->transform()->LookAt(camera->transform()->position());
@@ -261,11 +262,15 @@ void GymtrnPlayer::StateRisingEnter() {
 }
 
 void GymtrnPlayer::StateRisingUpdate() {
-    if (m_Velocity.y < 0) m_IsUpdateMove = false;
+    if (m_Velocity.y < 0 && m_IsUpdateMove) {
+        m_IsUpdateMove = false;
+        StopEffect(m_TakeOffEffectComponent);
+    }
     if (!m_IsUpdateMove && m_Work->planManager->isEndPlanAction()) m_State.ChangeState(State::Flight);
 }
 
 void GymtrnPlayer::StateRisingExit() {
+    StopEffect(m_TakeOffEffectComponent);
     if (m_Evaluation >= 0) StopEffect(m_RisingEffectComponent.at(m_Evaluation));
 }
 

@@ -118,7 +118,8 @@ private:
     Ref<Transform> m_BoneRoot;
     /// Played as the fall begins.
     Ref<Fwk::EffectComponent> m_SelectionEffectComponent;
-    /// Played as the take-off settles.
+    /// Speed lines, from the moment the bed catches the performer until his rise reaches its top; framed as the stars
+    /// are, at his sides and a little behind him.
     Ref<Fwk::EffectComponent> m_TakeOffEffectComponent;
     /// Played through a rise after a Great (0) or a Perfect (1) landing: stars that ring the performer, held midway
     /// between his hips and his head and across the camera's line of sight, so that they frame the skill in any pose.

@@ -1,0 +1,30 @@
+-- How much of a figure an effect hides, measured on the drawn frame: of the pixels that the figure covers, the share
+-- that changes when the effect is passed over.
+local covering = {}
+
+--- Three channels that differ by more than this together tell two pixels apart.
+local CHANGED = 24
+
+local function differs(a, b, at)
+  local r1, g1, b1 = a:byte(at, at + 2)
+  local r2, g2, b2 = b:byte(at, at + 2)
+  return math.abs(r1 - r2) + math.abs(g1 - g2) + math.abs(b1 - b2) > CHANGED
+end
+
+--- The share of the pixels of the figure at `figure` (its mesh at `figure .. "/mesh"`) that what is drawn at and below
+--- `effect` changes, or nil when the figure does not show.
+function covering.share(figure, effect)
+  local box = screen_box(figure .. "/mesh")
+  if not box then return nil end
+  local seen, without_him = screen_pixels(box, effect), screen_pixels(box, figure)
+  local pixels, hidden = 0, 0
+  for at = 1, #seen.rgb, 3 do
+    if differs(seen.behind, without_him.behind, at) then
+      pixels = pixels + 1
+      if differs(seen.rgb, seen.behind, at) then hidden = hidden + 1 end
+    end
+  end
+  return pixels > 0 and hidden / pixels or nil
+end
+
+return covering
