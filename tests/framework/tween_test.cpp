@@ -140,6 +140,39 @@ TEST_F(TweenTest, AColourJumpReachesTheGraphicsBelowItsTargetOnlyWhenAsked) {
     }
 }
 
+TEST_F(TweenTest, TweensOfOneScaleShowTheOneThatPlaysFirstAndEndOnTheOneThatPlaysLast) {
+    // A pop: down from 1.6 past the full size, then up to it once the first is over, in either order on the node.
+    const std::string first = R"({"type": "TweenScale", "m_Start": [1.6, 1.6, 1], "m_End": [0.88, 0.88, 1],
+        "m_AnimationTime": 0.2, "m_DelayTime": 0.3, "m_AnimationCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]})";
+    const std::string second = R"({"type": "TweenScale", "m_Start": [0.88, 0.88, 1], "m_End": [1, 1, 1],
+        "m_AnimationTime": 0.1, "m_DelayTime": 0.5, "m_AnimationCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]})";
+    const auto expected = [](float t) {
+        if (t < 0.3f) return 1.6f;
+        if (t < 0.5f) return Lerp(1.6f, 0.88f, (t - 0.3f) / 0.2f);
+        return Lerp(0.88f, 1.0f, (t - 0.5f) / 0.1f);
+    };
+    for (const bool inOrder : {true, false}) {
+        const auto object = Build(fmt::format(R"({{"components": [{}, {}, {{"type": "TweenGroup"}}]}})",
+                                              inOrder ? first : second, inOrder ? second : first));
+        const auto scale = [&] { return object->transform()->localScale().x; };
+        const Ref<TweenGroup> group = object->GetComponent<TweenGroup>();
+        group->Begin();
+        // A tween's first moving tick is the one in which its delay ends: it may run a tick ahead.
+        for (int tick = 0; tick <= 45; ++tick) {
+            const float t = float(tick) / Time::TICKS_PER_SECOND;
+            EXPECT_NEAR(scale(), expected(t), 3.6f / Time::TICKS_PER_SECOND + 1e-4f) << inOrder << " at " << t;
+            Step();
+        }
+        group->Begin();
+        StepSeconds(0.4f);
+        group->Stop();
+        EXPECT_FLOAT_EQ(scale(), 1.6f) << inOrder;
+        group->Begin();
+        group->Skip();
+        EXPECT_FLOAT_EQ(scale(), 1) << inOrder;
+    }
+}
+
 TEST(NumberFormat, FollowsItsPattern) {
     const std::tuple<double, const char*, const char*> cases[] = {
         {0, "#,0", "0"},

@@ -51,6 +51,9 @@ public:
     void Initialize();
     void Backward() { SetDirection(true); }
     void Forward() { SetDirection(false); }
+    /// Shows the value of the motion's start as the tween stands now, or of its end, without moving its clocks.
+    void ShowStart() { OnUpdate(MotionRate()); }
+    void ShowEnd() { OnUpdate(1); }
     /// One step of a given length that raises no play event, for previews.
     void UpdateFromEditor(float dt) { Step(dt, false); }
 

@@ -11,7 +11,8 @@ bool TweenGroup::IsValid(const Ref<TweenAnimation>& tween, TweenGroupLayer layer
 void TweenGroup::Begin() {
     Ref<TweenAnimation> longest;
     float longestTime = 0;
-    for (const auto& [tween, isReverse] : SelectedTweens()) {
+    const CustomTweenProperties selected = SelectedTweens();
+    for (const auto& [tween, isReverse] : selected) {
         tween->Begin(isReverse);
         const float time = tween->duration() + tween->delayTime();
         if (time > longestTime) {
@@ -19,6 +20,7 @@ void TweenGroup::Begin() {
             longestTime = time;
         }
     }
+    ShowStackedValues(selected, false);
     if (!longest) {
         // Nothing takes any time, so the group is over as soon as it begins: an open or close that waits for it
         // still goes on.
@@ -39,20 +41,25 @@ void TweenGroup::Begin() {
 }
 
 void TweenGroup::Stop() {
-    for (const auto& entry : SelectedTweens()) entry.target->Stop();
+    const CustomTweenProperties selected = SelectedTweens();
+    for (const auto& entry : selected) entry.target->Stop();
+    ShowStackedValues(selected, false);
     SetEnabled(false);
     if (std::exchange(m_IsPlay, false) && m_CallFinishEventByStopFunc) ReportFinish();
 }
 
 void TweenGroup::Skip(bool includeLoopTween) {
     bool goesOn = false;
+    CustomTweenProperties skipped;
     for (const auto& entry : SelectedTweens()) {
         if (!includeLoopTween && entry.target->loop()) {
             goesOn = true;
         } else {
             entry.target->Skip();
+            skipped.push_back(entry);
         }
     }
+    ShowStackedValues(skipped, true);
     if (goesOn) return;
     SetEnabled(false);
     if (std::exchange(m_IsPlay, false)) ReportFinish();
@@ -98,6 +105,30 @@ bool TweenGroup::WouldReverse(const TweenAnimation& tween) const {
         case Direction::Original: break;
     }
     return tween.isReverse();
+}
+
+void TweenGroup::ShowStackedValues(const CustomTweenProperties& tweens, bool atEnd) {
+    // A pop is two tweens of one scale, the second delayed until the first is over: begun together, the second's
+    // start stood over the first's until the first began to move. A tie goes to the later tween, as it did.
+    const auto startOf = [](const TweenAnimation& tween) { return tween.delayTime(); };
+    const auto endOf = [](const TweenAnimation& tween) { return tween.delayTime() + tween.duration(); };
+    for (size_t last = 0; last < tweens.size(); ++last) {
+        const TweenAnimation& tween = *tweens[last].target;
+        const auto drivesTheSame = [&](const CustomTweenProperty& other) {
+            const TweenAnimation& candidate = *other.target;
+            return candidate.target() == tween.target() && typeid(candidate) == typeid(tween);
+        };
+        // Only the last tween of each value settles what it shows.
+        if (std::any_of(tweens.begin() + last + 1, tweens.end(), drivesTheSame)) continue;
+        Ref<TweenAnimation> shown = tweens[last].target;
+        for (size_t index = 0; index < last; ++index) {
+            if (!drivesTheSame(tweens[index])) continue;
+            const TweenAnimation& other = *tweens[index].target;
+            if (atEnd ? endOf(other) > endOf(*shown) : startOf(other) < startOf(*shown)) shown = tweens[index].target;
+        }
+        if (shown == tweens[last].target) continue;
+        atEnd ? shown->ShowEnd() : shown->ShowStart();
+    }
 }
 
 void TweenGroup::SetAllEnabled(bool enabled) {

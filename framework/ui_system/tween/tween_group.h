@@ -59,6 +59,9 @@ private:
     /// Each with the direction that it would begin in.
     CustomTweenProperties SelectedTweens() const;
     bool WouldReverse(const TweenAnimation& tween) const;
+    /// Where several of the tweens drive one value of one object, each showed its own value in turn; the one that
+    /// plays first (or, at a skip, last) is shown.
+    static void ShowStackedValues(const CustomTweenProperties& tweens, bool atEnd);
     void SetAllEnabled(bool enabled);
     void ReportFinish();
 
