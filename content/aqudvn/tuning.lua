@@ -71,11 +71,11 @@ return {
     -- diver lower on the right.
     cameraStart = side { back = 0.85, at_z = -0.07, at_y = 0.2, fov = 50, blend = 1.4 },
     cameraStartInput = side { back = 1.2, at_z = -0.15, at_y = 0.4, fov = 50, blend = 0.9 },
-    -- In flight, near enough that the diver's tuck and spin read (some 140 pixels high), a little low in the picture so
-    -- that he stays under the HUD's panels, and looking up at him from a little below, so that the sky is behind him
-    -- for most of the dive. The shot leads him along his way (AqudvnCameraPlay), so that the ring he makes for shows;
-    -- a short blend hands the board's view over to it at take-off. `LimitCameraHeightMin` keeps it over the water.
-    cameraPlay = side { back = 1.1, at_z = 0, at_y = 0.15, pitch = 10, fov = 52, blend = 0.35 },
+    -- In flight, near enough that the diver's tuck and spin read (some 120 pixels high), a little ahead of him and
+    -- low in the picture so that he stays under the HUD's panels and the ring he makes for mostly shows, and looking
+    -- up at him from a little below, so that the sky is behind him for most of the dive; a short blend hands the
+    -- board's view over to it at take-off. `LimitCameraHeightMin` keeps it over the water.
+    cameraPlay = side { back = 1.25, at_z = 0.03, at_y = 0.05, pitch = 10, fov = 52, blend = 0.35 },
     -- The swim out after the last dive: from the open side of the pool, above the water, ahead of the swimmer.
     cameraFinish = close { back = 0.5, angle = 255, height = 0.14, aim = 0.06, fov = 45 },
   } },

@@ -38,26 +38,8 @@ SPORTS_CAMERA_SHOT(AqudvnCameraIntroduction, AqudvnCameraFollow, Diver);
 SPORTS_CAMERA_SHOT(AqudvnCameraStart, AqudvnCameraFollow, LookBack);
 /// While the user drags back, pulled out to show the arc.
 SPORTS_CAMERA_SHOT(AqudvnCameraStartInput, AqudvnCameraFollow, LookBack);
-/// The flight, round the target that the diver moves, led a little along the way it goes, so that a close view of
-/// the diver still shows the rings coming up or down ahead of him. The view stays above the lowest camera height.
-class AqudvnCameraPlay final : public CameraShotOf<AqudvnCameraFollow, AqudvnCameraTarget::InJumping> {
-    REFLECT(AqudvnCameraPlay, AqudvnCameraFollow)
-
-public:
-    using CameraShotOf::CameraShotOf;
-
-protected:
-    void Initialize() override;
-    void Aim() override;
-
-private:
-    /// The lead this tick, world units, eased toward the target's speed times `LEAD_SECONDS`.
-    Vec3 m_Lead{0};
-    Vec3 m_LeadSpeed{0};
-    Vec3 m_LastTarget{0};
-    bool m_HasLastTarget = false;
-    bool m_HasLead = false;
-};
+/// The flight, round the target that the diver moves (kept above the lowest camera height).
+SPORTS_CAMERA_SHOT(AqudvnCameraPlay, AqudvnCameraFollow, InJumping);
 /// After the entry, back on the board; framed by the aiming view's group.
 SPORTS_CAMERA_SHOT(AqudvnCameraLookBack, AqudvnCameraFollow, LookBack);
 /// After the last end, the diver swimming out, from the open side of the pool.
