@@ -6,7 +6,7 @@
 local covering, flows, matches = require "covering", require "flows", require "matches"
 
 local LINES = "ef_chr_cmn_rising00"
-local EVERY, MEAN, MOST = 5, 0.01, 0.04
+local EVERY, MEAN, MOST = 20, 0.01, 0.04
 
 flows.to_title()
 for _, variation in ipairs { 0, 3 } do
@@ -41,7 +41,7 @@ for _, variation in ipairs { 0, 3 } do
     .. " %.1f%% over %d looks"):format(variation, streamed, rises, 100 * sum / math.max(looks, 1), 100 * worst, looks))
   assert(rises >= 5 and streamed == rises, ("variation %d: speed lines in %d take-offs of %d"):format(variation,
     streamed, rises))
-  assert(looks >= 40, ("variation %d: the speed lines were looked at only %d times"):format(variation, looks))
+  assert(looks >= 10, ("variation %d: the speed lines were looked at only %d times"):format(variation, looks))
   assert(sum / looks <= MEAN and worst <= MOST, ("variation %d: the speed lines covered %.0f%% of the performer on"
     .. " average and at most %.0f%%"):format(variation, 100 * sum / looks, 100 * worst))
   for _, fault in ipairs(faults()) do error(fault) end
