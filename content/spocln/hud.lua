@@ -15,20 +15,20 @@ local function heart_gauge()
     local name = "Heart" .. index
     names[index] = name
     hearts[index] = ui.element { name, class = "UISportsSpoclnHeart", controller = { m_NodeHeart = "Heart" }, pauses = true,
-      size = 44,
-      ui.icon { "Shade", sprite = "heart", size = 40, color = "ink", alpha = 0.3 },
-      ui.icon { "Heart", sprite = "heart", size = 40 } }
+      size = 40,
+      ui.icon { "Shade", sprite = "heart", size = 36, color = "ink", alpha = 0.3 },
+      ui.icon { "Heart", sprite = "heart", size = 36 } }
   end
   -- A row, so that a climber with fewer hearts has a shorter card.
   return ui.row { "Hearts", class = "UISportsSpoclnHeartGauge", controller = { m_Hearts = names }, pauses = true,
-    width = "fit", height = 48, gap = 2, hearts }
+    width = "fit", height = 44, gap = 2, hearts }
 end
 
 --- The hearts, and the special gauge under them while the character's special leap is unlocked.
 local function status()
   return ui.card { "Status", color = "paper", layout = "column", gap = 6, width = "fit", anchor = "bottom_right", at = { -16, 22 },
     heart_gauge(),
-    hud.gauge { "SpGauge", color = "saffron", mark = "bolt", size = { 320, 26 } } }
+    hud.gauge { "SpGauge", color = "saffron", mark = "bolt", size = { 284, 26 } } }
 end
 
 --- The hidden button sets: three toggles for one hand, and two touch areas for both.

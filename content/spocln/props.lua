@@ -142,7 +142,7 @@ assets[BADGE] = materials.particle{ on_top = true }
 assets["Prefabs/Objects/o_spocln_charactericon"] = template{ name = "o_spocln_charactericon", components = {
   { type = "SpoclnCharacterIcon", m_SpriteRenderer = "Icon", m_IconChrSetting = "ScriptableObjects/IconChrHome" },
 }, children = {
-  { name = "Icon", components = { { type = "SpriteRenderer", m_Sprite = "Cast/tavrin/icon_home", m_Size = { 0.1, 0.1 },
+  { name = "Icon", components = { { type = "SpriteRenderer", m_Sprite = "Cast/tavrin/icon_home", m_Size = { 0.075, 0.075 },
     m_FaceCamera = true, m_Material = BADGE, m_SortingOrder = 100 } } },
 } }
 

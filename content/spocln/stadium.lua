@@ -16,8 +16,9 @@ local DEPTH = 0.06
 local PANEL = 0.45
 local PANEL_COLORS = { "#2E9BC9", "#3AA9D6", "#2890BD", "#43B1DC" }
 local HOLES = 4
---- How far from the lane's middle the height marks' lettering ends: the rivals' icons, 0.1 wide, rise 0.205 from it.
-local MARK_END = 0.275
+--- The height marks' lettering stands between the lane's middle and the column where the rivals' icons rise, 0.205
+--- from it and 0.075 wide, which it ends short of; how tall it stands.
+local MARK_END, MARK_HEIGHT = 0.135, 0.04
 
 --- One painted panel with its centre at the origin: a lit top and left edge, a shaded bottom and right one, the bolt
 --- holes the holds are screwed into, and a few grains of the sanded paint.
@@ -82,11 +83,12 @@ local function wall(height)
   end
   -- Height marks every 5 m below the top, which the banner marks, and a saffron line at each. The lettering ends short
   -- of the column where the rivals' icons rise, left of the lane's middle as the screen sees it, so that an icon never
-  -- hides a mark; a rival who has finished waits at the top.
+  -- hides a mark and the close race views, which show little of the wall's far side, read every one; a rival who has
+  -- finished waits at the top.
   for metres = 5, math.floor(height * 10) - 5, 5 do
-    local y, text = metres / 10, { tostring(metres) .. "M", height = 0.05 }
+    local y, text = metres / 10, { tostring(metres) .. "M", height = MARK_HEIGHT }
     parts[#parts + 1] = shapes.quad{ size = { WIDTH, 0.008 } }:move(0, y, -0.002):color(C.saffron):unshaded()
-    parts[#parts + 1] = lettering.text(text):move(-MARK_END - lettering.width(text) / 2, y + 0.035, -0.0025)
+    parts[#parts + 1] = lettering.text(text):move(-MARK_END + lettering.width(text) / 2, y + 0.03, -0.0025)
         :color(C.paper):unshaded()
   end
   -- The goal: a banner over the top.
@@ -282,7 +284,7 @@ end
 
 --- How far round the lesser stacks, the boats and the lighthouse are turned, in degrees, into the strip of sea that
 --- the race views show past the wall's seaward edge (their slant is the tuning's `SLANT`).
-local FAR_TURN = 6
+local FAR_TURN = 19
 
 --- What lies round the landing: the open sea to the east behind the stack with lesser stacks, boats and a
 --- lighthouse on a far rock; the harbour town on the shore behind the watchers and along the two sides.

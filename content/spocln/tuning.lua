@@ -5,9 +5,10 @@ local geometry = require "spocln._geometry"
 --- The race views stand off to the left of the lane and look across the wall at a slant, so that the climber and the
 --- holds keep their size while past the wall's seaward edge the sea and the sky show (degrees round the climber). A
 --- wider slant shows more sea: the stadium's `FAR_TURN` keeps the lesser stacks and the boats in that strip.
-local SLANT = 40
+local SLANT = 53
+local ACROSS = 0
 local function race_camera(back, fov, blend)
-  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = 0, y = 0.2, z = 0 }, PositionOffset = { x = 0, y = 0.05, z = 0 },
+  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = ACROSS, y = 0.2, z = 0 }, PositionOffset = { x = ACROSS, y = 0.05, z = 0 },
     PositionAngle = { x = 0, y = SLANT, z = 0 }, ZoomDistance = 0.1, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 2, Fovy = fov,
     NearClip = 0.09, FarClip = 1000, InterpolateTime = blend }
 end
@@ -54,12 +55,12 @@ return {
     cameraAll = {
       RaceCameraStopDistance025 = 22, RaceCameraStopDistance050 = 47, RaceCameraStopDistance075 = 72,
       RaceCameraStopDistance100 = 97,
-      warmup = { FrontDistance = 0.05, BackDistance = 1.0, AtOffset = { x = 0.15, y = 0.12, z = 0 }, PositionOffset = { x = 0, y = 0.04, z = 0 },
+      warmup = { FrontDistance = 0.05, BackDistance = 1.0, AtOffset = { x = 0.1, y = 0.12, z = 0 }, PositionOffset = { x = 0, y = 0.04, z = 0 },
         PositionAngle = { x = 0, y = 48, z = 0 }, Fovy = 48, NearClip = 0.09, FarClip = 1000 },
-      race0 = race_camera(1.45, 50, 0.8),
-      race1 = race_camera(1.55, 50, 0.6),
-      race2 = race_camera(1.65, 52, 0.6),
-      raceSp = race_camera(1.85, 56, 0.4),
+      race0 = race_camera(0.95, 50, 0.8),
+      race1 = race_camera(1.0, 50, 0.6),
+      race2 = race_camera(1.05, 52, 0.6),
+      raceSp = race_camera(1.2, 56, 0.4),
       goal = { FrontDistance = 0.05, BackDistance = 1.1, AtOffset = { x = 0, y = 0.24, z = 0 }, PositionOffset = { x = 0, y = 0, z = 0 },
         PositionAngle = { x = 8, y = 24, z = 0 }, Fovy = 46, NearClip = 0.09, FarClip = 1000, InterpolateTime = 0.9 },
     },

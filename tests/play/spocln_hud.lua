@@ -16,19 +16,19 @@ local WALLS = { Wall025 = 2.5, Wall050 = 5, Wall075 = 7.5, Wall100 = 10 }
 --- goal height; its half width and half height.
 local BANNER_DROP, BANNER_HALF = 0.07, { 0.455, 0.06 }
 --- A mark's lettering every 5 m (half a unit) below the top, left of the lane's middle as the screen sees it: its
---- middle's height over the mark's line, its half height, where it ends towards the lane, and its width per character,
---- with margins.
-local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.035, 0.03, 0.27, 0.04
+--- middle's height over the mark's line, its half height, where it ends towards the rivals' icons, and its width per
+--- character, with margins.
+local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.03, 0.025, 0.14, 0.034
 local CARD = "Foot/Status"
 --- The top of the screen: the board, and what stands on it.
 local BOARD, ON_BOARD = "Top/Board", { "Top/Rank", "Top/Timer", "UISportsButtonPause/Pause" }
 --- The climber's least height on screen in the race views, the middle of its heights over a climb; and the least
 --- width of the strip beside the wall's seaward edge that the warm-up and the race views show.
-local RACE_CLIMBER_HEIGHT, SEA_STRIP = 135, 30
+local RACE_CLIMBER_HEIGHT, SEA_STRIP = 195, 30
 --- The wall's seaward edge, across from the lane's middle.
 local SEAWARD_EDGE = -0.45
 --- The rivals' icons rise in a column left of the lane's middle; half their width.
-local ICON_Z, ICON_HALF = LANE_Z + 0.205, 0.05
+local ICON_Z, ICON_HALF = LANE_Z + 0.205, 0.0375
 
 local probe
 
@@ -82,7 +82,7 @@ local function marks(whole)
   for metres = 5, math.floor(height * 10) - 5, 5 do
     local half_width = MARK_PER_CHARACTER * #(metres .. "M") / 2
     local place = whole and projected or on_screen
-    found[metres] = place(metres / 10 + MARK_LIFT, LANE_Z + MARK_END + half_width, MARK_HALF_HEIGHT, half_width)
+    found[metres] = place(metres / 10 + MARK_LIFT, LANE_Z + MARK_END - half_width, MARK_HALF_HEIGHT, half_width)
   end
   return found
 end

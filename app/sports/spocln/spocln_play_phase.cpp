@@ -30,7 +30,7 @@ const AssetAddress CHARACTER_ICON_PATH = AssetAddress::Of<Template>("Prefabs/Obj
 constexpr float ICON_X = 4.51f;
 constexpr float ICON_Z = 1.755f;
 /// The badges' height, and so the least distance between two of them in their column.
-constexpr float BADGE_GAP = 0.105f;
+constexpr float BADGE_GAP = 0.08f;
 constexpr float PRE_START_WAIT = 1;
 constexpr float RANK_VALUE_SCALE = -1000;
 constexpr int GHOST_NO_INTERPOLATE_VALUE = 3;
