@@ -62,9 +62,9 @@ assets["Textures/TutorialImages/quest_quiz"] = lesson()
 
 -- The layout -----------------------------------------------------------------------------------------------------------
 
--- The answers share the pier under the question card. Four fill it at a little over their least height; three or two
--- stand at their full height, three filling it as well and two in its middle.
-local ANSWERS_H, ANSWER_GAP, ANSWER_LEAST, ANSWER_FULL = 404, 20, 84, 116
+-- The answers share the pier under the question card and fill it whatever their number: four at their least height,
+-- three at a little over their full height, two taller still.
+local ANSWERS_H, ANSWER_GAP, ANSWER_LEAST, ANSWER_FULL = 390, 18, 84, 116
 
 local function answer(i)
   local button = ui.button { "Choice" .. i, class = "UIQuestQuizChoice", text = "", height = ANSWER_FULL, onClick = "OnTap",
@@ -72,7 +72,7 @@ local function answer(i)
       m_CorrectAnimation = "Label" },
     components = { { type = "GraphicsGroup", m_IsAutoCorrectGraphics = true },
       { type = "LayoutElement", m_MinWidth = 0, m_PreferredWidth = 0, m_FlexibleWidth = 1, m_MinHeight = ANSWER_LEAST,
-        m_PreferredHeight = ANSWER_FULL, m_FlexibleHeight = 0 } },
+        m_PreferredHeight = ANSWER_FULL, m_FlexibleHeight = 1 } },
     ui.image { "Select", sprite = "Sprites/UI/crosshair", color = "plum", size = 44, anchor = "right", at = { -18, 4 }, active = false } }
   -- The right answer's text swells when it is revealed.
   for _, child in ipairs(button.children) do
@@ -83,9 +83,12 @@ local function answer(i)
   return button
 end
 
--- The quizmaster stands at the top left behind the question card, which hides her feet, so that she presents it; her
--- line and the clock are at her right. The card and the answers fill the screen below her.
-local CARD_TOP, CARD_HEIGHT = 372, 320
+-- The quizmaster stands tall at the top left behind the question card, which hides her feet, so that she presents it;
+-- the lives, her line, the count still needed and the clock stand in a column at her right, each as wide as it. The
+-- card and the answers fill the screen below her.
+local CARD_TOP, CARD_HEIGHT = 412, 300
+local HOST_FIGURE, HOST_LEFT, HOST_SINK = { 270, 360 }, 10, 14
+local COLUMN_LEFT, COLUMN_WIDTH = 292, 332
 -- The announcements stand in the middle of the question card, which they fill while it waits for its question.
 local CARD_MIDDLE = 568 - CARD_TOP - CARD_HEIGHT / 2
 local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow", color = "paper", anchor = "top",
@@ -98,43 +101,45 @@ local question_window = ui.panel { "QuestionWindow", class = "UIQuestionWindow",
       m_TweenShow = "Character/Picture", m_TimeToShow = 0.3 } },
   ui.node { "TextOnly", fill = true, active = false,
     ui.image { "Mark", sprite = "Sprites/UI/question", size = 100, anchor = "top", at = { 0, -24 } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 160 }, at = { 0, 20 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 124 }, at = { 0, 20 } } },
   ui.node { "Flag", fill = true, active = false,
-    ui.image { "Picture", sprite = "Sprites/UI/flag", size = { 240, 160 }, anchor = "top", at = { 0, -24 } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 120 }, at = { 0, 14 } } },
+    ui.image { "Picture", sprite = "Sprites/UI/flag", size = { 228, 152 }, anchor = "top", at = { 0, -22 } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 112 }, at = { 0, 12 } } },
   ui.node { "Character", fill = true, active = false,
-    ui.texture { "Picture", size = { 150, 200 }, anchor = "top", at = { 0, -14 },
+    ui.texture { "Picture", size = { 141, 188 }, anchor = "top", at = { 0, -12 },
       tweens = { tween.pop { from = 0.8, time = 0.4 } } },
-    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 92 }, at = { 0, 12 } } },
+    ui.label { "Question", text = "", style = "heading", anchor = "bottom", size = { 540, 88 }, at = { 0, 10 } } },
 }
 
 --- The tick or cross stamped on the question card's top right corner, clear of the question, its picture and the
 --- answers, so that the player reads which answer was right while it shows.
 local function mark(name, sprite)
   return ui.element { name, controller = { type = "TemplateWindowUI" }, size = 170, anchor = "top_right",
-    at = { -4, -(CARD_TOP - 30) }, motion = "pop", active = false,
+    at = { -4, -(CARD_TOP - 20) }, motion = "pop", active = false,
     ui.image { "Burst", sprite = "Sprites/Background/sunburst", color = name == "Correct" and "#FFB020A0" or "#FF5A4E60",
       size = 240, anchor = "center", tweens = { tween.spin { time = 5 } } },
     ui.image { "Sign", sprite = sprite, size = 150, anchor = "center" } }
 end
 
 -- The clock stands on a paper card of its own, so that the town behind never runs through its bar and figures.
-local timer = ui.card { "Timer", color = "paper", layout = "free", anchor = "top_left", size = { 388, 72 },
-  at = { 236, -(CARD_TOP - 104) },
+local timer = ui.card { "Timer", color = "paper", layout = "free", anchor = "top_left", size = { COLUMN_WIDTH, 72 },
+  at = { COLUMN_LEFT, -(CARD_TOP - 84) },
   ui.image { "Clock", sprite = "Sprites/UI/stopwatch", size = 52, anchor = "left", at = { 10, 0 } },
-  ui.node { "Bar", anchor = "left", size = { 232, 28 }, at = { 70, 0 },
+  ui.node { "Bar", anchor = "left", size = { COLUMN_WIDTH - 156, 28 }, at = { 70, 0 },
     components = { { type = "Slider", m_FillRect = "Track/Fill", m_MinValue = 0, m_MaxValue = 1, m_Value = 1, m_Interactable = false } },
     ui.node { "Track", fill = true, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "ink", fill = true },
       ui.node { "Fill", fill = 4, ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "saffron", fill = true } } } },
   ui.label { "Seconds", text = "", style = "number", font_size = 40, anchor = "right", size = { 70, 60 }, at = { -8, 0 } } }
 
 --- The quizmaster: waving while a question stands, leaping at a right answer, slumped at a miss.
-local host = ui.node { "Host", anchor = "top_left", size = { 216, 272 }, at = { 12, -(CARD_TOP - 272 + 14) },
-  ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 170, 34 }, anchor = "bottom", at = { 0, 0 } },
-  presenter.figure("yselle", { 200, 266 }) }
+local host = ui.node { "Host", anchor = "top_left", size = HOST_FIGURE,
+  at = { HOST_LEFT, -(CARD_TOP + HOST_SINK - HOST_FIGURE[2]) },
+  ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 220, 40 }, anchor = "bottom", at = { 0, 0 } },
+  presenter.figure("yselle", HOST_FIGURE) }
 
-local bubble = presenter.bubble { anchor = "top_left", size = { 388, 132 }, at = { 236, -120 }, padding = 12,
-  inset = { 14, 8, 14, 8 } }
+-- Her line at the height of her face.
+local bubble = presenter.bubble { anchor = "top_left", size = { COLUMN_WIDTH, 100 }, at = { COLUMN_LEFT, -120 },
+  padding = 10, inset = { 14, 6, 14, 6 } }
 
 local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow = "QuestionWindow" },
   view = { m_ImageBg = "Bg/Image", m_NodeBg = "Bg", m_TextRemainingLives = "Hud/Lives/Count",
@@ -145,10 +150,10 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
     m_NodeAnnounces = "Announces", m_Announces = { "Announces/Start", "Announces/QuestionIndex" },
     m_HostSetting = presenter.poses "Host" },
   ui.node { "Bg", fill = true, ui.texture { "Image", fill = true } },
-  ui.node { "Hud", anchor = "top", size = { 640, 120 }, at = { 0, -24 },
-    ui.card { "Target", color = "paper", layout = "free", anchor = "top_left", size = { 300, 84 }, at = { 20, 0 },
-      ui.label { text = "", style = "heading", fill = { 16, 8, 16, 8 } } },
-    ui.card { "Lives", color = "paper", layout = "free", anchor = "top_left", size = { 160, 84 }, at = { 334, 0 },
+  ui.node { "Hud", anchor = "top", size = { 640, 300 }, at = { 0, -24 },
+    ui.card { "Target", color = "paper", layout = "free", anchor = "top_left", size = { COLUMN_WIDTH, 84 },
+      at = { COLUMN_LEFT, -208 }, ui.label { text = "", style = "heading", fill = { 16, 8, 16, 8 } } },
+    ui.card { "Lives", color = "paper", layout = "free", anchor = "top_left", size = { 160, 84 }, at = { COLUMN_LEFT, 0 },
       components = { { type = "UIQuestHeartIcon", m_TransformLife = "Heart/Beat",
         m_AnimationCurveLifePositionY = { { 0, 0 }, { 0.12, 18 }, { 0.3, 0 }, { 0.4, 6 }, { 0.5, 0 } },
         m_AnimationCurveLifeScale = { { 0, 1 }, { 0.12, 1.35 }, { 0.3, 0.9 }, { 0.5, 1 } } } },
@@ -159,7 +164,7 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
   bubble,
   timer,
   question_window,
-  ui.column { "Answers", anchor = "top", size = { 560, ANSWERS_H }, at = { 0, -(CARD_TOP + CARD_HEIGHT + 22) }, gap = ANSWER_GAP,
+  ui.column { "Answers", anchor = "top", size = { 560, ANSWERS_H }, at = { 0, -(CARD_TOP + CARD_HEIGHT + 18) }, gap = ANSWER_GAP,
     components = { { type = "CanvasGroup" } }, answer(1), answer(2), answer(3), answer(4) },
   ui.node { "Result", fill = true, active = false, mark("Correct", "Sprites/UI/success"), mark("Incorrect", "Sprites/UI/failure") },
   ui.node { "Announces", fill = true,

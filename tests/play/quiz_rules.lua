@@ -2,10 +2,10 @@
 -- its picture nor any answer, so that the player sees which answer was right; "Start!" and each question's number
 -- stand in the middle of the question card. Both rows are played, the second with all three kinds of question (flags
 -- and faces as well as the town's people), and once by a player who lets the clock run out. The quizmaster presents
--- the question: she stands on the card's top edge, clear of the question and the answers, at well over half the
--- card's height, and leaps at a right answer and slumps at a miss while its mark shows. The clock stands on a paper
--- card, not on the town behind it. The answers stand in the middle of the room between the card and the screen's
--- foot, and three or four fill most of it, so that no empty stretch of pier is left under them.
+-- the question: she stands on the card's top edge, taller than the card, clear of every text on the screen, and leaps
+-- at a right answer and slumps at a miss while its mark shows. The clock stands on a paper card, not on the town
+-- behind it. The answers stand in the middle of the room between the card and the screen's foot, and two, three or
+-- four fill most of it, so that no empty stretch of pier is left above or under them.
 local quests = require "quests"
 
 local function overlap(a, b)
@@ -45,8 +45,8 @@ local function announcements(layout)
 end
 local POSES = { Correct = "Right", Incorrect = "Wrong" }
 local hosted = 0
---- The quizmaster's pose shown: the one that answers the mark, or at ease with none; she is big, on the card's top
---- edge, and covers no text of the question or the answers.
+--- The quizmaster's pose shown: the one that answers the mark, or at ease with none; she is taller than the card, on
+--- its top edge, and covers no text: neither the question, the answers, her line, the counters nor the clock.
 local function host(layout, shown_mark)
   local card, figure = node(layout.path .. "/QuestionWindow"), node(layout.path .. "/Host/Figure")
   if not (card and card.w and figure and figure.w) then return end
@@ -58,7 +58,7 @@ local function host(layout, shown_mark)
       faults[#faults + 1] = ("the quizmaster %s %s with %s"):format(each.active and "shows" or "hides", pose, shown_mark or "no mark")
     end
   end
-  if figure.h < 0.6 * card.h then
+  if figure.h < 1.1 * card.h then
     faults[#faults + 1] = ("the quizmaster is %.0f high beside a card of %.0f"):format(figure.h, card.h)
   end
   local feet, top = figure.y - figure.h / 2, card.y + card.h / 2  -- y grows upwards
@@ -66,15 +66,14 @@ local function host(layout, shown_mark)
     faults[#faults + 1] = ("the quizmaster's feet at %.0f, the card's top at %.0f"):format(feet, top)
   end
   for _, entry in ipairs(ui()) do
-    if entry.text ~= "" and (entry.path:find("/QuestionWindow/", 1, true) or entry.path:find("/Answers/Choice", 1, true))
-        and overlap(figure, entry) then
+    if entry.text ~= "" and entry.path:find(layout.path, 1, true) and overlap(figure, entry) then
       faults[#faults + 1] = ("the quizmaster over %q"):format(entry.text)
     end
   end
 end
 
 local answers_seen = {}
---- The answers shown, as a group: in the middle of the room under the card, and filling most of it when three or four
+--- The answers shown, as a group: in the middle of the room under the card, and filling most of it however many
 --- show. Each count of answers is looked at once, when its buttons have settled.
 local function answers(layout)
   local card, shown, top, foot = node(layout.path .. "/QuestionWindow"), 0, -math.huge, math.huge
@@ -91,7 +90,7 @@ local function answers(layout)
   if math.abs(off) > 0.04 * room then
     faults[#faults + 1] = ("%d answers stand %.0f px off the middle of the room under the card"):format(shown, off)
   end
-  if shown >= 3 and top - foot < 0.8 * room then
+  if top - foot < 0.85 * room then
     faults[#faults + 1] = ("%d answers fill %.0f px of the %.0f under the card"):format(shown, top - foot, room)
   end
 end
