@@ -22,12 +22,12 @@ return E.catalog {
   ef_ui_quest_cardmatch00 = E.sparkle{ ui = true, scale = 0.7 },
   ef_ui_quest_congratulations00 = E.confetti{ ui = true, scale = 1.5, amount = 1.5, position = { 0, -120, 0 } },
 
-  -- Jump-hopper quest
-  ef_quest_chr_footdust_cloud00 = E.landing{ color = C.white, scale = 0.8 },
-  ef_quest_chr_footdust_cloud01 = E.landing{ color = C.mist, scale = 1.2 },
-  ef_quest_chr_intocloud00 = E.debris{ color = C.white },
-  ef_quest_chr_intocloud01 = E.debris{ color = C.mist, scale = 1.4 },
-  ef_quest_chr_damage00 = E.impact{ color = C.coral, with = emit.cogs() },
+  -- Jump-hopper quest: its climbers stand some twenty times an athlete's height above the clouds' column.
+  ef_quest_chr_footdust_cloud00 = E.landing{ color = C.white, scale = 15, amount = 1.5, with = emit.sparkle(C.saffron) },
+  ef_quest_chr_footdust_cloud01 = E.landing{ color = C.mist, scale = 16, amount = 1.5, with = emit.sparkle(C.paper) },
+  ef_quest_chr_intocloud00 = E.debris{ color = C.white, scale = 10 },
+  ef_quest_chr_intocloud01 = E.debris{ color = C.mist, scale = 13 },
+  ef_quest_chr_damage00 = E.impact{ color = C.coral, scale = 12, with = emit.cogs() },
 
   -- Line-defence quest
   ef_quest_enemy_explosion00 = E.explosion{},

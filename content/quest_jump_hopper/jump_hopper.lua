@@ -148,11 +148,13 @@ local DRIFT = clips.tracks { seconds = 3, loop = true, nodes = { Mesh = { positi
 assets["Prefabs/QuestJumpHopper/Animators/cloud_animation"] = controllers.new {
   default = "Idle", states = { Idle = DRIFT, Shake = { clip = SHAKE, next = "Idle", fade = 0.05 } } }
 
+-- A cloud is drawn a little behind the column, so that the climber, drawn larger than his boxes, passes in front of
+-- the clouds above him rather than through them.
 for name, kind in pairs(stages.CLOUDS) do
   assets[MODELS .. "cloud_" .. name] = { type = "Template", root = { name = "cloud_" .. name,
     components = { { type = "BoxCollider", m_Size = { kind.width, stages.CLOUD_HEIGHT, 1 }, m_IsTrigger = true } },
     children = {
-      { name = "Animated", components = { { type = "Animator", m_Controller = "Prefabs/QuestJumpHopper/Animators/cloud_animation" } },
+      { name = "Animated", position = { 0, 0, -0.9 }, components = { { type = "Animator", m_Controller = "Prefabs/QuestJumpHopper/Animators/cloud_animation" } },
         children = { cloud_mesh(kind.width, kind.breaks):node { name = "Mesh" },
           { name = "root", position = { 0, stages.CLOUD_HEIGHT / 2, 0 } } } },
     } } }
@@ -182,10 +184,11 @@ assets[MODELS .. "spring"] = { type = "Template", root = { name = "spring",
 assets[TEMPLATES .. "Bumper_spring"] = { type = "QuestJumpHopper::DataModels::TemplateBumperData", m_TemplateName = "spring", m_FilePath = MODELS .. "spring",
   m_Power = stages.SPRING_POWER, m_OffsetJumpPoint = 0.8 }
 
--- The walking tin toy: the stray robot at the jumper's scale, with a box to meet.
+-- The walking tin toy: the stray robot, with a box to meet. It is drawn larger than its box, as the climber is, so
+-- that it stands some half his height.
 assets[MODELS .. "walker"] = { type = "Template", root = { name = "walker", scale = { 6, 6, 6 },
   components = { { type = "BoxCollider", m_Center = { 0, 0.09, 0 }, m_Size = { 0.14, 0.17, 0.14 }, m_IsTrigger = true } },
-  children = { { name = "Model", template = "Prefabs/Characters/chr_trundlor_l" } } } }
+  children = { { name = "Model", template = "Prefabs/Characters/chr_trundlor_l", scale = { 1.7, 1.7, 1.7 } } } } }
 assets[TEMPLATES .. "Enemy_walker"] = { type = "QuestJumpHopper::DataModels::TemplateEnemyData", m_TemplateName = "walker", m_FilePath = MODELS .. "walker",
   m_Speed = 1.2 }
 
@@ -344,7 +347,7 @@ assets[CAMERA] = { type = "QuestJumpHopper::DataModels::CameraData",
     m_Duration = 0.6, m_InterpolateTime = 0.7 },
   m_StartCameraData3 = follow(11, { m_AtOffset = { 0, 1.6, 0 }, m_PositionOffset = { 0, 1.2, 0 }, m_Duration = 0.4,
     m_InterpolateTime = 0.8 }),
-  m_PlayCameraData = follow(16.5, { m_FollowAboveDistance = 1.5, m_FollowBelowDistance = 3.5 }),
+  m_PlayCameraData = follow(17.5, { m_FollowAboveDistance = 1.5, m_FollowBelowDistance = 3.5 }),
 }
 
 local function stage_scene(name, seed, sky)
@@ -365,7 +368,7 @@ assets[DATA .. "PlayerData/Tavrin"] = { type = "JumpHopperPlayerData", m_Id = "T
   m_MovementSetting = { m_JumpPower = M.jump_power, m_DownSpeed = M.down_speed, m_HorizontalSpeed = M.horizontal_speed,
     m_UpResistance = M.up_resistance, m_HorizontalResistance = M.horizontal_resistance },
   m_CollisionSetting = { m_FootCollision = { 0, 0.08, 0.6, 0.16 }, m_BodyCollision = { 0, 0.75, 0.8, 1.1 } },
-  m_ViewSetting = { m_TrailTime = 0.5, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.1 },
+  m_ViewSetting = { m_TrailTime = 0.5, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.1, m_ModelScale = 2 },
   -- Full steering at a slide of about a fifth of the screen's width: a thumb's easy reach on a phone, and a calm
   -- stroke of the mouse rather than a twitch.
   m_InputSetting = { m_DeadZone = 10, m_MinSlideDistance = 10, m_MaxSlideDistance = 140 },

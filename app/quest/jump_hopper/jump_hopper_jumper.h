@@ -35,10 +35,13 @@ public:
         Rect m_BodyCollision;
     };
     struct ViewSetting {
-        REFLECT_RECORD(FIELDS(m_TrailTime, m_TrailHeight, m_MultiJumpEffectHeight))
+        REFLECT_RECORD(FIELDS(m_TrailTime, m_TrailHeight, m_MultiJumpEffectHeight, m_ModelScale))
         float m_TrailTime = 1.2f;
         float m_TrailHeight = 1.2f;
         float m_MultiJumpEffectHeight = 1;
+        /// How much larger than his world size the figure is drawn, so that he reads in a frame as wide as the
+        /// column; his feet stay where he stands and his boxes keep their size.
+        float m_ModelScale = 1;
     };
     /// In the HUD's own units.
     struct InputSetting {

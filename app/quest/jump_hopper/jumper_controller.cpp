@@ -141,8 +141,9 @@ class JumpHopperCharacterController::StateDamage : public BaseState {
 void JumpHopperCharacterController::Load(std::shared_ptr<const DataModels::BasePlayerData> playerData,
                                          Callback<> onFinish) {
     m_NodeModel = GameObject::Create("Node Model", transform());
-    m_NodeModel->transform()->SetLocalScale(Vec3(Constants::TavrinToWorldScale));
     m_PlayerData = std::dynamic_pointer_cast<const JumpHopperPlayerData>(playerData);
+    m_NodeModel->transform()->SetLocalScale(
+        Vec3(Constants::TavrinToWorldScale * m_PlayerData->viewSetting().m_ModelScale));
     m_Assets.Load(*this, playerData, m_NodeModel->transform(), m_PlayerData->viewSetting().m_TrailHeight, true,
                   Bind(this, [this, onFinish] {
                       Initialize();
