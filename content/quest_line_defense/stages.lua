@@ -13,6 +13,15 @@ local LD = "QuestLineDefense::DataModels::"
 
 local function markings(line_color, lane_color)
   local parts = {}
+  -- Mown bands across the pitch, a stud's step deep, so that the approach reads in depth and the turf beside the
+  -- lanes is not a bare sheet of green.
+  local BAND = 0.3
+  for k = 0, math.floor((FAR_Z - LINE_Z + 0.6) / BAND) do
+    if k % 2 == 0 then
+      parts[#parts + 1] = venue.patch{ size = { 3.2, BAND }, color = "#6FB86A", layer = 0 }
+          :move(0, 0, LINE_Z - 0.15 + (k + 0.5) * BAND)
+    end
+  end
   for _, x in pairs(LANES) do
     parts[#parts + 1] = venue.patch{ size = { LANE_WIDTH - 0.02, FAR_Z - LINE_Z + 0.3 }, color = lane_color, layer = 1 }
         :move(x, 0, (FAR_Z + LINE_Z) / 2 + 0.1)
@@ -49,6 +58,13 @@ local function markings(line_color, lane_color)
         :color(k % 2 == 0 and C.coral or C.paper)
   end
   parts[#parts + 1] = venue.bunting{ from = { -1.2, 0.3, LINE_Z - 0.35 }, to = { 1.2, 0.3, LINE_Z - 0.35 } }
+  -- Flags either side of the gate, so that the far end where the robots come in stands out from the stands.
+  for k, at in ipairs{ { 0.52, GATE_Z }, { 0.6, GATE_Z - 0.3 } } do
+    for side = -1, 1, 2 do
+      parts[#parts + 1] = venue.flag{ height = 0.34, width = 0.1, color = k == 1 and C.coral or C.teal, phase = k * 0.3 + side }
+          :move(side * at[1], 0, at[2])
+    end
+  end
   for index, x in ipairs{ -0.9, 0.9 } do
     parts[#parts + 1] = venue.flag{ height = 0.4, color = index == 1 and C.teal or C.saffron, phase = index * 0.5 }
         :move(x, 0, LINE_Z - 0.35)
@@ -70,9 +86,9 @@ local function lane(name) return { m_From = "Lanes/" .. name .. "From", m_To = "
 --- The camera looks down the lanes from behind the line; a hit shakes it and a charge narrows its view. Its aim
 --- stands 0.115 above the turf along the camera's own up, so that the picture is lowered under the HUD's top cards
 --- with the gate's beam clear of them, and every robot stays as far from the lens, and as large, as from the turf.
-local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0.1, -0.1225 }, m_TargetEuler = { -30, 180, 0 },
-  m_TargetDistance = 3.0, m_Fov = 36, m_NearClip = 0.09, m_FarClip = 1000,
-  m_ZoomSetting = { m_Speed = 4, m_Zoom = -4 },
+local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0.12, -0.075 }, m_TargetEuler = { -21, 180, 0 },
+  m_TargetDistance = 2.9, m_Fov = 30, m_NearClip = 0.09, m_FarClip = 1000,
+  m_ZoomSetting = { m_Speed = 4, m_Zoom = -3 },
   m_ShakeData = { type = LD .. "ShakeData", m_DurationTime = 0.4, m_IntervalTime = 0.05, m_Magnitude = 0.012 } }
 
 local function stage(o)

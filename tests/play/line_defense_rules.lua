@@ -56,8 +56,19 @@ assert(node(guide).active, "the touch guide shows in tutorial mode")
 wait(3.6)
 assert(not node(guide).active, "the touch guide hides again")
 
--- A robot reads from where it comes in: just through the gate it is drawn at least 100 px tall (of 1334), not a
--- speck under the HUD, and no taller than it is at the line, where it still grows a little on the way down.
+-- The defender is the hero of the picture: over 200 px tall (of 1334) and whole on the screen, above its bottom edge,
+-- with both outer lanes' ends at the line inside its sides, so that every lane he may jump to shows.
+local hero = screen_box(inspect("QuestLineDefense::PlayerCharacter").path)
+print(("the defender: %.0f px tall, his feet %.0f px up"):format(hero.h, hero.y - hero.h / 2))
+assert(hero.h >= 200, ("the defender is only %.0f px tall"):format(hero.h))
+assert(hero.y - hero.h / 2 > 40, "the defender's feet stand at the screen's bottom edge")
+for _, name in ipairs { "Left", "Right" } do
+  local x = node(name .. "To").x
+  assert(x > 30 and x < 720, ("the %s lane's end at the line stands at %.0f px, off the screen's side"):format(name, x))
+end
+
+-- A robot reads from where it comes in: just through the gate it is drawn at least 130 px tall, not a speck under the
+-- HUD, and no taller than it is in the last third of its lane, where it stands over 150 px.
 local function robot_heights()
   local far, near
   for _, enemy in ipairs(inspect_all("QuestLineDefense::EnemyCharacter")) do
@@ -71,10 +82,11 @@ local function robot_heights()
 end
 local far = wait_for(function() return (robot_heights()) end, 20, "a robot just through the gate")
 print(("a robot just through the gate: %.0f px tall"):format(far))
-assert(far >= 100, ("a robot just through the gate is only %.0f px tall"):format(far))
+assert(far >= 130, ("a robot just through the gate is only %.0f px tall"):format(far))
 local near = wait_for(function() return select(2, robot_heights()) end, 30, "a robot near the line")
 print(("a robot near the line: %.0f px tall"):format(near))
 assert(near >= far, "a robot grows as it comes nearer")
+assert(near >= 150, ("a robot near the line is only %.0f px tall"):format(near))
 
 -- The gate that the robots come through shows whole: its beam's top stands under the HUD's top cards.
 local cards_bottom

@@ -111,7 +111,7 @@ REGISTER(CollisionManager);
 Vec3 HitBox::position() const {
     const Rect local = m_Target->rect();
     const Vec2 center = local.center();
-    return m_Target->transform().TransformPoint(Vec3(center.x, 0, center.y));
+    return m_Target->TransformPoint(Vec3(center.x, 0, center.y));
 }
 
 Vec3 HitBox::scale() const {

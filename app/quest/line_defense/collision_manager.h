@@ -105,6 +105,8 @@ public:
         /// On the target's ground plane: x along its local x axis, y along its local z axis.
         virtual Rect rect() const = 0;
         virtual const Transform& transform() const = 0;
+        /// Where a point given in the transform's space stands in the world.
+        virtual Vec3 TransformPoint(Vec3 local) const { return transform().TransformPoint(local); }
     };
 
     explicit HitBox(const ITarget& target) : m_Target(&target) {}

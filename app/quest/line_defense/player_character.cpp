@@ -81,6 +81,14 @@ public:
     const Transform& transform() const override {
         return m_Character->m_RightHandTransform ? *m_Character->m_RightHandTransform : BoxTarget::transform();
     }
+    /// Where the hand would put the point were the body drawn life-size.
+    Vec3 TransformPoint(Vec3 local) const override {
+        const Vec3 drawn = transform().TransformPoint(local);
+        const Ref<Transform>& body = m_Character->m_Body;
+        if (!m_Character->m_RightHandTransform || !body) return drawn;
+        const Vec3 pivot = body->position();
+        return pivot + (drawn - pivot) / DRAWN_SCALE;
+    }
 };
 
 /// The short-range charge attack, about the defender.
@@ -105,6 +113,8 @@ void PlayerCharacter::Activate(std::shared_ptr<const DataModels::PlayerData> pla
         m_Animator = Fwk::AnimatorSimple(GetComponentInChildren<Animator>(Inactive::Include), true);
     m_PlayerData = std::move(playerData);
     m_RightHandTransform = Fwk::TransformExtensions::FindRecursively(m_CachedTransform, RIGHT_HAND);
+    m_Body = Fwk::TransformExtensions::FindRecursively(m_CachedTransform, BODY_BONE);
+    if (m_Body) m_Body->SetLocalScale(Vec3(DRAWN_SCALE));
     if (!m_HurtTarget) {
         m_HurtTarget = std::make_shared<HurtBoxTarget>(*this);
         m_SpaceTarget = std::make_shared<SpaceBoxTarget>(*this);

@@ -29,6 +29,10 @@ public:
         static inline const StateId Damage{"Damage"};
     };
     static constexpr std::string_view RIGHT_HAND = "RightHand";
+    /// The bone that the drawn body hangs from, and how much larger than life the body is drawn, so that the defender
+    /// reads as the hero of the field at the camera's distance. Its boxes, and the reach of its hand, keep their size.
+    static constexpr std::string_view BODY_BONE = "bone_root";
+    static constexpr float DRAWN_SCALE = 1.4f;
 
     void SetAnimatorController(std::shared_ptr<AnimatorController> controller);
     /// Shows it with the level's data, registers its boxes, takes its charge effects and builds both attacks.
@@ -87,6 +91,7 @@ private:
     Fwk::AnimatorSimple m_Animator;
     Ref<Transform> m_CachedTransform;
     Ref<Transform> m_RightHandTransform;
+    Ref<Transform> m_Body;
     Fwk::StateMachine<State> m_State;
     std::shared_ptr<const DataModels::PlayerData> m_PlayerData;
     std::shared_ptr<BoxTarget> m_HurtTarget, m_SpaceTarget, m_HitTarget, m_ChargeHitTarget;
