@@ -59,12 +59,13 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.26, angle = { -4, -48, 0 }, at = { 0, 0.1, 0 } },
   cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.34, angle = { -8, 62, 0 }, at = { 0, 0.08, 0 } },
   cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.26, angle = { -4, 48, 0 }, at = { 0, 0.1, 0 } },
-  -- The bout's view: close while the fighters stand within reach, widening as they part to the mat's width apart,
-  -- so that both stay whole between the score plates and the buttons.
+  -- The bout's view: close while the fighters stand within reach and still on their marks, widening as they part
+  -- beyond them to the mat's width apart, so that both stay whole between the score plates and the buttons. On the
+  -- marks the screen's width binds it: a broad fighter's key and hat come within some 30 pixels of the sides.
   cameraPlayParameter = {
-    name = "Play", targetPositionInterpolationDeray = 0.12, targetNearRotation = { 0, 0, 0 },
-    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 1.0,
-    farBackDistance = 2.35, derayBackDistance = 0.08, minBetweenDistance = 0.12, maxBetweenDistance = 0.8,
+    name = "Play", targetPositionInterpolationDeray = 0.2, targetNearRotation = { 0, 0, 0 },
+    targetFarRotation = { 0, 0, 0 }, derayTargetRotation = 0.08, frontDistance = 0, nearBackDistance = 1.01,
+    farBackDistance = 2.35, derayBackDistance = 0.08, minBetweenDistance = 0.26, maxBetweenDistance = 0.8,
     zoomDistance = 0, atOffset = { 0, 0.1, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -14, 0, 0 },
     fovy = 40, nearClip = 0.05, farClip = 100,
   },

@@ -139,7 +139,13 @@ local function framed(where)
   return math.abs(other.position.x - me.position.x), heights
 end
 local close = {}
-framed "on the marks"
+-- On the marks the view stands as near as it may with both whole, since the portrait screen's width binds it: the lead
+-- stands some 19% of the screen high and his broader rival near a quarter.
+local marks, upright = framed "on the marks"
+table.sort(upright)
+assert(marks > 0.25 and #upright == 2 and upright[1] > 0.18 * 1334 and upright[2] > 0.235 * 1334,
+  ("on the marks %.2f apart the fighters stand %.0f and %.0f high on a screen 1334 high"):format(marks,
+    upright[1] or 0, upright[2] or 0))
 touches.press(touches.X, touches.Y)
 touches.move(touches.X - 70, touches.Y, 0.05)
 local edge, widest = fighters().position.x, 0
