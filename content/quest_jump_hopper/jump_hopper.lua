@@ -119,16 +119,19 @@ assets["Prefabs/Characters/Animators/QuestJumpHopper/Players/korrin_animation"] 
 local MODELS = "Prefabs/QuestJumpHopper/Structures/"
 local TEMPLATES = "ScriptableObjects/Sequence/QuestJumpHopper/Templates/"
 
---- A cloud `width` wide: puffs on a flat bottom, white, or blue-grey and speckled when it breaks.
+--- A cloud `width` wide: white puffs on a pale blue bottom, or blue-grey and speckled when it breaks.
 local function cloud_mesh(width, breaks)
   local parts, count = {}, math.max(3, math.floor(width / 0.8 + 0.5))
   for i = 0, count - 1 do
     local x = -width / 2 + (i + 0.5) * width / count
     local radius = 0.42 + 0.14 * ((i * 7) % 3) / 2
-    parts[#parts + 1] = shapes.sphere { radius = radius, segments = 10, rings = 6 }:scale(1.15, 0.72, 0.8):move(x, 0.05, 0)
+    parts[#parts + 1] = shapes.sphere { radius = radius, segments = 10, rings = 6 }:scale(1.15, 0.86, 0.8):move(x, 0.08, 0)
   end
-  parts[#parts + 1] = shapes.box { size = { width, 0.34, 0.8 }, round = 0.16 }:move(0, -0.1, 0)
-  local cloud = shapes.merge(parts):color(breaks and "#C9D6EA" or COLOR.paper)
+  local top = shapes.merge(parts):color(breaks and "#C9D6EA" or COLOR.paper)
+  -- A cooler underside, so that the lit top reads as the place to land.
+  local under = shapes.box { size = { width, 0.34, 0.84 }, round = 0.16 }:move(0, -0.14, 0)
+      :color(breaks and "#A9B8D4" or "#CFE2F6")
+  local cloud = top + under
   if breaks then
     local cracks = {}
     for i = 1, 3 do
@@ -164,7 +167,7 @@ for name, kind in pairs(stages.CLOUDS) do
 end
 
 --- A brass coil on a plate, which springs up when touched.
-local function spring_mesh()
+local function spring_mesh(size)
   local coil = {}
   for i = 0, 4 do
     coil[#coil + 1] = shapes.torus { radius = 0.28, tube = 0.06, segments = 14, sides = 6 }:move(0, 0.12 + i * 0.11, 0)
@@ -173,14 +176,14 @@ local function spring_mesh()
     shapes.cylinder { radius = 0.4, height = 0.1, segments = 16 }:move(0, 0.05, 0):color(COLOR.coral),
     shapes.merge(coil):color(COLOR.brass),
     shapes.cylinder { radius = 0.36, height = 0.08, segments = 16 }:move(0, 0.7, 0):color(COLOR.coral),
-  }
+  }:scale(size or 1)
 end
 local BOING = clips.tracks { seconds = 0.4, nodes = { Mesh = { scale = {
   { 0, { 1, 1, 1 } }, { 0.08, { 1.1, 0.6, 1.1 }, "out" }, { 0.2, { 0.9, 1.35, 0.9 } }, { 0.4, { 1, 1, 1 } } } } } }
 assets[MODELS .. "spring"] = { type = "Template", root = { name = "spring",
   components = { { type = "BoxCollider", m_Center = { 0, 0.4, 0 }, m_Size = { 0.9, 0.8, 1 }, m_IsTrigger = true },
     { type = "ClipPlayer", m_Clip = BOING, m_PlayOnEnable = false } },
-  children = { spring_mesh():node { name = "Mesh" } } } }
+  children = { spring_mesh(1.3):node { name = "Mesh" } } } }
 assets[TEMPLATES .. "Bumper_spring"] = { type = "QuestJumpHopper::DataModels::TemplateBumperData", m_TemplateName = "spring", m_FilePath = MODELS .. "spring",
   m_Power = stages.SPRING_POWER, m_OffsetJumpPoint = 0.8 }
 
@@ -279,8 +282,8 @@ assets["ScriptableObjects/Sequence/QuestJumpHopper/TemplateList/Flyer"] = { type
 
 local STAGE_TOP = 130
 
---- Rooftops along the bottom, a clock tower behind the column, kites and clouds all the way up, and bunting poles at
---- the column's sides.
+--- Rooftops along the bottom, a clock tower and a taller street behind the column, the harbour and its hills beyond,
+--- kites and clouds all the way up, and bunting poles at the column's sides.
 local function skyline(seed)
   local roll = town.dice(seed)
   local near, far, sky = {}, {}, {}
@@ -288,6 +291,24 @@ local function skyline(seed)
   near[#near + 1] = town.street { length = 80, height = 6, seed = seed + 1 }:move(0, -3, -14)
   far[#far + 1] = town.clock_tower { height = 28 }:move(0, -3, -22)
   far[#far + 1] = town.lighthouse { height = 20 }:move(-20, -3, -30)
+  far[#far + 1] = town.street { length = 56, height = 11, seed = seed + 2 }:move(0, -3, -40)
+  -- The harbour beyond the town, with sails on it, and the hills round it, far enough back that the climber rises past
+  -- their tops only slowly: they keep the lower part of the picture green and blue through most of a climb.
+  local hills = { shapes.quad { size = { 420, 170 } }:flat():move(0, -3.5, -125):color("#3AAFD0") }
+  for i = 1, 6 do
+    local sail = shapes.polygon { { 0, 0 }, { 2.2, 0 }, { 0, 4.2 } }:color(COLOR.paper)
+        + shapes.box { size = { 3.4, 0.8, 1.2 } }:move(0.9, -0.4, 0):color(i % 2 == 0 and COLOR.coral or COLOR.saffron)
+    hills[#hills + 1] = sail:scale(2):move(roll(-70, 70), -2.5, -60 - roll(0, 90))
+  end
+  for i = -3, 3 do
+    local width, height = roll(34, 48), roll(36, 64)
+    hills[#hills + 1] = shapes.sphere { radius = 1, bottom = 0, segments = 14, rings = 5 }:scale(width, height, 12)
+        :move(i * 30 + roll(-6, 6), -4, -170 - roll(0, 30)):color(shapes.mix("#8CCB7A", COLOR.turf, roll()))
+    if i % 2 ~= 0 then
+      hills[#hills + 1] = town.street { length = width * 0.5, height = 5, seed = seed + 10 + i }
+          :move(i * 30, height * 0.55 - 4, -150 - roll(0, 10))
+    end
+  end
   for i = 1, 26 do
     local y = i * STAGE_TOP / 26
     sky[#sky + 1] = town.cloud(roll(6, 12), roll):move(roll(-24, 24), y, -40 - roll(0, 20))
@@ -326,6 +347,7 @@ local function skyline(seed)
   return {
     shapes.merge(near):look { shadow = false }:scenery { name = "Rooftops", cell = 20 },
     shapes.merge(far):look { material = "Materials/Town", shadow = false }:scenery { name = "Tower", cell = 60 },
+    shapes.merge(hills):look { shadow = false }:scenery { name = "Hills", cell = false },
     shapes.merge(sky):look { material = "Materials/Cloud", shadow = false }:scenery { name = "SkyClouds", cell = 200 },
     shapes.merge(festival):look { shadow = false }:scenery { name = "Festival", cell = 40 },
     shapes.merge(poles):look { shadow = false }:scenery { name = "Poles", cell = 200 },
@@ -350,7 +372,13 @@ assets[CAMERA] = { type = "QuestJumpHopper::DataModels::CameraData",
   m_PlayCameraData = follow(17.5, { m_FollowAboveDistance = 1.5, m_FollowBelowDistance = 3.5 }),
 }
 
+--- The column stands some ten times an arena's size, so its haze begins and ends farther off than an arena's, and
+--- the hills keep their colours.
+local HAZE = { fogStart = 60, fogEnd = 520 }
+
 local function stage_scene(name, seed, sky)
+  sky = sky or {}
+  sky.atmosphere = HAZE
   return { type = "Template", root = { name = name,
     components = { { type = "QuestJumpHopper::Stage::StageRoot", m_CameraData = CAMERA } },
     children = {

@@ -1,8 +1,8 @@
--- The climb's framing, which shows the climber large and whole below the HUD through an expert's climb; its steering
--- against each edge, which keeps him wholly in the frame; its pause, retry and
--- retirement, played by touches: the pause window stops the clock and the climber and
--- resumes them; a retry from it starts the climb again at its level; a retirement leaves for the map without a
--- result. Every screen's texts must fit, and no fault may be reported.
+-- The climb's framing, which shows the climber large and whole below the HUD through an expert's climb, over a town,
+-- a harbour and hills rather than bare sky; its steering against each edge, which keeps him wholly in the frame; its
+-- pause, retry and retirement, played by touches: the pause window stops the clock and the climber and resumes them; a
+-- retry from it starts the climb again at its level; a retirement leaves for the map without a result. Every screen's
+-- texts must fit, and no fault may be reported.
 local flows = require "flows"
 local quests = require "quests"
 
@@ -35,31 +35,71 @@ end
 --- The climber's least height in the picture through an expert's climb, and the least of his median height, in pixels
 --- of the 1334 high picture. A view of the whole column showed him 89 to 110 pixels tall, as high as a thumb's tip.
 local LEAST_TALL, MEDIAN_TALL = 140, 180
+--- The most of the picture below the race bar that may show bare sky, with neither scenery nor the climb's things in
+--- front of it, at any look and at the median. Over rooftops, a tower and kites alone it was 50% to 78%, 74% at the
+--- median, above all once the tower had sunk out of view.
+local MOST_BARE, MEDIAN_BARE = 0.5, 0.35
 
---- Follows an expert's climb in the view of play, once the launch's view has handed over to it: the climber's height
---- in the picture, and whether he stays whole in it below the HUD's race bar, looked at every third of a second.
+--- Whether two pixels of two pictures differ, by more than the drawing's noise.
+local function differs(a, b, at)
+  local r1, g1, b1 = a:byte(at, at + 2)
+  local r2, g2, b2 = b:byte(at, at + 2)
+  return math.abs(r1 - r2) + math.abs(g1 - g2) + math.abs(b1 - b2) > 24
+end
+
+--- The share of `box` in which neither the stage's scenery nor the climb's things and climber are drawn.
+local function bare_share(box, scenery, things)
+  local behind_scenery, behind_things = screen_pixels(box, scenery), screen_pixels(box, things)
+  local bare, all = 0, 0
+  for at = 1, #behind_scenery.rgb, 3 do
+    all = all + 1
+    if not differs(behind_scenery.rgb, behind_scenery.behind, at)
+        and not differs(behind_things.rgb, behind_things.behind, at) then
+      bare = bare + 1
+    end
+  end
+  return bare / all
+end
+
+local function median(list)
+  table.sort(list)
+  return list[(#list + 1) // 2]
+end
+
+--- Follows an expert's climb of the tallest row in the view of play, once the launch's view has handed over to it:
+--- the climber's height in the picture, and whether he stays whole in it below the HUD's race bar, every third of a
+--- second; and every two seconds the share of the picture under the race bar that is bare sky.
 local function framing()
-  boot_quest { quest = 209, level = 0 }
-  local heights, ticks, race = {}, 0, nil
+  boot_quest { quest = 708, level = 0 }
+  local heights, bare, ticks = {}, {}, 0
   quests.finish("expert", nil, function()
     ticks = ticks + 1
     local state, view = quest(), inspect "PlayCamera"
     if not state or not state.playing or not (view and view.active) or ticks % 20 ~= 0 then return end
-    local box = screen_box(inspect("JumpHopperCharacterController").path .. FIGURE)
+    local climber = inspect("JumpHopperCharacterController").path
+    local box = screen_box(climber .. FIGURE)
     assert(box, "the climber is out of the picture")
-    race = race or node("UIQuestJumpHopperLayout/Race")
+    local race = node("UIQuestJumpHopperLayout/Race")
     local top, under_race = box.y + box.h / 2, race.y - race.h / 2
     assert(box.y - box.h / 2 > 1 and top < under_race,
       ("the climber stands from %.0f to %.0f up, cut by the frame or under the race bar (%.0f)"):format(
         box.y - box.h / 2, top, under_race))
     heights[#heights + 1] = box.h
+    if ticks % 120 == 0 then
+      local scenery = inspect("QuestJumpHopper::Stage::StageRoot").path .. "/Scenery"
+      local share = bare_share({ x = 375, y = under_race / 2, w = 750, h = under_race }, scenery,
+        climber:match "^(.*)/[^/]*$")
+      assert(share <= MOST_BARE, ("at %.0f m, %.0f%% of the picture is bare sky"):format(
+        inspect("JumpHopperCharacterController").position.y * 10, share * 100))
+      bare[#bare + 1] = share
+    end
   end)
-  table.sort(heights)
-  local least, median = heights[1], heights[(#heights + 1) // 2]
-  assert(least >= LEAST_TALL and median >= MEDIAN_TALL,
-    ("the climber stands %.0f pixels tall at least and %.0f at the median"):format(least, median))
-  print(("framing: the climber %.0f pixels tall at least, %.0f at the median, over %d looks"):format(least, median,
-    #heights))
+  local least, tall, sky = math.min(table.unpack(heights)), median(heights), median(bare)
+  assert(least >= LEAST_TALL and tall >= MEDIAN_TALL,
+    ("the climber stands %.0f pixels tall at least and %.0f at the median"):format(least, tall))
+  assert(sky <= MEDIAN_BARE, ("%.0f%% of the picture is bare sky at the median"):format(sky * 100))
+  print(("framing: the climber %.0f pixels tall at least, %.0f at the median, over %d looks; bare sky %.0f%% of the "
+    .. "picture at the median, %.0f%% at most"):format(least, tall, #heights, sky * 100, math.max(table.unpack(bare)) * 100))
 end
 
 flows.to_home()
