@@ -21,14 +21,37 @@ local function hold(name, model, o)
   }, children = model }
 end
 
---- A resin lump, bolted on: `size` across, `color`, squashed flat against the wall.
+--- The chalk that hands have left on the wall round a hold `size` across, most of it above the hold where the fingers
+--- go: a ragged smear, pale on the blue paint.
+local CHALK = shapes.mix(C.white, "#3AA9D6", 0.5)
+local function chalk(size)
+  local smear = {}
+  for i, reach in ipairs { 0.9, 1.1, 0.8, 1.05, 0.95, 0.75, 1.15, 0.85, 1, 0.7, 1.05 } do
+    local angle = (i - 1) / 11 * 2 * math.pi
+    smear[i] = { math.cos(angle) * size * 0.6 * reach, math.sin(angle) * size * 0.46 * reach + size * 0.1 }
+  end
+  -- Just before the wall once the hold's scale, up to 1.5, has brought it nearer.
+  return shapes.polygon(smear):move(0, 0, BACK * 0.62):color(CHALK):unshaded():outline(0)
+end
+
+--- A resin hold, bolted on: `size` across, `color`, squashed flat against the wall, with a lip along its top edge in
+--- a deeper shade of its colour where the fingers curl over, and its chalk round it. `shape` "edge" is a crimp's flat
+--- ledge instead of a rounded lump.
 local function lump(size, color, o)
   o = o or {}
-  local body = shapes.sphere{ radius = size / 2, segments = 10, rings = 6 }:scale(o.wide or 1.15, o.tall or 0.8, 0.55)
-      :move(0, -size * 0.08, BACK * 0.3 - size * 0.1):color(color)
+  local body
+  if o.shape == "edge" then
+    body = shapes.box{ size = { size * 1.5, size * 0.62, size * 0.5 }, round = size * 0.2 }
+        :move(0, -size * 0.08, BACK * 0.3 - size * 0.05):color(color)
+  else
+    body = shapes.sphere{ radius = size / 2, segments = 10, rings = 6 }:scale(o.wide or 1.15, o.tall or 0.8, 0.55)
+        :move(0, -size * 0.08, BACK * 0.3 - size * 0.1):color(color)
+  end
+  local lip = shapes.box{ size = { size * (o.wide or 1.15) * 0.55, size * 0.12, size * 0.1 }, round = size * 0.05 }
+      :move(0, size * 0.2, BACK * 0.3 - size * 0.33):color(shapes.mix(color, C.ink, 0.28)):outline(0)
   local bolt = shapes.cylinder{ radius = size * 0.09, height = size * 0.05, segments = 6 }:rotate(90, 0, 0)
       :move(0, -size * 0.08, BACK * 0.3 - size * 0.38):color(C.slate):outline(0)
-  return body + bolt
+  return body + lip + bolt + chalk(size * (o.wide or 1.15))
 end
 
 local function node(shape, name, o)
@@ -47,12 +70,12 @@ local assets = {
 
 -- Two-hand holds: saffron jugs, and the smaller coral crimps.
 assets["Prefabs/Objects/o_spocln_holdbig"] = hold("o_spocln_holdbig", { face(lump(0.05, C.saffron, { wide = 1.5 })) }, { direction = "X" })
-assets["Prefabs/Objects/o_spocln_holdsmall"] = hold("o_spocln_holdsmall", { face(lump(0.028, C.coral)) })
+assets["Prefabs/Objects/o_spocln_holdsmall"] = hold("o_spocln_holdsmall", { face(lump(0.028, C.coral, { shape = "edge" })) })
 -- The same two in a second set, plum and turf, for walls that mix them.
 assets["Prefabs/Objects/o_spocln_holdbig_y"] = hold("o_spocln_holdbig_y",
   { face(lump(0.05, C.plum, { wide = 1.5 }) + shapes.quad{ size = { 0.03, 0.006 } }:move(0, 0.002, -0.0145):color(C.saffron):unshaded()) },
   { direction = "X" })
-assets["Prefabs/Objects/o_spocln_holdsmall_y"] = hold("o_spocln_holdsmall_y", { face(lump(0.028, C.turf)) })
+assets["Prefabs/Objects/o_spocln_holdsmall_y"] = hold("o_spocln_holdsmall_y", { face(lump(0.028, C.turf, { shape = "edge" })) })
 -- Holds that come and go, whose "_Opacity" the code sets: paper lumps, the brightest thing on the blue wall, in a
 -- ring of ink dashes that ticks round them like a clock's hand, so that they read as timed at a glance; as one
 -- fades, the wall shows through both.

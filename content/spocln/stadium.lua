@@ -12,20 +12,26 @@ local C = require("lib.theme").color
 local NO_SHADOW = { shadow = false }
 local WIDTH = geometry.WALL_WIDTH
 local DEPTH = 0.06
---- The panels: two across, each this tall, in four tones of painted blue, with a grid of bolt holes.
+--- The panels: two across, each this tall, in four tones of painted blue and now and then a deeper one, with a grid of
+--- bolt holes: t-nuts, each a dark hole in a ring of the panel's paint.
 local PANEL = 0.45
 local PANEL_COLORS = { "#2E9BC9", "#3AA9D6", "#2890BD", "#43B1DC" }
-local HOLES = 4
+local DEEP_PANEL = "#2380B3"
+local HOLES = { 5, 7 }
 --- The height marks' lettering stands between the lane's middle and the column where the rivals' icons rise, 0.205
 --- from it and 0.075 wide, which it ends short of; how tall it stands.
 local MARK_END, MARK_HEIGHT = 0.135, 0.04
 
---- One painted panel with its centre at the origin: a lit top and left edge, a shaded bottom and right one, the bolt
---- holes the holds are screwed into, and a few grains of the sanded paint.
+--- One painted panel with its centre at the origin: a lit top and left edge, a shaded bottom and right one, a sheen
+--- of gloss across it, the bolt holes the holds are screwed into, a few grains of the sanded paint and the rubber that
+--- shoes have left on it.
 local function panel(width, color, roll)
   local inner_w, inner_h, edge = width - 0.012, PANEL - 0.012, 0.01
+  -- The paint is lit from the upper left: it pales towards that corner and deepens towards the other.
+  local lit, shaded = shapes.mix(color, C.white, 0.13), shapes.mix(color, C.ink, 0.14)
+  local function tone(x, y) return shapes.mix(shaded, lit, math.min(1, math.max(0, 0.5 + y / inner_h * 0.8 - x / inner_w * 0.35))) end
   local parts = {
-    shapes.quad{ size = { inner_w, inner_h } }:move(0, 0, -0.001):color(color),
+    shapes.quad{ size = { inner_w, inner_h } }:move(0, 0, -0.001):color(tone),
     shapes.quad{ size = { inner_w, edge } }:move(0, inner_h / 2 - edge / 2, -0.0013):color(shapes.mix(color, C.white, 0.35)):unshaded(),
     shapes.quad{ size = { edge, inner_h - edge } }:move(-inner_w / 2 + edge / 2, -edge / 2, -0.0013)
         :color(shapes.mix(color, C.white, 0.25)):unshaded(),
@@ -33,19 +39,55 @@ local function panel(width, color, roll)
     shapes.quad{ size = { edge, inner_h - edge } }:move(inner_w / 2 - edge / 2, edge / 2, -0.0013)
         :color(shapes.mix(color, C.ink, 0.25)):unshaded(),
   }
-  local holes, grains = {}, {}
-  for row = 0, HOLES - 1 do
-    for column = 0, HOLES - 1 do
-      local x, y = ((column + 0.5) / HOLES - 0.5) * inner_w * 0.9, ((row + 0.5) / HOLES - 0.5) * inner_h * 0.9
-      holes[#holes + 1] = shapes.quad{ size = { 0.009, 0.009 } }:move(x, y, -0.0015)
+  -- The gloss: a broad pale band and a thin one beside it, slanting up across the panel.
+  local x0, x1, rise = -inner_w / 2 + edge, inner_w / 2 - edge, inner_h * 0.3
+  local low = roll(-0.3, 0.05) * inner_h
+  local function band(from, thick)
+    return shapes.polygon{ { x0, from }, { x1, from + rise }, { x1, from + rise + thick }, { x0, from + thick } }
+  end
+  parts[#parts + 1] = (band(low, inner_h * 0.16) + band(low + inner_h * 0.2, inner_h * 0.04)):move(0, 0, -0.0012)
+      :color(shapes.mix(color, C.white, 0.14)):unshaded()
+  local rings, holes, grains, scuffs = {}, {}, {}, {}
+  for row = 0, HOLES[2] - 1 do
+    for column = 0, HOLES[1] - 1 do
+      local x, y = ((column + 0.5) / HOLES[1] - 0.5) * inner_w * 0.9, ((row + 0.5) / HOLES[2] - 0.5) * inner_h * 0.92
+      rings[#rings + 1] = shapes.quad{ size = { 0.0105, 0.0105 } }:rotate(0, 0, 45):move(x, y, -0.0014)
+      holes[#holes + 1] = shapes.quad{ size = { 0.0055, 0.0055 } }:rotate(0, 0, 45):move(x, y, -0.0016)
     end
   end
   for _ = 1, 3 do
     grains[#grains + 1] = shapes.quad{ size = { roll(0.03, 0.07), 0.006 } }
-        :move(roll(-0.4, 0.4) * inner_w, roll(-0.4, 0.4) * inner_h, -0.0014)
+        :move(roll(-0.4, 0.4) * inner_w, roll(-0.4, 0.4) * inner_h, -0.0015)
   end
-  parts[#parts + 1] = shapes.merge(holes):color(C.ink):unshaded():detail()
+  for _ = 1, 2 do
+    scuffs[#scuffs + 1] = shapes.quad{ size = { roll(0.025, 0.055), 0.007 } }:rotate(0, 0, roll(-35, 35))
+        :move(roll(-0.38, 0.38) * inner_w, roll(-0.42, 0.1) * inner_h, -0.0015)
+  end
+  parts[#parts + 1] = shapes.merge(rings):color(shapes.mix(color, C.white, 0.22)):unshaded():detail()
+  parts[#parts + 1] = shapes.merge(holes):color(shapes.mix(color, C.ink, 0.7)):unshaded():detail()
   parts[#parts + 1] = shapes.merge(grains):color(shapes.mix(color, C.white, 0.18)):unshaded():detail()
+  parts[#parts + 1] = shapes.merge(scuffs):color(shapes.mix(color, C.ink, 0.32)):unshaded():detail()
+  return shapes.merge(parts)
+end
+
+--- The painted lines that end the lane, inside the rails; the volumes stand between them and the holds, which lie no
+--- further than 0.3 from the lane's middle.
+local LANE_LINE = 0.428
+local VOLUME_COLORS = { C.paper, C.saffron, C.coral, C.teal, C.plum }
+local function volumes(top, roll)
+  local parts = {}
+  for y = 0.7, top - 0.35, PANEL * 0.6 do
+    for _, side in ipairs{ -1, 1 } do
+      if roll() < (side > 0 and 0.6 or 0.4) then
+        local sides = ({ 3, 4, 4, 6 })[math.floor(roll(1, 4.99))]
+        local radius = roll(0.04, 0.048)
+        parts[#parts + 1] = shapes.cylinder{ radius = radius, top = radius * 0.35, height = 0.014, segments = sides }
+            :rotate(-90, 0, roll(0, 90)):scale(1, roll(1, 1.5), 1)
+            :move(side * 0.378, y + roll(-0.08, 0.08), -0.007)
+            :color(VOLUME_COLORS[math.floor(roll(1, #VOLUME_COLORS + 0.99))])
+      end
+    end
+  end
   return shapes.merge(parts)
 end
 
@@ -72,9 +114,15 @@ local function wall(height)
   local width = WIDTH / columns
   for row = 0, rows - 1 do
     for column = 0, columns - 1 do
-      local color = PANEL_COLORS[(row * 3 + column) % #PANEL_COLORS + 1]
+      local color = (row * 2 + column) % 7 == 3 and DEEP_PANEL or PANEL_COLORS[(row * 3 + column) % #PANEL_COLORS + 1]
       parts[#parts + 1] = panel(width, color, roll):move((column + 0.5) * width - WIDTH / 2, (row + 0.5) * PANEL, 0)
     end
+  end
+  -- Volumes bolted on in the strips beside the rails that no route climbs through, and a painted line inside each rail
+  -- where the lane ends.
+  parts[#parts + 1] = volumes(top, roll)
+  for _, side in ipairs{ -1, 1 } do
+    parts[#parts + 1] = shapes.quad{ size = { 0.012, top - 0.02 } }:move(side * LANE_LINE, top / 2, -0.0018):color(C.coral):unshaded()
   end
   -- The strip above the last whole row, below the goal.
   local rest = top - rows * PANEL
@@ -284,7 +332,7 @@ end
 
 --- How far round the lesser stacks, the boats and the lighthouse are turned, in degrees, into the strip of sea that
 --- the race views show past the wall's seaward edge (their slant is the tuning's `SLANT`).
-local FAR_TURN = 19
+local FAR_TURN = 21
 
 --- What lies round the landing: the open sea to the east behind the stack with lesser stacks, boats and a
 --- lighthouse on a far rock; the harbour town on the shore behind the watchers and along the two sides.

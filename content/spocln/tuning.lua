@@ -5,10 +5,10 @@ local geometry = require "spocln._geometry"
 --- The race views stand off to the left of the lane and look across the wall at a slant, so that the climber and the
 --- holds keep their size while past the wall's seaward edge the sea and the sky show (degrees round the climber). A
 --- wider slant shows more sea: the stadium's `FAR_TURN` keeps the lesser stacks and the boats in that strip.
-local SLANT = 53
+local SLANT = 55
 local ACROSS = 0
 local function race_camera(back, fov, blend)
-  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = ACROSS, y = 0.2, z = 0 }, PositionOffset = { x = ACROSS, y = 0.05, z = 0 },
+  return { FrontDistance = 0.05, BackDistance = back, AtOffset = { x = ACROSS, y = 0.225, z = 0 }, PositionOffset = { x = ACROSS, y = 0.05, z = 0 },
     PositionAngle = { x = 0, y = SLANT, z = 0 }, ZoomDistance = 0.1, SpeedUpZoomTimer = 0.5, SpeedDownZoomTimer = 2, Fovy = fov,
     NearClip = 0.09, FarClip = 1000, InterpolateTime = blend }
 end

@@ -3,7 +3,8 @@
 -- rank, the clock and the pause button at the top nor the card of hearts and the special gauge at the foot stand over
 -- a height mark's lettering or the goal banner where the wall shows them (the board behind the top hides the wall).
 -- The warm-up's close-up shows a mark's lettering whole or not at all, and the sea past the wall's seaward edge; the
--- race views draw the climber at least as tall as RACE_CLIMBER_HEIGHT and show the sea beside the wall too. The guide
+-- race views draw the climber at least as tall as RACE_CLIMBER_HEIGHT, leave no more than FLAT_SHARE of the open wall
+-- to one flat colour, and show the sea beside the wall too. The guide
 -- of the first circle hold stands clear of the card, no rival's icon hides a mark or another rival's, and "FINISH!" lies over neither the goal banner
 -- nor the climber.
 local flows, guides, matches = require "flows", require "guides", require "matches"
@@ -25,6 +26,10 @@ local BOARD, ON_BOARD = "Top/Board", { "Top/Rank", "Top/Timer", "UISportsButtonP
 --- The climber's least height on screen in the race views, the middle of its heights over a climb; and the least
 --- width of the strip beside the wall's seaward edge that the warm-up and the race views show.
 local RACE_CLIMBER_HEIGHT, SEA_STRIP = 195, 30
+--- The most of the open wall, between the board and the card, that one flat colour may take in the race views, over
+--- the middle of a climb: the painted panels shade and shine, with their bolts, chalk and volumes. Colours are told
+--- apart in steps of 16 of 256 per channel, and every fourth pixel is counted.
+local FLAT_SHARE = 0.2
 --- The wall's seaward edge, across from the lane's middle.
 local SEAWARD_EDGE = -0.45
 --- The rivals' icons rise in a column left of the lane's middle; half their width.
@@ -141,6 +146,20 @@ local function sea_strip()
   return x and WIDTH - x or 0
 end
 
+--- The share of the open wall that its commonest colour takes now.
+local function flat_share()
+  local top, bottom = open_wall()[4], 170
+  local seen = screen_pixels { x = WIDTH / 2, y = (top + bottom) / 2, w = WIDTH, h = top - bottom }
+  local counts, pixels, most = {}, 0, 0
+  for at = 1, #seen.rgb, 12 do
+    local r, g, b = seen.rgb:byte(at, at + 2)
+    local key = (r >> 4) << 8 | (g >> 4) << 4 | b >> 4
+    counts[key] = (counts[key] or 0) + 1
+    pixels, most = pixels + 1, math.max(most, counts[key])
+  end
+  return most / pixels
+end
+
 --- Whether the warm-up's close-up is the view: its camera is on, and no other has been switched to yet.
 local function warming_up()
   local warmup = node "SpoclnCameraWarmup"
@@ -246,7 +265,7 @@ local function climb(stage, skill)
   matches.wait_for_play()
   probe = instantiate { name = "HudProbe" }
   local ticks, checked, seen_banner, seen_gauge, seen_guide = 0, 0, false, false, false
-  local goal_view, heights, sea_warming, sea_racing = nil, {}, math.huge, math.huge
+  local goal_view, heights, flat, sea_warming, sea_racing = nil, {}, {}, math.huge, math.huge
   local function watch()
     ticks = ticks + 1
     if ticks % 3 ~= 0 then return end
@@ -260,6 +279,7 @@ local function climb(stage, skill)
       local climber = inspect "SpoclnPlayer"
       local body = climber and screen_box(climber.path)
       if body then heights[#heights + 1] = body.h end
+      if ticks % 120 == 0 then flat[#flat + 1] = flat_share() end
     end
     if (node "SpoclnCameraGoal" or {}).active then goal_view = banner(true) end
   end
@@ -279,6 +299,10 @@ local function climb(stage, skill)
   local middle = heights[(#heights + 1) // 2] or 0
   assert(middle >= RACE_CLIMBER_HEIGHT,
     ("%s: the race views draw the climber %.0f pixels tall, less than %d"):format(where, middle, RACE_CLIMBER_HEIGHT))
+  table.sort(flat)
+  local flattest = flat[(#flat + 1) // 2] or 1
+  assert(flattest <= FLAT_SHARE,
+    ("%s: one flat colour takes %.0f%% of the open wall in the race views"):format(where, flattest * 100))
   -- The banner runs wider than the screen; the goal camera shows all of its height below the board.
   assert(not goal_view or (goal_view[2] >= 0 and goal_view[4] <= open_wall()[4]),
     where .. ": the goal camera ends with the banner cut, at " .. (goal_view and describe(goal_view) or ""))
