@@ -7,6 +7,8 @@ local town = {}
 
 local WALLS = { "#FFD9A0", "#FFC2B8", C.paper, "#BFEBDC", "#FFE9B0", "#CFE3FF" }
 local ROOFS = { C.track, C.track, C.track, "#B8472F", C.teal }
+--- The colours of walls and roofs that the town is painted in.
+town.WALLS, town.ROOFS = WALLS, ROOFS
 local WINDOW, TRUNK = "#4A5078", "#8A5A3B"
 
 --- A repeatable source of numbers: `roll()` in 0..1, `roll(low, high)`, or `roll(list)` for one of its items.
@@ -49,11 +51,23 @@ function town.house(o)
   }
 end
 
---- { height, color }
+--- A house as it shows from far off, in a fifth of the triangles: its walls, its roof and two windows. { width,
+--- height, wall, roof }
+function town.far_house(o)
+  local width, height = o.width or 0.6, o.height or 1
+  return shapes.merge{
+    block(width, height, width):color(o.wall or WALLS[1]),
+    pyramid(width * 1.2, width * 0.45):move(0, height, 0):color(o.roof or ROOFS[1]),
+    PANE:scale(width * 0.2):move(width * 0.19, height * 0.55, -width / 2 - 0.004):mirrored():color(WINDOW),
+  }
+end
+
+--- { height, color, segments (10) }
 function town.tree(o)
-  local height = o.height or 0.5
+  local height, segments = o.height or 0.5, o.segments or 10
   return shapes.cylinder{ radius = height * 0.06, height = height * 0.4, segments = 5 }:move(0, height * 0.2, 0):color(TRUNK)
-      + shapes.sphere{ radius = height * 0.36, segments = 10, rings = 6 }:move(0, height * 0.64, 0):color(o.color or C.turf)
+      + shapes.sphere{ radius = height * 0.36, segments = segments, rings = math.max(3, segments * 3 // 5) }
+          :move(0, height * 0.64, 0):color(o.color or C.turf)
 end
 
 --- A district's clock, stopped at ten to two. { height }
@@ -104,11 +118,12 @@ function town.street(o)
   return shapes.merge(parts)
 end
 
---- A flat cloud about `size` wide.
-function town.cloud(size, roll)
+--- A flat cloud about `size` wide, its puffs round in `segments` (18).
+function town.cloud(size, roll, segments)
   local puffs = { shapes.quad{ size = { 0.76, 0.12 } }:move(0, -0.06, 0) }
   for i, radius in ipairs{ 0.12, roll(0.16, 0.23), roll(0.16, 0.23), 0.12 } do
-    puffs[#puffs + 1] = shapes.disc{ radius = radius, segments = 18 }:move(({ -0.38, -0.14, 0.13, 0.38 })[i], radius - 0.12, 0)
+    puffs[#puffs + 1] = shapes.disc{ radius = radius, segments = segments or 18 }
+        :move(({ -0.38, -0.14, 0.13, 0.38 })[i], radius - 0.12, 0)
   end
   return shapes.merge(puffs):scale(size):color "#FFFFFF"
 end

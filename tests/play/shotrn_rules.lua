@@ -100,6 +100,46 @@ part("points", function()
   no_faults()
 end)
 
+-- A sight raised as far as it turns, up and to either side, still shows the town climbing the hill across the bay at
+-- the foot of the picture, and a sky with clouds near and far: before, the picture was bare blue sky but for two
+-- clouds, some 85% of it, and so was the lower left corner beside the shooter's head, half to 83% of it.
+local function bare_sky(box)
+  local shot, pixels, bare = screen_pixels(box), 0, 0
+  for y = 0, shot.h - 1, 4 do
+    for x = 0, shot.w - 1, 4 do
+      local at = (y * shot.w + x) * 3 + 1
+      local r, g, b = shot.rgb:byte(at, at + 2)
+      pixels = pixels + 1
+      -- The sky's gradient, from its horizon to its zenith: blue, and bluer than green. Clouds, hills and houses are not.
+      if b - r > 40 and b > g + 8 then bare = bare + 1 end
+    end
+  end
+  return bare / pixels
+end
+part("sky", function()
+  matches.boot{ sport = "Shotrn", variation = 1 }
+  matches.wait_for_play()
+  for _, drag in ipairs{ { -400, 500, "up and left" }, { 400, 0, "up" }, { 400, 0, "up and right" } } do
+    wait_for(function() return inspect("ShotrnPlayer").m_StateName == "Aim" end, 10, "the aim")
+    touch(0, 375, 600)
+    step()
+    for tick = 1, 10 do
+      touch(0, 375 + drag[1] * tick / 10, 600 + drag[2] * tick / 10)
+      step()
+    end
+    release(0)
+    step(3)
+    if match().tutorial then matches.close_tutorial() end
+    local pitch = inspect("ShotrnPlayer").m_EulerAngles.x
+    assert((pitch + 180) % 360 - 180 < -29, "the sight is not raised as far as it turns")
+    local whole = bare_sky { x = 375, y = 667, w = 750, h = 1334 }
+    local corner = bare_sky { x = 150, y = 100, w = 300, h = 200 }
+    assert(whole < 0.72, ("looking %s the picture is %.0f%% bare sky"):format(drag[3], whole * 100))
+    assert(corner < 0.35, ("looking %s the foot of the picture is %.0f%% bare sky"):format(drag[3], corner * 100))
+  end
+  no_faults()
+end)
+
 -- Pairs of flying robots: every target of a normal volley is one.
 part("robots", function()
   local robots, clays = 0, 0
