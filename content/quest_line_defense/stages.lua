@@ -22,9 +22,15 @@ local function markings(line_color, lane_color)
           :move(0, 0, LINE_Z - 0.15 + (k + 0.5) * BAND)
     end
   end
+  -- The lanes, mown in the pitch's bands, a shade darker where a band crosses them, from the line to past the gate.
+  local lane_from, lane_to, band_from = LINE_Z - 0.05, FAR_Z + 0.25, LINE_Z - 0.15
   for _, x in pairs(LANES) do
-    parts[#parts + 1] = venue.patch{ size = { LANE_WIDTH - 0.02, FAR_Z - LINE_Z + 0.3 }, color = lane_color, layer = 1 }
-        :move(x, 0, (FAR_Z + LINE_Z) / 2 + 0.1)
+    for k = 0, math.ceil((lane_to - band_from) / BAND) - 1 do
+      local from = math.max(band_from + k * BAND, lane_from)
+      local to = math.min(band_from + (k + 1) * BAND, lane_to)
+      parts[#parts + 1] = venue.patch{ size = { LANE_WIDTH - 0.02, to - from }, layer = 1,
+        color = k % 2 == 0 and shapes.mix(lane_color, "#2E7D32", 0.14) or lane_color }:move(x, 0, (from + to) / 2)
+    end
   end
   for i = -2, 2, 1 do
     if i ~= 0 then
@@ -87,8 +93,8 @@ local function lane(name) return { m_From = "Lanes/" .. name .. "From", m_To = "
 --- stands 0.115 above the turf along the camera's own up, so that the picture is lowered under the HUD's top cards
 --- with the gate's beam clear of them, and every robot stays as far from the lens, and as large, as from the turf.
 local CAMERA = { type = LD .. "CameraData", m_TargetPosition = { 0, 0.12, -0.075 }, m_TargetEuler = { -21, 180, 0 },
-  m_TargetDistance = 2.9, m_Fov = 30, m_NearClip = 0.09, m_FarClip = 1000,
-  m_ZoomSetting = { m_Speed = 4, m_Zoom = -3 },
+  m_TargetDistance = 3.0, m_Fov = 30, m_NearClip = 0.09, m_FarClip = 1000,
+  m_ZoomSetting = { m_Speed = 4, m_Zoom = -1.5 },
   m_ShakeData = { type = LD .. "ShakeData", m_DurationTime = 0.4, m_IntervalTime = 0.05, m_Magnitude = 0.012 } }
 
 local function stage(o)

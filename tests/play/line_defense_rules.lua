@@ -1,6 +1,7 @@
 -- The line defence by touch: a tap jumps the defender to the nearest lane at once, a short touch does not charge, a
 -- long hold charges and a lift after the charge fires the special, a pause stops every robot and every hit, and the
--- pause window retries and retires.
+-- pause window retries and retires. First it holds the look: the defender and the robots large, every lane on the
+-- screen.
 local flows = require "flows"
 local quests = require "quests"
 
@@ -62,10 +63,14 @@ local hero = screen_box(inspect("QuestLineDefense::PlayerCharacter").path)
 print(("the defender: %.0f px tall, his feet %.0f px up"):format(hero.h, hero.y - hero.h / 2))
 assert(hero.h >= 200, ("the defender is only %.0f px tall"):format(hero.h))
 assert(hero.y - hero.h / 2 > 40, "the defender's feet stand at the screen's bottom edge")
-for _, name in ipairs { "Left", "Right" } do
-  local x = node(name .. "To").x
-  assert(x > 30 and x < 720, ("the %s lane's end at the line stands at %.0f px, off the screen's side"):format(name, x))
+local function outer_lanes_show(when)
+  for _, name in ipairs { "Left", "Right" } do
+    local x = node(name .. "To").x
+    assert(x > 30 and x < 720, ("%s the %s lane's end at the line stands at %.0f px, off the screen's side"):format(when,
+      name, x))
+  end
 end
+outer_lanes_show "in play"
 
 -- A robot reads from where it comes in: just through the gate it is drawn at least 130 px tall, not a speck under the
 -- HUD, and no taller than it is in the last third of its lane, where it stands over 150 px.
@@ -107,6 +112,8 @@ step()
 assert(lane() == 0, "a touch on the left lane jumps there at once")
 release(0)
 step()
+local box = screen_box(inspect("QuestLineDefense::PlayerCharacter").path)
+assert(box.x - box.w / 2 > 0, "the defender in the left lane stands partly off the screen")
 local cues = table.concat(sounds(), " ")
 assert(cues:find("MOVE_PLAYER"), "the move sound plays: " .. cues)
 -- A touch on the lane the defender holds does nothing.
@@ -124,6 +131,7 @@ touch(0, x, y)
 wait(0.3)
 assert(player().state == "Charging", "a held finger charges: " .. tostring(player().state))
 wait(0.7)
+outer_lanes_show "while the charge closes in,"
 release(0)
 step(2)
 assert(player().state == "ChargeAttack", "a lift after the charge fires the special: " .. tostring(player().state))
