@@ -13,7 +13,7 @@ local LD = "QuestLineDefense::DataModels::"
 
 local function markings(line_color, lane_color)
   local parts = {}
-  -- Mown bands across the pitch, a stud's step deep, so that the approach reads in depth and the turf beside the
+  -- Mown bands across the pitch, two metres deep, so that the approach reads in depth and the turf beside the
   -- lanes is not a bare sheet of green.
   local BAND = 0.3
   for k = 0, math.floor((FAR_Z - LINE_Z + 0.6) / BAND) do
@@ -49,10 +49,12 @@ local function markings(line_color, lane_color)
       width = 0.008, color = line_color }
   end
   parts[#parts + 1] = venue.line{ { -0.42, LINE_Z - BOX_DEPTH }, { 0.42, LINE_Z - BOX_DEPTH }, width = 0.012, color = C.paper }
-  -- Brass studs every two metres down each lane, so the eye can judge how near a robot is.
+  -- Chevrons down each lane, pointing at the line, every four metres, so that the eye reads which way the robots come
+  -- and judges how near one is.
   for _, x in pairs(LANES) do
-    for z = LINE_Z + 0.3, FAR_Z, 0.3 do
-      parts[#parts + 1] = shapes.cylinder{ radius = 0.012, height = 0.004, segments = 8 }:move(x, 0.002, z):color(C.brass)
+    for z = LINE_Z + 0.45, FAR_Z - 0.1, 0.6 do
+      parts[#parts + 1] = venue.line{ { x - 0.05, z + 0.045 }, { x, z }, { x + 0.05, z + 0.045 }, width = 0.014,
+        color = C.paper }:move(0, venue.LIFT, 0)
     end
   end
   -- The gate the robots come through: two posts and a striped beam over the far end.
