@@ -5,7 +5,7 @@ local ui = require "lib.ui"
 
 local METER = "Sprites/AthdinMeter/"
 local SIZE, MIDDLE = 256, 128
---- The meter as drawn: small enough to stand below the thrower in every shot of the turns.
+--- The meter as drawn: small enough to stand beside the thrower in every shot of the turns.
 local DIAL = 176
 
 local function meter_sprite(shapes) return svg.sprite(SIZE, SIZE, shapes, { atlas = "AthdinMeter" }) end
@@ -65,8 +65,8 @@ local layout = hud.layout({ "UILayoutAthdin", items = { "Start", "Failed", "Foul
   ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 115 }, active = false },
   ui.nested { "CountDown", template = "UICommonCountDown", at = { 0, 175 }, active = false },
   hud.combo { "Combo", anchor = "right", at = { -16, 320 }, active = false },
-  -- Below the circle, where the turning thrower never reaches.
-  throw_meter { anchor = "bottom", at = { 0, 24 }, active = false },
+  -- In the bottom left-hand corner, beside the turning thrower, who drifts to the right and away across the circle.
+  throw_meter { anchor = "bottom_left", at = { 12, 24 }, active = false },
 }, {
   ui.node { "Board", anchor = "top_left", at = { 18, -24 }, size = { 300, 248 }, rows },
 })

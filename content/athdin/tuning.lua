@@ -51,22 +51,25 @@ local parameter = {
     throwUIParams = { { Range = 6, Rotate = 330 }, { Range = 44, Rotate = 330 }, { Range = 150, Rotate = 310 } },
   },
   cameraParam = {
-    -- The opening looks back at the thrower through the cage's mouth; the turns are watched from above the net.
+    -- The opening looks back at the thrower through the cage's mouth; the start, the turns and the release are watched
+    -- from a little above and behind him inside the cage, over the circle and out through the mouth to the field and
+    -- the stands, with him low enough in the picture that the tap guide stands over him.
     preStart = shot { back = 0.75, height = 0.16, aim = 0.07, ahead = 0.1, angle = 180, fov = 42 },
     preStart2 = shot { back = 0.55, height = 0.12, aim = 0.08, ahead = 0.1, angle = 165, fov = 40, blend = 2.2 },
-    start = shot { back = 0.3, height = 0.4, aim = 0, ahead = 0.15, angle = 30, fov = 58 },
-    spin = with(shot { back = 0.3, height = 0.42, aim = 0, ahead = 0.1, angle = 22, fov = 60, blend = 0.6 },
-      { RotateSpeedX = 0.03, RotateMaxX = 8 }),
+    start = shot { back = 0.31, height = 0.21, aim = 0.18, ahead = 0, angle = 15, fov = 80 },
+    spin = with(shot { back = 0.31, height = 0.21, aim = 0.18, ahead = 0, angle = 15, fov = 80, blend = 0.6 },
+      { RotateSpeedX = 0.03, RotateMaxX = 5 }),
     hitStop = shot { back = 0.42, height = 0.1, aim = 0.08, ahead = 0.1, angle = 165, fov = 34 },
-    hitStop2 = shot { back = 0.3, height = 0.4, aim = 0.02, ahead = 0.4, angle = 10, fov = 58, blend = 0.35 },
+    hitStop2 = shot { back = 0.31, height = 0.23, aim = 0.14, ahead = 0.3, angle = 12, fov = 74, blend = 0.35 },
     hammer = { FrontDistance = 0.4, BackDistance = 0.55, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.22, 0 },
       PositionAngle = { 0, 25, 0 }, Fovy = 55, NearClip = 0.05, FarClip = 1000, InterpolateTime = 0, ChangeWaitTime = 0.3 },
     hammerLandingShake = { FrontDistance = 0, BackDistance = 0.6, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.35, 0 },
       PositionAngle = { 0, 40, 0 }, Fovy = 55, NearClip = 0.05, FarClip = 1000, InterpolateTime = 0, ChangeWaitTime = 0,
       ShakeTimer = 0.25, ShakeMagnitude = 0.015 },
-    -- After the bounce the view draws back only so far that the hammer and its divot still read on the grass.
-    hammerLanding = { FrontDistance = 0, BackDistance = 0.4, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.09, 0 },
-      PositionAngle = { 0, 130, 0 }, Fovy = 44, NearClip = 0.05, FarClip = 1000, InterpolateTime = 1.2,
+    -- After the bounce the view rises behind the landing and looks out over it: its flag between the numbered arcs,
+    -- the sector's edges, the track and the stands beyond.
+    hammerLanding = { FrontDistance = 0.8, BackDistance = 1.7, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 1.1, 0 },
+      PositionAngle = { 0, 8, 0 }, Fovy = 52, NearClip = 0.05, FarClip = 1000, InterpolateTime = 1.2,
       ChangeWaitTime = 0.4 },
     over = shot { back = 0.5, height = 0.8, aim = 0, ahead = 2, angle = 0, fov = 55, blend = 0.8, wait = 0.4 },
     -- Over the field from behind the circle, the panels all in view.

@@ -21,8 +21,10 @@ infield.LONG_JUMP = { z = -2.72, start = -2.6, board = 1.4, board_end = 1.42, sa
 infield.JAVELIN = { start = 7.9, line = 5.2, arc = 0.8, width = 0.4, half_angle = 14.48,
   distances = { 60, 70, 80, 90, 100, 110, 120 } }
 --- The hammer is thrown from the circle at `x` towards +x, into a sector of 34.92 degrees.
+--- Its arcs, every ten metres from 30 m to 90 m, are painted broad and numbered large at its edges and in its middle,
+--- with a fine one halfway between each, so that they read from the view over a landing.
 infield.HAMMER = { x = -6.2, radius = 0.1068, half_angle = 17.46, cage = 0.34, cage_height = 0.46, opening = 32,
-  posts = 9, distances = { 50, 60, 70, 80 } }
+  posts = 9, distances = { 30, 40, 50, 60, 70, 80, 90 }, line = 0.014, number = 0.34, middle = true, halves = true }
 
 local NO_SHADOW = { shadow = false }
 local LINE = 0.005
@@ -50,9 +52,9 @@ local function arc(x, z, radius, from, to, width)
   return venue.line(points)
 end
 
-local function ray(x, z, angle, from, to)
+local function ray(x, z, angle, from, to, width)
   local c, s = math.cos(math.rad(angle)), math.sin(math.rad(angle))
-  return venue.line{ { x + from * c, z + from * s }, { x + to * c, z + to * s }, width = LINE }
+  return venue.line{ { x + from * c, z + from * s }, { x + to * c, z + to * s }, width = width or LINE }
 end
 
 --- The farthest from (x, z) along `angle` that stays `margin` inside the lap, up to `reach`.
@@ -86,30 +88,43 @@ local function spread_inside(x, z, axis, half, radius, margin)
 end
 
 --- A distance painted on the grass, its top away from the thrower who looks along `facing` (degrees of yaw).
-local function number(text, x, z, facing)
-  return venue.marking{ text, height = 0.16, coarse = true }:rotate(0, facing, 0):move(x, 0, z)
+local function number(text, x, z, facing, height)
+  return venue.marking{ text, height = height or 0.16, coarse = true }:rotate(0, facing, 0):move(x, 0, z)
 end
 
---- A sector's edges and its distance arcs from (x, z), opening about `axis` (0 is +x).
+--- A sector's edges and its distance arcs from (x, z), opening about `axis` (0 is +x), painted `o.line` wide with
+--- numbers `o.number` high (all of `o` optional).
 --- Its edges end a little past the farthest arc, and the distances stand just inside them; where the lap comes
 --- nearer, the edges and the arcs stop short of it and the distances move in towards the middle.
-local function sector(x, z, axis, half, near, distances)
+local function sector(x, z, axis, half, near, distances, o)
+  o = o or {}
   local reach = near + distances[#distances] / 10 + 0.3
   local parts = {}
   for _, side in ipairs{ -1, 1 } do
     local angle = axis + side * half
-    parts[#parts + 1] = ray(x, z, angle, near, reach_inside(x, z, angle, reach, KERB))
+    parts[#parts + 1] = ray(x, z, angle, near, reach_inside(x, z, angle, reach, KERB), o.line)
   end
   local facing = axis == 0 and 90 or -90
   for _, metres in ipairs(distances) do
     local radius = near + metres / 10
     local spread = spread_inside(x, z, axis, half, radius, KERB)
     if spread > 4 then
-      parts[#parts + 1] = arc(x, z, radius, axis - spread, axis + spread)
-      local room = spread_inside(x, z, axis, half, radius, KERB + 0.14)
-      for _, side in ipairs{ -1, 1 } do
-        local angle = math.rad(axis + side * (room - 3))
-        parts[#parts + 1] = number(tostring(metres), x + radius * math.cos(angle), z + radius * math.sin(angle), facing)
+      parts[#parts + 1] = arc(x, z, radius, axis - spread, axis + spread, o.line)
+      -- With `o.halves`, a fine arc halfway to the next distance.
+      local half_radius = radius + 0.5
+      local half_spread = o.halves and metres < distances[#distances] and spread_inside(x, z, axis, half, half_radius, KERB)
+      if half_spread and half_spread > 4 then
+        parts[#parts + 1] = arc(x, z, half_radius, axis - half_spread, axis + half_spread, LINE)
+      end
+      -- Large numbers stand clear of the edge and just beyond their arc, which would cross them; with `o.middle` the
+      -- distance stands in the middle of the sector as well, where most throws come down.
+      local at = o.number and radius + o.number * 0.6 or radius
+      local room = spread_inside(x, z, axis, half, at + (o.number or 0) / 2, KERB + 0.14)
+      local inset = o.number and math.deg(o.number * 1.2 / at) or 3
+      for _, side in ipairs(o.middle and { -1, 0, 1 } or { -1, 1 }) do
+        local angle = math.rad(axis + side * (room - inset))
+        parts[#parts + 1] = number(tostring(metres), x + at * math.cos(angle), z + at * math.sin(angle), facing,
+          o.number)
       end
     end
   end
@@ -169,7 +184,7 @@ local function hammer_ground()
     arc(H.x, 0, H.radius, 0, 360, 0.004):move(0, venue.LIFT * 2, 0),
     venue.line{ { H.x, H.radius }, { H.x, H.radius + 0.075 }, width = LINE }:move(0, venue.LIFT * 2, 0),
     venue.line{ { H.x, -H.radius }, { H.x, -H.radius - 0.075 }, width = LINE }:move(0, venue.LIFT * 2, 0),
-    sector(H.x, 0, 0, H.half_angle, H.radius + 0.02, H.distances):move(0, venue.LIFT, 0),
+    sector(H.x, 0, 0, H.half_angle, H.radius + 0.02, H.distances, H):move(0, venue.LIFT, 0),
   }
 end
 

@@ -1,13 +1,23 @@
 -- The effects of the events that are played alone or as a race.
 local C = require("lib.theme").color
 local E = require "effects._families"
+local venue = require "lib.venue"
 
 local emit = E.emitters
 local FESTIVE, LEAVES, ORANGE, WAIST, UNDER = E.FESTIVE, E.LEAVES, E.ORANGE, E.WAIST, E.UNDER
 
+--- `template` with a flag just beside its origin, its cloth flying away to the side across a view along +x, so that
+--- it leaves what lies at the origin in sight; it stands as long as the effect shows.
+local function flagged(template, color)
+  local flag = venue.flag { height = 0.2, width = 0.11, color = color }:rotate(0, 90, 0):move(0, 0, -0.03)
+  table.insert(template.root.children, flag:scenery { name = "Flag", cell = false })
+  return template
+end
+
 return E.catalog {
-  -- Hammer throw
-  ef_chr_cmn_landing_hammark00 = E.debris{ color = { C.turf, C.wood }, scale = 1.5, with = emit.landing() },
+  -- Hammer throw: the landing leaves a flag where the hammer came down.
+  ef_chr_cmn_landing_hammark00 = flagged(E.debris{ color = { C.turf, C.wood }, scale = 1.5, with = emit.landing() },
+    C.coral),
   ef_field_athdin_range00 = E.marker{ color = C.paper, scale = 2 },
   ef_field_athdin_range01 = E.marker{ scale = 2 },
   ef_item_athhan_good00 = E.stardust{ color = C.sky },

@@ -1,6 +1,6 @@
 -- The hammer throw's other roads: the last turns' countdown and FINISH! clear of the record board, the board hidden in
 -- the opening, a challenge letter and its marker, each kind of boss, the Extra mode's choice of hammers, and restarts
--- from the pause menu.
+-- from the pause menu; and the looks of the turns and of a landing.
 local event_checks = require "event_checks"
 local flows = require "flows"
 local guides = require "guides"
@@ -54,26 +54,63 @@ local function grade_clear_of_guide(entries)
   end
 end
 
---- Values of `AthdinHammer::State`.
-local HAMMER_RESTS, HAMMER_LANDS = 0, 2
--- Once the hammer has come to rest, the view keeps it large enough to read on the grass, the ticks counted from its
--- bounce up to the change back to the circle.
-local RESTING_FROM, RESTING_TO, RESTING_WIDTH = 90, 180, 160
-local rested, resting_looks, resting_width = 0, 0, math.huge
-local function hammer_in_sight()
-  local hammer = inspect("AthdinHammer")
-  if not hammer then return end
-  if hammer.m_State == HAMMER_LANDS then
-    rested = 1
-  elseif hammer.m_State == HAMMER_RESTS and rested > 0 then
-    rested = rested + 1
-  else
-    rested = 0
+--- Values of `AthdinPlayer::State` and `AthdinPlayPhase::State`.
+local SPIN_POWER_CHARGE, SPIN_MAIN, SPIN_MAIN_SLOW, PHASE_HAMMER_LANDING = 2, 3, 4, 18
+local HEAD = "/bone_root/RotCenter/Hips/Spine/Spine1/Neck/Head"
+
+-- In the turns the thrower stands large, seen from a slant behind him rather than from above, where his head and cap
+-- hid the rest of him: his head takes a little over half his height in the picture, and the tap guides leave him.
+local turns = { looks = 0, height = 0, head = 0, under_guide = 0 }
+local function thrower_in_turns()
+  local thrower = inspect("AthdinPlayer")
+  local state = thrower and thrower.m_CurrentState
+  if not (state == SPIN_POWER_CHARGE or state == SPIN_MAIN or state == SPIN_MAIN_SLOW) then return end
+  local body, head = screen_box("/" .. thrower.path .. "/mesh"), screen_box("/" .. thrower.path .. HEAD)
+  if not (body and head) then return end
+  turns.looks = turns.looks + 1
+  turns.height = turns.height + body.h
+  turns.head = turns.head + head.h / body.h
+  for _, path in pairs(guides.shown()) do
+    local guide = node(path)
+    local over = math.min(body.y + body.h / 2, guide.y + guide.h / 2) - math.max(body.y - body.h / 2, guide.y - guide.h / 2)
+    if overlap(guide, body) then turns.under_guide = math.max(turns.under_guide, over / body.h) end
   end
-  if rested < RESTING_FROM or rested > RESTING_TO then return end
-  local box = screen_box(hammer.path)
-  resting_looks = resting_looks + 1
-  resting_width = math.min(resting_width, box and box.w or 0)
+end
+
+--- The share of the picture that is bare grass: squares of 25 pixels that show nothing but green.
+local function bare_share()
+  local pixels = screen_pixels { x = 375, y = 667, w = 750, h = 1334 }
+  local cell, bare, cells = 25, 0, 0
+  for top = 0, pixels.h - cell, cell do
+    for left = 0, pixels.w - cell, cell do
+      local green = true
+      for y = top, top + cell - 1, 4 do
+        for x = left, left + cell - 1, 4 do
+          local r, g, b = pixels.rgb:byte((y * pixels.w + x) * 3 + 1, (y * pixels.w + x) * 3 + 3)
+          if not (g > r + 25 and g > b + 15) then green = false break end
+        end
+        if not green then break end
+      end
+      cells, bare = cells + 1, bare + (green and 1 or 0)
+    end
+  end
+  return bare / cells
+end
+
+-- Once the view has risen over a landing, it shows the hammer, the flag that marks it, and the field round them with
+-- its arcs and numbers, the track and the stands, rather than bare grass; the ticks counted from the change to it.
+local LANDING_FROM, LANDING_EVERY, LANDING_FLAG = 75, 30, "ef_chr_cmn_landing_hammark00/Flag"
+local landing = { ticks = 0, looks = 0, flags = 0, hammers = 0, bare = 0 }
+local function landing_in_sight()
+  local work = inspect("AthdinWork")
+  landing.ticks = work and work.phaseState == PHASE_HAMMER_LANDING and landing.ticks + 1 or 0
+  if landing.ticks < LANDING_FROM or (landing.ticks - LANDING_FROM) % LANDING_EVERY ~= 0 then return end
+  local hammer = inspect("AthdinHammer")
+  local flag = node(LANDING_FLAG) and screen_box(LANDING_FLAG)
+  landing.looks = landing.looks + 1
+  landing.flags = landing.flags + (flag and flag.h >= 60 and 1 or 0)
+  landing.hammers = landing.hammers + (hammer and screen_box(hammer.path) and 1 or 0)
+  landing.bare = math.max(landing.bare, bare_share())
 end
 
 -- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
@@ -83,7 +120,8 @@ local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/F
 flows.play_match { sport = "Athdin", skill = "expert", special = true, watch = function()
   banner_clear()
   meter_clear()
-  hammer_in_sight()
+  thrower_in_turns()
+  landing_in_sight()
   local entries, rows = ui(), {}
   grade_clear_of_guide(entries)
   for _, entry in ipairs(entries) do
@@ -108,8 +146,15 @@ assert(counted > 0, "the last turns are counted down")
 assert(flight_guides > 0, "the flight's guide shows with its grade")
 assert(meter_seen > 0, "the throw meter shows in the turns")
 assert(banner_shown() > 0, "the match ends with FINISH!")
-assert(resting_looks > 0 and resting_width >= RESTING_WIDTH,
-  ("the hammer at rest shrinks to %.0f pixels on the grass"):format(resting_width))
+print(("the turns: the thrower %.0f pixels high, his head %.2f of it, %.2f under a guide; the landings: bare grass %.2f")
+  :format(turns.height / math.max(1, turns.looks), turns.head / math.max(1, turns.looks), turns.under_guide, landing.bare))
+assert(turns.looks > 0 and turns.height / turns.looks >= 400,
+  ("the thrower stands %.0f pixels high in the turns"):format(turns.height / math.max(1, turns.looks)))
+assert(turns.head / turns.looks <= 0.6, ("his head takes %.2f of his height"):format(turns.head / turns.looks))
+assert(turns.under_guide <= 0.15, ("a tap guide covers %.2f of his height"):format(turns.under_guide))
+assert(landing.looks > 0 and landing.flags == landing.looks and landing.hammers == landing.looks,
+  ("the landings' flag shows in %d and the hammer in %d of %d looks"):format(landing.flags, landing.hammers, landing.looks))
+assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
 local seen_ghost = false
