@@ -224,10 +224,11 @@ assets[MODELS .. "storm"] = { type = "Template", root = { name = "storm",
 assets[TEMPLATES .. "Obstacle_storm"] = { type = "QuestJumpHopper::DataModels::TemplateObstacleData", m_TemplateName = "storm",
   m_FilePath = MODELS .. "storm", m_DecreaseSpeed = stages.FLYER.cloud }
 
+--- A hoop drawn larger than its sphere, as Korrin is drawn larger than his boxes, so that he fits through it.
 local function hoop_model(name, radius, color, arrow)
   return { type = "Template", root = { name = name,
     components = { { type = "SphereCollider", m_Radius = radius * 0.8, m_IsTrigger = true } },
-    children = { hoops.hoop { radius = radius, color = color, band = COLOR.paper, streamers = { COLOR.coral, COLOR.teal,
+    children = { hoops.hoop { radius = radius * 1.4, color = color, band = COLOR.paper, streamers = { COLOR.coral, COLOR.teal,
       COLOR.saffron }, arrow = arrow, detail = 0 }:node { name = "Hoop", material = "Materials/Hoop", shadow = false } } } }
 end
 assets[MODELS .. "ring"] = hoop_model("ring", 0.45, COLOR.brass)
@@ -437,7 +438,7 @@ assets[DATA .. "PlayerData/Korrin"] = { type = "VerticalScrollingPlayerData", m_
   m_MovementSetting = { m_HorizontalSpeed = F.horizontal_speed, m_BaseSpeedMax = F.base_max, m_BaseSpeedMin = F.base_min,
     m_BumperSpeedResistance = 0.03 },
   m_CollisionSetting = { m_BodyCollision = { 0, 0.75, 0.8, 1.2 } },
-  m_ViewSetting = { m_TrailTime = 0.6, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.7,
+  m_ViewSetting = { m_TrailTime = 0.6, m_TrailHeight = 0.08, m_MultiJumpEffectHeight = 0.7, m_ModelScale = 1.8,
     m_NeckSetting = { m_RotationX = -20 }, m_RotateSetting = { m_MaxRotation = { 0, 0, 14 } },
     m_ShakeSetting = { m_DurationTime = 0.5, m_IntervalTime = 0.05, m_Magnitude = 0.03, m_HitStop = 0.25 } },
   m_InputSetting = { m_DeadZone = 0.15, m_BreakZone = 0.8 } }

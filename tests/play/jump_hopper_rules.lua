@@ -1,8 +1,9 @@
 -- The climb's framing, which shows the climber large and whole below the HUD through an expert's climb, over a town,
--- a harbour and hills rather than bare sky; its steering against each edge, which keeps him wholly in the frame; its
--- pause, retry and retirement, played by touches: the pause window stops the clock and the climber and resumes them; a
--- retry from it starts the climb again at its level; a retirement leaves for the map without a result. Every screen's
--- texts must fit, and no fault may be reported.
+-- a harbour and hills rather than bare sky, and the flight's, which shows the flyer large and whole; the climb's
+-- steering against each edge, which keeps the climber wholly in the frame; its pause, retry and retirement, played by
+-- touches: the pause window stops the clock and the climber and resumes them; a retry from it starts the climb again
+-- at its level; a retirement leaves for the map without a result. Every screen's texts must fit, and no fault may be
+-- reported.
 local flows = require "flows"
 local quests = require "quests"
 
@@ -14,7 +15,7 @@ local function press(name)
 end
 
 local function climber() return inspect("JumpHopperCharacterController").position end
---- The climber's figure, drawn larger than his boxes so that he reads in a frame as wide as the column.
+--- The climber's or the flyer's figure, drawn larger than his boxes so that he reads in a frame as wide as the column.
 local FIGURE = "/Node Model"
 
 local function look(name)
@@ -102,6 +103,27 @@ local function framing()
     .. "picture at the median, %.0f%% at most"):format(least, tall, #heights, sky * 100, math.max(table.unpack(bare)) * 100))
 end
 
+--- The flyer's least height in the picture through an expert's flight; the whole column's view showed him 104.
+local FLYER_TALL = 160
+
+--- Follows an expert's flight in the view of play: Korrin stands large and whole in the picture at every look.
+local function flight_framing()
+  boot_quest { quest = 508, level = 0 }
+  local least, ticks = math.huge, 0
+  quests.finish("expert", nil, function()
+    ticks = ticks + 1
+    local state, view = quest(), inspect "PlayCamera"
+    if not state or not state.playing or not (view and view.active) or ticks % 20 ~= 0 then return end
+    local box = screen_box(inspect("VerticalScrollingCharacterController").path .. FIGURE)
+    assert(box, "the flyer is out of the picture")
+    assert(box.x - box.w / 2 > 1 and box.x + box.w / 2 < 749 and box.y - box.h / 2 > 1 and box.y + box.h / 2 < 1333,
+      ("the flyer is cut by the frame at %.0f, %.0f"):format(box.x, box.y))
+    least = math.min(least, box.h)
+  end)
+  assert(least >= FLYER_TALL, ("the flyer stands %.0f pixels tall at least"):format(least))
+  print(("flight framing: the flyer %.0f pixels tall at least"):format(least))
+end
+
 flows.to_home()
 boot_quest { quest = 209, level = 1 }
 until_play()
@@ -164,3 +186,4 @@ end
 print("levels beyond the range: played as the nearest")
 
 framing()
+flight_framing()

@@ -97,8 +97,8 @@ void VerticalScrollingCharacterController::Load(std::shared_ptr<const DataModels
                                                 Callback<> onFinish) {
     m_NodeModel = GameObject::Create("Node Model", transform());
     m_NodePosture = GameObject::Create("Node Posture", m_NodeModel->transform());
-    m_NodePosture->transform()->SetLocalScale(Vec3(Constants::TavrinToWorldScale));
     m_PlayerData = std::dynamic_pointer_cast<const VerticalScrollingPlayerData>(playerData);
+    m_NodePosture->transform()->SetLocalScale(Vec3(PostureScale()));
     m_Assets.Load(*this, playerData, m_NodePosture->transform(), m_PlayerData->viewSetting().m_TrailHeight, false,
                   Bind(this, [this, onFinish] {
                       Initialize();
@@ -459,8 +459,7 @@ void VerticalScrollingCharacterController::PlayAnimation(std::string_view state,
     m_NodePosture->transform()->SetLocalEulerAngles(rising ? m_PlayerData->risingRotation() : Vec3{0, -180, 0});
     if (character)
         character->transform()->SetLocalPosition(
-            {0, (rising ? animation.m_Rising.m_Offset : animation.m_Damage.m_Offset) / Constants::TavrinToWorldScale,
-             0});
+            {0, (rising ? animation.m_Rising.m_Offset : animation.m_Damage.m_Offset) / PostureScale(), 0});
     if (m_Assets.loaded().character) m_Assets.loaded().character->Play(state);
 }
 

@@ -88,6 +88,8 @@ private:
     void Damage();
     Task Shake();
     void PlayAnimation(std::string_view state, bool force);
+    /// The scale of "Node Posture": the model's units to the world's, times the figure's own enlargement.
+    float PostureScale() const { return Constants::TavrinToWorldScale * m_PlayerData->viewSetting().m_ModelScale; }
     void PlayTrail();
     void PlayVoice(VoiceAlias::Id id) const;
 

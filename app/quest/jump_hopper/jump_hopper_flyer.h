@@ -57,7 +57,7 @@ public:
             Offset m_Rising, m_Damage;
         };
         REFLECT_RECORD(FIELDS(m_TrailTime, m_TrailHeight, m_MultiJumpEffectHeight, m_NeckSetting, m_RotateSetting,
-                              m_ShakeSetting, m_AnimationSetting))
+                              m_ShakeSetting, m_AnimationSetting, m_ModelScale))
         float m_TrailTime = 1.2f;
         float m_TrailHeight = 1.2f;
         /// The aura's height.
@@ -67,6 +67,8 @@ public:
         RotateSetting m_RotateSetting;
         ShakeSetting m_ShakeSetting;
         AnimationSetting m_AnimationSetting;
+        /// How much larger than his world size the figure is drawn, as the jumper's is.
+        float m_ModelScale = 1;
     };
     /// In world units.
     struct InputSetting {
