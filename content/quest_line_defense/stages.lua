@@ -23,7 +23,7 @@ local function markings(line_color, lane_color)
     end
   end
   -- The lanes, mown in the pitch's bands, a shade darker where a band crosses them, from the line to past the gate.
-  local lane_from, lane_to, band_from = LINE_Z - 0.05, FAR_Z + 0.25, LINE_Z - 0.15
+  local lane_from, lane_to, band_from = LINE_Z - 0.015, FAR_Z + 0.25, LINE_Z - 0.15
   for _, x in pairs(LANES) do
     for k = 0, math.ceil((lane_to - band_from) / BAND) - 1 do
       local from = math.max(band_from + k * BAND, lane_from)
@@ -35,7 +35,7 @@ local function markings(line_color, lane_color)
   for i = -2, 2, 1 do
     if i ~= 0 then
       local x = (i > 0 and 1 or -1) * (math.abs(i) - 0.5) * 0.24
-      parts[#parts + 1] = venue.line{ { x, LINE_Z - 0.05 }, { x, FAR_Z + 0.25 }, width = 0.012, color = C.paper }
+      parts[#parts + 1] = venue.line{ { x, LINE_Z }, { x, FAR_Z + 0.25 }, width = 0.012, color = C.paper }
     end
   end
   parts[#parts + 1] = venue.patch{ size = { 0.84, 0.03 }, color = line_color, layer = 2 }:move(0, 0, LINE_Z)
@@ -46,9 +46,10 @@ local function markings(line_color, lane_color)
   for k = 0, 6 do
     local x = -0.42 + k * 0.14
     parts[#parts + 1] = venue.line{ { x, LINE_Z - BOX_DEPTH }, { math.min(x + 0.14, 0.42), LINE_Z - 0.02 },
-      width = 0.008, color = line_color }
+      width = 0.008, color = line_color }:move(0, venue.LIFT, 0)
   end
   parts[#parts + 1] = venue.line{ { -0.42, LINE_Z - BOX_DEPTH }, { 0.42, LINE_Z - BOX_DEPTH }, width = 0.012, color = C.paper }
+      :move(0, venue.LIFT, 0)
   -- Chevrons down each lane, pointing at the line, every four metres, so that the eye reads which way the robots come
   -- and judges how near one is.
   for _, x in pairs(LANES) do
