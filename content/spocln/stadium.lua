@@ -20,7 +20,7 @@ local DEEP_PANEL = "#2380B3"
 local HOLES = { 5, 7 }
 --- The height marks' lettering stands between the lane's middle and the column where the rivals' icons rise, 0.205
 --- from it and 0.075 wide, which it ends short of; how tall it stands.
-local MARK_END, MARK_HEIGHT = 0.135, 0.04
+local MARK_END, MARK_HEIGHT = 0.118, 0.04
 
 --- One painted panel with its centre at the origin: a lit top and left edge, a shaded bottom and right one, a sheen
 --- of gloss across it, the bolt holes the holds are screwed into, a few grains of the sanded paint and the rubber that

@@ -55,8 +55,8 @@ return {
     cameraAll = {
       RaceCameraStopDistance025 = 22, RaceCameraStopDistance050 = 47, RaceCameraStopDistance075 = 72,
       RaceCameraStopDistance100 = 97,
-      warmup = { FrontDistance = 0.05, BackDistance = 1.0, AtOffset = { x = 0.1, y = 0.12, z = 0 }, PositionOffset = { x = 0, y = 0.04, z = 0 },
-        PositionAngle = { x = 0, y = 48, z = 0 }, Fovy = 48, NearClip = 0.09, FarClip = 1000 },
+      warmup = { FrontDistance = 0.05, BackDistance = 1.0, AtOffset = { x = 0.04, y = 0.12, z = 0 }, PositionOffset = { x = 0, y = 0.04, z = 0 },
+        PositionAngle = { x = 0, y = 58, z = 0 }, Fovy = 48, NearClip = 0.09, FarClip = 1000 },
       race0 = race_camera(0.95, 50, 0.8),
       race1 = race_camera(1.0, 50, 0.6),
       race2 = race_camera(1.05, 52, 0.6),

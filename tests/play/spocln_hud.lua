@@ -19,7 +19,7 @@ local BANNER_DROP, BANNER_HALF = 0.07, { 0.455, 0.06 }
 --- A mark's lettering every 5 m (half a unit) below the top, left of the lane's middle as the screen sees it: its
 --- middle's height over the mark's line, its half height, where it ends towards the rivals' icons, and its width per
 --- character, with margins.
-local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.03, 0.025, 0.14, 0.034
+local MARK_LIFT, MARK_HALF_HEIGHT, MARK_END, MARK_PER_CHARACTER = 0.03, 0.025, 0.123, 0.034
 local CARD = "Foot/Status"
 --- The top of the screen: the board, and what stands on it.
 local BOARD, ON_BOARD = "Top/Board", { "Top/Rank", "Top/Timer", "UISportsButtonPause/Pause" }
