@@ -108,25 +108,47 @@ Mat4 Canvas::canvasToScreenMatrix() const {
     return ComposeMatrix({SCREEN_SIZE / 2.0f, 0}, QUAT_IDENTITY, Vec3(scaleFactor()));
 }
 
+Canvas::FitInputs Canvas::CurrentFitInputs() const {
+    FitInputs inputs{
+        .planeDistance = m_PlaneDistance, .match = m_MatchWidthOrHeight, .referenceResolution = m_ReferenceResolution};
+    if (m_Camera) {
+        inputs.camera = m_Camera.get();
+        inputs.cameraPosition = m_Camera->transform()->position();
+        inputs.cameraRotation = m_Camera->transform()->rotation();
+        inputs.fieldOfView = m_Camera->fieldOfView();
+        inputs.orthographic = m_Camera->orthographic();
+        inputs.orthographicSize = m_Camera->orthographicSize();
+        inputs.aspect = m_Camera->aspect();
+    }
+    return inputs;
+}
+
+Canvas::Fit Canvas::ComputeFit() const {
+    Fit fit{.centre = Vec3(SCREEN_SIZE / 2.0f, 0), .scale = scaleFactor(), .size = size()};
+    if (m_Camera) {
+        fit.centre = m_Camera->ViewportToWorldPoint({0.5f, 0.5f, m_PlaneDistance});
+        fit.rotation = m_Camera->transform()->rotation();
+        fit.scale = Distance(fit.centre, m_Camera->ViewportToWorldPoint({0.5f, 1, m_PlaneDistance})) * 2 / fit.size.y;
+    }
+    return fit;
+}
+
 void Canvas::FitToScreen() {
     RectTransform& rect = rectTransform();
     const bool isKnownRoot = s_Roots.isValid && m_RootGeneration == s_Roots.generation;
     if (!isKnownRoot && RootOf(rect).get() != this) return;
 
-    Vec3 centre(SCREEN_SIZE / 2.0f, 0);
-    Quat rotation = QUAT_IDENTITY;
-    float scale = scaleFactor();
-    if (m_Camera) {
-        centre = m_Camera->ViewportToWorldPoint({0.5f, 0.5f, m_PlaneDistance});
-        rotation = m_Camera->transform()->rotation();
-        scale = Distance(centre, m_Camera->ViewportToWorldPoint({0.5f, 1, m_PlaneDistance})) * 2 / size().y;
+    const FitInputs inputs = CurrentFitInputs();
+    if (m_FittedTo != inputs) {
+        m_Fit = ComputeFit();
+        m_FittedTo = inputs;
     }
     rect.SetPivot(Vec2(0.5f));
     rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    rect.SetSizeDelta(size());
-    if (rect.position() != centre) rect.SetPosition(centre);
-    if (rect.rotation() != rotation) rect.SetRotation(rotation);
-    if (rect.localScale() != Vec3(scale)) rect.SetLocalScale(Vec3(scale));
+    rect.SetSizeDelta(m_Fit.size);
+    if (rect.position() != m_Fit.centre) rect.SetPosition(m_Fit.centre);
+    if (rect.rotation() != m_Fit.rotation) rect.SetRotation(m_Fit.rotation);
+    if (rect.localScale() != Vec3(m_Fit.scale)) rect.SetLocalScale(Vec3(m_Fit.scale));
 }
 
 const CanvasGroup* CanvasGroup::On(const Transform& node) {

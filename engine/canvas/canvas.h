@@ -43,6 +43,29 @@ private:
     void OnDestroy() override;
     void OnHierarchyChanged() override;
 
+    /// What a fit to the screen is worked out from, and what it came to.
+    struct FitInputs {
+        const Camera* camera = nullptr;
+        Vec3 cameraPosition{0};
+        Quat cameraRotation = QUAT_IDENTITY;
+        float fieldOfView = 0;
+        bool orthographic = false;
+        float orthographicSize = 0;
+        float aspect = 0;
+        float planeDistance = 0;
+        float match = 0;
+        Vec2 referenceResolution{0};
+        bool operator==(const FitInputs&) const = default;
+    };
+    struct Fit {
+        Vec3 centre{0};
+        Quat rotation = QUAT_IDENTITY;
+        float scale = 1;
+        Vec2 size{0};
+    };
+    FitInputs CurrentFitInputs() const;
+    Fit ComputeFit() const;
+
     int m_SortingOrder = 0;
     Ref<Camera> m_Camera;
     float m_PlaneDistance = 1;
@@ -50,6 +73,9 @@ private:
     float m_MatchWidthOrHeight = 0;
     /// The generation of the list of roots that last held this canvas.
     uint64_t m_RootGeneration = 0;
+    /// The last fit, kept while its inputs stay the same: every root is fitted on every tick.
+    std::optional<FitInputs> m_FittedTo;
+    Fit m_Fit;
 };
 
 /// Fades, disables or lets touches through a node and all below it, whole canvases included.

@@ -54,6 +54,49 @@ TEST_F(CanvasLayoutTest, ACameraSeesItsCanvasWhereTouchesFindIt) {
     EXPECT_LT(Distance(Vec2(camera->WorldToScreenPoint(Find("Spot").position())), MIDDLE + Vec2(120, -300)), 0.1f);
 }
 
+// A root keeps its last fit while nothing that the fit comes from has changed: after each change it must stand where a
+// canvas fitted afresh stands.
+TEST_F(CanvasLayoutTest, ACanvasBeforeACameraFollowsTheCameraAndItsOwnSettings) {
+    const Ref<GameObject> eye =
+        Build(R"({"position": [3, 4, 5], "rotation": [0, 40, 0], "components": [{"type": "Camera"}]})");
+    const Ref<Camera> camera = eye->GetComponent<Camera>();
+    Canvas& canvas = Find<Canvas>("Canvas");
+    canvas.SetCamera(camera);
+    float match = 0;
+    const auto expectFitted = [&](std::string_view after) {
+        Step();
+        const Ref<Canvas> fresh =
+            Build(Node("Fresh", "", R"({"type": "Canvas", "m_ReferenceResolution": [750, 1334]})"))
+                ->GetComponent<Canvas>();
+        fresh->SetMatchWidthOrHeight(match);
+        fresh->SetPlaneDistance(canvas.planeDistance());
+        fresh->SetCamera(canvas.camera());
+        const RectTransform& fitted = canvas.rectTransform();
+        const RectTransform& expected = fresh->rectTransform();
+        EXPECT_EQ(fitted.position(), expected.position()) << after;
+        EXPECT_EQ(fitted.rotation(), expected.rotation()) << after;
+        EXPECT_EQ(fitted.localScale(), expected.localScale()) << after;
+        EXPECT_EQ(fitted.sizeDelta(), expected.sizeDelta()) << after;
+        DestroyImmediate(fresh->gameObject());
+    };
+    expectFitted("the first fit");
+    eye->transform()->SetPosition({1, 2, 3});
+    expectFitted("a move of the camera");
+    eye->transform()->SetRotation(Euler(10, 20, 0));
+    expectFitted("a turn of the camera");
+    camera->SetFieldOfView(50);
+    expectFitted("a wider view");
+    canvas.SetPlaneDistance(4);
+    expectFitted("a farther plane");
+    canvas.SetMatchWidthOrHeight(match = 1);
+    expectFitted("a match of the height");
+    canvas.rectTransform().SetPosition({9, 9, 9});
+    canvas.rectTransform().SetSizeDelta({10, 10});
+    expectFitted("a move of the canvas itself");
+    canvas.SetCamera({});
+    expectFitted("no camera");
+}
+
 TEST_F(CanvasLayoutTest, TheRootCanvasesFollowMovesSwitchesAndAdditions) {
     Canvas& outer = Find<Canvas>("Canvas");
     const Ref<GameObject> other = Build(Node("Other", "", R"({"type": "Canvas"})"));
