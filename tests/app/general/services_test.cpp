@@ -49,6 +49,38 @@ TEST_F(Services, ABroadcastSurvivesDeadReceiversAndItsOwnRelease) {
     EXPECT_EQ(message.rank, 2);
 }
 
+// The receivers on an object are remembered between messages, and must follow its components as they come and go.
+TEST_F(Services, AMessageReachesTheEnabledReceiversThatTheTargetHasNowInComponentOrder) {
+    struct Receiver : Component, MessageReciever {
+        explicit Receiver(std::string* heard, char mark) : heard(heard), mark(mark) {}
+        void RecieveMessage(MessageData&) override { *heard += mark; }
+        std::string* heard;
+        char mark;
+    };
+    MessageSender::Create();
+    std::string heard;
+    const auto object = GameObject::Create();
+    const auto add = [&](char mark) { return object->AddComponent(std::make_unique<Receiver>(&heard, mark)); };
+    const auto send = [&] {
+        heard.clear();
+        MessageSender::Send(object, MessageId::Start);
+        return heard;
+    };
+    const Ref<Component> a = add('a');
+    EXPECT_EQ(send(), "a");
+    const Ref<Component> b = add('b');
+    EXPECT_EQ(send(), "ab");
+    a->SetEnabled(false);
+    EXPECT_EQ(send(), "b");
+    a->SetEnabled(true);
+    DestroyImmediate(b);
+    add('c');
+    EXPECT_EQ(send(), "ac");
+    EXPECT_EQ(send(), "ac");
+    MessageSender::Release();
+    EXPECT_EQ(send(), "");
+}
+
 TEST_F(Services, TheFirstSettingsSuitTheDevice) {
     using enum GraphicsQualityLevel;
     const struct {
