@@ -33,7 +33,8 @@ return E.catalog {
   ef_quest_enemy_explosion00 = E.explosion{},
   ef_quest_enemy_hit00 = E.impact{ scale = 0.7 },
   ef_quest_chr_move00 = E.dust{ loop = false, amount = 1.5 },
-  ef_quest_chr_spattack_brugo00 = E.explosion{ color = C.teal, scale = 1.8, with = emit.landing() },
+  -- Brugo's slam bursts ahead of him, down the lanes, so that from behind him its smoke rises beyond him.
+  ef_quest_chr_spattack_brugo00 = E.explosion{ color = C.teal, scale = 1.8, with = emit.landing(), position = { 0, 0, 0.2 } },
   ef_quest_chr_chargesp00 = E.charge{ scale = 1.2 },
   ef_quest_chr_spaura_brugo00 = E.aura{ color = { C.teal, C.coral } },
   ef_quest_chr_chargearea_brugo00 = E.marker{ color = C.coral, scale = 2 },

@@ -4,6 +4,7 @@
 -- screen.
 local flows = require "flows"
 local quests = require "quests"
+local covering = require "covering"
 
 flows.to_home()
 
@@ -135,6 +136,15 @@ outer_lanes_show "while the charge closes in,"
 release(0)
 step(2)
 assert(player().state == "ChargeAttack", "a lift after the charge fires the special: " .. tostring(player().state))
+-- The slam bursts ahead of Brugo, behind him as the camera sees it, so that its smoke leaves him to be seen: it hides
+-- under a quarter of him on every third tick of its first half second.
+local slam, most = "ef_quest_chr_spattack_brugo00", 0
+for tick = 1, 30 do
+  step()
+  if tick % 3 == 0 then most = math.max(most, node(slam) and covering.share(player().path, slam) or 0) end
+end
+print(("the slam hides at most %.0f%% of Brugo"):format(most * 100))
+assert(most < 0.25, ("the slam's smoke hides %.0f%% of Brugo"):format(most * 100))
 -- A lift before the charge is full cancels it.
 wait_for(function() return player().state ~= "ChargeAttack" end, 5, "the special to end")
 touch(0, x, y)
