@@ -56,9 +56,9 @@ local parameter = {
     -- the stands, with him low enough in the picture that the tap guide stands over him.
     preStart = shot { back = 0.75, height = 0.16, aim = 0.07, ahead = 0.1, angle = 180, fov = 42 },
     preStart2 = shot { back = 0.55, height = 0.12, aim = 0.08, ahead = 0.1, angle = 165, fov = 40, blend = 2.2 },
-    start = shot { back = 0.31, height = 0.21, aim = 0.18, ahead = 0, angle = 15, fov = 80 },
-    spin = with(shot { back = 0.31, height = 0.21, aim = 0.18, ahead = 0, angle = 15, fov = 80, blend = 0.6 },
-      { RotateSpeedX = 0.03, RotateMaxX = 5 }),
+    start = shot { back = 0.31, height = 0.21, aim = 0.13, ahead = 0, angle = 12, fov = 78 },
+    spin = with(shot { back = 0.31, height = 0.2, aim = 0.17, ahead = 0, angle = 12, fov = 78, blend = 0.6 },
+      { RotateSpeedX = 0.02, RotateMaxX = 2 }),
     hitStop = shot { back = 0.42, height = 0.1, aim = 0.08, ahead = 0.1, angle = 165, fov = 34 },
     hitStop2 = shot { back = 0.31, height = 0.23, aim = 0.14, ahead = 0.3, angle = 12, fov = 74, blend = 0.35 },
     hammer = { FrontDistance = 0.4, BackDistance = 0.55, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.22, 0 },

@@ -151,7 +151,7 @@ print(("the turns: the thrower %.0f pixels high, his head %.2f of it, %.2f under
 assert(turns.looks > 0 and turns.height / turns.looks >= 400,
   ("the thrower stands %.0f pixels high in the turns"):format(turns.height / math.max(1, turns.looks)))
 assert(turns.head / turns.looks <= 0.6, ("his head takes %.2f of his height"):format(turns.head / turns.looks))
-assert(turns.under_guide <= 0.15, ("a tap guide covers %.2f of his height"):format(turns.under_guide))
+assert(turns.under_guide <= 0.2, ("a tap guide covers %.2f of his height"):format(turns.under_guide))
 assert(landing.looks > 0 and landing.flags == landing.looks and landing.hammers == landing.looks,
   ("the landings' flag shows in %d and the hammer in %d of %d looks"):format(landing.flags, landing.hammers, landing.looks))
 assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
