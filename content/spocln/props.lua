@@ -158,10 +158,10 @@ assets["Prefabs/Objects/o_spocln_rail_b"] = template{ name = "o_spocln_rail_b", 
     :color(C.ink):outline(0), "Ring"),
 } }
 
--- A computer climber: its face in a round badge, rising beside the lane. The badge is the HUD's, so it draws over the
--- wall, its holds and what flies from them.
+-- A computer climber: its face in a round badge, rising beside the lane, before the wall's paint and behind the user's
+-- climber and the holds, so that it never hides the climber or what he reaches for.
 local BADGE = "Materials/SpoclnBadge"
-assets[BADGE] = materials.particle{ on_top = true }
+assets[BADGE] = materials.particle{}
 assets["Prefabs/Objects/o_spocln_charactericon"] = template{ name = "o_spocln_charactericon", components = {
   { type = "SpoclnCharacterIcon", m_SpriteRenderer = "Icon", m_IconChrSetting = "ScriptableObjects/IconChrHome" },
 }, children = {

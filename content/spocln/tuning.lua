@@ -61,7 +61,7 @@ return {
       race1 = race_camera(1.0, 50, 0.6),
       race2 = race_camera(1.05, 52, 0.6),
       raceSp = race_camera(1.2, 56, 0.4),
-      goal = { FrontDistance = 0.05, BackDistance = 1.1, AtOffset = { x = 0, y = 0.24, z = 0 }, PositionOffset = { x = 0, y = 0, z = 0 },
+      goal = { FrontDistance = 0.05, BackDistance = 1.1, AtOffset = { x = 0, y = 0.17, z = 0 }, PositionOffset = { x = 0, y = 0, z = 0 },
         PositionAngle = { x = 8, y = 24, z = 0 }, Fovy = 46, NearClip = 0.09, FarClip = 1000, InterpolateTime = 0.9 },
     },
   } },
