@@ -189,31 +189,36 @@ local function far_hills()
   return shapes.merge(parts)
 end
 
---- Clouds near and far above the arc: the further ones smaller and lower in the view, the nearer ones large and high,
---- so that a sight raised to a high clay looks into a sky with depth. A cloud has a pale blue underside.
+--- Clouds near and far above the arc: the further ones smaller and lower in the view, the nearer ones large, high and
+--- rounder, so that a sight raised to a high clay looks into a sky with depth. A cloud has a pale blue underside.
 local function sky_clouds()
   local roll, parts = town.dice(37), {}
-  local function cloud(distance, elevation, size, angle)
+  local function cloud(distance, elevation, size, angle, segments)
     local height = distance * math.tan(math.rad(elevation))
-    local body = town.cloud(size, roll, 11)
-    parts[#parts + 1] = round_stand(body:move(0, height, 0), distance, angle)
+    local body = town.cloud(size, roll, segments)
     local underside = body:scale(1.04, 0.8, 1):color("#D6ECFA"):move(size * 0.04, height - size * 0.05, 0.2)
+    parts[#parts + 1] = round_stand(body:move(0, height, 0), distance, angle)
     parts[#parts + 1] = round_stand(underside, distance + 0.2, angle)
   end
-  for angle = -ARC, ARC, 16 do cloud(roll(60, 80), roll(16, 30), roll(9, 14), angle + roll(-6, 6)) end
-  for angle = -ARC + 8, ARC, 21 do cloud(roll(30, 40), roll(26, 42), roll(6, 8), angle + roll(-8, 8)) end
-  for angle = -ARC + 14, ARC, 34 do cloud(roll(14, 18), roll(38, 52), roll(4, 5.5), angle + roll(-10, 10)) end
+  for angle = -ARC, ARC, 16 do cloud(roll(60, 80), roll(16, 30), roll(9, 14), angle + roll(-6, 6), 11) end
+  for angle = -ARC + 8, ARC, 21 do cloud(roll(30, 40), roll(26, 42), roll(6, 8), angle + roll(-8, 8), 14) end
+  for angle = -ARC + 14, ARC, 34 do cloud(roll(14, 18), roll(38, 52), roll(4, 5.5), angle + roll(-10, 10), 20) end
   return shapes.merge(parts)
 end
 
---- A flock of gulls wheeling over the bay, their wings beating under the waving cloth material, each on a beat of its
+--- The clouds drift a few degrees round the shooter's stand and back over a minute and a half.
+local DRIFT = clips.tracks{ seconds = 90, loop = true, nodes = {
+  ["."] = { rotation = function(time) return { 0, 3 * math.sin(2 * math.pi * time / 90), 0 } end } } }
+
+--- A flock of gulls wheeling over the bay, dark at their wing tips, their wings beating under the waving cloth material, each on a beat of its
 --- own; the flock turns once in `seconds` round its middle.
 local function gulls(name, o)
   local roll, birds = town.dice(o.seed), {}
-  local wing = shapes.polygon{ { 0, 0 }, { 0.07, 0.03 }, { 0.09, 0.02 }, { 0.06, -0.005 } }
+  local wing = shapes.polygon{ { 0, 0 }, { 0.07, 0.03 }, { 0.09, 0.02 }, { 0.06, -0.005 } }:color(C.white)
+      + shapes.polygon{ { 0.064, 0.027 }, { 0.09, 0.02 }, { 0.072, 0.004 } }:move(0, 0, -0.001):color(C.slate)
   for index = 1, o.count do
     local phase, angle, radius = roll(), 360 * index / o.count + roll(-15, 15), o.radius * roll(0.6, 1)
-    local bird = (wing + wing:scale(-1, 1, 1)):scale(o.size * roll(0.8, 1.1)):color(C.white)
+    local bird = (wing + wing:scale(-1, 1, 1)):scale(o.size * roll(0.8, 1.1))
         :sway(function(x) return { 0, math.min(math.abs(x) / 0.06, 1.5), 0, phase } end)
         :rotate(0, 0, roll(-12, 12)):rotate(0, 90, 0):move(radius, roll(-0.6, 0.6), 0):rotate(0, angle, 0)
     birds[#birds + 1] = bird
@@ -232,8 +237,10 @@ assets["Scenes/StadiumQZC_shotrn01"] = { type = "Template", root = { name = "Cla
     -- The sun stands ahead and a little to the right, high enough that only a raised sight sees it.
     sky = { atmosphere = { sunDirection = { -0.16, 0.66, -0.75 }, sunSize = 4.2 } } },
   hill_town():look{ material = "Materials/Town", shadow = false }:scenery{ name = "HillTown", cell = 16 },
-  shapes.merge{ far_hills(), sky_clouds():look{ material = "Materials/Cloud" } }:look{ shadow = false }
-      :scenery{ name = "FarSky", cell = false },
+  far_hills():look{ shadow = false }:scenery{ name = "FarHills", cell = false },
+  { name = "Clouds", position = { 0, 0, range.SHOOTER_Z }, components = { { type = "ClipPlayer", m_Clip = DRIFT } },
+    children = { sky_clouds():move(0, 0, -range.SHOOTER_Z):look{ material = "Materials/Cloud", shadow = false }
+      :scenery{ name = "Sky", cell = false } } },
   gulls("GullsLeft", { seed = 41, count = 7, radius = 1.8, size = 5, seconds = 34, position = { 4, 3.4, -5.5 } }),
   gulls("GullsRight", { seed = 43, count = 5, radius = 1.5, size = 5, seconds = 27, position = { -4.5, 5.2, -8 } }),
 } } }
