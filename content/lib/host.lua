@@ -20,11 +20,12 @@ function host.figure(member, size, leap)
 end
 
 --- The host's speech bubble at her right, its tail towards her: `props` gives its `anchor`, `size`, `at` and `padding`
---- and the `inset` of its line.
+--- and the `inset` of its line, and may give its `name` (else "Bubble"), `active` and its line's `font_size`.
 function host.bubble(props)
-  return ui.panel { "Bubble", color = "paper", anchor = props.anchor, size = props.size, at = props.at, padding = props.padding,
+  return ui.panel { props.name or "Bubble", color = "paper", anchor = props.anchor, size = props.size, at = props.at,
+    padding = props.padding, active = props.active,
     ui.image { "Tail", sprite = "circle", color = "paper", size = 30, anchor = "left", at = { -12, -10 } },
-    ui.label { "Line", text = "", style = "strong", fill = props.inset } }
+    ui.label { "Line", text = "", style = "strong", font_size = props.font_size, fill = props.inset } }
 end
 
 --- The view's references to the poses of the figure in the node at `path`.

@@ -2,6 +2,7 @@
 -- held buttons with their guide arrow, the opening information, the start banner and the production window.
 local C = require "quest_common._texts"
 local T = require "quest_crane_game._texts"
+local host = require "lib.host"
 local hud = require "lib.hud"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
@@ -9,17 +10,20 @@ local ui = require "lib.ui"
 local tween = ui.tween
 local assets = {}
 
-local function bubble(name, at, tail)
-  return ui.panel { name, color = "paper", anchor = "bottom_left", size = { 300, 128 }, at = at, padding = 12, active = false,
-    ui.image { "Tail", sprite = "circle", color = "paper", size = 26, anchor = tail, at = { 0, -10 } },
-    ui.label { "Line", text = "", style = "strong", font_size = 26, fill = { 14, 10, 14, 10 } } }
+-- The hosts stand large on the floor at the bottom left, as the other quests' hosts do, their line in the bubble at
+-- their right by their faces, above the two buttons; the prize field and the claw stand above them all.
+local HOST, HOST_LEAP = { 270, 360 }, 14
+local BUBBLE = { at = { HOST[1] + 14, 200 }, size = { 340, 150 } }
+
+local function bubble(name)
+  return host.bubble { name = name, active = false, anchor = "bottom_left", size = BUBBLE.size, at = BUBBLE.at, padding = 12,
+    inset = { 14, 8, 12, 8 }, font_size = 24 }
 end
 
 local function figure(name, member, size, at)
-  return ui.node { name, anchor = "bottom_left", size = size, at = at,
-    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { size[1] * 0.8, 34 }, anchor = "bottom", at = { 0, 0 } },
-    ui.image { "Figure", sprite = ("Cast/%s/figure"):format(member), size = size, anchor = "bottom",
-      tweens = { tween.move { from = { 0, 0 }, to = { 0, 7 }, time = 1.4, loop = true, yoyo = true } } } }
+  return ui.node { name, anchor = "bottom_left", size = { size[1], size[2] + HOST_LEAP }, at = at,
+    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { size[1] * 0.8, 44 }, anchor = "bottom", at = { 0, 0 } },
+    host.figure(member, size, HOST_LEAP) }
 end
 
 local function move_button(name, icon, at)
@@ -68,18 +72,16 @@ local layout = ui.element { "UIQuestCraneGameLayout", controller = {},
       ui.label { "Won", text = "00", style = "number", font_size = 44, anchor = "bottom_left", size = { 70, 56 }, at = { 70, 6 } },
       ui.label { "Slash", text = "/", style = "number", font_size = 36, anchor = "bottom_left", size = { 30, 56 }, at = { 140, 6 } },
       ui.label { "Needed", text = "00", style = "number", font_size = 44, anchor = "bottom_left", size = { 70, 56 }, at = { 168, 6 } } } },
-  ui.node { "Hosts", anchor = "bottom_left", size = { 640, 330 }, at = { 0, 0 },
-    figure("Lisse", "lisse", { 190, 250 }, { 6, 20 }),
-    ui.node { "SquonkAndGlimbo", anchor = "bottom_left", size = { 260, 220 }, at = { 0, 20 },
-      figure("Squonk", "squonk", { 150, 170 }, { 0, 0 }), figure("Glimbo", "glimbo", { 130, 160 }, { 120, 30 }) },
-    bubble("BubbleLisse", { 140, 194 }, "bottom_left"),
-    bubble("BubbleSquonk", { 60, 194 }, "bottom_left"),
-    bubble("BubbleGlimbo", { 140, 194 }, "bottom_left") },
-  ui.node { "Buttons", anchor = "bottom_right", size = { 340, 200 }, at = { 0, 0 },
-    move_button("Forward", "arrow_up", { -178, 18 }), move_button("Right", "arrow_right", { -14, 18 }) },
-  -- the guide arrow points down between the buttons from below the prize field, the bubbles on its left
-  ui.node { "Arrows", anchor = "bottom_right", size = { 340, 200 }, at = { 0, 330 },
-    hud.launch_line { "UISportsShotrnSimulateLineNode", anchor = "bottom", at = { 0, 0 }, rotation = { 0, 0, 180 }, scale = 0.75 } },
+  ui.node { "Hosts", anchor = "bottom_left", size = { 640, HOST[2] + HOST_LEAP }, at = { 0, 0 },
+    figure("Lisse", "lisse", HOST, { 2, 0 }),
+    ui.node { "SquonkAndGlimbo", anchor = "bottom_left", size = { HOST[1], HOST[2] + HOST_LEAP }, at = { 2, 0 },
+      figure("Squonk", "squonk", { 180, 205 }, { 0, 0 }), figure("Glimbo", "glimbo", { 150, 185 }, { 122, 0 }) },
+    bubble "BubbleLisse", bubble "BubbleSquonk", bubble "BubbleGlimbo" },
+  ui.node { "Buttons", anchor = "bottom_right", size = { 360, 200 }, at = { 0, 0 },
+    move_button("Forward", "arrow_up", { -196, 18 }), move_button("Right", "arrow_right", { -8, 18 }) },
+  -- the guide arrow points down between the buttons, under the bubble
+  ui.node { "Arrows", anchor = "bottom_right", size = { 76, 200 }, at = { -139, 196 },
+    hud.launch_line { "UISportsShotrnSimulateLineNode", anchor = "bottom", at = { 0, 0 }, rotation = { 0, 0, 180 }, scale = 0.6 } },
   ui.node { "Informations", anchor = "center", size = { 560, 330 }, at = { 0, 120 },
     ui.panel { "Panel", fill = true, color = "paper", padding = 20,
       ui.label { "Title", text = T.TITLE, style = "heading", anchor = "top", size = { 500, 50 }, at = { 0, -18 } },

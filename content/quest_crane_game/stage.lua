@@ -25,9 +25,15 @@ local function room()
   local parts = {}
   local width, depth = ROOM.x * 2, ROOM.front - ROOM.back
   local middle = (ROOM.front + ROOM.back) / 2
-  for i = -8, 8 do
-    parts[#parts + 1] = shapes.quad { size = { 0.2, depth } }:flat():move(i * 0.2, M.BASE, middle)
-        :color(i % 2 == 0 and "#E8B979" or "#DDAA6B")
+  -- an arcade's floor of tiles in two colours, a teal border round a plum and cream chequer
+  local TILE = 0.26
+  for i = -10, 9 do
+    for j = math.floor(ROOM.back / TILE), math.ceil(ROOM.front / TILE) - 1 do
+      local x, z = (i + 0.5) * TILE, (j + 0.5) * TILE
+      local edge = math.abs(x) > ROOM.x - 0.4 or z < ROOM.back + 0.3
+      local paint = edge and "#2FA89A" or ((i + j) % 2 == 0 and "#FFEBC8" or "#9A78D0")
+      parts[#parts + 1] = shapes.quad { size = { TILE, TILE } }:flat():move(x, M.BASE, z):color(paint)
+    end
   end
   local function wall(length, turn, at)
     local list = {}
@@ -40,8 +46,8 @@ local function room()
     return shapes.merge(list):rotate(0, turn, 0):move(at[1], 0, at[2])
   end
   parts[#parts + 1] = wall(width, 180, { 0, ROOM.back })
-  parts[#parts + 1] = wall(depth, 90, { -ROOM.x, middle })
-  parts[#parts + 1] = wall(depth, -90, { ROOM.x, middle })
+  parts[#parts + 1] = wall(depth, -90, { -ROOM.x, middle })
+  parts[#parts + 1] = wall(depth, 90, { ROOM.x, middle })
   parts[#parts + 1] = wall(width, 0, { 0, ROOM.front })
   -- windows on the harbour in the back wall and the sides
   local function window(turn, at)
@@ -88,10 +94,25 @@ local function room()
       shapes.box { size = { 0.44, 0.14, 0.4 }, round = 0.02 }:move(0, 1.07, 0):color(C.saffron),
       shapes.sphere { radius = 0.03, segments = 8, rings = 5 }:move(-0.1, 0.75, 0.0):color(C.coral),
       shapes.sphere { radius = 0.03, segments = 8, rings = 5 }:move(0.08, 0.72, 0.05):color(C.teal),
+      shapes.quad { size = { 0.36, 0.08 } }:move(0, 1.07, 0.201):color(C.paper):unshaded(),
     }:move(x, M.BASE, ROOM.back + 0.35)
   end
   parts[#parts + 1] = cabinet(C.plum, -1.1)
   parts[#parts + 1] = cabinet(C.teal, 1.1)
+  parts[#parts + 1] = cabinet(C.coral, -1.75)
+  parts[#parts + 1] = cabinet(C.sky, 1.75)
+  -- posters of prizes between the windows, with a star each
+  local function poster(paint, x, y)
+    return shapes.merge {
+      shapes.box { size = { 0.34, 0.46, 0.01 } }:color(C.paper),
+      shapes.quad { size = { 0.3, 0.42 } }:move(0, 0, 0.006):color(paint):unshaded(),
+      shapes.sphere { radius = 0.08, segments = 10, rings = 6 }:scale(1, 1, 0.3):move(0, 0.03, 0.01):color(C.saffron):unshaded(),
+      shapes.quad { size = { 0.24, 0.06 } }:move(0, -0.15, 0.012):color(C.paper):unshaded(),
+    }:move(x, M.BASE + y, ROOM.back + 0.02)
+  end
+  parts[#parts + 1] = poster(C.coral, -1.75, 1.3)
+  parts[#parts + 1] = poster(C.teal, 0, 1.05)
+  parts[#parts + 1] = poster(C.plum, 1.75, 1.3)
   return shapes.merge(parts)
 end
 
@@ -131,23 +152,46 @@ local function cabinet()
       parts[#parts + 1] = shapes.box { size = { 0.03, TOP, 0.03 } }:move(x * (H + 0.02), TOP / 2, z * (H + 0.02)):color(C.brass)
     end
   end
-  for i = -2, 2 do
-    parts[#parts + 1] = shapes.sphere { radius = 0.014, segments = 8, rings = 5 }:move(i * 0.1, TOP + 0.06, H + 0.075)
-        :color(i % 2 == 0 and C.paper or C.saffron):unshaded()
+  -- the marquee: a cream sign in a row of bulbs along its top and its foot, and a star at each end
+  parts[#parts + 1] = shapes.quad { size = { 2 * H - 0.16, 0.05 } }:move(0, TOP + 0.06, H + 0.072):color(C.paper):unshaded()
+  for i = -6, 6 do
+    for _, y in ipairs { TOP + 0.105, TOP + 0.015 } do
+      parts[#parts + 1] = shapes.sphere { radius = 0.011, segments = 8, rings = 5 }:move(i * 0.05, y, H + 0.078)
+          :color((i + (y > TOP + 0.06 and 1 or 0)) % 2 == 0 and C.paper or C.saffron):unshaded()
+    end
+  end
+  for _, x in ipairs { -1, 1 } do
+    parts[#parts + 1] = shapes.sphere { radius = 0.03, segments = 10, rings = 6 }:scale(1, 1, 0.4)
+        :move(x * (H - 0.04), TOP + 0.06, H + 0.08):color(C.coral):unshaded()
   end
   -- the chute's floor under the hole
   parts[#parts + 1] = shapes.box { size = { 0.15, 0.005, 0.15 } }:move(0.225, -0.25, 0.225):color(C.ink)
   return shapes.merge(parts)
 end
 
---- The floor of the prize field round the outlet, padded blue velvet: where the player aims.
+--- The floor of the prize field round the outlet, padded blue velvet heaped with little toy balls sunk in it, which
+--- are painted on and hold nothing up: where the player aims.
 local function field()
   local hole, floor_color = M.HOLE, "#3B6FD9"
-  return shapes.merge {
+  local parts = {
     shapes.box { size = { hole[1] + H, 0.02, 2 * H } }:move((hole[1] - H) / 2, -0.01, 0):color(floor_color),
     shapes.box { size = { H - hole[1], 0.02, hole[1] + H } }:move((hole[1] + H) / 2, -0.01, (hole[1] - H) / 2)
         :color(floor_color),
   }
+  local dice = town.dice(7)
+  local BALLS = { "#FF9E8A", "#FFD36B", "#8FDCCF", "#C3A8EA", "#FFF1D6", "#A8D4FF", "#FFB3CC" }
+  for i = 0, 11 do
+    for j = 0, 11 do
+      local x = math.max(-H + 0.024, math.min(H - 0.024, -H + 0.025 + i * 0.05 + (dice { -1, 0, 1 }) * 0.008))
+      local z = math.max(-H + 0.024, math.min(H - 0.024, -H + 0.025 + j * 0.05 + (dice { -1, 0, 1 }) * 0.008))
+      local in_hole = x > hole[1] - 0.02 and z > hole[1] - 0.02
+      if not in_hole then
+        parts[#parts + 1] = shapes.sphere { radius = 0.022, segments = 8, rings = 3 }:scale(1, dice { 0.4, 0.5, 0.6 }, 1)
+            :move(x, 0, z):color(dice(BALLS))
+      end
+    end
+  end
+  return shapes.merge(parts)
 end
 
 --- The low glass round the outlet and the glass walls, drawn see-through.
@@ -200,8 +244,8 @@ local scene = { name = "QuestCraneGame01", components = {
     m_TemplateNames = { CRANE, CRANE, CRANE },
     -- the view stands back and low enough that the prize field and the claw keep clear of the hosts' bubbles at the
     -- foot of the screen, from the front, either side and between, and the carriage of the top cards
-    m_CameraData = { type = DATA .. "CameraData", m_TargetPosition = { 0, 0.15, 0 }, m_TargetEuler = { -20, 0, 0 },
-      m_TargetDistance = 1.85, m_Fov = 56, m_NearClip = 0.09, m_FarClip = 30 } },
+    m_CameraData = { type = DATA .. "CameraData", m_TargetPosition = { 0, 0.14, 0 }, m_TargetEuler = { -20, 0, 0 },
+      m_TargetDistance = 2.0, m_Fov = 56, m_NearClip = 0.09, m_FarClip = 30 } },
 }, children = {
   room():scenery { name = "Room", cell = false },
   bunting():scenery { name = "Bunting", cell = false },

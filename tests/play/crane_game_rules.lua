@@ -76,7 +76,40 @@ local function watch_clear()
     end
   end
 end
+-- The hosts stand large on the screen's foot, as the other quests' hosts do: Lisse over 400 of the screen's 1334 high
+-- with her bubble beside her face; Squonk and Glimbo each over 210, their bubble just right of the pair.
+local hosts = require "hosts"
+local host_looks = 0
+local function watch_hosts(row)
+  return function()
+    watch_clear()
+    if node(LAYOUT .. "Productions").active or node(LAYOUT .. "Informations").active then return end
+    if row == 304 then
+      local bubble = node(LAYOUT .. "Hosts/BubbleLisse")
+      if bubble and bubble.active then
+        host_looks = host_looks + 1
+        hosts.look(LAYOUT .. "Hosts/Lisse/Figure", { tallest = 400, bubble = LAYOUT .. "Hosts/BubbleLisse" })
+      end
+      return
+    end
+    local pair = node(LAYOUT .. "Hosts/SquonkAndGlimbo")
+    if not (pair and pair.active and pair.w) then return end
+    host_looks = host_looks + 1
+    for _, name in ipairs { "Squonk", "Glimbo" } do
+      hosts.look(LAYOUT .. "Hosts/SquonkAndGlimbo/" .. name .. "/Figure", { tallest = 210 })
+    end
+    for _, name in ipairs { "BubbleSquonk", "BubbleGlimbo" } do
+      local bubble = node(LAYOUT .. "Hosts/" .. name)
+      if bubble and bubble.active then
+        local gap = (bubble.x - bubble.w / 2) - (pair.x + pair.w / 2)
+        assert(gap >= 0 and gap < 40, ("%s stands %.0f px from the pair"):format(name, gap))
+      end
+    end
+  end
+end
 for _, row in ipairs { 304, 604 } do
-  flows.play_quest { quest = row, level = 0, skill = "expert", watch = watch_clear }
+  flows.play_quest { quest = row, level = 0, skill = "expert", watch = watch_hosts(row) }
 end
 assert(looks > 1000, "the plays were watched")
+assert(host_looks > 1000, "the hosts were watched")
+assert(#hosts.faults == 0, table.concat(hosts.faults, "\n"))
