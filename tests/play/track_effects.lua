@@ -2,7 +2,7 @@
 -- come fastest and last longest, the tap's ring and stars and the aura round the runner leave its legs to be seen; in
 -- the hurdles the burst and the streamers of a special landing dash leave its body to be seen. Measured on the pixels
 -- of the runner's box on the screen, drawn with and without each effect.
-local flows, part, track = require "flows", require "parts", require "bots.track"
+local covering, flows, part, track = require "covering", require "flows", require "parts", require "bots.track"
 
 --- A pixel counts as covered when an effect changes its three channels by more than this together.
 local CHANGED = 60
@@ -68,11 +68,22 @@ part("spurt", function()
   hold(sums, looks, MOST, "legs in the last spurt")
 end)
 
+--- The child of `path` whose name `pattern` finds and that is active, or nil.
+local function active_child(path, pattern)
+  for _, child in ipairs(node(path).children) do
+    local name = type(child) == "table" and child.name or child
+    if name:find(pattern) and node(path .. "/" .. name).active then return path .. "/" .. name end
+  end
+end
+
 part("landing", function()
   -- Over the first ticks of each burst, where it is thickest, and seen from behind; before they were mended, the burst
-  -- covered some 11% of the body's box and the streamers some 19%.
-  local MOST, FIRST = { burst = 0.05, streamers = 0.08 }, 12
+  -- covered some 11% of the body's box and the streamers some 19%. The trail that streams back from the runner is
+  -- measured on his own pixels through the whole burst: a ribbon from his waist ran down over his back and legs and
+  -- covered some 16% of him, where the two beside him cover under 1%.
+  local MOST, FIRST, TRAIL, EVERY = { burst = 0.05, streamers = 0.08 }, 12, 0.08, 4
   local sums, looks, bursts, since = { burst = 0, streamers = 0 }, 0, 0, nil
+  local trail = { sum = 0, looks = 0 }
   flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
     local runner = track.runner()
     local burst = runner.state == "LandDash" and effect_of(runner, "_landing00")
@@ -80,13 +91,14 @@ part("landing", function()
     local shown = burst and screen_box(burst)
     if shown and not since then bursts = bursts + 1 end
     since = shown and (since or 0) + 1 or nil
-    if not since or since > FIRST then return end
+    if not since then return end
     -- A special dash may turn the runner into its special form, which stands in for its figure.
-    local form
-    for _, child in ipairs(node(runner.path).children) do
-      local name = type(child) == "table" and child.name or child
-      if name:find "_spform$" and node(runner.path .. "/" .. name).active then form = runner.path .. "/" .. name end
+    local form = active_child(runner.path, "_spform$")
+    if since % EVERY == 0 then
+      local share = covering.share(form or runner.path, active_child(runner.path .. "/bone_root", "^Trails"), form)
+      if share then trail.sum, trail.looks = trail.sum + share, trail.looks + 1 end
     end
+    if since > FIRST then return end
     local body = screen_box(form or runner.path .. "/bone_root/RotCenter/Hips")
     if not body then return end
     sums.burst = sums.burst + covered(body, burst)
@@ -95,4 +107,6 @@ part("landing", function()
   end }
   assert(bursts >= 5 and looks >= bursts * FIRST * 0.8, ("the bursts were looked at %d times in %d"):format(looks, bursts))
   hold(sums, looks, MOST, "body in a special landing dash")
+  assert(trail.looks >= bursts * 3, ("the trail was looked at %d times in %d bursts"):format(trail.looks, bursts))
+  hold({ trail = trail.sum }, trail.looks, { trail = TRAIL }, "pixels in a special landing dash")
 end)

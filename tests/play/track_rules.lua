@@ -64,12 +64,29 @@ wait_for_state("JumpSpringCommon", 1)
 wait_for_state("LandDash", 2)
 assert(runner().m_JumpSuccessComboCount == 3)
 
-local dashes = 0
+-- The view from behind holds the runner large with the hurdle that he runs at next above his head: looked at on his
+-- feet, on every tenth tick, his figure stands on average some 330 pixels of the 1334, where it stood 224 in a view
+-- half as far again behind him.
+local TALL, EVERY = 300, 10
+local dashes, looks, tall, ahead, ticks = 0, 0, 0, 0, 0
 flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
   local user = inspect "AthhunPlayer"
   dashes = math.max(dashes, user and user.m_LandSpActionDashSuccessComboCount or 0)
+  local view, at = node "CameraRace", track.runner()
+  ticks = ticks + 1
+  if not (view and view.active and at.started) or at.finished or ticks % EVERY ~= 0 then return end
+  if at.state ~= "Move" and at.state ~= "LandDash" and at.state ~= "LastSpurt" then return end
+  local figure, next = screen_box(at.path .. "/mesh"), ("Hurdle0_%02d"):format(user.m_CurrentHurdleIndex)
+  if not (figure and node(next)) then return end
+  local hurdle = screen_box(next)
+  looks, tall = looks + 1, tall + figure.h
+  if hurdle and not hurdle.cut and hurdle.y + hurdle.h / 2 > figure.y + figure.h / 2 then ahead = ahead + 1 end
 end }
 assert(dashes >= 9, "a tap in the air gives the special dash")
+print(("from behind: the runner %.0f px high; the next hurdle above him in %d looks of %d"):format(tall / looks, ahead,
+  looks))
+assert(looks >= 100 and tall / looks >= TALL, ("from behind the runner stands %.0f px high"):format(tall / looks))
+assert(ahead >= looks * 0.95, ("the next hurdle shows above the runner in %d looks of %d"):format(ahead, looks))
 wait_for(function() return (match() or {}).phase == "ResultPhase" and node "Hurdle3_11" end, 10, "the course behind the result")
 
 for _, sport in ipairs{ "Ath20n", "Athhun" } do

@@ -11,10 +11,10 @@ local function differs(a, b, at)
   return math.abs(r1 - r2) + math.abs(g1 - g2) + math.abs(b1 - b2) > CHANGED
 end
 
---- The share of the pixels of the figure at `figure` (its mesh at `figure .. "/mesh"`) that what is drawn at and below
---- `effect` changes, or nil when the figure does not show.
-function covering.share(figure, effect)
-  local box = screen_box(figure .. "/mesh")
+--- The share of the pixels of the figure at `figure` (its mesh at `figure .. "/mesh"`, or at `mesh` where the figure is
+--- drawn otherwise) that what is drawn at and below `effect` changes, or nil when the figure does not show.
+function covering.share(figure, effect, mesh)
+  local box = screen_box(mesh or figure .. "/mesh")
   if not box then return nil end
   local seen, without_him = screen_pixels(box, effect), screen_pixels(box, figure)
   local pixels, hidden = 0, 0

@@ -22,7 +22,6 @@ using Fwk::ResourceOrganizer;
 using PlayerInfo = SportsInformation::PlayerInfo;
 
 constexpr const char* SP_ACTION_MODEL_PATH = "Prefabs/Characters/chr_tavrin_l_spform";
-constexpr const char* TRAIL_PATH = "Prefabs/Effects/Trails";
 
 bool IsGhost(int playerIndex) {
     return playerIndex == 1 && SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter) &&
@@ -74,7 +73,8 @@ PlayerInfo StartLoads(int playerIndex) {
         info.spActionModelResource = GameObjectOrganizer::CreateGameObject(SP_ACTION_MODEL_PATH);
     }
     if (SportsConstants::IsSportsPlayerResource_TrailUse(sportsId))
-        info.trailResource = GameObjectOrganizer::CreateGameObject(TRAIL_PATH);
+        info.trailResource =
+            GameObjectOrganizer::CreateGameObject(SportsConstants::GetSportsPlayerResource_TrailPath(sportsId));
     if (const std::string path = SpringBonePath(characterId);
         ResourceOrganizer::AddressableResourceExists<CharacterSpringBoneSetting>(path)) {
         info.springBoneResource = ResourceOrganizer::Load<CharacterSpringBoneSetting>(path);
