@@ -118,6 +118,17 @@ function town.street(o)
   return shapes.merge(parts)
 end
 
+local GULL_WING = shapes.polygon{ { 0, 0 }, { 0.07, 0.03 }, { 0.09, 0.02 }, { 0.06, -0.005 } }:color(C.white)
+local GULL_TIP = shapes.polygon{ { 0.064, 0.027 }, { 0.09, 0.02 }, { 0.072, 0.004 } }:move(0, 0, -0.001)
+
+--- A gull with its wings spread, some 0.18 across at `size` 1, facing -z. Under the waving cloth material its wing tips
+--- beat on the beat `phase` (0..1). { size, phase, tips (a colour for dark wing tips, or none) }
+function town.gull(o)
+  local wing = o.tips and GULL_WING + GULL_TIP:color(o.tips) or GULL_WING
+  return (wing + wing:scale(-1, 1, 1)):scale(o.size or 1)
+      :sway(function(x) return { 0, math.min(math.abs(x) / 0.06, 1.5), 0, o.phase or 0 } end)
+end
+
 --- A flat cloud about `size` wide, its puffs round in `segments` (18).
 function town.cloud(size, roll, segments)
   local puffs = { shapes.quad{ size = { 0.76, 0.12 } }:move(0, -0.06, 0) }

@@ -210,18 +210,13 @@ end
 local DRIFT = clips.tracks{ seconds = 90, loop = true, nodes = {
   ["."] = { rotation = function(time) return { 0, 3 * math.sin(2 * math.pi * time / 90), 0 } end } } }
 
---- A flock of gulls wheeling over the bay, dark at their wing tips, their wings beating under the waving cloth material, each on a beat of its
---- own; the flock turns once in `seconds` round its middle.
+--- A flock of gulls wheeling over the bay, dark at their wing tips; the flock turns once in `seconds` round its middle.
 local function gulls(name, o)
   local roll, birds = town.dice(o.seed), {}
-  local wing = shapes.polygon{ { 0, 0 }, { 0.07, 0.03 }, { 0.09, 0.02 }, { 0.06, -0.005 } }:color(C.white)
-      + shapes.polygon{ { 0.064, 0.027 }, { 0.09, 0.02 }, { 0.072, 0.004 } }:move(0, 0, -0.001):color(C.slate)
   for index = 1, o.count do
     local phase, angle, radius = roll(), 360 * index / o.count + roll(-15, 15), o.radius * roll(0.6, 1)
-    local bird = (wing + wing:scale(-1, 1, 1)):scale(o.size * roll(0.8, 1.1))
-        :sway(function(x) return { 0, math.min(math.abs(x) / 0.06, 1.5), 0, phase } end)
+    birds[#birds + 1] = town.gull{ size = o.size * roll(0.8, 1.1), phase = phase, tips = C.slate }
         :rotate(0, 0, roll(-12, 12)):rotate(0, 90, 0):move(radius, roll(-0.6, 0.6), 0):rotate(0, angle, 0)
-    birds[#birds + 1] = bird
   end
   local flock = shapes.merge(birds):outline(0):two_sided()
   local turn = clips.tracks{ seconds = o.seconds, loop = true, nodes = {

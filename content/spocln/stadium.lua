@@ -206,11 +206,9 @@ end
 --- material their wing tips beat, each bird on a beat of its own.
 local function gulls(height)
   local roll, parts = town.dice(31 + math.floor(height)), {}
-  local wing = shapes.polygon{ { 0, 0 }, { 0.07, 0.03 }, { 0.09, 0.02 }, { 0.06, -0.005 } }
   for i = 1, math.floor(height * 1.2) do
     local phase = roll()
-    local bird = (wing + wing:scale(-1, 1, 1)):scale(roll(0.7, 1.1)):color(C.white)
-        :sway(function(x) return { 0, math.min(math.abs(x) / 0.06, 1.5), 0, phase } end)
+    local bird = town.gull{ size = roll(0.7, 1.1), phase = phase }
     local right = roll() < 0.7
     local x = right and roll(STACK.right + 0.06, STACK.right + 0.5) or roll(-WIDTH / 2 - 0.5, -WIDTH / 2 - 0.15)
     parts[#parts + 1] = bird:move(x, 0.6 + (i - roll(0.2, 0.8)) / math.floor(height * 1.2) * height, right and roll(-0.3, 0.8) or -0.3)
