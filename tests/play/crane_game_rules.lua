@@ -77,7 +77,7 @@ local function watch_clear()
   end
 end
 -- The hosts stand large on the screen's foot, as the other quests' hosts do: Lisse over 400 of the screen's 1334 high
--- with her bubble beside her face; Squonk and Glimbo each over 210, their bubble just right of the pair.
+-- with her bubble beside her face; Squonk and Glimbo each over 260, their bubble just right of the pair.
 local hosts = require "hosts"
 local host_looks = 0
 local function watch_hosts(row)
@@ -96,7 +96,7 @@ local function watch_hosts(row)
     if not (pair and pair.active and pair.w) then return end
     host_looks = host_looks + 1
     for _, name in ipairs { "Squonk", "Glimbo" } do
-      hosts.look(LAYOUT .. "Hosts/SquonkAndGlimbo/" .. name .. "/Figure", { tallest = 210 })
+      hosts.look(LAYOUT .. "Hosts/SquonkAndGlimbo/" .. name .. "/Figure", { tallest = 260 })
     end
     for _, name in ipairs { "BubbleSquonk", "BubbleGlimbo" } do
       local bubble = node(LAYOUT .. "Hosts/" .. name)
