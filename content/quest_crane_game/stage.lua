@@ -164,6 +164,13 @@ local function cabinet()
     parts[#parts + 1] = shapes.sphere { radius = 0.03, segments = 10, rings = 6 }:scale(1, 1, 0.4)
         :move(x * (H - 0.04), TOP + 0.06, H + 0.08):color(C.coral):unshaded()
   end
+  -- the lamp under the top that lights the field, and a saffron band round the base under the field, with bulbs
+  parts[#parts + 1] = shapes.box { size = { 2 * H - 0.04, 0.012, 0.05 } }:move(0, TOP - 0.006, -H + 0.04):color("#FFF6D8"):unshaded()
+  parts[#parts + 1] = shapes.box { size = { 2 * H + 0.11, 0.035, 2 * H + 0.11 } }:move(0, -0.065, 0):color(C.saffron)
+  for i = -5, 5 do
+    parts[#parts + 1] = shapes.sphere { radius = 0.009, segments = 6, rings = 3 }:move(i * 0.055, -0.065, H + 0.058)
+        :color(i % 2 == 0 and C.paper or C.coral):unshaded()
+  end
   -- the chute's floor under the hole
   parts[#parts + 1] = shapes.box { size = { 0.15, 0.005, 0.15 } }:move(0.225, -0.25, 0.225):color(C.ink)
   return shapes.merge(parts)
