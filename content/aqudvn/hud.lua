@@ -23,7 +23,7 @@ local function score_panel()
     ui.image { "Card", sprite = "card_paper", sliced = true, size = { 420, 330 } },
     row("Rings", TEXT.RINGS, 104), row("Rolls", TEXT.ROLLS, 52), row("Entry", TEXT.ENTRY, 0),
     ui.node { "Total", size = { 380, 110 }, at = { 0, -92 },
-      tweens = { tween.pop { from = 1.6, time = 0.35, delay = 0.35, pauses = true }, tween.group {} },
+      tweens = { tween.pop { from = 0, time = 0.35, delay = 0.35, pauses = true }, tween.group {} },
       ui.image { "Plate", sprite = "rounded", sliced = true, color = "navy", size = { 380, 104 } },
       ui.label { "Name", text = TEXT.TOTAL, style = "strong", font_size = 28, color = "paper", anchor = "left", at = { 24, 0 }, width = 150 },
       ui.label { "Value", text = "0.00", style = "title", font_size = 60, anchor = "right", at = { -22, 0 }, width = 210 } } }

@@ -66,10 +66,10 @@ return {
       TargetGoal1 = 0.7, TimerGoal2 = 0.5, TargetGoal2 = 0 },
     cameraWarmup = close { back = 0.7, angle = 230, height = 0.1, aim = 0.1, fov = 45 },
     cameraIntroduction = close { back = 0.9, angle = 270, height = 0.12, aim = 0.1, fov = 45, blend = 2.6 },
-    -- Ready to aim, the diver stands large right of the middle, a fifth of the picture high, the marker's pull to his
-    -- left; the pull eases the view back so that the first ring and the guide through it show whole above him, the
-    -- diver lower on the right.
-    cameraStart = side { back = 0.85, at_z = -0.07, at_y = 0.2, fov = 50, blend = 1.4 },
+    -- Ready to aim, the diver stands large at the lower right, a sixth of the picture high, the marker's pull to his
+    -- left, seen from below the board so that the first ring stands whole above him; the pull eases the view back so
+    -- that the guide through the ring shows whole too, the diver lower on the right.
+    cameraStart = side { back = 0.8, at_z = -0.13, at_y = 0.6, pitch = 36, fov = 52, blend = 1.4 },
     cameraStartInput = side { back = 1.2, at_z = -0.15, at_y = 0.4, fov = 50, blend = 0.9 },
     -- In flight, near enough that the diver's tuck and spin read (some 120 pixels high), a little ahead of him and
     -- low in the picture so that he stays under the HUD's panels and the ring he makes for mostly shows, and looking

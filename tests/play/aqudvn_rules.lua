@@ -62,9 +62,27 @@ local stood = feet().z
 step(10)
 assert(math.abs(feet().z - stood) < 1e-6, "a touch in the walk-in puts the diver on the board's tip")
 
+--- The ring nearest the diver, which his first arc makes for, stands whole in the picture: its band and streamers
+--- some 0.2 above and below its middle and 0.16 to either side (the view from level showed only a streamer at the top).
+local function first_ring_whole(view)
+  local at, nearest, distance = diver().position, nil, math.huge
+  for _, ring in ipairs(inspect_all "AqudvnRing") do
+    local d = (ring.position.y - at.y) ^ 2 + (ring.position.z - at.z) ^ 2
+    if ring.active and d < distance then nearest, distance = ring, d end
+  end
+  assert(nearest, view .. ": no ring on the course")
+  local q = nearest.position
+  for _, edge in ipairs { { 0.2, 0 }, { -0.2, 0 }, { 0, 0.16 }, { 0, -0.16 } } do
+    local x, y = touches.on_screen { q.x, q.y + edge[1], q.z + edge[2] }
+    assert(x >= 0 and x <= 750 and y >= 0 and y <= 1334,
+      ("%s: the first ring's edge stands at %.0f, %.0f, out of the picture"):format(view, x, y))
+  end
+end
+
 wait_for_diver("StartInput")
 wait(1.5)
 framed("ready to aim", 220)
+first_ring_whole("ready to aim")
 local marker
 for _, entry in ipairs(ui()) do
   if entry.path:match "InputNaviTarget/.*Caption$" then marker = entry.text end
@@ -85,6 +103,16 @@ assert(diver().m_FireMaxPower > 0, "a drag that starts over the ranking loads th
 release(0)
 step(3)
 assert(diver().m_StateName ~= "StartInput", "and its release over the HUD launches the dive")
+-- Left alone, the score panel's total pops in from nothing a little past its size and settles; it never stands over
+-- the rows above it at more than a quarter larger (it stood at 1.6 times through its delay).
+wait_for(function() local panel = node "UILayoutAqudvn/Score" return panel and panel.active end, 20, "the score panel")
+local swell = 0
+for _ = 1, 60 do
+  step()
+  local total, content = node "UILayoutAqudvn/Score/Content/Total", node "UILayoutAqudvn/Score/Content"
+  if total and total.active and content.scale.x > 0 then swell = math.max(swell, total.scale.x / content.scale.x) end
+end
+assert(swell > 1.05 and swell <= 1.25, ("the score panel's total swells to %.2f times its size"):format(swell))
 tap_through()
 
 -- A long, flat dive flies past the near end of the pool: the edge there makes it a foul, and the diver comes down on
