@@ -84,5 +84,10 @@ return E.catalog {
   ef_chr_cmn_spdash_mordax00 = E.dash{ color = { C.turf, C.brass }, scale = 1.2 },
   ef_chr_cmn_spdash_stelvix00 = E.dash{ color = { ORANGE, C.navy } },
   ef_chr_cmn_spdash_harlo00 = E.dash{ color = { C.rose, C.navy } },
-  ef_chr_cmn_spform_tavrin00 = E.dash{ color = { C.saffron, C.teal }, with = emit.whirl(C.cream) },
+  -- The special form spins on a whirl that keeps to the ground round its tip, where one that rose through it hid it.
+  ef_chr_cmn_spform_tavrin00 = E.dash{ color = { C.saffron, C.teal }, with = {
+    { "swoosh", rate = 22, life = 0.4, size = { 0.26, 0.32 }, speed = 0.02, color = C.cream, from = "Cone", angle = 0,
+      turn = { 0, 360 }, spin = 900, facing = "Ground", sizes = { { 0, 0.55 }, { 1, 1 } }, colors = E.FLASH,
+      position = { 0, 0.004, 0 } },
+  } },
 }

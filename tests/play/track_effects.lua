@@ -78,12 +78,13 @@ end
 
 part("landing", function()
   -- Over the first ticks of each burst, where it is thickest, and seen from behind; before they were mended, the burst
-  -- covered some 11% of the body's box and the streamers some 19%. The trail that streams back from the runner is
-  -- measured on his own pixels through the whole burst: a ribbon from his waist ran down over his back and legs and
-  -- covered some 16% of him, where the two beside him cover under 1%.
-  local MOST, FIRST, TRAIL, EVERY = { burst = 0.05, streamers = 0.08 }, 12, 0.08, 4
+  -- covered some 11% of the body's box and the streamers some 19%. The trail and the streamers are also measured on his
+  -- own pixels through the whole burst: a ribbon from his waist ran down over his back and legs and covered some 16% of
+  -- him, where the two beside him cover under 1%, and the special form's whirl, which rose through it, some 11%, where
+  -- the whirl round its tip and the streamers cover some 3%.
+  local MOST, FIRST, WHOLE, EVERY = { burst = 0.05, streamers = 0.08 }, 12, { trail = 0.08, streamers = 0.08 }, 4
   local sums, looks, bursts, since = { burst = 0, streamers = 0 }, 0, 0, nil
-  local trail = { sum = 0, looks = 0 }
+  local whole, seen = { trail = 0, streamers = 0 }, 0
   flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
     local runner = track.runner()
     local burst = runner.state == "LandDash" and effect_of(runner, "_landing00")
@@ -94,9 +95,11 @@ part("landing", function()
     if not since then return end
     -- A special dash may turn the runner into its special form, which stands in for its figure.
     local form = active_child(runner.path, "_spform$")
-    if since % EVERY == 0 then
-      local share = covering.share(form or runner.path, active_child(runner.path .. "/bone_root", "^Trails"), form)
-      if share then trail.sum, trail.looks = trail.sum + share, trail.looks + 1 end
+    local figure = form or runner.path
+    local trail = since % EVERY == 0 and covering.share(figure, active_child(runner.path .. "/bone_root", "^Trails"), form)
+    if trail then
+      whole.trail, whole.streamers = whole.trail + trail, whole.streamers + (covering.share(figure, streamers, form) or 0)
+      seen = seen + 1
     end
     if since > FIRST then return end
     local body = screen_box(form or runner.path .. "/bone_root/RotCenter/Hips")
@@ -107,6 +110,6 @@ part("landing", function()
   end }
   assert(bursts >= 5 and looks >= bursts * FIRST * 0.8, ("the bursts were looked at %d times in %d"):format(looks, bursts))
   hold(sums, looks, MOST, "body in a special landing dash")
-  assert(trail.looks >= bursts * 3, ("the trail was looked at %d times in %d bursts"):format(trail.looks, bursts))
-  hold({ trail = trail.sum }, trail.looks, { trail = TRAIL }, "pixels in a special landing dash")
+  assert(seen >= bursts * 3, ("the whole bursts were looked at %d times in %d"):format(seen, bursts))
+  hold(whole, seen, WHOLE, "pixels in a special landing dash")
 end)
