@@ -125,10 +125,11 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     s.coolDuration = 0.4 ; s.duration = 1.6 ; s.maxZoomDistance = -0.08 ; s.blurRate = 0.6
     return s
   end)()),
-  -- The point's view looks a little high and wide, so that the scorer stands whole between the SP button and its
-  -- gauge below and the big scoreboard above, his feet and his head as he leaps included.
+  -- The point's view looks a little high and wide, so that the user stands whole between the big scoreboard above
+  -- and the pad's buttons, the SP button and its gauge below, his feet and his head as he leaps included, wherever he
+  -- walks to his place for the serve.
   cameraAddPointParameter = ((function()
-    local s = shot { back = 0.55, lift = 0.17, angle = { 0, 125, 0 }, at = { 0, 0.125, 0 }, fovy = 45 }
+    local s = shot { back = 0.55, lift = 0.17, angle = { 0, 125, 0 }, at = { 0, 0.11, 0 }, fovy = 54 }
     s.waitDurationAfterScoreBoardAnnounce = 0.2 ; s.waitDurationAfterGameEndAnnounce = 0.4
     s.waitDurationAfterServiceOverAnnounce = 0.1 ; s.waitDurationAfterServeAndScoreBoardAnnounce = 0.1
     s.cameraCrossfadeDuration = 0.4

@@ -163,11 +163,12 @@ part("views", function()
 end)
 
 -- The user's figure stands whole clear of the HUD's bottom: in the point's view, leaping for the point or not, of
--- the SP button and its gauge below it and of the point's big scoreboard and the top one above it; in the views of
+-- the pad's buttons, the SP button and its gauge below it and of the point's big scoreboard and the top one above it
+-- (the closer view stood him behind a pad button as he walked to one side); in the views of
 -- the serve and of play, of the SP button, its gauge and the pad's buttons. So it is in a plain match as in each
 -- variant; the special's aura round it does not count.
 local POINT_PANELS = { "UILayoutTabsin/Sp", "UILayoutTabsin/SpGauge", "Announces/PointBoard/Content/Plate",
-  "UILayoutTabsin/Top/Scoreboard" }
+  "UILayoutTabsin/Top/Scoreboard", "UILayoutTabsin/Direction/Left", "UILayoutTabsin/Direction/Right" }
 local PLAY_PANELS = { "UILayoutTabsin/Sp", "UILayoutTabsin/SpGauge", "UILayoutTabsin/Direction/Left",
   "UILayoutTabsin/Direction/Right" }
 --- A watch that counts the ticks on which a view that `shown` tells has held for three ticks, and fails when one of
