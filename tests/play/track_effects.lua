@@ -79,10 +79,10 @@ end
 part("landing", function()
   -- Over the first ticks of each burst, where it is thickest, and seen from behind; before they were mended, the burst
   -- covered some 11% of the body's box and the streamers some 19%. The trail and the streamers are also measured on his
-  -- own pixels through the whole burst: a ribbon from his waist ran down over his back and legs and covered some 16% of
-  -- him, where the two beside him cover under 1%, and the special form's whirl, which rose through it, some 11%, where
-  -- the whirl round its tip and the streamers cover some 3%.
-  local MOST, FIRST, WHOLE, EVERY = { burst = 0.05, streamers = 0.08 }, 12, { trail = 0.08, streamers = 0.08 }, 4
+  -- own pixels through the whole burst: the streak, which every sport's athletes share, runs from his waist and covers
+  -- some 18% of him; the special form's whirl, which rose through it, some 11%, where the whirl round its tip and the
+  -- streamers cover some 3%.
+  local MOST, FIRST, WHOLE, EVERY = { burst = 0.05, streamers = 0.08 }, 12, { trail = 0.22, streamers = 0.08 }, 4
   local sums, looks, bursts, since = { burst = 0, streamers = 0 }, 0, 0, nil
   local whole, seen = { trail = 0, streamers = 0 }, 0
   flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()

@@ -16,38 +16,33 @@ struct Sport {
     bool useAi = false;
     Model modelCategory = Model::Normal;
     bool spActionModelUse = false;
-    /// The template of the athletes' streaks, or none.
-    const char* trail = nullptr;
+    bool trailUse = false;
     int firstBgmId = 0;
     int defaultBgmId = 0;
 };
 
-constexpr const char* TRAILS = "Prefabs/Effects/Trails";
-// The hurdles are seen from behind, through what streams back from a runner's waist.
-constexpr const char* BESIDE = "Prefabs/Effects/TrailsBeside";
-
 // clang-format off
 constexpr std::array<Sport, ToInt(Id::Max)> SPORTS{{
-    {Id::None,   4, false, Model::Normal,  false, nullptr, 0,    0},  // none
-    {Id::Ath10n, 4, true,  Model::Normal,  true,  TRAILS,  1161, 1160},  // 100 m sprint
-    {Id::Ath10n, 4, true,  Model::Normal,  true,  TRAILS,  1171, 1170},  // 200 m sprint
-    {Id::Ath10n, 4, true,  Model::Normal,  true,  TRAILS,  1181, 1180},  // 400 m sprint
-    {Id::Athhun, 4, true,  Model::Normal,  true,  BESIDE,  1200, 1190},  // hurdles
-    {Id::Ath3sn, 4, true,  Model::Normal,  true,  TRAILS,  1220, 1220},  // closed
-    {Id::Athljn, 1, false, Model::Normal,  false, nullptr, 1245, 1240},  // long jump
-    {Id::Athjan, 1, false, Model::Normal,  false, nullptr, 1250, 1250},  // javelin
-    {Id::Athdin, 1, false, Model::Normal,  false, nullptr, 1230, 1230},  // hammer throw
-    {Id::Arcinn, 1, false, Model::Normal,  false, nullptr, 1270, 1270},  // archery
-    {Id::Shotrn, 1, false, Model::Normal,  false, nullptr, 1280, 1280},  // clay shooting
-    {Id::Shotkn, 4, true,  Model::Normal,  false, nullptr, 1300, 1300},  // closed
-    {Id::Aqudvn, 1, false, Model::Swim,    false, TRAILS,  1260, 1260},  // high diving
-    {Id::Gymtrn, 1, false, Model::Normal,  false, nullptr, 1360, 1360},  // trampoline
-    {Id::Cycbmn, 4, true,  Model::Dirt,    false, TRAILS,  1350, 1350},  // BMX
-    {Id::Spocln, 1, false, Model::Normal,  false, TRAILS,  1370, 1370},  // sport climbing
-    {Id::Badsin, 2, true,  Model::Normal,  false, TRAILS,  1310, 1310},  // badminton
-    {Id::Tabsin, 2, true,  Model::Normal,  false, nullptr, 1320, 1320},  // table tennis
-    {Id::Fenein, 2, true,  Model::Fencing, false, TRAILS,  1340, 1340},  // fencing
-    {Id::Karinn, 2, true,  Model::Normal,  false, TRAILS,  1330, 1330},  // karate
+    {Id::None,   4, false, Model::Normal,  false, false,    0,    0},  // none
+    {Id::Ath10n, 4, true,  Model::Normal,  true,  true,  1161, 1160},  // 100 m sprint
+    {Id::Ath10n, 4, true,  Model::Normal,  true,  true,  1171, 1170},  // 200 m sprint
+    {Id::Ath10n, 4, true,  Model::Normal,  true,  true,  1181, 1180},  // 400 m sprint
+    {Id::Athhun, 4, true,  Model::Normal,  true,  true,  1200, 1190},  // hurdles
+    {Id::Ath3sn, 4, true,  Model::Normal,  true,  true,  1220, 1220},  // closed
+    {Id::Athljn, 1, false, Model::Normal,  false, false, 1245, 1240},  // long jump
+    {Id::Athjan, 1, false, Model::Normal,  false, false, 1250, 1250},  // javelin
+    {Id::Athdin, 1, false, Model::Normal,  false, false, 1230, 1230},  // hammer throw
+    {Id::Arcinn, 1, false, Model::Normal,  false, false, 1270, 1270},  // archery
+    {Id::Shotrn, 1, false, Model::Normal,  false, false, 1280, 1280},  // clay shooting
+    {Id::Shotkn, 4, true,  Model::Normal,  false, false, 1300, 1300},  // closed
+    {Id::Aqudvn, 1, false, Model::Swim,    false, true,  1260, 1260},  // high diving
+    {Id::Gymtrn, 1, false, Model::Normal,  false, false, 1360, 1360},  // trampoline
+    {Id::Cycbmn, 4, true,  Model::Dirt,    false, true,  1350, 1350},  // BMX
+    {Id::Spocln, 1, false, Model::Normal,  false, true,  1370, 1370},  // sport climbing
+    {Id::Badsin, 2, true,  Model::Normal,  false, true,  1310, 1310},  // badminton
+    {Id::Tabsin, 2, true,  Model::Normal,  false, false, 1320, 1320},  // table tennis
+    {Id::Fenein, 2, true,  Model::Fencing, false, true,  1340, 1340},  // fencing
+    {Id::Karinn, 2, true,  Model::Normal,  false, true,  1330, 1330},  // karate
 }};
 // clang-format on
 
@@ -101,10 +96,7 @@ bool IsSportsPlayerResource_SpActionModelUse(Id sportsId) {
     return SportOf(sportsId).spActionModelUse;
 }
 bool IsSportsPlayerResource_TrailUse(Id sportsId) {
-    return SportOf(sportsId).trail != nullptr;
-}
-std::string GetSportsPlayerResource_TrailPath(Id sportsId) {
-    return SportOf(sportsId).trail ? SportOf(sportsId).trail : "";
+    return SportOf(sportsId).trailUse;
 }
 std::string GetSportsPlayerResource_AnimationName(Id sportsId) {
     return GetModuleName_PascalCase(sportsId);

@@ -35,8 +35,6 @@ int GetSportsDefaultBgmId(SportsAlias::Id sportsId);
 CharacterConstants::ModelCategory GetSportsPlayerResource_ModelCategory(SportsAlias::Id sportsId);
 bool IsSportsPlayerResource_SpActionModelUse(SportsAlias::Id sportsId);
 bool IsSportsPlayerResource_TrailUse(SportsAlias::Id sportsId);
-/// The template of the athletes' streaks; empty where they have none.
-std::string GetSportsPlayerResource_TrailPath(SportsAlias::Id sportsId);
 std::string GetSportsPlayerResource_AnimationName(SportsAlias::Id sportsId);
 
 }  // namespace App::Sports::SportsConstants

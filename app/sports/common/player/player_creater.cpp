@@ -22,6 +22,7 @@ using Fwk::ResourceOrganizer;
 using PlayerInfo = SportsInformation::PlayerInfo;
 
 constexpr const char* SP_ACTION_MODEL_PATH = "Prefabs/Characters/chr_tavrin_l_spform";
+constexpr const char* TRAIL_PATH = "Prefabs/Effects/Trails";
 
 bool IsGhost(int playerIndex) {
     return playerIndex == 1 && SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter) &&
@@ -73,8 +74,7 @@ PlayerInfo StartLoads(int playerIndex) {
         info.spActionModelResource = GameObjectOrganizer::CreateGameObject(SP_ACTION_MODEL_PATH);
     }
     if (SportsConstants::IsSportsPlayerResource_TrailUse(sportsId))
-        info.trailResource =
-            GameObjectOrganizer::CreateGameObject(SportsConstants::GetSportsPlayerResource_TrailPath(sportsId));
+        info.trailResource = GameObjectOrganizer::CreateGameObject(TRAIL_PATH);
     if (const std::string path = SpringBonePath(characterId);
         ResourceOrganizer::AddressableResourceExists<CharacterSpringBoneSetting>(path)) {
         info.springBoneResource = ResourceOrganizer::Load<CharacterSpringBoneSetting>(path);

@@ -163,7 +163,6 @@ void TrackPlayer::UpdateMove() {
     OnStep(step);
     transform()->SetPosition({step.Position.x, transform()->position().y, step.Position.z});
     transform()->SetRotation(step.Rotate);
-    m_Effects.TurnTrail();
     m_RunDistance += step.Distance;
     m_CurrentTrackTime = step.NormalizedTime;
 }

@@ -91,10 +91,6 @@ void TrackPlayerEffects::PlayTrail() {
     }
 }
 
-void TrackPlayerEffects::TurnTrail() {
-    if (const auto trail = m_Player.trail()) trail->SetForwardDirection(m_Player.transform()->forward());
-}
-
 void TrackPlayerEffects::StopGround() {
     for (const Effect& effect : {m_EffectSmoke, m_EffectSpark, m_EffectAura}) SetPlaying(effect, false);
 }

@@ -34,8 +34,6 @@ public:
     void PlaySpActionDash(bool withSpark);
     void PlayLastSpurt();
     void PlayTrail();
-    /// Turns the trail with the runner, so that streaks beside him stay beside him through the bends.
-    void TurnTrail();
     /// Smoke, sparks and aura play out.
     void StopGround();
     /// Everything that running makes is gone at once.
