@@ -22,16 +22,30 @@ local function hold(name, model, o)
 end
 
 --- The chalk that hands have left on the wall round a hold `size` across, most of it above the hold where the fingers
---- go: a ragged smear, pale on the blue paint.
-local CHALK = shapes.mix(C.white, "#3AA9D6", 0.5)
+--- go: a ragged cloud of dust, palest at its heart and fading into the blue paint at its edge, so that no hard rim
+--- shows up close.
+local PAINT = "#2E9BC9"
+local HEART, HAZE = shapes.mix(C.white, PAINT, 0.5), shapes.mix(C.white, PAINT, 0.76)
+local REACH = { 0.95, 1.05, 0.9, 1.02, 0.97, 0.86, 1.07, 0.92, 1, 0.85, 1.02 }
 local function chalk(size)
-  local smear = {}
-  for i, reach in ipairs { 0.9, 1.1, 0.8, 1.05, 0.95, 0.75, 1.15, 0.85, 1, 0.7, 1.05 } do
-    local angle = (i - 1) / 11 * 2 * math.pi
-    smear[i] = { math.cos(angle) * size * 0.6 * reach, math.sin(angle) * size * 0.46 * reach + size * 0.1 }
-  end
   -- Just before the wall once the hold's scale, up to 1.5, has brought it nearer.
-  return shapes.polygon(smear):move(0, 0, BACK * 0.62):color(CHALK):unshaded():outline(0)
+  local z = BACK * 0.62
+  local vertices, triangles = { { 0, size * 0.16, z, 0, 0, -1, color = shapes.rgba(HEART) } }, {}
+  local count = #REACH
+  for i, reach in ipairs(REACH) do
+    local angle = (i - 1) / count * 2 * math.pi
+    local x, y = math.cos(angle) * size * 0.6 * reach, math.sin(angle) * size * 0.46 * reach + size * 0.1
+    vertices[#vertices + 1] = { x * 0.5, y * 0.5 + size * 0.06, z, 0, 0, -1, color = shapes.rgba(HAZE) }
+    vertices[#vertices + 1] = { x, y, z, 0, 0, -1, color = shapes.rgba(PAINT) }
+  end
+  for i = 1, count do
+    local inner, outer = 2 * i, 2 * i + 1
+    local next_inner, next_outer = 2 * (i % count + 1), 2 * (i % count + 1) + 1
+    for _, index in ipairs{ 1, inner, next_inner, inner, outer, next_outer, inner, next_outer, next_inner } do
+      triangles[#triangles + 1] = index
+    end
+  end
+  return shapes.raw(vertices, triangles):outline(0)
 end
 
 --- A resin hold, bolted on: `size` across, `color`, squashed flat against the wall, with a lip along its top edge in

@@ -143,9 +143,14 @@ local function wall(height)
   parts[#parts + 1] = shapes.box{ size = { WIDTH * 0.7, 0.12, 0.01 } }:move(0, top - 0.07, -0.006):color(C.coral)
   parts[#parts + 1] = lettering.text{ "GOAL", height = 0.08, width = WIDTH * 0.5 }:move(0, top - 0.07, -0.0125)
       :color(C.paper):unshaded()
-  parts[#parts + 1] = venue.bunting{ from = { -WIDTH / 2 - 0.02, top + 0.12, -0.04 }, to = { WIDTH / 2 + 0.02, top + 0.12, -0.04 },
-    size = 0.05 }
   return shapes.merge(parts)
+end
+
+--- The bunting over the top. It is drawn apart and casts no shadow: its pennants hang a little before the wall, and
+--- the low sun stretched their shade into ragged teeth down the rail and the banner.
+local function bunting(height)
+  local top = height + 0.22
+  return venue.bunting{ from = { -WIDTH / 2 - 0.02, top + 0.12, -0.04 }, to = { WIDTH / 2 + 0.02, top + 0.12, -0.04 }, size = 0.05 }
 end
 
 --- The sea stack in the wall's frame: bands of sandstone piled to a grassy top a little above the wall's, with the
@@ -390,6 +395,7 @@ local walls = {}
 for index, height in ipairs(geometry.HEIGHTS) do
   walls[index] = { name = ("Wall%03d"):format(math.floor(height * 10 + 0.5)), active = index == 1, children = {
     on_wall(wall(height)):node{ name = "Panels" },
+    on_wall(bunting(height)):node{ name = "Bunting", shadow = false },
     on_wall(stack(height)):node{ name = "Stack", shadow = false },
     on_wall(gulls(height)):node{ name = "Gulls", material = "Materials/Cloth", shadow = false },
   } }

@@ -6,7 +6,8 @@
 -- race views draw the climber at least as tall as RACE_CLIMBER_HEIGHT, leave no more than FLAT_SHARE of the open wall
 -- to one flat colour, and show the sea beside the wall too. The guide
 -- of the first circle hold stands clear of the card, no rival's icon hides a mark or another rival's, and "FINISH!" lies over neither the goal banner
--- nor the climber.
+-- nor the climber. In the goal camera no more than BANNER_SHADE of the banner's and the top rail's warm paint lies in
+-- shade: nothing hangs close enough before them to cast on them, and a low sun stretches what does into ragged teeth.
 local flows, guides, matches = require "flows", require "guides", require "matches"
 
 local WIDTH, HEIGHT = 750, 1334
@@ -30,6 +31,9 @@ local RACE_CLIMBER_HEIGHT, SEA_STRIP = 195, 30
 --- the middle of a climb: the painted panels shade and shine, with their bolts, chalk and volumes. Colours are told
 --- apart in steps of 16 of 256 per channel, and every fourth pixel is counted.
 local FLAT_SHARE = 0.2
+--- The most of the banner's upper half and the rail above it, in their coral and saffron, that may be shaded in the
+--- goal camera: what is left is their outlines' soft edges.
+local BANNER_SHADE = 0.1
 --- The wall's seaward edge, across from the lane's middle.
 local SEAWARD_EDGE = -0.45
 --- The rivals' icons rise in a column left of the lane's middle; half their width.
@@ -160,6 +164,21 @@ local function flat_share()
   return most / pixels
 end
 
+--- The share of the warm paint on the upper half of the banner `box` and on the rail above it that lies in shade now.
+local function banner_shade(box)
+  local tall = box[4] - box[2]
+  local seen = screen_pixels { x = WIDTH / 2, y = box[4] - tall * 0.2, w = WIDTH * 0.8, h = tall * 0.6 }
+  local warm, shaded = 0, 0
+  for at = 1, #seen.rgb, 6 do
+    local r, g, b = seen.rgb:byte(at, at + 2)
+    if r > g + 60 and r > b + 60 then
+      warm = warm + 1
+      if r < 215 then shaded = shaded + 1 end
+    end
+  end
+  return warm > 0 and shaded / warm or 0
+end
+
 --- Whether the warm-up's close-up is the view: its camera is on, and no other has been switched to yet.
 local function warming_up()
   local warmup = node "SpoclnCameraWarmup"
@@ -266,6 +285,7 @@ local function climb(stage, skill)
   probe = instantiate { name = "HudProbe" }
   local ticks, checked, seen_banner, seen_gauge, seen_guide = 0, 0, false, false, false
   local goal_view, heights, flat, sea_warming, sea_racing = nil, {}, {}, math.huge, math.huge
+  local banner_shaded, goal_ticks = 0, 0
   local function watch()
     ticks = ticks + 1
     if ticks % 3 ~= 0 then return end
@@ -281,7 +301,13 @@ local function climb(stage, skill)
       if body then heights[#heights + 1] = body.h end
       if ticks % 120 == 0 then flat[#flat + 1] = flat_share() end
     end
-    if (node "SpoclnCameraGoal" or {}).active then goal_view = banner(true) end
+    if (node "SpoclnCameraGoal" or {}).active then
+      goal_view, goal_ticks = banner(true), goal_ticks + 1
+      local wall = open_wall()
+      if goal_ticks % 4 == 0 and goal_view[2] >= 0 and goal_view[4] <= wall[4] then
+        banner_shaded = math.max(banner_shaded, banner_shade(goal_view))
+      end
+    end
   end
   matches.run_bot(skill, watch)
   -- On through the goal camera until the result takes the screen.
@@ -306,6 +332,8 @@ local function climb(stage, skill)
   -- The banner runs wider than the screen; the goal camera shows all of its height below the board.
   assert(not goal_view or (goal_view[2] >= 0 and goal_view[4] <= open_wall()[4]),
     where .. ": the goal camera ends with the banner cut, at " .. (goal_view and describe(goal_view) or ""))
+  assert(banner_shaded <= BANNER_SHADE,
+    ("%s: %.0f%% of the goal banner's and the top rail's paint lies in shade"):format(where, banner_shaded * 100))
   return seen_guide
 end
 
