@@ -111,6 +111,7 @@ local function javelin(assets)
     boss = { position = { J.start + 0.05, 0, 0.45 }, rotation = { 0, 240, 0 } },
     place("StartPosition", J.start, 0, 270), place("LineCenter", J.line, 0, 270), place("LineJump", J.line, 0, 270),
     place("MeasureRoot", J.line, 0, 270), { name = "Walls", children = walls },
+    infield.javelin_sector():scenery { name = "JavelinSector", cell = false },
     -- The event's component, which finds its places beside it; the walls warm from white to red as they go out.
     { name = "AthjanStadiumRoot", components = { { type = "AthjanStadiumRoot", m_StartPosition = "StartPosition",
       m_LineCenter = "LineCenter", m_LineJump = "LineJump", m_MeasureRoot = "MeasureRoot", m_Walls = wall_rows } } },

@@ -1,7 +1,7 @@
 -- The field events inside the lap: the long-jump runway and pit beside the back straight, the javelin runway in the
 -- east bend throwing west, and the hammer circle in its cage in the west bend throwing east. The stadium draws the
--- runways and the javelin's sector for every athletics event. The hammer's circle, sector and cage stand only in the
--- hammer's own stadium, since the javelin's longest throws land where they would be. One unit is ten metres, and the
+-- runways for every athletics event. The javelin's sector stands only in the javelin's own stadium, and the hammer's
+-- circle, sector and cage only in the hammer's, since the two sectors cross each other. One unit is ten metres, and the
 -- measures are the real sport's.
 local C = require("lib.theme").color
 local shapes = require "lib.shapes"
@@ -172,8 +172,14 @@ local function javelin_ground()
   return shapes.merge{
     runway(J.line, J.start, 0, J.width),
     arc(centre, 0, J.arc, 180 - edge, 180 + edge, 0.012):move(0, venue.LIFT * 2, 0),
-    sector(centre, 0, 180, J.half_angle, J.arc + 0.02, J.distances),
   }
+end
+
+--- The javelin's sector: its edges, arcs and distances, for the javelin's stadium root alone, since from the hammer's
+--- side they would cross the hammer's own sector upside down.
+function infield.javelin_sector()
+  local J = infield.JAVELIN
+  return sector(J.line + J.arc, 0, 180, J.half_angle, J.arc + 0.02, J.distances)
 end
 
 local function hammer_ground()
@@ -188,7 +194,7 @@ local function hammer_ground()
   }
 end
 
---- The painted and flat parts of the long jump and the javelin, to merge into the stadium's ground.
+--- The painted and flat parts of the long jump and the javelin's runway, to merge into the stadium's ground.
 function infield.ground() return shapes.merge{ long_jump_ground(), javelin_ground() } end
 
 --- Where the cage's posts stand: angles (degrees, 0 along +x) round the circle, leaving the mouth open.

@@ -157,11 +157,15 @@ assert(landing.looks > 0 and landing.flags == landing.looks and landing.hammers 
 assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
-local seen_ghost = false
+-- Only the hammer's own sector is painted on its field: the javelin's, which crosses it, stands only in the javelin.
+local seen_ghost, javelin_sector = false, false
 local result = flows.play_match { sport = "Athdin", letter = "shipped", skill = "average", watch = function()
   local ghost = inspect("GhostViewController")
   seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path).active)
+  local root = inspect("StadiumRootAthdin")
+  javelin_sector = javelin_sector or (root ~= nil and node(root.path:match "^(.*)/[^/]+$" .. "/JavelinSector") ~= nil)
 end }
+assert(not javelin_sector, "the javelin's sector is painted on the hammer's field")
 assert(#result == 2, "a letter's match has the challenger only")
 assert(result[2].record == 6170000, "the challenger's best throw is ranked, not " .. tostring(result[2].record))
 assert(seen_ghost, "the challenger's marker stands on the field")

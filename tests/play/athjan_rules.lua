@@ -19,10 +19,18 @@ end
 
 flows.to_title()
 
+--- True when the javelin's painted sector stands beside its stadium root: it is the javelin's own, not the ground's.
+local function sector_shown()
+  local root = inspect("AthjanStadiumRoot")
+  local sector = root and node(root.path:match "^(.*)/[^/]+$" .. "/JavelinSector")
+  return sector ~= nil and sector.active
+end
+
 -- The shipped letter's challenger threw 61.3 m at best, and a marker stands where it landed.
-local seen_ghost = false
+local seen_ghost, seen_sector = false, false
 local result = flows.play_match { sport = "Athjan", variation = 0, letter = "shipped", skill = "average",
   watch = function()
+    seen_sector = seen_sector or sector_shown()
     local ghost = inspect("GhostViewController")
     seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path .. "/CenterIcon") ~= nil and
       node(ghost.path .. "/CenterIcon").active)
@@ -30,6 +38,7 @@ local result = flows.play_match { sport = "Athjan", variation = 0, letter = "shi
 assert(#result == 2, "a letter's match has the challenger only")
 assert(result[2].record == 6130000, "the challenger's best end is ranked, not " .. tostring(result[2].record))
 assert(seen_ghost, "the challenger's marker stands on the field")
+assert(seen_sector, "the javelin's sector lines, arcs and distances stand in its own stadium")
 
 -- An Extra letter holds every end: 72.1 m, a foul, 80.4 m and 66 m make 218.5 m.
 -- The FINISH! banner leaves the last throw's distance and the board readable.
