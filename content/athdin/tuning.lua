@@ -66,10 +66,11 @@ local parameter = {
     hammerLandingShake = { FrontDistance = 0, BackDistance = 0.6, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 0.35, 0 },
       PositionAngle = { 0, 40, 0 }, Fovy = 55, NearClip = 0.05, FarClip = 1000, InterpolateTime = 0, ChangeWaitTime = 0,
       ShakeTimer = 0.25, ShakeMagnitude = 0.015 },
-    -- After the bounce the view rises behind the landing and looks out over it: its flag between the numbered arcs,
-    -- the sector's edges, the track and the stands beyond.
-    hammerLanding = { FrontDistance = 0.8, BackDistance = 1.7, AtOffset = { 0, 0, 0 }, PositionOffset = { 0, 1.1, 0 },
-      PositionAngle = { 0, 8, 0 }, Fovy = 52, NearClip = 0.05, FarClip = 1000, InterpolateTime = 1.2,
+    -- After the bounce the view comes down low behind the resting hammer, a little to the side of its flag, so that
+    -- the ball and its wire stand large below the distance, and looks out past them over the numbered arcs to the
+    -- track and the stands.
+    hammerLanding = { FrontDistance = 0.66, BackDistance = 0.85, AtOffset = { 0.06, 0, 0 }, PositionOffset = { 0, 0.3, 0 },
+      PositionAngle = { 0, 30, 0 }, Fovy = 44, NearClip = 0.05, FarClip = 1000, InterpolateTime = 1.2,
       ChangeWaitTime = 0.4 },
     over = shot { back = 0.5, height = 0.8, aim = 0, ahead = 2, angle = 0, fov = 55, blend = 0.8, wait = 0.4 },
     -- Over the field from behind the circle, the panels all in view.

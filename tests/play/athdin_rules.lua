@@ -1,6 +1,7 @@
 -- The hammer throw's other roads: the last turns' countdown and FINISH! clear of the record board, the board hidden in
 -- the opening, a challenge letter and its marker, each kind of boss, the Extra mode's choice of hammers, and restarts
 -- from the pause menu; and the looks of the turns and of a landing.
+local covering = require "covering"
 local event_checks = require "event_checks"
 local flows = require "flows"
 local guides = require "guides"
@@ -97,19 +98,32 @@ local function bare_share()
   return bare / cells
 end
 
--- Once the view has risen over a landing, it shows the hammer, the flag that marks it, and the field round them with
--- its arcs and numbers, the track and the stands, rather than bare grass; the ticks counted from the change to it.
+-- Once the view has come down behind a landing, the resting hammer's ball stands large and clear, the flag that marks
+-- it beside it and not over it, below the throw's distance and the board, with the field round them, the track and
+-- the stands, rather than bare grass; the ticks counted from the change to it.
 local LANDING_FROM, LANDING_EVERY, LANDING_FLAG = 75, 30, "ef_chr_cmn_landing_hammark00/Flag"
-local landing = { ticks = 0, looks = 0, flags = 0, hammers = 0, bare = 0 }
+local landing = { ticks = 0, looks = 0, flags = 0, ball = math.huge, flag_over_ball = 0, bare = 0 }
 local function landing_in_sight()
   local work = inspect("AthdinWork")
   landing.ticks = work and work.phaseState == PHASE_HAMMER_LANDING and landing.ticks + 1 or 0
   if landing.ticks < LANDING_FROM or (landing.ticks - LANDING_FROM) % LANDING_EVERY ~= 0 then return end
   local hammer = inspect("AthdinHammer")
+  local ball_path = hammer and hammer.path .. "/" .. node(hammer.path).children[1] .. "/Ball"
+  local ball = ball_path and screen_box(ball_path)
   local flag = node(LANDING_FLAG) and screen_box(LANDING_FLAG)
   landing.looks = landing.looks + 1
   landing.flags = landing.flags + (flag and flag.h >= 60 and 1 or 0)
-  landing.hammers = landing.hammers + (hammer and screen_box(hammer.path) and 1 or 0)
+  landing.ball = math.min(landing.ball, ball and ball.w or 0)
+  if ball then
+    landing.flag_over_ball = math.max(landing.flag_over_ball,
+      covering.share(ball_path, "/" .. node(LANDING_FLAG).path, ball_path) or 0)
+    for _, entry in ipairs(ui()) do
+      local distance = entry.path:find("/RecordDecided/", 1, true) and entry.text ~= ""
+      if distance or entry.path:find("/Top/Board/Row", 1, true) then
+        assert(not overlap(entry, ball), ("the landing's %q covers the hammer"):format(entry.text))
+      end
+    end
+  end
   landing.bare = math.max(landing.bare, bare_share())
 end
 
@@ -146,20 +160,18 @@ assert(counted > 0, "the last turns are counted down")
 assert(flight_guides > 0, "the flight's guide shows with its grade")
 assert(meter_seen > 0, "the throw meter shows in the turns")
 assert(banner_shown() > 0, "the match ends with FINISH!")
-print(("the turns: the thrower %.0f pixels high, his head %.2f of it, %.2f under a guide; the landings: bare grass %.2f")
-  :format(turns.height / math.max(1, turns.looks), turns.head / math.max(1, turns.looks), turns.under_guide, landing.bare))
+print(("the turns: the thrower %.0f pixels high, his head %.2f of it, %.2f under a guide")
+  :format(turns.height / math.max(1, turns.looks), turns.head / math.max(1, turns.looks), turns.under_guide))
 assert(turns.looks > 0 and turns.height / turns.looks >= 400,
   ("the thrower stands %.0f pixels high in the turns"):format(turns.height / math.max(1, turns.looks)))
 assert(turns.head / turns.looks <= 0.6, ("his head takes %.2f of his height"):format(turns.head / turns.looks))
 assert(turns.under_guide <= 0.2, ("a tap guide covers %.2f of his height"):format(turns.under_guide))
-assert(landing.looks > 0 and landing.flags == landing.looks and landing.hammers == landing.looks,
-  ("the landings' flag shows in %d and the hammer in %d of %d looks"):format(landing.flags, landing.hammers, landing.looks))
-assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
 
 -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
 -- Only the hammer's own sector is painted on its field: the javelin's, which crosses it, stands only in the javelin.
 local seen_ghost, javelin_sector = false, false
 local result = flows.play_match { sport = "Athdin", letter = "shipped", skill = "average", watch = function()
+  landing_in_sight()
   local ghost = inspect("GhostViewController")
   seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path).active)
   local root = inspect("StadiumRootAthdin")
@@ -169,6 +181,15 @@ assert(not javelin_sector, "the javelin's sector is painted on the hammer's fiel
 assert(#result == 2, "a letter's match has the challenger only")
 assert(result[2].record == 6170000, "the challenger's best throw is ranked, not " .. tostring(result[2].record))
 assert(seen_ghost, "the challenger's marker stands on the field")
+
+-- The expert's landings down the sector's middle, and the average's that leave it.
+print(("the landings: the ball %.0f pixels wide, %.2f of it under the flag, bare grass %.2f")
+  :format(landing.ball, landing.flag_over_ball, landing.bare))
+assert(landing.looks > 0 and landing.flags == landing.looks,
+  ("the landings' flag shows in %d of %d looks"):format(landing.flags, landing.looks))
+assert(landing.ball >= 45, ("the resting hammer's ball is %.0f pixels wide"):format(landing.ball))
+assert(landing.flag_over_ball <= 0.1, ("the flag covers %.2f of the hammer's ball"):format(landing.flag_over_ball))
+assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
 
 for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
   local results = flows.play_match { sport = "Athdin", boss = boss, skill = "average" }
