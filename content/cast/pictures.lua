@@ -2,6 +2,7 @@
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local make_figure = require "cast._figure"
+local standing = require "cast._standing"
 local poses = require "lib.poses"
 local svg = require "lib.svg"
 
@@ -48,12 +49,6 @@ local function medallion(figure, size)
   }
 end
 
-local function standing(figure, options)
-  local scale = math.min(490 / (figure.top + 8), 2.8)
-  return svg.sprite(384, 512, svg.group{ x = 192, y = 502, scale = scale, (drawing.paint(figure, options)) },
-    { density = 1.25 })
-end
-
 local function flag(figure)
   local member = figure.member
   return svg.texture(384, 256, {
@@ -72,11 +67,17 @@ for _, member in ipairs(cast) do
   assets[folder .. "icon_home"] = svg.sprite(128, 128, medallion(figure, 128), ICON)
   assets[folder .. "badge"] = svg.texture(128, 128, medallion(figure, 128), 1.5)
   assets[folder .. "icon_select"] = svg.sprite(192, 192, framed(figure, 192, 192, 54, { expression = "Fight" }))
-  assets[folder .. "figure"] = standing(figure, { pose = WAVE })
-  assets[folder .. "figure_run"] = standing(figure, { pose = DASH, expression = "Fight", skew = 0.8 })
-  assets[folder .. "figure_cheer"] = standing(figure, { pose = LEAP, expression = "Laugh" })
-  assets[folder .. "figure_sad"] = standing(figure, { pose = SLUMP, expression = "Sad" })
-  assets[folder .. "figure_silhouette"] = standing(figure, { pose = WAVE, solid = SHADOW })
+  assets[folder .. "figure"] = standing.picture(figure, { pose = WAVE })
+  assets[folder .. "figure_run"] = standing.picture(figure, { pose = DASH, expression = "Fight", skew = 0.8 })
+  assets[folder .. "figure_cheer"] = standing.picture(figure, { pose = LEAP, expression = "Laugh" })
+  assets[folder .. "figure_sad"] = standing.picture(figure, { pose = SLUMP, expression = "Sad" })
+  assets[folder .. "figure_silhouette"] = standing.picture(figure, { pose = WAVE, solid = SHADOW })
+  -- a toy that hosts a quest stands alone in its frame, which its close pictures fill
+  if member.toy then
+    assets[folder .. "figure_close"] = standing.picture(figure, { pose = WAVE }, true)
+    assets[folder .. "figure_close_cheer"] = standing.picture(figure, { pose = LEAP, expression = "Laugh" }, true)
+    assets[folder .. "figure_close_sad"] = standing.picture(figure, { pose = SLUMP, expression = "Sad" }, true)
+  end
   for name, options in pairs(PORTRAITS) do
     assets[folder .. "portrait_" .. name] = svg.sprite(320, 320,
       svg.group{ x = 24, framed(figure, 272, 320, 64, options) })

@@ -6,9 +6,11 @@ local tween = ui.tween
 local host = {}
 
 --- The host's figure of `size`, standing on the foot of its node: `member` names the cast's folder of pictures, and
---- `leap` how high she springs when glad (26 unless the screen has less room above her).
-function host.figure(member, size, leap)
+--- `leap` how high she springs when glad (26 unless the screen has less room above her); a toy shown `close` takes
+--- its close pictures, which its frame fills (its size is then the close picture's shape).
+function host.figure(member, size, leap, close)
   local function pose(name, picture, active, motion)
+    if close then picture = picture:gsub("^figure", "figure_close") end
     return ui.image { name, sprite = ("Cast/%s/%s"):format(member, picture), size = size, anchor = "bottom",
       active = active, tweens = { motion } }
   end

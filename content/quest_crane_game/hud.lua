@@ -2,8 +2,11 @@
 -- held buttons with their guide arrow, the opening information, the start banner and the production window.
 local C = require "quest_common._texts"
 local T = require "quest_crane_game._texts"
+local cast = require "lib.cast"
 local host = require "lib.host"
 local hud = require "lib.hud"
+local make_figure = require "cast._figure"
+local standing = require "cast._standing"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
 
@@ -14,17 +17,30 @@ local assets = {}
 -- their right by their faces, above the two buttons; the prize field and the claw stand above them all.
 local HOST, HOST_LEAP = { 270, 360 }, 14
 local BUBBLE = { at = { HOST[1] + 14, 200 }, size = { 340, 150 } }
+-- Squonk and Glimbo are wide and short: each stands in a frame that its close picture fills, Squonk a step behind
+-- and above Glimbo so that both faces show, the two a little wider at the foot than Lisse; their bubble is narrower,
+-- just right of them.
+local PAIR = { width = 290, squonk = { 224, at = { 0, 44 } }, glimbo = { 204, at = { 86, 0 } } }
+local PAIR_BUBBLE = { at = { PAIR.width + 12, 200 }, size = { 640 - PAIR.width - 26, 150 } }
 
-local function bubble(name)
-  return host.bubble { name = name, active = false, anchor = "bottom_left", size = BUBBLE.size, at = BUBBLE.at, padding = 12,
+local function bubble(name, place)
+  place = place or BUBBLE
+  return host.bubble { name = name, active = false, anchor = "bottom_left", size = place.size, at = place.at, padding = 12,
     inset = { 14, 8, 12, 8 }, font_size = 24 }
 end
 
-local function figure(name, member, size, at)
+local function figure(name, member, size, at, close)
   return ui.node { name, anchor = "bottom_left", size = { size[1], size[2] + HOST_LEAP }, at = at,
     ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { size[1] * 0.8, 44 }, anchor = "bottom", at = { 0, 0 } },
-    host.figure(member, size, HOST_LEAP) }
+    host.figure(member, size, HOST_LEAP, close) }
 end
+
+--- A toy's frame `width` wide, in the shape of its close picture.
+local function close_size(member, width)
+  local w, h = standing.size(make_figure(cast[member]), true)
+  return { width, math.floor(width * h / w + 0.5) }
+end
+local SQUONK, GLIMBO = close_size("squonk", PAIR.squonk[1]), close_size("glimbo", PAIR.glimbo[1])
 
 local function move_button(name, icon, at)
   return ui.node { name, anchor = "bottom_right", size = { 150, 170 }, at = at,
@@ -74,9 +90,10 @@ local layout = ui.element { "UIQuestCraneGameLayout", controller = {},
       ui.label { "Needed", text = "00", style = "number", font_size = 44, anchor = "bottom_left", size = { 70, 56 }, at = { 168, 6 } } } },
   ui.node { "Hosts", anchor = "bottom_left", size = { 640, HOST[2] + HOST_LEAP }, at = { 0, 0 },
     figure("Lisse", "lisse", HOST, { 2, 0 }),
-    ui.node { "SquonkAndGlimbo", anchor = "bottom_left", size = { HOST[1], HOST[2] + HOST_LEAP }, at = { 2, 0 },
-      figure("Squonk", "squonk", { 200, 250 }, { 0, 0 }), figure("Glimbo", "glimbo", { 180, 240 }, { 92, 0 }) },
-    bubble "BubbleLisse", bubble "BubbleSquonk", bubble "BubbleGlimbo" },
+    ui.node { "SquonkAndGlimbo", anchor = "bottom_left", at = { 2, 0 },
+      size = { PAIR.width, math.max(SQUONK[2] + PAIR.squonk.at[2], GLIMBO[2]) + HOST_LEAP },
+      figure("Squonk", "squonk", SQUONK, PAIR.squonk.at, true), figure("Glimbo", "glimbo", GLIMBO, PAIR.glimbo.at, true) },
+    bubble "BubbleLisse", bubble("BubbleSquonk", PAIR_BUBBLE), bubble("BubbleGlimbo", PAIR_BUBBLE) },
   ui.node { "Buttons", anchor = "bottom_right", size = { 360, 200 }, at = { 0, 0 },
     move_button("Forward", "arrow_up", { -196, 18 }), move_button("Right", "arrow_right", { -8, 18 }) },
   -- the guide arrow points down between the buttons, under the bubble

@@ -171,13 +171,35 @@ local function cabinet()
     parts[#parts + 1] = shapes.sphere { radius = 0.009, segments = 6, rings = 3 }:move(i * 0.055, -0.065, H + 0.058)
         :color(i % 2 == 0 and C.paper or C.coral):unshaded()
   end
+  -- the sides, which the view turns to: the sign's plum band and the bulbs go round, and a prize medallion on the base
+  for _, side in ipairs { -1, 1 } do
+    parts[#parts + 1] = shapes.box { size = { 0.02, 0.09, 2 * H - 0.06 }, round = 0.01 }:move(side * (H + 0.061), TOP + 0.06, 0)
+        :color(C.plum)
+    for i = -5, 5 do
+      parts[#parts + 1] = shapes.sphere { radius = 0.009, segments = 6, rings = 3 }:move(side * (H + 0.058), -0.065, i * 0.055)
+          :color(i % 2 == 0 and C.paper or C.coral):unshaded()
+    end
+    for i = -4, 4 do
+      parts[#parts + 1] = shapes.sphere { radius = 0.011, segments = 6, rings = 3 }:move(side * (H + 0.078), TOP + 0.06, i * 0.06)
+          :color(i % 2 == 0 and C.paper or C.saffron):unshaded()
+    end
+    local across = { side * (H + 0.05), -0.19, -side * 0.14 }
+    parts[#parts + 1] = shapes.cylinder { radius = 0.085, from = across, to = { across[1] + side * 0.012, across[2], across[3] },
+      segments = 14 }:color(C.paper)
+    parts[#parts + 1] = shapes.cylinder { radius = 0.065, from = across, to = { across[1] + side * 0.016, across[2], across[3] },
+      segments = 14 }:color(C.saffron)
+    parts[#parts + 1] = shapes.sphere { radius = 0.035, segments = 10, rings = 5 }:scale(0.3, 1, 1)
+        :move(across[1] + side * 0.016, across[2], across[3]):color(C.coral)
+  end
   -- the chute's floor under the hole
   parts[#parts + 1] = shapes.box { size = { 0.15, 0.005, 0.15 } }:move(0.225, -0.25, 0.225):color(C.ink)
   return shapes.merge(parts)
 end
 
---- The floor of the prize field round the outlet, padded blue velvet heaped with little toy balls sunk in it, which
---- are painted on and hold nothing up: where the player aims.
+--- The floor of the prize field round the outlet, padded blue velvet under a heap of toy balls, which are painted on
+--- and hold nothing up: where the player aims. The balls lie one deep over the field, sunk a little in the velvet,
+--- and are heaped two deep against the back and the sides, with a few blocks, rings and tops among them. None is
+--- mint, red or white, the prizes' own colours, so that the prizes stand out from them.
 local function field()
   local hole, floor_color = M.HOLE, "#3B6FD9"
   local parts = {
@@ -186,16 +208,52 @@ local function field()
         :color(floor_color),
   }
   local dice = town.dice(7)
-  local BALLS = { "#FF9E8A", "#FFD36B", "#8FDCCF", "#C3A8EA", "#FFF1D6", "#A8D4FF", "#FFB3CC" }
+  local BALLS = { "#FFC94D", "#FFA3C7", "#8CC8FF", "#B996EA", "#FFE27A", "#F7A96E", "#C8E86A", "#E58AE0" }
+  local function clear_of_hole(x, z, r) return not (x > hole[1] - r and z > hole[1] - r) end
+  local function inside(value, r) return math.max(-H + r, math.min(H - r, value)) end
+  local function ball(x, y, z, r)
+    parts[#parts + 1] = shapes.sphere { radius = r, segments = 8, rings = 3, bottom = -30 }:move(x, y, z):color(dice(BALLS))
+  end
+  -- one deep over the whole field
   for i = 0, 11 do
     for j = 0, 11 do
-      local x = math.max(-H + 0.024, math.min(H - 0.024, -H + 0.025 + i * 0.05 + (dice { -1, 0, 1 }) * 0.008))
-      local z = math.max(-H + 0.024, math.min(H - 0.024, -H + 0.025 + j * 0.05 + (dice { -1, 0, 1 }) * 0.008))
-      local in_hole = x > hole[1] - 0.02 and z > hole[1] - 0.02
-      if not in_hole then
-        parts[#parts + 1] = shapes.sphere { radius = 0.022, segments = 8, rings = 3 }:scale(1, dice { 0.4, 0.5, 0.6 }, 1)
-            :move(x, 0, z):color(dice(BALLS))
+      local r = dice { 0.018, 0.021, 0.024 }
+      local x = inside(-H + 0.025 + i * 0.05 + dice(-0.008, 0.008), r)
+      local z = inside(-H + 0.025 + j * 0.05 + dice(-0.008, 0.008), r)
+      if clear_of_hole(x, z, r) then ball(x, r * 0.15, z, r) end
+    end
+  end
+  -- a second layer in the hollows of the first, against the back wall and the sides
+  local rim = {}
+  for i = 0, 10 do
+    for j = 0, 10 do
+      local x, z = -H + 0.05 + i * 0.05, -H + 0.05 + j * 0.05
+      local wall = math.min(z + H, x + H, H - x)
+      if wall < 0.11 and clear_of_hole(x, z, 0.05) then rim[#rim + 1] = { x, z } end
+    end
+  end
+  for index, at in ipairs(rim) do
+    local x, z = at[1] + dice(-0.006, 0.006), at[2] + dice(-0.006, 0.006)
+    if index % 5 == 0 then
+      -- a toy among the balls: a block, a ring or a spinning top
+      local paint, kind = dice { C.saffron, C.plum, C.sky, "#FF8FB8" }, dice { "block", "ring", "top" }
+      local toy
+      if kind == "block" then
+        toy = shapes.box { size = 0.04, round = 0.006 }:color(paint):rotate(dice(-25, 25), dice(0, 90), dice(-20, 20))
+            :move(0, 0.042, 0)
+      elseif kind == "ring" then
+        toy = shapes.torus { radius = 0.021, tube = 0.008, segments = 12, sides = 6 }:color(paint)
+            :rotate(dice(50, 75), dice(-40, 40), 0):move(0, 0.045, 0)
+      else
+        toy = shapes.merge {
+          shapes.cone { radius = 0.024, height = 0.024, segments = 10 }:rotate(180, 0, 0):move(0, 0.04, 0):color(paint),
+          shapes.cylinder { radius = 0.024, height = 0.01, segments = 10 }:move(0, 0.057, 0):color(paint),
+          shapes.cylinder { radius = 0.004, height = 0.02, segments = 6 }:move(0, 0.07, 0):color(C.brass),
+        }:rotate(dice(-15, 15), 0, dice(-15, 15))
       end
+      parts[#parts + 1] = toy:move(x, 0, z)
+    else
+      ball(x, dice(0.016, 0.022), z, dice { 0.019, 0.022 })
     end
   end
   return shapes.merge(parts)
@@ -257,7 +315,8 @@ local scene = { name = "QuestCraneGame01", components = {
   room():scenery { name = "Room", cell = false },
   bunting():scenery { name = "Bunting", cell = false },
   cabinet():node { name = "Cabinet" },
-  field():node { name = "Field" },
+  -- the heap casts no shadow, which would draw its many balls a second time
+  field():node { name = "Field", shadow = false },
   glass():node { name = "Glass", material = GLASS, shadow = false },
   { name = "Machine", children = colliders() },
   venue.sky { sun = { 55, 150, 0 } },

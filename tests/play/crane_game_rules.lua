@@ -77,13 +77,69 @@ local function watch_clear()
   end
 end
 -- The hosts stand large on the screen's foot, as the other quests' hosts do: Lisse over 400 of the screen's 1334 high
--- with her bubble beside her face; Squonk and Glimbo each over 260, their bubble just right of the pair.
+-- with her bubble beside her face; Squonk and Glimbo side by side, Squonk a step behind, their bubble just right of
+-- the pair. Each of the pair fills its frame: what is drawn in it, with the machine and the room hidden, reaches at
+-- least nine tenths of its height, and the two stand over 230 pixels high together, where their pictures once stood
+-- 190 high in frames of 290 with the upper third bare.
 local hosts = require "hosts"
-local host_looks = 0
+local SCREEN = 1334 / 1136
+local host_looks, pair_looks = 0, 0
+
+--- The rows of `box` (a node's) that show something of the HUD with the 3D scene hidden: the lowest and highest.
+local function drawn_rows(box)
+  local seen = screen_pixels({ x = box.x, y = box.y, w = box.w, h = box.h }, "QuestCraneGame01")
+  local r0, g0, b0 = seen.behind:byte(1, 3)
+  local low, high
+  for y = 0, seen.h - 1 do
+    for x = 0, seen.w - 1, 2 do
+      local at = (y * seen.w + x) * 3 + 1
+      local r, g, b = seen.behind:byte(at, at + 2)
+      if math.abs(r - r0) + math.abs(g - g0) + math.abs(b - b0) > 60 then
+        low, high = low or y, y
+        break
+      end
+    end
+  end
+  return low, high
+end
+
+local function look_at_pair(pair)
+  local bottom, top = math.huge, -math.huge
+  for _, name in ipairs { "Squonk", "Glimbo" } do
+    local frame = node(LAYOUT .. "Hosts/SquonkAndGlimbo/" .. name .. "/Figure")
+    local low, high = drawn_rows(frame)
+    assert(low and high - low + 1 >= 0.9 * frame.h, ("%s fills %.0f of its frame's %.0f pixels"):format(name,
+      low and high - low + 1 or 0, frame.h))
+    local base = frame.y - frame.h / 2
+    bottom, top = math.min(bottom, base + low), math.max(top, base + high)
+  end
+  assert(top - bottom >= 230, ("the pair stand %.0f pixels high"):format(top - bottom))
+  pair_looks = pair_looks + 1
+end
+
+--- From the front as a row's first play begins, the heap of toys covers the velvet under it: under a sixth of the
+--- field shows bare blue, where flat painted domes left a fifth to a quarter of it.
+local velvet_seen = {}
+local function look_at_heap(row)
+  local box = screen_box "Field"
+  local seen, velvet = screen_pixels(box), 0
+  for at = 1, #seen.rgb, 3 do
+    local r, g, b = seen.rgb:byte(at, at + 2)
+    if b > r + 90 and b > g + 50 then velvet = velvet + 1 end
+  end
+  local share = velvet / (seen.w * seen.h)
+  assert(share < 1 / 6, ("%d: %.0f%% of the prize field is bare velvet"):format(row, share * 100))
+  velvet_seen[row] = share
+end
+
 local function watch_hosts(row)
+  local ticks = 0
   return function()
     watch_clear()
     if node(LAYOUT .. "Productions").active or node(LAYOUT .. "Informations").active then return end
+    local now = quest()
+    ticks = ticks + 1
+    if not velvet_seen[row] and now and now.state == "CraneMoveRight" and ticks > 30 then look_at_heap(row) end
     if row == 304 then
       local bubble = node(LAYOUT .. "Hosts/BubbleLisse")
       if bubble and bubble.active then
@@ -95,9 +151,9 @@ local function watch_hosts(row)
     local pair = node(LAYOUT .. "Hosts/SquonkAndGlimbo")
     if not (pair and pair.active and pair.w) then return end
     host_looks = host_looks + 1
-    for _, name in ipairs { "Squonk", "Glimbo" } do
-      hosts.look(LAYOUT .. "Hosts/SquonkAndGlimbo/" .. name .. "/Figure", { tallest = 260 })
-    end
+    hosts.look(LAYOUT .. "Hosts/SquonkAndGlimbo/Squonk/Figure", { tallest = 200, foot = 44 * SCREEN })
+    hosts.look(LAYOUT .. "Hosts/SquonkAndGlimbo/Glimbo/Figure", { tallest = 200 })
+    if host_looks % 200 == 0 then look_at_pair(pair) end
     for _, name in ipairs { "BubbleSquonk", "BubbleGlimbo" } do
       local bubble = node(LAYOUT .. "Hosts/" .. name)
       if bubble and bubble.active then
@@ -112,4 +168,8 @@ for _, row in ipairs { 304, 604 } do
 end
 assert(looks > 1000, "the plays were watched")
 assert(host_looks > 1000, "the hosts were watched")
+assert(pair_looks > 5, "the pair's pictures were looked at")
+assert(velvet_seen[304] and velvet_seen[604], "the heap was looked at in both rows")
+print(("bare velvet %.0f%% and %.0f%% of the field; the pair looked at %d times"):format(velvet_seen[304] * 100,
+  velvet_seen[604] * 100, pair_looks))
 assert(#hosts.faults == 0, table.concat(hosts.faults, "\n"))

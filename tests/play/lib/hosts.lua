@@ -25,7 +25,8 @@ local function beside(figure, path)
 end
 
 --- Looks at the host whose figure is at `path` (a node with a child for each pose), if she shows: `options.want` is the
---- pose that the moment wants (nil for any), `options.tallest` the least height of her figure, `options.bubble` the
+--- pose that the moment wants (nil for any), `options.tallest` the least height of her figure, `options.foot` how high
+--- above the screen's foot her feet stand (0 unless she stands behind another host), `options.bubble` the
 --- path of the speech bubble that stands beside her, and `options.clear` the boxes that she may not cover, besides
 --- every text on the screen. Returns the pose shown.
 function hosts.look(path, options)
@@ -41,7 +42,8 @@ function hosts.look(path, options)
   hosts.seen[pose] = hosts.seen[pose] + 1
   if options.want and pose ~= options.want then fault(("%s: %s where %s was wanted"):format(path, pose, options.want)) end
   if figure.h < options.tallest then fault(("%s is %.0f high, under %.0f"):format(path, figure.h, options.tallest)) end
-  if math.abs(figure.y - figure.h / 2) > 0.05 * figure.h then fault(("%s: her feet at %.0f"):format(path, figure.y - figure.h / 2)) end
+  local feet = figure.y - figure.h / 2 - (options.foot or 0)
+  if math.abs(feet) > 0.05 * figure.h then fault(("%s: her feet at %.0f"):format(path, figure.y - figure.h / 2)) end
   if options.bubble then beside(figure, options.bubble) end
   for _, other in ipairs(options.clear or {}) do
     if overlap(box, other) then fault(("%s %s over %s"):format(path, pose, other.path or "a box")) end
