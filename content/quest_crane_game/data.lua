@@ -14,9 +14,16 @@ for i = 1, 6 do prize_settings[i] = { m_Mass = 1, m_NameId = T.NAMES[i], m_Messa
 assets[DATA .. "PrizeData/PrizeData"] = { type = NS .. "PrizeData", m_PrizeSettings = prize_settings }
 
 -- The production camera stands behind the arcade's back wall, out of every view of the machine; its planes keep only
--- the prize, which rises half-way between them.
+-- the prize, which rises half-way between them. Each prize rises a little past the camera's height, so that its face
+-- stands whole above its name's card, turned a little to show that it is round; a fake rises as its genuine one does.
 local targets = {}
-for i = 1, 6 do targets[i] = { m_Extent = 0, m_Euler = { 8, 20, 0 } } end
+for i, each in ipairs {
+  { -0.02, { 0, 15, 0 } }, { -0.02, { 0, 15, 0 } },     -- Pellow, Spudrelle
+  { -0.012, { 4, 20, 0 } }, { -0.012, { 4, 20, 0 } },   -- Squonk and its fake
+  { -0.015, { 2, 12, 0 } }, { -0.015, { 2, 12, 0 } },   -- Glimbo and its fake
+} do
+  targets[i] = { m_Extent = each[1], m_Euler = each[2] }
+end
 assets[DATA .. "ProduceData/ProduceData"] = { type = NS .. "ProduceData",
   m_CameraSetting = { m_Position = { 0, 0.5, -2.0 }, m_Euler = { 0, 180, 0 }, m_Depth = 10, m_NearClipPlane = 0.2,
     m_FarClipPlane = 0.4 },
