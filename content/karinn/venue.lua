@@ -1,6 +1,8 @@
 -- The karate hall: a square mat of teal tatami inside a saffron border, the two fighters' marks in coral and
 -- paper, a judges' table and stands round it, open to the south where the cameras stand. One unit is ten metres:
--- the fighting area is 8 m square, its border 1 m wide, and the fighters start 3 m apart along x.
+-- the fighting area is 8 m square, its border 1 m wide, and the fighters start 3 m apart along x. The hall runs long
+-- along x, so that the bout's view, which looks across the mat from behind the user's side, sees stands and not the
+-- hall's corner past the fighters.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
 local C = require("lib.theme").color
@@ -8,26 +10,53 @@ local C = require("lib.theme").color
 local NO_SHADOW = { shadow = false }
 local AREA, BORDER = 0.8, 0.1
 local START = 0.15
+local HALL = { 2.8, 1.6 }
+--- The mat stands this high on the boards, no higher than the fighters' soles sink into it.
+local MAT_TOP = 0.0006
 
---- The mat: tatami in a checker of two teals, the border, the starting lines and the referee's mark.
+--- One tatami, its sheen a light corner fading across it to the far one.
+local function tatami(size, color, light)
+  return shapes.quad { size = { size, size } }:color(function(x, y)
+    return shapes.mix(color, light, math.max(0, (y - x) / (2 * size) + 0.5) ^ 2)
+  end):flat()
+end
+
+--- The mat: tatami in a checker of two teals with a sheen, the border with its inked edges on a low slab, the
+--- starting lines, the corner marks and the referee's mark.
 local function mat()
   local parts = {}
   local tiles, size = 8, AREA / 8
   for i = 0, tiles - 1 do
     for j = 0, tiles - 1 do
-      parts[#parts + 1] = shapes.quad { size = { size - 0.001, size - 0.001 } }:flat()
-          :move(-AREA / 2 + (i + 0.5) * size, venue.LIFT * 2, -AREA / 2 + (j + 0.5) * size)
-          :color((i + j) % 2 == 0 and C.teal or "#109A8B")
+      local even = (i + j) % 2 == 0
+      parts[#parts + 1] = tatami(size - 0.0028, even and C.teal or "#109A8B", even and "#5FD8C8" or "#3CC0AE")
+          :move(-AREA / 2 + (i + 0.5) * size, MAT_TOP + venue.LIFT * 2, -AREA / 2 + (j + 0.5) * size)
     end
   end
   local whole = AREA + 2 * BORDER
-  parts[#parts + 1] = venue.patch { size = { whole, whole }, color = C.saffron }:move(0, venue.LIFT, 0)
+  -- The seams between the tatami, dark under them, and the slab with the border on top.
+  parts[#parts + 1] = venue.patch { size = { AREA, AREA }, color = "#0B6F66" }:move(0, MAT_TOP + venue.LIFT, 0)
+  parts[#parts + 1] = shapes.box { size = { whole, MAT_TOP, whole } }:move(0, MAT_TOP / 2, 0):color(C.saffron)
+  local edges = {}
+  for _, inset in ipairs { { AREA / 2 + 0.004, C.ink, 0.005 }, { whole / 2 - 0.012, "#E0921A", 0.01 } } do
+    local h, color, width = inset[1], inset[2], inset[3]
+    edges[#edges + 1] = venue.line { { -h, -h }, { h, -h }, { h, h }, { -h, h }, { -h, -h }, width = width, color = color }
+  end
+  -- The corner marks of the fighting area, in paper on the border.
+  for _, cx in ipairs { -1, 1 } do
+    for _, cz in ipairs { -1, 1 } do
+      local x, z = cx * (AREA / 2 + BORDER / 2), cz * (AREA / 2 + BORDER / 2)
+      edges[#edges + 1] = venue.line { { x - cx * 0.03, z }, { x, z }, { x, z - cz * 0.03 }, width = 0.006, color = C.paper }
+    end
+  end
+  parts[#parts + 1] = shapes.merge(edges):move(0, MAT_TOP + venue.LIFT * 2, 0)
   -- The hall's boards round the mat.
-  parts[#parts + 1] = venue.patch { size = { 1.6, 1.6 }, color = "#E8B979" }:move(0, venue.LIFT / 3, 0)
+  parts[#parts + 1] = venue.patch { size = HALL, color = "#E8B979" }:move(0, venue.LIFT / 3, 0)
   -- The fighters' lines: coral for the user, paper for the opponent; the referee's short line behind them.
-  parts[#parts + 1] = shapes.quad { size = { 0.01, 0.1 } }:flat():move(-START, venue.LIFT * 3, 0):color(C.coral)
-  parts[#parts + 1] = shapes.quad { size = { 0.01, 0.1 } }:flat():move(START, venue.LIFT * 3, 0):color(C.paper)
-  parts[#parts + 1] = shapes.quad { size = { 0.06, 0.01 } }:flat():move(0, venue.LIFT * 3, -0.2):color(C.paper)
+  local lines = MAT_TOP + venue.LIFT * 3
+  parts[#parts + 1] = shapes.quad { size = { 0.012, 0.1 } }:flat():move(-START, lines, 0):color(C.coral)
+  parts[#parts + 1] = shapes.quad { size = { 0.012, 0.1 } }:flat():move(START, lines, 0):color(C.paper)
+  parts[#parts + 1] = shapes.quad { size = { 0.06, 0.012 } }:flat():move(0, lines, -0.2):color(C.paper)
   return shapes.merge(parts):look(NO_SHADOW)
 end
 
@@ -47,18 +76,18 @@ local function table_()
   return shapes.merge(parts)
 end
 
+--- Flags at the hall's far corners, clear of the bout's view across the mat.
 local function surroundings()
   local parts = {}
-  for _, side in ipairs { -1, 1 } do
-    parts[#parts + 1] = venue.flag { height = 0.5, color = side > 0 and C.plum or C.coral }:move(side * 0.72, 0, -0.72)
-    parts[#parts + 1] = venue.flag { height = 0.5, color = side > 0 and C.saffron or C.teal }:move(side * 0.72, 0, 0.72)
+  for i, x in ipairs { -1.34, 1.34 } do
+    parts[#parts + 1] = venue.flag { height = 0.5, color = i == 1 and C.teal or C.plum, phase = i * 0.4 }:move(x, 0, 0.72)
   end
   return shapes.merge(parts)
 end
 
 local assets = {}
 -- The bout's view stands beyond the south side, where boards would show their backs along the foot of the screen.
-local hall = venue.arena { name = "KarateHall", size = { 1.6, 1.6 }, turf = false, open = { south = true },
+local hall = venue.arena { name = "KarateHall", size = HALL, turf = false, open = { south = true },
   unboarded = { south = true }, rows = 6,
   seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + surroundings() }
 assets["Scenes/StadiumQZL_karinn01"] = { type = "Template", root = hall }
