@@ -1,6 +1,7 @@
--- The karate HUD: the scoreboard of both faces and the points gauge at the top, the rank scores under them, each
--- fighter's SP gauge on its own side over the buttons, the skill notices, the combo and the acquired points below
--- the fighters' feet, and the four fighting buttons along the bottom: throw, punch and kick, and the SP button at the right. The buttons strike
+-- The karate HUD: the scoreboard of both faces and the points gauge at the top, the rank scores under them with the
+-- acquired points and the combo beside them, each fighter's skill notice and SP gauge on its own side over the
+-- buttons, and the four fighting buttons along the bottom: throw, punch and kick, and the SP button at the right.
+-- The buttons strike
 -- as they are let go; held, the punch and the kick charge. They are no part of the UI for the pointer-over-UI test,
 -- so that the bout reads the finger on them.
 local hud = require "lib.hud"
@@ -40,12 +41,12 @@ local layout = hud.layout({ "UILayoutKarinn", items = { "KarinnStart", "KarinnFi
         m_KickNotifier = "Pad/Kick", m_PunchNotifier = "Pad/Punch", m_SpNotifier = "Pad/SpSlot/Sp",
         m_ThrowNotifier = "Pad/Throw" },
     },
-    -- The close shots fill the middle of the screen with both fighters, a tall hat reaching nearly to the score
-    -- gauge: what the bout announces stands in the band between their feet and the buttons.
-    hud.combo { "Combo", anchor = "bottom_right", at = { -24, 262 }, active = false },
-    hud.acquired_score { "Acquired", anchor = "bottom_left", at = { 40, 258 } },
-    hud.skill_notice { "NoticeUser", anchor = "bottom_left", at = { 24, 378 } },
-    hud.skill_notice { "NoticeRival", anchor = "bottom_right", at = { -24, 378 } },
+    -- The bout's view stands the fighters large and low, the tallest hat reaching nearly to the rank score: the
+    -- acquired points and the combo stand beside the rank score, and the skill notices under the fighters' feet.
+    hud.combo { "Combo", anchor = "top_right", at = { -10, -160 }, active = false },
+    hud.acquired_score { "Acquired", anchor = "top_left", at = { 244, -160 } },
+    hud.skill_notice { "NoticeUser", anchor = "bottom_left", at = { 24, 257 } },
+    hud.skill_notice { "NoticeRival", anchor = "bottom_right", at = { -24, 257 } },
     sp_gauge("SpGaugeUser", "bottom_left", { 40, 228 }, "saffron"),
     sp_gauge("SpGaugeRival", "bottom_right", { -40, 228 }, "coral"),
     pad(),

@@ -95,9 +95,10 @@ for _, blow in ipairs { { button = "Pad/Punch", effect = "karinn_punch", cue = "
   assert(mine.m_Point == points[1] and theirs.m_Point == points[2], "a blow out of reach scores nothing")
 end
 
--- The bout's view holds both fighters large and whole at every spacing, clear of the plates above and the buttons
--- below: in a clinch, where they stand over a quarter of the screen's height (a little under it, as the view stood
--- farther back before), and walked apart to the mat's edge, where it widens to keep them.
+-- The bout's view holds both fighters large, low and whole at every spacing, clear of the plates above and the
+-- buttons and gauges below: on their marks and in a clinch, where they stand about a quarter of the screen's height
+-- with little bare mat between their feet and the buttons, and walked apart to the mat's edge, where it widens to
+-- keep them.
 local PLATES = { "UILayoutKarinn/Top/Scoreboard", "UILayoutKarinn/Top/ScoreGauge", "UILayoutKarinn/Top/RankScore",
   "UILayoutKarinn/Top/RivalRankScore" }
 local UNDER = { "UILayoutKarinn/Pad/Throw", "UILayoutKarinn/Pad/Punch", "UILayoutKarinn/Pad/Kick",
@@ -120,11 +121,21 @@ local function free_band()
   end
   return top, bottom
 end
+--- The top of the buttons, where the bare mat under the fighters ends.
+local function pad_top()
+  local top = 0
+  for _, path in ipairs(UNDER) do
+    local under = path:find("/Pad/", 1, true) and node(path)
+    if under and under.active and under.w then top = math.max(top, under.y + under.h / 2) end
+  end
+  return top
+end
 --- Fails unless each upright fighter's drawn body lies inside the screen's sides and the free band; returns the
---- fighters' spacing and the heights of those upright.
+--- fighters' spacing, the heights of those upright and the bare mat's share of the screen's height, from the lower
+--- feet down to the buttons.
 local function framed(where)
   local top, bottom = free_band()
-  local heights = {}
+  local heights, feet = {}, 1334
   for _, each in ipairs(inspect_all "KarinnPlayer") do
     local box = #event_checks.head_boxes(each.path) > 0 and screen_box(each.path .. "/mesh")
     if box then
@@ -133,19 +144,22 @@ local function framed(where)
         ("%s is cut or under the HUD %s: x %.0f to %.0f, y %.0f to %.0f, free band %.0f to %.0f"):format(each.path,
           where, left, right, box.y - box.h / 2, box.y + box.h / 2, bottom, top))
       heights[#heights + 1] = box.h
+      feet = math.min(feet, box.y - box.h / 2)
     end
   end
   local me, other = fighters()
-  return math.abs(other.position.x - me.position.x), heights
+  return math.abs(other.position.x - me.position.x), heights, (feet - pad_top()) / 1334
 end
-local close = {}
--- On the marks the view stands as near as it may with both whole, since the portrait screen's width binds it: the lead
--- stands some 19% of the screen high and his broader rival near a quarter.
-local marks, upright = framed "on the marks"
+local close, bare_close = {}, {}
+-- On the marks the view stands as near as it may with both whole, since the portrait screen's width binds it even
+-- with their spacing foreshortened: the fighters stand some 26% and 29% of the screen high over a band of bare mat
+-- some 10% high, where they stood 20% and 25% over 20% as the view looked square across the mat.
+local marks, upright, bare = framed "on the marks"
 table.sort(upright)
-assert(marks > 0.25 and #upright == 2 and upright[1] > 0.18 * 1334 and upright[2] > 0.235 * 1334,
+assert(marks > 0.25 and #upright == 2 and upright[1] > 0.24 * 1334 and upright[2] > 0.27 * 1334,
   ("on the marks %.2f apart the fighters stand %.0f and %.0f high on a screen 1334 high"):format(marks,
     upright[1] or 0, upright[2] or 0))
+assert(bare < 0.15, ("on the marks the bare mat under the fighters is %.0f%% of the screen high"):format(bare * 100))
 touches.press(touches.X, touches.Y)
 touches.move(touches.X - 70, touches.Y, 0.05)
 local edge, widest = fighters().position.x, 0
@@ -167,14 +181,19 @@ wait_for(function()
 end, 8, "the walk in")
 for settled = 1, 90 do
   step()
-  local gap, heights = framed "in a clinch"
+  local gap, heights, bare_now = framed "in a clinch"
   for _, height in ipairs(settled > 45 and gap < 0.15 and heights or {}) do close[#close + 1] = height end
+  if settled > 45 and gap < 0.15 then bare_close[#bare_close + 1] = bare_now end
 end
 touches.lift()
 assert(widest > 0.5, ("the fighters stood %.2f apart at the widest"):format(widest))
 table.sort(close)
-assert(#close > 10 and close[#close // 2 + 1] > 0.257 * 1334,
+-- Close together they stand some 30% of the screen high, where they stood 26%.
+assert(#close > 10 and close[#close // 2 + 1] > 0.28 * 1334,
   ("close together the fighters stand %.0f high on a screen 1334 high"):format(close[#close // 2 + 1] or 0))
+table.sort(bare_close)
+assert(#bare_close > 5 and bare_close[#bare_close] < 0.15,
+  ("close together the bare mat under the fighters is up to %.0f%% of the screen high"):format((bare_close[#bare_close] or 1) * 100))
 
 -- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat
 -- among the fighters too: the great clock's keeper against himself. While the bout is on, the bout's view keeps both
