@@ -1,6 +1,6 @@
 -- Clay shooting beside the plain match: the opening skipped by a touch, the special with its standing clock and its
--- combo, the points of a hit beside the sight, the flying robots; then the UFO of Extra, each kind of boss, a challenge
--- letter and restarts that leave nothing behind.
+-- combo, the points of a hit beside the sight, the "Let go!" guide that goes with the finger, the flying robots; then
+-- the UFO of Extra, each kind of boss, a challenge letter and restarts that leave nothing behind.
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
@@ -137,6 +137,31 @@ part("sky", function()
     assert(whole < 0.72, ("looking %s the picture is %.0f%% bare sky"):format(drag[3], whole * 100))
     assert(corner < 0.35, ("looking %s the foot of the picture is %.0f%% bare sky"):format(drag[3], corner * 100))
   end
+  no_faults()
+end)
+
+-- "Let go!" stands beside the sight while a finger is down over a flying clay, and goes with the finger: it stood on
+-- after the shot, through the wait and over the next volley, since its closing began anew on every tick.
+part("release", function()
+  local guides = require "guides"
+  matches.boot{ sport = "Shotrn", variation = 1 }
+  matches.wait_for_play()
+  wait_for(function() return work().phaseState == "PlayCheck" end, 20, "the first clay")
+  if match().tutorial then matches.close_tutorial() end
+  wait_for(function()
+    for _, clay in ipairs(inspect_all("ShotrnClay")) do if clay.m_StateName == "Fly" then return true end end
+  end, 10, "a flying clay")
+  touch(0, 375, 600)
+  step(10)
+  assert(guides.shown().Release, "no \"Let go!\" while a finger is down over a flying clay")
+  release(0)
+  step(12)
+  local state = work().phaseState
+  for _ = 1, 120 do
+    assert(not guides.shown().Release, ("\"Let go!\" stands on with no finger down in %s"):format(work().phaseState))
+    step()
+  end
+  assert(state ~= work().phaseState, "the volley did not go on")
   no_faults()
 end)
 

@@ -389,8 +389,9 @@ void ShotrnPlayPhase::UpdateUI() {
     if (aiming) {
         navi->SetActive(true);
         navi->Play(UI::Sports::Parts::InputNaviType::Release);
-    } else if (navi->gameObject()->activeSelf()) {
-        // Once hidden it stays so: closing it again would start its closing tween anew every tick.
+        m_IsReleaseNaviShown = true;
+    } else if (std::exchange(m_IsReleaseNaviShown, false) && navi->isActive()) {
+        // Closing a hidden guide would show it for its closing tween.
         navi->Close();
     }
 }

@@ -133,6 +133,9 @@ private:
     bool m_UIStartAnimationEnd = false;
     bool m_SpEndRequest = false;
     int m_FirstShootTimeStampBySp = 0;
+    /// The "Let go!" guide was asked for and has not been closed since: its closing runs once, since a close begun
+    /// again on every tick starts its tween anew and keeps it on the screen.
+    bool m_IsReleaseNaviShown = false;
     Fwk::GameObjectHandlePtr m_TargetOrganizerHandle;
     Fwk::GameObjectHandlePtr m_LauncherHandle;
 };
