@@ -61,7 +61,8 @@ local function shooting_stand()
           :move(x, dz < 0 and 0.06 or 0.25, z + dz):color(C.paper)
     end
   end
-  parts[#parts + 1] = shapes.box{ size = { 0.5, 0.025, 0.08 }, round = 0.008 }:move(0, 0.055, z + 0.3):color("#A0673A")
+  -- The bench stands at the back, beyond the camera, which a raised sight brings down near the floor behind the shooter.
+  parts[#parts + 1] = shapes.box{ size = { 0.5, 0.025, 0.08 }, round = 0.008 }:move(0, 0.055, z + 0.68):color("#A0673A")
   return shapes.merge(parts)
 end
 

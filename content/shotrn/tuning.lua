@@ -69,9 +69,10 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     verticalAngle = { min = 50, max = 62 }, horizontalAngle = { min = -34, max = 34 }, distance = { min = 2.8, max = 3.8 },
     curveChangeRateAnimationCurve = SWERVE, curve = { min = -0.2, max = 0.2 } },
   cameraParameter = {
-    -- The opening sweeps from the shooter's front round to the range behind it, keeping the shooter in the frame.
+    -- The opening sweeps from the shooter's front round to the range behind it, keeping the shooter in the frame, and
+    -- ends near and low behind him, large below the trap house and the town, before the play's view looks over his head.
     preStartParameter = camera { front = 0.05, back = 0.7, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 110, 0 }, fovy = 40, blend = 2.2 },
-    preStartParameter2 = camera { front = 0.4, back = 0.75, at = { 0, 0.1, 0 }, offset = { 0.1, 0.34, 0 }, angle = { 0, 22, 0 }, fovy = 48, wait = 0.4 },
+    preStartParameter2 = camera { front = 0.2, back = 0.45, at = { 0, 0.1, 0 }, offset = { 0.08, 0.19, 0 }, angle = { 0, 6, 0 }, fovy = 48, wait = 0.4 },
     -- Just behind the shooter's shoulder, the sight on where the rifle points.
     playParameter = camera { front = 3, back = 0.46, at = { 0, 0.17, 0 }, offset = { -0.08, 0.3, 0 }, fovy = 46 },
     spBeginParameter = camera { front = 0.05, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { -6, 160, 0 }, fovy = 38, blend = 0.9 },

@@ -1,6 +1,7 @@
 -- Clay shooting beside the plain match: the opening skipped by a touch, the special with its standing clock and its
--- combo, the points of a hit beside the sight, the "Let go!" guide that goes with the finger, the flying robots; then
--- the UFO of Extra, each kind of boss, a challenge letter and restarts that leave nothing behind.
+-- combo, the points of a hit beside the sight, the raised sight's view, the opening's last look at the shooter, the
+-- "Let go!" guide that goes with the finger, the flying robots; then the UFO of Extra, each kind of boss, a challenge
+-- letter and restarts that leave nothing behind.
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
@@ -102,7 +103,10 @@ end)
 
 -- A sight raised as far as it turns, up and to either side, still shows the town climbing the hill across the bay at
 -- the foot of the picture, and a sky with clouds near and far: before, the picture was bare blue sky but for two
--- clouds, some 85% of it, and so was the lower left corner beside the shooter's head, half to 83% of it.
+-- clouds, some 85% of it, and so was the lower left corner beside the shooter's head, half to 83% of it. Nothing of the
+-- stand comes between the town and the camera, which the raised sight brings down near the floor behind the shooter:
+-- the stand's bench stood there, a brown band over the town and the shooter's head that filled 61 to 77% of the strip
+-- along the foot of the picture beside him, looking up or up and to the left.
 local function bare_sky(box)
   local shot, pixels, bare = screen_pixels(box), 0, 0
   for y = 0, shot.h - 1, 4 do
@@ -115,6 +119,18 @@ local function bare_sky(box)
     end
   end
   return bare / pixels
+end
+
+--- The share of a box that the stand's brown boards fill: redder than green and greener than blue, and darker than the
+--- sandy walls and the coral roofs of the town.
+local function stand_share(box)
+  local shot, pixels, wood = screen_pixels(box), 0, 0
+  for at = 1, #shot.rgb, 12 do
+    local r, g, b = shot.rgb:byte(at, at + 2)
+    pixels = pixels + 1
+    if r < 215 and r - g >= 30 and r - g <= 80 and g - b >= 25 then wood = wood + 1 end
+  end
+  return wood / pixels
 end
 part("sky", function()
   matches.boot{ sport = "Shotrn", variation = 1 }
@@ -136,7 +152,29 @@ part("sky", function()
     local corner = bare_sky { x = 150, y = 100, w = 300, h = 200 }
     assert(whole < 0.72, ("looking %s the picture is %.0f%% bare sky"):format(drag[3], whole * 100))
     assert(corner < 0.35, ("looking %s the foot of the picture is %.0f%% bare sky"):format(drag[3], corner * 100))
+    local stand = stand_share { x = 225, y = 45, w = 450, h = 90 }
+    assert(stand < 0.1, ("looking %s the stand fills %.0f%% of the foot of the picture"):format(drag[3], stand * 100))
   end
+  no_faults()
+end)
+
+-- The opening ends behind the shooter, near and low, before the play's view looks past him over his head: he stands
+-- large in the middle of the picture, some 480 pixels high and his feet in it, with the trap house whole above his cap
+-- and the town beyond. Before, he stood some 280 pixels high below the range, and the edge cut the trap house.
+part("opening", function()
+  matches.boot{ sport = "Shotrn", variation = 1 }
+  matches.wait_for_play()
+  wait_for(function() return work().phaseState == "PreStart" end, 10, "the opening")
+  local shooter, trap
+  while work().phaseState == "PreStart" do
+    shooter = screen_box(inspect("ShotrnPlayer").path .. "/mesh")
+    trap = screen_box(inspect("ShotrnClayInjectionMachine").path)
+    step()
+  end
+  assert(shooter and shooter.h > 420, ("the opening ends with the shooter %.0f pixels high"):format(shooter and shooter.h or 0))
+  assert(shooter.y - shooter.h / 2 > 0, "the opening ends with the shooter's feet out of the picture")
+  assert(trap and trap.x - trap.w / 2 > 0 and trap.x + trap.w / 2 < 750 and trap.y - trap.h / 2 > shooter.y,
+    "the opening ends without the trap house whole above the shooter")
   no_faults()
 end)
 
