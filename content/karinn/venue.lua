@@ -76,12 +76,14 @@ local function table_()
   return shapes.merge(parts)
 end
 
---- Flags at the hall's far corners, clear of the bout's view across the mat.
+--- Flags at the hall's far corners, clear of the bout's view across the mat, and bunting strung between them high
+--- over the judges' table, which the bout's view sees across the stands over the fighters' heads.
 local function surroundings()
   local parts = {}
   for i, x in ipairs { -1.34, 1.34 } do
     parts[#parts + 1] = venue.flag { height = 0.5, color = i == 1 and C.teal or C.plum, phase = i * 0.4 }:move(x, 0, 0.72)
   end
+  parts[#parts + 1] = venue.bunting { from = { -1.34, 0.47, 0.72 }, to = { 1.34, 0.47, 0.72 }, size = 0.05 }
   return shapes.merge(parts)
 end
 
