@@ -16,7 +16,7 @@ local function boost_button()
     rings[index] = ui.image { "Ring" .. index, sprite = "ring", color = "paper", size = 170, alpha = 0.6 }
   end
   return ui.element { "BoostDash", class = "UISportsBadsinBoostDashButton", pauses = true, size = { 180, 180 },
-    anchor = "bottom_right", at = { -36, 48 }, active = false,
+    anchor = "bottom_right", at = { -24, 36 }, active = false,
     controller = { m_ButtonSp = { m_Button = "Sp", m_TouchStateNotifier = "Sp" }, m_NodeEnableClick = "Usable",
       m_NodeGaugeMax = "Full", m_ButtonEffects = names },
     ui.node { "Rings", size = 180, rings },
@@ -49,7 +49,7 @@ local layout = hud.layout({ "UILayoutBadsin", items = { "Start", "Finish", "Serv
     slow_frame(),
     hud.gauge { "SpGauge", color = "saffron", mark = "star", anchor = "bottom_left", at = { 40, 230 }, size = { 220, 28 },
       active = false },
-    hud.special_button { "Sp", class = "UISportsBadsinSpButton", icon = "star", anchor = "bottom_left", at = { 36, 48 },
+    hud.special_button { "Sp", class = "UISportsBadsinSpButton", icon = "star", anchor = "bottom_left", at = { 24, 36 },
       active = false },
     boost_button(),
     -- It rides just over the player's head, where a tap to serve or return often lands: it must not take the touch.

@@ -1,4 +1,5 @@
--- The pictures of the badminton lessons: the lead on a teal court, seen from behind the baseline.
+-- The pictures of the badminton lessons: the lead on the hall's green court and its blue run-off, seen from behind the
+-- baseline.
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
@@ -40,7 +41,8 @@ end
 local function court(shapes)
   return svg.texture(WIDTH, HEIGHT, { svg.clip("frame", svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "white")),
     svg.group { clip = "frame", svg.rect(0, 0, WIDTH, HEIGHT, 0, "sky", svg.FLAT), svg.bunting(WIDTH, 4, 10, 12),
-      svg.path("M60 120L436 120L496 280L0 280Z", "teal", svg.FLAT),
+      svg.path("M40 120L456 120L516 280L-20 280Z", "#3F5FA8", svg.FLAT),
+      svg.path("M60 120L436 120L496 280L0 280Z", "#2FA36F", svg.FLAT),
       svg.line("M120 120L70 280M376 120L426 280M248 120L248 280M90 200L406 200", "paper", 4),
       net(), svg.line("M40 96L456 96", "paper", 5), shapes },
     svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "none") }, 1.5)

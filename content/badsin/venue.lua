@@ -1,5 +1,6 @@
--- The badminton hall: a court of painted lines on a teal floor, a net between two brass posts, an umpire's chair,
--- and stands round it, open to the south on the harbour town. One unit is ten metres; the court's half is 6.7 m
+-- The badminton hall: a court of crisp white lines on green-painted planks inside a blue run-off, a net between two
+-- brass posts, an umpire's chair, and stands with their crowd behind the far end and along both sides, open at the
+-- near end, where the rally's view stands, on the harbour town. One unit is ten metres; the court's half is 6.7 m
 -- deep and, for singles, 5.18 m wide, with the net's foot at the origin and the user's half at +z.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
@@ -14,7 +15,7 @@ local NET_HEIGHT, POST_X = 0.155, 0.31
 local function lines()
   local parts = {}
   local function line(points)
-    points.width = 0.0045
+    points.width = 0.005
     parts[#parts + 1] = venue.line(points)
   end
   line { { -DOUBLES, -HALF_DEPTH }, { DOUBLES, -HALF_DEPTH }, { DOUBLES, HALF_DEPTH }, { -DOUBLES, HALF_DEPTH }, { -DOUBLES, -HALF_DEPTH } }
@@ -27,18 +28,38 @@ local function lines()
   return shapes.merge(parts)
 end
 
---- The hall's floor: boards all round, and the court's teal inside a border of deeper green.
+--- The hall's floor: boards all round, a blue run-off, and the court's green paint on planks that run its length,
+--- each a shade apart, with a sheen down its middle where the hall's lamps shine and scuffed patches where the players
+--- stand to serve and to receive at the back.
 local function floor()
-  local boards = {}
+  local boards, planks, marks = {}, {}, {}
   for i = -7, 7 do
     boards[#boards + 1] = shapes.quad { size = { 0.2, 3.0 } }:flat():move(i * 0.2, 0.0002, 0)
         :color(i % 2 == 0 and "#E8B979" or "#DDAA6B")
   end
+  local PLANK, TONES = 2 * DOUBLES / 16, { "#2FA36F", "#2A9A68", "#32A874", "#2C9E6B" }
+  for i = 1, 16 do
+    planks[i] = shapes.quad { size = { PLANK, 2 * HALF_DEPTH } }:flat():move(-DOUBLES + (i - 0.5) * PLANK, 0, 0)
+        :color(TONES[(i * 3) % #TONES + 1])
+  end
+  -- The sheen: a broad pale band and a thin one beside it, along the court under the lamps.
+  for _, band in ipairs { { -0.06, 0.1, "#3AAD78" }, { 0.05, 0.03, "#46B583" } } do
+    marks[#marks + 1] = shapes.quad { size = { band[2], 2 * HALF_DEPTH - 0.04 } }:flat()
+        :move(band[1], 0.0003, 0):color(band[3])
+  end
+  -- The wear: pale ovals where the feet turn, at the service line and at the back of each half.
+  for _, side in ipairs { -1, 1 } do
+    for _, at in ipairs { { 0.09, 0.3 }, { -0.09, 0.3 }, { 0.0, 0.52 } } do
+      marks[#marks + 1] = shapes.disc { radius = 0.04, segments = 12 }:flat():scale(1.3, 1, 0.8)
+          :move(side * at[1], 0.0006, side * at[2]):color "#34A571"
+    end
+  end
   return shapes.merge {
     shapes.merge(boards),
-    venue.patch { size = { 0.82, 1.62 }, color = "#2A8F7E" }:move(0, 0.0006, 0),
-    venue.patch { size = { 2 * DOUBLES, 2 * HALF_DEPTH }, color = C.teal }:move(0, 0.0009, 0),
-    lines():move(0, 0.0007, 0),
+    venue.patch { size = { 0.82, 1.62 }, color = "#3F5FA8" }:move(0, 0.0006, 0),
+    shapes.merge(planks):move(0, 0.0009, 0),
+    shapes.merge(marks):move(0, 0.0009, 0),
+    lines():move(0, 0.0012, 0),
   }:look(NO_SHADOW)
 end
 
@@ -93,7 +114,8 @@ local function surroundings()
 end
 
 local assets = {}
-local hall = venue.arena { name = "BadmintonHall", size = { 1.6, 2.2 }, turf = false, open = { south = true }, rows = 6, seed = 11,
+local hall = venue.arena { name = "BadmintonHall", size = { 1.3, 1.7 }, turf = false, rows = 6, seed = 11,
+  open = { north = true }, unboarded = { north = true },
   field = floor() + net() + chair():rotate(0, 90, 0):move(0.42, 0, 0) + surroundings() }
 assets["Scenes/StadiumQZI_badsin01"] = { type = "Template", root = hall }
 

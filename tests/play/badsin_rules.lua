@@ -3,8 +3,9 @@
 -- tap cannot hit one's own serve; a held boost-dash button spends its gauge; the weakest computer's shots flicked out
 -- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
 -- from the SP button plays it; a shot's grade covers neither player's head nor the shuttle; a lob close under the
--- camera fades rather than swelling; the chain's panel stays clear of the boss's crown; the winner cheers under the
--- YOU WIN banner, not behind it; then each kind of boss, a letter and restarts from the pause menu.
+-- camera fades rather than swelling; a rally's view shows both players large and the user off the buttons; the
+-- chain's panel stays clear of the boss's crown; the winner cheers under the YOU WIN banner, not behind it; then each
+-- kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
 local part = require "parts"
@@ -191,6 +192,50 @@ part.each("grades_1", "grades_2", function(name)
   end
   print(pops .. " grades")
   assert(pops >= 12, "only " .. pops .. " grades popped")
+end)
+
+-- A rally's view stands low behind the user and near: on a seed it was not tuned on, the user stands on the court at
+-- least 200 pixels of the picture's 1334 high half of the time, and the rival beyond the net 150 (the old high view
+-- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button.
+part("framing", function()
+  local USER, RIVAL = 200, 150
+  local users, rivals, looks = {}, {}, 0
+  local function buttons()
+    local found = {}
+    for _, entry in ipairs(ui()) do
+      if entry.clickable and (entry.path:find("/BoostDash", 1, true) or entry.path:find("/Sp", 1, true)) then
+        found[#found + 1] = entry
+      end
+    end
+    return found
+  end
+  reseed(23)
+  flows.play_match { sport = "Badsin", com_level = 60, skill = "expert", watch = function()
+    if not (node "BadsinCameraPlay" or {}).active then return end
+    for _, other in ipairs(inspect_all "BadsinCameraFollow" or {}) do
+      if (node(other.path) or {}).active then return end
+    end
+    looks = looks + 1
+    if looks % 10 ~= 0 then return end
+    local player, rival = matches.players "BadsinPlayer"
+    local mine, theirs = screen_box(player.path .. "/mesh"), screen_box(rival.path .. "/mesh")
+    if not (mine and theirs) then return end
+    users[#users + 1], rivals[#rivals + 1] = mine.h, theirs.h
+    -- The buttons are round: the point of the figure's box nearest a button's centre must lie outside its disc.
+    for _, button in ipairs(buttons()) do
+      local x = math.max(mine.x - mine.w / 2, math.min(button.x, mine.x + mine.w / 2))
+      local y = math.max(mine.y - mine.h / 2, math.min(button.y, mine.y + mine.h / 2))
+      if (x - button.x) ^ 2 + (y - button.y) ^ 2 < (button.w / 2) ^ 2 then
+        error(("the user's figure lies on %s, look %d"):format(button.path, looks), 0)
+      end
+    end
+  end }
+  table.sort(users)
+  table.sort(rivals)
+  local user, rival = users[#users // 2 + 1], rivals[#rivals // 2 + 1]
+  print(("in a rally the user stands %.0f px high, the rival %.0f, over %d looks"):format(user, rival, #users))
+  assert(#users > 50, "the rally's view was seen on " .. #users .. " looks")
+  assert(user >= USER and rival >= RIVAL, ("the user stands %.0f px high and the rival %.0f"):format(user, rival))
 end)
 
 -- The winner's close shot frames the cheer below the YOU WIN banner, the jump included, with the face in sight.
