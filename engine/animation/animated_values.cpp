@@ -113,18 +113,30 @@ int AnimatedValues::FindOrAdd(Transform& node, const AnimationTrack& track) {
     return int(m_Targets.size()) - 1;
 }
 
+// The values are reached through plain pointers in the loops below: a race mixes some two hundred a tick, and checking
+// each access to the four arrays against their sizes came to a fifth of the mix's cost.
 void AnimatedValues::Add(size_t index, Vec4 value, float weight) {
-    const bool isOpposed = m_Targets[index].channel == TrackChannel::Rotation && glm::dot(m_Sums[index], value) < 0;
-    m_Sums[index] += value * (isOpposed ? -weight : weight);
-    m_Weights[index] += weight;
+    AddTo(m_Targets.data(), m_Sums.data(), m_Weights.data(), index, value, weight);
+}
+
+void AnimatedValues::AddTo(const Target* targets, Vec4* sums, float* weights, size_t index, Vec4 value, float weight) {
+    const bool isOpposed = targets[index].channel == TrackChannel::Rotation && glm::dot(sums[index], value) < 0;
+    sums[index] += value * (isOpposed ? -weight : weight);
+    weights[index] += weight;
 }
 
 void AnimatedValues::Accumulate(const AnimationClip& clip, const Binding& binding, float seconds, float weight,
                                 float motionScale) {
+    const AnimationTrack* const tracks = clip.tracks().data();
+    const int* const bound = binding.data();
+    const Target* const targets = m_Targets.data();
+    Vec4* const sums = m_Sums.data();
+    float* const weights = m_Weights.data();
     for (size_t i = 0; i < binding.size(); ++i) {
-        const AnimationTrack& track = clip.tracks()[i];
-        if (binding[i] != UNBOUND)
-            Add(binding[i], track.Sample(seconds) * (track.m_Scaled ? motionScale : 1.0f), weight);
+        const AnimationTrack& track = tracks[i];
+        if (bound[i] != UNBOUND)
+            AddTo(targets, sums, weights, size_t(bound[i]),
+                  track.Sample(seconds) * (track.m_Scaled ? motionScale : 1.0f), weight);
     }
 }
 
@@ -141,19 +153,23 @@ void AnimatedValues::EndLayer(std::span<const int> moved) {
 }
 
 void AnimatedValues::EndLayer(size_t index) {
-    if (m_Weights[index] <= 0) return;
-    if (m_Weights[index] < 1) Add(index, m_Pose[index], 1 - m_Weights[index]);
-    m_Pose[index] = std::exchange(m_Sums[index], Vec4(0));
-    m_Weights[index] = 0;
+    float& weight = m_Weights.data()[index];
+    if (weight <= 0) return;
+    Vec4* const pose = m_Pose.data();
+    if (weight < 1) AddTo(m_Targets.data(), m_Sums.data(), m_Weights.data(), index, pose[index], 1 - weight);
+    pose[index] = std::exchange(m_Sums.data()[index], Vec4(0));
+    weight = 0;
 }
 
 void AnimatedValues::Write() const {
     std::vector<std::pair<Target, Vec4>> later;
+    const Target* const targets = m_Targets.data();
+    const Vec4* const pose = m_Pose.data();
     for (size_t i = 0; i < m_Targets.size(); ++i) {
-        if (RunsGameCode(m_Targets[i].channel)) {
-            later.emplace_back(m_Targets[i], m_Pose[i]);
+        if (RunsGameCode(targets[i].channel)) {
+            later.emplace_back(targets[i], pose[i]);
         } else {
-            m_Targets[i].Write(m_Pose[i]);
+            targets[i].Write(pose[i]);
         }
     }
     // From a copy: an enable hook may give the player another controller, and so replace this object.

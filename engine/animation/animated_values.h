@@ -41,6 +41,7 @@ private:
 
     int FindOrAdd(Transform& node, const AnimationTrack& track);
     void Add(size_t index, Vec4 value, float weight);
+    static void AddTo(const Target* targets, Vec4* sums, float* weights, size_t index, Vec4 value, float weight);
     void EndLayer(size_t index);
 
     std::vector<Target> m_Targets;

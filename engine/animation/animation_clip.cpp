@@ -31,22 +31,24 @@ void Prepare(AnimationTrack& track) {
 
 REGISTER(AnimationClip);
 
+// The keys are read through plain pointers, as the mix of `AnimatedValues` reads its arrays: a race samples some two
+// hundred tracks a tick.
 Vec4 AnimationTrack::Sample(float seconds) const {
-    const size_t width = m_Values.size() / m_Times.size();
+    const size_t keys = m_Times.size(), width = m_Values.size() / keys;
+    const float* const values = m_Values.data();
+    Vec4 value{0};
     if (m_IsConstant) {
         // As the blend of two equal keys comes out: adding the zero step turns a negative zero positive.
-        Vec4 value{0};
-        for (size_t i = 0; i < width; ++i) value[int(i)] = m_Values[i] + 0.0f;
+        for (size_t i = 0; i < width; ++i) value[int(i)] = values[i] + 0.0f;
         return value;
     }
-    const size_t passed = std::ranges::upper_bound(m_Times, seconds) - m_Times.begin();
+    const float* const times = m_Times.data();
+    const size_t passed = std::upper_bound(times, times + keys, seconds) - times;
     const size_t before = passed == 0 ? 0 : passed - 1;
-    const size_t after = std::min(passed, m_Times.size() - 1);
-    const float t = m_Channel == TrackChannel::Active ? 0.0f : InverseLerp(m_Times[before], m_Times[after], seconds);
-    Vec4 value{0};
-    for (size_t i = 0; i < width; ++i) {
-        value[int(i)] = LerpUnclamped(m_Values[before * width + i], m_Values[after * width + i], t);
-    }
+    const size_t after = std::min(passed, keys - 1);
+    const float t = m_Channel == TrackChannel::Active ? 0.0f : InverseLerp(times[before], times[after], seconds);
+    const float *const from = values + before * width, *const to = values + after * width;
+    for (size_t i = 0; i < width; ++i) value[int(i)] = LerpUnclamped(from[i], to[i], t);
     return value;
 }
 
