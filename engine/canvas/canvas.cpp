@@ -42,6 +42,7 @@ std::vector<Ref<Canvas>> Canvas::Roots() {
         s_Roots.isValid = true;
     }
     std::vector<Ref<Canvas>> roots;
+    roots.reserve(s_Roots.canvases.size());
     std::ranges::copy_if(s_Roots.canvases, std::back_inserter(roots),
                          [](const Ref<Canvas>& canvas) { return bool(canvas); });
     return roots;

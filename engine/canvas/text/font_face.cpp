@@ -89,6 +89,7 @@ bool FontFace::Has(char32_t character) {
 std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view run) {
     const CounterGlyphs& counter = Counter();
     std::vector<Glyph> glyphs;
+    glyphs.reserve(run.size());
     for (size_t i = 0, previous = 0; i < run.size(); ++i) {
         const size_t index = COUNTER_CHARACTERS.find(run[i]);
         if (index >= counter.alone.size() || (i > 0 && !counter.IsApart(previous, index))) return ShapeWhole(run);

@@ -64,9 +64,12 @@ std::vector<ShapedGlyph> ShapeText(const StyledText& text, std::span<const FaceC
     if (characters.empty()) return {};
     const std::vector<LineBreak> breaks = FindBreaks(characters);
     std::vector<FontFace*> faceOf;
+    faceOf.reserve(characters.size());
     for (char32_t& character : characters) faceOf.push_back(ChooseFace(character, faces));
 
+    // A glyph for each character, but for ligatures: a counter's label is shaped again each time that it changes.
     std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(characters.size());
     for (size_t start = 0, end = 0; start < characters.size(); start = end) {
         FontFace* const face = faceOf[start];
         const TextStyle& style = text.styles[start];
