@@ -86,7 +86,8 @@ std::vector<SolverContact> Space::MoveBodies() {
     bodies.reserve(simulated.size());
     for (Rigidbody* body : simulated) bodies.push_back(body->BeginStep(settings.gravity, Time::TICK_SECONDS));
     std::vector<Obstacle> obstacles;
-    obstacles.reserve(m_Colliders.size());
+    obstacles.reserve(
+        std::ranges::count_if(m_Colliders, [](ColliderState* state) { return !state->collider.isTrigger(); }));
     for (ColliderState* state : m_Colliders) {
         if (state->collider.isTrigger()) continue;
         const Ref<Rigidbody> owner = state->Body();

@@ -261,6 +261,20 @@ TEST_F(PhysicsTest, TriggersInAFieldOfSceneryHearOfAllThatTheyOverlapAndOfNothin
     }
 }
 
+// A long zone on the ground begins far before a rider along every axis, and a pad on it begins after him as he comes
+// and before him once he is on it: both hear him each step that he overlaps them, and the two, built overlapping and
+// never moved, never hear each other.
+TEST_F(PhysicsTest, StillZonesHearAMoverOverThemWhicheverBeginsFirst) {
+    const auto ground = Box(VEC3_ZERO, {4, 0.1f, 1}, true);
+    const auto pad = Box({0.5f, 0, 0}, {0.2f, 0.1f, 0.2f}, true);
+    const auto rider = Ball({0.25f, 0, 0}, 0.1f);
+    BodyOf(rider, true);
+    Step();
+    Move(rider, {0.07f, 0, 0}, 8);
+    EXPECT_EQ(Seen(ground).triggers, "<========");
+    EXPECT_EQ(Seen(pad).triggers, "<=====>");
+}
+
 TEST_F(PhysicsTest, AListenerMayDestroyWhatItMeets) {
     const auto trap = Box(VEC3_ZERO, VEC3_ONE, true);
     const auto first = Ball({0.1f, 0, 0}, 0.01f), second = Ball({-0.1f, 0, 0}, 0.01f);
