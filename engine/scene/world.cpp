@@ -53,14 +53,16 @@ void World::CallFrameHook(Component& component, FrameHook hook) {
 
 void World::RunFrameHook(FrameHook hook) {
     RunStarts();
-    // Only RunStarts adds to the lists, and destroyed components stay in memory, so hooks cannot disturb this loop.
+    // Only RunStarts adds to the lists, and destroyed components stay in memory, so hooks cannot disturb this loop. The
+    // entries kept are written back through a plain pointer: the loop runs for every component, every tick.
     std::vector<Updated>& list = m_Updated[hook];
-    size_t kept = 0;
+    Updated* const kept = list.data();
+    size_t keptCount = 0;
     for (const Updated entry : list) {
         if (entry.component->m_Live) CallFrameHook(*entry.component, hook);
-        if (!(entry.component->m_UnusedHooks >> hook & 1)) list[kept++] = entry;
+        if (!(entry.component->m_UnusedHooks >> hook & 1)) kept[keptCount++] = entry;
     }
-    list.resize(kept);
+    list.resize(keptCount);
 }
 
 void World::NotifyApplicationPause(bool paused) {
