@@ -49,15 +49,17 @@ local parameter = {
     PerfectRunUpTime = 0.24, GreatRunUpTime = 0.36,
     SpSpeed = 8, PerfectSpeed = 7, GreatSpeed = 6, GoodSpeed = 5, DefaultSpeed = 4,
     ThrowStrokeSpeedScale = 0.5, ThrowEndStrokeSpeedScale = 0.4, LineOverSpeedScale = 0.6, FunbariEnableDistance = 0.6,
-    -- A second of aiming costs 0.06 units a second, down to 0.3.
-    ReduceSpeedOnAim = 0.6, MinSpeed = 3,
+    -- A second of aiming costs 0.04 units a second, down to 0.3.
+    ReduceSpeedOnAim = 0.4, MinSpeed = 3,
     AimDefaultAngularOffsetX = 35, AimHorizontalAngularSpeed = 0.12, AimVerticalAngularSpeed = 0.12,
     AimVerticalAngleMax = 15, AimVerticalAngleMin = -15, AimHorizontalAngleLimit = 12,
     BlurSpeedRateMin = 1.5, BlurSpeedRateMax = 3, BlurRotationRangeMin = 0.6, BlurRotationRangeMax = 1.2,
     Gravity = 0.981,
     -- Past 70 m the pull grows by 0.15 units a second squared each second.
     AddGravity = 1.5, AddGravityTriggerDistance = 70,
-    FirstDistanceRate = 0.6,
+    -- The aim switch shows 45 % of the way down the run-up, which leaves a new player some 1.7 s at a Perfect start's
+    -- speed, and 1.4 s at a special dash's, to see it, press it, drag and let go with room for the stroke.
+    FirstDistanceRate = 0.45,
     SpThrowSpeedScale = 4.0, PerfectThrowSpeedScale = 4.2, GreatThrowSpeedScale = 4.2, GoodThrowSpeedScale = 4.2,
     DefaultThrowSpeedScale = 4.2,
     MinJavelinSpeed = 5,

@@ -1,6 +1,7 @@
 -- The javelin's other roads: a challenge letter and its marker, FINISH! clear of the last distance, an Extra letter's
--- sum, each kind of boss, a start let go before the signal, throws steered out of the sector, the board hidden in the
--- opening and a run into the line, a variation that cannot be played, and restarts from the pause menu.
+-- sum, each kind of boss, a start let go before the signal, the aim switch's time before the line, throws steered out
+-- of the sector, the board hidden in the opening and a run into the line, a variation that cannot be played, and
+-- restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
@@ -89,6 +90,31 @@ until_(function() return thrower().m_StateIndex == RUN_UP end, "the run-up")
 assert(thrower().runUpEvaluation == 3, "an early release is a miss, not " .. tostring(thrower().runUpEvaluation))
 local heard = table.concat(sounds(), " ")
 assert(heard:find("SE_ATHJAN_TRACKRACE_START", 1, true), "the run-up waits for the signal")
+
+-- The aim switch shows well before the line even after the fastest start, a special dash, so that a new player has
+-- time to see it, press it, drag and let go with room for the stroke: the ticks from its showing to the line, were it
+-- never pressed.
+local special = {}
+for _, row in ipairs(master_rows "spAction") do special[#special + 1] = row.id end
+store_special_actions(special)
+matches.boot { stage = 205 }
+matches.wait_for_play()
+until_(function() return thrower() and thrower().m_StateIndex == START_INPUT end, "the start")
+touches.press(375, 260)
+sounds()
+until_(function()
+  for _, cue in ipairs(sounds()) do if cue == "SE_ATHJAN_TRACKRACE_START" then return true end end
+end, "the signal")
+touches.lift()
+until_(function() return thrower().m_StateIndex == RUN_UP end, "the run-up")
+until_(function() return (flows.find "UISportsAthjanInputNaviLongTouch/Hold" or {}).clickable end, "the aim switch")
+local shown, dash = stats().tick, thrower().m_BaseDashSpeed
+until_(function() return thrower().m_StateIndex ~= RUN_UP end, "the line")
+print(("the aim switch showed %d ticks before a dash at %.2f units a second reached the line")
+  :format(stats().tick - shown, dash))
+assert(dash >= 0.8 and stats().tick - shown >= 100,
+  ("the aim switch showed %d ticks before the line, at %.2f units a second"):format(stats().tick - shown, dash))
+store_special_actions {}
 
 -- Every throw steered hard to one side lands outside the sector: all fouls.
 local function steer_out()
