@@ -1,5 +1,8 @@
 -- A quest's host as its screen shows her: one picture for each of her three poses, of which the view's host poses
 -- show one at a time: at ease while play stands, leaping at a success and slumped at a miss.
+local cast = require "lib.cast"
+local make_figure = require "cast._figure"
+local standing = require "cast._standing"
 local ui = require "lib.ui"
 
 local tween = ui.tween
@@ -19,6 +22,12 @@ function host.figure(member, size, leap, close)
     pose("Right", "figure_cheer", false,
       tween.move { from = { 0, 0 }, to = { 0, leap or 26 }, time = 0.26, loop = true, yoyo = true, ease = "out" }),
     pose("Wrong", "figure_sad", false, tween.sway { from = -3, to = 3, time = 0.5 }) }
+end
+
+--- The size of a frame `width` wide in the shape of the close pictures of the toy `member`, which it fills.
+function host.close_size(member, width)
+  local w, h = standing.size(make_figure(cast[member]), true)
+  return { width, math.floor(width * h / w + 0.5) }
 end
 
 --- The host's speech bubble at her right, its tail towards her: `props` gives its `anchor`, `size`, `at` and `padding`

@@ -2,11 +2,8 @@
 -- held buttons with their guide arrow, the opening information, the start banner and the production window.
 local C = require "quest_common._texts"
 local T = require "quest_crane_game._texts"
-local cast = require "lib.cast"
 local host = require "lib.host"
 local hud = require "lib.hud"
-local make_figure = require "cast._figure"
-local standing = require "cast._standing"
 local svg = require "lib.svg"
 local ui = require "lib.ui"
 
@@ -35,12 +32,7 @@ local function figure(name, member, size, at, close)
     host.figure(member, size, HOST_LEAP, close) }
 end
 
---- A toy's frame `width` wide, in the shape of its close picture.
-local function close_size(member, width)
-  local w, h = standing.size(make_figure(cast[member]), true)
-  return { width, math.floor(width * h / w + 0.5) }
-end
-local SQUONK, GLIMBO = close_size("squonk", PAIR.squonk[1]), close_size("glimbo", PAIR.glimbo[1])
+local SQUONK, GLIMBO = host.close_size("squonk", PAIR.squonk[1]), host.close_size("glimbo", PAIR.glimbo[1])
 
 local function move_button(name, icon, at)
   return ui.node { name, anchor = "bottom_right", size = { 150, 170 }, at = at,

@@ -12,8 +12,10 @@ local COLUMNS = 4
 -- The background's rows (from its top, of 1136) of the shelf's foot and of the floor's back edge.
 local SHELF_ROW, FLOOR_ROW = 226, 800
 -- The host's figure, standing on the screen's foot, and how high she springs when glad; her head at the top of the leap
--- is the lowest that a card may reach.
-local HOST_FIGURE, HOST_LEAP = { 270, 360 }, 14
+-- is the lowest that a card may reach. Each host is a toy and stands in a frame that its close pictures fill, as wide
+-- as `TOY_WIDTH` and no higher than the figure's room; the bubble stands just right of the frame.
+local HOST_FIGURE, HOST_LEAP, TOY_WIDTH = { 270, 360 }, 14, 350
+local BUBBLE = { at = { TOY_WIDTH + 14, 168 }, size = { 640 - TOY_WIDTH - 26, 172 } }
 local HOST_ROW = 1136 - HOST_FIGURE[2] - HOST_LEAP - 8
 local BOARD_Y = 568 - (SHELF_ROW + HOST_ROW) / 2 -- the board's centre above the screen's, midway between the two
 -- The foot of the shelf and the top of the host's head, from the board's centre upwards.
@@ -137,9 +139,11 @@ for i = 1, MAX_CARDS do deck_cards[i] = card(i) end
 --- face. She waves while the player looks for a pair, leaps while a found one goes into the toy box and slumps while a
 --- wrong one turns back. Her leap stays under the lowest row of cards, even when a card of the pair swells.
 local host = function(name, member)
-  return ui.node { name, anchor = "bottom_left", size = { HOST_FIGURE[1], 1136 - HOST_ROW }, at = { 2, 0 }, active = false,
-    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { 240, 48 }, anchor = "bottom", at = { 0, 0 } },
-    host_figure.figure(member, HOST_FIGURE, HOST_LEAP) }
+  local size = host_figure.close_size(member, TOY_WIDTH)
+  assert(size[2] <= HOST_FIGURE[2], member .. "'s frame is higher than the figure's room")
+  return ui.node { name, anchor = "bottom_left", size = { size[1], 1136 - HOST_ROW }, at = { 2, 0 }, active = false,
+    ui.image { "Shadow", sprite = "glow", color = "#1B214040", size = { size[1] * 0.7, 48 }, anchor = "bottom", at = { 0, 0 } },
+    host_figure.figure(member, size, HOST_LEAP, true) }
 end
 
 local correct_item = ui.element { "CorrectItem", class = "UICorrectItem", size = { 460, 420 }, anchor = "center", at = { 0, BOARD_Y },
@@ -181,7 +185,7 @@ local layout = ui.element { "UIPelmanismLayout", controller = {},
     deck_cards },
   ui.node { "Host", anchor = "bottom", size = { 640, 1136 - HOST_ROW }, at = { 0, 0 },
     host("Oddrin", "oddrin"), host("Wendle", "wendle"),
-    host_figure.bubble { anchor = "bottom_left", size = { 340, 172 }, at = { HOST_FIGURE[1] + 14, 168 }, padding = 16,
+    host_figure.bubble { anchor = "bottom_left", size = BUBBLE.size, at = BUBBLE.at, padding = 16,
       inset = { 18, 12, 18, 12 } } },
   correct_item,
   ui.node { "Announces", fill = true,

@@ -1,6 +1,6 @@
 -- The memory cards as they lie: each deal of the first row (12, 10 and 8 cards) stands clear of the shelf of toys on
 -- the wall and of the host, with every row, a short last one too, centred on the screen. The host presents the game
--- from the bottom left: over two and a half cards high, her feet on the screen's foot, her bubble at her right by her
+-- from the bottom left: over two cards high, her feet on the screen's foot, her bubble at her right by her
 -- face, covering no card and no text whatever her pose; she leaps while a found pair shows in the toy box, slumps
 -- after each wrong pair and is at ease again when the next turn begins. Both hosts are watched, one by an expert and
 -- one by a player who turns at random.
@@ -13,9 +13,22 @@ local SHELF, HOST, MIDDLE = 1334 - 226 * 1334 / 1136, 1334 - 754 * 1334 / 1136, 
 
 local hosts = require "hosts"
 
+-- Each host is a toy and fills its frame: from its feet to the top of its head as it bobs at ease, it reaches at least
+-- nine tenths of the frame's height and over 320 pixels, where a toy once stood some 260 high in a frame of 423 with
+-- its upper third bare.
+local toys = {}
+local function look_at_toy(name, path, earlier)
+  local frame = node(path)
+  local seen = screen_pixels({ x = frame.x, y = frame.y, w = frame.w, h = frame.h })
+  if not earlier then return seen end
+  local low, high = hosts.moved_rows(earlier, seen)
+  local toy = toys[name] or { tall = 0, frame = frame.h }
+  toy.tall, toys[name] = math.max(toy.tall, low and high - low + 1 or 0), toy
+end
+
 --- Each tick: the host's pose against the moment of the game, her box against the cards.
 local function host_watch(name)
-  local lives, missed_at, ticks = nil, nil, 0
+  local lives, missed_at, ticks, earlier = nil, nil, 0, nil
   return function()
     ticks = ticks + 1
     local layout = inspect "UIPelmanismLayoutController"
@@ -32,8 +45,15 @@ local function host_watch(name)
       if at and at.active and at.w and each.path:find("/Board/", 1, true) then cards[#cards + 1] = at end
     end
     local pose = hosts.look(layout.path .. "/Host/" .. name .. "/Figure",
-      { want = item and item.active and "Right" or nil, tallest = 2.5 * pile.h, bubble = layout.path .. "/Host/Bubble",
+      { want = item and item.active and "Right" or nil, tallest = 2 * pile.h, bubble = layout.path .. "/Host/Bubble",
         clear = cards })
+    if pose ~= "Idle" then earlier = nil end
+    if pose == "Idle" and ticks % 150 == 0 then
+      earlier = look_at_toy(name, layout.path .. "/Host/" .. name .. "/Figure")
+    elseif earlier and ticks % 150 == 30 then
+      look_at_toy(name, layout.path .. "/Host/" .. name .. "/Figure", earlier)
+      earlier = nil
+    end
     if missed_at and pose == "Wrong" then missed_at = nil end
     if missed_at and ticks - missed_at > 90 then
       hosts.faults[#hosts.faults + 1] = name .. " never slumped after a wrong pair"; missed_at = nil
@@ -45,6 +65,13 @@ require("flows").to_home()
 quests.play { quest = 104, level = 0, skill = "idle", watch = host_watch "Oddrin" }
 quests.play { quest = 404, level = 0, skill = "expert", watch = host_watch "Wendle" }
 hosts.assert_all()
+for _, name in ipairs { "Oddrin", "Wendle" } do
+  local toy = toys[name]
+  assert(toy, name .. " was looked at")
+  assert(toy.tall >= 0.9 * toy.frame and toy.tall >= 320, ("%s reaches %.0f of its frame's %.0f pixels"):format(name,
+    toy.tall, toy.frame))
+  print(("%s stands %.0f pixels high in a frame of %.0f"):format(name, toy.tall, toy.frame))
+end
 
 local faults = {}
 for level, count in pairs { [0] = 12, [1] = 10, [2] = 8 } do

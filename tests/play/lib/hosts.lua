@@ -54,6 +54,24 @@ function hosts.look(path, options)
   return pose
 end
 
+--- The lowest and highest rows (0 at the foot) in which two `screen_pixels` of one box differ, taken some ticks apart
+--- while the figure in it bobs at ease over a background that stands still: its feet and its head. Nil when none do.
+function hosts.moved_rows(before, after)
+  local low, high
+  for y = 0, math.min(before.h, after.h) - 1 do
+    for x = 0, before.w - 1, 2 do
+      local at = (y * before.w + x) * 3 + 1
+      local r, g, b = before.rgb:byte(at, at + 2)
+      local r1, g1, b1 = after.rgb:byte(at, at + 2)
+      if math.abs(r - r1) + math.abs(g - g1) + math.abs(b - b1) > 60 then
+        low, high = low or y, y
+        break
+      end
+    end
+  end
+  return low, high
+end
+
 --- After the script's plays: every pose was seen, and nothing was out of place.
 function hosts.assert_all()
   for _, pose in ipairs(POSES) do assert(hosts.seen[pose] > 0, "the host was never seen " .. pose) end
