@@ -15,9 +15,9 @@ local assets = {}
 local HOST, HOST_LEAP = { 270, 360 }, 14
 local BUBBLE = { at = { HOST[1] + 14, 200 }, size = { 340, 150 } }
 -- Squonk and Glimbo are wide and short: each stands in a frame that its close picture fills, Squonk a step behind
--- and above Glimbo so that both faces show, the two a little wider at the foot than Lisse; their bubble is narrower,
--- just right of them.
-local PAIR = { width = 290, squonk = { 224, at = { 0, 44 } }, glimbo = { 204, at = { 86, 0 } } }
+-- and above Glimbo so that both faces show, Glimbo's raised glove well clear of the Forward button; their bubble is
+-- narrower, just right of them.
+local PAIR = { width = 276, squonk = { 224, at = { 0, 44 } }, glimbo = { 204, at = { 72, 0 } } }
 local PAIR_BUBBLE = { at = { PAIR.width + 12, 200 }, size = { 640 - PAIR.width - 26, 150 } }
 
 local function bubble(name, place)

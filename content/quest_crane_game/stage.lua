@@ -214,13 +214,15 @@ local function field()
   local function ball(x, y, z, r)
     parts[#parts + 1] = shapes.sphere { radius = r, segments = 8, rings = 3, bottom = -30 }:move(x, y, z):color(dice(BALLS))
   end
-  -- one deep over the whole field
-  for i = 0, 11 do
-    for j = 0, 11 do
+  -- one deep over the whole field, every other row a half step aside and each ball pushed a little off its place, so
+  -- that no row or column reads as a grid, along the glass at the front least of all; against the back wall the
+  -- second layer lies on the velvet itself
+  for j = 1, 11 do
+    for i = 0, 11 do
       local r = dice { 0.018, 0.021, 0.024 }
-      local x = inside(-H + 0.025 + i * 0.05 + dice(-0.008, 0.008), r)
-      local z = inside(-H + 0.025 + j * 0.05 + dice(-0.008, 0.008), r)
-      if clear_of_hole(x, z, r) then ball(x, r * 0.15, z, r) end
+      local x = inside(-H + 0.0125 + (j % 2) * 0.025 + i * 0.05 + dice(-0.016, 0.016), r)
+      local z = inside(-H + 0.025 + j * 0.05 + dice(-0.016, 0.016), r)
+      if clear_of_hole(x, z, r) then ball(x, r * dice(0.05, 0.3), z, r) end
     end
   end
   -- a second layer in the hollows of the first, against the back wall and the sides

@@ -80,34 +80,42 @@ end
 -- with her bubble beside her face; Squonk and Glimbo side by side, Squonk a step behind, their bubble just right of
 -- the pair. Each of the pair fills its frame: what is drawn in it, with the machine and the room hidden, reaches at
 -- least nine tenths of its height, and the two stand over 230 pixels high together, where their pictures once stood
--- 190 high in frames of 290 with the upper third bare.
+-- 190 high in frames of 290 with the upper third bare; and nothing of them comes within 30 pixels of either button,
+-- where Glimbo's raised glove once came within 22 of Forward.
 local hosts = require "hosts"
 local SCREEN = 1334 / 1136
-local host_looks, pair_looks = 0, 0
+local host_looks, pair_looks, pair_apart = 0, 0, math.huge
 
---- The rows of `box` (a node's) that show something of the HUD with the 3D scene hidden: the lowest and highest.
-local function drawn_rows(box)
+--- What the HUD draws in `box` (a node's) with the 3D scene hidden: the lowest and highest rows that show something, and
+--- the least distance in pixels from what shows to the edge of each round button of `buttons` (node boxes).
+local function drawn(box, buttons)
   local seen = screen_pixels({ x = box.x, y = box.y, w = box.w, h = box.h }, "QuestCraneGame01")
   local r0, g0, b0 = seen.behind:byte(1, 3)
-  local low, high
+  local left, bottom = box.x - box.w / 2, box.y - box.h / 2
+  local low, high, nearest = nil, nil, math.huge
   for y = 0, seen.h - 1 do
     for x = 0, seen.w - 1, 2 do
       local at = (y * seen.w + x) * 3 + 1
       local r, g, b = seen.behind:byte(at, at + 2)
       if math.abs(r - r0) + math.abs(g - g0) + math.abs(b - b0) > 60 then
         low, high = low or y, y
-        break
+        for _, button in ipairs(buttons) do
+          nearest = math.min(nearest, math.sqrt((left + x - button.x) ^ 2 + (bottom + y - button.y) ^ 2) - button.w / 2)
+        end
       end
     end
   end
-  return low, high
+  return low, high, nearest
 end
 
 local function look_at_pair(pair)
   local bottom, top = math.huge, -math.huge
+  local buttons = { node(LAYOUT .. "Buttons/Forward/Button"), node(LAYOUT .. "Buttons/Right/Button") }
   for _, name in ipairs { "Squonk", "Glimbo" } do
     local frame = node(LAYOUT .. "Hosts/SquonkAndGlimbo/" .. name .. "/Figure")
-    local low, high = drawn_rows(frame)
+    local low, high, apart = drawn(frame, buttons)
+    assert(apart >= 30, ("%s comes within %.0f pixels of a button"):format(name, apart))
+    pair_apart = math.min(pair_apart, apart)
     assert(low and high - low + 1 >= 0.9 * frame.h, ("%s fills %.0f of its frame's %.0f pixels"):format(name,
       low and high - low + 1 or 0, frame.h))
     local base = frame.y - frame.h / 2
@@ -170,6 +178,6 @@ assert(looks > 1000, "the plays were watched")
 assert(host_looks > 1000, "the hosts were watched")
 assert(pair_looks > 5, "the pair's pictures were looked at")
 assert(velvet_seen[304] and velvet_seen[604], "the heap was looked at in both rows")
-print(("bare velvet %.0f%% and %.0f%% of the field; the pair looked at %d times"):format(velvet_seen[304] * 100,
-  velvet_seen[604] * 100, pair_looks))
+print(("bare velvet %.0f%% and %.0f%% of the field; the pair looked at %d times, %.0f pixels from the buttons at the least")
+  :format(velvet_seen[304] * 100, velvet_seen[604] * 100, pair_looks, pair_apart))
 assert(#hosts.faults == 0, table.concat(hosts.faults, "\n"))
