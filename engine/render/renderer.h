@@ -30,6 +30,9 @@ public:
     /// Cameras pass over a hosted renderer: its host, a canvas, draws it with DrawList::AddHosted.
     bool isHosted() const { return m_IsHosted; }
     void SetHosted(bool hosted) { m_IsHosted = hosted; }
+    /// Cameras draw only the shadow of a renderer that is shadow only, as if it were there and could not be seen.
+    bool isShadowOnly() const { return m_IsShadowOnly; }
+    void SetShadowOnly(bool shadowOnly) { m_IsShadowOnly = shadowOnly; }
 
     /// The world box it fills, for culling; without one it is always drawn.
     virtual std::optional<Bounds> GetBounds() { return std::nullopt; }
@@ -50,6 +53,7 @@ private:
     bool m_ReceiveShadows = true;
     int m_SortingOrder = 0;
     bool m_IsHosted = false;
+    bool m_IsShadowOnly = false;
     bool m_OwnsMaterial = false;
 };
 

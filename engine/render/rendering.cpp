@@ -95,7 +95,7 @@ private:
         for (Renderer* renderer : Renderer::All()) {
             if (!Sees(camera, *renderer)) continue;
             const std::optional<Bounds> bounds = renderer->GetBounds();
-            if (!bounds || frustum.Touches(*bounds)) renderer->Submit(m_List);
+            if (!renderer->isShadowOnly() && (!bounds || frustum.Touches(*bounds))) renderer->Submit(m_List);
             if (bounds && renderer->castShadows()) m_Casters.emplace_back(renderer, *bounds);
         }
         onCollect()(m_List);

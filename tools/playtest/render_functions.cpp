@@ -176,10 +176,11 @@ std::string PixelsBetween(Vec2Int low, Vec2Int high) {
 
 /// `screen_pixels(box, path)`: draws the frame at the logical size and returns the pixels of a screen box
 /// (`{x, y, w, h}` as `screen_box` gives it, x and y its centre), clipped to the screen: `{w, h, rgb}`, `rgb` holding
-/// three bytes a pixel, row by row from the bottom; nil when the box lies off the screen. With a path, `behind` holds
-/// the same pixels drawn once more without the renderers at and below that node: what the figure stands in front of.
-/// They are only passed over by the cameras for that drawing, as a canvas's own renderers are, and stay enabled, since
-/// a particle system that is disabled loses its particles and one that is enabled again starts afresh.
+/// three bytes a pixel, row by row from the bottom; nil when the box lies off the screen. With a path, or a list of
+/// them, `behind` holds the same pixels drawn once more without the renderers at and below those nodes: what the
+/// figure stands in front of. They are only passed over by the cameras for that drawing, as a canvas's own renderers
+/// are, and stay enabled, since a particle system that is disabled loses its particles and one that is enabled again
+/// starts afresh. With `shadows` true they still cast their shadows, so that the ground stays as it was.
 Value ScreenPixels(const Arguments& arguments) {
     const Value& box = arguments[0];
     const Vec2 centre(box["x"].AsFloat(), box["y"].AsFloat());
@@ -190,14 +191,19 @@ Value ScreenPixels(const Arguments& arguments) {
     Value pixels =
         Table({{"w", high.x - low.x}, {"h", high.y - low.y}, {"rgb", Value::Binary(PixelsBetween(low, high))}});
     if (!arguments[1].IsNull()) {
+        const std::vector<Value> paths = arguments[1].IsArray() ? arguments[1].items() : std::vector{arguments[1]};
+        const bool shadows = !arguments[2].IsNull() && arguments[2].AsBool();
         std::vector<Ref<Renderer>> hidden;
-        for (const Ref<Renderer>& renderer : RequireObject(arguments[1])->GetComponentsInChildren<Renderer>()) {
-            if (!renderer->enabled() || renderer->isHosted()) continue;
-            renderer->SetHosted(true);
-            hidden.push_back(renderer);
+        for (const Value& path : paths) {
+            for (const Ref<Renderer>& renderer : RequireObject(path)->GetComponentsInChildren<Renderer>()) {
+                if (!renderer->enabled() || renderer->isHosted() || renderer->isShadowOnly()) continue;
+                shadows ? renderer->SetShadowOnly(true) : renderer->SetHosted(true);
+                hidden.push_back(renderer);
+            }
         }
         pixels.Set("behind", Value::Binary(PixelsBetween(low, high)));
-        for (const Ref<Renderer>& renderer : hidden) renderer->SetHosted(false);
+        for (const Ref<Renderer>& renderer : hidden)
+            shadows ? renderer->SetShadowOnly(false) : renderer->SetHosted(false);
     }
     return pixels;
 }

@@ -12,19 +12,31 @@ local function differs(a, b, at)
 end
 
 --- The share of the pixels of the figure at `figure` (its mesh at `figure .. "/mesh"`, or at `mesh` where the figure is
---- drawn otherwise) that what is drawn at and below `effect` changes, or nil when the figure does not show.
+--- drawn otherwise) that what is drawn at and below `effect` changes, or nil when the figure does not show. The figure's
+--- pixels are those that it changes with the effect taken away too, and with its shadow left on the ground, so that
+--- what the effect draws beside him in his box, on the ground or over his shadow, is not taken for him.
 function covering.share(figure, effect, mesh)
   local box = screen_box(mesh or figure .. "/mesh")
   if not box then return nil end
-  local seen, without_him = screen_pixels(box, effect), screen_pixels(box, figure)
+  local seen, bare = screen_pixels(box, effect), screen_pixels(box, { effect, figure }, true)
   local pixels, hidden = 0, 0
   for at = 1, #seen.rgb, 3 do
-    if differs(seen.behind, without_him.behind, at) then
+    if differs(seen.behind, bare.behind, at) then
       pixels = pixels + 1
       if differs(seen.rgb, seen.behind, at) then hidden = hidden + 1 end
     end
   end
   return pixels > 0 and hidden / pixels or nil
+end
+
+--- How many pixels of the whole screen what is drawn at and below `effect` changes: how much of it shows.
+function covering.shown(effect)
+  local seen = screen_pixels({ x = 375, y = 667, w = 750, h = 1334 }, effect)
+  local changed = 0
+  for at = 1, #seen.rgb, 3 do
+    if differs(seen.rgb, seen.behind, at) then changed = changed + 1 end
+  end
+  return changed
 end
 
 return covering
