@@ -242,11 +242,21 @@ base("confetti", effects.FESTIVE, function(color) return {
 
 -- Ribbons ----------------------------------------------------------------------------------------------------------
 
---- A TrailRenderer component that tapers and fades: { color, width, time }.
+--- A TrailRenderer component that tapers and fades: { color, width, taper, time, material, alphas, clear, fade_in }.
+--- It narrows to `taper` (a tenth by default) of its width at the tail. `alphas`, keys of { share of the length, alpha }, shape its fade from the head (0) to the tail (1) in place of a
+--- plain fade; `clear` is the length behind the head, in units, that it leaves clear, and `fade_in` the length after
+--- that over which it grows out of nothing.
 function effects.trail(o)
   local color = shapes.rgba(o.color or C.paper)
-  return { type = "TrailRenderer", m_Material = "Materials/Particle", m_Time = o.time, m_StartWidth = o.width or 0.02,
-    m_EndWidth = (o.width or 0.02) * 0.1, m_StartColor = color, m_EndColor = { color[1], color[2], color[3], 0 } }
+  local gradient
+  if o.alphas then
+    gradient = {}
+    for index, key in ipairs(o.alphas) do gradient[index] = { key[1], { color[1], color[2], color[3], key[2] } } end
+  end
+  return { type = "TrailRenderer", m_Material = o.material or "Materials/Particle", m_Time = o.time,
+    m_StartWidth = o.width or 0.02, m_EndWidth = (o.width or 0.02) * (o.taper or 0.1), m_StartColor = color,
+    m_EndColor = { color[1], color[2], color[3], 0 }, m_ColorGradient = gradient, m_ClearLength = o.clear,
+    m_FadeInLength = o.fade_in }
 end
 
 --- A LineRenderer component for aiming guides: { color, width, dash (the length of a dash and its gap), points }.

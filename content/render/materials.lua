@@ -18,6 +18,13 @@ local assets = {
   ["Materials/Translucent"] = materials.unlit{ blend = "Alpha", two_sided = true },
   ["Materials/Particle"] = materials.particle(),
   ["Materials/Glow"] = materials.particle{ blend = "Additive" },
+  -- A streak's band and its bright core: two lines along a ribbon's edges with the middle clear, so that a streak
+  -- from an athlete's back passes beside his arms and legs, seen from behind, and over and under his middle from
+  -- the side, and leaves him to be seen either way.
+  ["Materials/Streak"] = materials.particle{ fragment = "float side = abs(uv.y * 2.0 - 1.0); "
+    .. "color.a *= smoothstep(0.45, 0.62, side) * (1.0 - smoothstep(0.88, 1.0, side));" },
+  ["Materials/StreakCore"] = materials.particle{ fragment = "float side = abs(uv.y * 2.0 - 1.0); "
+    .. "color.a *= 1.0 - smoothstep(0.04, 0.11, abs(side - 0.78));" },
   ["Materials/Dashes"] = materials.particle{ scroll = { -1.5, 0 }, fragment = "color.a *= step(fract(uv.x), 0.6);" },
   ["Materials/Scenery"] = materials.toon{ outline = 0.004 },
   ["Materials/Town"] = materials.toon{ outline = 0.012 },
@@ -48,7 +55,7 @@ end
 -- A collection compiles what the quality in force needs, so the three levels share a list; so do the events, whose
 -- grounds are built from one kit.
 local LIST = "Shader/BundleShaderCacheList"
-assets["Shader/Common"] = shader_list({ "Toon", "Tin" }, { "Unlit", "Translucent" }, { "Particle", "Glow" })
+assets["Shader/Common"] = shader_list({ "Toon", "Tin" }, { "Unlit", "Translucent" }, { "Particle", "Glow", "Streak", "StreakCore" })
 assets["Shader/Venue"] = shader_list{ "Scenery", "Cloth", "Crowd", "Cloud", "Sea", "SceneryFading", "ClothFading",
   "ToonFading" }
 for _, level in ipairs{ "Low", "Mid", "High" } do

@@ -19,6 +19,12 @@ REGISTER(RibbonRenderer);
 REGISTER(LineRenderer);
 REGISTER(TrailRenderer);
 
+float RibbonRenderer::FadeIn(float travelled) const {
+    const float past = travelled - m_ClearLength;
+    if (past < 0) return 0;
+    return m_FadeInLength > 0 ? SmoothStep(0.0f, 1.0f, past / m_FadeInLength) : 1;
+}
+
 void RibbonRenderer::SubmitRibbon(DrawList& list, std::span<const Vec3> worldPoints) {
     const size_t count = worldPoints.size();
     float length = 0;
@@ -40,8 +46,8 @@ void RibbonRenderer::SubmitRibbon(DrawList& list, std::span<const Vec3> worldPoi
         const Vec3 along = Normalized(worldPoints[std::min(i + 1, count - 1)] - before);
         const Vec3 side = Normalized(Cross(facesEye ? point - list.viewPosition() : axis, along)) * (width / 2);
         const float u = m_TileLength > 0 ? travelled / m_TileLength : t;
-        const Color32 color =
-            m_ColorGradient.keys.empty() ? Lerp(m_StartColor, m_EndColor, t) : m_ColorGradient.Evaluate(t);
+        Color color = m_ColorGradient.keys.empty() ? Lerp(m_StartColor, m_EndColor, t) : m_ColorGradient.Evaluate(t);
+        color.a *= FadeIn(travelled);
         const auto first = uint32_t(vertices.size());
         vertices.push_back({point - side, {u, 0}, color});
         vertices.push_back({point + side, {u, 1}, color});

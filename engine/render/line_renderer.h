@@ -13,7 +13,7 @@ enum class RibbonAlignment { View, TransformZ };
 class RibbonRenderer : public Renderer {
     REFLECT(RibbonRenderer, Renderer,
             FIELDS(m_StartWidth, m_EndWidth, m_WidthCurve, m_StartColor, m_EndColor, m_ColorGradient, m_Alignment,
-                   m_TileLength))
+                   m_TileLength, m_ClearLength, m_FadeInLength))
 
 public:
     float startWidth() const { return m_StartWidth; }
@@ -30,11 +30,20 @@ public:
     /// the two colours.
     const Gradient& colorGradient() const { return m_ColorGradient; }
     void SetColorGradient(Gradient gradient) { m_ColorGradient = std::move(gradient); }
+    /// The length from the start, in world units, that is left clear, and the length after it over which the alpha
+    /// grows from nothing to the colour's own: a trail that begins a little behind what draws it.
+    float clearLength() const { return m_ClearLength; }
+    void SetClearLength(float length) { m_ClearLength = length; }
+    float fadeInLength() const { return m_FadeInLength; }
+    void SetFadeInLength(float length) { m_FadeInLength = length; }
 
 protected:
     void SubmitRibbon(DrawList& list, std::span<const Vec3> worldPoints);
 
 private:
+    /// The share of the colour's alpha that shows `travelled` world units from the start.
+    float FadeIn(float travelled) const;
+
     float m_StartWidth = 0.01f;
     float m_EndWidth = 0.01f;
     Curve m_WidthCurve;
@@ -44,6 +53,8 @@ private:
     RibbonAlignment m_Alignment = RibbonAlignment::View;
     /// The length over which u grows by 1; with 0 it runs from 0 to 1 over the whole ribbon.
     float m_TileLength = 0.0f;
+    float m_ClearLength = 0.0f;
+    float m_FadeInLength = 0.0f;
 };
 
 /// A ribbon through given points.

@@ -4,6 +4,14 @@
 -- of the runner's box on the screen, drawn with and without each effect.
 local covering, flows, part, track = require "covering", require "flows", require "parts", require "bots.track"
 
+--- The child of `path` whose name `pattern` finds and that is active, or nil.
+local function active_child(path, pattern)
+  for _, child in ipairs(node(path).children) do
+    local name = type(child) == "table" and child.name or child
+    if name:find(pattern) and node(path .. "/" .. name).active then return path .. "/" .. name end
+  end
+end
+
 --- A pixel counts as covered when an effect changes its three channels by more than this together.
 local CHANGED = 60
 
@@ -47,14 +55,28 @@ end
 
 flows.to_title()
 
+--- The runner's streak while it shows, or nil.
+local function trail_of(runner) return active_child(runner.path .. "/bone_root", "^Trails") end
+
+--- Asserts that the streak showed on at least `least` pixels of the screen, on average over the looks.
+local function hold_shown(sum, looks, least, where)
+  local mean = sum // math.max(looks, 1)
+  print(("the streak in %s: %d pixels"):format(where, mean))
+  assert(looks > 0 and mean >= least, ("the streak in %s shows on only %d pixels"):format(where, mean))
+end
+
 part("spurt", function()
-  -- Before they were mended, the touches covered some 27% of the legs' box and the aura some 35%.
-  local MOST, EVERY = { touch = 0.1, aura = 0.2 }, 4
-  local sums, looks, ticks = { touch = 0, aura = 0 }, 0, 0
+  -- Before they were mended, the touches covered some 27% of the legs' box and the aura some 35%. The streak, seen
+  -- here from the side, shows plainly behind him: its two lines at his arms and legs change some 43,000 pixels, where
+  -- one band from his back changed some 39,000.
+  local MOST, EVERY, SHOWN, SHOWN_EVERY = { touch = 0.1, aura = 0.2 }, 4, 25000, 24
+  local sums, looks, ticks, shown, shown_looks = { touch = 0, aura = 0 }, 0, 0, 0, 0
   flows.play_match{ sport = "Ath40n", skill = "expert", watch = function()
     local runner = track.runner()
     if runner.state ~= "LastSpurt" or runner.finished then return end
     ticks = ticks + 1
+    local trail = ticks % SHOWN_EVERY == 0 and trail_of(runner)
+    if trail then shown, shown_looks = shown + covering.shown(trail), shown_looks + 1 end
     if ticks % EVERY ~= 0 then return end
     local hips = runner.path .. "/bone_root/RotCenter/Hips"
     local legs = union(screen_box(hips .. "/LeftUpLeg"), screen_box(hips .. "/RightUpLeg"))
@@ -66,24 +88,19 @@ part("spurt", function()
   end }
   assert(looks >= 100, "the spurt was looked at only " .. looks .. " times")
   hold(sums, looks, MOST, "legs in the last spurt")
+  hold_shown(shown, shown_looks, SHOWN, "the last spurt")
 end)
-
---- The child of `path` whose name `pattern` finds and that is active, or nil.
-local function active_child(path, pattern)
-  for _, child in ipairs(node(path).children) do
-    local name = type(child) == "table" and child.name or child
-    if name:find(pattern) and node(path .. "/" .. name).active then return path .. "/" .. name end
-  end
-end
 
 part("landing", function()
   -- Over the first ticks of each burst, where it is thickest, and seen from behind; before they were mended, the burst
   -- covered some 11% of the body's box and the streamers some 19%. The trail and the streamers are also measured on his
-  -- own pixels through the whole burst: the streak, which every sport's athletes share, runs from his waist and covers
-  -- some 18% of him; the special form's whirl, which rose through it, some 11%, where the whirl round its tip and the
-  -- streamers cover some 3%.
-  local MOST, FIRST, WHOLE, EVERY = { burst = 0.05, streamers = 0.08 }, 12, { trail = 0.22, streamers = 0.08 }, 4
-  local sums, looks, bursts, since = { burst = 0, streamers = 0 }, 0, 0, nil
+  -- own pixels through the whole burst: the streak that every sport's athletes share, one band from his waist, ran
+  -- down over his back and legs and covered some 19% of him, where its two lines, which begin a little behind his
+  -- back and pass beside him, cover some 2%; the special form's whirl, which rose through it, some 11%, where the whirl
+  -- round its tip and the streamers cover under 1%. The streak still shows plainly, on some 57,000 pixels once grown.
+  local MOST, FIRST, WHOLE, EVERY = { burst = 0.05, streamers = 0.08 }, 12, { trail = 0.08, streamers = 0.08 }, 4
+  local SHOWN, GROWN = 30000, 20
+  local sums, looks, bursts, since, streak_pixels, streak_looks = { burst = 0, streamers = 0 }, 0, 0, nil, 0, 0
   local whole, seen = { trail = 0, streamers = 0 }, 0
   flows.play_match{ sport = "Athhun", special = true, skill = "expert", watch = function()
     local runner = track.runner()
@@ -96,7 +113,11 @@ part("landing", function()
     -- A special dash may turn the runner into its special form, which stands in for its figure.
     local form = active_child(runner.path, "_spform$")
     local figure = form or runner.path
-    local trail = since % EVERY == 0 and covering.share(figure, active_child(runner.path .. "/bone_root", "^Trails"), form)
+    local streak = trail_of(runner)
+    if streak and since == GROWN then
+      streak_pixels, streak_looks = streak_pixels + covering.shown(streak), streak_looks + 1
+    end
+    local trail = since % EVERY == 0 and covering.share(figure, streak, form)
     if trail then
       whole.trail, whole.streamers = whole.trail + trail, whole.streamers + (covering.share(figure, streamers, form) or 0)
       seen = seen + 1
@@ -112,4 +133,5 @@ part("landing", function()
   hold(sums, looks, MOST, "body in a special landing dash")
   assert(seen >= bursts * 3, ("the whole bursts were looked at %d times in %d"):format(seen, bursts))
   hold(whole, seen, WHOLE, "pixels in a special landing dash")
+  hold_shown(streak_pixels, streak_looks, SHOWN, "a special landing dash")
 end)

@@ -178,6 +178,14 @@ TEST_F(Drawing, ALineTakesTheColoursAndAlphasOfItsGradientAlongItsLength) {
     line->SetColorGradient({});
     Draw();
     EXPECT_TRUE(Shows({0, 0, 4}, COLOR_WHITE)) << "without keys, the start and end colours";
+
+    // Clear for its first 0.2 units, then growing out of nothing over the next 0.2.
+    line->SetClearLength(0.2f);
+    line->SetFadeInLength(0.2f);
+    Draw();
+    EXPECT_TRUE(Shows({-0.35f, 0, 4}, COLOR_BLUE)) << "clear at the start";
+    EXPECT_TRUE(Shows({-0.1f, 0, 4}, {0.5f, 0.5f, 1})) << "half grown in";
+    EXPECT_TRUE(Shows({0.15f, 0, 4}, COLOR_WHITE)) << "whole beyond the fade";
 }
 
 }  // namespace
