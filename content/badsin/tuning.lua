@@ -94,8 +94,11 @@ for index, row in ipairs(ROSTER) do
 end
 
 local normal = orbit { speed = 7.5, lift = 3.4 }
+-- The shared streak is cut for a runner, its two lines a body's width apart; behind a shuttle they run a third as far
+-- apart, close beside it, as wide as its one band was.
+local NARROW = 1 / 3
 local visual = {
-  TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.001, TrailWidthScale = 1.2,
+  TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.001, TrailWidthScale = 1.2 * NARROW,
   EnableTrailDisappear = false, TrailDisappearStartRate = 0.8, TrailDisappearTime = 0.3,
   TrailShakeWidth = 0, TrailShakeAngularSpeed = 30, TrailShakeRandomRadius = 0, TrailShakeRandomNumberScale = 0,
   TrailAppendEffectScale = 1,
@@ -173,12 +176,12 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     fovy = 54, extra = { PrepareTime = 0.8, PostTime = 1 } },
   shuttleVisual = {
     settings = {
-      trail {}, trail { TrailWidthScale = 1.4 }, trail { TrailName = "YELLOW", TrailWidthScale = 1.8 },
-      trail { TrailName = "YELLOW", TrailWidthScale = 2 }, trail { TrailName = "BLUE" },
-      trail { TrailName = "RED", TrailWidthScale = 2.4 }, trail { TrailName = "RED", TrailWidthScale = 2.4 },
-      trail { TrailName = "RED", TrailWidthScale = 2.4 },
-      trail { TrailName = "RED", TrailWidthScale = 2.4, EnableTrailDisappear = true },
-      trail { TrailName = "RED", TrailWidthScale = 2.4, TrailShakeWidth = 0.3, TrailShakeRandomRadius = 2,
+      trail {}, trail { TrailWidthScale = 1.4 * NARROW }, trail { TrailName = "YELLOW", TrailWidthScale = 1.8 * NARROW },
+      trail { TrailName = "YELLOW", TrailWidthScale = 2 * NARROW }, trail { TrailName = "BLUE" },
+      trail { TrailName = "RED", TrailWidthScale = 2.4 * NARROW }, trail { TrailName = "RED", TrailWidthScale = 2.4 * NARROW },
+      trail { TrailName = "RED", TrailWidthScale = 2.4 * NARROW },
+      trail { TrailName = "RED", TrailWidthScale = 2.4 * NARROW, EnableTrailDisappear = true },
+      trail { TrailName = "RED", TrailWidthScale = 2.4 * NARROW, TrailShakeWidth = 0.3, TrailShakeRandomRadius = 2,
         TrailShakeRandomNumberScale = 0.5 },
     },
     TimingEffectColorBest = { 1, 0.69, 0.125, 1 }, TimingEffectColorSmash = { 1, 0.353, 0.306, 1 },

@@ -81,7 +81,9 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
   shotrnClayInjectionMachineParameter = { clayInjectionMachineInitialPos = { 0, 0, range.TRAP_Z }, clayBaseHorizontalAngle = 180,
     injectionHorizontalLengthMinMax = { min = -0.22, max = 0.22 }, noticeRenderLength = 0.12 },
   uiParameter = { inputNaviPosition = { 0, 470 }, lerpSpeed = 3, markSpriteScale = 25 },
-  trailParameter = { TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.004, TrailWidthScale = 1.2 },
+  -- The shared streak is cut for a runner, its two lines a body's width apart; behind a clay they run a third as far
+  -- apart, close beside it, as wide as its one band was.
+  trailParameter = { TrailName = "ITEMWHITE", TrailFadeoutTime = 0.35, TrailVertexDistance = 0.004, TrailWidthScale = 1.2 / 3 },
   comboParameter = { m_ComboRewardTable = { 0, 1, 2, 4 }, m_ComboMaxValue = 6 },
 } }
 

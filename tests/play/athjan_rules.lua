@@ -2,6 +2,7 @@
 -- sum, each kind of boss, a start let go before the signal, the aim switch's time before the line, throws steered out
 -- of the sector, the board hidden in the opening and a run into the line, a variation that cannot be played, and
 -- restarts from the pause menu.
+local covering = require "covering"
 local event_checks = require "event_checks"
 local flows = require "flows"
 local matches = require "matches"
@@ -57,6 +58,24 @@ local switch_looks, switch_over = 0, 0
 local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Row" })
 local LINE_FADE_TICKS = 30
 local flown, line_in_flight = 0, 0
+--- The javelin's streak, under its tail, while it shows.
+local function streak_of(path)
+  for _, child in ipairs(node(path).children) do
+    local name = type(child) == "table" and child.name or child
+    local below = path .. "/" .. name
+    if node(below).active then
+      if name:find "^Trails" then return below end
+      local found = streak_of(below)
+      if found then return found end
+    end
+  end
+end
+-- The streak that every sport's athletes share is cut for a runner, two lines a body's width apart. Behind the
+-- javelin they run close beside the shaft, some 130 pixels apart at the foot of the screen at most through the first
+-- second of each flight, where, at the runner's width, they ran from it as two beams some 360 apart. Later the
+-- stadium's screen, which shows the flight with its streak, comes into the view and would be counted too.
+local STREAK_LOOK_EVERY, STREAK_LOOKS_UNTIL, STREAK_ACROSS = 12, 60, 160
+local streak_across, streak_looks = 0, 0
 local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, letter = "shipped", skill = "expert",
   watch = function()
     banner_clear()
@@ -65,7 +84,12 @@ local extra = flows.play_match { sport = "Athjan", variation = 3, extra = true, 
     local javelin = inspect("AthjanJavelin")
     flown = javelin and javelin.IsThrow and flown + 1 or 0
     if flown > LINE_FADE_TICKS and flows.find "EndLineDistance/Record" then line_in_flight = line_in_flight + 1 end
+    local streak = flown > 0 and flown <= STREAK_LOOKS_UNTIL and flown % STREAK_LOOK_EVERY == 0 and streak_of(javelin.path)
+    if streak then streak_across, streak_looks = math.max(streak_across, covering.across(streak)), streak_looks + 1 end
   end }
+print(("the javelin's streak: %d pixels across at its widest over %d looks"):format(streak_across, streak_looks))
+assert(streak_looks > 0, "the javelin's streak showed in flight")
+assert(streak_across <= STREAK_ACROSS, ("the javelin's streak stands %d pixels across"):format(streak_across))
 assert(banner_shown() > 0, "the match ends with FINISH!")
 assert(switch_looks > 0, "the aim switch showed")
 assert(switch_over == 0, ("the aim switch covered the thrower for %d of its %d ticks"):format(switch_over, switch_looks))

@@ -6,6 +6,7 @@
 -- camera fades rather than swelling; a rally's view shows both players large and the user off the buttons; the
 -- chain's panel stays clear of the boss's crown; the winner cheers under the YOU WIN banner, not behind it; then each
 -- kind of boss, a letter and restarts from the pause menu.
+local covering = require "covering"
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
 local part = require "parts"
@@ -194,12 +195,22 @@ part.each("grades_1", "grades_2", function(name)
   assert(pops >= 12, "only " .. pops .. " grades popped")
 end)
 
+--- The shuttle's streak while it shows.
+local function streak_of(shuttle)
+  for _, child in ipairs(node(shuttle.path).children) do
+    local name = type(child) == "table" and child.name or child
+    if name:find "^Trails" and node(shuttle.path .. "/" .. name).active then return shuttle.path .. "/" .. name end
+  end
+end
+
 -- A rally's view stands low behind the user and near: on a seed it was not tuned on, the user stands on the court at
 -- least 200 pixels of the picture's 1334 high half of the time, and the rival beyond the net 150 (the old high view
--- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button.
+-- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button. The streak that
+-- every sport's athletes share, two lines a body's width apart, runs close behind the shuttle: some 70 pixels across
+-- on average, where at the runner's width its two lines stood some 180 apart.
 part("framing", function()
-  local USER, RIVAL = 200, 150
-  local users, rivals, looks = {}, {}, 0
+  local USER, RIVAL, STREAK_ACROSS = 200, 150, 110
+  local users, rivals, looks, streak_across, streak_looks = {}, {}, 0, 0, 0
   local function buttons()
     local found = {}
     for _, entry in ipairs(ui()) do
@@ -221,6 +232,10 @@ part("framing", function()
     local mine, theirs = screen_box(player.path .. "/mesh"), screen_box(rival.path .. "/mesh")
     if not (mine and theirs) then return end
     users[#users + 1], rivals[#rivals + 1] = mine.h, theirs.h
+    local shuttle = inspect "BadsinShuttle"
+    local streak = shuttle and streak_of(shuttle)
+    local across = streak and covering.shown(streak) > 0 and covering.across(streak)
+    if across then streak_across, streak_looks = streak_across + across, streak_looks + 1 end
     -- The buttons are round: the point of the figure's box nearest a button's centre must lie outside its disc.
     for _, button in ipairs(buttons()) do
       local x = math.max(mine.x - mine.w / 2, math.min(button.x, mine.x + mine.w / 2))
@@ -236,6 +251,9 @@ part("framing", function()
   print(("in a rally the user stands %.0f px high, the rival %.0f, over %d looks"):format(user, rival, #users))
   assert(#users > 50, "the rally's view was seen on " .. #users .. " looks")
   assert(user >= USER and rival >= RIVAL, ("the user stands %.0f px high and the rival %.0f"):format(user, rival))
+  local across = streak_across / math.max(streak_looks, 1)
+  print(("the shuttle's streak stands %.0f px across on average over %d looks"):format(across, streak_looks))
+  assert(streak_looks > 50 and across <= STREAK_ACROSS, ("the shuttle's streak stands %.0f px across"):format(across))
 end)
 
 -- The winner's close shot frames the cheer below the YOU WIN banner, the jump included, with the face in sight.

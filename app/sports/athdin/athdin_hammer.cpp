@@ -116,6 +116,7 @@ float AthdinHammer::SetForward(Vec3 forward, float power, Vec3 add, bool isBestS
         Trail->transform()->SetParent(m_HammerOrigin->transform(), Keep::LocalPose);
         Trail->gameObject()->SetActive(true);
         Trail->Play(isBestSpin && isBestTrow ? TrailName[1] : TrailName[0], 0.5f);
+        Trail->SetWidthScale(TrailWidthScale);
     }
     if (isBestTrow) {
         Show(EffectBestThrow);

@@ -64,6 +64,9 @@ public:
     /// The pitch at which the tumble ends.
     static constexpr float HammerRotate = 183;
     static constexpr std::array<std::string_view, 2> TrailName{"ITEMWHITE", "ITEMBEST"};
+    /// The shared streak is cut for a runner, its two lines a body's width apart; behind the ball they run a third as
+    /// far apart, close beside it, as wide as the ball's one band was.
+    static constexpr float TrailWidthScale = 1.0f / 3;
 
     void RecieveMessage(MessageData& /*data*/) override {}
 

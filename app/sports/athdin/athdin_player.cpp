@@ -240,6 +240,7 @@ void AthdinPlayer::PlayEffectSpin() {
     if (!m_EffectHammerSpin) return;
     m_EffectHammerSpin->gameObject()->SetActive(true);
     m_EffectHammerSpin->Play("ITEMWHITE", 0.2f);
+    m_EffectHammerSpin->SetWidthScale(AthdinHammer::TrailWidthScale);
     m_EffectHammerSpin->SetMinVertexDistance(0.01f);
 }
 

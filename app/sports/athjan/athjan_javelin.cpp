@@ -26,7 +26,7 @@ using Bit = AthjanPlayerStatus::Bit;
 using AthjanMath::ToMeter;
 
 constexpr const char* TRAIL_ENTRY = "ITEMWHITE";
-constexpr float TRAIL_WIDTH = 0.3f;
+constexpr float TRAIL_WIDTH = 0.1f;
 
 Vec3 Flat(Vec3 v) {
     return Normalized(Vec3(v.x, 0, v.z));
@@ -342,7 +342,8 @@ void AthjanJavelin::PlayTrail(float speed) {
     m_Trail->gameObject()->SetActive(true);
     m_Trail->Play(TRAIL_ENTRY, look.JavelinTrailTime);
     m_Trail->SetMinVertexDistance(0.01f);
-    // The shared streak is cut for a runner; behind a shaft seen from just behind, it is narrower.
+    // The shared streak is cut for a runner, its two lines a body's width apart; behind a shaft seen from just behind
+    // they run close beside it, a tenth as far apart, and read as one trail.
     m_Trail->SetWidthScale(TRAIL_WIDTH);
     if (speed >= look.JavelinTailHighThresholdSpeed) {
         PlayEffect(m_EffectAppendTailHigh, look.JavelinTailHighScaleBase);

@@ -39,4 +39,27 @@ function covering.shown(effect)
   return changed
 end
 
+--- How thick what is drawn at and below `effect` stands on the screen, in pixels: the fewer of the widest row and the
+--- tallest column that it changes, from its first changed pixel to its last. A streak's two lines count with the gap
+--- between them, so that lines far apart read as wide as a band from one to the other.
+function covering.across(effect)
+  local W, H = 750, 1334
+  local seen = screen_pixels({ x = W / 2, y = H / 2, w = W, h = H }, effect)
+  local rows, columns = {}, {}
+  for at = 1, #seen.rgb, 3 do
+    if differs(seen.rgb, seen.behind, at) then
+      local row, column = (at - 1) // (3 * W), (at - 1) % (3 * W) // 3
+      local r, c = rows[row], columns[column]
+      if r then r[1], r[2] = math.min(r[1], column), math.max(r[2], column) else rows[row] = { column, column } end
+      if c then c[1], c[2] = math.min(c[1], row), math.max(c[2], row) else columns[column] = { row, row } end
+    end
+  end
+  local function widest(spans)
+    local most = 0
+    for _, span in pairs(spans) do most = math.max(most, span[2] - span[1] + 1) end
+    return most
+  end
+  return math.min(widest(rows), widest(columns))
+end
+
 return covering
