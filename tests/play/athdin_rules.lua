@@ -114,9 +114,13 @@ local function landing_in_sight()
   landing.looks = landing.looks + 1
   landing.flags = landing.flags + (flag and flag.h >= 60 and 1 or 0)
   landing.ball = math.min(landing.ball, ball and ball.w or 0)
-  if ball then
+  -- The pictures taken to weigh the flag and the grass are costly: they are taken on a landing's first look only.
+  local first = landing.ticks == LANDING_FROM
+  if ball and first then
     landing.flag_over_ball = math.max(landing.flag_over_ball,
       covering.share(ball_path, "/" .. node(LANDING_FLAG).path, ball_path) or 0)
+  end
+  if ball then
     for _, entry in ipairs(ui()) do
       local distance = entry.path:find("/RecordDecided/", 1, true) and entry.text ~= ""
       if distance or entry.path:find("/Top/Board/Row", 1, true) then
@@ -124,7 +128,7 @@ local function landing_in_sight()
       end
     end
   end
-  landing.bare = math.max(landing.bare, bare_share())
+  if first then landing.bare = math.max(landing.bare, bare_share()) end
 end
 
 -- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
