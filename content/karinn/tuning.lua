@@ -59,26 +59,27 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.26, angle = { -4, -48, 0 }, at = { 0, 0.1, 0 } },
   cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.34, angle = { -8, 62, 0 }, at = { 0, 0.08, 0 } },
   cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.26, angle = { -4, 48, 0 }, at = { 0, 0.1, 0 } },
-  -- The bout's view looks across the mat from behind the user's shoulder, low and with a long lens, so that the
-  -- fighters stand large near the foot of the screen, the stands and the town rise behind them, and little bare mat
-  -- lies under their feet. Turned across the line between them, it sees their spacing foreshortened, which the
-  -- portrait screen's width needs: within reach they stand some 30% of the screen high, on their marks some 26%,
-  -- and as they part it stands back and turns further, out to the mat's width apart, so that both stay whole
-  -- between the score plates and the buttons.
+  -- The bout's view looks nearly square across the mat, a little from the user's side, low and with a long lens, so
+  -- that both faces read, the user's turned a touch towards the view, the fighters stand large near the foot of the
+  -- screen, the referee on his bridge and the stands and the town rise behind them, and little bare mat lies under
+  -- their feet: within reach they stand some 26% of the screen high, on their marks some 21% and 26%, as near as
+  -- the portrait screen's width lets both stay whole. As they part it stands back and turns a little towards the
+  -- user's front, which foreshortens their spacing, out to the mat's width apart, so that both stay whole between
+  -- the score plates and the buttons.
   cameraPlayParameter = {
-    name = "Play", targetPositionInterpolationDeray = 0.2, targetNearRotation = { 0, 38, 0 },
-    targetFarRotation = { 0, 56, 0 }, derayTargetRotation = 0.12, frontDistance = 0, nearBackDistance = 1.06,
-    farBackDistance = 2.3, derayBackDistance = 0.12, minBetweenDistance = 0.28, maxBetweenDistance = 0.8,
-    zoomDistance = 0, atOffset = { 0, 0.125, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 0, 0 },
+    name = "Play", targetPositionInterpolationDeray = 0.2, targetNearRotation = { 0, 10, 0 },
+    targetFarRotation = { 0, -10, 0 }, derayTargetRotation = 0.12, frontDistance = 0, nearBackDistance = 1.26,
+    farBackDistance = 3.0, derayBackDistance = 0.12, minBetweenDistance = 0.28, maxBetweenDistance = 0.8,
+    zoomDistance = 0, atOffset = { 0, 0.15, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 0, 0 },
     fovy = 32, nearClip = 0.05, farClip = 100,
   },
-  -- The last blow, seen from the same side as the bout, a little more across it, and standing back as the one
-  -- knocked away flies off, so that the fall stays in the picture.
+  -- The last blow, seen from the same side as the bout, and standing back as the one knocked away flies off, so
+  -- that the fall stays in the picture.
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,
     targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.8, farBackDistance = 1.8,
     derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.5, zoomDistance = 0,
-    atOffset = { 0, 0.11, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 26, 0 }, fovy = 32,
+    atOffset = { 0, 0.11, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 10, 0 }, fovy = 32,
     nearClip = 0.05, farClip = 100,
   },
   cameraResult1Parameter = follow { name = "Result1", back = 0.4, angle = { -10, -25, 0 }, at = { 0, 0.07, 0 } },

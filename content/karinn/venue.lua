@@ -1,8 +1,8 @@
 -- The karate hall: a square mat of teal tatami inside a saffron border, the two fighters' marks in coral and
 -- paper, a judges' table and stands round it, open to the south where the cameras stand. One unit is ten metres:
 -- the fighting area is 8 m square, its border 1 m wide, and the fighters start 3 m apart along x. The hall runs long
--- along x, so that the bout's view, which looks across the mat from behind the user's side, sees stands and not the
--- hall's corner past the fighters.
+-- along x, so that the bout's view, which looks across the mat from the south, sees stands and not the hall's corner
+-- past the fighters; the referee walks a bridge over the judges' table.
 local shapes = require "lib.shapes"
 local venue = require "lib.venue"
 local C = require("lib.theme").color
@@ -87,11 +87,30 @@ local function surroundings()
   return shapes.merge(parts)
 end
 
+--- The referee's bridge along the mat's north edge, over the judges' table: the referee robot walks its deck above
+--- the fighters' heads, so that the bout's view sees him whole over them, against a navy board, however close they
+--- fight. Its deck is this high.
+local BRIDGE = { top = 0.32, z = 0.55, half = 0.5 }
+local function bridge()
+  local top, half = BRIDGE.top, BRIDGE.half
+  local parts = {
+    shapes.box { size = { 2 * half, 0.014, 0.08 }, round = 0.003 }:move(0, top - 0.007, 0):color(C.wood),
+    shapes.box { size = { 2 * half, 0.018, 0.004 } }:move(0, top - 0.009, -0.041):color(C.saffron),
+    shapes.box { size = { 2 * half, 0.13, 0.008 }, round = 0.003 }:move(0, top + 0.065, 0.044):color(C.navy),
+    shapes.box { size = { 2 * half, 0.008, 0.01 } }:move(0, top + 0.13, 0.044):color(C.saffron),
+  }
+  for _, x in ipairs { -half, -half / 2, half / 2, half } do
+    local post = math.abs(x) == half and 0.022 or 0.01
+    parts[#parts + 1] = shapes.box { size = { post, top, post } }:move(x, top / 2, 0):color(C.navy)
+  end
+  return shapes.merge(parts):move(0, 0, BRIDGE.z)
+end
+
 local assets = {}
 -- The bout's view stands beyond the south side, where boards would show their backs along the foot of the screen.
 local hall = venue.arena { name = "KarateHall", size = HALL, turf = false, open = { south = true },
   unboarded = { south = true }, rows = 6,
-  seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + surroundings() }
+  seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + bridge() + surroundings() }
 assets["Scenes/StadiumQZL_karinn01"] = { type = "Template", root = hall }
 
 --- The five places that the bout looks up: the mat's ends, the referee's spot and the two starts, each facing
@@ -104,7 +123,7 @@ venue.add_stadium_root(assets, { sport = "Karinn",
       m_StartPositionR = "StartR" } },
     children = {
       locator("OutsideL", { -AREA / 2 - BORDER / 2, 0, 0 }), locator("OutsideR", { AREA / 2 + BORDER / 2, 0, 0 }),
-      locator("Referee", { 0, 0, 0.16 }, { 0, 180, 0 }),
+      locator("Referee", { 0, BRIDGE.top, BRIDGE.z }, { 0, 180, 0 }),
       locator("StartL", { -START, 0, 0 }, { 0, 90, 0 }), locator("StartR", { START, 0, 0 }, { 0, -90, 0 }),
     } },
 })

@@ -130,12 +130,21 @@ local function pad_top()
   end
   return top
 end
---- Fails unless each upright fighter's drawn body lies inside the screen's sides and the free band; returns the
---- fighters' spacing, the heights of those upright and the bare mat's share of the screen's height, from the lower
---- feet down to the buttons.
+--- The share of the box `b` that lies over the box `a`, both `{x, y, w, h}` about their centres.
+local function share_over(a, b)
+  local w = math.min(a.x + a.w / 2, b.x + b.w / 2) - math.max(a.x - a.w / 2, b.x - b.w / 2)
+  local h = math.min(a.y + a.h / 2, b.y + b.h / 2) - math.max(a.y - a.h / 2, b.y - b.h / 2)
+  return math.max(w, 0) * math.max(h, 0) / (b.w * b.h)
+end
+--- Fails unless each upright fighter's drawn body lies inside the screen's sides and the free band, and the referee
+--- robot stands clear of every upright fighter, hiding none of them and hidden by none (at most 5% of his drawn box
+--- over a fighter's); returns the fighters' spacing, the heights of those upright and the bare mat's share of the
+--- screen's height, from the lower feet down to the buttons.
 local function framed(where)
   local top, bottom = free_band()
   local heights, feet = {}, 1334
+  local referee = inspect "KarinnReferee"
+  local robot = referee and screen_box(referee.path)
   for _, each in ipairs(inspect_all "KarinnPlayer") do
     local box = #event_checks.head_boxes(each.path) > 0 and screen_box(each.path .. "/mesh")
     if box then
@@ -143,6 +152,8 @@ local function framed(where)
       assert(left > 2 and right < 748 and box.y + box.h / 2 < top and box.y - box.h / 2 > bottom,
         ("%s is cut or under the HUD %s: x %.0f to %.0f, y %.0f to %.0f, free band %.0f to %.0f"):format(each.path,
           where, left, right, box.y - box.h / 2, box.y + box.h / 2, bottom, top))
+      local over = robot and share_over(box, robot) or 0
+      assert(over <= 0.05, ("the referee stands %.0f%% over %s %s"):format(over * 100, each.path, where))
       heights[#heights + 1] = box.h
       feet = math.min(feet, box.y - box.h / 2)
     end
@@ -150,16 +161,28 @@ local function framed(where)
   local me, other = fighters()
   return math.abs(other.position.x - me.position.x), heights, (feet - pad_top()) / 1334
 end
-local close, bare_close = {}, {}
--- On the marks the view stands as near as it may with both whole, since the portrait screen's width binds it even
--- with their spacing foreshortened: the fighters stand some 26% and 29% of the screen high over a band of bare mat
--- some 10% high, where they stood 20% and 25% over 20% as the view looked square across the mat.
+--- The angle, in degrees, between the bout's view of the user's fighter and the way he faces, towards his rival:
+--- under 90 the view sees his face turned a little towards it, well over 90 mostly the back of his head.
+local function view_of_user()
+  local me, other = fighters()
+  local eye = inspect("KarinnCameraPlay").position
+  local x, z = eye.x - me.position.x, eye.z - me.position.z
+  local facing = other.position.x > me.position.x and 1 or -1
+  return math.deg(math.acos(x * facing / math.sqrt(x * x + z * z)))
+end
+local close, bare_close, faces = {}, {}, {}
+-- On the marks the view stands as near as it may with both whole, since the portrait screen's width binds it: looking
+-- nearly square across the mat, a little from behind the user, it sees both faces, his turned a touch towards it
+-- (some 93 degrees between the view and the way he faces, where the view from behind his shoulder stood at 122 and
+-- saw the back of his head). The fighters stand some 21% and 26% of the screen high over a band of bare mat some 12%
+-- high.
 local marks, upright, bare = framed "on the marks"
 table.sort(upright)
-assert(marks > 0.25 and #upright == 2 and upright[1] > 0.24 * 1334 and upright[2] > 0.27 * 1334,
+assert(marks > 0.25 and #upright == 2 and upright[1] > 0.18 * 1334 and upright[2] > 0.23 * 1334,
   ("on the marks %.2f apart the fighters stand %.0f and %.0f high on a screen 1334 high"):format(marks,
     upright[1] or 0, upright[2] or 0))
 assert(bare < 0.15, ("on the marks the bare mat under the fighters is %.0f%% of the screen high"):format(bare * 100))
+assert(view_of_user() < 100, ("on the marks the view looks %.0f degrees off the user's face"):format(view_of_user()))
 touches.press(touches.X, touches.Y)
 touches.move(touches.X - 70, touches.Y, 0.05)
 local edge, widest = fighters().position.x, 0
@@ -184,13 +207,18 @@ for settled = 1, 90 do
   local gap, heights, bare_now = framed "in a clinch"
   for _, height in ipairs(settled > 45 and gap < 0.15 and heights or {}) do close[#close + 1] = height end
   if settled > 45 and gap < 0.15 then bare_close[#bare_close + 1] = bare_now end
+  if settled % 15 == 0 then faces[#faces + 1] = view_of_user() end
 end
 touches.lift()
 assert(widest > 0.5, ("the fighters stood %.2f apart at the widest"):format(widest))
 table.sort(close)
--- Close together they stand some 30% of the screen high, where they stood 26%.
-assert(#close > 10 and close[#close // 2 + 1] > 0.28 * 1334,
+-- Close together they stand some 26% of the screen high, the view standing back a little further than it did from
+-- behind the user's shoulder, where the broad great clock's keepers still stay whole in a clinch.
+assert(#close > 10 and close[#close // 2 + 1] > 0.25 * 1334,
   ("close together the fighters stand %.0f high on a screen 1334 high"):format(close[#close // 2 + 1] or 0))
+-- Close together the view still sees the user's cheek and eye, some 98 degrees off his face, where it stood at 125.
+table.sort(faces)
+assert(faces[#faces] < 105, ("close together the view looks %.0f degrees off the user's face"):format(faces[#faces]))
 table.sort(bare_close)
 assert(#bare_close > 5 and bare_close[#bare_close] < 0.15,
   ("close together the bare mat under the fighters is up to %.0f%% of the screen high"):format((bare_close[#bare_close] or 1) * 100))

@@ -4,7 +4,8 @@
 
 namespace App::Sports::Karinn::NonPlayer {
 
-/// The referee robot on the mat: it drifts towards the fighters' midpoint and raises a hand at a knock-down.
+/// The referee robot on his bridge over the mat: it drifts towards the fighters' midpoint and raises a hand at a
+/// knock-down.
 class KarinnReferee : public RefereeGlimbo {
     REFLECT(KarinnReferee, RefereeGlimbo)
 
