@@ -63,11 +63,6 @@ bool MayHavePassed(ColliderState& mover, ColliderState& target) {
     return Length(mover.motion - target.motion) > mover.CurrentVolume().shape().innerRadius();
 }
 
-/// Scenery that was built overlapping is not news: it takes a body, a move or a change.
-bool MayBeginToOverlap(ColliderState& state) {
-    return state.Body() || (state.hasChanged && !state.isNew);
-}
-
 }  // namespace
 
 void ContactTracker::Report(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts) {
@@ -77,33 +72,24 @@ void ContactTracker::Report(const std::vector<ColliderState*>& colliders, std::s
     ReportChanges(collisionsBefore, m_Collisions, TellCollision);
 }
 
-ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders) const {
-    /// What the pairs of a collider ask of it, found once a step rather than once for each pair.
-    struct Span {
-        float min = 0;
-        Bounds bounds;
-        ColliderState* state = nullptr;
-        bool isTrigger = false;
-        int layer = 0;
-        LayerMask meets;
-        const Rigidbody* body = nullptr;
-        bool mayBegin = false;
-        /// Whether it overlapped something in the last step.
-        bool overlapped = false;
-    };
-    std::vector<uint64_t> overlapped;
-    for (const auto& [key, pair] : m_Overlaps) overlapped.insert(overlapped.end(), {key.first, key.second});
-    std::ranges::sort(overlapped);
-    std::vector<Span> spans;
+ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders) {
+    const Space& space = Space::instance();
+    m_Overlapped.clear();
+    for (const auto& [key, pair] : m_Overlaps) m_Overlapped.insert(m_Overlapped.end(), {key.first, key.second});
+    std::ranges::sort(m_Overlapped);
+    std::vector<Span>& spans = m_Spans;
+    spans.clear();
     spans.reserve(colliders.size());
     Vec3 sum{0}, squares{0};
     for (ColliderState* state : colliders) {
         const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
         if (!std::isfinite(bounds.min().x)) continue;
         const int layer = state->layer();
-        spans.push_back({0, bounds, state, state->collider.isTrigger(), layer, Space::instance().LayersMetBy(layer),
-                         state->Body().get(), MayBeginToOverlap(*state),
-                         std::ranges::binary_search(overlapped, state->id)});
+        const Rigidbody* const body = state->Body().get();
+        // Scenery that was built overlapping is not news: it takes a body, a move or a change.
+        const bool mayBegin = body || (state->hasChanged && !state->isNew);
+        spans.push_back({0, bounds, state, state->collider.isTrigger(), layer, space.LayersMetBy(layer), body, mayBegin,
+                         std::ranges::binary_search(m_Overlapped, state->id)});
         sum += bounds.center;
         squares += bounds.center * bounds.center;
     }
@@ -119,8 +105,8 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
         }))
         axis = 0;
     // Put in order by pointer, which moves far less than the spans themselves.
-    std::vector<const Span*> order;
-    order.reserve(spans.size());
+    std::vector<const Span*>& order = m_Order;
+    order.clear();
     for (Span& span : spans) {
         span.min = span.bounds.min()[axis];
         order.push_back(&span);

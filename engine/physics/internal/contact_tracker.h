@@ -24,7 +24,21 @@ private:
     };
     using Pairs = std::map<Key, Pair>;
 
-    Pairs FindOverlaps(const std::vector<ColliderState*>& colliders) const;
+    /// What the pairs of a collider ask of it, found once a step rather than once for each pair.
+    struct Span {
+        float min = 0;
+        Bounds bounds;
+        ColliderState* state = nullptr;
+        bool isTrigger = false;
+        int layer = 0;
+        LayerMask meets;
+        const Rigidbody* body = nullptr;
+        bool mayBegin = false;
+        /// Whether it overlapped something in the last step.
+        bool overlapped = false;
+    };
+
+    Pairs FindOverlaps(const std::vector<ColliderState*>& colliders);
     /// Whether a trigger pair that may meet overlaps now, `a` having the lesser id; `before` is the pair's last step.
     static std::optional<Pair> TestOverlap(ColliderState& a, ColliderState& b, const Pair* before);
     static Pairs GroupContacts(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts);
@@ -33,6 +47,10 @@ private:
 
     Pairs m_Overlaps;
     Pairs m_Collisions;
+    /// The search's lists, kept from step to step so that their room is made once.
+    std::vector<uint64_t> m_Overlapped;
+    std::vector<Span> m_Spans;
+    std::vector<const Span*> m_Order;
 };
 
 }  // namespace Engine::Physics

@@ -17,11 +17,6 @@ SolverSettings ToSolverSettings(const Settings& settings) {
 
 }  // namespace
 
-Space& Space::instance() {
-    static auto& space = *new Space;
-    return space;
-}
-
 bool Space::IsSimulated(const Ref<Rigidbody>& body) {
     return body && body->activeAndEnabled() && !body->isKinematic();
 }
@@ -85,9 +80,8 @@ std::vector<SolverContact> Space::MoveBodies() {
     std::vector<Body> bodies;
     bodies.reserve(simulated.size());
     for (Rigidbody* body : simulated) bodies.push_back(body->BeginStep(settings.gravity, Time::TICK_SECONDS));
-    std::vector<Obstacle> obstacles;
-    obstacles.reserve(
-        std::ranges::count_if(m_Colliders, [](ColliderState* state) { return !state->collider.isTrigger(); }));
+    std::vector<Obstacle>& obstacles = m_Obstacles;
+    obstacles.clear();
     for (ColliderState* state : m_Colliders) {
         if (state->collider.isTrigger()) continue;
         const Ref<Rigidbody> owner = state->Body();
@@ -101,6 +95,8 @@ std::vector<SolverContact> Space::MoveBodies() {
     }
 
     std::vector<SolverContact> contacts = m_Solver->Step(obstacles, bodies, ToSolverSettings(settings));
+    // What it holds keeps the colliders' shapes alive.
+    obstacles.clear();
     for (size_t i = 0; i < bodies.size(); ++i) simulated[i]->EndStep(bodies[i]);
     return contacts;
 }

@@ -8,7 +8,10 @@ namespace Engine::Physics {
 /// The enabled colliders and bodies, and their step.
 class Space {
 public:
-    static Space& instance();
+    static Space& instance() {
+        static auto& space = *new Space;
+        return space;
+    }
     static bool IsSimulated(const Ref<Rigidbody>& body);
 
     void Add(ColliderState& state);
@@ -42,6 +45,8 @@ private:
     std::array<LayerMask, Layers::COUNT> m_Refused, m_Unmet;
     /// Only while there are simulated bodies.
     std::unique_ptr<Solver> m_Solver;
+    /// The step's list of what the bodies meet, kept so that its room is made once.
+    std::vector<Obstacle> m_Obstacles;
     ContactTracker m_Tracker;
 };
 
