@@ -73,17 +73,18 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
     zoomDistance = 0, atOffset = { 0, 0.15, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 0, 0 },
     fovy = 32, nearClip = 0.05, farClip = 100,
   },
-  -- The last blow, seen from the same side as the bout, and standing back as the one knocked away flies off, so
-  -- that the fall stays in the picture.
+  -- The last blow, seen from the same side as the bout, looking a little higher so that less bare floor lies under
+  -- the fighters, and standing back as the one knocked away flies off, so that the fall stays in the picture.
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,
     targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.8, farBackDistance = 1.8,
     derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.5, zoomDistance = 0,
-    atOffset = { 0, 0.11, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 10, 0 }, fovy = 32,
+    atOffset = { 0, 0.14, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 10, 0 }, fovy = 32,
     nearClip = 0.05, farClip = 100,
   },
-  cameraResult1Parameter = follow { name = "Result1", back = 0.4, angle = { -10, -25, 0 }, at = { 0, 0.07, 0 } },
-  cameraResult2Parameter = follow { name = "Result2", back = 0.3, angle = { -6, -8, 0 }, at = { 0, 0.08, 0 } },
+  -- The result looks at the user from in front of him, so that his face shows as he cheers or hangs his head.
+  cameraResult1Parameter = follow { name = "Result1", back = 0.4, angle = { -10, -50, 0 }, at = { 0, 0.07, 0 } },
+  cameraResult2Parameter = follow { name = "Result2", back = 0.3, angle = { -6, -38, 0 }, at = { 0, 0.08, 0 } },
   -- One for each kind of shake, in the order kick, kick kiwami, punch, punch kiwami, throw, special, finish.
   cameraShakeParameters = {
     shake("AttackKick", 0.003, 0.15), shake("AttackKickKiwami", 0.007, 0.3), shake("AttackPunch", 0.0025, 0.12),
