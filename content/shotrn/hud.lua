@@ -1,5 +1,5 @@
 -- The clay-shooting HUD: the standings down the left, the time and the lives at the top right with the special
--- gauge under them, the combo and the notices in the middle, the reload button low on the left, and the sight in
+-- gauge under them, the combo and the notices in the middle, the reload button low on the right, and the sight in
 -- the middle of the screen; and the marks that follow the 3D scene: points, lock-ons, launch lines and the UFO's
 -- power-up. Only the reload button takes touches, so a drag anywhere else aims.
 local T = require "shotrn._texts"
@@ -65,7 +65,7 @@ local function timer()
 end
 
 local function reset_button()
-  return ui.element { "ResetButton", class = "UISportsShotrnResetButton", anchor = "bottom_left", at = { 104, 150 }, size = { 150, 150 },
+  return ui.element { "ResetButton", class = "UISportsShotrnResetButton", anchor = "bottom_right", at = { -104, 150 }, size = { 150, 150 },
     controller = {},
     ui.image { "Back", sprite = "circle", color = "ink", size = 150, alpha = 0.5 },
     ui.image { "Face", sprite = "circle", color = "paper", size = 126 },

@@ -73,8 +73,10 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     -- ends near and low behind him, large below the trap house and the town, before the play's view looks over his head.
     preStartParameter = camera { front = 0.05, back = 0.7, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 110, 0 }, fovy = 40, blend = 2.2 },
     preStartParameter2 = camera { front = 0.2, back = 0.45, at = { 0, 0.1, 0 }, offset = { 0.08, 0.19, 0 }, angle = { 0, 6, 0 }, fovy = 48, wait = 0.4 },
-    -- Just behind the shooter's shoulder, the sight on where the rifle points.
-    playParameter = camera { front = 3, back = 0.46, at = { 0, 0.17, 0 }, offset = { -0.08, 0.3, 0 }, fovy = 46 },
+    -- Over the shooter's right shoulder, near and a little above his cap, so that his head, shoulder, arm and rifle
+    -- fill the lower left; the line of sight dips a little under the rifle's, as the view over his head did, so the
+    -- clays and the raised sight's sky stand where they stood. The eye stays above the stand's floor at the highest aim.
+    playParameter = camera { front = 3, back = 0.3, at = { 0, 0.076, 0 }, offset = { 0.06, 0.2, 0 }, fovy = 46 },
     spBeginParameter = camera { front = 0.05, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { -6, 160, 0 }, fovy = 38, blend = 0.9 },
     spEndParameter = camera { front = 0.4, back = 0.36, at = { 0, 0.12, 0 }, offset = { 0, 0.08, 0 }, angle = { -12, 120, 0 }, fovy = 44, wait = 0.7 },
   },

@@ -103,7 +103,7 @@ end)
 
 -- A sight raised as far as it turns, up and to either side, still shows the town climbing the hill across the bay at
 -- the foot of the picture, and a sky with clouds near and far: before, the picture was bare blue sky but for two
--- clouds, some 85% of it, and so was the lower left corner beside the shooter's head, half to 83% of it. Nothing of the
+-- clouds, some 85% of it, and so was the lower corner beside the shooter's head, half to 83% of it. Nothing of the
 -- stand comes between the town and the camera, which the raised sight brings down near the floor behind the shooter:
 -- the stand's bench stood there, a brown band over the town and the shooter's head that filled 61 to 77% of the strip
 -- along the foot of the picture beside him, looking up or up and to the left.
@@ -123,10 +123,11 @@ end
 
 --- The share of a box that the stand's brown boards fill: redder than green and greener than blue, and darker than the
 --- sandy walls and the coral roofs of the town.
+--- The shooter himself, whose hair and stock stand in the strip, is taken away.
 local function stand_share(box)
-  local shot, pixels, wood = screen_pixels(box), 0, 0
-  for at = 1, #shot.rgb, 12 do
-    local r, g, b = shot.rgb:byte(at, at + 2)
+  local shot, pixels, wood = screen_pixels(box, inspect("ShotrnPlayer").path), 0, 0
+  for at = 1, #shot.behind, 12 do
+    local r, g, b = shot.behind:byte(at, at + 2)
     pixels = pixels + 1
     if r < 215 and r - g >= 30 and r - g <= 80 and g - b >= 25 then wood = wood + 1 end
   end
@@ -149,7 +150,7 @@ part("sky", function()
     local pitch = inspect("ShotrnPlayer").m_EulerAngles.x
     assert((pitch + 180) % 360 - 180 < -29, "the sight is not raised as far as it turns")
     local whole = bare_sky { x = 375, y = 667, w = 750, h = 1334 }
-    local corner = bare_sky { x = 150, y = 100, w = 300, h = 200 }
+    local corner = bare_sky { x = 600, y = 100, w = 300, h = 200 }
     assert(whole < 0.72, ("looking %s the picture is %.0f%% bare sky"):format(drag[3], whole * 100))
     assert(corner < 0.35, ("looking %s the foot of the picture is %.0f%% bare sky"):format(drag[3], corner * 100))
     local stand = stand_share { x = 225, y = 45, w = 450, h = 90 }
@@ -175,6 +176,31 @@ part("opening", function()
   assert(shooter.y - shooter.h / 2 > 0, "the opening ends with the shooter's feet out of the picture")
   assert(trap and trap.x - trap.w / 2 > 0 and trap.x + trap.w / 2 < 750 and trap.y - trap.h / 2 > shooter.y,
     "the opening ends without the trap house whole above the shooter")
+  no_faults()
+end)
+
+-- Play looks over the shooter's right shoulder: his head, shoulder and arm fill the lower left, large, with the rifle
+-- at his cheek and its barrel beside his head, and while he waits for the first clay the trap house stands whole above
+-- him with the town beyond. Before, the view looked down on his cap, some 240 pixels high in the lower right, and none
+-- of the rifle showed.
+part("view", function()
+  local covering = require "covering"
+  matches.boot{ sport = "Shotrn", variation = 1 }
+  matches.wait_for_play()
+  wait_for(function() return work().phaseState == "PlayInitialize" end, 20, "the start of play")
+  local shooter = screen_box(inspect("ShotrnPlayer").path .. "/mesh")
+  local trap = screen_box(inspect("ShotrnClayInjectionMachine").path)
+  assert(trap and trap.x - trap.w / 2 >= 0 and trap.x + trap.w / 2 <= 750, "waiting, the trap house is cut by the edge")
+  assert(trap.y - trap.h / 2 > shooter.y + shooter.h / 2, "waiting, the shooter stands over the trap house")
+  assert(trap.y < 667, "waiting, the trap house stands above the middle of the picture, where the clays rise")
+  wait_for(function() return inspect("ShotrnPlayer").m_StateName == "Aim" end, 10, "the aim")
+  if match().tutorial then matches.close_tutorial() end
+  shooter = screen_box(inspect("ShotrnPlayer").path .. "/mesh")
+  assert(shooter.h >= 400, ("in play the shooter stands %.0f pixels high"):format(shooter.h))
+  assert(shooter.x < 375, "in play the shooter stands on the right, under the reload button on the lower right")
+  local rifle = covering.shown(inspect("ShotrnRifle").path)
+  assert(rifle >= 1500, ("in play %d pixels of the rifle show"):format(rifle))
+  print(("play view: the shooter %.0f px high, %d px of the rifle"):format(shooter.h, rifle))
   no_faults()
 end)
 

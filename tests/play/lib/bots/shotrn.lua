@@ -20,8 +20,8 @@ local SKILL = {
 --- Screen pixels that a pixel of drag moves the sight, from the tuning: 5 degrees a second of ticks, 46 degrees of view.
 local SCREEN_PER_FINGER = 2.1
 local START_X, START_Y = 470, 720
---- The reload button, low on the left.
-local RELOAD_X, RELOAD_Y = 104, 1184
+--- The reload button, low on the right.
+local RELOAD_X, RELOAD_Y = 646, 1184
 
 local function player() return inspect("ShotrnPlayer") end
 local function work() return inspect("ShotrnWork") end
