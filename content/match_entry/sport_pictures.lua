@@ -63,6 +63,49 @@ local function shadow(x, y) return svg.ellipse(x, y or 492, 66, 12, "ink", { str
 
 local function streaks(x, y) return svg.line(("M%d %dh-90m70 34h-120m110 34h-70"):format(x, y), "paper", 8, { opacity = 0.85 }) end
 
+--- The badminton hall's floor as the match shows it: boards round a blue run-off, and the court's green paint on
+--- planks that run towards the far end, with a sheen down the middle and crisp white lines.
+local function hall_court()
+  local FAR, NEAR = HORIZON + 14, H + 10
+  local function across(t, far_left, far_right, near_left, near_right)
+    return far_left + (far_right - far_left) * t, near_left + (near_right - near_left) * t
+  end
+  local run_off = svg.polygon({ 30, HORIZON + 6, 610, HORIZON + 6, 760, NEAR, -120, NEAR }, "#3F5FA8", THIN)
+  local shapes = { band(HORIZON, "#E8B979"), run_off }
+  local tones, PLANKS = { "#2FA36F", "#2A9A68", "#32A874", "#2C9E6B" }, 12
+  for i = 0, PLANKS - 1 do
+    local a, b = across(i / PLANKS, 80, 560, -70, 710)
+    local c, d = across((i + 1) / PLANKS, 80, 560, -70, 710)
+    shapes[#shapes + 1] = svg.polygon({ a, FAR, c, FAR, d, NEAR, b, NEAR }, tones[(i * 3) % #tones + 1], FLAT)
+  end
+  local sheen = { stroke = false, opacity = 0.7 }
+  shapes[#shapes + 1] = svg.polygon({ 296, FAR, 344, FAR, 420, NEAR, 220, NEAR }, "#3AAD78", sheen)
+  -- The lines: both side lines of the doubles and the singles court, the centre line, the service lines.
+  local lines = {}
+  for _, t in ipairs { 0.02, 0.1, 0.9, 0.98 } do
+    local a, b = across(t, 80, 560, -70, 710)
+    lines[#lines + 1] = ("M%.0f %dL%.0f %d"):format(a, FAR, b, NEAR)
+  end
+  lines[#lines + 1] = ("M320 %dV%d"):format(FAR + 22, NEAR)
+  for _, y in ipairs { FAR + 2, FAR + 22, FAR + 96 } do
+    local t = (y - FAR) / (NEAR - FAR)
+    local left, right = 81 - 151 * t, 559 + 151 * t
+    lines[#lines + 1] = ("M%.0f %dH%.0f"):format(left, y, right)
+  end
+  shapes[#shapes + 1] = svg.line(table.concat(lines), "paper", 4)
+  return shapes
+end
+
+--- The hall's net, side on: a dark mesh under a white band, between a coral post with a brass knob and the edge.
+local function shuttle_net()
+  local mesh = {}
+  for x = 525, 640, 23 do mesh[#mesh + 1] = ("M%d 346V428"):format(x) end
+  for y = 364, 420, 18 do mesh[#mesh + 1] = ("M500 %dH650"):format(y) end
+  return { svg.line(table.concat(mesh), "#2C3357", 3), svg.rect(500, 338, 150, 12, 2, "paper", THIN),
+    svg.tube("M500 336V516", "coral", 8), svg.circle(500, 332, 9, "brass", THIN),
+    svg.ellipse(500, 518, 16, 6, "ink", FLAT) }
+end
+
 -- Figures -----------------------------------------------------------------------------------------------------------
 
 --- { pose, x, y (of the ground under it), scale, rotate, flip, who, item (shapes in centimetres, round the front hand) }
@@ -157,10 +200,9 @@ local SCENES = {
   end,
   spocln = function() return { band(HORIZON, "teal"), wall(), athlete { CLIMB, x = 320, y = 490 } } end,
   badsin = function()
-    return { mat("teal", "turf"), shadow(240), svg.rect(500, 340, 150, 84, 0, "none", { stroke = "paper", width = 5 }), svg.tube("M500 336V510", "coral", 7),
-      svg.line("M525 340v84m25 0v-84m25 0v84m25 0v-84m25 0v84M500 368h140M500 396h140", "paper", 2),
+    return { hall_court(), shadow(240, 500), shuttle_net(),
       svg.group { x = 470, y = 250, rotate = 30, svg.polygon({ 0, -8, -40, -20, -40, 20, 0, 8 }, "paper", THIN), svg.circle(2, 0, 11, "coral", THIN) },
-      athlete { SMASH, x = 230, item = { stick("M0 0L18 -22", "coral", 3), svg.group { x = 29, y = -36, rotate = 40, svg.ellipse(0, 0, 14, 19, "paper", FINE) } } } }
+      athlete { SMASH, x = 230, y = 498, item = { stick("M0 0L18 -22", "coral", 3), svg.group { x = 29, y = -36, rotate = 40, svg.ellipse(0, 0, 14, 19, "paper", FINE) } } } }
   end,
   tabsin = function()
     return { mat("plum", "coral"), shadow(200), svg.tube("M400 450v66M620 450v66", "mist", 9), svg.polygon({ 390, 404, 660, 404, 660, 456, 356, 456 }, "sea"),

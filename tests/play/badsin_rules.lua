@@ -203,6 +203,30 @@ local function streak_of(shuttle)
   end
 end
 
+-- The before-match picture shows the hall as a match does: the court's green planks inside a blue run-off, where it
+-- showed a teal floor. Of the floor under the far boards, some 8% is run-off and under 2% teal (the athlete's scarf
+-- and shoes); the teal floor made some 18% of it.
+part("picture", function()
+  local RUN_OFF, TEAL = { 63, 95, 168 }, { 20, 184, 166 }
+  flows.to_home()
+  results.enter(303)
+  wait(0.5)
+  local pixels = screen_pixels { x = 375, y = 1334 - 545, w = 750, h = 140 }
+  local function near(at, colour)
+    local r, g, b = pixels.rgb:byte(at, at + 2)
+    return math.abs(r - colour[1]) + math.abs(g - colour[2]) + math.abs(b - colour[3]) < 60
+  end
+  local run_off, teal = 0, 0
+  for at = 1, #pixels.rgb, 3 do
+    if near(at, RUN_OFF) then run_off = run_off + 1 elseif near(at, TEAL) then teal = teal + 1 end
+  end
+  local count = pixels.w * pixels.h
+  print(("the before-match floor: run-off %.1f%%, teal %.1f%%"):format(100 * run_off / count, 100 * teal / count))
+  assert(run_off > 0.05 * count and teal < 0.05 * count, "the before-match picture does not show the hall's floor")
+  back()
+  flows.wait_for_screen("HomeSequence", 30)
+end)
+
 -- A rally's view stands low behind the user and near: on a seed it was not tuned on, the user stands on the court at
 -- least 200 pixels of the picture's 1334 high half of the time, and the rival beyond the net 150 (the old high view
 -- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button. The streak that
