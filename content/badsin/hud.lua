@@ -1,6 +1,7 @@
 -- The badminton HUD: the scoreboard with both faces and the server's arrow at the top, the ranking scores under it,
--- the big scoreboard of each point, the SP gauge and button at the bottom left, the boost-dash button at the bottom
--- right with the gauge that follows the player, and the cool frame of a boost dash. The scoreboard and the boost
+-- the big scoreboard of each point, the SP button in the bottom left corner with its gauge along the foot of the
+-- screen beside it, below the player's feet, the boost-dash button in the bottom right corner with the gauge that
+-- follows the player, and the cool frame of a boost dash. The scoreboard and the boost
 -- gauge sit in groups that fade while the shuttle flies behind them.
 local hud = require "lib.hud"
 local ui = require "lib.ui"
@@ -16,7 +17,7 @@ local function boost_button()
     rings[index] = ui.image { "Ring" .. index, sprite = "ring", color = "paper", size = 170, alpha = 0.6 }
   end
   return ui.element { "BoostDash", class = "UISportsBadsinBoostDashButton", pauses = true, size = { 180, 180 },
-    anchor = "bottom_right", at = { -24, 36 }, active = false,
+    anchor = "bottom_right", at = { -6, 14 }, active = false,
     controller = { m_ButtonSp = { m_Button = "Sp", m_TouchStateNotifier = "Sp" }, m_NodeEnableClick = "Usable",
       m_NodeGaugeMax = "Full", m_ButtonEffects = names },
     ui.node { "Rings", size = 180, rings },
@@ -47,9 +48,9 @@ local layout = hud.layout({ "UILayoutBadsin", items = { "Start", "Finish", "Serv
       m_BoostDashButton = "BoostDash", m_BoostDashGauge = "BoostGaugeGroup/BoostGauge", m_SlowEffect = "SlowEffect",
     },
     slow_frame(),
-    hud.gauge { "SpGauge", color = "saffron", mark = "star", anchor = "bottom_left", at = { 40, 230 }, size = { 220, 28 },
+    hud.gauge { "SpGauge", color = "saffron", mark = "star", anchor = "bottom_left", at = { 200, 34 }, size = { 190, 28 },
       active = false },
-    hud.special_button { "Sp", class = "UISportsBadsinSpButton", icon = "star", anchor = "bottom_left", at = { 24, 36 },
+    hud.special_button { "Sp", class = "UISportsBadsinSpButton", icon = "star", anchor = "bottom_left", at = { 6, 14 },
       active = false },
     boost_button(),
     -- It rides just over the player's head, where a tap to serve or return often lands: it must not take the touch.

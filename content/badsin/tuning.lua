@@ -162,8 +162,8 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     fovy = 45, extra = { PrepareTime = 0.6 } },
   -- A rally's view stands low behind the user, some 27 degrees over the court, and looks through a long lens, so that
   -- both players read large with the far stand behind the rival; it backs away as the user goes deep or wide, which
-  -- keeps him above the buttons.
-  cameraPlay = camera { front = 0, back = 1.14, at = { 0, 0.12, -0.15 }, offset = { 0, 0.632, 0 }, angle = { 0, 0, 0 },
+  -- keeps him above the buttons. It looks a little above the players, which leaves room over the rival for a clear.
+  cameraPlay = camera { front = 0, back = 1.14, at = { 0, 0.16, -0.15 }, offset = { 0, 0.632, 0 }, angle = { 0, 0, 0 },
     fovy = 26, extra = {
     SmoothTime = 0.15, RadiusOffset = -3, MaxDistance = 11, MinDistance = 7, InterpolateTime = 0.8,
     FollowRival = true, FollowShuttle = false, FollowShuttleThresholdRateX = 0.4, FollowShuttleThresholdRateY = 0.4,

@@ -147,14 +147,37 @@ part("one_finger", function()
   end, 240, "a special smash by one finger")
 end)
 
--- Every special smash, by an expert whose special action is unlocked, the characters in two parts.
+--- Whether the rally's view alone is on, no other shot being cut in.
+local function in_rally_view()
+  if not (node "BadsinCameraPlay" or {}).active then return false end
+  for _, other in ipairs(inspect_all "BadsinCameraFollow" or {}) do
+    if (node(other.path) or {}).active then return false end
+  end
+  return true
+end
+
+--- The SP gauge lies along the foot of the screen beside its button, below the user's feet: its node stands at its
+--- bar's centre, which is 223 pixels wide and 33 high, with its star mark to the left.
+local function check_gauge_under_feet(tick)
+  if not in_rally_view() then return end
+  local gauge, mine = node "SpGauge", screen_box(user().path .. "/mesh")
+  if gauge and gauge.active and mine and math.abs(gauge.x - 20 - mine.x) < (250 + mine.w) / 2
+      and math.abs(gauge.y - mine.y) < (33 + mine.h) / 2 then
+    error(("the SP gauge lies over the user's figure, tick %d"):format(tick), 0)
+  end
+end
+
+-- Every special smash, by an expert whose special action is unlocked, the characters in two parts; the SP gauge,
+-- which such a match shows, never lies over the user.
 local function check_specials(slots)
   for _, slot in ipairs(slots) do
-    local kind, seen = SPECIALS[slot], false
+    local kind, seen, ticks = SPECIALS[slot], false, 0
     flows.play_match { sport = "Badsin", character = slot, special = true, com_level = 20, skill = "expert",
       watch = function()
         local s = shuttle()
         if s and s.m_OrbitType == kind then seen = true end
+        ticks = ticks + 1
+        if ticks % 10 == 0 then check_gauge_under_feet(ticks) end
       end }
     assert(seen, ("character %d never flies its special smash %d"):format(slot, kind))
   end
@@ -229,12 +252,14 @@ end)
 
 -- A rally's view stands low behind the user and near: on a seed it was not tuned on, the user stands on the court at
 -- least 200 pixels of the picture's 1334 high half of the time, and the rival beyond the net 150 (the old high view
--- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button. The streak that
--- every sport's athletes share, two lines a body's width apart, runs close behind the shuttle: some 70 pixels across
--- on average, where at the runner's width its two lines stood some 180 apart.
+-- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button. The view looks
+-- high enough over the court that a high clear leaves the top of the picture on at most an eighth of the looks (a
+-- sixth when it looked lower). The streak that every sport's athletes share, two lines a body's width apart, runs
+-- close behind the shuttle: some 70 pixels across on average, where at the runner's width its two lines stood some 180
+-- apart.
 part("framing", function()
-  local USER, RIVAL, STREAK_ACROSS = 200, 150, 110
-  local users, rivals, looks, streak_across, streak_looks = {}, {}, 0, 0, 0
+  local USER, RIVAL, STREAK_ACROSS, SHUTTLE_OUT = 200, 150, 110, 0.135
+  local users, rivals, looks, streak_across, streak_looks, out = {}, {}, 0, 0, 0, 0
   local function buttons()
     local found = {}
     for _, entry in ipairs(ui()) do
@@ -246,16 +271,16 @@ part("framing", function()
   end
   reseed(23)
   flows.play_match { sport = "Badsin", com_level = 60, skill = "expert", watch = function()
-    if not (node "BadsinCameraPlay" or {}).active then return end
-    for _, other in ipairs(inspect_all "BadsinCameraFollow" or {}) do
-      if (node(other.path) or {}).active then return end
-    end
+    if not in_rally_view() then return end
     looks = looks + 1
     if looks % 10 ~= 0 then return end
     local player, rival = matches.players "BadsinPlayer"
     local mine, theirs = screen_box(player.path .. "/mesh"), screen_box(rival.path .. "/mesh")
     if not (mine and theirs) then return end
     users[#users + 1], rivals[#rivals + 1] = mine.h, theirs.h
+    local ball = inspect "BadsinShuttle"
+    local flying = ball and node(ball.path .. "/Model")
+    if flying and flying.y > 1334 then out = out + 1 end
     -- Two pictures of the whole screen a look are costly: the streak is measured on one look in eight.
     local shuttle = looks % 80 == 0 and inspect "BadsinShuttle"
     local streak = shuttle and streak_of(shuttle)
@@ -276,6 +301,8 @@ part("framing", function()
   print(("in a rally the user stands %.0f px high, the rival %.0f, over %d looks"):format(user, rival, #users))
   assert(#users > 50, "the rally's view was seen on " .. #users .. " looks")
   assert(user >= USER and rival >= RIVAL, ("the user stands %.0f px high and the rival %.0f"):format(user, rival))
+  print(("the shuttle flew over the top of the picture on %d of %d looks"):format(out, #users))
+  assert(out <= SHUTTLE_OUT * #users, ("the shuttle flew over the top of the picture on %d looks"):format(out))
   local across = streak_across / math.max(streak_looks, 1)
   print(("the shuttle's streak stands %.0f px across on average over %d looks"):format(across, streak_looks))
   assert(streak_looks > 20 and across <= STREAK_ACROSS, ("the shuttle's streak stands %.0f px across"):format(across))
@@ -298,13 +325,6 @@ end)
 -- The shot of the serve, close to the shuttle in the hand, shows it whole.
 part("lob", function()
   local LARGEST, GHOST_SHOWN = 70, 0.99
-  local function only_play()
-    if not (node "BadsinCameraPlay" or {}).active then return false end
-    for _, other in ipairs(inspect_all "BadsinCameraFollow" or {}) do
-      if (node(other.path) or {}).active then return false end
-    end
-    return true
-  end
   local largest, faded, served = 0, 0, 0
   reseed(5)
   flows.play_match { sport = "Badsin", com_level = 70, skill = "average", watch = function()
@@ -313,7 +333,7 @@ part("lob", function()
     if not box then return end
     local fade = inspect("NearCameraFade", ball.path .. "/Model")
     local opacity = fade and fade.m_Opacity or 1
-    if only_play() then
+    if in_rally_view() then
       largest = math.max(largest, math.max(box.w, box.h) * opacity)
       if opacity < GHOST_SHOWN then faded = faded + 1 end
     elseif (node "BadsinCameraServeRight" or {}).active or (node "BadsinCameraServeLeft" or {}).active then
