@@ -70,8 +70,8 @@ local function rifle_shape()
   return shapes.merge{
     shapes.box{ size = { 0.006, 0.012, 0.036 }, round = 0.003 }:move(0, -0.003, -0.014):color("#8C4A2F"),
     shapes.box{ size = { 0.007, 0.009, 0.016 }, round = 0.002 }:move(0, 0.002, 0.008):color(C.brass),
-    shapes.cylinder{ radius = 0.0042, height = 0.085, segments = 8 }:rotate(90, 0, 0):move(0, 0.004, 0.0575):color("#9AA6C0"),
-    shapes.cylinder{ radius = 0.0034, height = 0.07, segments = 8 }:rotate(90, 0, 0):move(0, -0.003, 0.05):color("#9AA6C0"),
+    shapes.cylinder{ radius = 0.0036, height = 0.085, segments = 8 }:rotate(90, 0, 0):move(0, 0.004, 0.0575):color("#9AA6C0"),
+    shapes.cylinder{ radius = 0.0029, height = 0.07, segments = 8 }:rotate(90, 0, 0):move(0, -0.0025, 0.05):color("#9AA6C0"),
     shapes.box{ size = { 0.005, 0.005, 0.007 }, round = 0.001 }:move(0, 0.008, 0.097):color(C.coral),
   }
 end
