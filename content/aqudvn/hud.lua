@@ -45,9 +45,10 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     ui.node { "Stick", fill = true, stick() },
     score_panel(),
     hud.combo { "RotationCombo", anchor = "right", at = { -16, 120 }, active = false },
-    hud.combo { "SpCombo", anchor = "top_right", at = { -16, -170 }, active = false },
-    hud.combo { "InputCombo", anchor = "right", at = { -16, -10 }, active = false },
-    -- Below the ranking and between the combo cards, over the edge of the top one.
+    -- Up under the pause and the ranking, clear of the diver, who flies above the middle of the picture as he falls.
+    hud.combo { "SpCombo", anchor = "top_right", at = { -16, -118 }, active = false },
+    hud.combo { "InputCombo", anchor = "top_left", at = { 16, -262 }, active = false },
+    -- Above the middle of the picture, below the ranking and the combo cards.
     ui.nested { "Evaluation", template = "UICommonEvaluation", at = { 0, 240 }, active = false },
     -- Left of the diver, over the path the dive takes: it shows the drag down and to the left that aims.
     hud.input_navi_target { "InputNaviTarget", anchor = "bottom", at = { -110, 470 }, pull = { -50, -120 } },

@@ -71,11 +71,12 @@ return {
     -- that the guide through the ring shows whole too, the diver lower on the right.
     cameraStart = side { back = 0.8, at_z = -0.13, at_y = 0.6, pitch = 36, fov = 52, blend = 1.4 },
     cameraStartInput = side { back = 1.2, at_z = -0.15, at_y = 0.4, fov = 50, blend = 0.9 },
-    -- In flight, near enough that the diver's tuck and spin read (some 120 pixels high), a little ahead of him and
-    -- low in the picture so that he stays under the HUD's panels and the ring he makes for mostly shows, and looking
-    -- up at him from a little below, so that the sky is behind him for most of the dive; a short blend hands the
-    -- board's view over to it at take-off. `LimitCameraHeightMin` keeps it over the water.
-    cameraPlay = side { back = 1.25, at_z = 0.03, at_y = 0.05, pitch = 10, fov = 52, blend = 0.35 },
+    -- In flight, near enough that the diver's tuck and spin read (some 120 pixels high), looking up at him from a
+    -- little below, so that the sky is behind him for most of the dive. The blend from the pull's view, which follows
+    -- him too, takes most of the rise: he stands low in the picture as he climbs towards the rings above him, and
+    -- comes to stand above its middle and right of it, with room below and to the left for the rings he falls
+    -- towards. `LimitCameraHeightMin` keeps it over the water.
+    cameraPlay = side { back = 1.25, at_z = -0.1, at_y = -0.19, pitch = 10, fov = 52, blend = 1.8 },
     -- The swim out after the last dive: from the open side of the pool, above the water, ahead of the swimmer.
     cameraFinish = close { back = 0.5, angle = 255, height = 0.14, aim = 0.06, fov = 45 },
   } },

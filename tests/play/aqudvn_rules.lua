@@ -188,8 +188,10 @@ matches.finish("expert")
 -- In flight the view keeps the diver large and inside the frame, all through an expert's dives and the average
 -- player's on the first course: at least 85 pixels high at take-off, as the view turns from the board, and 120 on the
 -- whole flight, and 160 on the whole plunge above the water (the view from further off held him at 54, 77 and 109). It
--- looks ahead along his way, so that the ring his course passes next is in the picture in nine looks of ten (it
--- misses only at take-off and where he flies over an arc's top), and keeps him clear of the HUD's panels. And he stands
+-- leaves room along his way for the ring his course passes next: its centre is in the picture in all but one look in a
+-- hundred, here and on further seeds, and its edge nearest him in every one (a view that held him level in
+-- the middle of the picture lost the ring in one look of twenty, at take-off, under the rings above him, and as he
+-- fell towards those below), and keeps him clear of the HUD's panels. And he stands
 -- out from what is behind him: his colour lies 22 or more from that of the frame round him (CIE L*a*b*) in nine looks
 -- of ten and never under 10, the least being at take-off or against the bunting of the ceiling. With a level view and
 -- the town unhazed, the expert flew in front of walls of his own warm middle values for much of each dive, at 17.4 and
@@ -214,6 +216,15 @@ local function next_ring(flying)
       if (ring.position.y - y) ^ 2 + (ring.position.z - z) ^ 2 < 0.18 ^ 2 then return ring end
     end
   end
+end
+local function in_picture(x, y) return x >= 0 and x <= 750 and y >= 0 and y <= 1334 end
+--- Whether the ring's centre and its edge nearest the diver are in the picture.
+local function ring_shows(ring, flying)
+  local at, centre = flying.position, ring.position
+  local dy, dz = at.y - centre.y, at.z - centre.z
+  local reach = 0.18 / math.max(math.sqrt(dy * dy + dz * dz), 0.18)
+  local near = { x = centre.x, y = centre.y + dy * reach, z = centre.z + dz * reach }
+  return in_picture(touches.on_screen(centre)), in_picture(touches.on_screen(near))
 end
 --- The HUD panel that the box lies under by more than a few pixels, or nil.
 local function panel_over(box)
@@ -255,8 +266,9 @@ for _, skill in ipairs { "expert", "average" } do
     if flight.count % 6 == 0 then contrasts[#contrasts + 1] = contrast.of(flying.path).delta end
     local ring = next_ring(flying)
     if ring then
-      local x, y = touches.on_screen(ring.position)
-      rings, rings_seen = rings + 1, rings_seen + ((x >= 0 and x <= 750 and y >= 0 and y <= 1334) and 1 or 0)
+      local centre, edge = ring_shows(ring, flying)
+      assert(edge, ("%s: the ring ahead is out of the picture"):format(skill))
+      rings, rings_seen = rings + 1, rings_seen + (centre and 1 or 0)
     end
   end }
   assert(finishing > 2 * FINISH_TURN, ("%s: the finish was watched for %d ticks"):format(skill, finishing))
@@ -266,7 +278,7 @@ for _, skill in ipairs { "expert", "average" } do
     ("%s: the diver is %.0f pixels high in flight at the least, %.0f on average"):format(skill, flight.least, mean(flight)))
   assert(plunge.count > 0 and mean(plunge) >= 160, ("%s: the diver is %.0f pixels high in the plunge"):format(skill,
     mean(plunge)))
-  assert(rings > 0 and rings_seen >= 0.9 * rings,
+  assert(rings > 0 and rings_seen >= 0.99 * rings,
     ("%s: the ring ahead is in the picture in %d of %d looks"):format(skill, rings_seen, rings))
   table.sort(contrasts)
   local low, tenth = contrasts[1], contrasts[math.ceil(#contrasts / 10)]
@@ -274,6 +286,27 @@ for _, skill in ipairs { "expert", "average" } do
   assert(tenth >= 22 and low >= 10,
     ("%s: the diver stands %.1f from the frame behind him at the tenth, %.1f at the least"):format(skill, tenth, low))
 end
+
+-- On further seeds and courses, one look in three: the ring ahead shows its nearer edge in every look, its centre in
+-- all but one in a hundred.
+local sampled, centred = 0, 0
+for _, case in ipairs { { 31, 1 }, { 32, 2 }, { 33, 4 } } do
+  reseed(case[1])
+  local looks = 0
+  flows.play_match { sport = "Aqudvn", variation = case[2], skill = "average", watch = function()
+    local flying = diver()
+    if not (flying and not flying.m_IsGoal and flying.m_StateName == "Move") then return end
+    looks = looks + 1
+    local ring = looks % 3 == 0 and next_ring(flying)
+    if not ring then return end
+    local centre, edge = ring_shows(ring, flying)
+    assert(edge, ("seed %d, course %d: the ring ahead is out of the picture"):format(case[1], case[2]))
+    sampled, centred = sampled + 1, centred + (centre and 1 or 0)
+  end }
+end
+print(("on further seeds the ring ahead has its centre in the picture in %d of %d looks"):format(centred, sampled))
+assert(sampled > 0 and centred >= 0.99 * sampled,
+  ("on further seeds the ring ahead has its centre in the picture in %d of %d looks"):format(centred, sampled))
 
 -- The score panel after a dive that nobody taps stands whole for half a second and more, its total come in at full
 -- size, before it fades: it closed as soon as it had opened, before its total's entrance, and spent most of its short

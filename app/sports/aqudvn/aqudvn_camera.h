@@ -36,8 +36,9 @@ SPORTS_CAMERA_SHOT(AqudvnCameraWarmup, AqudvnCameraFollow, Diver);
 SPORTS_CAMERA_SHOT(AqudvnCameraIntroduction, AqudvnCameraFollow, Diver);
 /// Ready to aim: held on the diver's place at the tip, so that the bending board does not shake it.
 SPORTS_CAMERA_SHOT(AqudvnCameraStart, AqudvnCameraFollow, LookBack);
-/// While the user drags back, pulled out to show the arc.
-SPORTS_CAMERA_SHOT(AqudvnCameraStartInput, AqudvnCameraFollow, LookBack);
+/// While the user drags back, pulled out to show the arc. It follows the target that the diver moves in flight, which
+/// stands on his place at the tip until take-off, so that the blend into the flight's view eases from it as he rises.
+SPORTS_CAMERA_SHOT(AqudvnCameraStartInput, AqudvnCameraFollow, InJumping);
 /// The flight, round the target that the diver moves (kept above the lowest camera height).
 SPORTS_CAMERA_SHOT(AqudvnCameraPlay, AqudvnCameraFollow, InJumping);
 /// After the entry, back on the board; framed by the aiming view's group.
