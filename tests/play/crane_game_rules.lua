@@ -125,19 +125,48 @@ local function look_at_pair(pair)
   pair_looks = pair_looks + 1
 end
 
---- From the front as a row's first play begins, the heap of toys covers the velvet under it: under a sixth of the
---- field shows bare blue, where flat painted domes left a fifth to a quarter of it.
-local velvet_seen = {}
+--- The hue of a pixel in degrees and its saturation and value, 0 to 1.
+local function hsv(r, g, b)
+  local high, low = math.max(r, g, b), math.min(r, g, b)
+  local span = high - low
+  if span == 0 then return 0, 0, high / 255 end
+  local hue
+  if high == r then hue = ((g - b) / span) % 6 elseif high == g then hue = (b - r) / span + 2 else hue = (r - g) / span + 4 end
+  return hue * 60, span / high, high / 255
+end
+
+--- From the front as a row's first play begins, the heap of toys covers the velvet under it: under a sixth of the field
+--- shows bare blue, where flat painted domes left a fifth to a quarter of it. What the heap itself draws (the field's
+--- pixels that change when it is hidden, less the velvet) is of many colours, eight or more hues of a twelfth of the
+--- wheel each holding a thirtieth of it, and hardly any of it is the prizes' coral, mint or white, so that a prize
+--- stands out: the domes, of one size in seven colours, among them a mint, a salmon and a cream, showed six hues and
+--- 12% of it in the prizes' colours.
+local velvet_seen, heap_seen = {}, {}
 local function look_at_heap(row)
   local box = screen_box "Field"
-  local seen, velvet = screen_pixels(box), 0
+  local seen, velvet = screen_pixels(box, "Field"), 0
+  local heap, hues, prizes = 0, {}, 0
   for at = 1, #seen.rgb, 3 do
     local r, g, b = seen.rgb:byte(at, at + 2)
-    if b > r + 90 and b > g + 50 then velvet = velvet + 1 end
+    local r0, g0, b0 = seen.behind:byte(at, at + 2)
+    if b > r + 90 and b > g + 50 then
+      velvet = velvet + 1
+    elseif math.abs(r - r0) + math.abs(g - g0) + math.abs(b - b0) > 40 then
+      heap = heap + 1
+      local hue, saturation, value = hsv(r, g, b)
+      if saturation > 0.25 then hues[hue // 30] = (hues[hue // 30] or 0) + 1 end
+      local coral, mint = (hue < 12 or hue >= 350) and saturation > 0.45, hue >= 150 and hue < 185 and saturation > 0.15
+      if coral or mint or (saturation < 0.1 and value > 0.85) then prizes = prizes + 1 end
+    end
   end
   local share = velvet / (seen.w * seen.h)
   assert(share < 1 / 6, ("%d: %.0f%% of the prize field is bare velvet"):format(row, share * 100))
   velvet_seen[row] = share
+  local many = 0
+  for _, count in pairs(hues) do many = many + (count >= heap / 30 and 1 or 0) end
+  assert(heap > 0 and many >= 8 and prizes < heap / 50,
+    ("%d: the heap shows %d hues, %.1f%% of it in the prizes' colours"):format(row, many, 100 * prizes / math.max(heap, 1)))
+  heap_seen[row] = ("%d hues, %.1f%% in the prizes' colours"):format(many, 100 * prizes / heap)
 end
 
 local function watch_hosts(row)
@@ -180,4 +209,5 @@ assert(pair_looks > 5, "the pair's pictures were looked at")
 assert(velvet_seen[304] and velvet_seen[604], "the heap was looked at in both rows")
 print(("bare velvet %.0f%% and %.0f%% of the field; the pair looked at %d times, %.0f pixels from the buttons at the least")
   :format(velvet_seen[304] * 100, velvet_seen[604] * 100, pair_looks, pair_apart))
+print(("the heap: %s; %s"):format(heap_seen[304], heap_seen[604]))
 assert(#hosts.faults == 0, table.concat(hosts.faults, "\n"))
