@@ -21,6 +21,13 @@ local function expect_page(heading)
   wait_for(function() return flows.find_text(heading) end, 2, "the page with " .. heading)
 end
 
+-- The back key, pressed on every tick of the start-up, changes nothing and fails nothing until the regions show.
+for _ = 1, 30 * 60 do
+  if sequence() == "CountrySelect" then break end
+  back()
+end
+flows.wait_for_screen "CountrySelect"
+
 -- The region list wraps round, and cannot be left undecided but backwards, to the languages. Its arrows stand clear
 -- of its rows wherever it is dragged.
 flows.wait_for_screen "CountrySelect"

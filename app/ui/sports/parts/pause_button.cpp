@@ -29,7 +29,8 @@ void UISportsButtonPauseController::OnDestroy() {
 }
 
 void UISportsButtonPauseController::OnClickButtonPause() {
-    if (!AcceptClick(UISound::WindowOpen)) return;
+    // The button lives from start-up, and takes the back key for a moment before its window has been made.
+    if (!m_WindowController || !AcceptClick(UISound::WindowOpen)) return;
     onClickButtonActionPause();
     SetParamPauseWindow();
     OpenWindow();
