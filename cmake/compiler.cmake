@@ -16,7 +16,9 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 if(KELVARO_SANITIZE)
     add_compile_options(-O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    set(KELVARO_HOT_CODE_OPTIONS -O1)
+    # The vector maths' inline functions are forced inline there: left as calls, they may run the unoptimised copies
+    # that the linker keeps from the rest.
+    set(KELVARO_HOT_CODE_OPTIONS -O1 -DGLM_FORCE_INLINE)
 else()
     add_compile_options(-O1)
     set(KELVARO_HOT_CODE_OPTIONS -O2)

@@ -64,9 +64,30 @@ Vec2 Camera::HalfSizeAt(float distance) const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
-    const Vec3 local = Inverse(transform()->rotation()) * (point - transform()->position());
-    const Vec2 half = HalfSizeAt(local.z);
-    return {half.y == 0 ? Vec2(0.5f) : Vec2(local) / half * 0.5f + 0.5f, local.z};
+    Vec3 viewport;
+    WorldToViewportPoints({&point, 1}, {&viewport, 1});
+    return viewport;
+}
+
+void Camera::WorldToViewportPoints(std::span<const Vec3> points, std::span<Vec3> viewport) const {
+    const Quat back = Inverse(transform()->rotation());
+    const Vec3 eye = transform()->position();
+    const float rise = m_Orthographic ? 0.0f : std::tan(m_FieldOfView * DEG_TO_RAD / 2);
+    const float across = aspect();
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Vec3 local = back * (points[index] - eye);
+        const float height = m_Orthographic ? m_OrthographicSize : local.z * rise;
+        const Vec2 half(height * across, height);
+        viewport[index] = {half.y == 0 ? Vec2(0.5f) : Vec2(local) / half * 0.5f + 0.5f, local.z};
+    }
+}
+
+std::vector<Vec3> Camera::WorldToScreenPoints(std::span<const Vec3> points) const {
+    std::vector<Vec3> screen(points.size());
+    WorldToViewportPoints(points, screen);
+    const Rect rect = pixelRect();
+    for (Vec3& point : screen) point = {rect.min() + Vec2(point) * rect.size(), point.z};
+    return screen;
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {

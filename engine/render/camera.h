@@ -68,6 +68,10 @@ public:
     Vec3 ViewportToScreenPoint(Vec3 point) const;
     Vec3 ScreenToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
+    /// WorldToViewportPoint of each point, into `viewport`, as large; the camera's place and lens are read once.
+    void WorldToViewportPoints(std::span<const Vec3> points, std::span<Vec3> viewport) const;
+    /// WorldToScreenPoint of each point.
+    std::vector<Vec3> WorldToScreenPoints(std::span<const Vec3> points) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
     /// The ray starts on the near plane.
     Ray ViewportPointToRay(Vec2 point) const;

@@ -38,6 +38,15 @@ Mat4 BlendBones(const Vertex& vertex, std::span<const Mat4> matrices, int maxBon
     return sum / total;
 }
 
+/// How many of a vertex's bones bend it at the current quality.
+int MaxBones() {
+    return Clamp(QualitySettings::Current().skinWeights, 1, 4);
+}
+
+Mat4 VertexMatrix(const Vertex& vertex, std::span<const Mat4> matrices, int maxBones) {
+    return vertex.weights[0] == 255 ? matrices[vertex.bones[0]] : BlendBones(vertex, matrices, maxBones);
+}
+
 void TurnDirection(const Mat4& matrix, const std::array<int8_t, 4>& from, std::array<int8_t, 4>& to) {
     Vec3 turned =
         Vec3(matrix[0]) * float(from[0]) + Vec3(matrix[1]) * float(from[1]) + Vec3(matrix[2]) * float(from[2]);
@@ -94,23 +103,41 @@ void SkinnedMeshRenderer::BindBones() {
     }
 }
 
-const Mesh& SkinnedMeshRenderer::Pose() {
+std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() {
     BindBones();
     const Mat4 worldToMesh = transform()->worldToLocal();
     std::vector<Mat4> matrices;
     for (const Bone& bone : m_Bones) {
         matrices.push_back(bone.transform ? worldToMesh * bone.transform->localToWorld() * bone.meshToBone : Mat4(1));
     }
-    const int maxBones = Clamp(QualitySettings::Current().skinWeights, 1, 4);
+    return matrices;
+}
+
+const Mesh& SkinnedMeshRenderer::Pose() {
+    const std::vector<Mat4> matrices = BoneMatrices();
+    const int maxBones = MaxBones();
     Vertex* posed = m_Posed->EditVertices().data();
     for (const Vertex& rest : m_Mesh->vertexList()) {
-        const Mat4 matrix = rest.weights[0] == 255 ? matrices[rest.bones[0]] : BlendBones(rest, matrices, maxBones);
+        const Mat4 matrix = VertexMatrix(rest, matrices, maxBones);
         posed->position = matrix * Vec4(rest.position, 1);
         TurnDirection(matrix, rest.normal, posed->normal);
         TurnDirection(matrix, rest.outline, posed->outline);
         ++posed;
     }
     return *m_Posed;
+}
+
+std::vector<Vec3> SkinnedMeshRenderer::WorldVertices() {
+    const std::vector<Mat4> matrices = BoneMatrices();
+    const int maxBones = MaxBones();
+    const Mat4 toWorld = transform()->localToWorld();
+    std::vector<Vec3> points;
+    points.reserve(m_Mesh->vertexList().size());
+    for (const Vertex& rest : m_Mesh->vertexList()) {
+        const Vec3 bent = VertexMatrix(rest, matrices, maxBones) * Vec4(rest.position, 1);
+        points.push_back(Vec3(toWorld * Vec4(bent, 1)));
+    }
+    return points;
 }
 
 std::optional<Bounds> SkinnedMeshRenderer::GetBounds() {

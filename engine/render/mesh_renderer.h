@@ -35,6 +35,9 @@ public:
 
     /// The mesh as the bones now bend it, in this object's space.
     const Mesh& Pose();
+    /// The world places of the mesh's vertices as the bones now bend them, in the mesh's order, the drawn pose left
+    /// as it was: where Pose and this object's matrix put them, without turning their normals.
+    std::vector<Vec3> WorldVertices();
 
     std::optional<Bounds> GetBounds() override;
     void Submit(DrawList& list) override;
@@ -48,6 +51,8 @@ private:
     };
 
     void BindBones();
+    /// Each bone's matrix from the mesh's rest place to where the bone now bends it, in this object's space.
+    std::vector<Mat4> BoneMatrices();
 
     std::shared_ptr<Mesh> m_Mesh;
     Ref<Transform> m_RootBone;

@@ -1,5 +1,7 @@
 #include "tools/playtest/objects.h"
 
+#include "engine/scene/world.h"
+
 namespace Playtest {
 namespace {
 
@@ -15,12 +17,28 @@ Ref<GameObject> FindObject(const Value& path) {
     return active ? active : GameObject::Find(path.AsString(), Inactive::Include);
 }
 
+/// Adds the components of exactly the class `wanted` on the nodes and everything below them, in hierarchy order.
+/// A script asks this of the whole world many times a tick, so the others are passed over without a reference.
+void CollectComponents(const std::vector<Transform*>& nodes, const ClassInfo& wanted,
+                       std::vector<Ref<Component>>& found) {
+    for (const Transform* node : nodes) {
+        for (const std::unique_ptr<Component>& component : node->gameObject()->componentList()) {
+            if (&component->classInfo() == &wanted) found.emplace_back(component.get());
+        }
+        CollectComponents(node->childList(), wanted, found);
+    }
+}
+
 /// The components of a class, or of the one object at `path`; those on active objects come first.
 std::vector<Ref<Component>> FindComponents(const Value& className, const Value& path) {
     const ClassInfo& wanted = ClassInfo::Get(className.AsString());
-    std::vector<Ref<Component>> found = path.IsNull() ? GameObject::FindComponents<Component>(Inactive::Include)
-                                                      : RequireObject(path)->GetComponents<Component>();
-    std::erase_if(found, [&](const Ref<Component>& component) { return &component->classInfo() != &wanted; });
+    std::vector<Ref<Component>> found;
+    if (path.IsNull()) {
+        CollectComponents(World::instance().roots, wanted, found);
+    } else {
+        found = RequireObject(path)->GetComponents<Component>();
+        std::erase_if(found, [&](const Ref<Component>& component) { return &component->classInfo() != &wanted; });
+    }
     std::vector<Ref<Component>> ordered;
     for (const bool active : {true, false}) {
         std::ranges::copy_if(found, std::back_inserter(ordered), [=](const Ref<Component>& each) {

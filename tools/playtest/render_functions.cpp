@@ -86,9 +86,7 @@ void DescribeEffect(GameObject& object, Value& node) {
 std::vector<Vec3> OutlinePoints(Renderer& renderer) {
     std::vector<Vec3> points;
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer); skinned && skinned->mesh()) {
-        const Mat4 toWorld = skinned->transform()->localToWorld();
-        for (const Vertex& vertex : skinned->Pose().vertexList())
-            points.push_back(Vec3(toWorld * Vec4(vertex.position, 1)));
+        points = skinned->WorldVertices();
     } else if (const std::optional<Bounds> bounds = renderer.GetBounds()) {
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
@@ -114,15 +112,15 @@ std::vector<Vec3> BonePoints(const GameObject& bone) {
              above->gameObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
             if (!figure->enabled() || !figure->mesh()) continue;
             const std::vector<MeshBone>& bones = figure->mesh()->bones;
-            const Mesh& posed = figure->Pose();
-            const Mat4 toWorld = figure->transform()->localToWorld();
+            // Whether each bone is the node's or one below it, by its index in the mesh.
+            std::vector<bool> led(bones.size());
+            for (size_t index = 0; index < bones.size(); ++index) led[index] = names.contains(bones[index].name);
             std::vector<Vec3> points;
             const std::span<const Vertex> rest = figure->mesh()->vertexList();
-            const std::span<const Vertex> bent = posed.vertexList();
+            const std::vector<Vec3> bent = figure->WorldVertices();
             for (size_t index = 0; index < rest.size() && index < bent.size(); ++index) {
                 const size_t lead = rest[index].bones[0];
-                if (lead < bones.size() && names.contains(bones[lead].name))
-                    points.push_back(Vec3(toWorld * Vec4(bent[index].position, 1)));
+                if (lead < bones.size() && led[lead]) points.push_back(bent[index]);
             }
             if (!points.empty()) return points;
         }
@@ -145,8 +143,7 @@ Value ScreenBox(const Arguments& arguments) {
     }
     if (points.empty()) points = BonePoints(*object);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vec3& world : points) {
-        const Vec3 point = camera->WorldToScreenPoint(world);
+    for (const Vec3& point : camera->WorldToScreenPoints(points)) {
         if (point.z <= 0) continue;
         low = glm::min(low, Vec2(point));
         high = glm::max(high, Vec2(point));

@@ -58,6 +58,10 @@ TEST_F(Drawing, ConversionsAgreeWithTheProjectionAndWithEachOther) {
         EXPECT_LT(Distance(m_Camera->WorldToViewportPoint(point), Vec3(Vec2(clip) / clip.w * 0.5f + 0.5f, 2)), 1e-4f);
         EXPECT_LT(Distance(m_Camera->ScreenToWorldPoint(screen), point), 1e-4f);
         EXPECT_LT(Length(Cross(point - ray.origin, ray.direction)), 1e-4f);
+        // Many points at once come out as each alone does, to the last bit.
+        const std::vector<Vec3> many = m_Camera->WorldToScreenPoints(std::array{point, point * 2.0f});
+        EXPECT_EQ(many.at(0), screen);
+        EXPECT_EQ(many.at(1), m_Camera->WorldToScreenPoint(point * 2.0f));
     }
 }
 
@@ -157,6 +161,17 @@ TEST_F(Drawing, SkinFollowsItsBonesByWeightAndIsCulledWhereTheyAre) {
     EXPECT_FLOAT_EQ(posed[1].position.z, 10);
     EXPECT_FLOAT_EQ(posed[2].position.z, 2);
     EXPECT_TRUE(skin->GetBounds()->Contains(posed[1].position));
+    // The world places are the pose's, moved by the figure's matrix, and leave the drawn pose as it was.
+    figure->transform()->SetPosition({3, 0, -1});
+    figure->transform()->FindDescendant("Knee")->SetLocalPosition({0, 1, 4});
+    const std::vector<Vec3> world = skin->WorldVertices();
+    EXPECT_FLOAT_EQ(posed[1].position.z, 10);
+    const Mat4 toWorld = skin->transform()->localToWorld();
+    skin->Pose();
+    EXPECT_FLOAT_EQ(posed[1].position.z, 4);
+    ASSERT_EQ(world.size(), posed.size());
+    for (size_t index = 0; index < world.size(); ++index)
+        EXPECT_EQ(world[index], Vec3(toWorld * Vec4(posed[index].position, 1)));
 }
 
 TEST_F(Drawing, ALineTakesTheColoursAndAlphasOfItsGradientAlongItsLength) {
