@@ -31,7 +31,11 @@ local function sp_gauge(name, anchor, at, color)
   return hud.gauge { name, color = color, mark = "star", anchor = anchor, at = at, size = { 200, 26 }, active = false }
 end
 
+-- The referee's calls stand high, over the scoreboard, which the finish hides and which reads nought to nought at the
+-- call to begin, so that the referee on his bridge below them shows whole as he calls.
+local CALLS = { 0, 475 }
 local layout = hud.layout({ "UILayoutKarinn", items = { "KarinnStart", "KarinnFinish", "Win", "Lose" },
+    announce_places = { KarinnStart = CALLS, KarinnFinish = CALLS },
     controller = {
       m_Scoreboard = "Top/Scoreboard", m_ScoreGauge = "Top/ScoreGauge", m_RankScore = "Top/RankScore",
       m_RankScoreChallenge = "Top/RivalRankScore", m_Combo = "Combo", m_AcquiredScore = "Acquired",

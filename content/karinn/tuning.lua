@@ -56,9 +56,11 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraStart1Parameter = follow { name = "Start1", back = 1.5, angle = { -22, -30, 0 }, at = { 0, 0.06, 0 } },
   cameraStart2Parameter = follow { name = "Start2", back = 0.95, angle = { -12, 18, 0 }, at = { 0, 0.08, 0 } },
   cameraPlayer1Focus1Parameter = follow { name = "Player1Focus1", back = 0.34, angle = { -8, -62, 0 }, at = { 0, 0.08, 0 } },
-  cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.26, angle = { -4, -48, 0 }, at = { 0, 0.1, 0 } },
+  -- The bows' nearer close-ups stand back enough, and a little ahead of the fighter, that his hat stays whole as he
+  -- bends towards his rival.
+  cameraPlayer1Focus2Parameter = follow { name = "Player1Focus2", back = 0.37, angle = { -4, -48, 0 }, at = { 0.025, 0.1, 0 } },
   cameraPlayer2Focus1Parameter = follow { name = "Player2Focus1", back = 0.34, angle = { -8, 62, 0 }, at = { 0, 0.08, 0 } },
-  cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.26, angle = { -4, 48, 0 }, at = { 0, 0.1, 0 } },
+  cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.37, angle = { -4, 48, 0 }, at = { -0.025, 0.1, 0 } },
   -- The bout's view looks nearly square across the mat, a little from the user's side, low and with a long lens, so
   -- that both faces read, the user's turned a touch towards the view, the fighters stand large near the foot of the
   -- screen, the referee on his bridge and the stands and the town rise behind them, and little bare mat lies under
@@ -74,11 +76,12 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
     fovy = 32, nearClip = 0.05, farClip = 100,
   },
   -- The last blow, seen from the same side as the bout, looking a little higher so that less bare floor lies under
-  -- the fighters, and standing back as the one knocked away flies off, so that the fall stays in the picture.
+  -- the fighters, standing back far enough that the one knocked down stays whole as he falls back, and further as he
+  -- flies off, quickly, so that both stay whole through the fall.
   cameraFinishParameter = {
     name = "Finish", targetPositionPlayerRatio = 0.5, targetPositionInterpolationDeray = 0.2,
-    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 0.8, farBackDistance = 1.8,
-    derayBackDistance = 0.1, minBetweenDistance = 0.1, maxBetweenDistance = 0.5, zoomDistance = 0,
+    targetRotation = { 0, 0, 0 }, frontDistance = 0, nearBackDistance = 1.2, farBackDistance = 4.8,
+    derayBackDistance = 0.2, minBetweenDistance = 0.1, maxBetweenDistance = 1.0, zoomDistance = 0,
     atOffset = { 0, 0.14, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 10, 0 }, fovy = 32,
     nearClip = 0.05, farClip = 100,
   },

@@ -22,7 +22,8 @@ local function tatami(size, color, light)
 end
 
 --- The mat: tatami in a checker of two teals with a sheen, the border with its inked edges on a low slab, the
---- starting lines, the corner marks and the referee's mark.
+--- starting lines and the corner marks. The referee walks his bridge over the judges' table, so no mark of his lies
+--- on the mat.
 local function mat()
   local parts = {}
   local tiles, size = 8, AREA / 8
@@ -52,11 +53,10 @@ local function mat()
   parts[#parts + 1] = shapes.merge(edges):move(0, MAT_TOP + venue.LIFT * 2, 0)
   -- The hall's boards round the mat.
   parts[#parts + 1] = venue.patch { size = HALL, color = "#E8B979" }:move(0, venue.LIFT / 3, 0)
-  -- The fighters' lines: coral for the user, paper for the opponent; the referee's short line behind them.
+  -- The fighters' lines: coral for the user, paper for the opponent.
   local lines = MAT_TOP + venue.LIFT * 3
   parts[#parts + 1] = shapes.quad { size = { 0.012, 0.1 } }:flat():move(-START, lines, 0):color(C.coral)
   parts[#parts + 1] = shapes.quad { size = { 0.012, 0.1 } }:flat():move(START, lines, 0):color(C.paper)
-  parts[#parts + 1] = shapes.quad { size = { 0.06, 0.012 } }:flat():move(0, lines, -0.2):color(C.paper)
   return shapes.merge(parts):look(NO_SHADOW)
 end
 

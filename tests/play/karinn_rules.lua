@@ -254,6 +254,47 @@ flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_
     off_before = off
   end }
 
+-- A bout of the lead's pair from its opening to its result: each bow's close-up holds the bowing fighter whole, hat
+-- and all, where it cut the hat at the side as he bent; the referee's calls stand clear above him on his bridge, where
+-- they lay over him; and the finish keeps both fighters whole through the last blow, the knock-down and the fall,
+-- where the one knocked away left the side of the screen in some three looks of four.
+local function camera_on(name)
+  local camera = inspect(name)
+  return camera and node(camera.path).active
+end
+--- Whether the drawn box `b`, nil when none of it shows, lies whole inside the screen's sides.
+local function whole(b) return b and b.x - b.w / 2 > 2 and b.x + b.w / 2 < 748 end
+local finish_looks, finish_cut, calls = 0, 0, 0
+flows.play_match { sport = "Karinn", character = 0, opponent = 0, com_level = 15, skill = "expert", watch = function()
+  local me, other = fighters()
+  for index, bowing in ipairs { me, other } do
+    for shot = 1, 2 do
+      local name = ("KarinnCameraPlayer%dFocus%d"):format(index, shot)
+      assert(not camera_on(name) or whole(screen_box(bowing.path .. "/mesh")), name .. " cuts the fighter at the side")
+    end
+  end
+  if camera_on "KarinnCameraFinish" then
+    finish_looks = finish_looks + 1
+    for _, each in ipairs { me, other } do
+      if not whole(screen_box(each.path .. "/mesh")) then finish_cut = finish_cut + 1 end
+    end
+  end
+  local referee = inspect "KarinnReferee"
+  local robot = referee and screen_box(referee.path)
+  for _, kind in ipairs { "KarinnStart", "KarinnFinish" } do
+    local call, ribbon = node("UILayoutKarinn/Announces/" .. kind), node("UILayoutKarinn/Announces/" .. kind .. "/Content/Ribbon")
+    if robot and call and call.active and ribbon and ribbon.w then
+      local gap = (ribbon.y - ribbon.h / 2) - (robot.y + robot.h / 2)
+      assert(gap > 0, ("the call %s lies %.0f px over the referee"):format(kind, -gap))
+      calls = calls + 1
+    end
+  end
+end }
+-- One look in a hundred may catch a fighter's boot at the side as the blow lands; it was 134 of 182.
+assert(calls > 20, ("the referee's calls showed over him in %d looks"):format(calls))
+assert(finish_looks > 60 and finish_cut <= finish_looks // 50,
+  ("the finish cut a fighter at the side in %d of %d looks"):format(finish_cut, finish_looks))
+
 -- On the result of a campaign bout, the ranking's score under the player's 100 points wears the HUD's trophy, right
 -- before its figure, so that it does not read as a second count of the bout's points.
 admit_all_events()
