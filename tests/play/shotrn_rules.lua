@@ -86,8 +86,15 @@ part("points", function()
     end
     for _, pop in ipairs(pops()) do
       assert(not over_sight(pop), ("%q stands over the sight at %.0f, %.0f"):format(pop.text, pop.x, pop.y))
-      now[pop.path] = (showing[pop.path] or 0) + 1
-      longest = math.max(longest, now[pop.path])
+      -- The same pop a tick later stands in the same column a little higher; a new pop in that slot starts lower.
+      local ticks = 1
+      for _, before in ipairs(showing) do
+        if before.path == pop.path and math.abs(before.x - pop.x) < 1 and pop.y >= before.y and pop.y < before.y + 20 then
+          ticks = before.ticks + 1
+        end
+      end
+      now[#now + 1] = { path = pop.path, x = pop.x, y = pop.y, ticks = ticks }
+      longest = math.max(longest, ticks)
       for _, clay in ipairs(clays) do
         seen = seen + 1
         if overlap(clay, pop) then covered = covered + 1 end

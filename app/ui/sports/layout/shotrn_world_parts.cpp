@@ -123,10 +123,11 @@ Ref<UISportsShotrnPointNodeController> UISportsShotrnPointController::Idle() con
 }
 
 void UISportsShotrnPointController::Spawn(const Ref<UISportsShotrnPointNodeController>& node, int score) {
+    // The lowest slot that no pop still floating holds: an idle pop keeps the slot of its last hit.
     int slot = 0;
     const auto taken = [this](int wanted) {
         return std::ranges::any_of(m_Pool.nodes(), [wanted](const Ref<UISportsShotrnPointNodeController>& other) {
-            return other && other->slot() == wanted;
+            return other && !other->isIdle() && other->slot() == wanted;
         });
     };
     while (taken(slot)) ++slot;
