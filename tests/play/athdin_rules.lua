@@ -6,11 +6,14 @@ local event_checks = require "event_checks"
 local flows = require "flows"
 local guides = require "guides"
 local matches = require "matches"
+local part = require "parts"
 
 flows.to_title()
 
--- The board of four rows stays out of sight while the opening plays, and drops in after it.
-event_checks.top_hidden_in_opening("UILayoutAthdin", { sport = "Athdin" })
+part("opening", function()
+  -- The board of four rows stays out of sight while the opening plays, and drops in after it.
+  event_checks.top_hidden_in_opening("UILayoutAthdin", { sport = "Athdin" })
+end)
 
 --- True when two of `ui()`'s boxes, given by their centres and sizes, overlap.
 local function overlap(a, b)
@@ -100,117 +103,139 @@ end
 
 -- Once the view has come down behind a landing, the resting hammer's ball stands large and clear, the flag that marks
 -- it beside it and not over it, below the throw's distance and the board, with the field round them, the track and
--- the stands, rather than bare grass; the ticks counted from the change to it.
+-- the stands, rather than bare grass; the ticks counted from the change to it. Each match weighs its own: the
+-- expert's landings down the sector's middle, and the average's that leave it. Gives a match's watch of its landings
+-- and the check of what it saw, once the match is over.
 local LANDING_FROM, LANDING_EVERY, LANDING_FLAG = 75, 30, "ef_chr_cmn_landing_hammark00/Flag"
-local landing = { ticks = 0, looks = 0, flags = 0, ball = math.huge, flag_over_ball = 0, bare = 0 }
-local function landing_in_sight()
-  local work = inspect("AthdinWork")
-  landing.ticks = work and work.phaseState == PHASE_HAMMER_LANDING and landing.ticks + 1 or 0
-  if landing.ticks < LANDING_FROM or (landing.ticks - LANDING_FROM) % LANDING_EVERY ~= 0 then return end
-  local hammer = inspect("AthdinHammer")
-  local ball_path = hammer and hammer.path .. "/" .. node(hammer.path).children[1] .. "/Ball"
-  local ball = ball_path and screen_box(ball_path)
-  local flag = node(LANDING_FLAG) and screen_box(LANDING_FLAG)
-  landing.looks = landing.looks + 1
-  landing.flags = landing.flags + (flag and flag.h >= 60 and 1 or 0)
-  landing.ball = math.min(landing.ball, ball and ball.w or 0)
-  -- The pictures taken to weigh the flag and the grass are costly: they are taken on a landing's first look only.
-  local first = landing.ticks == LANDING_FROM
-  if ball and first then
-    landing.flag_over_ball = math.max(landing.flag_over_ball,
-      covering.share(ball_path, "/" .. node(LANDING_FLAG).path, ball_path) or 0)
-  end
-  if ball then
-    for _, entry in ipairs(ui()) do
-      local distance = entry.path:find("/RecordDecided/", 1, true) and entry.text ~= ""
-      if distance or entry.path:find("/Top/Board/Row", 1, true) then
-        assert(not overlap(entry, ball), ("the landing's %q covers the hammer"):format(entry.text))
+local function landings()
+  local landing = { ticks = 0, looks = 0, flags = 0, ball = math.huge, flag_over_ball = 0, bare = 0 }
+  local function landing_in_sight()
+    local work = inspect("AthdinWork")
+    landing.ticks = work and work.phaseState == PHASE_HAMMER_LANDING and landing.ticks + 1 or 0
+    if landing.ticks < LANDING_FROM or (landing.ticks - LANDING_FROM) % LANDING_EVERY ~= 0 then return end
+    local hammer = inspect("AthdinHammer")
+    local ball_path = hammer and hammer.path .. "/" .. node(hammer.path).children[1] .. "/Ball"
+    local ball = ball_path and screen_box(ball_path)
+    local flag = node(LANDING_FLAG) and screen_box(LANDING_FLAG)
+    landing.looks = landing.looks + 1
+    landing.flags = landing.flags + (flag and flag.h >= 60 and 1 or 0)
+    landing.ball = math.min(landing.ball, ball and ball.w or 0)
+    -- The pictures taken to weigh the flag and the grass are costly: they are taken on a landing's first look only.
+    local first = landing.ticks == LANDING_FROM
+    if ball and first then
+      landing.flag_over_ball = math.max(landing.flag_over_ball,
+        covering.share(ball_path, "/" .. node(LANDING_FLAG).path, ball_path) or 0)
+    end
+    if ball then
+      for _, entry in ipairs(ui()) do
+        local distance = entry.path:find("/RecordDecided/", 1, true) and entry.text ~= ""
+        if distance or entry.path:find("/Top/Board/Row", 1, true) then
+          assert(not overlap(entry, ball), ("the landing's %q covers the hammer"):format(entry.text))
+        end
       end
     end
+    if first then landing.bare = math.max(landing.bare, bare_share()) end
   end
-  if first then landing.bare = math.max(landing.bare, bare_share()) end
+
+  local function checked()
+    print(("the landings: the ball %.0f pixels wide, %.2f of it under the flag, bare grass %.2f")
+      :format(landing.ball, landing.flag_over_ball, landing.bare))
+    assert(landing.looks > 0 and landing.flags == landing.looks,
+      ("the landings' flag shows in %d of %d looks"):format(landing.flags, landing.looks))
+    assert(landing.ball >= 45, ("the resting hammer's ball is %.0f pixels wide"):format(landing.ball))
+    assert(landing.flag_over_ball <= 0.1, ("the flag covers %.2f of the hammer's ball"):format(landing.flag_over_ball))
+    assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
+  end
+  return landing_in_sight, checked
 end
 
--- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
--- FINISH! banner leaves the board and the last throw's distance readable; the throw meter leaves the thrower in sight.
-local counted = 0
-local banner_clear, banner_shown = event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Board/Row" })
-flows.play_match { sport = "Athdin", skill = "expert", special = true, watch = function()
-  banner_clear()
-  meter_clear()
-  thrower_in_turns()
-  landing_in_sight()
-  local entries, rows = ui(), {}
-  grade_clear_of_guide(entries)
-  for _, entry in ipairs(entries) do
-    if entry.path:find("/Top/Board/Row", 1, true) then rows[#rows + 1] = entry end
-  end
-  for _, entry in ipairs(entries) do
-    if entry.path:find("/RecordDecided/", 1, true) and entry.text ~= "" then
-      for _, row in ipairs(rows) do
-        assert(not overlap(entry, row), ("the distance %s covers the board's %q"):format(entry.text, row.text))
+part("expert", function()
+  -- The last turns' countdown and a throw's distance stand below the record board, not over its distances, and the
+  -- FINISH! banner leaves the board and the last throw's distance readable; the throw meter leaves the thrower in
+  -- sight.
+  local landing_in_sight, landings_checked = landings()
+  local counted = 0
+  local banner_clear, banner_shown =
+    event_checks.watch_banner_clear("/Announces/Finish", { "/RecordDecided/", "/Top/Board/Row" })
+  flows.play_match { sport = "Athdin", skill = "expert", special = true, watch = function()
+    banner_clear()
+    meter_clear()
+    thrower_in_turns()
+    landing_in_sight()
+    local entries, rows = ui(), {}
+    grade_clear_of_guide(entries)
+    for _, entry in ipairs(entries) do
+      if entry.path:find("/Top/Board/Row", 1, true) then rows[#rows + 1] = entry end
+    end
+    for _, entry in ipairs(entries) do
+      if entry.path:find("/RecordDecided/", 1, true) and entry.text ~= "" then
+        for _, row in ipairs(rows) do
+          assert(not overlap(entry, row), ("the distance %s covers the board's %q"):format(entry.text, row.text))
+        end
+      end
+      if entry.path:find("/CountDown/", 1, true) and entry.text ~= "" then
+        counted = counted + 1
+        for _, row in ipairs(rows) do
+          assert(not overlap(entry, row),
+            ("the countdown %s (%.0f, %.0f high) covers the board's %q"):format(entry.text, entry.y, entry.h, row.text))
+        end
       end
     end
-    if entry.path:find("/CountDown/", 1, true) and entry.text ~= "" then
-      counted = counted + 1
-      for _, row in ipairs(rows) do
-        assert(not overlap(entry, row),
-          ("the countdown %s (%.0f, %.0f high) covers the board's %q"):format(entry.text, entry.y, entry.h, row.text))
-      end
+  end }
+  assert(counted > 0, "the last turns are counted down")
+  assert(flight_guides > 0, "the flight's guide shows with its grade")
+  assert(meter_seen > 0, "the throw meter shows in the turns")
+  assert(banner_shown() > 0, "the match ends with FINISH!")
+  print(("the turns: the thrower %.0f pixels high, his head %.2f of it, %.2f under a guide")
+    :format(turns.height / math.max(1, turns.looks), turns.head / math.max(1, turns.looks), turns.under_guide))
+  assert(turns.looks > 0 and turns.height / turns.looks >= 400,
+    ("the thrower stands %.0f pixels high in the turns"):format(turns.height / math.max(1, turns.looks)))
+  assert(turns.head / turns.looks <= 0.6, ("his head takes %.2f of his height"):format(turns.head / turns.looks))
+  assert(turns.under_guide <= 0.2, ("a tap guide covers %.2f of his height"):format(turns.under_guide))
+  landings_checked()
+end)
+
+part("letter", function()
+  -- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
+  -- Only the hammer's own sector is painted on its field: the javelin's, which crosses it, stands only in the javelin.
+  local landing_in_sight, landings_checked = landings()
+  local seen_ghost, javelin_sector = false, false
+  local result = flows.play_match { sport = "Athdin", letter = "shipped", skill = "average", watch = function()
+    landing_in_sight()
+    local ghost = inspect("GhostViewController")
+    seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path).active)
+    local root = inspect("StadiumRootAthdin")
+    javelin_sector = javelin_sector or (root ~= nil and node(root.path:match "^(.*)/[^/]+$" .. "/JavelinSector") ~= nil)
+  end }
+  assert(not javelin_sector, "the javelin's sector is painted on the hammer's field")
+  assert(#result == 2, "a letter's match has the challenger only")
+  assert(result[2].record == 6170000, "the challenger's best throw is ranked, not " .. tostring(result[2].record))
+  assert(seen_ghost, "the challenger's marker stands on the field")
+  landings_checked()
+end)
+
+part("bosses", function()
+  for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
+    local results = flows.play_match { sport = "Athdin", boss = boss, skill = "average" }
+    assert(#results == 2, boss .. " is the one opponent")
+    assert(results[1].record > 0, boss .. ": the user threw " .. results[1].text)
+  end
+end)
+
+part("extra", function()
+  -- In the Extra mode each hammer goes once, and the match is the sum of its throws.
+  local used = {}
+  local extra = flows.play_match { sport = "Athdin", extra = true, skill = "expert", watch = function()
+    for _, item in ipairs(inspect_all("UISportsAthdinSelectHammerItemController")) do
+      local card = node(item.path .. "/Card")
+      if card and card.active then used[item.path] = true end
     end
-  end
-end }
-assert(counted > 0, "the last turns are counted down")
-assert(flight_guides > 0, "the flight's guide shows with its grade")
-assert(meter_seen > 0, "the throw meter shows in the turns")
-assert(banner_shown() > 0, "the match ends with FINISH!")
-print(("the turns: the thrower %.0f pixels high, his head %.2f of it, %.2f under a guide")
-  :format(turns.height / math.max(1, turns.looks), turns.head / math.max(1, turns.looks), turns.under_guide))
-assert(turns.looks > 0 and turns.height / turns.looks >= 400,
-  ("the thrower stands %.0f pixels high in the turns"):format(turns.height / math.max(1, turns.looks)))
-assert(turns.head / turns.looks <= 0.6, ("his head takes %.2f of his height"):format(turns.head / turns.looks))
-assert(turns.under_guide <= 0.2, ("a tap guide covers %.2f of his height"):format(turns.under_guide))
+  end }
+  assert(extra[1].record > 150 * 100000, "three Extra throws make a sum: " .. extra[1].text)
+  assert(next(used), "the hammers were offered")
+end)
 
--- The shipped letter's challenger throws 58.4 m, a foul and 61.7 m: the best counts, and a marker shows it.
--- Only the hammer's own sector is painted on its field: the javelin's, which crosses it, stands only in the javelin.
-local seen_ghost, javelin_sector = false, false
-local result = flows.play_match { sport = "Athdin", letter = "shipped", skill = "average", watch = function()
-  landing_in_sight()
-  local ghost = inspect("GhostViewController")
-  seen_ghost = seen_ghost or (ghost ~= nil and node(ghost.path).active)
-  local root = inspect("StadiumRootAthdin")
-  javelin_sector = javelin_sector or (root ~= nil and node(root.path:match "^(.*)/[^/]+$" .. "/JavelinSector") ~= nil)
-end }
-assert(not javelin_sector, "the javelin's sector is painted on the hammer's field")
-assert(#result == 2, "a letter's match has the challenger only")
-assert(result[2].record == 6170000, "the challenger's best throw is ranked, not " .. tostring(result[2].record))
-assert(seen_ghost, "the challenger's marker stands on the field")
-
--- The expert's landings down the sector's middle, and the average's that leave it.
-print(("the landings: the ball %.0f pixels wide, %.2f of it under the flag, bare grass %.2f")
-  :format(landing.ball, landing.flag_over_ball, landing.bare))
-assert(landing.looks > 0 and landing.flags == landing.looks,
-  ("the landings' flag shows in %d of %d looks"):format(landing.flags, landing.looks))
-assert(landing.ball >= 45, ("the resting hammer's ball is %.0f pixels wide"):format(landing.ball))
-assert(landing.flag_over_ball <= 0.1, ("the flag covers %.2f of the hammer's ball"):format(landing.flag_over_ball))
-assert(landing.bare <= 0.6, ("bare grass fills %.2f of a landing's picture"):format(landing.bare))
-
-for _, boss in ipairs { "Boss", "Rival", "Guardian" } do
-  local results = flows.play_match { sport = "Athdin", boss = boss, skill = "average" }
-  assert(#results == 2, boss .. " is the one opponent")
-  assert(results[1].record > 0, boss .. ": the user threw " .. results[1].text)
-end
-
--- In the Extra mode each hammer goes once, and the match is the sum of its throws.
-local used = {}
-local extra = flows.play_match { sport = "Athdin", extra = true, skill = "expert", watch = function()
-  for _, item in ipairs(inspect_all("UISportsAthdinSelectHammerItemController")) do
-    local card = node(item.path .. "/Card")
-    if card and card.active then used[item.path] = true end
-  end
-end }
-assert(extra[1].record > 150 * 100000, "three Extra throws make a sum: " .. extra[1].text)
-assert(next(used), "the hammers were offered")
-
-matches.boot { sport = "Athdin" }
-matches.check_restarts(5, 0.5)
+part("restarts", function()
+  matches.boot { sport = "Athdin" }
+  matches.check_restarts(5, 0.5)
+end)
