@@ -31,8 +31,9 @@ template <class Test>
 std::vector<RaycastHit> Gather(Filter filter, Test test) {
     std::vector<RaycastHit> hits;
     for (ColliderState* state : Space::instance().colliders()) {
-        if (!filter.layers.Contains(state->layer())) continue;
+        // The flag is the collider's own; the layer is its object's, a step further away.
         if (filter.triggers == Triggers::Ignore && state->collider.isTrigger()) continue;
+        if (!filter.layers.Contains(state->layer())) continue;
         if (const std::optional<RaycastHit> hit = state->ToHit(test(state->CurrentVolume()))) {
             hits.insert(std::ranges::upper_bound(hits, hit->distance, {}, &RaycastHit::distance), *hit);
         }

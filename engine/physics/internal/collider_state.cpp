@@ -25,12 +25,12 @@ const std::vector<Ref<Listener>>& Refreshed(ListenerList<Listener>& list, const 
 }  // namespace
 
 template <>
-std::vector<Ref<TriggerListener>> ColliderState::Listeners() {
+const std::vector<Ref<TriggerListener>>& ColliderState::Listeners() {
     return Refreshed(m_TriggerListeners, *collider.gameObject(), Body());
 }
 
 template <>
-std::vector<Ref<CollisionListener>> ColliderState::Listeners() {
+const std::vector<Ref<CollisionListener>>& ColliderState::Listeners() {
     return Refreshed(m_CollisionListeners, *collider.gameObject(), Body());
 }
 
@@ -47,7 +47,7 @@ const Volume& ColliderState::CurrentVolume() {
     const Pose pose{transform.TransformPoint(collider.shapeOrigin()), transform.rotation()};
     const Vec3 scale = transform.worldScale();
     if (m_Volume && Distance(scale, m_Scale) <= SCALE_TOLERANCE * Length(m_Scale)) {
-        m_Volume = Volume(m_Volume->shape(), pose);
+        m_Volume->MoveTo(pose);
     } else {
         wasAltered = wasAltered || lastPose;
         m_Scale = scale;
@@ -76,10 +76,11 @@ std::optional<RaycastHit> ColliderState::ToHit(const std::optional<Impact>& impa
 Solid ColliderState::ToSolid() {
     static const PhysicsMaterial plain;
     const PhysicsMaterial& material = collider.material() ? *collider.material() : plain;
+    const int layerNow = layer();
     return {id,
             CurrentVolume(),
-            layer(),
-            Space::instance().LayersMetBy(layer()).bits,
+            layerNow,
+            Space::instance().LayersMetBy(layerNow).bits,
             {material.staticFriction, material.frictionCombine},
             {material.dynamicFriction, material.frictionCombine},
             {material.bounciness, material.bounceCombine}};
@@ -104,7 +105,8 @@ void ColliderState::EndStep() {
     const Pose pose = CurrentVolume().pose();
     motion = pose.position - from.position;
     isNew = !lastPose && !wasAltered;
-    const bool changedLayer = std::exchange(m_LastLayer, layer()) != layer();
+    const int layerNow = layer();
+    const bool changedLayer = std::exchange(m_LastLayer, layerNow) != layerNow;
     hasChanged = std::exchange(wasAltered, false) || changedLayer || !lastPose || lastPose->position != pose.position ||
                  lastPose->rotation != pose.rotation;
     lastPose = pose;

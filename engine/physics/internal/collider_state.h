@@ -25,11 +25,13 @@ struct ColliderState {
     Ref<Rigidbody> Body();
     void ForgetBody() { m_BodyRevision = 0; }
     int layer() const { return collider.gameObject()->layer(); }
+    /// The layer as the end of the last step found it: what the step's own work after that reads.
+    int stepLayer() const { return m_LastLayer; }
 
-    /// Those of its own object, and then those of its body's object when that is another: a copy, since the game
-    /// code that they run may destroy the collider.
+    /// Those of its own object, and then those of its body's object when that is another. The game code that they run
+    /// may destroy the collider, and so the list: whoever runs them runs a copy.
     template <class Listener>
-    std::vector<Ref<Listener>> Listeners();
+    const std::vector<Ref<Listener>>& Listeners();
 
     std::optional<RaycastHit> ToHit(const std::optional<Impact>& impact) const;
     Solid ToSolid();

@@ -27,10 +27,17 @@ Collision FromOtherSide(Collision collision) {
 template <class Listener, class Call>
 void TellListeners(const Collision& collision, Call call) {
     if (!collision.thisCollider) return;
-    for (const Ref<Listener>& listener : collision.thisCollider->state().template Listeners<Listener>()) {
+    // The copy that runs is made in room kept from call to call, and taken out of it meanwhile.
+    static std::vector<Ref<Listener>> s_Room;
+    std::vector<Ref<Listener>> listeners = std::move(s_Room);
+    const std::vector<Ref<Listener>>& own = collision.thisCollider->state().template Listeners<Listener>();
+    listeners.assign(own.begin(), own.end());
+    for (const Ref<Listener>& listener : listeners) {
         if (!listener || !collision.collider || !collision.thisCollider) continue;
         RunGuarded(dynamic_cast<Trackable*>(listener.get()), [&] { call(*listener); });
     }
+    listeners.clear();
+    s_Room = std::move(listeners);
 }
 
 void TellTrigger(Phase phase, const Collision& collision) {
@@ -66,16 +73,28 @@ bool MayHavePassed(ColliderState& mover, ColliderState& target) {
 }  // namespace
 
 void ContactTracker::Report(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts) {
-    const Pairs overlapsBefore = std::exchange(m_Overlaps, FindOverlaps(colliders));
-    const Pairs collisionsBefore = std::exchange(m_Collisions, GroupContacts(colliders, contacts));
+    // The lists of the last step are kept as locals: the game code that the listeners run may reset the tracker.
+    Pairs overlapsBefore = std::exchange(m_Overlaps, std::move(m_SpareOverlaps));
+    Pairs collisionsBefore = std::exchange(m_Collisions, std::move(m_SpareCollisions));
+    FindOverlaps(colliders, overlapsBefore);
+    GroupContacts(colliders, contacts, m_Collisions);
     ReportChanges(overlapsBefore, m_Overlaps, TellTrigger);
     ReportChanges(collisionsBefore, m_Collisions, TellCollision);
+    overlapsBefore.clear();
+    collisionsBefore.clear();
+    m_SpareOverlaps = std::move(overlapsBefore);
+    m_SpareCollisions = std::move(collisionsBefore);
 }
 
-ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders) {
+const ContactTracker::Pair* ContactTracker::Find(const Pairs& pairs, Key key) {
+    const auto found = std::ranges::lower_bound(pairs, key, {}, &Entry::first);
+    return found != pairs.end() && found->first == key ? &found->second : nullptr;
+}
+
+void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, const Pairs& before) {
     const Space& space = Space::instance();
     m_Overlapped.clear();
-    for (const auto& [key, pair] : m_Overlaps) m_Overlapped.insert(m_Overlapped.end(), {key.first, key.second});
+    for (const auto& [key, pair] : before) m_Overlapped.insert(m_Overlapped.end(), {key.first, key.second});
     std::ranges::sort(m_Overlapped);
     std::vector<Span>& spans = m_Spans;
     spans.clear();
@@ -84,7 +103,7 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
     for (ColliderState* state : colliders) {
         const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
         if (!std::isfinite(bounds.min().x)) continue;
-        const int layer = state->layer();
+        const int layer = state->stepLayer();
         const Rigidbody* const body = state->Body().get();
         // Scenery that was built overlapping is not news: it takes a body, a move or a change.
         const bool mayBegin = body || (state->hasChanged && !state->isNew);
@@ -113,7 +132,8 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
     }
     std::ranges::sort(order, {}, &Span::min);
 
-    Pairs overlaps;
+    Pairs& overlaps = m_Overlaps;
+    overlaps.clear();
     for (auto one = order.begin(); one != order.end(); ++one) {
         const Span* const first = *one;
         const float max = first->bounds.max()[axis];
@@ -128,13 +148,13 @@ ContactTracker::Pairs ContactTracker::FindOverlaps(const std::vector<ColliderSta
             if (!first->meets.Contains(second->layer) || (first->body && first->body == second->body)) continue;
             const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
             const Key key(a->id, b->id);
-            const auto known = m_Overlaps.find(key);
-            const Pair* const before = known != m_Overlaps.end() ? &known->second : nullptr;
-            if (!before && !mayBegin) continue;
-            if (std::optional<Pair> pair = TestOverlap(*a, *b, before)) overlaps.emplace(key, std::move(*pair));
+            const Pair* const known = Find(before, key);
+            if (!known && !mayBegin) continue;
+            if (std::optional<Pair> pair = TestOverlap(*a, *b, known)) overlaps.emplace_back(key, std::move(*pair));
         }
     }
-    return overlaps;
+    // No two spans are of one collider, so no key comes twice.
+    std::ranges::sort(overlaps, {}, &Entry::first);
 }
 
 std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a, ColliderState& b,
@@ -154,23 +174,24 @@ std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a
     return met ? std::optional(Pair{collision, true, *met}) : std::nullopt;
 }
 
-ContactTracker::Pairs ContactTracker::GroupContacts(const std::vector<ColliderState*>& colliders,
-                                                    std::span<const SolverContact> contacts) {
+void ContactTracker::GroupContacts(const std::vector<ColliderState*>& colliders,
+                                   std::span<const SolverContact> contacts, Pairs& pairs) {
     const auto colliderOf = [&](uint64_t id) {
         return &(*std::ranges::lower_bound(colliders, id, {}, &ColliderState::id))->collider;
     };
-    Pairs pairs;
+    pairs.clear();
     for (const SolverContact& contact : contacts) {
         const Key key = std::minmax(contact.first, contact.second);
         const float side = key.first == contact.first ? 1.0f : -1.0f;
-        Collision& collision = pairs[key].collision;
+        auto place = std::ranges::lower_bound(pairs, key, {}, &Entry::first);
+        if (place == pairs.end() || place->first != key) place = pairs.emplace(place, key, Pair{});
+        Collision& collision = place->second.collision;
         collision.thisCollider = colliderOf(key.first);
         collision.collider = colliderOf(key.second);
         collision.contacts.push_back({contact.point, contact.normal * side, contact.separation});
         collision.impulse += contact.impulse * side;
         collision.relativeVelocity = contact.relativeVelocity * side;
     }
-    return pairs;
 }
 
 // A pair is told to both sides or to neither: one side that switches itself off does not cheat the other of the news.
@@ -183,15 +204,17 @@ void ContactTracker::ReportChanges(const Pairs& before, const Pairs& now, Tell t
         tell(phase, FromOtherSide(collision));
     };
     for (const auto& [key, pair] : before) {
-        if (!now.contains(key)) tellBoth(EXIT, key, {pair.collision.collider, pair.collision.thisCollider});
+        if (!Find(now, key)) tellBoth(EXIT, key, {pair.collision.collider, pair.collision.thisCollider});
     }
-    std::vector<Pairs::const_pointer> inOrderMet;
-    for (const auto& entry : now) inOrderMet.push_back(&entry);
-    std::ranges::sort(inOrderMet, {},
-                      [](Pairs::const_pointer entry) { return std::pair(entry->second.met, entry->first); });
-    for (const auto* const entry : inOrderMet) {
-        tellBoth(before.contains(entry->first) ? STAY : ENTER, entry->first, entry->second.collision);
+    // A local while the listeners run, for the same reason as the lists of pairs.
+    std::vector<const Entry*> inOrderMet = std::move(m_InOrderMet);
+    inOrderMet.clear();
+    for (const Entry& entry : now) inOrderMet.push_back(&entry);
+    std::ranges::sort(inOrderMet, {}, [](const Entry* entry) { return std::pair(entry->second.met, entry->first); });
+    for (const Entry* const entry : inOrderMet) {
+        tellBoth(Find(before, entry->first) ? STAY : ENTER, entry->first, entry->second.collision);
     }
+    m_InOrderMet = std::move(inOrderMet);
 }
 
 }  // namespace Physics

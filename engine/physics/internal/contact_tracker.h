@@ -8,7 +8,7 @@ namespace Engine::Physics {
 /// Remembers which colliders touched in the last step, and so tells enter from stay from exit.
 class ContactTracker {
 public:
-    /// Runs the listeners, and so game code. `colliders` are in the order of their ids.
+    /// Runs the listeners, and so game code. `colliders` are in the order of their ids, and have ended the step.
     void Report(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts);
 
 private:
@@ -22,7 +22,9 @@ private:
         /// How far along the step's way a new pair first touched, as a share of it; enters are told in this order.
         float met = 0;
     };
-    using Pairs = std::map<Key, Pair>;
+    /// In the order of their keys, each key once: lists that keep their room from step to step.
+    using Pairs = std::vector<std::pair<Key, Pair>>;
+    using Entry = Pairs::value_type;
 
     /// What the pairs of a collider ask of it, found once a step rather than once for each pair.
     struct Span {
@@ -38,15 +40,22 @@ private:
         bool overlapped = false;
     };
 
-    Pairs FindOverlaps(const std::vector<ColliderState*>& colliders);
+    static const Pair* Find(const Pairs& pairs, Key key);
+    /// Into `m_Overlaps`, given those of the last step.
+    void FindOverlaps(const std::vector<ColliderState*>& colliders, const Pairs& before);
     /// Whether a trigger pair that may meet overlaps now, `a` having the lesser id; `before` is the pair's last step.
     static std::optional<Pair> TestOverlap(ColliderState& a, ColliderState& b, const Pair* before);
-    static Pairs GroupContacts(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts);
+    static void GroupContacts(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts,
+                              Pairs& pairs);
     template <class Tell>
-    static void ReportChanges(const Pairs& before, const Pairs& now, Tell tell);
+    void ReportChanges(const Pairs& before, const Pairs& now, Tell tell);
 
     Pairs m_Overlaps;
     Pairs m_Collisions;
+    /// Last step's lists once they are told, emptied for the next.
+    Pairs m_SpareOverlaps;
+    Pairs m_SpareCollisions;
+    std::vector<const Entry*> m_InOrderMet;
     /// The search's lists, kept from step to step so that their room is made once.
     std::vector<uint64_t> m_Overlapped;
     std::vector<Span> m_Spans;

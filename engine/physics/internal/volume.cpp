@@ -187,7 +187,12 @@ bool Shape::isMesh() const {
     return m_Shape->isConcave();
 }
 
-Volume::Volume(Shape shape, const Pose& pose) : m_Shape(std::move(shape)), m_Pose(pose) {
+Volume::Volume(Shape shape, const Pose& pose) : m_Shape(std::move(shape)) {
+    MoveTo(pose);
+}
+
+void Volume::MoveTo(const Pose& pose) {
+    m_Pose = pose;
     btVector3 min, max;
     m_Shape.bullet().getAabb(ToMetres(pose), min, max);
     m_Bounds = Bounds::FromMinMax(FromMetres(min), FromMetres(max));

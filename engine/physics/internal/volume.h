@@ -62,6 +62,8 @@ public:
     const Pose& pose() const { return m_Pose; }
     const Bounds& bounds() const { return m_Bounds; }
     Volume Shifted(Vec3 offset) const { return {m_Shape, {m_Pose.position + offset, m_Pose.rotation}}; }
+    /// The same shape, placed anew.
+    void MoveTo(const Pose& pose);
 
     bool Overlaps(const Volume& other) const;
     /// `point` itself when it lies inside.
