@@ -255,11 +255,14 @@ private:
     }
 
     void FinishBodies(std::span<const Obstacle> obstacles, std::span<Body> bodies) {
-        std::vector<std::vector<Travel>> travels;
-        for (Body& body : bodies) {
+        std::vector<std::vector<Travel>>& travels = m_Travels;
+        travels.resize(bodies.size());
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body& body = bodies[i];
             const Pose from = body.pose;
             m_Entries.at(body.id).ReadBack(body);
-            std::vector<Travel>& ways = travels.emplace_back();
+            std::vector<Travel>& ways = travels[i];
+            ways.clear();
             for (const Solid& solid : body.solids) {
                 const Pose& start = solid.volume.pose();
                 const Pose end{body.pose.ToWorld(from.ToLocal(start.position)),
@@ -278,6 +281,8 @@ private:
                 travel.motion += back;
             }
         }
+        // Their volumes would keep the solids' shapes alive.
+        for (std::vector<Travel>& ways : travels) ways.clear();
     }
 
     /// Bullet's own continuous collision sweeps only a sphere, and takes the bounce out of what it stops.
@@ -308,6 +313,8 @@ private:
     btSequentialImpulseConstraintSolver m_ConstraintSolver;
     DynamicsWorld m_Dynamics{&m_Dispatcher, &m_Broadphase, &m_ConstraintSolver, &m_Configuration};
     Entries m_Entries;
+    /// The ways of each body's solids in the step, kept so that their room is made once.
+    std::vector<std::vector<Travel>> m_Travels;
 };
 
 Solver::Solver() : m_World(std::make_unique<World>()) {}

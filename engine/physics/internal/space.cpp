@@ -70,15 +70,16 @@ void Space::Reset() {
 }
 
 std::vector<SolverContact> Space::MoveBodies() {
-    const std::vector<Rigidbody*> simulated = ListSimulatedParentsFirst();
+    ListSimulatedParentsFirst();
+    const std::vector<Rigidbody*>& simulated = m_Simulated;
     if (simulated.empty()) {
         m_Solver.reset();
         return {};
     }
     if (!m_Solver) m_Solver = std::make_unique<Solver>();
 
-    std::vector<Body> bodies;
-    bodies.reserve(simulated.size());
+    std::vector<Body>& bodies = m_StepBodies;
+    bodies.clear();
     for (Rigidbody* body : simulated) bodies.push_back(body->BeginStep(settings.gravity, Time::TICK_SECONDS));
     std::vector<Obstacle>& obstacles = m_Obstacles;
     obstacles.clear();
@@ -95,16 +96,18 @@ std::vector<SolverContact> Space::MoveBodies() {
     }
 
     std::vector<SolverContact> contacts = m_Solver->Step(obstacles, bodies, ToSolverSettings(settings));
-    // What it holds keeps the colliders' shapes alive.
+    // What they hold keeps the colliders' shapes alive.
     obstacles.clear();
     for (size_t i = 0; i < bodies.size(); ++i) simulated[i]->EndStep(bodies[i]);
+    bodies.clear();
     return contacts;
 }
 
 /// In this order, moving one body's transform does not displace another that has been moved already.
-std::vector<Rigidbody*> Space::ListSimulatedParentsFirst() const {
+void Space::ListSimulatedParentsFirst() {
     // By depth, and at one depth in the order in which they came.
-    std::vector<std::pair<int, size_t>> order;
+    std::vector<std::pair<int, size_t>>& order = m_Depths;
+    order.clear();
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         if (m_Bodies[i]->isKinematic()) continue;
         int depth = 0;
@@ -113,9 +116,8 @@ std::vector<Rigidbody*> Space::ListSimulatedParentsFirst() const {
         order.emplace_back(depth, i);
     }
     std::ranges::sort(order);
-    std::vector<Rigidbody*> bodies;
-    for (const auto& [depth, i] : order) bodies.push_back(m_Bodies[i]);
-    return bodies;
+    m_Simulated.clear();
+    for (const auto& [depth, i] : order) m_Simulated.push_back(m_Bodies[i]);
 }
 
 }  // namespace Engine::Physics

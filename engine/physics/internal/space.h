@@ -35,7 +35,8 @@ public:
 
 private:
     std::vector<SolverContact> MoveBodies();
-    std::vector<Rigidbody*> ListSimulatedParentsFirst() const;
+    /// Into `m_Simulated`.
+    void ListSimulatedParentsFirst();
 
     uint64_t m_LastId = 0;
     uint64_t m_BodyRevision = 1;
@@ -45,7 +46,10 @@ private:
     std::array<LayerMask, Layers::COUNT> m_Refused, m_Unmet;
     /// Only while there are simulated bodies.
     std::unique_ptr<Solver> m_Solver;
-    /// The step's list of what the bodies meet, kept so that its room is made once.
+    /// The step's lists of the bodies and of what they meet, kept so that their room is made once.
+    std::vector<std::pair<int, size_t>> m_Depths;
+    std::vector<Rigidbody*> m_Simulated;
+    std::vector<Body> m_StepBodies;
     std::vector<Obstacle> m_Obstacles;
     ContactTracker m_Tracker;
 };
