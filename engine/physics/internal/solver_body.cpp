@@ -115,13 +115,18 @@ void SolverBody::BeginStep(const Obstacle& obstacle, const SolverSettings& setti
 void SolverBody::BeginStep(const Body& body, const SolverSettings& settings) {
     m_Solids = body.solids;
     if (body.wasDisturbed) Place(ToMetres(Pose{body.pose.ToWorld(m_CenterOfMass), body.pose.rotation}));
-    m_Body->setMassProps(body.mass, m_InertiaPerMass * body.mass);
-    m_Body->setLinearFactor(ToBullet(body.linearFreedom));
-    m_Body->setAngularFactor(ToBullet(body.angularFreedom));
-    // Bullet applies the angular factor after the inertia, which leaves a tilted body with a wrong mass at its
-    // contacts.
-    if (body.angularFreedom == VEC3_ZERO) m_Body->setInvInertiaDiagLocal({0, 0, 0});
-    m_Body->updateInertiaTensor();
+    // Bullet keeps these, and turns the inertia with the body whenever it is placed, so only a change is passed on.
+    const MassAndFreedom mass{body.mass, body.linearFreedom, body.angularFreedom};
+    if (mass != m_Mass) {
+        m_Mass = mass;
+        m_Body->setMassProps(body.mass, m_InertiaPerMass * body.mass);
+        m_Body->setLinearFactor(ToBullet(body.linearFreedom));
+        m_Body->setAngularFactor(ToBullet(body.angularFreedom));
+        // Bullet applies the angular factor after the inertia, which leaves a tilted body with a wrong mass at its
+        // contacts.
+        if (body.angularFreedom == VEC3_ZERO) m_Body->setInvInertiaDiagLocal({0, 0, 0});
+        m_Body->updateInertiaTensor();
+    }
     SetVelocities(ToMetres(body.velocity * body.linearFreedom), ToBullet(body.angularVelocity * body.angularFreedom));
 
     const btScalar sleepSpeed = settings.sleepSpeed * METRES_PER_UNIT;

@@ -42,6 +42,12 @@ private:
     void Place(const btTransform& transform);
     void SetVelocities(const btVector3& linear, const btVector3& angular);
 
+    struct MassAndFreedom {
+        float mass = 0;
+        Vec3 linear{0}, angular{0};
+        bool operator==(const MassAndFreedom&) const = default;
+    };
+
     btDynamicsWorld& m_World;
     bool m_IsObstacle = false;
     std::vector<Solid> m_Solids;
@@ -50,6 +56,8 @@ private:
     Vec3 m_CenterOfMass{0};
     btCompoundShape m_Compound{false};
     btVector3 m_InertiaPerMass{1, 1, 1};
+    /// As last given to Bullet; none before the first step.
+    std::optional<MassAndFreedom> m_Mass;
     std::unique_ptr<btRigidBody> m_Body;
     btVector3 m_Origin{0, 0, 0}, m_Velocity{0, 0, 0}, m_AngularVelocity{0, 0, 0};
 };

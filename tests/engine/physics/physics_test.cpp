@@ -319,6 +319,23 @@ TEST_F(PhysicsTest, PushesAndDragFollowTheirFormulasAndFrozenAxesHold) {
     EXPECT_THAT(body->position(), IsNear(body->velocity() / 60.0f, 1e-6f));
 }
 
+// The solver keeps what it was told of a body from step to step: a change made between steps has to reach it.
+TEST_F(PhysicsTest, AMassChangedBetweenStepsCountsAtTheNextContact) {
+    const auto ball = [](float x) {
+        const auto body = BodyOf(Ball({x, 0, 0}, 0.05f));
+        body->SetUseGravity(false);
+        return body;
+    };
+    const auto mover = ball(0), target = ball(0.3f);
+    Step();
+    mover->SetVelocity({6, 0, 0});
+    Step();
+    target->SetMass(1000);
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_LT(Length(target->velocity()), 0.1f);
+    EXPECT_LT(mover->velocity().x, 0.1f);
+}
+
 TEST_F(PhysicsTest, AFastSmallBallBouncesOffAThinTableWithItsMaterial) {
     const auto table = Box(VEC3_ZERO, {2, 0.002f, 2});
     const auto ball = Ball({0, 0.23f, 0}, 0.004f);
