@@ -57,6 +57,8 @@ struct ColliderState {
     bool hasChanged = false;
     /// Whether that is only because it has just been made.
     bool isNew = false;
+    /// Where the contact tracker's search put it in the last step, and will most likely put it again.
+    uint32_t searchRank = UINT32_MAX;
 
 private:
     /// The collider's transform, looked up once: the physics step reads it for every collider several times a step.

@@ -123,14 +123,9 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
             return std::isfinite(span.bounds.min()[axis]) && std::isfinite(span.bounds.max()[axis]);
         }))
         axis = 0;
-    // Put in order by pointer, which moves far less than the spans themselves.
-    std::vector<const Span*>& order = m_Order;
-    order.clear();
-    for (Span& span : spans) {
-        span.min = span.bounds.min()[axis];
-        order.push_back(&span);
-    }
-    std::ranges::sort(order, {}, &Span::min);
+    for (Span& span : spans) span.min = span.bounds.min()[axis];
+    PutInOrder(axis);
+    const std::vector<const Span*>& order = m_Order;
 
     Pairs& overlaps = m_Overlaps;
     overlaps.clear();
@@ -155,6 +150,40 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
     }
     // No two spans are of one collider, so no key comes twice.
     std::ranges::sort(overlaps, {}, &Entry::first);
+}
+
+// The colliders mostly keep the order of the last step along the same axis, which is sorted again with few moves;
+// those new to it are sorted apart and merged in. How spans that begin together are ordered changes no pair that the
+// search meets, and the pairs are told by their keys.
+void ContactTracker::PutInOrder(int axis) {
+    std::vector<const Span*>& order = m_Order;
+    std::vector<const Span*>& newcomers = m_Newcomers;
+    order.assign(axis == m_LastAxis ? m_LastCount : 0, nullptr);
+    newcomers.clear();
+    for (Span& span : m_Spans) {
+        const uint32_t rank = span.state->searchRank;
+        if (rank < order.size() && !order[rank]) {
+            order[rank] = &span;
+        } else {
+            newcomers.push_back(&span);
+        }
+    }
+    std::erase(order, nullptr);
+    for (size_t i = 1; i < order.size(); ++i) {
+        const Span* const span = order[i];
+        size_t j = i;
+        for (; j > 0 && order[j - 1]->min > span->min; --j) order[j] = order[j - 1];
+        order[j] = span;
+    }
+    if (!newcomers.empty()) {
+        std::ranges::sort(newcomers, {}, &Span::min);
+        m_Merged.clear();
+        std::ranges::merge(order, newcomers, std::back_inserter(m_Merged), {}, &Span::min, &Span::min);
+        std::swap(order, m_Merged);
+    }
+    for (size_t i = 0; i < order.size(); ++i) order[i]->state->searchRank = uint32_t(i);
+    m_LastAxis = axis;
+    m_LastCount = order.size();
 }
 
 std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a, ColliderState& b,

@@ -41,6 +41,8 @@ private:
     };
 
     static const Pair* Find(const Pairs& pairs, Key key);
+    /// Into `m_Order`, the spans by where they begin along `axis`.
+    void PutInOrder(int axis);
     /// Into `m_Overlaps`, given those of the last step.
     void FindOverlaps(const std::vector<ColliderState*>& colliders, const Pairs& before);
     /// Whether a trigger pair that may meet overlaps now, `a` having the lesser id; `before` is the pair's last step.
@@ -60,6 +62,10 @@ private:
     std::vector<uint64_t> m_Overlapped;
     std::vector<Span> m_Spans;
     std::vector<const Span*> m_Order;
+    std::vector<const Span*> m_Newcomers;
+    std::vector<const Span*> m_Merged;
+    int m_LastAxis = -1;
+    size_t m_LastCount = 0;
 };
 
 }  // namespace Engine::Physics

@@ -241,6 +241,10 @@ TEST_F(PhysicsTest, TriggersInAFieldOfSceneryHearOfAllThatTheyOverlapAndOfNothin
             const Vec3 stride{random.Range(-0.01f, 0.01f), 0, random.Range(-0.01f, 0.01f)};
             thing.ball->transform()->SetPosition(thing.ball->transform()->position() + stride);
         }
+        // Some join halfway, among those that the search has already put in order.
+        if (tick == 60) {
+            for (int i = 0; i < 5; ++i) place(true);
+        }
         Step();
         std::set<std::pair<Collider*, Collider*>> now;
         for (size_t i = 0; i < things.size(); ++i) {
