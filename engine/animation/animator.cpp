@@ -108,8 +108,8 @@ AnimatorStateInfo Animator::GetNextState(int layer) const {
 AnimatorStateInfo Animator::InfoOf(const Playback& playback) const {
     if (!playback) return {};
     const AnimatorState& state = *playback.state;
-    return {state.m_Name,           state.hash,      state.m_Tag,
-            StateHash(state.m_Tag), LengthOf(state), state.m_Motions.front().m_Clip->loop(),
+    return {state.m_Name,        state.hash,      state.m_Tag,
+            state.tagHash,       LengthOf(state), state.m_Motions.front().m_Clip->loop(),
             float(playback.time)};
 }
 
@@ -127,7 +127,10 @@ const std::vector<float>& Animator::WeightsOf(const AnimatorState& state) const 
 }
 
 float Animator::LengthOf(const AnimatorState& state) const {
-    const std::vector<float>& weights = WeightsOf(state);
+    return LengthOf(state, WeightsOf(state));
+}
+
+float Animator::LengthOf(const AnimatorState& state, const std::vector<float>& weights) {
     float length = 0.0f;
     for (size_t i = 0; i < weights.size(); ++i) length += weights[i] * state.m_Motions[i].m_Clip->length();
     return length;
@@ -208,11 +211,11 @@ void Animator::Step(Playback& playback, float seconds, float share, bool isBase,
     if (std::exchange(playback.isFresh, false)) return;
     const AnimatorState& state = *playback.state;
     const float rate = state.m_Speed * (state.m_SpeedParameter.empty() ? 1.0f : GetFloat(state.m_SpeedParameter));
+    const std::vector<float>& weights = WeightsOf(state);
     const double from = playback.time;
-    playback.time += double(seconds) * rate / LengthOf(state);
+    playback.time += double(seconds) * rate / LengthOf(state, weights);
     if (share <= 0.0f) return;
 
-    const std::vector<float>& weights = WeightsOf(state);
     const size_t leading = std::ranges::max_element(weights) - weights.begin();
     state.m_Motions[leading].m_Clip->CollectEvents(from, playback.time, outcome.events);
     for (size_t i = 0; i < weights.size() && isBase && m_ApplyRootMotion; ++i) {

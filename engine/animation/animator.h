@@ -105,6 +105,7 @@ private:
     /// Valid until the next call.
     const std::vector<float>& WeightsOf(const AnimatorState& state) const;
     float LengthOf(const AnimatorState& state) const;
+    static float LengthOf(const AnimatorState& state, const std::vector<float>& weights);
     AnimatorStateInfo InfoOf(const Playback& playback) const;
 
     std::shared_ptr<AnimatorController> m_Controller;

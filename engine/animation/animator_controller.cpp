@@ -54,7 +54,10 @@ void AnimatorController::OnLoaded() {
         m_Floats = m_Base->m_Floats;
     }
     for (AnimatorLayer& layer : m_Layers) {
-        for (AnimatorState& state : layer.m_States) state.hash = StateHash(state.m_Name);
+        for (AnimatorState& state : layer.m_States) {
+            state.hash = StateHash(state.m_Name);
+            state.tagHash = StateHash(state.m_Tag);
+        }
     }
     for (const Override& replacement : m_Overrides) Apply(replacement);
     for (const AnimatorLayer& layer : m_Layers) {

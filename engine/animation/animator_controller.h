@@ -56,6 +56,7 @@ struct AnimatorState {
     std::vector<AnimatorMotion> m_Motions;
     std::vector<AnimatorTransition> m_Transitions;
     int hash = 0;
+    int tagHash = 0;
 };
 
 struct AnimatorLayer {

@@ -107,11 +107,15 @@ TEST_F(AnimatorTest, TimeGrowsPastOneLoopingOrNot) {
 }
 
 TEST_F(AnimatorTest, TheSourceStaysCurrentDuringAFade) {
-    Start({Layer({State("A", Slide(0, 0)), State("B", Slide(4, 4)), State("C", Slide(10, 10))})});
+    Start(
+        {Layer({State("A", Slide(0, 0)), State("B", Slide(4, 4), R"(, "m_Tag": "Jump")"), State("C", Slide(10, 10))})});
     animator->CrossFade("B", 0.5f, 0.25f);
     Run(15);
     EXPECT_EQ(animator->GetCurrentState().name, "A");
+    EXPECT_EQ(animator->GetCurrentState().tagHash, StateHash(""));
     EXPECT_EQ(animator->GetNextState().hash, StateHash("B"));
+    EXPECT_EQ(animator->GetNextState().tag, "Jump");
+    EXPECT_EQ(animator->GetNextState().tagHash, StateHash("Jump"));
     EXPECT_NEAR(animator->GetNextState().normalizedTime, 0.5f, 1e-5f);
     EXPECT_NEAR(armX(), 2, 1e-4f);
 
