@@ -41,19 +41,24 @@ const CanvasUpdate::Stats& CanvasUpdate::stats() {
 
 void CanvasUpdate::Run() {
     s_Stats = {};
-    for (const Ref<Renderer>& renderer : std::exchange(s_Hosted, {})) {
+    // The lists keep their room from tick to tick.
+    for (const Ref<Renderer>& renderer : s_Hosted) {
         if (renderer) renderer->SetHosted(false);
     }
+    s_Hosted.clear();
 
     for (const Ref<Canvas>& canvas : Canvas::Roots()) {
         canvas->FitToScreen();
         Visit(canvas->rectTransform(), canvas->rectTransform().ParentRect(), false);
     }
 
-    const std::vector<ShownGraphic> shown = std::exchange(s_Shown, {});
+    std::vector<ShownGraphic> shown = std::exchange(s_Shown, {});
     const int atlasGeneration = GlyphAtlas::instance().generation();
     RefreshMeshes(shown);
     if (GlyphAtlas::instance().generation() != atlasGeneration) RefreshMeshes(shown);
+    // A modifier that ran the step again has left the list empty as well; either way its room serves the next tick.
+    shown.clear();
+    if (s_Shown.empty() && s_Shown.capacity() < shown.capacity()) s_Shown = std::move(shown);
 }
 
 void CanvasUpdate::Visit(Transform& node, const Rect& parentRect, bool parentArranges) {
