@@ -17,6 +17,8 @@ public:
     bool alive() const { return s_Generations[m_Slot] == m_Generation; }
     /// False for the default lifetime, true for one that was ever an object's.
     bool assigned() const { return m_Slot != 0; }
+    /// Its place in the table of generations, which another object takes once this one has ended.
+    uint32_t slot() const { return m_Slot; }
     bool operator==(const Lifetime&) const = default;
 
 private:

@@ -7,9 +7,6 @@ namespace Engine {
 
 REGISTER(Component);
 
-Ref<GameObject> Component::gameObject() const {
-    return m_Object;
-}
 Ref<Transform> Component::transform() const {
     return m_Object ? m_Object->transform() : nullptr;
 }
@@ -48,6 +45,7 @@ void Component::RefreshLive() {
     const bool live = m_Created && m_Enabled && !m_Destroying && m_Object->activeInHierarchy();
     if (live == m_Live) return;
     m_Live = live;
+    World::instance().SetLive(lifetime(), live);
     if (live && !m_Started) World::instance().QueueStart(*this);
     RunGuarded(this, [this, live] { live ? OnEnable() : OnDisable(); });
 }

@@ -28,7 +28,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     /// Neither is set yet in a constructor.
-    Ref<GameObject> gameObject() const;
+    Ref<GameObject> gameObject() const { return {m_Object, m_ObjectLifetime}; }
     Ref<Transform> transform() const;
     const std::string& name() const;
 
@@ -83,6 +83,8 @@ private:
     void RefreshLive();
 
     GameObject* m_Object = nullptr;
+    /// The object's, kept here so that a reference to the object is made without reaching into it.
+    Lifetime m_ObjectLifetime;
     uint64_t m_Serial = 0;
     bool m_Enabled = true;
     bool m_Created = false;

@@ -117,6 +117,7 @@ uint64_t GameObject::NextComponentRevision() {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_Object = this;
+    component->m_ObjectLifetime = lifetime();
     m_ComponentRevision = NextComponentRevision();
     return *m_Components.emplace_back(std::move(component));
 }

@@ -27,7 +27,9 @@ void World::RunStarts() {
     while (!m_Unstarted.empty()) {
         std::vector<Updated> batch;
         for (const Ref<Component>& component : std::exchange(m_Unstarted, {})) {
-            if (component) batch.push_back({component->updatePriority(), component->m_Serial, component.get()});
+            if (component)
+                batch.push_back(
+                    {component->updatePriority(), component->m_Serial, component.get(), component->lifetime().slot()});
         }
         std::ranges::sort(batch);
         for (const Updated& entry : batch) {
@@ -59,10 +61,19 @@ void World::RunFrameHook(FrameHook hook) {
     Updated* const kept = list.data();
     size_t keptCount = 0;
     for (const Updated entry : list) {
-        if (entry.component->m_Live) CallFrameHook(*entry.component, hook);
-        if (!(entry.component->m_UnusedHooks >> hook & 1)) kept[keptCount++] = entry;
+        // A slot that a later object has taken may still read live: the component's own flag has the last word.
+        if (m_LiveBySlot[entry.slot] && entry.component->m_Live) {
+            CallFrameHook(*entry.component, hook);
+            if (entry.component->m_UnusedHooks >> hook & 1) continue;
+        }
+        kept[keptCount++] = entry;
     }
     list.resize(keptCount);
+}
+
+void World::SetLive(Lifetime lifetime, bool live) {
+    if (lifetime.slot() >= m_LiveBySlot.size()) m_LiveBySlot.resize(lifetime.slot() + 1);
+    m_LiveBySlot[lifetime.slot()] = live;
 }
 
 void World::NotifyApplicationPause(bool paused) {

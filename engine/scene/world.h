@@ -18,6 +18,8 @@ public:
 
     uint64_t NextSerial() { return ++m_LastSerial; }
     void QueueStart(Component& component) { m_Unstarted.emplace_back(&component); }
+    /// Mirrors whether the component in a lifetime's slot is live, where the hooks' loop reads it.
+    void SetLive(Lifetime lifetime, bool live);
     void RunStarts();
     void RunFrameHook(FrameHook hook);
     void NotifyApplicationPause(bool paused);
@@ -41,6 +43,7 @@ private:
         int priority = 0;
         uint64_t serial = 0;
         Component* component = nullptr;
+        uint32_t slot = 0;
         auto operator<=>(const Updated&) const = default;
     };
     struct Doomed {
@@ -56,6 +59,9 @@ private:
     uint64_t m_LastSerial = 0;
     std::vector<Ref<Component>> m_Unstarted;
     std::array<std::vector<Updated>, FRAME_HOOK_COUNT> m_Updated;
+    /// By lifetime slot: most of the components on the hooks' lists are hidden or switched off at any one time, and
+    /// this tells so without reaching into each of them.
+    std::vector<uint8_t> m_LiveBySlot;
     std::vector<Doomed> m_Doomed;
     std::vector<std::unique_ptr<Trackable>> m_Dead;
 };
