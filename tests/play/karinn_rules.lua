@@ -226,8 +226,16 @@ assert(#bare_close > 5 and bare_close[#bare_close] < 0.15,
 -- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat
 -- among the fighters too: the great clock's keeper against himself. While the bout is on, the bout's view keeps both
 -- heads, hats and all, within the sides of the screen, however close the fighters stand: a head must be off the side
--- at two looks in a row, since the HUD comes up over the last frame of the entrance.
+-- at two looks in a row, since the HUD comes up over the last frame of the entrance. The finish keeps both keepers
+-- whole.
 local MORDAX = 4
+--- Whether the camera of that name is the one live.
+local function camera_on(name)
+  local camera = inspect(name)
+  return camera and node(camera.path).active
+end
+--- Whether the drawn box `b`, nil when none of it shows, lies whole inside the screen's sides.
+local function whole(b) return b and b.x - b.w / 2 > 2 and b.x + b.w / 2 < 748 end
 local heads_clear = event_checks.watch_heads_clear("KarinnPlayer", "UILayoutKarinn", { "Announces" })
 --- Whether both scores show on the HUD and neither has reached the bout's 100 points.
 local function bout_on()
@@ -240,9 +248,16 @@ local function bout_on()
   return scores == 2
 end
 local looks, off_before = 0, false
+local keepers_finish, keepers_cut = 0, 0
 flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_level = 60, skill = "expert",
   watch = function()
     heads_clear()
+    if camera_on "KarinnCameraFinish" then
+      keepers_finish = keepers_finish + 1
+      for _, each in ipairs { fighters() } do
+        if not whole(screen_box(each.path .. "/mesh")) then keepers_cut = keepers_cut + 1 end
+      end
+    end
     looks = looks + 1
     if looks % 3 ~= 0 then return end
     if bout_on() then framed "in a bout of the tallest" end
@@ -253,17 +268,15 @@ flows.play_match { sport = "Karinn", character = MORDAX, opponent = MORDAX, com_
     assert(not (off and off_before), "a fighter's head is off the side of the screen while the bout is on")
     off_before = off
   end }
+-- The finish looks higher and wider for the broad keepers, so that the one knocked away flat stays whole beside the
+-- other: one look in fifty may catch a boot at the side, where it cut one in 23 of 182 looks.
+assert(keepers_finish > 60 and keepers_cut <= keepers_finish // 50,
+  ("the keepers' finish cut a fighter at the side in %d of %d looks"):format(keepers_cut, keepers_finish))
 
 -- A bout of the lead's pair from its opening to its result: each bow's close-up holds the bowing fighter whole, hat
 -- and all, where it cut the hat at the side as he bent; the referee's calls stand clear above him on his bridge, where
 -- they lay over him; and the finish keeps both fighters whole through the last blow, the knock-down and the fall,
 -- where the one knocked away left the side of the screen in some three looks of four.
-local function camera_on(name)
-  local camera = inspect(name)
-  return camera and node(camera.path).active
-end
---- Whether the drawn box `b`, nil when none of it shows, lies whole inside the screen's sides.
-local function whole(b) return b and b.x - b.w / 2 > 2 and b.x + b.w / 2 < 748 end
 local finish_looks, finish_cut, calls = 0, 0, 0
 flows.play_match { sport = "Karinn", character = 0, opponent = 0, com_level = 15, skill = "expert", watch = function()
   local me, other = fighters()

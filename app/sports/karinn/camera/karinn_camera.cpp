@@ -50,6 +50,15 @@ Ref<Player::KarinnPlayer> PlayerOf(FixedTarget target) {
     return work.players[index];
 }
 
+/// The height of the taller fighter, or 0 before the fighters are made.
+float TallerHeight() {
+    float tallest = 0;
+    for (const auto& player : KarinnWork::instance().players) {
+        if (player) tallest = std::max(tallest, player->height());
+    }
+    return tallest;
+}
+
 /// Takes up a pending shake.
 void TakeShake(CameraFollowObject& camera) {
     KarinnWork& work = KarinnWork::instance();
@@ -125,6 +134,8 @@ void KarinnCameraFinish::PreSetupParameter() {
     m_BaseTargetRotation = m_Framing.targetRotation;
     m_BaseBackDistance = m_Framing.backDistance;
     ApplyLens(p);
+    // Framed for the taller fighter, so that a broad keeper knocked away flat stays whole beside the other.
+    FrameForHeight(TallerHeight());
     TakeShake(*this);
 }
 

@@ -55,7 +55,8 @@ private:
     float m_TargetRotationRatio = 0;
 };
 
-/// The shot of the deciding blow, between the fighters by its tuning's share; it carries out the shakes.
+/// The shot of the deciding blow, between the fighters by its tuning's share and framed for the taller of them; it
+/// carries out the shakes.
 class KarinnCameraFinish : public CameraFollowObject {
     REFLECT(KarinnCameraFinish, CameraFollowObject)
 
