@@ -88,17 +88,33 @@ local function surroundings()
 end
 
 --- The referee's bridge along the mat's north edge, over the judges' table: the referee robot walks its deck above
---- the fighters' heads, so that the bout's view sees him whole over them, against a navy board, however close they
---- fight. Its deck is this high.
+--- the fighters' heads, so that the bout's view sees him whole over them however close they fight. Behind him runs
+--- only a slim banner of festival panels along the deck and an open rail on thin posts, so that the stands and their
+--- crowd read through it behind the bout. Its deck is this high.
 local BRIDGE = { top = 0.32, z = 0.55, half = 0.5 }
+local BANNER = { height = 0.026, panels = 10, colors = { C.coral, C.saffron, C.teal, C.plum } }
+local RAIL = 0.07
 local function bridge()
   local top, half = BRIDGE.top, BRIDGE.half
+  local back = 0.044
   local parts = {
     shapes.box { size = { 2 * half, 0.014, 0.08 }, round = 0.003 }:move(0, top - 0.007, 0):color(C.wood),
     shapes.box { size = { 2 * half, 0.018, 0.004 } }:move(0, top - 0.009, -0.041):color(C.saffron),
-    shapes.box { size = { 2 * half, 0.13, 0.008 }, round = 0.003 }:move(0, top + 0.065, 0.044):color(C.navy),
-    shapes.box { size = { 2 * half, 0.008, 0.01 } }:move(0, top + 0.13, 0.044):color(C.saffron),
+    -- The banner's ink backing, its panels laid just before it, and the rail along the top.
+    shapes.box { size = { 2 * half, BANNER.height + 0.004, 0.006 } }:move(0, top + BANNER.height / 2, back):color(C.ink),
+    shapes.box { size = { 2 * half + 0.01, 0.007, 0.01 }, round = 0.002 }:move(0, top + RAIL, back):color(C.saffron),
   }
+  local width = 2 * half / BANNER.panels
+  for i = 1, BANNER.panels do
+    parts[#parts + 1] = shapes.quad { size = { width - 0.004, BANNER.height - 0.002 } }
+        :move(-half + (i - 0.5) * width, top + BANNER.height / 2, back - 0.0035)
+        :color(BANNER.colors[(i - 1) % #BANNER.colors + 1])
+  end
+  -- The rail's posts stand on the banner, one at each panel's seam.
+  for i = 0, BANNER.panels do
+    parts[#parts + 1] = shapes.box { size = { 0.004, RAIL - BANNER.height, 0.004 } }
+        :move(-half + i * width, top + (RAIL + BANNER.height) / 2, back):color(C.ink)
+  end
   for _, x in ipairs { -half, -half / 2, half / 2, half } do
     local post = math.abs(x) == half and 0.022 or 0.01
     parts[#parts + 1] = shapes.box { size = { post, top, post } }:move(x, top / 2, 0):color(C.navy)
@@ -110,7 +126,8 @@ local assets = {}
 -- The bout's view stands beyond the south side, where boards would show their backs along the foot of the screen.
 local hall = venue.arena { name = "KarateHall", size = HALL, turf = false, open = { south = true },
   unboarded = { south = true }, rows = 6,
-  seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + bridge() + surroundings() }
+  seed = 23, field = mat() + table_():rotate(0, 180, 0):move(0, 0, 0.62) + surroundings() }
+hall.children[#hall.children + 1] = bridge():scenery { name = "RefereeBridge", cell = false }
 assets["Scenes/StadiumQZL_karinn01"] = { type = "Template", root = hall }
 
 --- The five places that the bout looks up: the mat's ends, the referee's spot and the two starts, each facing

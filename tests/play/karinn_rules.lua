@@ -183,6 +183,10 @@ assert(marks > 0.25 and #upright == 2 and upright[1] > 0.18 * 1334 and upright[2
     upright[1] or 0, upright[2] or 0))
 assert(bare < 0.15, ("on the marks the bare mat under the fighters is %.0f%% of the screen high"):format(bare * 100))
 assert(view_of_user() < 100, ("on the marks the view looks %.0f degrees off the user's face"):format(view_of_user()))
+-- Over the fighters the stands and their crowd read behind the referee, who walks his bridge before an open rail and a
+-- slim banner: the bridge hides some 7% of the screen, where its navy board behind him hid 11%.
+local bridge = require("covering").shown "RefereeBridge" / (750 * 1334)
+assert(bridge < 0.09, ("the referee's bridge hides %.1f%% of the screen"):format(bridge * 100))
 touches.press(touches.X, touches.Y)
 touches.move(touches.X - 70, touches.Y, 0.05)
 local edge, widest = fighters().position.x, 0
