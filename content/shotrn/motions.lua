@@ -11,10 +11,11 @@ local STANCE = with(stand, { feet = { 4, 0, 0, 0, 6 }, footL = { -5, 0, 6, 0, -8
 --- The rifle across the body, muzzle low.
 local REST = with(STANCE, { handR = { 9, 52, 10 }, handL = { -6, 60, 16 }, itemR = { 26, -25, 0 }, head = { 4 } })
 --- The body turned to the right and the stock at the right cheek, the muzzle a little high, so that from the view over
---- his shoulder the barrel stands beside his head.
-local AIM = with(STANCE, { hips = { 0, 20 }, spine = { 4, 8 }, head = { 6, -28, 6 }, handR = { 22, 80, 12 }, handL = { 10, 84, 36 },
-  itemR = { -14, 0, 0 } })
-local KICK = with(AIM, { spine = { -4, 8 }, head = { 0, -28, 6 }, handR = { 23, 84, 6 }, handL = { 10, 89, 30 },
+--- his shoulder the barrel stands beside his head. He crouches a little and leans into the stock with his head turned
+--- onto it: the view sees his cheek and his cap's brim, and his head stays low in the corner, off the trap house.
+local AIM = with(STANCE, { move = { 0, -8, 0 }, hips = { 0, 20 }, spine = { 12, 8, 12 }, head = { 14, 4, 16 }, handR = { 22, 72, 12 },
+  handL = { 10, 76, 36 }, itemR = { -14, 0, 0 } })
+local KICK = with(AIM, { spine = { 4, 8, 12 }, head = { 8, 0, 14 }, handR = { 23, 76, 6 }, handL = { 10, 81, 30 },
   itemR = { -28, 0, 0 } })
 --- The gun broken open at his right side, where the view over his shoulder sees it, and a shell going in.
 local OPEN = with(STANCE, { hips = { 0, 12 }, spine = { 8, 4 }, head = { 20, 8 }, handR = { 21, 74, 14 }, handL = { 11, 70, 22 },
@@ -30,8 +31,8 @@ local states = {
   Cam_tav_shodt0_khn_00_02_Q8 = clips.motion{ { 0, REST }, { 0.12, with(REST, { move = { 0, -2, 0 }, handR = { 9, 50, 8 } }), "in" },
     { 0.42, AIM, "back" }, { 0.55, AIM } },
   Cam_tav_shodt0_khn_00_01_Q8 = clips.motion{ { 0, AIM }, { 0.35, with(REST, { move = { 0, -1.5, 0 } }), "out" }, { 0.55, REST } },
-  Cam_tav_shodt0_khn_01_00_loop_Q8 = breathe(AIM, 1.8, { spine = { 4.6, 8 }, handL = { 10, 84.6, 36 } }),
-  Cam_tav_shodt0_sho_00_00_Q8 = clips.motion{ { 0, AIM }, { 0.05, KICK, "snap" }, { 0.28, with(AIM, { spine = { 2, 7 } }), "out" },
+  Cam_tav_shodt0_khn_01_00_loop_Q8 = breathe(AIM, 1.8, { spine = { 12.6, 8, 12 }, handL = { 10, 76.6, 36 } }),
+  Cam_tav_shodt0_sho_00_00_Q8 = clips.motion{ { 0, AIM }, { 0.05, KICK, "snap" }, { 0.28, with(AIM, { spine = { 10, 7, 12 } }), "out" },
     { 0.45, AIM } },
   Cam_tav_shodt0_sho_01_00_Q8 = clips.motion{ { 0, AIM }, { 0.25, OPEN, "out" }, { 0.5, LOAD }, { 0.7, OPEN, "in" },
     { 0.78, with(OPEN, { itemR = { 0, -6, 0 } }), "snap" }, { 1.05, AIM, "back" } },

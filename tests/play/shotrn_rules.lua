@@ -211,6 +211,34 @@ part("view", function()
   no_faults()
 end)
 
+-- Where the clays come from stays in sight: in the looks of a match played by the average bot, whose sight follows
+-- the clays up and waits raised for the next, the shooter hides the launch point of an arm that is in the picture in
+-- a few of them, at the foot of the picture. Before, his head stood up over the trap house's arm on the left of the
+-- picture whenever the sight was a little raised, in 17% of them, half the looks at that arm.
+part("launch", function()
+  local ARMS = { "ShotLeft", "ShotMiddle", "ShotRight" }
+  local seen, hidden, ticks = 0, 0, 0
+  flows.play_match{ sport = "Shotrn", variation = 1, skill = "average", watch = function()
+    ticks = ticks + 1
+    local shooter, trap = inspect("ShotrnPlayer"), inspect("ShotrnClayInjectionMachine")
+    if ticks % 6 ~= 0 or not (shooter and trap and work() and work().phaseState:find "^Play") then return end
+    for _, arm in ipairs(ARMS) do
+      local at = node(trap.path .. "/" .. arm)
+      if at and at.depth and at.depth > 0 and at.x > 2 and at.x < 748 and at.y > 2 and at.y < 1332 then
+        seen = seen + 1
+        local pixel = screen_pixels({ x = at.x, y = at.y, w = 1, h = 1 }, shooter.path)
+        local r1, g1, b1 = pixel.rgb:byte(1, 3)
+        local r2, g2, b2 = pixel.behind:byte(1, 3)
+        if math.abs(r1 - r2) + math.abs(g1 - g2) + math.abs(b1 - b2) > 24 then hidden = hidden + 1 end
+      end
+    end
+  end }
+  assert(seen > 600, ("a launch point was in the picture in only %d looks"):format(seen))
+  assert(hidden <= 0.04 * seen, ("the shooter hid a launch point in %d of %d looks"):format(hidden, seen))
+  print(("launch points: the shooter hid %d of %d"):format(hidden, seen))
+  no_faults()
+end)
+
 -- "Let go!" stands beside the sight while a finger is down over a flying clay, and goes with the finger: it stood on
 -- after the shot, through the wait and over the next volley, since its closing began anew on every tick.
 part("release", function()
