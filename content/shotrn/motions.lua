@@ -11,11 +11,12 @@ local STANCE = with(stand, { feet = { 4, 0, 0, 0, 6 }, footL = { -5, 0, 6, 0, -8
 --- The rifle across the body, muzzle low.
 local REST = with(STANCE, { handR = { 9, 52, 10 }, handL = { -6, 60, 16 }, itemR = { 26, -25, 0 }, head = { 4 } })
 --- The body turned to the right and the stock at the right cheek, the muzzle a little high, so that from the view over
---- his shoulder the barrel stands beside his head. He crouches a little and leans into the stock with his head turned
---- onto it: the view sees his cheek and his cap's brim, and his head stays low in the corner, off the trap house.
-local AIM = with(STANCE, { move = { 0, -8, 0 }, hips = { 0, 20 }, spine = { 12, 8, 12 }, head = { 14, 4, 16 }, handR = { 22, 72, 12 },
+--- his shoulder the barrel stands beside his head. He crouches a little and leans into the stock with his face turned
+--- along it, to his right: the view sees his cheek and his cap's brim, and his head stays low in the corner, off the
+--- trap house. The face stays level, so the special's views from in front see it under the brim.
+local AIM = with(STANCE, { move = { 0, -8, 0 }, hips = { 0, 20 }, spine = { 12, 8, 12 }, head = { -4, 18, 4 }, handR = { 22, 72, 12 },
   handL = { 10, 76, 36 }, itemR = { -14, 0, 0 } })
-local KICK = with(AIM, { spine = { 4, 8, 12 }, head = { 8, 0, 14 }, handR = { 23, 76, 6 }, handL = { 10, 81, 30 },
+local KICK = with(AIM, { spine = { 4, 8, 12 }, head = { -8, 14, 4 }, handR = { 23, 76, 6 }, handL = { 10, 81, 30 },
   itemR = { -28, 0, 0 } })
 --- The gun broken open at his right side, where the view over his shoulder sees it, and a shell going in.
 local OPEN = with(STANCE, { hips = { 0, 12 }, spine = { 8, 4 }, head = { 20, 8 }, handR = { 21, 74, 14 }, handL = { 11, 70, 22 },

@@ -78,7 +78,8 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     -- clays and the raised sight's sky stand where they stood. The eye stays above the stand's floor at the highest aim.
     playParameter = camera { front = 3, back = 0.3, at = { 0, 0.076, 0 }, offset = { 0.06, 0.2, 0 }, fovy = 46 },
     spBeginParameter = camera { front = 0.05, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { -6, 160, 0 }, fovy = 38, blend = 0.9 },
-    spEndParameter = camera { front = 0.4, back = 0.36, at = { 0, 0.12, 0 }, offset = { 0, 0.08, 0 }, angle = { -12, 120, 0 }, fovy = 44, wait = 0.7 },
+    -- The special's second look comes round to his right front, the side his face is turned to along the stock.
+    spEndParameter = camera { front = 0.4, back = 0.36, at = { 0, 0.12, 0 }, offset = { 0, 0.08, 0 }, angle = { -12, 150, 0 }, fovy = 44, wait = 0.7 },
   },
   shotrnClayInjectionMachineParameter = { clayInjectionMachineInitialPos = { 0, 0, range.TRAP_Z }, clayBaseHorizontalAngle = 180,
     injectionHorizontalLengthMinMax = { min = -0.22, max = 0.22 }, noticeRenderLength = 0.12 },
