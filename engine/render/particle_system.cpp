@@ -6,10 +6,18 @@ namespace {
 /// Simulating by hand moves in steps no longer than this.
 constexpr float MAX_STEP = 1.0f / 60;
 
-std::vector<ParticleSystem*> s_Enabled;
+/// The playing systems among the enabled ones, in the order in which they were enabled, by that order: the tick
+/// steps only these, and so never reaches into an idle system.
+std::vector<std::pair<uint64_t, ParticleSystem*>> s_Playing;
+uint64_t s_LastEnableOrder = 0;
 
 void StepParticles() {
-    for (ParticleSystem* system : s_Enabled) system->Step();
+    // A system that stops in its step leaves the list; nothing else changes it meanwhile.
+    for (size_t i = 0; i < s_Playing.size();) {
+        ParticleSystem* const system = s_Playing[i].second;
+        system->Step();
+        if (i < s_Playing.size() && s_Playing[i].second == system) ++i;
+    }
 }
 
 const TickHook PARTICLE_HOOK(TickStep::Particles, StepParticles);
@@ -42,16 +50,30 @@ REGISTER(ParticleSystem);
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    s_Enabled.push_back(this);
+    m_EnableOrder = ++s_LastEnableOrder;
+    if (isPlaying()) s_Playing.emplace_back(m_EnableOrder, this);
     if (m_PlayOnEnable) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    std::erase(s_Enabled, this);
     m_Particles.clear();
-    m_State = State::Stopped;
+    SetState(State::Stopped);
+    m_EnableOrder = 0;
     m_IsEmitting = false;
+}
+
+void ParticleSystem::SetState(State state) {
+    const bool wasPlaying = isPlaying();
+    m_State = state;
+    if (m_EnableOrder == 0 || wasPlaying == isPlaying()) return;
+    const auto place =
+        std::ranges::lower_bound(s_Playing, m_EnableOrder, {}, &std::pair<uint64_t, ParticleSystem*>::first);
+    if (isPlaying()) {
+        s_Playing.emplace(place, m_EnableOrder, this);
+    } else if (place != s_Playing.end() && place->second == this) {
+        s_Playing.erase(place);
+    }
 }
 
 std::vector<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) {
@@ -70,27 +92,27 @@ void ParticleSystem::Play(bool withChildren) {
     for (const auto& system : Family(withChildren)) {
         if (!system->activeAndEnabled()) continue;
         if (!system->isPaused() && !system->m_IsEmitting) system->Rewind();
-        system->m_State = State::Playing;
+        system->SetState(State::Playing);
     }
 }
 
 void ParticleSystem::Stop(bool withChildren) {
     for (const auto& system : Family(withChildren)) {
         system->m_IsEmitting = false;
-        system->m_State = system->m_Particles.empty() ? State::Stopped : State::Playing;
+        system->SetState(system->m_Particles.empty() ? State::Stopped : State::Playing);
     }
 }
 
 void ParticleSystem::Pause(bool withChildren) {
     for (const auto& system : Family(withChildren)) {
-        if (system->isPlaying()) system->m_State = State::Paused;
+        if (system->isPlaying()) system->SetState(State::Paused);
     }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
     for (const auto& system : Family(withChildren)) {
         system->m_Particles.clear();
-        if (!system->m_IsEmitting) system->m_State = State::Stopped;
+        if (!system->m_IsEmitting) system->SetState(State::Stopped);
     }
 }
 
@@ -99,7 +121,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
         if (restart) system->m_Particles.clear();
         if (restart || system->isStopped()) system->Rewind();
         for (float left = seconds; left > 0; left -= MAX_STEP) system->Advance(std::min(left, MAX_STEP));
-        system->m_State = State::Paused;
+        system->SetState(State::Paused);
     }
 }
 
@@ -107,7 +129,7 @@ void ParticleSystem::Step() {
     if (!isPlaying()) return;
     const float seconds = (m_UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * m_SimulationSpeed;
     if (seconds > 0) Advance(seconds);
-    if (!m_IsEmitting && m_Particles.empty()) m_State = State::Stopped;
+    if (!m_IsEmitting && m_Particles.empty()) SetState(State::Stopped);
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -174,7 +196,7 @@ Ray ParticleSystem::PickStart() const {
 void ParticleSystem::Emit(int count) {
     count = std::min(count, m_MaxParticles - particleCount());
     if (count <= 0) return;
-    if (isStopped()) m_State = State::Playing;
+    if (isStopped()) SetState(State::Playing);
     const Mat4 space = m_WorldSpace ? transform()->localToWorld() : Mat4(1);
     for (int i = 0; i < count; ++i) {
         const Ray start = PickStart();

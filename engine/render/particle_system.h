@@ -90,6 +90,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Keeps the list of playing systems that the tick steps.
+    void SetState(State state);
 
     std::vector<Ref<ParticleSystem>> Family(bool withChildren);
     void Rewind();
@@ -141,6 +143,8 @@ private:
     ParticleFacing m_Facing = ParticleFacing::Camera;
 
     State m_State = State::Stopped;
+    /// Orders the enabled systems by when they were enabled; 0 while disabled.
+    uint64_t m_EnableOrder = 0;
     bool m_IsEmitting = false;
     float m_Time = 0.0f;
     float m_DelayLeft = 0.0f;

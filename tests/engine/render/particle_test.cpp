@@ -39,6 +39,45 @@ TEST_F(Particles, ALoopPausesResumesAndPlaysOutWhenStopped) {
     EXPECT_TRUE(system.isStopped());
 }
 
+// The tick steps only the systems that play, so each way of starting or ending play must reach it.
+TEST_F(Particles, EverySystemThatPlaysIsSteppedOnceATickHoweverItStarted) {
+    constexpr std::string_view LOOP = R"("m_Loop": true, "m_Duration": 10)";
+    ParticleSystem& first = Make(LOOP);
+    ParticleSystem& shortShot = Make(R"("m_Duration": 0.05, "m_Bursts": [{"count": 1}], "m_Lifetime": [0.1, 0.1])");
+    ParticleSystem& after = Make(LOOP);
+    ParticleSystem& paused = Make(LOOP);
+    ParticleSystem& reEnabled = Make(LOOP);
+    ParticleSystem& emitted = Make(R"("m_PlayOnEnable": false, "m_Lifetime": [0.5, 0.5])");
+    ParticleSystem& emittedWhileOff = Make(R"("m_PlayOnEnable": false, "m_Lifetime": [0.5, 0.5])");
+    paused.Pause();
+    reEnabled.SetEnabled(false);
+    emittedWhileOff.SetEnabled(false);
+    emittedWhileOff.Emit(1);
+    StepSeconds(0.5f);
+    // The one-shot stopped during a step, and the system after it was stepped all the same.
+    EXPECT_TRUE(shortShot.isStopped());
+    EXPECT_EQ(after.time(), first.time());
+    EXPECT_EQ(paused.time(), 0);
+
+    paused.Play();
+    reEnabled.SetEnabled(true);
+    emitted.Emit(2);
+    emittedWhileOff.SetEnabled(true);
+    shortShot.Play();
+    const float before = first.time();
+    StepSeconds(0.25f);
+    const float stepped = first.time() - before;
+    EXPECT_EQ(after.time(), first.time());
+    for (ParticleSystem* system : {&paused, &reEnabled}) EXPECT_NEAR(system->time(), stepped, 1e-5f);
+    EXPECT_EQ(emitted.particleCount(), 2);
+    EXPECT_EQ(emittedWhileOff.particleCount(), 1);
+    StepSeconds(0.5f);
+    // Their particles aged and died, so they were stepped too.
+    EXPECT_TRUE(emitted.isStopped() && emitted.particleCount() == 0);
+    EXPECT_TRUE(emittedWhileOff.isStopped() && emittedWhileOff.particleCount() == 0);
+    EXPECT_TRUE(shortShot.isStopped());
+}
+
 TEST_F(Particles, OnlyUnscaledOrHandSimulatedSystemsMoveInAPause) {
     ParticleSystem& scaled = Make(R"("m_Rate": 20)");
     const ParticleSystem& unscaled = Make(R"("m_Rate": 20, "m_UnscaledTime": true)");
