@@ -79,13 +79,14 @@ void Transform::ComputeWorldPose() const {
         m_LocalToWorld = Multiply(m_Parent->localToWorld(), m_LocalToWorld);
         m_WorldRotation = m_Parent->m_WorldRotation * m_WorldRotation;
         m_WorldScale *= m_Parent->m_WorldScale;
+        m_Parent->m_ChildrenStale = false;
     }
     ++m_PoseVersion;
     m_Stale = false;
 }
 
 void Transform::MarkStale() {
-    if (std::exchange(m_Stale, true)) return;
+    if (std::exchange(m_Stale, true) || std::exchange(m_ChildrenStale, true)) return;
     for (Transform* child : m_Children) child->MarkStale();
 }
 

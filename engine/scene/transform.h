@@ -99,8 +99,15 @@ private:
     void Unlink();
     void NotifyHierarchyChanged();
 
-    Vec3 m_LocalPosition{0};
+    // What a pose change and a read of the world pose both touch comes first, so that they touch few cache lines.
+    /// When set, it is set on every descendant too.
+    mutable bool m_Stale = true;
+    /// When set, every child is stale, and so is everything below: marking this stale need not visit them. A child
+    /// that works out its pose clears it.
+    bool m_ChildrenStale = false;
+    mutable uint32_t m_PoseVersion = 0;
     Quat m_LocalRotation{1, 0, 0, 0};
+    Vec3 m_LocalPosition{0};
     Vec3 m_LocalScale{1};
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
@@ -108,9 +115,6 @@ private:
     mutable Mat4 m_LocalToWorld{1};
     mutable Quat m_WorldRotation{1, 0, 0, 0};
     mutable Vec3 m_WorldScale{1};
-    mutable uint32_t m_PoseVersion = 0;
-    /// When set, it is set on every descendant too.
-    mutable bool m_Stale = true;
 };
 
 }  // namespace Engine

@@ -139,6 +139,31 @@ TEST_F(SceneTest, ReparentingKeepsThePoseAskedFor) {
     EXPECT_EQ(child->localScale(), Vec3(2));
 }
 
+// A move of an object whose descendants are all still waiting to work out their pose skips them, so the way in
+// which parts of a chain are read between moves must not leave a stale pose behind.
+TEST_F(SceneTest, DescendantsFollowEveryMoveWhateverWasReadBetween) {
+    const Ref<Transform> top = GameObject::Create()->transform(), middle = GameObject::Create()->transform(),
+                         leaf = GameObject::Create()->transform(), other = GameObject::Create()->transform();
+    middle->SetParent(top, Keep::LocalPose);
+    leaf->SetParent(middle, Keep::LocalPose);
+    other->SetParent(top, Keep::LocalPose);
+    middle->SetLocalPosition({0, 1, 0});
+    leaf->SetLocalPosition({0, 0, 1});
+    // Which transforms are read after each move of the top: none, the top alone, a branch, one end, all.
+    const std::vector<std::vector<Ref<Transform>>> reads = {{},           {top},         {other}, {middle}, {leaf},
+                                                            {top, other}, {leaf, other}, {},      {middle}, {leaf}};
+    for (size_t i = 0; i < reads.size(); ++i) {
+        const float x = float(i + 1);
+        top->SetLocalPosition({x, 0, 0});
+        for (const Ref<Transform>& read : reads[i]) read->position();
+        EXPECT_EQ(leaf->position(), Vec3(x, 1, 1)) << i;
+        EXPECT_EQ(other->position(), Vec3(x, 0, 0)) << i;
+        middle->SetLocalRotation(Euler(0, 90, 0));
+        EXPECT_LT(Distance(leaf->position(), Vec3(x + 1, 1, 0)), 1e-5f) << i;
+        middle->SetLocalRotation(QUAT_IDENTITY);
+    }
+}
+
 TEST_F(SceneTest, ParentlessObjectsDieWithTheSceneThatWasActive) {
     const Ref<Scene> first = Scenes::Load("Test/Pair"), second = Scenes::Load("Test/Pair");
     const Ref<GameObject> early = GameObject::Create();
