@@ -40,37 +40,38 @@ struct ColliderState {
     void BeginStep();
     void EndStep();
 
+    // What every step reads and writes of every collider comes first, together, and the step touches few cache
+    // lines of each.
     Collider& collider;
     /// New each time that it is enabled, and 0 while it is not.
     uint64_t id = 0;
-    int64_t createdTick = 0;
-    /// Since the last step.
-    bool wasAltered = false;
-    bool hasJumped = false;
-    /// Empty until the first step after it was enabled.
-    std::optional<Pose> lastPose;
-
     /// Where it starts this step, and how far it goes in it. A jump is no motion.
     Pose from;
     Vec3 motion{0};
+    /// Empty until the first step after it was enabled.
+    std::optional<Pose> lastPose;
+    /// Since the last step.
+    bool wasAltered = false;
+    bool hasJumped = false;
     /// Whether it may overlap something else than it did in the last step.
     bool hasChanged = false;
     /// Whether that is only because it has just been made.
     bool isNew = false;
     /// Where the contact tracker's search put it in the last step, and will most likely put it again.
     uint32_t searchRank = UINT32_MAX;
+    int64_t createdTick = 0;
 
 private:
     /// The collider's transform, looked up once: the physics step reads it for every collider several times a step.
     const Ref<Transform>& OwnTransform();
 
-    Ref<Transform> m_Transform;
-    std::optional<Volume> m_Volume;
     uint32_t m_PoseVersion = 0;
-    Vec3 m_Scale{0};
-    Ref<Rigidbody> m_Body;
-    uint64_t m_BodyRevision = 0;
     int m_LastLayer = 0;
+    uint64_t m_BodyRevision = 0;
+    Ref<Transform> m_Transform;
+    Ref<Rigidbody> m_Body;
+    std::optional<Volume> m_Volume;
+    Vec3 m_Scale{0};
     ListenerList<TriggerListener> m_TriggerListeners;
     ListenerList<CollisionListener> m_CollisionListeners;
 };
