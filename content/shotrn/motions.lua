@@ -18,8 +18,9 @@ local AIM = with(STANCE, { move = { 0, -8, 0 }, hips = { 0, 20 }, spine = { 12, 
   handL = { 10, 76, 36 }, itemR = { -14, 0, 0 } })
 local KICK = with(AIM, { spine = { 4, 8, 12 }, head = { -8, 14, 4 }, handR = { 23, 76, 6 }, handL = { 10, 81, 30 },
   itemR = { -28, 0, 0 } })
---- The gun broken open at his right side, where the view over his shoulder sees it, and a shell going in.
-local OPEN = with(STANCE, { hips = { 0, 12 }, spine = { 8, 4 }, head = { 20, 8 }, handR = { 21, 74, 14 }, handL = { 11, 70, 22 },
+--- The gun broken open at his right side, where the view over his shoulder sees it, and a shell going in; he turns
+--- his head to it, so that the view sees his cap's brim and cheek.
+local OPEN = with(STANCE, { hips = { 0, 12 }, spine = { 8, 4 }, head = { 18, 26, 6 }, handR = { 21, 74, 14 }, handL = { 11, 70, 22 },
   itemR = { 30, 10, 0 } })
 local LOAD = with(OPEN, { handL = { 4, 60, 10 } })
 
