@@ -104,13 +104,32 @@ private:
     /// How large the particle is drawn now, for an emitter of this world scale.
     float SizeOf(const Particle& particle, float scale) const;
 
-    float m_Duration = 1.0f;
+    // What a step of a playing system reads comes first, together, so that the tick touches few cache lines of it.
+    State m_State = State::Stopped;
+    bool m_IsEmitting = false;
     bool m_Loop = false;
+    bool m_UnscaledTime = false;
+    /// Whether particles stay behind when the emitter moves.
+    bool m_WorldSpace = false;
+    float m_SimulationSpeed = 1.0f;
+    float m_Time = 0.0f;
+    float m_DelayLeft = 0.0f;
+    /// The fraction of a particle that the rate has earned so far.
+    float m_Owed = 0.0f;
+    float m_Duration = 1.0f;
+    float m_Rate = 0.0f;
+    float m_Drag = 0.0f;
+    /// Degrees a second round the emitter's y axis.
+    float m_Orbit = 0.0f;
+    std::vector<Particle> m_Particles;
+    Vec3 m_Gravity{0};
+    int m_MaxParticles = 256;
+    std::vector<ParticleBurst> m_Bursts;
+    /// Orders the enabled systems by when they were enabled; 0 while disabled.
+    uint64_t m_EnableOrder = 0;
+
     bool m_PlayOnEnable = true;
     float m_StartDelay = 0.0f;
-    float m_Rate = 0.0f;
-    std::vector<ParticleBurst> m_Bursts;
-    int m_MaxParticles = 256;
 
     EmitterShape m_Shape = EmitterShape::Sphere;
     float m_Radius = 0.0f;
@@ -128,29 +147,11 @@ private:
     /// Each particle takes one of these, times the start colour.
     std::vector<Color> m_Palette;
 
-    Vec3 m_Gravity{0};
-    float m_Drag = 0.0f;
-    /// Degrees a second round the emitter's y axis.
-    float m_Orbit = 0.0f;
     Curve m_SizeOverLifetime;
     Gradient m_ColorOverLifetime;
-    /// Whether particles stay behind when the emitter moves.
-    bool m_WorldSpace = false;
-    float m_SimulationSpeed = 1.0f;
-    bool m_UnscaledTime = false;
 
     std::shared_ptr<Mesh> m_Mesh;
     ParticleFacing m_Facing = ParticleFacing::Camera;
-
-    State m_State = State::Stopped;
-    /// Orders the enabled systems by when they were enabled; 0 while disabled.
-    uint64_t m_EnableOrder = 0;
-    bool m_IsEmitting = false;
-    float m_Time = 0.0f;
-    float m_DelayLeft = 0.0f;
-    /// The fraction of a particle that the rate has earned so far.
-    float m_Owed = 0.0f;
-    std::vector<Particle> m_Particles;
 };
 
 }  // namespace Engine
