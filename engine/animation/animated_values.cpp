@@ -48,31 +48,33 @@ bool RunsGameCode(TrackChannel channel) {
 
 }  // namespace
 
-Vec4 AnimatedValues::Target::Read() const {
-    const Quat rotation = node->localRotation();
-    switch (channel) {
-        case TrackChannel::Position: return Vec4(node->localPosition(), 0);
+Vec4 AnimatedValues::Read(const Target& target, const FieldTarget& field) {
+    const Transform& node = *target.node;
+    const Quat rotation = node.localRotation();
+    switch (target.channel) {
+        case TrackChannel::Position: return Vec4(node.localPosition(), 0);
         case TrackChannel::Rotation: return {rotation.x, rotation.y, rotation.z, rotation.w};
-        case TrackChannel::Scale: return Vec4(node->localScale(), 0);
-        case TrackChannel::Active: return Vec4(node->gameObject()->activeSelf());
-        case TrackChannel::Field: return ReadField(field);
+        case TrackChannel::Scale: return Vec4(node.localScale(), 0);
+        case TrackChannel::Active: return Vec4(node.gameObject()->activeSelf());
+        case TrackChannel::Field: return ReadField(field.field);
     }
     return {};
 }
 
-void AnimatedValues::Target::Write(Vec4 value) const {
+void AnimatedValues::Write(const Target& target, const FieldTarget& field, Vec4 value) {
+    Transform* const node = target.node.get();
     if (!node) return;
-    switch (channel) {
+    switch (target.channel) {
         case TrackChannel::Position: return node->SetLocalPosition(Vec3(value));
         case TrackChannel::Rotation:
             return node->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
         case TrackChannel::Scale: return node->SetLocalScale(Vec3(value));
         case TrackChannel::Active: return node->gameObject()->SetActive(value.x > 0.5f);
         case TrackChannel::Field:
-            if (!component) return;
-            const Vec4 before = ReadField(field);
-            WriteField(field, value);
-            if (ReadField(field) != before) component->OnFieldsChanged();
+            if (!field.component) return;
+            const Vec4 before = ReadField(field.field);
+            WriteField(field.field, value);
+            if (ReadField(field.field) != before) field.component->OnFieldsChanged();
     }
 }
 
@@ -82,66 +84,62 @@ AnimatedValues::Binding AnimatedValues::Bind(Transform& root, const AnimationCli
     for (const AnimationTrack& track : clip.tracks()) {
         const Ref<Transform> node = track.m_Path == "." ? Ref(&root) : root.FindDescendant(track.m_Path);
         if (!node) ReportFault("{}: a clip moves \"{}\", which is not there", root.gameObject()->Path(), track.m_Path);
-        binding.push_back(node && IsInMask(*node, root, mask) ? FindOrAdd(*node, track) : UNBOUND);
+        binding.push_back({node && IsInMask(*node, root, mask) ? FindOrAdd(*node, track) : UNBOUND});
     }
     return binding;
 }
 
 int AnimatedValues::FindOrAdd(Transform& node, const AnimationTrack& track) {
-    Target target{&node, track.m_Channel, {}, {}};
+    const Target target{&node, track.m_Channel};
+    FieldTarget field;
     if (track.m_Channel == TrackChannel::Field) {
-        target.component = FindComponent(node, track.m_Component);
-        const Members members = target.component ? target.component->ListMembers() : Members();
-        const Field* field = members.FindField(track.m_Field);
-        if (!field || (FloatsOf(*field).empty() && !field->As<int>() && !field->As<bool>())) {
+        field.component = FindComponent(node, track.m_Component);
+        const Members members = field.component ? field.component->ListMembers() : Members();
+        const Field* found = members.FindField(track.m_Field);
+        if (!found || (FloatsOf(*found).empty() && !found->As<int>() && !found->As<bool>())) {
             ReportFault("{}: a clip cannot move {}.{}", node.gameObject()->Path(), track.m_Component, track.m_Field);
             return UNBOUND;
         }
-        target.field = *field;
+        field.field = *found;
     }
-    const auto known = std::ranges::find_if(m_Targets, [&](const Target& other) {
-        return other.channel == target.channel && other.node == target.node &&
-               other.field.address == target.field.address;
-    });
-    if (known != m_Targets.end()) return int(known - m_Targets.begin());
+    for (size_t i = 0; i < m_Targets.size(); ++i) {
+        if (m_Targets[i].channel == target.channel && m_Targets[i].node == target.node &&
+            m_Fields[i].field.address == field.field.address)
+            return int(i);
+    }
 
     m_Targets.push_back(target);
-    m_Rest.push_back(target.Read());
+    m_Fields.push_back(field);
+    m_Rest.push_back(Read(target, field));
     m_Pose.push_back(m_Rest.back());
-    m_Sums.emplace_back(0);
-    m_Weights.push_back(0);
+    m_Mix.push_back({.isRotation = target.channel == TrackChannel::Rotation});
     return int(m_Targets.size()) - 1;
 }
 
 // The values are reached through plain pointers in the loops below: a race mixes some two hundred a tick, and checking
-// each access to the four arrays against their sizes came to a fifth of the mix's cost.
-void AnimatedValues::Add(size_t index, Vec4 value, float weight) {
-    AddTo(m_Targets.data(), m_Sums.data(), m_Weights.data(), index, value, weight);
-}
-
-void AnimatedValues::AddTo(const Target* targets, Vec4* sums, float* weights, size_t index, Vec4 value, float weight) {
-    const bool isOpposed = targets[index].channel == TrackChannel::Rotation && glm::dot(sums[index], value) < 0;
-    sums[index] += value * (isOpposed ? -weight : weight);
-    weights[index] += weight;
+// each access to the arrays against their sizes came to a fifth of the mix's cost.
+void AnimatedValues::AddTo(Mix& mix, Vec4 value, float weight) {
+    const bool isOpposed = mix.isRotation && glm::dot(mix.sum, value) < 0;
+    mix.sum += value * (isOpposed ? -weight : weight);
+    mix.weight += weight;
 }
 
 void AnimatedValues::Accumulate(const AnimationClip& clip, const Binding& binding, float seconds, float weight,
                                 float motionScale) {
-    const AnimationTrack* const tracks = clip.tracks().data();
-    const int* const bound = binding.data();
-    const Target* const targets = m_Targets.data();
-    Vec4* const sums = m_Sums.data();
-    float* const weights = m_Weights.data();
+    const PackedTrack* const tracks = clip.packedTracks().data();
+    const BoundTrack* const bound = binding.data();
+    Mix* const mix = m_Mix.data();
     for (size_t i = 0; i < binding.size(); ++i) {
-        const AnimationTrack& track = tracks[i];
-        if (bound[i] != UNBOUND)
-            AddTo(targets, sums, weights, size_t(bound[i]),
-                  track.Sample(seconds) * (track.m_Scaled ? motionScale : 1.0f), weight);
+        const PackedTrack& track = tracks[i];
+        if (bound[i].value != UNBOUND)
+            AddTo(mix[bound[i].value],
+                  clip.Sample(track, seconds, bound[i].cursor) * (track.isScaled ? motionScale : 1.0f), weight);
     }
 }
 
 void AnimatedValues::Accumulate(std::span<const Vec4> pose, std::span<const int> values, float weight) {
-    for (const int index : values) Add(index, pose[index], weight);
+    Mix* const mix = m_Mix.data();
+    for (const int index : values) AddTo(mix[index], pose[index], weight);
 }
 
 void AnimatedValues::EndLayer() {
@@ -153,27 +151,27 @@ void AnimatedValues::EndLayer(std::span<const int> moved) {
 }
 
 void AnimatedValues::EndLayer(size_t index) {
-    float& weight = m_Weights.data()[index];
-    if (weight <= 0) return;
-    Vec4* const pose = m_Pose.data();
-    if (weight < 1) AddTo(m_Targets.data(), m_Sums.data(), m_Weights.data(), index, pose[index], 1 - weight);
-    pose[index] = std::exchange(m_Sums.data()[index], Vec4(0));
-    weight = 0;
+    Mix& mix = m_Mix.data()[index];
+    if (mix.weight <= 0) return;
+    Vec4& pose = m_Pose.data()[index];
+    if (mix.weight < 1) AddTo(mix, pose, 1 - mix.weight);
+    pose = std::exchange(mix.sum, Vec4(0));
+    mix.weight = 0;
 }
 
 void AnimatedValues::Write() const {
-    std::vector<std::pair<Target, Vec4>> later;
+    std::vector<std::tuple<Target, FieldTarget, Vec4>> later;
     const Target* const targets = m_Targets.data();
     const Vec4* const pose = m_Pose.data();
     for (size_t i = 0; i < m_Targets.size(); ++i) {
         if (RunsGameCode(targets[i].channel)) {
-            later.emplace_back(targets[i], pose[i]);
+            later.emplace_back(targets[i], m_Fields[i], pose[i]);
         } else {
-            targets[i].Write(pose[i]);
+            Write(targets[i], {}, pose[i]);
         }
     }
     // From a copy: an enable hook may give the player another controller, and so replace this object.
-    for (const auto& [target, value] : later) target.Write(value);
+    for (const auto& [target, field, value] : later) Write(target, field, value);
 }
 
 }  // namespace Engine

@@ -8,9 +8,14 @@ namespace Engine {
 /// values as they were when bound; each layer is then accumulated and laid over it.
 class AnimatedValues {
 public:
-    /// For each track of a clip, the value that it moves, or `UNBOUND`.
-    using Binding = std::vector<int>;
     static constexpr int UNBOUND = -1;
+    /// One track of a clip as bound: the value that it moves, or `UNBOUND`, and where its last sample found its keys.
+    struct BoundTrack {
+        int value = UNBOUND;
+        mutable uint32_t cursor = 0;
+    };
+    /// One for each track of a clip.
+    using Binding = std::vector<BoundTrack>;
 
     /// With a `mask`, only the nodes of those names and what lies below them are bound.
     Binding Bind(Transform& root, const AnimationClip& clip, std::span<const std::string> mask = {});
@@ -29,26 +34,34 @@ public:
     void Write() const;
 
 private:
+    /// What a pose moves, as the mix and the writing read it; the rest of a field's target is in `FieldTarget`.
     struct Target {
         Ref<Transform> node;
         TrackChannel channel = TrackChannel::Position;
+    };
+    struct FieldTarget {
         Ref<Component> component;
         Field field;
-
-        Vec4 Read() const;
-        void Write(Vec4 value) const;
+    };
+    /// A value being mixed in a layer.
+    struct Mix {
+        Vec4 sum{0};
+        float weight = 0.0f;
+        bool isRotation = false;
     };
 
+    static Vec4 Read(const Target& target, const FieldTarget& field);
+    static void Write(const Target& target, const FieldTarget& field, Vec4 value);
     int FindOrAdd(Transform& node, const AnimationTrack& track);
-    void Add(size_t index, Vec4 value, float weight);
-    static void AddTo(const Target* targets, Vec4* sums, float* weights, size_t index, Vec4 value, float weight);
+    static void AddTo(Mix& mix, Vec4 value, float weight);
     void EndLayer(size_t index);
 
     std::vector<Target> m_Targets;
+    /// Beside `m_Targets`; empty but for fields.
+    std::vector<FieldTarget> m_Fields;
     std::vector<Vec4> m_Rest;
     std::vector<Vec4> m_Pose;
-    std::vector<Vec4> m_Sums;
-    std::vector<float> m_Weights;
+    std::vector<Mix> m_Mix;
 };
 
 }  // namespace Engine

@@ -27,29 +27,56 @@ void Prepare(AnimationTrack& track) {
     track.m_IsConstant = HoldsStill(track);
 }
 
+// The keys are read through plain pointers, as the mix of `AnimatedValues` reads its arrays: a race samples some two
+// hundred tracks a tick.
+Vec4 HeldValue(const float* values, size_t width) {
+    Vec4 value{0};
+    // As the blend of two equal keys comes out: adding the zero step turns a negative zero positive.
+    for (size_t i = 0; i < width; ++i) value[int(i)] = values[i] + 0.0f;
+    return value;
+}
+
+/// `passed` counts the keys at or before `seconds`.
+Vec4 Blend(const float* times, const float* values, size_t keys, size_t width, TrackChannel channel, float seconds,
+           size_t passed) {
+    const size_t before = passed == 0 ? 0 : passed - 1;
+    const size_t after = std::min(passed, keys - 1);
+    const float t = channel == TrackChannel::Active ? 0.0f : InverseLerp(times[before], times[after], seconds);
+    const float *const from = values + before * width, *const to = values + after * width;
+    Vec4 value{0};
+    for (size_t i = 0; i < width; ++i) value[int(i)] = LerpUnclamped(from[i], to[i], t);
+    return value;
+}
+
+size_t KeysPassed(const float* times, size_t keys, float seconds) {
+    return std::upper_bound(times, times + keys, seconds) - times;
+}
+
 }  // namespace
 
 REGISTER(AnimationClip);
 
-// The keys are read through plain pointers, as the mix of `AnimatedValues` reads its arrays: a race samples some two
-// hundred tracks a tick.
 Vec4 AnimationTrack::Sample(float seconds) const {
     const size_t keys = m_Times.size(), width = m_Values.size() / keys;
-    const float* const values = m_Values.data();
-    Vec4 value{0};
-    if (m_IsConstant) {
-        // As the blend of two equal keys comes out: adding the zero step turns a negative zero positive.
-        for (size_t i = 0; i < width; ++i) value[int(i)] = values[i] + 0.0f;
-        return value;
-    }
+    if (m_IsConstant) return HeldValue(m_Values.data(), width);
     const float* const times = m_Times.data();
-    const size_t passed = std::upper_bound(times, times + keys, seconds) - times;
-    const size_t before = passed == 0 ? 0 : passed - 1;
-    const size_t after = std::min(passed, keys - 1);
-    const float t = m_Channel == TrackChannel::Active ? 0.0f : InverseLerp(times[before], times[after], seconds);
-    const float *const from = values + before * width, *const to = values + after * width;
-    for (size_t i = 0; i < width; ++i) value[int(i)] = LerpUnclamped(from[i], to[i], t);
-    return value;
+    return Blend(times, m_Values.data(), keys, width, m_Channel, seconds, KeysPassed(times, keys, seconds));
+}
+
+Vec4 AnimationClip::Sample(const PackedTrack& track, float seconds, uint32_t& cursor) const {
+    const float* const times = m_Keys.data() + track.first;
+    const float* const values = times + track.keys;
+    if (track.isConstant) return HeldValue(values, track.width);
+    // Time mostly moves on a little from one sample to the next, so the keys passed last time are mostly still the
+    // ones passed. In times in order, exactly one count has every key before it at or before `seconds` and every
+    // key after it later, so the count kept, where it still fits, is the one that a search finds.
+    const size_t keys = track.keys;
+    size_t passed = cursor;
+    const bool fits = track.isOrdered && passed <= keys && (passed == 0 || !(seconds < times[passed - 1])) &&
+                      (passed == keys || seconds < times[passed]);
+    if (!fits) passed = KeysPassed(times, keys, seconds);
+    cursor = uint32_t(passed);
+    return Blend(times, values, keys, track.width, track.channel, seconds, passed);
 }
 
 RootTravel RootTravel::Then(const RootTravel& next) const {
@@ -63,6 +90,20 @@ RootTravel RootTravel::Reversed() const {
 void AnimationClip::OnLoaded() {
     if (!(m_Length > 0.0f)) throw DataError("a clip needs a length");
     std::ranges::for_each(m_Tracks, Prepare);
+    m_Packed.clear();
+    m_Keys.clear();
+    for (const AnimationTrack& track : m_Tracks) {
+        const size_t keys = track.m_Times.size();
+        m_Packed.push_back({.first = uint32_t(m_Keys.size()),
+                            .keys = uint32_t(keys),
+                            .width = uint8_t(track.m_Values.size() / keys),
+                            .channel = track.m_Channel,
+                            .isScaled = track.m_Scaled,
+                            .isConstant = track.m_IsConstant,
+                            .isOrdered = std::ranges::none_of(track.m_Times, [](float t) { return std::isnan(t); })});
+        m_Keys.insert(m_Keys.end(), track.m_Times.begin(), track.m_Times.end());
+        m_Keys.insert(m_Keys.end(), track.m_Values.begin(), track.m_Values.end());
+    }
     if (m_RootMotion) Prepare(*m_RootMotion);
     if (!std::ranges::is_sorted(m_Events, {}, &AnimationEvent::time))
         throw DataError("events must be in order of time");

@@ -28,6 +28,19 @@ struct AnimationTrack {
     bool m_IsConstant = false;
 };
 
+/// Where one track's keys lie in its clip's packed keys: the times, then the values. Kept small, so that a mix reads
+/// the tracks that it samples from a few lines of memory rather than from each track's own arrays.
+struct PackedTrack {
+    uint32_t first = 0;
+    uint32_t keys = 0;
+    uint8_t width = 0;
+    TrackChannel channel = TrackChannel::Position;
+    bool isScaled = false;
+    bool isConstant = false;
+    /// No time is a NaN, so that the times stand in order throughout.
+    bool isOrdered = false;
+};
+
 /// Calls a reflected method on the player's object as the clip passes `time`, in seconds.
 struct AnimationEvent {
     REFLECT_RECORD(FIELDS(time, method, argument))
@@ -57,6 +70,11 @@ public:
     float length() const { return m_Length; }
     bool loop() const { return m_Loop; }
     const std::vector<AnimationTrack>& tracks() const { return m_Tracks; }
+    /// One for each track, in the same order.
+    const std::vector<PackedTrack>& packedTracks() const { return m_Packed; }
+    /// The same value as `tracks()[index].Sample(seconds)`. `cursor` remembers where the last sample of this track
+    /// found its keys: the search starts there.
+    Vec4 Sample(const PackedTrack& track, float seconds, uint32_t& cursor) const;
     /// In order of time.
     const std::vector<AnimationEvent>& events() const { return m_Events; }
 
@@ -76,6 +94,8 @@ private:
     std::vector<AnimationEvent> m_Events;
     /// Keys of x, y, z and yaw.
     std::optional<AnimationTrack> m_RootMotion;
+    std::vector<PackedTrack> m_Packed;
+    std::vector<float> m_Keys;
 };
 
 }  // namespace Engine

@@ -41,7 +41,8 @@ void Animator::BindClips() {
                 const auto [binding, isNew] = layer.bindings.try_emplace(motion.m_Clip.get());
                 if (!isNew) continue;
                 binding->second = m_Values.Bind(*transform(), *motion.m_Clip, layer.definition->m_Mask);
-                layer.movedValues.insert(layer.movedValues.end(), binding->second.begin(), binding->second.end());
+                for (const AnimatedValues::BoundTrack& track : binding->second)
+                    layer.movedValues.push_back(track.value);
             }
         }
         std::vector<int>& moved = layer.movedValues;
