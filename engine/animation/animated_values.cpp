@@ -61,7 +61,7 @@ Vec4 AnimatedValues::Read(const Target& target, const FieldTarget& field) {
     return {};
 }
 
-void AnimatedValues::Write(const Target& target, const FieldTarget& field, Vec4 value) {
+void AnimatedValues::Write(const Target& target, Vec4 value) {
     Transform* const node = target.node.get();
     if (!node) return;
     switch (target.channel) {
@@ -70,12 +70,16 @@ void AnimatedValues::Write(const Target& target, const FieldTarget& field, Vec4 
             return node->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
         case TrackChannel::Scale: return node->SetLocalScale(Vec3(value));
         case TrackChannel::Active: return node->gameObject()->SetActive(value.x > 0.5f);
-        case TrackChannel::Field:
-            if (!field.component) return;
-            const Vec4 before = ReadField(field.field);
-            WriteField(field.field, value);
-            if (ReadField(field.field) != before) field.component->OnFieldsChanged();
+        case TrackChannel::Field: return;
     }
+}
+
+void AnimatedValues::Write(const Target& target, const FieldTarget& field, Vec4 value) {
+    if (target.channel != TrackChannel::Field) return Write(target, value);
+    if (!target.node || !field.component) return;
+    const Vec4 before = ReadField(field.field);
+    WriteField(field.field, value);
+    if (ReadField(field.field) != before) field.component->OnFieldsChanged();
 }
 
 AnimatedValues::Binding AnimatedValues::Bind(Transform& root, const AnimationClip& clip,
@@ -167,7 +171,7 @@ void AnimatedValues::Write() const {
         if (RunsGameCode(targets[i].channel)) {
             later.emplace_back(targets[i], m_Fields[i], pose[i]);
         } else {
-            Write(targets[i], {}, pose[i]);
+            Write(targets[i], pose[i]);
         }
     }
     // From a copy: an enable hook may give the player another controller, and so replace this object.

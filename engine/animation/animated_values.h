@@ -51,6 +51,8 @@ private:
     };
 
     static Vec4 Read(const Target& target, const FieldTarget& field);
+    /// A transform's value or an active flag.
+    static void Write(const Target& target, Vec4 value);
     static void Write(const Target& target, const FieldTarget& field, Vec4 value);
     int FindOrAdd(Transform& node, const AnimationTrack& track);
     static void AddTo(Mix& mix, Vec4 value, float weight);
