@@ -146,9 +146,10 @@ Rect Intersection(const Rect& a, const Rect& b) {
 }
 
 RectTransform& UIComponent::rectTransform() const {
+    if (m_RectTransform) return *m_RectTransform;
     RectTransform* rect = RectTransform::Of(transform().get());
     if (!rect) throw DataError(fmt::format("{} needs a RectTransform", DebugName()));
-    return *rect;
+    return *(m_RectTransform = rect);
 }
 
 }  // namespace Engine

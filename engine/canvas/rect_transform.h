@@ -131,6 +131,10 @@ class UIComponent : public Component {
 public:
     /// Throws when the node has a plain transform.
     RectTransform& rectTransform() const;
+
+private:
+    /// An object keeps its transform for life, so the first answer holds.
+    mutable RectTransform* m_RectTransform = nullptr;
 };
 
 }  // namespace Engine
