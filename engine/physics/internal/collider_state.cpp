@@ -39,7 +39,7 @@ const Ref<Transform>& ColliderState::OwnTransform() {
     return m_Transform;
 }
 
-const Volume& ColliderState::CurrentVolume() {
+const Volume& ColliderState::PlaceVolume() {
     const Transform& transform = *OwnTransform();
     if (m_Volume && m_PoseVersion == transform.poseVersion()) return *m_Volume;
     m_PoseVersion = transform.poseVersion();
@@ -78,7 +78,7 @@ Solid ColliderState::ToSolid() {
     const PhysicsMaterial& material = collider.material() ? *collider.material() : plain;
     const int layerNow = layer();
     return {id,
-            CurrentVolume(),
+            stepVolume(),
             layerNow,
             Space::instance().LayersMetBy(layerNow).bits,
             {material.staticFriction, material.frictionCombine},

@@ -19,10 +19,21 @@ struct ListenerList {
 struct ColliderState {
     explicit ColliderState(Collider& owner) : collider(owner) {}
 
-    /// The collider's shape where its transform is now.
-    const Volume& CurrentVolume();
+    /// The collider's shape where its transform is now. Asked of every collider several times a tick, mostly of one
+    /// that has not moved since: that check is inline, and the rest apart.
+    const Volume& CurrentVolume() {
+        const Transform* const transform = m_Transform.get();
+        if (transform && m_Volume && m_PoseVersion == transform->poseVersion()) return *m_Volume;
+        return PlaceVolume();
+    }
+    /// The shape as `BeginStep` or `EndStep` last found it. From the start of a step to its report nothing moves a
+    /// transform but the solver, after which `EndStep` looks again, and no game code runs: the step's own work reads
+    /// this rather than asking the transform each time.
+    const Volume& stepVolume() const { return *m_Volume; }
     void ForgetShape();
     Ref<Rigidbody> Body();
+    /// The body as `BeginStep` found it, for the rest of the step: no body comes or goes in it.
+    const Ref<Rigidbody>& stepBody() const { return m_Body; }
     void ForgetBody() { m_BodyRevision = 0; }
     int layer() const { return collider.gameObject()->layer(); }
     /// The layer as the end of the last step found it: what the step's own work after that reads.
@@ -34,6 +45,7 @@ struct ColliderState {
     const std::vector<Ref<Listener>>& Listeners();
 
     std::optional<RaycastHit> ToHit(const std::optional<Impact>& impact) const;
+    /// For the step, after `BeginStep`.
     Solid ToSolid();
 
     /// These two enclose the solver's part of a step, and work out `from`, `motion` and `hasChanged`.
@@ -64,6 +76,8 @@ struct ColliderState {
 private:
     /// The collider's transform, looked up once: the physics step reads it for every collider several times a step.
     const Ref<Transform>& OwnTransform();
+    /// What `CurrentVolume` does when the transform has moved, or is not known yet.
+    const Volume& PlaceVolume();
 
     uint32_t m_PoseVersion = 0;
     int m_LastLayer = 0;

@@ -61,13 +61,13 @@ std::optional<float> FirstTouch(ColliderState& mover, ColliderState& target) {
     const float distance = Length(motion);
     if (distance <= 0) return std::nullopt;
     const std::optional<Impact> impact =
-        target.CurrentVolume().Sweep(mover.CurrentVolume().Shifted(-motion), motion / distance, distance);
+        target.stepVolume().Sweep(mover.stepVolume().Shifted(-motion), motion / distance, distance);
     return impact ? std::optional(impact->distance / distance) : std::nullopt;
 }
 
 /// A move shorter than the mover's thickness ends in whatever it has touched.
 bool MayHavePassed(ColliderState& mover, ColliderState& target) {
-    return Length(mover.motion - target.motion) > mover.CurrentVolume().shape().innerRadius();
+    return Length(mover.motion - target.motion) > mover.stepVolume().shape().innerRadius();
 }
 
 }  // namespace
@@ -101,10 +101,10 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
     spans.reserve(colliders.size());
     Vec3 sum{0}, squares{0};
     for (ColliderState* state : colliders) {
-        const Bounds bounds = Swept(state->CurrentVolume().bounds(), -state->motion);
+        const Bounds bounds = Swept(state->stepVolume().bounds(), -state->motion);
         if (!std::isfinite(bounds.min().x)) continue;
         const int layer = state->stepLayer();
-        const Rigidbody* const body = state->Body().get();
+        const Rigidbody* const body = state->stepBody().get();
         // Scenery that was built overlapping is not news: it takes a body, a move or a change.
         const bool mayBegin = body || (state->hasChanged && !state->isNew);
         spans.push_back({0, bounds, state, state->collider.isTrigger(), layer, space.LayersMetBy(layer), body, mayBegin,
@@ -193,9 +193,9 @@ std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a
     const bool cannotHaveParted = isKnown && !before->wasPassing && !a.hasChanged && !b.hasChanged;
     if (cannotHaveParted) return Pair{collision};
     // A mesh cannot be swept, so the other one moves.
-    const bool isAMesh = a.CurrentVolume().shape().isMesh();
+    const bool isAMesh = a.stepVolume().shape().isMesh();
     ColliderState &mover = isAMesh ? b : a, &target = isAMesh ? a : b;
-    if (a.CurrentVolume().Overlaps(b.CurrentVolume())) {
+    if (a.stepVolume().Overlaps(b.stepVolume())) {
         return Pair{collision, false, isKnown ? 0.0f : FirstTouch(mover, target).value_or(0.0f)};
     }
     if (isKnown || !MayHavePassed(mover, target)) return std::nullopt;

@@ -85,10 +85,10 @@ std::vector<SolverContact> Space::MoveBodies() {
     obstacles.clear();
     for (ColliderState* state : m_Colliders) {
         if (state->collider.isTrigger()) continue;
-        const Ref<Rigidbody> owner = state->Body();
+        const Ref<Rigidbody>& owner = state->stepBody();
         if (!IsSimulated(owner)) {
             obstacles.push_back({state->ToSolid(), state->from});
-        } else if (state->CurrentVolume().shape().isMesh()) {
+        } else if (state->stepVolume().shape().isMesh()) {
             ReportFault("{}: a simulated body cannot have a mesh collider", state->collider.DebugName());
         } else {
             std::ranges::find(bodies, owner->m_Id, &Body::id)->solids.push_back(state->ToSolid());

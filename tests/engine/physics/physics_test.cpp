@@ -309,6 +309,23 @@ TEST_F(PhysicsTest, ListenersAddedLaterToAColliderOrItsBodyHearFromTheNextStep) 
     EXPECT_EQ(onRider->triggers, "=>");
 }
 
+// The step looks up each collider's body once; one that joins another body between steps is part of it from the next.
+TEST_F(PhysicsTest, AColliderThatJoinsABodyBetweenStepsNoLongerMeetsItsOtherColliders) {
+    const Ref<GameObject> rider = GameObject::Create("Rider");
+    BodyOf(rider->transform(), true);
+    const auto sensor = Box(VEC3_ZERO, VEC3_ONE, true);
+    sensor->transform()->SetParent(rider->transform());
+    const auto bell = Ball(VEC3_ZERO, 0.1f);
+    const Ref<Rigidbody> own = BodyOf(bell, true);
+    Step(2);
+    DestroyImmediate(own);
+    bell->transform()->SetParent(rider->transform());
+    Step(2);
+    Move(rider->transform(), {0.01f, 0, 0}, 1);
+    EXPECT_EQ(Seen(sensor).triggers, "<=>");
+    EXPECT_EQ(bell->attachedRigidbody(), rider->GetComponent<Rigidbody>());
+}
+
 TEST_F(PhysicsTest, PushesAndDragFollowTheirFormulasAndFrozenAxesHold) {
     const auto body = BodyOf(Ball(VEC3_ZERO, 0.01f));
     body->SetMass(2);
