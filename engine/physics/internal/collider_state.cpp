@@ -11,26 +11,32 @@ constexpr float LONGEST_STRIDE = 0.3f;
 constexpr float SCALE_TOLERANCE = 1e-4f;
 
 template <class Listener>
-const std::vector<Ref<Listener>>& Refreshed(ListenerList<Listener>& list, const GameObject& object,
-                                            const Ref<Rigidbody>& body) {
+const std::vector<Hearer<Listener>>& Refreshed(ListenerList<Listener>& list, const GameObject& object,
+                                               const Ref<Rigidbody>& body) {
     const GameObject* bodyObject = body && body->gameObject() != &object ? body->gameObject().get() : nullptr;
     const uint64_t objectRevision = object.componentRevision();
     const uint64_t bodyObjectRevision = bodyObject ? bodyObject->componentRevision() : 0;
     if (list.objectRevision == objectRevision && list.bodyObjectRevision == bodyObjectRevision) return list.listeners;
-    list = {objectRevision, bodyObjectRevision, object.GetComponents<Listener>()};
-    if (bodyObject) std::ranges::copy(bodyObject->GetComponents<Listener>(), std::back_inserter(list.listeners));
+    list = {objectRevision, bodyObjectRevision, {}};
+    for (const GameObject* owner : {&object, bodyObject}) {
+        if (!owner) continue;
+        for (Ref<Listener>& listener : owner->GetComponents<Listener>()) {
+            const Trackable* const culprit = dynamic_cast<const Trackable*>(listener.get());
+            list.listeners.push_back({std::move(listener), culprit});
+        }
+    }
     return list.listeners;
 }
 
 }  // namespace
 
 template <>
-const std::vector<Ref<TriggerListener>>& ColliderState::Listeners() {
+const std::vector<Hearer<TriggerListener>>& ColliderState::Listeners() {
     return Refreshed(m_TriggerListeners, *collider.gameObject(), Body());
 }
 
 template <>
-const std::vector<Ref<CollisionListener>>& ColliderState::Listeners() {
+const std::vector<Hearer<CollisionListener>>& ColliderState::Listeners() {
     return Refreshed(m_CollisionListeners, *collider.gameObject(), Body());
 }
 

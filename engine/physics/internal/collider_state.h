@@ -6,13 +6,21 @@
 
 namespace Engine::Physics {
 
+/// A component that hears of a collider's triggers or contacts, with the object that answers for what it does. That
+/// is found once, when the list is made: the cast from the interface walks the type's bases on every call.
+template <class Listener>
+struct Hearer {
+    Ref<Listener> listener;
+    const Trackable* culprit = nullptr;
+};
+
 /// A search of the components that hear of a collider's triggers or contacts, kept until either object that it
 /// looked at gains or loses a component, or the collider moves to another body.
 template <class Listener>
 struct ListenerList {
     uint64_t objectRevision = 0;
     uint64_t bodyObjectRevision = 0;
-    std::vector<Ref<Listener>> listeners;
+    std::vector<Hearer<Listener>> listeners;
 };
 
 /// What the physics module keeps for one collider.
@@ -42,7 +50,7 @@ struct ColliderState {
     /// Those of its own object, and then those of its body's object when that is another. The game code that they run
     /// may destroy the collider, and so the list: whoever runs them runs a copy.
     template <class Listener>
-    const std::vector<Ref<Listener>>& Listeners();
+    const std::vector<Hearer<Listener>>& Listeners();
 
     std::optional<RaycastHit> ToHit(const std::optional<Impact>& impact) const;
     /// For the step, after `BeginStep`.

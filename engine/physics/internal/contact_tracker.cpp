@@ -28,13 +28,13 @@ template <class Listener, class Call>
 void TellListeners(const Collision& collision, Call call) {
     if (!collision.thisCollider) return;
     // The copy that runs is made in room kept from call to call, and taken out of it meanwhile.
-    static std::vector<Ref<Listener>> s_Room;
-    std::vector<Ref<Listener>> listeners = std::move(s_Room);
-    const std::vector<Ref<Listener>>& own = collision.thisCollider->state().template Listeners<Listener>();
+    static std::vector<Hearer<Listener>> s_Room;
+    std::vector<Hearer<Listener>> listeners = std::move(s_Room);
+    const std::vector<Hearer<Listener>>& own = collision.thisCollider->state().template Listeners<Listener>();
     listeners.assign(own.begin(), own.end());
-    for (const Ref<Listener>& listener : listeners) {
+    for (const auto& [listener, culprit] : listeners) {
         if (!listener || !collision.collider || !collision.thisCollider) continue;
-        RunGuarded(dynamic_cast<Trackable*>(listener.get()), [&] { call(*listener); });
+        RunGuarded(culprit, [&] { call(*listener); });
     }
     listeners.clear();
     s_Room = std::move(listeners);

@@ -309,6 +309,28 @@ TEST_F(PhysicsTest, ListenersAddedLaterToAColliderOrItsBodyHearFromTheNextStep) 
     EXPECT_EQ(onRider->triggers, "=>");
 }
 
+// A listener's fault names the component that threw, whether it hears for its own collider or for its body's, and
+// the others still hear.
+TEST_F(PhysicsTest, AListenerThatThrowsIsNamedAndTheOthersStillHear) {
+    Box(VEC3_ZERO, VEC3_ONE, true);
+    const Ref<GameObject> rider = GameObject::Create("Rider");
+    BodyOf(rider->transform(), true);
+    const Ref<Witness> onRider = rider->AddComponent<Witness>();
+    onRider->onEnter = Unowned([] { throw std::runtime_error("rider broke"); });
+    const auto wheel = Ball(VEC3_ZERO, 0.1f);
+    wheel->transform()->SetParent(rider->transform());
+    wheel->gameObject()->SetName("Wheel");
+    Seen(wheel).onEnter = Unowned([] { throw std::runtime_error("wheel broke"); });
+    const Ref<Witness> late = wheel->gameObject()->AddComponent<Witness>();
+    Step(2);
+    using testing::AllOf, testing::EndsWith, testing::StartsWith;
+    EXPECT_THAT(Faults::Take(),
+                testing::UnorderedElementsAre(AllOf(StartsWith("Rider/Wheel ("), EndsWith("): wheel broke")),
+                                              AllOf(StartsWith("Rider ("), EndsWith("): rider broke"))));
+    EXPECT_EQ(late->triggers, "<=");
+    EXPECT_EQ(onRider->triggers, "<=");
+}
+
 // The step looks up each collider's body once; one that joins another body between steps is part of it from the next.
 TEST_F(PhysicsTest, AColliderThatJoinsABodyBetweenStepsNoLongerMeetsItsOtherColliders) {
     const Ref<GameObject> rider = GameObject::Create("Rider");
