@@ -93,16 +93,19 @@ void AnimationClip::OnLoaded() {
     m_Packed.clear();
     m_Keys.clear();
     for (const AnimationTrack& track : m_Tracks) {
-        const size_t keys = track.m_Times.size();
+        // A still track keeps only its first key: the others are the same, and a clip of a figure that holds most
+        // bones still would otherwise spread its moving keys over many times the memory.
+        const size_t keys = track.m_IsConstant ? 1 : track.m_Times.size();
+        const size_t width = track.m_Values.size() / track.m_Times.size();
         m_Packed.push_back({.first = uint32_t(m_Keys.size()),
                             .keys = uint32_t(keys),
-                            .width = uint8_t(track.m_Values.size() / keys),
+                            .width = uint8_t(width),
                             .channel = track.m_Channel,
                             .isScaled = track.m_Scaled,
                             .isConstant = track.m_IsConstant,
                             .isOrdered = std::ranges::none_of(track.m_Times, [](float t) { return std::isnan(t); })});
-        m_Keys.insert(m_Keys.end(), track.m_Times.begin(), track.m_Times.end());
-        m_Keys.insert(m_Keys.end(), track.m_Values.begin(), track.m_Values.end());
+        m_Keys.insert(m_Keys.end(), track.m_Times.begin(), track.m_Times.begin() + ptrdiff_t(keys));
+        m_Keys.insert(m_Keys.end(), track.m_Values.begin(), track.m_Values.begin() + ptrdiff_t(keys * width));
     }
     if (m_RootMotion) Prepare(*m_RootMotion);
     if (!std::ranges::is_sorted(m_Events, {}, &AnimationEvent::time))

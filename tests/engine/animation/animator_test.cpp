@@ -281,11 +281,12 @@ TEST_F(AnimatorTest, AClipPlayerStopsOnItsLastPoseAndCanBeRewound) {
 TEST(AnimationClipTest, ASampleFromWhereTheLastOneStoppedFindsTheSameKeys) {
     const auto clip = Parse<AnimationClip>(R"({ "m_Tracks": [
         { "m_Path": "A", "m_Times": [0, 0.25, 0.25, 0.5, 1], "m_Values": [0, 0, 1, 1, 2, 2, 3, 3, 4, 4] },
+        { "m_Path": "A", "m_Channel": "Rotation", "m_Times": [0, 0.5, 1], "m_Values": [0, -0, 0, 1, -0, 0, 0, 1, 0, 0, 0, 1] },
         { "m_Path": "A", "m_Channel": "Active", "m_Times": [0, 0.5, 0.75], "m_Values": [1, 0, 1] },
         { "m_Path": "A", "m_Times": [0, 1], "m_Values": [-0, 5, -0, 5] },
         { "m_Path": "A", "m_Times": [0.5], "m_Values": [7, 8, 9] }] })");
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
-    // On, back, onto keys, past both ends and off the numbers, then on again.
+    // On, back, onto keys, past both ends and off the numbers, then on again; a still track among them keeps one key.
     const float times[] = {0,    0.1f, 0.25f, 0.3f, 0.5f, 0.74f, 0.75f, 1,    1.5f, 0.2f, -1, 0.25f,
                            0.9f, inf,  -inf,  nan,  0.6f, -0.0f, 0.5f,  0.4f, 0.8f, 1,    0};
     for (size_t track = 0; track < clip->tracks().size(); ++track) {
