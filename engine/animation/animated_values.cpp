@@ -88,7 +88,10 @@ AnimatedValues::Binding AnimatedValues::Bind(Transform& root, const AnimationCli
     for (const AnimationTrack& track : clip.tracks()) {
         const Ref<Transform> node = track.m_Path == "." ? Ref(&root) : root.FindDescendant(track.m_Path);
         if (!node) ReportFault("{}: a clip moves \"{}\", which is not there", root.gameObject()->Path(), track.m_Path);
-        binding.push_back({node && IsInMask(*node, root, mask) ? FindOrAdd(*node, track) : UNBOUND});
+        const int value = node && IsInMask(*node, root, mask) ? FindOrAdd(*node, track) : UNBOUND;
+        if (value != UNBOUND && std::ranges::find(binding.tracks, value, &BoundTrack::value) != binding.tracks.end())
+            binding.isOneToOne = false;
+        binding.tracks.push_back({value});
     }
     return binding;
 }
@@ -128,26 +131,42 @@ void AnimatedValues::AddTo(Mix& mix, Vec4 value, float weight) {
     mix.weight += weight;
 }
 
-void AnimatedValues::Accumulate(const AnimationClip& clip, const Binding& binding, float seconds, float weight,
-                                float motionScale) {
+/// Samples each bound track of a clip and hands it to `take` with the index of its value.
+template <class Take>
+void AnimatedValues::SampleBound(const AnimationClip& clip, const Binding& binding, float seconds, float motionScale,
+                                 Take take) {
     const PackedTrack* const tracks = clip.packedTracks().data();
-    const BoundTrack* const bound = binding.data();
-    Mix* const mix = m_Mix.data();
-    for (size_t i = 0; i < binding.size(); ++i) {
+    const BoundTrack* const bound = binding.tracks.data();
+    for (size_t i = 0; i < binding.tracks.size(); ++i) {
         const PackedTrack& track = tracks[i];
         if (bound[i].value != UNBOUND)
-            AddTo(mix[bound[i].value],
-                  clip.Sample(track, seconds, bound[i].cursor) * (track.isScaled ? motionScale : 1.0f), weight);
+            take(bound[i].value, clip.Sample(track, seconds, bound[i].cursor) * (track.isScaled ? motionScale : 1.0f));
     }
+}
+
+void AnimatedValues::Accumulate(const AnimationClip& clip, const Binding& binding, float seconds, float weight,
+                                float motionScale) {
+    Mix* const mix = m_Mix.data();
+    SampleBound(clip, binding, seconds, motionScale,
+                [&](int value, Vec4 sample) { AddTo(mix[value], sample, weight); });
+}
+
+void AnimatedValues::Lay(const AnimationClip& clip, const Binding& binding, float seconds, float motionScale) {
+    if (!binding.isOneToOne) {
+        Accumulate(clip, binding, seconds, 1.0f, motionScale);
+        for (const BoundTrack& track : binding.tracks) {
+            if (track.value != UNBOUND) EndLayer(size_t(track.value));
+        }
+        return;
+    }
+    // What the mix makes of one sample at weight 1, to the bit: a sum that starts at zero and takes it.
+    Vec4* const pose = m_Pose.data();
+    SampleBound(clip, binding, seconds, motionScale, [&](int value, Vec4 sample) { pose[value] = Vec4(0) + sample; });
 }
 
 void AnimatedValues::Accumulate(std::span<const Vec4> pose, std::span<const int> values, float weight) {
     Mix* const mix = m_Mix.data();
     for (const int index : values) AddTo(mix[index], pose[index], weight);
-}
-
-void AnimatedValues::EndLayer() {
-    for (size_t i = 0; i < m_Targets.size(); ++i) EndLayer(i);
 }
 
 void AnimatedValues::EndLayer(std::span<const int> moved) {

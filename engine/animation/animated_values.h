@@ -14,19 +14,25 @@ public:
         int value = UNBOUND;
         mutable uint32_t cursor = 0;
     };
-    /// One for each track of a clip.
-    using Binding = std::vector<BoundTrack>;
+    struct Binding {
+        /// One for each track of the clip.
+        std::vector<BoundTrack> tracks;
+        /// No two tracks move the same value.
+        bool isOneToOne = true;
+    };
 
     /// With a `mask`, only the nodes of those names and what lies below them are bound.
     Binding Bind(Transform& root, const AnimationClip& clip, std::span<const std::string> mask = {});
 
     void BeginPose() { m_Pose = m_Rest; }
     void Accumulate(const AnimationClip& clip, const Binding& binding, float seconds, float weight, float motionScale);
+    /// The same as accumulating the clip alone at weight 1 and ending the layer, which is how most layers play: where
+    /// no two tracks move one value, each sample is the value's pose, and the mix is passed by.
+    void Lay(const AnimationClip& clip, const Binding& binding, float seconds, float motionScale);
     /// Accumulates the given values of an earlier `pose()`.
     void Accumulate(std::span<const Vec4> pose, std::span<const int> values, float weight);
-    /// What the layer's weights leave over stays as it was.
-    void EndLayer();
-    /// The same, where `moved` holds every value that the layer may have accumulated: the others are passed by.
+    /// What the layer's weights leave over stays as it was. `moved` holds every value that the layer may have
+    /// accumulated: the others are passed by.
     void EndLayer(std::span<const int> moved);
     const std::vector<Vec4>& pose() const { return m_Pose; }
 
@@ -56,6 +62,9 @@ private:
     static void Write(const Target& target, const FieldTarget& field, Vec4 value);
     int FindOrAdd(Transform& node, const AnimationTrack& track);
     static void AddTo(Mix& mix, Vec4 value, float weight);
+    template <class Take>
+    static void SampleBound(const AnimationClip& clip, const Binding& binding, float seconds, float motionScale,
+                            Take take);
     void EndLayer(size_t index);
 
     std::vector<Target> m_Targets;

@@ -41,7 +41,7 @@ void Animator::BindClips() {
                 const auto [binding, isNew] = layer.bindings.try_emplace(motion.m_Clip.get());
                 if (!isNew) continue;
                 binding->second = m_Values.Bind(*transform(), *motion.m_Clip, layer.definition->m_Mask);
-                for (const AnimatedValues::BoundTrack& track : binding->second)
+                for (const AnimatedValues::BoundTrack& track : binding->second.tracks)
                     layer.movedValues.push_back(track.value);
             }
         }
@@ -240,6 +240,12 @@ void Animator::Accumulate(const Layer& layer, const Playback& playback, float we
 void Animator::Pose() {
     m_Values.BeginPose();
     for (const Layer& layer : m_Layers) {
+        if (layer.weight == 1.0f && !layer.next && layer.frozenPose.empty() &&
+            layer.current.state->m_Motions.size() == 1) {
+            const AnimationClip& clip = *layer.current.state->m_Motions.front().m_Clip;
+            m_Values.Lay(clip, layer.bindings.at(&clip), clip.SecondsAt(layer.current.time), m_MotionScale);
+            continue;
+        }
         const float sourceWeight = layer.weight * (1 - layer.fadeShare());
         if (layer.frozenPose.empty()) {
             Accumulate(layer, layer.current, sourceWeight);

@@ -28,8 +28,7 @@ void ClipPlayer::Sample() {
 void ClipPlayer::Pose(double seconds) {
     if (!m_Binding) m_Binding = m_Values.Bind(*transform(), *m_Clip);
     m_Values.BeginPose();
-    m_Values.Accumulate(*m_Clip, *m_Binding, m_Clip->SecondsAt(seconds / m_Clip->length()), 1.0f, 1.0f);
-    m_Values.EndLayer();
+    m_Values.Lay(*m_Clip, *m_Binding, m_Clip->SecondsAt(seconds / m_Clip->length()), 1.0f);
     m_Values.Write();
 }
 

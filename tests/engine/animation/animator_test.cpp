@@ -299,5 +299,40 @@ TEST(AnimationClipTest, ASampleFromWhereTheLastOneStoppedFindsTheSameKeys) {
     }
 }
 
+TEST(AnimatedValuesTest, LayingAClipPosesWhatTheMixOfItAloneWouldToTheBit) {
+    const Ref<GameObject> root = GameObject::Create("Root");
+    for (const char* name : {"A", "B"}) GameObject::Create(name, root->transform());
+    // Negative zeros, a scaled track, a rotation past the rest's side, a value beyond the numbers, and two tracks of
+    // one value, which the laying leaves to the mix.
+    const auto clip = Parse<AnimationClip>(R"({ "m_Tracks": [
+        { "m_Path": "A", "m_Times": [0, 1], "m_Values": [-0, 1, -0, -0, -2, 0] },
+        { "m_Path": "A", "m_Channel": "Rotation", "m_Times": [0, 1], "m_Values": [0, 0, 0, -1, 0, 1, 0, 0] },
+        { "m_Path": "B", "m_Scaled": true, "m_Times": [0, 0.5], "m_Values": [1, 2, 3, 1e38, 2, 3] },
+        { "m_Path": "B", "m_Channel": "Scale", "m_Times": [0], "m_Values": [-0, 2, -0] }] })");
+    const auto repeated = Parse<AnimationClip>(R"({ "m_Tracks": [
+        { "m_Path": "A", "m_Channel": "Rotation", "m_Times": [0, 1], "m_Values": [0, 0, 0, 1, 0, 1, 0, 0] },
+        { "m_Path": "A", "m_Channel": "Rotation", "m_Times": [0, 1], "m_Values": [0, 0, 0, -1, 0, -1, 0, 0] }] })");
+    for (const auto& source : {clip, repeated}) {
+        AnimatedValues laid, mixed;
+        const AnimatedValues::Binding laidBinding = laid.Bind(*root->transform(), *source);
+        const AnimatedValues::Binding mixedBinding = mixed.Bind(*root->transform(), *source);
+        EXPECT_EQ(laidBinding.isOneToOne, source == clip);
+        std::vector<int> moved;
+        for (const auto& track : mixedBinding.tracks) moved.push_back(track.value);
+        std::ranges::sort(moved);
+        moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+        for (const float seconds : {0.0f, 0.3f, 0.5f, 0.75f, 1.0f}) {
+            laid.BeginPose();
+            laid.Lay(*source, laidBinding, seconds, 1.5f);
+            mixed.BeginPose();
+            mixed.Accumulate(*source, mixedBinding, seconds, 1.0f, 1.5f);
+            mixed.EndLayer(moved);
+            ASSERT_EQ(laid.pose().size(), mixed.pose().size());
+            EXPECT_EQ(std::memcmp(laid.pose().data(), mixed.pose().data(), laid.pose().size() * sizeof(Vec4)), 0)
+                << "at " << seconds;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
