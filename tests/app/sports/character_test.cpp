@@ -88,14 +88,17 @@ TEST_F(CharacterTest, TheHeadTurnsWithinItsLimitAndComesBack) {
             Vec3 offset;
             float speed, heading;
         } looks[] = {{{1, 0, 1}, 0, 0}, {{-1, 0, 2}, 5, -26.6f}, {{1, 0, -5}, 5, 45}};
-        for (const auto& look : looks) {
-            neck->SetTargetPosition(bone->transform()->position() + look.offset, look.speed);
-            Step(30);
-            EXPECT_NEAR(Heading(bone), look.heading, 2.0f) << file;
+        // Twice: a head that has come back to rest turns again.
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& look : looks) {
+                neck->SetTargetPosition(bone->transform()->position() + look.offset, look.speed);
+                Step(30);
+                EXPECT_NEAR(Heading(bone), look.heading, 2.0f) << file << " in round " << round;
+            }
+            neck->SetForward(5);
+            Step(60);
+            EXPECT_NEAR(Heading(bone), 0, 2.0f);
         }
-        neck->SetForward(5);
-        Step(30);
-        EXPECT_NEAR(Heading(bone), 0, 2.0f);
     }
 }
 

@@ -49,10 +49,12 @@ void CharacterNeckController::DebugUpdateNeckController() {
 }
 
 Quat CharacterNeckController::GoalTurn(const Transform& head) const {
+    // Facing forward needs no look at the head's place, which would bring its whole chain's world pose up to date.
+    if (m_IsForward) return QUAT_IDENTITY;
     Vec3 offset = m_TargetPosition - head.position();
     if (Length(offset) <= m_NearRangeCheckDistance) offset = Normalized(offset) * m_NearRangeCheckDistance;
     const Vec3 local = head.InverseTransformPoint(head.position() + offset);
-    if (m_IsForward || Fwk::Core::Utilities::IsZeroVector3(local)) return QUAT_IDENTITY;
+    if (Fwk::Core::Utilities::IsZeroVector3(local)) return QUAT_IDENTITY;
     if (m_IsZUp) {
         return Euler(LimitedAngle(-local.z, std::hypot(local.x, local.y), m_LimitDegreeX), 0,
                      LimitedAngle(local.x, -local.y, m_LimitDegreeZ));
@@ -63,6 +65,12 @@ Quat CharacterNeckController::GoalTurn(const Transform& head) const {
 
 void CharacterNeckController::LateUpdate() {
     if (!m_IsEnable) return;
+    // A head that faces forward and has come back to its animation stays there: the turn toward no turn at all is
+    // no turn, and laying it on the bone leaves the bone as it is.
+    if (m_IsForward && m_LocalRotation == QUAT_IDENTITY) {
+        m_LocalRotation = QUAT_IDENTITY;
+        return;
+    }
     Transform& head = *m_Head->transform();
     const Quat goal = GoalTurn(head);
     const float arc = std::acos(Clamp(glm::dot(m_LocalRotation, goal), -1.0f, 1.0f));
