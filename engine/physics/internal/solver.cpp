@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
+#include <bit>
 #include <map>
 #include <utility>
 
@@ -167,6 +168,14 @@ Vec3 Overshoot(const Travel& mover, const Volume& target, Vec3 targetMotion) {
     return direction * (distance - impact->distance - entry);
 }
 
+/// Adding a negative zero leaves every number as it is, where a positive zero would turn a negative zero positive.
+/// The way back of a body that has gone too deep into nothing is such a zero.
+bool AddsNothing(Vec3 offset) {
+    constexpr uint32_t NEGATIVE_ZERO = 0x80000000u;
+    return std::bit_cast<uint32_t>(offset.x) == NEGATIVE_ZERO && std::bit_cast<uint32_t>(offset.y) == NEGATIVE_ZERO &&
+           std::bit_cast<uint32_t>(offset.z) == NEGATIVE_ZERO;
+}
+
 }  // namespace
 
 class Solver::World {
@@ -186,13 +195,29 @@ public:
 
     std::vector<SolverContact> Step(std::span<const Obstacle> obstacles, std::span<Body> bodies,
                                     const SolverSettings& settings) {
-        Entries earlier = std::exchange(m_Entries, {});
-        for (const Obstacle& obstacle : obstacles)
-            Take(obstacle.solid.id, obstacle, earlier).BeginStep(obstacle, settings);
-        for (const Body& body : bodies) Take(body.id, body, earlier).BeginStep(body, settings);
-        WakeWhatRestedOn(earlier);
-        WakeWhatMoversTouch();
-        earlier.clear();
+        ++m_Step;
+        Entries leaving;
+        size_t index = 0;
+        bool anyMoves = false;
+        for (const Obstacle& obstacle : obstacles) {
+            SolverBody& entry = Take(index++, obstacle.solid.id, obstacle, leaving);
+            entry.BeginStep(obstacle, settings);
+            anyMoves = anyMoves || !entry.isLeftStill();
+        }
+        for (const Body& body : bodies) Take(index++, body.id, body, leaving).BeginStep(body, settings);
+        m_Handed.resize(index);
+        if (m_Entries.size() > index) {
+            for (auto entry = m_Entries.begin(); entry != m_Entries.end();) {
+                if (entry->second.step == m_Step) {
+                    ++entry;
+                } else {
+                    leaving.insert(m_Entries.extract(entry++));
+                }
+            }
+        }
+        WakeWhatRestedOn(leaving);
+        if (anyMoves) WakeWhatMoversTouch();
+        leaving.clear();
 
         m_Dynamics.getSolverInfo().m_restitutionVelocityThreshold = settings.bounceSpeed * METRES_PER_UNIT;
         m_Dynamics.stepSimulation(settings.seconds, 0);
@@ -202,18 +227,45 @@ public:
     }
 
 private:
-    using Entries = std::map<uint64_t, SolverBody>;
+    struct Entry {
+        template <class Thing>
+        Entry(btDynamicsWorld& world, const Thing& thing) : body(world, thing) {}
 
+        SolverBody body;
+        /// The last step that was handed its thing.
+        uint64_t step = 0;
+    };
+    using Entries = std::map<uint64_t, Entry>;
+
+    /// The entry of the thing handed over `index`th in this step. The world hands over much the same things in the
+    /// same order each step, so the entry is first looked for where the last step had it. What leaves is removed
+    /// from Bullet's world after the step's new entries have entered it, in the order of the ids.
     template <class Thing>
-    SolverBody& Take(uint64_t id, const Thing& thing, Entries& earlier) {
-        const auto known = earlier.find(id);
-        if (known != earlier.end() && known->second.Fits(thing))
-            return m_Entries.insert(earlier.extract(known)).position->second;
-        return m_Entries.try_emplace(id, m_Dynamics, thing).first->second;
+    SolverBody& Take(size_t index, uint64_t id, const Thing& thing, Entries& leaving) {
+        // An entry taken out into `leaving` in this step is still in memory, and has another id.
+        Entries::value_type* entry =
+            index < m_Handed.size() && m_Handed[index]->first == id ? m_Handed[index] : nullptr;
+        if (!entry) {
+            const auto known = m_Entries.find(id);
+            if (known != m_Entries.end()) entry = &*known;
+        }
+        if (entry && !entry->second.body.Fits(thing)) {
+            leaving.insert(m_Entries.extract(id));
+            entry = nullptr;
+        }
+        if (!entry) entry = &*m_Entries.try_emplace(id, m_Dynamics, thing).first;
+        entry->second.step = m_Step;
+        if (index < m_Handed.size()) {
+            m_Handed[index] = entry;
+        } else {
+            m_Handed.push_back(entry);
+        }
+        return entry->second.body;
     }
 
     void WakeWhatRestedOn(const Entries& leaving) {
-        for (const auto& [id, entry] : leaving) {
+        for (const auto& [id, left] : leaving) {
+            const SolverBody& entry = left.body;
             for (int i = 0; i < m_Dispatcher.getNumManifolds(); ++i) {
                 const btPersistentManifold& manifold = *m_Dispatcher.getManifoldByIndexInternal(i);
                 if (manifold.getNumContacts() == 0) continue;
@@ -254,13 +306,17 @@ private:
         return contacts;
     }
 
+    SolverBody& EntryOf(std::span<const Obstacle> obstacles, size_t body) {
+        return m_Handed[obstacles.size() + body]->second.body;
+    }
+
     void FinishBodies(std::span<const Obstacle> obstacles, std::span<Body> bodies) {
         std::vector<std::vector<Travel>>& travels = m_Travels;
         travels.resize(bodies.size());
         for (size_t i = 0; i < bodies.size(); ++i) {
             Body& body = bodies[i];
             const Pose from = body.pose;
-            m_Entries.at(body.id).ReadBack(body);
+            EntryOf(obstacles, i).ReadBack(body);
             std::vector<Travel>& ways = travels[i];
             ways.clear();
             for (const Solid& solid : body.solids) {
@@ -270,12 +326,13 @@ private:
                 ways.push_back({solid, {solid.volume.shape(), end}, end.position - start.position});
             }
         }
+        ListTargets(obstacles);
         for (size_t i = 0; i < bodies.size(); ++i) {
             if (bodies[i].isAsleep) continue;
-            const Vec3 back =
-                -GreatestOvershoot(i, travels, obstacles, bodies[i].isContinuous) * bodies[i].linearFreedom;
+            const Vec3 back = -GreatestOvershoot(i, travels, bodies[i].isContinuous) * bodies[i].linearFreedom;
+            if (AddsNothing(back)) continue;
             bodies[i].pose.position += back;
-            m_Entries.at(bodies[i].id).Shift(back);
+            EntryOf(obstacles, i).Shift(back);
             for (Travel& travel : travels[i]) {
                 travel.end = travel.end.Shifted(back);
                 travel.motion += back;
@@ -283,11 +340,11 @@ private:
         }
         // Their volumes would keep the solids' shapes alive.
         for (std::vector<Travel>& ways : travels) ways.clear();
+        m_Targets.clear();
     }
 
     /// Bullet's own continuous collision sweeps only a sphere, and takes the bounce out of what it stops.
-    static Vec3 GreatestOvershoot(size_t body, const std::vector<std::vector<Travel>>& travels,
-                                  std::span<const Obstacle> obstacles, bool againstBodies) {
+    Vec3 GreatestOvershoot(size_t body, const std::vector<std::vector<Travel>>& travels, bool againstBodies) const {
         Vec3 greatest{0};
         for (const Travel& mover : travels[body]) {
             const auto consider = [&](const Solid& solid, const Volume& target, Vec3 targetMotion) {
@@ -295,14 +352,39 @@ private:
                 const Vec3 overshoot = Overshoot(mover, target, targetMotion);
                 if (LengthSquared(overshoot) > LengthSquared(greatest)) greatest = overshoot;
             };
-            for (const auto& [solid, from] : obstacles)
-                consider(solid, solid.volume, solid.volume.pose().position - from.position);
+            // Against an obstacle that stays where it is, the way is the mover's own, so the first tests of
+            // `Overshoot` are made once here for all of them, and only those that pass them are considered.
+            const bool goesDeep = !(Length(mover.motion) <= mover.end.shape().innerRadius() * DEEPEST_ENTRY);
+            const Bounds passed = Swept(mover.end.bounds(), -mover.motion);
+            for (const Target& target : m_Targets) {
+                const Volume& volume = target.solid->volume;
+                if (target.isStill && !(goesDeep && passed.Intersects(volume.bounds()))) continue;
+                consider(*target.solid, volume, target.motion);
+            }
             for (size_t other = 0; againstBodies && other < travels.size(); ++other) {
                 if (other == body) continue;
                 for (const Travel& target : travels[other]) consider(target.solid, target.end, target.motion);
             }
         }
         return greatest;
+    }
+
+    /// An obstacle as the ways of the bodies meet it in a step.
+    struct Target {
+        const Solid* solid;
+        Vec3 motion{0};
+        /// Whether its motion is exactly nothing, so that a way against it is the mover's own.
+        bool isStill = false;
+    };
+
+    void ListTargets(std::span<const Obstacle> obstacles) {
+        m_Targets.clear();
+        for (const auto& [solid, from] : obstacles) {
+            const Vec3 motion = solid.volume.pose().position - from.position;
+            const bool isStill = std::bit_cast<uint32_t>(motion.x) == 0 && std::bit_cast<uint32_t>(motion.y) == 0 &&
+                                 std::bit_cast<uint32_t>(motion.z) == 0;
+            m_Targets.push_back({&solid, motion, isStill});
+        }
     }
 
     btDefaultCollisionConfiguration m_Configuration;
@@ -313,6 +395,10 @@ private:
     btSequentialImpulseConstraintSolver m_ConstraintSolver;
     DynamicsWorld m_Dynamics{&m_Dispatcher, &m_Broadphase, &m_ConstraintSolver, &m_Configuration};
     Entries m_Entries;
+    /// The entries of the things handed over in the last step, in their order: the obstacles, then the bodies.
+    std::vector<Entries::value_type*> m_Handed;
+    uint64_t m_Step = 0;
+    std::vector<Target> m_Targets;
     /// The ways of each body's solids in the step, kept so that their room is made once.
     std::vector<std::vector<Travel>> m_Travels;
 };

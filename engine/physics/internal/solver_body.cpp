@@ -1,5 +1,7 @@
 #include "engine/physics/internal/solver_body.h"
 
+#include <cstring>
+
 #include "engine/physics/internal/bullet.h"
 
 namespace Engine::Physics {
@@ -10,6 +12,12 @@ constexpr btScalar SPIN_PER_SPEED = 4;
 
 Pose RelativeTo(const Pose& frame, const Pose& pose) {
     return {frame.ToLocal(pose.position), Inverse(frame.rotation) * pose.rotation};
+}
+
+/// Bit for bit, so that poses that Bullet would take for the same are told apart and are placed as before.
+bool IsSameBits(const Pose& a, const Pose& b) {
+    static_assert(sizeof(Pose) == 7 * sizeof(float), "a pose has no padding");
+    return std::memcmp(&a, &b, sizeof(Pose)) == 0;
 }
 
 bool IsSameSolid(const Solid& a, const Solid& b) {
@@ -101,7 +109,20 @@ bool SolverBody::Fits(const Body& body) const {
 
 // The obstacle spends the step where it comes from, with the velocity that takes it on. What it carries is given that
 // velocity by the contact, and so arrives with it.
+//
+// An obstacle left still is kinematic and asleep: Bullet moves, pushes and wakes only what it simulates, and the solver
+// wakes only what is neither static nor kinematic, so the obstacle keeps its place, its zero velocities and its sleep
+// until it is next placed here. It is not placed again while it stays where it was left; only its surfaces may have
+// changed.
 void SolverBody::BeginStep(const Obstacle& obstacle, const SolverSettings& settings) {
+    const Pose& target = obstacle.solid.volume.pose();
+    if (m_StillAt && IsSameBits(*m_StillAt, obstacle.from) && IsSameBits(obstacle.from, target)) {
+        Solid& solid = m_Solids.front();
+        solid.staticFriction = obstacle.solid.staticFriction;
+        solid.dynamicFriction = obstacle.solid.dynamicFriction;
+        solid.bounciness = obstacle.solid.bounciness;
+        return;
+    }
     m_Solids.front() = obstacle.solid;
     const btTransform from = ToMetres(obstacle.from), to = ToMetres(obstacle.solid.volume.pose());
     const bool isStill = from == to && from == m_Body->getWorldTransform();
@@ -110,6 +131,8 @@ void SolverBody::BeginStep(const Obstacle& obstacle, const SolverSettings& setti
     if (!(from == to)) btTransformUtil::calculateVelocity(from, to, settings.seconds, linear, angular);
     SetVelocities(linear, angular);
     m_Body->forceActivationState(isStill ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    m_StillAt.reset();
+    if (isStill) m_StillAt = obstacle.from;
 }
 
 void SolverBody::BeginStep(const Body& body, const SolverSettings& settings) {

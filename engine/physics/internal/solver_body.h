@@ -29,6 +29,8 @@ public:
     void Wake() { m_Body->activate(); }
     /// An obstacle that moves in this step.
     bool isMovingObstacle() const { return m_IsObstacle && m_Body->getActivationState() == DISABLE_DEACTIVATION; }
+    /// An obstacle that its last step left still and asleep, which it stays while it is not placed anew.
+    bool isLeftStill() const { return m_StillAt.has_value(); }
 
     bool MayTouch(const SolverBody& other) const;
     /// `child` is Bullet's number for the piece of the shape that was touched.
@@ -60,6 +62,8 @@ private:
     std::optional<MassAndFreedom> m_Mass;
     std::unique_ptr<btRigidBody> m_Body;
     btVector3 m_Origin{0, 0, 0}, m_Velocity{0, 0, 0}, m_AngularVelocity{0, 0, 0};
+    /// Where an obstacle was left still and asleep by its last step; none while it moves.
+    std::optional<Pose> m_StillAt;
 };
 
 }  // namespace Engine::Physics

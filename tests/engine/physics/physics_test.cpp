@@ -379,6 +379,20 @@ TEST_F(PhysicsTest, AMassChangedBetweenStepsCountsAtTheNextContact) {
     EXPECT_LT(mover->velocity().x, 0.1f);
 }
 
+TEST_F(PhysicsTest, AMaterialGivenToAStillFloorBetweenStepsCountsAtTheNextStep) {
+    const auto floor = Floor();
+    const auto body = BodyOf(Box({0, 0.02f, 0}, Vec3(0.04f)));
+    StepSeconds(1);
+    body->SetVelocity({0.1f, 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_LT(body->velocity().x, 1e-3f);
+
+    floor->SetMaterial(Slippery(0));
+    body->SetVelocity({0.1f, 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(body->velocity().x, 0.1f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, AFastSmallBallBouncesOffAThinTableWithItsMaterial) {
     const auto table = Box(VEC3_ZERO, {2, 0.002f, 2});
     const auto ball = Ball({0, 0.23f, 0}, 0.004f);
