@@ -1,7 +1,7 @@
 #include "engine/audio/player.h"
 
 #include <algorithm>
-#include <functional>
+#include <ranges>
 #include <utility>
 
 #include "engine/audio/audio.h"
@@ -13,12 +13,11 @@ namespace {
 constexpr size_t REMEMBERED_STARTS = 1000;
 std::vector<std::string> s_StartedCues;
 
-std::vector<Performance*> PerformancesOf(const Player& player) {
-    std::vector<Performance*> found;
-    for (Performance& performance : Performance::All()) {
-        if (performance.player() == &player) found.push_back(&performance);
-    }
-    return found;
+/// A view rather than a list of its own, since status and parameters are asked for on every tick. No call made on the
+/// way adds to the performances or takes any away.
+auto PerformancesOf(const Player& player) {
+    return Performance::All() |
+           std::views::filter([&player](const Performance& performance) { return performance.player() == &player; });
 }
 
 void MakeRoomFor(const Cue& cue) {
@@ -58,7 +57,7 @@ void Playback::SetNextBlock(int index) const {
 }
 
 Player::~Player() {
-    for (Performance* performance : PerformancesOf(*this)) performance->Abandon();
+    for (Performance& performance : PerformancesOf(*this)) performance.Abandon();
 }
 
 Playback Player::Start(std::shared_ptr<const Cue> cue) {
@@ -75,37 +74,36 @@ Playback Player::Start(std::shared_ptr<const Cue> cue) {
 }
 
 void Player::UpdateAll() {
-    for (Performance* performance : PerformancesOf(*this)) performance->TakeParameters();
+    for (Performance& performance : PerformancesOf(*this)) performance.TakeParameters();
 }
 
 void Player::Stop() {
-    for (Performance* performance : PerformancesOf(*this)) performance->Stop(fader.value_or(Fader{}));
+    for (Performance& performance : PerformancesOf(*this)) performance.Stop(fader.value_or(Fader{}));
     m_IdleStatus = Status::Stop;
 }
 
 void Player::Pause(bool paused) {
-    for (Performance* performance : PerformancesOf(*this)) performance->SetPaused(paused);
+    for (Performance& performance : PerformancesOf(*this)) performance.SetPaused(paused);
 }
 
 Player::Status Player::status() const {
     Status status = m_IdleStatus;
-    for (const Performance* performance : PerformancesOf(*this)) {
-        if (performance->status() == Playback::Status::Playing) return Status::Playing;
-        if (performance->isLive()) status = Status::Prep;
+    for (const Performance& performance : PerformancesOf(*this)) {
+        if (performance.status() == Playback::Status::Playing) return Status::Playing;
+        if (performance.isLive()) status = Status::Prep;
     }
     return status;
 }
 
 bool Player::isPaused() const {
-    std::vector<Performance*> live = PerformancesOf(*this);
-    std::erase_if(live, std::not_fn(&Performance::isLive));
-    return !live.empty() && std::ranges::all_of(live, &Performance::isPaused);
+    auto live = PerformancesOf(*this) | std::views::filter(&Performance::isLive);
+    return !std::ranges::empty(live) && std::ranges::all_of(live, &Performance::isPaused);
 }
 
 float Player::level() const {
     float sum = 0.0f;
-    for (const Performance* performance : PerformancesOf(*this)) {
-        if (!performance->isOver() && !performance->isPaused()) sum += performance->gain();
+    for (const Performance& performance : PerformancesOf(*this)) {
+        if (!performance.isOver() && !performance.isPaused()) sum += performance.gain();
     }
     return sum;
 }
