@@ -139,10 +139,11 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::MoveParticles(float seconds) {
     if (m_Particles.empty()) return;
-    const Vec3 pull = m_Gravity * (seconds * (m_WorldSpace ? transform()->worldScale().y : 1.0f));
+    const Transform* const space = m_WorldSpace ? transform().get() : nullptr;
+    const Vec3 pull = m_Gravity * (seconds * (space ? space->worldScale().y : 1.0f));
     const float slowing = 1 / (1 + m_Drag * seconds);
-    const Vec3 hub = m_WorldSpace ? transform()->position() : VEC3_ZERO;
-    const Quat orbit = AngleAxis(m_Orbit * seconds, m_WorldSpace ? transform()->rotation() * VEC3_UP : VEC3_UP);
+    const Vec3 hub = space ? space->position() : VEC3_ZERO;
+    const Quat orbit = AngleAxis(m_Orbit * seconds, space ? space->rotation() * VEC3_UP : VEC3_UP);
     for (Particle& particle : m_Particles) {
         particle.age += seconds;
         particle.angle += particle.spin * seconds;
