@@ -23,19 +23,47 @@ World& World::instance() {
     return world;
 }
 
+void World::HookList::Insert(UpdateOrder where, Component& component) {
+    const auto at = std::ranges::upper_bound(order, where) - order.begin();
+    order.insert(order.begin() + at, where);
+    slots.insert(slots.begin() + at, component.lifetime().slot());
+    components.insert(components.begin() + at, &component);
+}
+
+void World::HookList::Move(size_t from, size_t to) {
+    order[to] = order[from];
+    slots[to] = slots[from];
+    components[to] = components[from];
+}
+
+void World::HookList::Resize(size_t count) {
+    order.resize(count);
+    slots.resize(count);
+    components.resize(count);
+}
+
+template <class Keep>
+void World::HookList::Filter(Keep keep) {
+    size_t kept = 0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (!keep(*components[i])) continue;
+        if (kept != i) Move(i, kept);
+        ++kept;
+    }
+    Resize(kept);
+}
+
 void World::RunStarts() {
     while (!m_Unstarted.empty()) {
-        std::vector<Updated> batch;
+        std::vector<std::pair<UpdateOrder, Component*>> batch;
         for (const Ref<Component>& component : std::exchange(m_Unstarted, {})) {
-            if (component)
-                batch.push_back(
-                    {component->updatePriority(), component->m_Serial, component.get(), component->lifetime().slot()});
+            if (component) batch.push_back({{component->updatePriority(), component->m_Serial}, component.get()});
         }
         std::ranges::sort(batch);
-        for (const Updated& entry : batch) {
-            Component& component = *entry.component;
+        for (const auto& [where, started] : batch) {
+            Component& component = *started;
             if (!component.m_Live || std::exchange(component.m_Started, true)) continue;
-            for (auto& list : m_Updated) list.insert(std::ranges::upper_bound(list, entry), entry);
+            for (HookList& list : m_Updated) list.Insert(where, component);
             RunGuarded(&component, [&] { component.OnStart(); });
         }
     }
@@ -55,20 +83,25 @@ void World::CallFrameHook(Component& component, FrameHook hook) {
 
 void World::RunFrameHook(FrameHook hook) {
     RunStarts();
-    // Only RunStarts adds to the lists, and destroyed components stay in memory, so hooks cannot disturb this loop. The
-    // entries kept are written back through a plain pointer: the loop runs for every component, every tick.
-    std::vector<Updated>& list = m_Updated[hook];
-    Updated* const kept = list.data();
-    size_t keptCount = 0;
-    for (const Updated entry : list) {
+    // Only RunStarts adds to the lists, and destroyed components stay in memory, so hooks cannot disturb this loop. It
+    // runs for every component, every tick: it reads the entries through plain pointers, and moves them only once one
+    // has left, which is seldom after a component's first tick.
+    HookList& list = m_Updated[hook];
+    const uint32_t* const slots = list.slots.data();
+    Component* const* const components = list.components.data();
+    const size_t count = list.components.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
         // A slot that a later object has taken may still read live: the component's own flag has the last word.
-        if (m_LiveBySlot[entry.slot] && entry.component->m_Live) {
-            CallFrameHook(*entry.component, hook);
-            if (entry.component->m_UnusedHooks >> hook & 1) continue;
+        if (m_LiveBySlot[slots[i]] && components[i]->m_Live) {
+            Component& component = *components[i];
+            CallFrameHook(component, hook);
+            if (component.m_UnusedHooks >> hook & 1) continue;
         }
-        kept[keptCount++] = entry;
+        if (kept != i) list.Move(i, kept);
+        ++kept;
     }
-    list.resize(keptCount);
+    list.Resize(kept);
 }
 
 void World::SetLive(Lifetime lifetime, bool live) {
@@ -150,8 +183,8 @@ void World::RunDestruction() {
 void World::FreeTheDead() {
     // Destructors may destroy more.
     while (!m_Dead.empty()) {
-        for (auto& list : m_Updated)
-            std::erase_if(list, [](const Updated& entry) { return entry.component->m_Destroying; });
+        for (HookList& list : m_Updated)
+            list.Filter([](const Component& component) { return !component.m_Destroying; });
         std::exchange(m_Dead, {}).clear();
     }
 }

@@ -39,12 +39,27 @@ public:
     Ref<Scene> activeScene;
 
 private:
-    struct Updated {
+    /// Where a component goes on a hook's list: by priority, then in the order of creation.
+    struct UpdateOrder {
         int priority = 0;
         uint64_t serial = 0;
-        Component* component = nullptr;
-        uint32_t slot = 0;
-        auto operator<=>(const Updated&) const = default;
+        auto operator<=>(const UpdateOrder&) const = default;
+    };
+    /// A hook's list, as arrays of one length, entry by entry. The loop reads the slot of every entry, and the
+    /// component of those whose slot is live: kept apart, the walk over the many entries that are hidden or switched
+    /// off reads few cache lines.
+    struct HookList {
+        std::vector<UpdateOrder> order;
+        std::vector<uint32_t> slots;
+        std::vector<Component*> components;
+
+        void Insert(UpdateOrder where, Component& component);
+        /// Moves entry `from` to `to`, over what was there.
+        void Move(size_t from, size_t to);
+        void Resize(size_t count);
+        /// Keeps the entries whose components `keep` accepts, in their order.
+        template <class Keep>
+        void Filter(Keep keep);
     };
     struct Doomed {
         Ref<Trackable> victim;
@@ -58,7 +73,7 @@ private:
 
     uint64_t m_LastSerial = 0;
     std::vector<Ref<Component>> m_Unstarted;
-    std::array<std::vector<Updated>, FRAME_HOOK_COUNT> m_Updated;
+    std::array<HookList, FRAME_HOOK_COUNT> m_Updated;
     /// By lifetime slot: most of the components on the hooks' lists are hidden or switched off at any one time, and
     /// this tells so without reaching into each of them.
     std::vector<uint8_t> m_LiveBySlot;

@@ -80,6 +80,25 @@ TEST_F(SceneTest, UpdatesGoByPriorityThenCreation) {
     EXPECT_THAT(s_Log, ElementsAre("update b", "update c", "update a"));
 }
 
+TEST_F(SceneTest, UpdatesKeepTheirOrderAsComponentsComeAndGo) {
+    const auto add = [](const char* name, int priority) {
+        GameObject::Create(name)->AddComponent<SceneProbe>()->priority = priority;
+    };
+    add("a", 0);
+    add("b", 0);
+    add("c", PRIORITY_CAMERA);
+    Tick::Run();
+    DestroyImmediate(GameObject::Find("b"));
+    add("d", 0);
+    add("e", PRIORITY_INPUT);
+    Tick::Run();
+    add("f", 0);
+    Tick::Run();
+    s_Log.clear();
+    Tick::Run();
+    EXPECT_THAT(s_Log, ElementsAre("update e", "update a", "update d", "update f", "update c"));
+}
+
 TEST_F(SceneTest, CloneRemapsInnerReferencesAndHandlersOnly) {
     const Ref<SceneProbe> top = Instantiate("Test/Pair")->GetComponent<SceneProbe>();
     const Ref<SceneProbe> copy = top->gameObject()->Clone()->GetComponent<SceneProbe>();
