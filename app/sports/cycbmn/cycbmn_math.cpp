@@ -32,7 +32,9 @@ float CycbmnMath::EaseOutQuad(float time, float startValue, float deltaValue, fl
 }
 
 Quat CycbmnMath::CoursePathForward(Quat pathRotation) {
-    return pathRotation * AngleAxis(-90, VEC3_UP);
+    // Asked for many times a tick by every rider: the quarter turn is worked out once.
+    static const Quat QUARTER_TURN = AngleAxis(-90, VEC3_UP);
+    return pathRotation * QUARTER_TURN;
 }
 
 float CycbmnMath::SignedYaw(Vec3 from, Vec3 to) {
