@@ -75,11 +75,13 @@ void CycbmnCourseController::SetPaths(Ref<TrackLaneController> lanes, std::vecto
     for (PathController& path : paths) path.SetClosestHint(m_Hint.get());
     lanes->SetPathControllers(std::move(paths));
     m_TrackLaneControllerComponent = lanes;
+    ++m_PathsRevision;
 }
 
 void CycbmnCourseController::Release() {
     Fwk::GameObjectOrganizer::RemoveGameObject(m_TrackLaneControllerHandle);
     m_TrackLaneControllerComponent = {};
+    ++m_PathsRevision;
 }
 
 const PathController& CycbmnCourseController::path(int playerIndex) const {

@@ -33,6 +33,8 @@ public:
                                    bool isReverse) const;
     void SetAddTime(float /*time*/) {}
     bool isLoaded() const { return m_TrackLaneControllerComponent != nullptr; }
+    /// Counts the times the paths were set or released, so that a sample kept from them can tell it is out of date.
+    uint32_t pathsRevision() const { return m_PathsRevision; }
 
     /// For tests and tools: a course from points already at hand.
     void SetPaths(Ref<TrackLaneController> lanes, std::vector<PathController> paths);
@@ -43,6 +45,7 @@ private:
     Ref<TrackLaneController> m_TrackLaneControllerComponent;
     Fwk::GameObjectHandlePtr m_TrackLaneControllerHandle;
     std::unique_ptr<CycbmnClosestHint> m_Hint;
+    uint32_t m_PathsRevision = 0;
 };
 
 /// Which of the three tuned lines each computer rider takes on each bank.

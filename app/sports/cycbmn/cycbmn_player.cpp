@@ -147,7 +147,21 @@ void CycbmnPlayer::OnRelease() {
 }
 
 const CycbmnParameter::Character& CycbmnPlayer::ability() const {
-    return m_Parameter->FindCharacterParam(characterId());
+    const std::vector<CycbmnParameter::Character>& rows = m_Parameter->characters;
+    if (!m_Ability.row || m_Ability.rows != rows.data() || m_Ability.rowCount != rows.size() ||
+        m_Ability.characterId != characterId()) {
+        m_Ability = {&m_Parameter->FindCharacterParam(characterId()), rows.data(), rows.size(), characterId()};
+    }
+    return *m_Ability.row;
+}
+
+const PathDataParam& CycbmnPlayer::CourseHere() {
+    const auto timeBits = std::bit_cast<uint32_t>(m_CourseNormalizedTime);
+    const uint32_t revision = m_CourseController->pathsRevision();
+    if (!m_CourseHere.valid || m_CourseHere.timeBits != timeBits || m_CourseHere.pathsRevision != revision) {
+        m_CourseHere = {timeBits, revision, true, m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime)};
+    }
+    return m_CourseHere.param;
 }
 
 Vec3 CycbmnPlayer::RootPosition() const {
@@ -255,7 +269,7 @@ void CycbmnPlayer::UpdateMirrors() {
     m_CurrentState = m_State.currentState();
     const auto yaw = [](Vec3 direction) { return std::atan2(direction.x, direction.z) * RAD_TO_DEG; };
     m_HeadingYaw = yaw(RootRotation() * VEC3_FORWARD);
-    const PathDataParam here = m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime);
+    const PathDataParam here = CourseHere();
     m_CourseYaw = yaw(CycbmnMath::CourseDirection(here.Rotate));
     const float ahead = m_CourseNormalizedTime + 0.35f / m_CourseController->GetLength2D(playerIndex());
     m_CourseYawAhead = yaw(CycbmnMath::CourseDirection(m_CourseController->GetParam(playerIndex(), ahead).Rotate));
@@ -300,8 +314,8 @@ void CycbmnPlayer::RecordGhost() {
 }
 
 void CycbmnPlayer::UpdateRankValue() {
-    const float t = m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime).NormalizedTime;
-    m_Work->raceOrganizer().SetRankValue(playerIndex(), static_cast<int>(t * static_cast<float>(RANK_VALUE_SCALE)));
+    m_Work->raceOrganizer().SetRankValue(
+        playerIndex(), static_cast<int>(m_CourseNormalizedTime * static_cast<float>(RANK_VALUE_SCALE)));
 }
 
 void CycbmnPlayer::CheckGoal() {

@@ -242,6 +242,9 @@ private:
     void RecordGhost();
     const CycbmnParameter::Character& ability() const;
     bool IsFrozen() const;
+    /// The course at the rider's progress. The steps of a tick ask for it several times, and the next tick asks
+    /// again before the progress moves, so the last sample is kept until the progress or the course changes.
+    const PathDataParam& CourseHere();
 
     // The physics step (cycbmn_player_physics.cpp).
     void PhysicsStep();
@@ -350,6 +353,23 @@ private:
     CycbmnCourseController* m_CourseController = nullptr;
     float m_CourseNormalizedTime = 0;
     Vec3 m_CourseForward{0};
+    /// The last sample of `CourseHere`, with the bits of the progress it was taken at and the course's revision.
+    struct CourseSample {
+        uint32_t timeBits = 0;
+        uint32_t pathsRevision = 0;
+        bool valid = false;
+        PathDataParam param;
+    };
+    CourseSample m_CourseHere;
+    /// The row `ability` found, with the table and the character it was found for: the lookup goes through the
+    /// sport's character list, and the rider asks for the row many times a tick.
+    struct AbilityRow {
+        const CycbmnParameter::Character* row = nullptr;
+        const CycbmnParameter::Character* rows = nullptr;
+        size_t rowCount = 0;
+        CharacterAlias::Id characterId{};
+    };
+    mutable AbilityRow m_Ability;
     Ref<Rigidbody> m_Rigid;
     Ref<CapsuleCollider> m_Capsule;
     Vec3 m_LastPosition{0};

@@ -355,7 +355,7 @@ void CycbmnPlayer::ApplyPushOut() {
     }
     const auto& course = m_Parameter->course;
     const float width = CycbmnMath::ToMeter(course.LoadWidth);
-    const Vec3 p = m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime).Position;
+    const Vec3 p = CourseHere().Position;
     const Vec3 e = p + (side * m_CourseForward) * width * 0.5f;
     const float k = std::clamp(Length(RootPosition() - e) / width, 0.0f, 1.0f);
     const float a = Angle(reference, Ground(ModelForward()));
@@ -428,13 +428,12 @@ Quat CycbmnPlayer::HandlingRoll() {
 
 void CycbmnPlayer::UpdateCourseProgress() {
     const float length = m_CourseController->GetLength2D(playerIndex());
-    const Vec3 p0 = m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime).Position;
+    const Vec3 p0 = CourseHere().Position;
     const Vec3 v = Ground(RootPosition() - p0);
     const float n = Length(v);
     const Vec3 p1 = m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime + n / length).Position;
     m_CourseNormalizedTime = std::clamp(m_CourseNormalizedTime + Dot(v, Ground(p1 - p0)) / length, 0.0f, 1.0f);
-    m_CourseForward =
-        CycbmnMath::CourseDirection(m_CourseController->GetParam(playerIndex(), m_CourseNormalizedTime).Rotate);
+    m_CourseForward = CycbmnMath::CourseDirection(CourseHere().Rotate);
 }
 
 float CycbmnPlayer::AntiGravityOf(const Collider& trigger) const {
