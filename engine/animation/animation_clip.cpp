@@ -68,13 +68,20 @@ Vec4 AnimationClip::Sample(const PackedTrack& track, float seconds, uint32_t& cu
     const float* const values = times + track.keys;
     if (track.isConstant) return HeldValue(values, track.width);
     // Time mostly moves on a little from one sample to the next, so the keys passed last time are mostly still the
-    // ones passed. In times in order, exactly one count has every key before it at or before `seconds` and every
-    // key after it later, so the count kept, where it still fits, is the one that a search finds.
+    // ones passed, or one more: a clip keyed at the tick's rate passes a key every tick. In times in order, exactly
+    // one count has every key before it at or before `seconds` and every key after it later, so a count kept or the
+    // next, where it fits, is the one that a search finds.
     const size_t keys = track.keys;
+    const auto fits = [&](size_t passed) {
+        return passed <= keys && (passed == 0 || !(seconds < times[passed - 1])) &&
+               (passed == keys || seconds < times[passed]);
+    };
     size_t passed = cursor;
-    const bool fits = track.isOrdered && passed <= keys && (passed == 0 || !(seconds < times[passed - 1])) &&
-                      (passed == keys || seconds < times[passed]);
-    if (!fits) passed = KeysPassed(times, keys, seconds);
+    if (!track.isOrdered) {
+        passed = KeysPassed(times, keys, seconds);
+    } else if (!fits(passed)) {
+        passed = fits(passed + 1) ? passed + 1 : KeysPassed(times, keys, seconds);
+    }
     cursor = uint32_t(passed);
     return Blend(times, values, keys, track.width, track.channel, seconds, passed);
 }
