@@ -129,39 +129,36 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
 
     Pairs& overlaps = m_Overlaps;
     overlaps.clear();
-    const auto meet = [&](const Span* first, const Span* second) {
-        // Only a trigger overlaps: two solids touch by contacts.
-        if (!first->isTrigger && !second->isTrigger) return;
-        // A pair that did not overlap needs one side that may begin to.
-        const bool mayBegin = first->mayBegin || second->mayBegin;
-        if ((!mayBegin && !(first->overlapped && second->overlapped)) || !first->bounds.Intersects(second->bounds))
-            return;
-        if (!first->meets.Contains(second->layer) || (first->body && first->body == second->body)) return;
-        const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
-        const Key key(a->id, b->id);
-        const Pair* const known = Find(before, key);
-        if (!known && !mayBegin) return;
-        if (std::optional<Pair> pair = TestOverlap(*a, *b, known)) overlaps.emplace_back(key, std::move(*pair));
-    };
-    // By the rule above, a span that may not begin and overlapped nothing, as most still scenery, meets only those
-    // that are not so: it looks along their list alone, in the same order, and skips the rest unread.
+    // A pair that did not overlap needs one side that may begin to, below: so a span that may not begin and
+    // overlapped nothing, as most still scenery, meets only those that are not so. It looks along their list alone, in
+    // the same order, and skips the rest unread.
     const auto isIdle = [](const Span* span) { return !span->mayBegin && !span->overlapped; };
-    std::vector<size_t>& lively = m_Lively;
+    std::vector<const Span*>& lively = m_Lively;
     lively.clear();
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (!isIdle(order[i])) lively.push_back(i);
-    }
-    auto nextLively = lively.begin();
-    for (size_t i = 0; i < order.size(); ++i) {
-        const Span* const first = order[i];
+    std::ranges::copy_if(order, std::back_inserter(lively), std::not_fn(isIdle));
+    const Span* const* livelyAfter = lively.data();
+    const Span* const* const livelyEnd = lively.data() + lively.size();
+    const Span* const* const end = order.data() + order.size();
+    for (const Span* const* one = order.data(); one != end; ++one) {
+        const Span* const first = *one;
         const float max = first->bounds.max()[axis];
-        while (nextLively != lively.end() && *nextLively <= i) ++nextLively;
-        if (isIdle(first)) {
-            for (auto other = nextLively; other != lively.end() && order[*other]->min <= max; ++other)
-                meet(first, order[*other]);
-        } else {
-            for (size_t other = i + 1; other < order.size() && order[other]->min <= max; ++other)
-                meet(first, order[other]);
+        const bool isFirstIdle = isIdle(first);
+        if (!isFirstIdle) ++livelyAfter;
+        const Span* const* const stop = isFirstIdle ? livelyEnd : end;
+        for (const Span* const* other = isFirstIdle ? livelyAfter : one + 1; other != stop && (*other)->min <= max;
+             ++other) {
+            const Span* const second = *other;
+            // Only a trigger overlaps: two solids touch by contacts.
+            if (!first->isTrigger && !second->isTrigger) continue;
+            const bool mayBegin = first->mayBegin || second->mayBegin;
+            if ((!mayBegin && !(first->overlapped && second->overlapped)) || !first->bounds.Intersects(second->bounds))
+                continue;
+            if (!first->meets.Contains(second->layer) || (first->body && first->body == second->body)) continue;
+            const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
+            const Key key(a->id, b->id);
+            const Pair* const known = Find(before, key);
+            if (!known && !mayBegin) continue;
+            if (std::optional<Pair> pair = TestOverlap(*a, *b, known)) overlaps.emplace_back(key, std::move(*pair));
         }
     }
     // No two spans are of one collider, so no key comes twice.

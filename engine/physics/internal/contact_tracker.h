@@ -64,8 +64,8 @@ private:
     std::vector<const Span*> m_Order;
     std::vector<const Span*> m_Newcomers;
     std::vector<const Span*> m_Merged;
-    /// Where in `m_Order` the spans lie that may begin to overlap or overlapped in the last step.
-    std::vector<size_t> m_Lively;
+    /// Those of `m_Order` that may begin to overlap or overlapped in the last step, in its order.
+    std::vector<const Span*> m_Lively;
     int m_LastAxis = -1;
     size_t m_LastCount = 0;
 };
