@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include <array>
 #include <limits>
 
 #include "engine/core/tick.h"
@@ -67,8 +68,20 @@ Mat4 Transform::worldToLocal() const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Vec3 inParent = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
-    return DivideOrZero(Inverse(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
+    // Each level takes the point from its parent's space into its own, from the root down. The levels are gathered
+    // first, so that the walk is a loop rather than a call for each; a tree deeper than this takes the rest by a call.
+    std::array<const Transform*, 32> levels;
+    size_t count = 0;
+    const Transform* above = this;
+    for (; above && count < levels.size(); above = above->m_Parent) levels[count++] = above;
+    Vec3 point = above ? above->InverseTransformPoint(world) : world;
+    while (count > 0) {
+        const Transform& level = *levels[--count];
+        point = Inverse(level.m_LocalRotation) * (point - level.m_LocalPosition);
+        // Dividing by 1 gives the same number.
+        if (level.m_LocalScale != Vec3(1)) point = DivideOrZero(point, level.m_LocalScale);
+    }
+    return point;
 }
 
 void Transform::ComputeWorldPose() const {

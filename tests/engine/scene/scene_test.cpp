@@ -183,6 +183,27 @@ TEST_F(SceneTest, DescendantsFollowEveryMoveWhateverWasReadBetween) {
     }
 }
 
+// The way into an object's space walks its ancestors from the root down, and takes the levels above a fixed depth by
+// a call of its own; an axis of scale 0 reads as 0.
+TEST_F(SceneTest, PointsGoIntoAnObjectsSpaceAtAnyDepth) {
+    std::vector<Ref<Transform>> chain = {GameObject::Create()->transform()};
+    for (int depth = 1; depth < 40; ++depth) {
+        const Ref<Transform> level = GameObject::Create()->transform();
+        level->SetParent(chain.back(), Keep::LocalPose);
+        level->SetLocalPosition({0.5f, -0.25f, float(depth % 3)});
+        level->SetLocalEulerAngles({float(depth * 7), float(depth * 11), 0});
+        level->SetLocalScale(depth % 4 == 0 ? Vec3(1.25f, 0.8f, 1) : Vec3(1));
+        chain.push_back(level);
+    }
+    for (const size_t depth : {0, 1, 30, 31, 32, 33, 39}) {
+        const Vec3 local(0.3f, -1.5f, 2);
+        EXPECT_LT(Distance(chain[depth]->InverseTransformPoint(chain[depth]->TransformPoint(local)), local), 1e-3f)
+            << depth;
+    }
+    chain[39]->SetLocalScale({1, 0, 1});
+    EXPECT_EQ(chain[39]->InverseTransformPoint(Vec3(3)).y, 0) << "nothing divides by a scale of 0";
+}
+
 TEST_F(SceneTest, ParentlessObjectsDieWithTheSceneThatWasActive) {
     const Ref<Scene> first = Scenes::Load("Test/Pair"), second = Scenes::Load("Test/Pair");
     const Ref<GameObject> early = GameObject::Create();
