@@ -14,8 +14,8 @@ constexpr float PATH_DATA_TIME_STEP = 0.002f;
 const bool REQUESTED = AssetRequests::Declare(
     [] { return std::vector{AssetRequest::Of<TextAsset>(std::string(CycbmnCourseController::PATH))}; });
 
-float GroundDistance2(Vec3 a, Vec3 b) {
-    const Vec2 d{a.x - b.x, a.z - b.z};
+float GroundDistance2(Vec2 a, Vec3 b) {
+    const Vec2 d{a.x - b.x, a.y - b.z};
     return Dot(d, d);
 }
 
@@ -29,9 +29,7 @@ std::optional<IClosestHint::CheckRange> CycbmnClosestHint::TryGetCheckRange(
     size_t nearest = 0;
     float best = std::numeric_limits<float>::max();
     for (size_t k = 0; k < cachedPoints.size(); ++k) {
-        const auto index =
-            static_cast<size_t>(std::clamp(cachedPoints[k].index, 0, static_cast<int>(plots.size()) - 1));
-        const float d = GroundDistance2(plots[index].position, point);
+        const float d = GroundDistance2(cachedPoints[k].ground, point);
         if (d < best) {
             best = d;
             nearest = k;

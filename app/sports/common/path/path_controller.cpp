@@ -73,9 +73,9 @@ void PathController::CreateCache(int cacheCount) {
     float length = 0;
     for (int i = 1; i <= lastIndex(); ++i) {
         length += SegmentLength(i - 1);
-        if (i % step == 0) m_CachedPoints.push_back({i, length});
+        if (i % step == 0) m_CachedPoints.push_back({i, length, GroundOf(i)});
     }
-    m_CachedPoints.resize(cacheCount);
+    m_CachedPoints.resize(cacheCount, {0, 0, GroundOf(0)});
 }
 
 Vec3 PathController::GetClosestPoint(Vec3 point, float& normalizedTime) const {

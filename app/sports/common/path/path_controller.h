@@ -14,10 +14,12 @@ struct PathDataParam {
     Quat Rotate{1, 0, 0, 0};
 };
 
-/// A point of a path, with the length of the path up to it.
+/// A point of a path, with the length of the path up to it and where the point lies seen from above (x, z), which a
+/// search over the cached points reads without going back to the path.
 struct CachePathDataPoint {
     int index = 0;
     float length = 0;
+    Vec2 ground{0};
 };
 
 /// Narrows the search for a closest point to the stretch where an event knows it to be.
@@ -61,6 +63,7 @@ public:
 private:
     float SegmentLength(int from) const { return m_Segments.at(static_cast<size_t>(from)); }
     int lastIndex() const { return static_cast<int>(m_Plot.size()) - 1; }
+    Vec2 GroundOf(int index) const { return {m_Plot.at(index).position.x, m_Plot.at(index).position.z}; }
 
     std::vector<PathDataPoint> m_Plot;
     /// The length from each point to the next, which the searches along the path add up on every tick.
