@@ -29,13 +29,6 @@ void Prepare(AnimationTrack& track) {
 
 // The keys are read through plain pointers, as the mix of `AnimatedValues` reads its arrays: a race samples some two
 // hundred tracks a tick.
-Vec4 HeldValue(const float* values, size_t width) {
-    Vec4 value{0};
-    // As the blend of two equal keys comes out: adding the zero step turns a negative zero positive.
-    for (size_t i = 0; i < width; ++i) value[int(i)] = values[i] + 0.0f;
-    return value;
-}
-
 /// `passed` counts the keys at or before `seconds`.
 Vec4 Blend(const float* times, const float* values, size_t keys, size_t width, TrackChannel channel, float seconds,
            size_t passed) {
@@ -58,15 +51,14 @@ REGISTER(AnimationClip);
 
 Vec4 AnimationTrack::Sample(float seconds) const {
     const size_t keys = m_Times.size(), width = m_Values.size() / keys;
-    if (m_IsConstant) return HeldValue(m_Values.data(), width);
+    if (m_IsConstant) return AnimationClip::HeldValue(m_Values.data(), width);
     const float* const times = m_Times.data();
     return Blend(times, m_Values.data(), keys, width, m_Channel, seconds, KeysPassed(times, keys, seconds));
 }
 
-Vec4 AnimationClip::Sample(const PackedTrack& track, float seconds, uint32_t& cursor) const {
+Vec4 AnimationClip::SampleMoving(const PackedTrack& track, float seconds, uint32_t& cursor) const {
     const float* const times = m_Keys.data() + track.first;
     const float* const values = times + track.keys;
-    if (track.isConstant) return HeldValue(values, track.width);
     // Time mostly moves on a little from one sample to the next, so the keys passed last time are mostly still the
     // ones passed, or one more: a clip keyed at the tick's rate passes a key every tick. In times in order, exactly
     // one count has every key before it at or before `seconds` and every key after it later, so a count kept or the

@@ -74,7 +74,18 @@ public:
     const std::vector<PackedTrack>& packedTracks() const { return m_Packed; }
     /// The same value as `tracks()[index].Sample(seconds)`. `cursor` remembers where the last sample of this track
     /// found its keys: the search starts there.
-    Vec4 Sample(const PackedTrack& track, float seconds, uint32_t& cursor) const;
+    Vec4 Sample(const PackedTrack& track, float seconds, uint32_t& cursor) const {
+        // Most tracks of a figure hold still: their value is read here, without a call.
+        if (track.isConstant) return HeldValue(m_Keys.data() + track.first + track.keys, track.width);
+        return SampleMoving(track, seconds, cursor);
+    }
+    /// The value of a track whose keys all hold `values`, as the blend of two equal keys comes out: adding the zero
+    /// step turns a negative zero positive.
+    static Vec4 HeldValue(const float* values, size_t width) {
+        Vec4 value{0};
+        for (size_t i = 0; i < width; ++i) value[int(i)] = values[i] + 0.0f;
+        return value;
+    }
     /// In order of time.
     const std::vector<AnimationEvent>& events() const { return m_Events; }
 
@@ -87,6 +98,7 @@ public:
 private:
     void OnLoaded() override;
     RootTravel TravelAt(float seconds) const;
+    Vec4 SampleMoving(const PackedTrack& track, float seconds, uint32_t& cursor) const;
 
     float m_Length = 1.0f;
     bool m_Loop = false;
