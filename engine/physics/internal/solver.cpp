@@ -289,7 +289,12 @@ private:
     }
 
     std::vector<SolverContact> ListContacts(const SolverSettings& settings) {
+        // Room for every point at once, where growing by each would make it again and again.
+        int points = 0;
+        for (int i = 0; i < m_Dispatcher.getNumManifolds(); ++i)
+            points += m_Dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
         std::vector<SolverContact> contacts;
+        contacts.reserve(size_t(points));
         for (int i = 0; i < m_Dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *m_Dispatcher.getManifoldByIndexInternal(i);
             for (int j = 0; j < manifold.getNumContacts(); ++j) {
