@@ -63,5 +63,31 @@ TEST(PathControllerTest, ClosestPointGoesByLength) {
     EXPECT_FLOAT_EQ(time, 1.75f / 4);
 }
 
+TEST(PathControllerTest, CachedPlacesRunInOrderToTheEnd) {
+    struct Recorder : Trackable, IClosestHint {
+        std::vector<CachePathDataPoint> seen;
+        std::optional<CheckRange> TryGetCheckRange(Vec3, std::span<const PathDataPoint>,
+                                                   std::span<const CachePathDataPoint> cachedPoints) override {
+            seen.assign(cachedPoints.begin(), cachedPoints.end());
+            return std::nullopt;
+        }
+    };
+    // Five points: two places fall on the second and fourth, and five divide the plot, so that the fifth is filled.
+    for (const int count : {2, 5}) {
+        PathController path = Square();
+        Recorder recorder;
+        path.SetClosestHint(&recorder);
+        path.CreateCache(count);
+        float time = 0;
+        path.GetClosestPoint({0, 0, 0.9f}, time);
+        ASSERT_EQ(recorder.seen.size(), size_t(count));
+        for (size_t k = 1; k < recorder.seen.size(); ++k) {
+            EXPECT_GE(recorder.seen[k].index, recorder.seen[k - 1].index) << count;
+            EXPECT_GE(recorder.seen[k].length, recorder.seen[k - 1].length) << count;
+        }
+        EXPECT_EQ(recorder.seen.back().index, 4) << count;
+    }
+}
+
 }  // namespace
 }  // namespace App::Sports

@@ -75,7 +75,9 @@ void PathController::CreateCache(int cacheCount) {
         length += SegmentLength(i - 1);
         if (i % step == 0) m_CachedPoints.push_back({i, length, GroundOf(i)});
     }
-    m_CachedPoints.resize(cacheCount, {0, 0, GroundOf(0)});
+    // A plot that the count divides exactly leaves the last place unfilled; it takes the path's end, so that the
+    // places stay in order along the path and none near the end points back at its start.
+    m_CachedPoints.resize(cacheCount, {lastIndex(), length, GroundOf(lastIndex())});
 }
 
 Vec3 PathController::GetClosestPoint(Vec3 point, float& normalizedTime) const {
