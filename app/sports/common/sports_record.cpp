@@ -62,12 +62,30 @@ std::string Dashes(const Format& format) {
     return format.family == Family::Distance ? dashes + GetText(TEXT_UNIT_METRES) : dashes;
 }
 
+/// Writes `value`, which is not negative, with at least `width` figures. A race's clock is written on every tick,
+/// and this is a good part cheaper than a format string.
+void AppendFigures(std::string& text, int value, int width) {
+    char figures[10];
+    int count = 0;
+    do {
+        figures[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 || count < width);
+    while (count > 0) text += figures[--count];
+}
+
 std::string Time2String(const Format& format, int record, Form form) {
     const bool withMinutes = format.id == Id::TimeType_XX_XX_XXX;
     const int leading = record / (withMinutes ? 60'000 : 1000);
-    std::string text = form == Form::Counter ? fmt::format("{:02}", leading % 100) : std::to_string(leading);
-    if (withMinutes) text += fmt::format(":{:02}", record / 1000 % 60);
-    return text + fmt::format(".{:03}", record % 1000);
+    std::string text;
+    AppendFigures(text, form == Form::Counter ? leading % 100 : leading, form == Form::Counter ? 2 : 1);
+    if (withMinutes) {
+        text += ':';
+        AppendFigures(text, record / 1000 % 60, 2);
+    }
+    text += '.';
+    AppendFigures(text, record % 1000, 3);
+    return text;
 }
 
 std::string Point2String(const Format& format, int record, Form form) {

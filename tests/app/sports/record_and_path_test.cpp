@@ -22,6 +22,9 @@ TEST_F(SportsRecordTest, EncodesAndShowsEachFamily) {
     const std::tuple<RecordTypeAlias::Id, float, int, const char*, const char*> cases[] = {
         {TimeType_XX_XXX, 9.58f, 9580, "9.580", "09.580"},
         {TimeType_XX_XXX, 59.9996f, 59999, "59.999", "59.999"},
+        {TimeType_XX_XXX, 0.0004f, 0, "0.000", "00.000"},
+        {TimeType_XX_XX_XXX, 0.007f, 7, "0:00.007", "00:00.007"},
+        {TimeType_XX_XX_XXX, 6000, 5999999, "99:59.999", "99:59.999"},
         {TimeType_XX_XX_XXX, 65.123f, 65123, "1:05.123", "01:05.123"},
         {TimeType_XX_XX_XXX, -0.002f, -2, "--:--.---", "--:--.---"},
         {PointType_XXX, 12.9f, 12, "12 pts", "12 pts"},
