@@ -82,8 +82,14 @@ FontFace::Opened& FontFace::Open() {
 }
 
 bool FontFace::Has(char32_t character) {
-    hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(Open().shaper, character, &glyph);
+    const auto lookUp = [&] {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(Open().shaper, character, &glyph) != 0;
+    };
+    if (character >= m_HasAscii.size()) return lookUp();
+    uint8_t& known = m_HasAscii[character];
+    if (known == 0) known = lookUp() ? 2 : 1;
+    return known == 2;
 }
 
 std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view run) {

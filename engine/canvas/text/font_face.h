@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -65,6 +66,9 @@ private:
     float m_Embolden = 0;
     std::unique_ptr<Opened> m_Opened;
     std::optional<CounterGlyphs> m_Counter;
+    /// Has() of each ASCII character once asked: 0 not yet, 1 no, 2 yes. A label asks it of every character each time
+    /// its text changes, and a clock's text changes on every tick.
+    std::array<uint8_t, 128> m_HasAscii{};
 };
 
 }  // namespace Engine

@@ -39,13 +39,27 @@ FontFace* ChooseFace(char32_t& character, std::span<const FaceChoice> faces) {
     return faces.front().face;
 }
 
-std::vector<LineBreak> FindBreaks(std::u32string_view text) {
-    [[maybe_unused]] static const bool s_Ready = (init_linebreak(), true);
+bool IsFigure(char32_t character) {
+    return character >= '0' && character <= '9';
+}
 
-    std::vector<char> found(text.size());
+/// Valid until the next call. Where a line may end depends on the classes of the characters alone, and the ten figures
+/// are of one class with no rule of their own, here or in the library: so a text that differs from the last one in
+/// figures only, as a running clock's does on every tick, breaks where the last one did, which is kept.
+const std::vector<LineBreak>& FindBreaks(std::u32string_view text) {
+    [[maybe_unused]] static const bool s_Ready = (init_linebreak(), true);
+    thread_local std::u32string s_Text;
+    thread_local std::vector<char> s_Found;
+    thread_local std::vector<LineBreak> s_Breaks;
+    const auto alike = [](char32_t a, char32_t b) { return a == b || (IsFigure(a) && IsFigure(b)); };
+    if (std::ranges::equal(text, s_Text, alike)) return s_Breaks;
+
+    std::vector<char>& found = s_Found;
+    found.assign(text.size(), 0);
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, found.data());
 
-    std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
+    std::vector<LineBreak>& breaks = s_Breaks;
+    breaks.assign(text.size(), LineBreak::Never);
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         // Korean is written with spaces, and reads best when its words stay whole.
         const bool insideKoreanWord = text[i] != ' ' && IsHangul(text[i + 1]);
@@ -54,6 +68,7 @@ std::vector<LineBreak> FindBreaks(std::u32string_view text) {
         else if (found[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !IsSmallKana(text[i + 1]))
             breaks[i] = LineBreak::Allowed;
     }
+    s_Text = text;
     return breaks;
 }
 
@@ -62,7 +77,7 @@ std::vector<LineBreak> FindBreaks(std::u32string_view text) {
 std::vector<ShapedGlyph> ShapeText(const StyledText& text, std::span<const FaceChoice> faces) {
     std::u32string characters = text.characters;
     if (characters.empty()) return {};
-    const std::vector<LineBreak> breaks = FindBreaks(characters);
+    const std::vector<LineBreak>& breaks = FindBreaks(characters);
     std::vector<FontFace*> faceOf;
     faceOf.reserve(characters.size());
     for (char32_t& character : characters) faceOf.push_back(ChooseFace(character, faces));

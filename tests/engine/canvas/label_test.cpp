@@ -36,6 +36,27 @@ TEST_F(LabelTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_THAT(Wrap("MMMMM", 2), ElementsAre("MM", "MM", "M"));
 }
 
+// A text that differs from the one shaped before it in figures alone keeps the breaks found for that one.
+TEST_F(LabelTest, ATextBreaksAsItWouldAfterAnyOther) {
+    const auto breaks = [](std::string_view text) {
+        std::string kinds;
+        for (const ShapedGlyph& glyph : Font::Default()->Shape(text, false))
+            kinds += "-ar"[static_cast<int>(glyph.breakAfter)];
+        return kinds;
+    };
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"12 34", "98 76", "--a--"},  {"12 34", "12a34", "-----"},  {"12a34", "98 76", "--a--"},
+        {"1 2 3", "1\n2 3", "-r-a-"}, {"1\n2 3", "1 2 3", "-a-a-"}, {"00:16.650", "01:17.651", "---------"},
+        {"1 2", "1 2 3", "-a-a-"},    {"1 2 3", "1 2", "-a-"},
+    };
+    for (const auto& [before, text, expected] : cases) {
+        breaks(before);
+        EXPECT_EQ(breaks(text), expected) << before << " then " << text;
+        breaks("x");
+        EXPECT_EQ(breaks(text), expected) << text << " alone";
+    }
+}
+
 TEST_F(LabelTest, EveryFontDrawsEveryLanguage) {
     for (const Assets::Entry& entry : Assets::Catalog()) {
         if (entry.type != "Font") continue;
