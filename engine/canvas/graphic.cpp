@@ -28,8 +28,11 @@ bool Graphic::Refresh(const Rect& rect) {
     m_BuiltRect = rect;
     m_Mesh.Clear();
     OnPopulateMesh(m_Mesh, rect);
-    for (const Ref<MeshModifier>& modifier : gameObject()->GetComponents<MeshModifier>()) {
-        if (modifier && modifier->enabled()) modifier->ModifyMesh(m_Mesh);
+    // The node's parts know whether there is any modifier to look for, and most graphics have none.
+    if (rectTransform().parts().modified) {
+        for (const Ref<MeshModifier>& modifier : gameObject()->GetComponents<MeshModifier>()) {
+            if (modifier && modifier->enabled()) modifier->ModifyMesh(m_Mesh);
+        }
     }
     OnFinishMesh(m_Mesh);
     return true;

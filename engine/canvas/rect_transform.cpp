@@ -121,7 +121,7 @@ const CanvasParts& RectTransform::parts() const {
     if (std::exchange(m_ScannedComponents, scanned) != scanned) {
         m_Parts = {GetComponent<Canvas>(),        GetComponent<CanvasGroup>(), GetComponent<RectClip>(),
                    GetComponent<Graphic>(),       GetComponent<LayoutGroup>(), GetComponent<LayoutElement>(),
-                   GetComponent<ContentFitter>(), GetComponent<Renderer>()};
+                   GetComponent<ContentFitter>(), GetComponent<Renderer>(),    GetComponent<MeshModifier>() != nullptr};
     }
     return m_Parts;
 }

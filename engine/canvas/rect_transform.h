@@ -27,6 +27,8 @@ struct CanvasParts {
     Ref<LayoutElement> element;
     Ref<ContentFitter> fitter;
     Ref<Renderer> renderer;
+    /// Whether a mesh modifier is on the node, enabled or not.
+    bool modified = false;
 };
 
 /// Null for a part that is absent or switched off.

@@ -25,6 +25,35 @@ private:
 };
 REGISTER(SizeWitness);
 
+/// Keeps the first quad of the mesh alone.
+class FirstQuadOnly : public MeshModifier {
+    REFLECT(FirstQuadOnly, MeshModifier)
+
+public:
+    void ModifyMesh(CanvasMesh& mesh) override { mesh.KeepFirstQuads(1); }
+};
+REGISTER(FirstQuadOnly);
+
+TEST_F(CanvasLayoutTest, AModifierAddedSwitchedOrRemovedLaterChangesTheMeshAtTheNextStep) {
+    Label& label = *Show(Node("Text", Box(300, 40), R"({"type": "Label", "m_Text": "123"})"))->GetComponent<Label>();
+    Step();
+    EXPECT_EQ(label.mesh().quadCount(), 3u);
+    const Ref<FirstQuadOnly> modifier = label.gameObject()->AddComponent<FirstQuadOnly>();
+    Step();
+    EXPECT_EQ(label.mesh().quadCount(), 1u);
+    modifier->SetEnabled(false);
+    Step();
+    EXPECT_EQ(label.mesh().quadCount(), 3u);
+    modifier->SetEnabled(true);
+    label.SetText("4567");
+    Step();
+    EXPECT_EQ(label.mesh().quadCount(), 1u);
+    DestroyImmediate(Ref<Component>(modifier));
+    label.SetText("89");
+    Step();
+    EXPECT_EQ(label.mesh().quadCount(), 2u);
+}
+
 TEST_F(CanvasLayoutTest, SizeIsRightInsideACreateHookOfANewCanvas) {
     Build(Node("Own", "", R"({"type": "Canvas"})", Node("Inner", STRETCH, R"({"type": "SizeWitness"})")));
     EXPECT_FLOAT_EQ(Find<SizeWitness>("Inner").seen.x, 620);
