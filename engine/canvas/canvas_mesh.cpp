@@ -17,9 +17,11 @@ void CanvasMesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 void CanvasMesh::AddQuad(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c, const CanvasVertex& d) {
+    // One by one: inserting a list goes through the general insertion, which costs several times more, and a label
+    // whose text changes adds a quad for every glyph.
     const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    for (const CanvasVertex* corner : {&a, &b, &c, &d}) vertices.push_back(*corner);
+    for (const uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(first + corner);
 }
 
 void CanvasMesh::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color left, Color right) {
