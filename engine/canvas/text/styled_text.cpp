@@ -80,6 +80,12 @@ private:
 
 StyledText StyledText::Parse(std::string_view text, bool readTags) {
     StyledText result;
+    if (!readTags || text.find('<') == std::string_view::npos) {
+        // Plain text, as counters are, needs no tags looked for.
+        result.characters = ToUtf32(text);
+        result.styles.assign(result.characters.size(), TextStyle{});
+        return result;
+    }
     OpenTags tags;
     for (size_t offset = 0; offset < text.size();) {
         if (readTags && text[offset] == '<') {
