@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <unordered_map>
+
 #include "engine/canvas/selectable.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -153,8 +155,18 @@ void Canvas::FitToScreen() {
 }
 
 const CanvasGroup* CanvasGroup::On(const Transform& node) {
-    const RectTransform* rect = RectTransform::Of(&node);
-    return IfEnabled(rect ? rect->parts().group : node.GetComponent<CanvasGroup>());
+    if (const RectTransform* rect = RectTransform::Of(&node)) return IfEnabled(rect->parts().group);
+    // The walks above root canvases ask this of the same plain nodes on every tick. A revision of an object's
+    // components is its own and changes with them, so what was found under it holds while it does.
+    static std::unordered_map<uint64_t, Ref<CanvasGroup>> s_Found;
+    constexpr size_t MOST_FOUND = 1024;
+    const uint64_t revision = node.gameObject()->componentRevision();
+    auto found = s_Found.find(revision);
+    if (found == s_Found.end()) {
+        if (s_Found.size() >= MOST_FOUND) s_Found.clear();
+        found = s_Found.emplace(revision, node.GetComponent<CanvasGroup>()).first;
+    }
+    return IfEnabled(found->second);
 }
 
 bool CanvasGroup::AllowsInteraction(const Transform& node) {

@@ -95,10 +95,18 @@ TEST_F(ControlsTest, TheReportCallsClickableExactlyWhatATapReaches) {
 
 TEST_F(ControlsTest, AGroupAboveACanvasLetsTouchesThroughIt) {
     AddButton("Button", "");
-    const Ref<CanvasGroup> group = GameObject::Create()->AddComponent<CanvasGroup>();
-    Find("Canvas").SetParent(group->transform());
+    const Ref<GameObject> above = GameObject::Create();
+    Find("Canvas").SetParent(above->transform());
+    EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), ElementsAre(Find("Button").gameObject()));
+    const Ref<CanvasGroup> group = above->AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(false);
     EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), IsEmpty());
+    group->SetEnabled(false);
+    EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), ElementsAre(Find("Button").gameObject()));
+    group->SetEnabled(true);
+    EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), IsEmpty());
+    DestroyImmediate(Ref<Component>(group));
+    EXPECT_THAT(EventSystem::RaycastAll(MIDDLE), ElementsAre(Find("Button").gameObject()));
 }
 
 TEST_F(ControlsTest, ATouchFindsWhatLiesUnderItFrontToBackAndNothingOutsideItsClipping) {
