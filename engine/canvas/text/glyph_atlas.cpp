@@ -23,6 +23,12 @@ glm::vec2 GlyphAtlas::Cell::UvAt(glm::vec2 em) const {
     return (glm::vec2(position) + glm::vec2(pixel.x, static_cast<float>(size.y) - pixel.y)) / static_cast<float>(SIZE);
 }
 
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+    const auto& [face, glyph, fine] = key;
+    const uint64_t mixed = (static_cast<uint64_t>(glyph) << 1 | static_cast<uint64_t>(fine)) * 0x9E3779B97F4A7C15u;
+    return std::hash<uint64_t>()(reinterpret_cast<uintptr_t>(face) ^ mixed);
+}
+
 GlyphAtlas& GlyphAtlas::instance() {
     static GlyphAtlas s_Atlas;
     return s_Atlas;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas/text/font_face.h"
@@ -58,6 +58,9 @@ public:
 
 private:
     using Key = std::tuple<FontFace*, uint32_t, bool>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
 
     glm::ivec2 Reserve(glm::ivec2 size);
     void Draw(FontFace& face, uint32_t glyph, const Cell& cell);
@@ -68,7 +71,9 @@ private:
         int used = 0;
     };
 
-    std::map<Key, Cell> m_Cells;
+    /// Hashed: a label whose text changes looks up each of its glyphs, and a tree of all the glyphs in use took a trip
+    /// through several scattered nodes for each.
+    std::unordered_map<Key, Cell, KeyHash> m_Cells;
     std::vector<Key> m_Pending;
     std::vector<Shelf> m_Shelves;
     std::vector<uint8_t> m_Pixels;
