@@ -26,23 +26,51 @@ Volume VolumeOf(const Probe& probe) {
     return {shape, {probe.center, probe.rotation}};
 }
 
-/// The impacts that `test` finds on the colliders that pass the filter, nearest first.
-template <class Test>
-std::vector<RaycastHit> Gather(Filter filter, Test test) {
-    std::vector<RaycastHit> hits;
+/// Hands `add` the impacts that `test` finds on the colliders that pass the filter, in the colliders' order.
+template <class Test, class Add>
+void Gather(Filter filter, Test test, Add add) {
     for (ColliderState* state : Space::instance().colliders()) {
         // The flag is the collider's own; the layer is its object's, a step further away.
         if (filter.triggers == Triggers::Ignore && state->collider.isTrigger()) continue;
         if (!filter.layers.Contains(state->layer())) continue;
-        if (const std::optional<RaycastHit> hit = state->ToHit(test(state->CurrentVolume()))) {
-            hits.insert(std::ranges::upper_bound(hits, hit->distance, {}, &RaycastHit::distance), *hit);
-        }
+        if (const std::optional<RaycastHit> hit = state->ToHit(test(state->CurrentVolume()))) add(*hit);
     }
+}
+
+/// The impacts that `test` finds, nearest first, and those at the same distance in the colliders' order.
+template <class Test>
+std::vector<RaycastHit> GatherAll(Filter filter, Test test) {
+    std::vector<RaycastHit> hits;
+    Gather(filter, test, [&](const RaycastHit& hit) {
+        hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &RaycastHit::distance), hit);
+    });
     return hits;
 }
 
-std::optional<RaycastHit> Nearest(const std::vector<RaycastHit>& hits) {
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+/// The start of the list that `GatherAll` makes, as much of it as `nearest` holds, without making the list: a hit
+/// that falls beyond the room when it is found only moves further back as nearer ones come. Returns how many.
+template <class Test>
+size_t GatherNearest(Filter filter, Test test, std::span<RaycastHit> nearest) {
+    size_t count = 0;
+    Gather(filter, test, [&](const RaycastHit& hit) {
+        const std::span<RaycastHit> kept = nearest.first(count);
+        const auto at = std::ranges::upper_bound(kept, hit.distance, {}, &RaycastHit::distance);
+        const size_t index = static_cast<size_t>(at - kept.begin());
+        if (index == nearest.size()) return;
+        if (count < nearest.size()) ++count;
+        std::move_backward(nearest.begin() + static_cast<ptrdiff_t>(index),
+                           nearest.begin() + static_cast<ptrdiff_t>(count) - 1,
+                           nearest.begin() + static_cast<ptrdiff_t>(count));
+        nearest[index] = hit;
+    });
+    return count;
+}
+
+template <class Test>
+std::optional<RaycastHit> GatherFirst(Filter filter, Test test) {
+    RaycastHit hit;
+    if (GatherNearest(filter, test, std::span(&hit, 1)) == 0) return std::nullopt;
+    return hit;
 }
 
 }  // namespace
@@ -79,25 +107,33 @@ Probe Probe::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, Filter filter) {
-    return Nearest(RaycastAll(ray, maxDistance, filter));
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    if (unit.direction == VEC3_ZERO) return std::nullopt;
+    return GatherFirst(filter, [&](const Volume& volume) { return volume.Raycast(unit, maxDistance); });
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, Filter filter) {
     const Ray unit{ray.origin, Normalized(ray.direction)};
     if (unit.direction == VEC3_ZERO) return {};
-    return Gather(filter, [&](const Volume& volume) { return volume.Raycast(unit, maxDistance); });
+    return GatherAll(filter, [&](const Volume& volume) { return volume.Raycast(unit, maxDistance); });
+}
+
+size_t RaycastNearest(const Ray& ray, float maxDistance, Filter filter, std::span<RaycastHit> nearest) {
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    if (unit.direction == VEC3_ZERO) return 0;
+    return GatherNearest(filter, [&](const Volume& volume) { return volume.Raycast(unit, maxDistance); }, nearest);
 }
 
 std::optional<RaycastHit> Cast(const Probe& probe, Vec3 direction, float maxDistance, Filter filter) {
     const Volume mover = VolumeOf(probe);
     direction = Normalized(direction);
-    return Nearest(Gather(filter, [&](const Volume& volume) { return volume.Sweep(mover, direction, maxDistance); }));
+    return GatherFirst(filter, [&](const Volume& volume) { return volume.Sweep(mover, direction, maxDistance); });
 }
 
 std::vector<RaycastHit> CastAll(const Probe& probe, Vec3 direction, float maxDistance, Filter filter) {
     const Volume mover = VolumeOf(probe);
     direction = Normalized(direction);
-    return Gather(filter, [&](const Volume& volume) {
+    return GatherAll(filter, [&](const Volume& volume) {
         return volume.Overlaps(mover) ? Impact{0, probe.center, -direction}
                                       : volume.Sweep(mover, direction, maxDistance);
     });

@@ -59,6 +59,8 @@ struct Probe {
 /// A ray does not hit what it starts inside. Directions need not have unit length; lists are nearest first.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = UNLIMITED, Filter filter = {});
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = UNLIMITED, Filter filter = {});
+/// The start of `RaycastAll`'s list, as much of it as `nearest` holds, without making the list. Returns how many.
+size_t RaycastNearest(const Ray& ray, float maxDistance, Filter filter, std::span<RaycastHit> nearest);
 
 /// Does not hit what the probe overlaps at its start.
 std::optional<RaycastHit> Cast(const Probe& probe, Vec3 direction, float maxDistance = UNLIMITED, Filter filter = {});

@@ -370,10 +370,11 @@ bool CycbmnPlayer::TryGetGroundHeightAndNormal(float& height, Vec3& position, Ve
     height = 0;
     position = normal = VEC3_ZERO;
     const Vec3 origin = RootPosition() + Vec3(0, CycbmnMath::ToMeter(1), 0);
-    std::vector<RaycastHit> hits = Physics::RaycastAll({origin, -VEC3_UP}, GroundCheckLength,
-                                                       {CycbmnConstants::GroundLayerMask(), Physics::Triggers::Ignore});
-    if (hits.empty()) return false;
-    const size_t count = std::min<size_t>(hits.size(), 2);
+    // Of the two nearest surfaces under the rider, the higher one.
+    std::array<RaycastHit, 2> hits;
+    const size_t count = Physics::RaycastNearest({origin, -VEC3_UP}, GroundCheckLength,
+                                                 {CycbmnConstants::GroundLayerMask(), Physics::Triggers::Ignore}, hits);
+    if (count == 0) return false;
     size_t best = 0;
     for (size_t i = 1; i < count; ++i) {
         if (hits[i].point.y > hits[best].point.y) best = i;

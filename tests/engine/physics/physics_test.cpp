@@ -543,6 +543,35 @@ TEST_F(PhysicsTest, QueriesSeeWhatHasJustBeenMovedScaledOrShown) {
     EXPECT_EQ(Physics::Raycast({{0, 1.5f, 0}, -VEC3_UP})->collider, road);
 }
 
+TEST_F(PhysicsTest, NearestHitsAreTheStartOfTheWholeList) {
+    // Made out of height order, with two tops at the same height, so that the kept hits are shuffled and tied.
+    Box({0, 0.5f, 0}, {1, 0.2f, 1});
+    Box({0, 1.5f, 0}, {1, 0.2f, 1});
+    Box({0, 0.5f, 0}, {0.5f, 0.2f, 0.5f});
+    Box({0, 2.5f, 0}, {1, 0.2f, 1});
+    Box({0, 1, 0}, {1, 0.2f, 1}, true);
+    Step();
+    const Ray down{{0, 3, 0}, {0, -2, 0}};
+    for (const Physics::Filter filter :
+         {Physics::Filter(), Physics::Filter(LayerMask::All(), Physics::Triggers::Ignore)}) {
+        const std::vector<RaycastHit> all = Physics::RaycastAll(down, 9, filter);
+        ASSERT_GE(all.size(), 4u);
+        ASSERT_EQ(all[all.size() - 2].distance, all.back().distance);
+        for (size_t room = 1; room <= all.size() + 1; ++room) {
+            std::vector<RaycastHit> nearest(room);
+            const size_t count = Physics::RaycastNearest(down, 9, filter, nearest);
+            ASSERT_EQ(count, std::min(room, all.size()));
+            for (size_t i = 0; i < count; ++i) {
+                EXPECT_EQ(nearest[i].collider, all[i].collider) << room << " " << i;
+                EXPECT_EQ(nearest[i].distance, all[i].distance);
+            }
+        }
+        EXPECT_EQ(Physics::Raycast(down, 9, filter)->collider, all.front().collider);
+    }
+    RaycastHit unused;
+    EXPECT_EQ(Physics::RaycastNearest({{0, 3, 0}, VEC3_ZERO}, 9, {}, std::span(&unused, 1)), 0u);
+}
+
 TEST_F(PhysicsTest, ProbesCastAndOverlap) {
     const auto road = Road();
     const auto wall = Box({2, 1, 0}, {0.2f, 1, 1});
