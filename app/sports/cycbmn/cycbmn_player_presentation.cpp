@@ -31,8 +31,9 @@ void CycbmnPlayer::UpdatePose() {
     const auto& anime = m_Parameter->anime;
     m_WheelAngle = std::fmod(m_WheelAngle + dt * s * anime.WheelRotationSpeed, 360.0f);
     m_CrankAngle = std::fmod(m_CrankAngle + dt * s * anime.CrankRotationSpeed, 360.0f);
+    const Quat wheelTurn = AngleAxis(m_WheelAngle, VEC3_RIGHT);
     for (const Ref<Transform>& wheel : {m_FrontWheel, m_BackWheel}) {
-        if (wheel) wheel->SetLocalRotation(AngleAxis(m_WheelAngle, VEC3_RIGHT));
+        if (wheel) wheel->SetLocalRotation(wheelTurn);
     }
     if (m_Crank) m_Crank->SetLocalRotation(AngleAxis(m_CrankAngle, VEC3_RIGHT));
     if (m_Handle && m_RotCenter && m_PosCenter) {
