@@ -369,7 +369,8 @@ void CycbmnPlayer::ApplyPushOut() {
 bool CycbmnPlayer::TryGetGroundHeightAndNormal(float& height, Vec3& position, Vec3& normal) {
     height = 0;
     position = normal = VEC3_ZERO;
-    const Vec3 origin = RootPosition() + Vec3(0, CycbmnMath::ToMeter(1), 0);
+    const Vec3 root = RootPosition();
+    const Vec3 origin = root + Vec3(0, CycbmnMath::ToMeter(1), 0);
     // Of the two nearest surfaces under the rider, the higher one.
     std::array<RaycastHit, 2> hits;
     const size_t count = Physics::RaycastNearest({origin, -VEC3_UP}, GroundCheckLength,
@@ -381,7 +382,7 @@ bool CycbmnPlayer::TryGetGroundHeightAndNormal(float& height, Vec3& position, Ve
     }
     position = hits[best].point;
     normal = hits[best].normal;
-    height = std::max(0.0f, RootPosition().y - position.y);
+    height = std::max(0.0f, root.y - position.y);
     if (!m_StatusBit.Test(Bit::IsResetJumpCombo) && m_FocusJumpCollider.isRamp && m_FocusJumpCollider.other) {
         const Ref<Transform> ramp = m_FocusJumpCollider.other->transform()->parent();
         if (ramp && hits[best].collider && hits[best].collider->gameObject() == ramp->gameObject())
