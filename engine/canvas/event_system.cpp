@@ -34,8 +34,10 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const Ref<GameObject>& object) {
     std::vector<Ref<Component>> handlers;
     if (!object) return handlers;
-    for (const Ref<Component>& component : object->GetComponents<Component>()) {
-        if (dynamic_cast<Handler*>(component.get()) && component->activeAndEnabled()) handlers.push_back(component);
+    // Only the gathering walks the object's own list, and it runs no game code; the handlers are called afterwards.
+    for (const std::unique_ptr<Component>& component : object->componentList()) {
+        if (dynamic_cast<Handler*>(component.get()) && component->activeAndEnabled())
+            handlers.emplace_back(component.get());
     }
     return handlers;
 }
