@@ -64,6 +64,16 @@ bool PassesFilters(Ref<GameObject> object, Vec2 screenPoint) {
     return true;
 }
 
+/// What RaycastAll would give first. The filters, which may be dear, are asked only from the front down to it.
+Ref<GameObject> FrontTarget(Vec2 screenPoint) {
+    const std::vector<CanvasItem> items = CollectTouchTargets(screenPoint);
+    for (const CanvasItem& item : std::views::reverse(items)) {
+        Ref<GameObject> object = item.node->gameObject();
+        if (PassesFilters(object, screenPoint)) return object;
+    }
+    return {};
+}
+
 void Hover(Finger& finger, Ref<GameObject> touched) {
     std::vector<Ref<GameObject>> hovered;
     for (; touched; touched = ParentOf(touched)) hovered.push_back(touched);
@@ -113,8 +123,7 @@ void Lift(Finger& finger, const Ref<GameObject>& touched) {
 }
 
 void Deliver(const Touch& touch) {
-    const std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(touch.position);
-    const Ref<GameObject> touched = hits.empty() ? Ref<GameObject>() : hits.front();
+    const Ref<GameObject> touched = FrontTarget(touch.position);
     if (touched) s_FingersOverUI.push_back(touch.fingerId);
     if (!EventSystem::isDelivering() || s_SkippedTick == Time::tick()) return;
     if (s_FingerLimit && touch.fingerId >= *s_FingerLimit) return;

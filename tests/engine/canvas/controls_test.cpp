@@ -13,6 +13,18 @@ using testing::IsEmpty;
 
 constexpr char BUTTON[] = R"({"type": "Image"}, {"type": "Button"})";
 
+/// Lets touches through left of an edge on the screen.
+class RightHalfOnly : public Component, public RaycastFilter {
+    REFLECT(RightHalfOnly, Component)
+
+public:
+    bool IsRaycastLocationValid(Vec2 screenPoint) const override { return screenPoint.x >= edge; }
+
+    float edge = 0;
+};
+
+REGISTER(RightHalfOnly);
+
 class ControlsTest : public Testing::CanvasTest {
 protected:
     void Watch(const std::string& name) {
@@ -122,6 +134,17 @@ TEST_F(ControlsTest, ATouchFindsWhatLiesUnderItFrontToBackAndNothingOutsideItsCl
     EXPECT_THAT(namesAt({0, -200}), IsEmpty());
     Find<Image>("Cover").SetRaycastTarget(false);
     EXPECT_THAT(namesAt({0, 50}), ElementsAre("Row", "List"));
+}
+
+TEST_F(ControlsTest, AFilterOnTheFrontTargetOrAboveItHandsTheTouchToTheOneBehind) {
+    AddButton("Back", Box(200, 100));
+    Show(Node("Holder", Box(200, 100), "", Node("Front", "", BUTTON)));
+    Watch("Front");
+    Find("Holder").gameObject()->AddComponent<RightHalfOnly>()->edge = MIDDLE.x;
+    Click({25, 0});
+    Click({-25, 0});
+    EXPECT_THAT(TakeLog(), ElementsAre("Front", "Back"));
+    EXPECT_THAT(EventSystem::RaycastAll(MIDDLE + Vec2(-25, 0)), ElementsAre(Find("Back").gameObject()));
 }
 
 TEST_F(ControlsTest, ATouchFindsATargetThatIsSwitchedBackOnOrAddedLate) {
