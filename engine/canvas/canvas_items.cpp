@@ -19,7 +19,7 @@ struct Gathering {
     CanvasPose pose = CanvasPose::AsDrawn;
     std::optional<Vec2> point;
     /// With a point: the nodes on the way down to a live graphic that is a target, sorted. No touch lands elsewhere.
-    std::vector<const Transform*> branches;
+    std::span<const Transform* const> branches;
     std::vector<CanvasItem> items;
     size_t visited = 0;
 
@@ -114,8 +114,10 @@ std::vector<CanvasItem> Gather(Gathering gathering) {
     return std::move(gathering.items);
 }
 
-std::vector<const Transform*> BranchesToTargets() {
-    std::vector<const Transform*> nodes;
+/// Sorted. The list keeps its room from touch to touch; a walk runs no game code, so only one uses it at a time.
+std::span<const Transform* const> BranchesToTargets() {
+    static std::vector<const Transform*> nodes;
+    nodes.clear();
     for (const Ref<Graphic>& graphic : Graphic::live()) {
         if (!graphic || !graphic->raycastTarget()) continue;
         for (const Transform* node = graphic->transform().get(); node; node = node->parent().get())
