@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine/physics/internal/bullet.h"
+#include "engine/physics/internal/mesh_shape.h"
 #include "engine/physics/internal/segment_box.h"
 
 namespace Engine::Physics {
@@ -27,7 +28,7 @@ constexpr float DEPTH_ROUNDING = 1e-3f;
 /// Bullet's mesh shape only points at its triangles.
 struct OwnedMesh {
     btTriangleMesh triangles;
-    std::optional<btBvhTriangleMeshShape> shape;
+    std::optional<MeshShape> shape;
 };
 
 /// `Visit` is called as `visit(const btConvexShape&, const btTransform&)`.
@@ -179,7 +180,7 @@ Shape Shape::Triangles(std::span<const Vec3> corners) {
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         mesh->triangles.addTriangle(ToMetres(corners[i]), ToMetres(corners[i + 1]), ToMetres(corners[i + 2]));
     }
-    mesh->shape.emplace(&mesh->triangles, true);
+    mesh->shape.emplace(&mesh->triangles);
     return {{mesh, &*mesh->shape}, 0};
 }
 
