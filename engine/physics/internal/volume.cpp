@@ -304,11 +304,12 @@ std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float m
         if (!region.Intersects(m_Bounds)) return std::nullopt;
     }
 
+    const btConvexShape& moving = AsConvex(mover.m_Shape);
+    const btTransform start = ToMetres(mover.m_Pose);
+    const btVector3 way = ToBullet(direction);
     std::optional<Impact> first;
     ForEachConvex(*this, region, [&](const btConvexShape& piece, const btTransform& at) {
-        const std::optional<Impact> impact =
-            Advance(AsConvex(mover.m_Shape), ToMetres(mover.m_Pose), ToBullet(direction),
-                    first ? first->distance : distance, piece, at);
+        const std::optional<Impact> impact = Advance(moving, start, way, first ? first->distance : distance, piece, at);
         if (!impact) return;
         const float depth = (maxDistance - impact->distance) * -Dot(direction, impact->normal);
         if (depth >= minDepth) first = impact;
