@@ -100,7 +100,12 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
     spans.clear();
     spans.reserve(colliders.size());
     Vec3 sum{0}, squares{0};
+    // The colliders come in the order of their ids, as the ids that overlapped are sorted: one walk along both
+    // finds which did.
+    auto overlapped = m_Overlapped.cbegin();
     for (ColliderState* state : colliders) {
+        while (overlapped != m_Overlapped.cend() && *overlapped < state->id) ++overlapped;
+        const bool hasOverlapped = overlapped != m_Overlapped.cend() && *overlapped == state->id;
         const Bounds bounds = Swept(state->stepVolume().bounds(), -state->motion);
         if (!std::isfinite(bounds.min().x)) continue;
         const int layer = state->stepLayer();
@@ -108,7 +113,7 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
         // Scenery that was built overlapping is not news: it takes a body, a move or a change.
         const bool mayBegin = body || (state->hasChanged && !state->isNew);
         spans.push_back({0, bounds, state, state->collider.isTrigger(), layer, space.LayersMetBy(layer), body, mayBegin,
-                         std::ranges::binary_search(m_Overlapped, state->id)});
+                         hasOverlapped});
         sum += bounds.center;
         squares += bounds.center * bounds.center;
     }
@@ -171,22 +176,27 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
 void ContactTracker::PutInOrder(int axis) {
     std::vector<const Span*>& order = m_Order;
     std::vector<const Span*>& newcomers = m_Newcomers;
-    order.assign(axis == m_LastAxis ? m_LastCount : 0, nullptr);
+    // The walks below go over the list's own pointers, where each index would be checked against its size again.
+    const size_t lastCount = axis == m_LastAxis ? m_LastCount : 0;
+    order.assign(lastCount, nullptr);
     newcomers.clear();
+    const Span** const slots = order.data();
     for (Span& span : m_Spans) {
         const uint32_t rank = span.state->searchRank;
-        if (rank < order.size() && !order[rank]) {
-            order[rank] = &span;
+        if (rank < lastCount && !slots[rank]) {
+            slots[rank] = &span;
         } else {
             newcomers.push_back(&span);
         }
     }
     std::erase(order, nullptr);
-    for (size_t i = 1; i < order.size(); ++i) {
-        const Span* const span = order[i];
+    const Span** const kept = order.data();
+    const size_t keptCount = order.size();
+    for (size_t i = 1; i < keptCount; ++i) {
+        const Span* const span = kept[i];
         size_t j = i;
-        for (; j > 0 && order[j - 1]->min > span->min; --j) order[j] = order[j - 1];
-        order[j] = span;
+        for (; j > 0 && kept[j - 1]->min > span->min; --j) kept[j] = kept[j - 1];
+        kept[j] = span;
     }
     if (!newcomers.empty()) {
         std::ranges::sort(newcomers, {}, &Span::min);
@@ -194,7 +204,8 @@ void ContactTracker::PutInOrder(int axis) {
         std::ranges::merge(order, newcomers, std::back_inserter(m_Merged), {}, &Span::min, &Span::min);
         std::swap(order, m_Merged);
     }
-    for (size_t i = 0; i < order.size(); ++i) order[i]->state->searchRank = uint32_t(i);
+    const Span* const* const ranked = order.data();
+    for (size_t i = 0; i < order.size(); ++i) ranked[i]->state->searchRank = uint32_t(i);
     m_LastAxis = axis;
     m_LastCount = order.size();
 }

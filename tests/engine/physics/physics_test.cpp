@@ -279,6 +279,23 @@ TEST_F(PhysicsTest, StillZonesHearAMoverOverThemWhicheverBeginsFirst) {
     EXPECT_EQ(Seen(pad).triggers, "<=====>");
 }
 
+// Two pieces of scenery that code put together keep hearing of each other while still, and so does a third that
+// stayed where the one before them in the list overlapped them and then went.
+TEST_F(PhysicsTest, StillTriggersPutTogetherStayTogetherAfterOneThatTheyOverlappedLeaves) {
+    const auto gone = Box({0, 0, 0}, VEC3_ONE, true);
+    const auto bridge = Box({10, 0, 0}, {3, 1, 1}, true);
+    const auto end = Box({3, 0, 0}, VEC3_ONE, true);
+    const auto after = Box({3.2f, 0, 0}, VEC3_ONE, true);
+    Step();
+    bridge->transform()->SetPosition({1.5f, 0, 0});
+    Step(2);
+    gone->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(Seen(end).triggers, "<===");
+    EXPECT_EQ(Seen(after).triggers, "<===");
+    EXPECT_EQ(Seen(bridge).triggers, "<<<=======");
+}
+
 TEST_F(PhysicsTest, AListenerMayDestroyWhatItMeets) {
     const auto trap = Box(VEC3_ZERO, VEC3_ONE, true);
     const auto first = Ball({0.1f, 0, 0}, 0.01f), second = Ball({-0.1f, 0, 0}, 0.01f);
