@@ -78,9 +78,14 @@ std::vector<SolverContact> Space::MoveBodies() {
     }
     if (!m_Solver) m_Solver = std::make_unique<Solver>();
 
+    // Each body's list of solids keeps its room from step to step, where it grew anew for each body on every step.
     std::vector<Body>& bodies = m_StepBodies;
-    bodies.clear();
-    for (Rigidbody* body : simulated) bodies.push_back(body->BeginStep(settings.gravity, Time::TICK_SECONDS));
+    bodies.resize(simulated.size());
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        std::vector<Solid> solids = std::move(bodies[i].solids);
+        bodies[i] = simulated[i]->BeginStep(settings.gravity, Time::TICK_SECONDS);
+        bodies[i].solids = std::move(solids);
+    }
     std::vector<Obstacle>& obstacles = m_Obstacles;
     obstacles.clear();
     for (ColliderState* state : m_Colliders) {
@@ -98,8 +103,10 @@ std::vector<SolverContact> Space::MoveBodies() {
     std::vector<SolverContact> contacts = m_Solver->Step(obstacles, bodies, ToSolverSettings(settings));
     // What they hold keeps the colliders' shapes alive.
     obstacles.clear();
-    for (size_t i = 0; i < bodies.size(); ++i) simulated[i]->EndStep(bodies[i]);
-    bodies.clear();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        simulated[i]->EndStep(bodies[i]);
+        bodies[i].solids.clear();
+    }
     return contacts;
 }
 
