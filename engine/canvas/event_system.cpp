@@ -1,6 +1,7 @@
 #include "engine/canvas/event_system.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/canvas/canvas_items.h"
 #include "engine/canvas/graphic.h"
@@ -55,8 +56,26 @@ void Send(const Ref<GameObject>& object, void (Handler::*message)(const Pointer&
     }
 }
 
+/// Whether any component of the object is a filter, enabled or not. Every touch asks this of all the ancestors of its
+/// target, and a revision of an object's components is its own and changes with them, so an answer holds while it does.
+bool HasFilters(const GameObject& object) {
+    static std::unordered_map<uint64_t, bool> s_Known;
+    constexpr size_t MOST_KNOWN = 1024;
+    const uint64_t revision = object.componentRevision();
+    auto known = s_Known.find(revision);
+    if (known == s_Known.end()) {
+        if (s_Known.size() >= MOST_KNOWN) s_Known.clear();
+        const bool hasFilters = std::ranges::any_of(object.componentList(), [](const auto& component) {
+            return dynamic_cast<const RaycastFilter*>(component.get()) != nullptr;
+        });
+        known = s_Known.emplace(revision, hasFilters).first;
+    }
+    return known->second;
+}
+
 bool PassesFilters(Ref<GameObject> object, Vec2 screenPoint) {
     for (; object; object = ParentOf(object)) {
+        if (!HasFilters(*object)) continue;
         for (const Ref<Component>& filter : HandlersOn<RaycastFilter>(object)) {
             if (!dynamic_cast<RaycastFilter&>(*filter).IsRaycastLocationValid(screenPoint)) return false;
         }

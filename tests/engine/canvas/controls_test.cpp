@@ -140,11 +140,19 @@ TEST_F(ControlsTest, AFilterOnTheFrontTargetOrAboveItHandsTheTouchToTheOneBehind
     AddButton("Back", Box(200, 100));
     Show(Node("Holder", Box(200, 100), "", Node("Front", "", BUTTON)));
     Watch("Front");
-    Find("Holder").gameObject()->AddComponent<RightHalfOnly>()->edge = MIDDLE.x;
-    Click({25, 0});
-    Click({-25, 0});
-    EXPECT_THAT(TakeLog(), ElementsAre("Front", "Back"));
+    const auto clickBothSides = [this] {
+        Click({25, 0});
+        Click({-25, 0});
+        return TakeLog();
+    };
+    EXPECT_THAT(clickBothSides(), ElementsAre("Front", "Front"));
+    // Added after the holder has been touched.
+    const Ref<RightHalfOnly> filter = Find("Holder").gameObject()->AddComponent<RightHalfOnly>();
+    filter->edge = MIDDLE.x;
+    EXPECT_THAT(clickBothSides(), ElementsAre("Front", "Back"));
     EXPECT_THAT(EventSystem::RaycastAll(MIDDLE + Vec2(-25, 0)), ElementsAre(Find("Back").gameObject()));
+    filter->SetEnabled(false);
+    EXPECT_THAT(clickBothSides(), ElementsAre("Front", "Front"));
 }
 
 TEST_F(ControlsTest, ATouchFindsATargetThatIsSwitchedBackOnOrAddedLate) {
