@@ -116,9 +116,8 @@ Rect RectTransform::screenRect() const {
 }
 
 const CanvasParts& RectTransform::parts() const {
-    const auto& components = gameObject()->componentList();
-    const std::pair scanned(components.size(), components.back()->lifetime());
-    if (std::exchange(m_ScannedComponents, scanned) != scanned) {
+    const uint64_t revision = gameObject()->componentRevision();
+    if (std::exchange(m_ScannedRevision, revision) != revision) {
         m_Parts = {GetComponent<Canvas>(),        GetComponent<CanvasGroup>(), GetComponent<RectClip>(),
                    GetComponent<Graphic>(),       GetComponent<LayoutGroup>(), GetComponent<LayoutElement>(),
                    GetComponent<ContentFitter>(), GetComponent<Renderer>(),    GetComponent<MeshModifier>() != nullptr};

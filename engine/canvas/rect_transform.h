@@ -112,8 +112,8 @@ private:
 
     Fading<Vec2> m_Squash{Vec2(1)};
     mutable CanvasParts m_Parts;
-    /// How many components there were at the last search, and the last of them.
-    mutable std::pair<size_t, Lifetime> m_ScannedComponents;
+    /// The revision of the object's components at the last search. Revisions count from 1.
+    mutable uint64_t m_ScannedRevision = 0;
     size_t m_LayoutRevision = 0;
     size_t m_LaidOutSignature = 0;
     /// The size it had of its own, on each axis that a layout has taken over.
