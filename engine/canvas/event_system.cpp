@@ -31,10 +31,45 @@ Ref<GameObject> ParentOf(const Ref<GameObject>& object) {
     return parent ? parent->gameObject() : Ref<GameObject>();
 }
 
+/// The kinds of handler, as bits.
+template <class Handler>
+constexpr uint8_t KIND = 0;
+template <>
+constexpr uint8_t KIND<PressHandler> = 1 << 0;
+template <>
+constexpr uint8_t KIND<HoverHandler> = 1 << 1;
+template <>
+constexpr uint8_t KIND<DragHandler> = 1 << 2;
+template <>
+constexpr uint8_t KIND<RaycastFilter> = 1 << 3;
+
+/// The kinds of handler among an object's components, enabled or not. Every touch asks this of the ancestors of its
+/// target, and a revision of an object's components is its own and changes with them, so an answer holds while it does.
+uint8_t KindsOn(const GameObject& object) {
+    static std::unordered_map<uint64_t, uint8_t> s_Known;
+    constexpr size_t MOST_KNOWN = 1024;
+    const uint64_t revision = object.componentRevision();
+    auto known = s_Known.find(revision);
+    if (known == s_Known.end()) {
+        if (s_Known.size() >= MOST_KNOWN) s_Known.clear();
+        uint8_t kinds = 0;
+        for (const std::unique_ptr<Component>& component : object.componentList()) {
+            const Component* const one = component.get();
+            if (dynamic_cast<const PressHandler*>(one)) kinds |= KIND<PressHandler>;
+            if (dynamic_cast<const HoverHandler*>(one)) kinds |= KIND<HoverHandler>;
+            if (dynamic_cast<const DragHandler*>(one)) kinds |= KIND<DragHandler>;
+            if (dynamic_cast<const RaycastFilter*>(one)) kinds |= KIND<RaycastFilter>;
+        }
+        known = s_Known.emplace(revision, kinds).first;
+    }
+    return known->second;
+}
+
 template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const Ref<GameObject>& object) {
+    static_assert(KIND<Handler> != 0);
     std::vector<Ref<Component>> handlers;
-    if (!object) return handlers;
+    if (!object || !(KindsOn(*object) & KIND<Handler>)) return handlers;
     // Only the gathering walks the object's own list, and it runs no game code; the handlers are called afterwards.
     for (const std::unique_ptr<Component>& component : object->componentList()) {
         if (dynamic_cast<Handler*>(component.get()) && component->activeAndEnabled())
@@ -56,26 +91,8 @@ void Send(const Ref<GameObject>& object, void (Handler::*message)(const Pointer&
     }
 }
 
-/// Whether any component of the object is a filter, enabled or not. Every touch asks this of all the ancestors of its
-/// target, and a revision of an object's components is its own and changes with them, so an answer holds while it does.
-bool HasFilters(const GameObject& object) {
-    static std::unordered_map<uint64_t, bool> s_Known;
-    constexpr size_t MOST_KNOWN = 1024;
-    const uint64_t revision = object.componentRevision();
-    auto known = s_Known.find(revision);
-    if (known == s_Known.end()) {
-        if (s_Known.size() >= MOST_KNOWN) s_Known.clear();
-        const bool hasFilters = std::ranges::any_of(object.componentList(), [](const auto& component) {
-            return dynamic_cast<const RaycastFilter*>(component.get()) != nullptr;
-        });
-        known = s_Known.emplace(revision, hasFilters).first;
-    }
-    return known->second;
-}
-
 bool PassesFilters(Ref<GameObject> object, Vec2 screenPoint) {
     for (; object; object = ParentOf(object)) {
-        if (!HasFilters(*object)) continue;
         for (const Ref<Component>& filter : HandlersOn<RaycastFilter>(object)) {
             if (!dynamic_cast<RaycastFilter&>(*filter).IsRaycastLocationValid(screenPoint)) return false;
         }

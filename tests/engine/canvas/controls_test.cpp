@@ -155,6 +155,15 @@ TEST_F(ControlsTest, AFilterOnTheFrontTargetOrAboveItHandsTheTouchToTheOneBehind
     EXPECT_THAT(clickBothSides(), ElementsAre("Front", "Front"));
 }
 
+TEST_F(ControlsTest, AButtonAddedWhereATouchHasBeenTakesTheNextClick) {
+    Show(Node("Plate", Box(100, 100), R"({"type": "Image", "m_RaycastTarget": true})"));
+    Click({0, 0});
+    Find("Plate").gameObject()->AddComponent<Button>();
+    Watch("Plate");
+    Click({0, 0});
+    EXPECT_THAT(TakeLog(), ElementsAre("Plate"));
+}
+
 TEST_F(ControlsTest, ATouchFindsATargetThatIsSwitchedBackOnOrAddedLate) {
     const Ref<GameObject> panel =
         Show(Node("Panel", Box(300, 300), R"({"type": "Image", "m_RaycastTarget": true})",
