@@ -142,16 +142,20 @@ void ParticleSystem::MoveParticles(float seconds) {
     const Transform* const space = m_WorldSpace ? transform().get() : nullptr;
     const Vec3 pull = m_Gravity * (seconds * (space ? space->worldScale().y : 1.0f));
     const float slowing = 1 / (1 + m_Drag * seconds);
-    const Vec3 hub = space ? space->position() : VEC3_ZERO;
-    const Quat orbit = AngleAxis(m_Orbit * seconds, space ? space->rotation() * VEC3_UP : VEC3_UP);
     for (Particle& particle : m_Particles) {
         particle.age += seconds;
         particle.angle += particle.spin * seconds;
         particle.velocity = (particle.velocity + pull) * slowing;
         particle.position += particle.velocity * seconds;
-        if (m_Orbit == 0) continue;
-        particle.position = hub + orbit * (particle.position - hub);
-        particle.velocity = orbit * particle.velocity;
+    }
+    // Few systems orbit, and working out the turn costs more than moving their particles.
+    if (m_Orbit != 0) {
+        const Vec3 hub = space ? space->position() : VEC3_ZERO;
+        const Quat orbit = AngleAxis(m_Orbit * seconds, space ? space->rotation() * VEC3_UP : VEC3_UP);
+        for (Particle& particle : m_Particles) {
+            particle.position = hub + orbit * (particle.position - hub);
+            particle.velocity = orbit * particle.velocity;
+        }
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

@@ -105,6 +105,28 @@ TEST_F(Particles, TheBoundsHoldEveryLiveParticleHoweverItTurnsAndAreNoneWithoutT
     EXPECT_FALSE(system.GetBounds());
 }
 
+// An orbit turns each particle's place round the emitter and its way with it, so that in the emitter's turning frame
+// it still flies straight; a system without one leaves its particles on their line.
+TEST_F(Particles, AnOrbitTurnsTheParticlesRoundTheEmitterAndNoOrbitLeavesThemStraight) {
+    constexpr std::string_view ONE_FORWARD = R"("m_WorldSpace": true, "m_Shape": "Box", "m_BoxSize": [0, 0, 0],
+        "m_Speed": [1, 1], "m_Duration": 0.1, "m_Bursts": [{"count": 1}], "m_Lifetime": [3, 3], "m_Orbit": )";
+    struct Case {
+        float orbit;
+        Vec3 after;
+    };
+    // A quarter turn a second takes the way from +z round to +x.
+    for (const auto& [orbit, after] : {Case{0, {0, 0, 1}}, Case{90, {1, 0, 0}}}) {
+        ParticleSystem& system = Make(fmt::format("{}{}", ONE_FORWARD, orbit));
+        const Vec3 hub{5, 0, 0};
+        system.transform()->SetPosition(hub);
+        Step();
+        StepSeconds(1);
+        const std::optional<Bounds> bounds = system.GetBounds();
+        ASSERT_TRUE(bounds);
+        EXPECT_NEAR(Distance(bounds->center, hub + after), 0, 0.03f) << "orbit " << orbit;
+    }
+}
+
 TEST_F(Particles, ATrailKeepsOnlyItsLastSeconds) {
     const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
     trail->SetTime(0.25f);
