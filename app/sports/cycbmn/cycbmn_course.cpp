@@ -14,27 +14,15 @@ constexpr float PATH_DATA_TIME_STEP = 0.002f;
 const bool REQUESTED = AssetRequests::Declare(
     [] { return std::vector{AssetRequest::Of<TextAsset>(std::string(CycbmnCourseController::PATH))}; });
 
-float GroundDistance2(Vec2 a, Vec3 b) {
-    const Vec2 d{a.x - b.x, a.y - b.z};
-    return Dot(d, d);
-}
-
 }  // namespace
 
-std::optional<IClosestHint::CheckRange> CycbmnClosestHint::TryGetCheckRange(
-    Vec3 point, std::span<const PathDataPoint> plots, std::span<const CachePathDataPoint> cachedPoints) {
+std::optional<IClosestHint::CheckRange> CycbmnClosestHint::TryGetCheckRange(Vec3 point,
+                                                                            std::span<const PathDataPoint> plots,
+                                                                            const CachedPoints& cachedPoints) {
     if (plots.empty() || cachedPoints.empty()) return std::nullopt;
     // The course doubles back on itself, so halving the path by its ends can keep the wrong straight. The nearest
     // cached point cannot: the cache is finer than the gap between the straights.
-    size_t nearest = 0;
-    float best = std::numeric_limits<float>::max();
-    for (size_t k = 0; k < cachedPoints.size(); ++k) {
-        const float d = GroundDistance2(cachedPoints[k].ground, point);
-        if (d < best) {
-            best = d;
-            nearest = k;
-        }
-    }
+    const size_t nearest = cachedPoints.Nearest(point);
     const int last = static_cast<int>(plots.size()) - 1;
     CheckRange range{.startPlotIndex = 0, .endPlotIndex = last, .startPlotLength = 0};
     if (nearest > 0) {

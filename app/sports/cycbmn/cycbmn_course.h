@@ -9,7 +9,7 @@ namespace App::Sports::Cycbmn {
 class CycbmnClosestHint : public IClosestHint, public Trackable {
 public:
     std::optional<CheckRange> TryGetCheckRange(Vec3 point, std::span<const PathDataPoint> plots,
-                                               std::span<const CachePathDataPoint> cachedPoints) override;
+                                               const CachedPoints& cachedPoints) override;
 };
 
 /// The course line, one path of evenly spaced points from the start (progress 0) to the goal (1); every lane has the

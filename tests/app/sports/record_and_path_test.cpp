@@ -70,8 +70,8 @@ TEST(PathControllerTest, CachedPlacesRunInOrderToTheEnd) {
     struct Recorder : Trackable, IClosestHint {
         std::vector<CachePathDataPoint> seen;
         std::optional<CheckRange> TryGetCheckRange(Vec3, std::span<const PathDataPoint>,
-                                                   std::span<const CachePathDataPoint> cachedPoints) override {
-            seen.assign(cachedPoints.begin(), cachedPoints.end());
+                                                   const CachedPoints& cachedPoints) override {
+            seen.assign(cachedPoints.points().begin(), cachedPoints.points().end());
             return std::nullopt;
         }
     };
@@ -90,6 +90,40 @@ TEST(PathControllerTest, CachedPlacesRunInOrderToTheEnd) {
         }
         EXPECT_EQ(recorder.seen.back().index, 4) << count;
     }
+}
+
+TEST(PathControllerTest, NearestCachedPointIsTheFirstOfTheNearest) {
+    // A serpentine of 23 points, runs of ten and a last of three, which doubles back beside itself, and ends with
+    // points that lie on one another as a cache filled out to its count does.
+    std::vector<CachePathDataPoint> points;
+    for (int i = 0; i < 8; ++i) points.push_back({i, 0, {0, 0.5f * static_cast<float>(i)}});
+    for (int i = 0; i < 8; ++i) points.push_back({8 + i, 0, {0.75f, 3.5f - 0.5f * static_cast<float>(i)}});
+    for (int i = 0; i < 4; ++i) points.push_back({16 + i, 0, {1.5f, 0.5f * static_cast<float>(i)}});
+    for (int i = 0; i < 3; ++i) points.push_back({20, 0, {1.5f, 2}});
+    const CachedPoints cache(points);
+    const auto scan = [&](Vec3 point) {
+        size_t nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (size_t k = 0; k < points.size(); ++k) {
+            const Vec2 d{points[k].ground.x - point.x, points[k].ground.y - point.z};
+            if (Dot(d, d) < best) {
+                best = Dot(d, d);
+                nearest = k;
+            }
+        }
+        return nearest;
+    };
+    // On a point, between the straights where two are as near, beyond the ends, far off, on the repeated end, and
+    // where the run nearest by its bounds does not hold the nearest point.
+    for (const Vec3& point :
+         {Vec3(0, 0, 1), Vec3(0.375f, 7, 2), Vec3(0.375f, 0, 2.25f), Vec3(-3, 0, -3), Vec3(40, 0, 90), Vec3(1.5f, 0, 2),
+          Vec3(1.6f, 0, 2.1f), Vec3(0.7f, 0, -0.4f), Vec3(1.1f, 0, 3.6f)}) {
+        EXPECT_EQ(cache.Nearest(point), scan(point)) << point.x << ", " << point.z;
+    }
+    EXPECT_EQ(cache.Nearest(Vec3(0.375f, 0, 2)), 4u) << "of two as near, the first";
+    EXPECT_EQ(cache.Nearest(Vec3(1.5f, 0, 2.2f)), 20u) << "of the points on one another, the first";
+    EXPECT_EQ(cache.Nearest(Vec3(0.74f, 0, 1.25f)), 12u) << "in a later run than the one whose bounds hold the point";
+    EXPECT_EQ(CachedPoints().Nearest(Vec3(1)), 0u);
 }
 
 }  // namespace

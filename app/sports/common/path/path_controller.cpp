@@ -6,8 +6,66 @@ namespace App::Sports {
 namespace {
 
 constexpr float SLOWEST_VELOCITY = 0.0001f;
+/// About the square root of the hundred points that an event caches, so that the runs and the points of the few runs
+/// searched cost alike.
+constexpr size_t CACHED_RUN_LENGTH = 10;
+
+float GroundDistance2(Vec2 a, Vec3 b) {
+    const Vec2 d{a.x - b.x, a.y - b.z};
+    return Dot(d, d);
+}
 
 }  // namespace
+
+CachedPoints::CachedPoints(std::vector<CachePathDataPoint> points) : m_Points(std::move(points)) {
+    for (size_t begin = 0; begin < m_Points.size(); begin += CACHED_RUN_LENGTH) {
+        Run run{begin, std::min(begin + CACHED_RUN_LENGTH, m_Points.size()), m_Points[begin].ground,
+                m_Points[begin].ground};
+        for (size_t k = run.begin; k < run.end; ++k) {
+            run.min = glm::min(run.min, m_Points[k].ground);
+            run.max = glm::max(run.max, m_Points[k].ground);
+        }
+        m_Runs.push_back(run);
+    }
+}
+
+size_t CachedPoints::Nearest(Vec3 point) const {
+    // The gap to a run's bounds is worked out as the distance to a point is, from differences that are no greater, and
+    // rounding keeps that order: no point of a run lies nearer than its gap, so a run whose gap exceeds a distance
+    // already found holds neither the nearest nor one as near.
+    const auto gapTo = [&](const Run& run) {
+        const Vec2 outside =
+            glm::max(glm::max(run.min - Vec2(point.x, point.z), Vec2(point.x, point.z) - run.max), Vec2(0));
+        return GroundDistance2(outside, VEC3_ZERO);
+    };
+    if (m_Runs.empty()) return 0;
+    // The run with the least gap most likely holds the nearest point, and the distance of its own nearest bounds the
+    // search before the runs are gone through in order, which keeps the first of those as near.
+    const Run* likeliest = &m_Runs.front();
+    float leastGap = gapTo(*likeliest);
+    for (const Run& run : m_Runs) {
+        if (const float gap = gapTo(run); gap < leastGap) {
+            leastGap = gap;
+            likeliest = &run;
+        }
+    }
+    float bound = std::numeric_limits<float>::max();
+    for (size_t k = likeliest->begin; k < likeliest->end; ++k)
+        bound = std::min(bound, GroundDistance2(m_Points[k].ground, point));
+
+    size_t nearest = 0;
+    float best = std::numeric_limits<float>::max();
+    for (const Run& run : m_Runs) {
+        if (gapTo(run) > std::min(bound, best)) continue;
+        for (size_t k = run.begin; k < run.end; ++k) {
+            if (const float d = GroundDistance2(m_Points[k].ground, point); d < best) {
+                best = d;
+                nearest = k;
+            }
+        }
+    }
+    return nearest;
+}
 
 void PathController::SetPlot(std::vector<PathDataPoint> points) {
     m_Plot = std::move(points);
@@ -67,17 +125,19 @@ PathDataParam PathController::GetPathDataParam(float currentTime, float velocity
 }
 
 void PathController::CreateCache(int cacheCount) {
-    m_CachedPoints.clear();
+    m_CachedPoints = {};
     const int step = cacheCount < 1 ? 0 : static_cast<int>(m_Plot.size()) / cacheCount;
     if (step < 1) return;
+    std::vector<CachePathDataPoint> points;
     float length = 0;
     for (int i = 1; i <= lastIndex(); ++i) {
         length += SegmentLength(i - 1);
-        if (i % step == 0) m_CachedPoints.push_back({i, length, GroundOf(i)});
+        if (i % step == 0) points.push_back({i, length, GroundOf(i)});
     }
     // A plot that the count divides exactly leaves the last place unfilled; it takes the path's end, so that the
     // places stay in order along the path and none near the end points back at its start.
-    m_CachedPoints.resize(cacheCount, {lastIndex(), length, GroundOf(lastIndex())});
+    points.resize(cacheCount, {lastIndex(), length, GroundOf(lastIndex())});
+    m_CachedPoints = CachedPoints(std::move(points));
 }
 
 Vec3 PathController::GetClosestPoint(Vec3 point, float& normalizedTime) const {

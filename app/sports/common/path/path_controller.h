@@ -22,6 +22,31 @@ struct CachePathDataPoint {
     Vec2 ground{0};
 };
 
+/// The cached points of a path, which do not change once made, with the bounds seen from above of each run of them:
+/// the search for the nearest passes over the runs that lie wholly farther than a point already found.
+class CachedPoints {
+public:
+    CachedPoints() = default;
+    explicit CachedPoints(std::vector<CachePathDataPoint> points);
+
+    std::span<const CachePathDataPoint> points() const { return m_Points; }
+    bool empty() const { return m_Points.empty(); }
+    size_t size() const { return m_Points.size(); }
+    const CachePathDataPoint& operator[](size_t k) const { return m_Points[k]; }
+
+    /// The index of the point nearest `point` seen from above, the first of those as near; 0 when there are none.
+    size_t Nearest(Vec3 point) const;
+
+private:
+    struct Run {
+        size_t begin = 0, end = 0;
+        Vec2 min{0}, max{0};
+    };
+
+    std::vector<CachePathDataPoint> m_Points;
+    std::vector<Run> m_Runs;
+};
+
 /// Narrows the search for a closest point to the stretch where an event knows it to be.
 class IClosestHint {
 public:
@@ -34,7 +59,7 @@ public:
     virtual ~IClosestHint() = default;
     /// Nothing to have the whole path searched.
     virtual std::optional<CheckRange> TryGetCheckRange(Vec3 point, std::span<const PathDataPoint> plots,
-                                                       std::span<const CachePathDataPoint> cachedPoints) = 0;
+                                                       const CachedPoints& cachedPoints) = 0;
 };
 
 /// Answers lookups on a polyline. Time runs from 0 to 1, evenly over the points.
@@ -68,7 +93,7 @@ private:
     std::vector<PathDataPoint> m_Plot;
     /// The length from each point to the next, which the searches along the path add up on every tick.
     std::vector<float> m_Segments;
-    std::vector<CachePathDataPoint> m_CachedPoints;
+    CachedPoints m_CachedPoints;
     Ref<IClosestHint> m_ClosestHint;
     float m_Length = 0;
     float m_Length2D = 0;

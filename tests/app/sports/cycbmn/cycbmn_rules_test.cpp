@@ -83,11 +83,12 @@ TEST(CycbmnRules, TheClosestHintKeepsTheStraightThatIsNearestWhereTheCourseDoubl
     for (int i = 0; i <= 16; ++i) plots.push_back({.position = {0, 0, 0.5f * static_cast<float>(i)}});
     for (int i = 1; i <= 3; ++i) plots.push_back({.position = {0.5f * static_cast<float>(i), 0, 8}});
     for (int i = 1; i <= 24; ++i) plots.push_back({.position = {1.5f, 0, 8 - 0.5f * static_cast<float>(i)}});
-    std::vector<CachePathDataPoint> cache;
+    std::vector<CachePathDataPoint> points;
     for (int i = 0; i < std::ssize(plots); i += 3) {
         const Vec3 p = plots[static_cast<size_t>(i)].position;
-        cache.push_back({i, 0.5f * static_cast<float>(i), {p.x, p.z}});
+        points.push_back({i, 0.5f * static_cast<float>(i), {p.x, p.z}});
     }
+    const CachedPoints cache(std::move(points));
     const auto nearestPlot = [&](Vec3 point) {
         const auto d = [&](const PathDataPoint& p) {
             return Length(Vec2(p.position.x - point.x, p.position.z - point.z));
