@@ -24,6 +24,9 @@ constexpr int MOST_SWEEP_STEPS = 32;
 constexpr float TOUCHING_UNITS = float(10 * TOUCHING_METRES / METRES_PER_UNIT);
 /// More than the share by which the depth of an impact, worked out in floats, may fall short.
 constexpr float DEPTH_ROUNDING = 1e-3f;
+/// In metres: far more than the rounding of a gap worked out in doubles across a course, so that a capsule found this
+/// deep in a triangle by a short test is found inside it by `Measure` too.
+constexpr btScalar SURELY_INSIDE = 1e-9;
 
 /// Bullet's mesh shape only points at its triangles.
 struct OwnedMesh {
@@ -96,10 +99,32 @@ btPointCollector Measure(const btConvexShape& a, const btTransform& atA, const b
     return gap;
 }
 
-/// Moves on to the plane that separates the two, again and again, until they touch or draw apart.
-std::optional<Impact> Advance(const btConvexShape& mover, btTransform at, const btVector3& direction, float maxDistance,
-                              const btConvexShape& target, const btTransform& atTarget) {
-    btPointCollector gap = Measure(mover, at, target, atTarget);
+/// Whether `capsule` overlaps `triangle`, thickened by `margin`, deeper than `SURELY_INSIDE`, by where an end of its
+/// segment, or the point where the segment passes through the triangle's plane, lies over the triangle. That is far
+/// cheaper than measuring the gap, and answers most of the triangles under a body that rests on them; a capsule that
+/// it passes by may overlap all the same.
+bool SurelyOverlaps(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
+    const auto& [a, b, c] = triangle;
+    const btVector3 normal = (b - a).cross(c - a);
+    const btScalar area = normal.length();
+    if (!(area > 0)) return false;
+    const btScalar reach = (capsule.radius + margin - SURELY_INSIDE) * area;
+    // Heights over the plane and the test of being over the triangle are both scaled by `area`.
+    const auto isDeepOver = [&](const btVector3& point, btScalar height) {
+        return std::abs(height) < reach && normal.dot((b - a).cross(point - a)) > 0 &&
+               normal.dot((c - b).cross(point - b)) > 0 && normal.dot((a - c).cross(point - c)) > 0;
+    };
+    const btScalar from = normal.dot(capsule.start - a), to = normal.dot(capsule.end - a);
+    if (isDeepOver(capsule.start, from) || isDeepOver(capsule.end, to)) return true;
+    if ((from > 0 && to > 0) || (from < 0 && to < 0) || from == to) return false;
+    return isDeepOver(capsule.start + (capsule.end - capsule.start) * (from / (from - to)), 0);
+}
+
+/// Moves the mover on to the plane that separates it from the target, again and again, until they touch or draw apart.
+/// `measure(at)` is the gap between the two with the mover placed `at`.
+template <class MeasureAt>
+std::optional<Impact> Advance(btTransform at, const btVector3& direction, float maxDistance, const MeasureAt& measure) {
+    btPointCollector gap = measure(at);
     if (gap.m_distance < 0) return std::nullopt;
     btScalar travelled = 0;
     for (int step = 0; step < MOST_SWEEP_STEPS; ++step) {
@@ -111,7 +136,7 @@ std::optional<Impact> Advance(const btConvexShape& mover, btTransform at, const 
         if (travelled > maxDistance * METRES_PER_UNIT) return std::nullopt;
         if (gap.m_distance <= TOUCHING_METRES) break;
         at.getOrigin() += direction * stride;
-        const btPointCollector next = Measure(mover, at, target, atTarget);
+        const btPointCollector next = measure(at);
         if (next.m_distance < 0) break;
         gap = next;
     }
@@ -307,9 +332,25 @@ std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float m
     const btConvexShape& moving = AsConvex(mover.m_Shape);
     const btTransform start = ToMetres(mover.m_Pose);
     const btVector3 way = ToBullet(direction);
+    const std::optional<Capsule> capsule =
+        Capsule::IsCapsule(moving) ? std::optional(Capsule::Of(moving, start)) : std::nullopt;
     std::optional<Impact> first;
     ForEachConvex(*this, region, [&](const btConvexShape& piece, const btTransform& at) {
-        const std::optional<Impact> impact = Advance(moving, start, way, first ? first->distance : distance, piece, at);
+        const float within = first ? first->distance : distance;
+        std::optional<Impact> impact;
+        if (capsule && piece.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+            // The triangle is placed once for all the steps of the advance, as `Measure` would place it for each.
+            const auto& corners = static_cast<const btTriangleShape&>(piece).m_vertices1;
+            const Triangle triangle{at * corners[0], at * corners[1], at * corners[2]};
+            // What the mover starts inside is not hit.
+            if (SurelyOverlaps(*capsule, triangle, piece.getMargin())) return;
+            impact = Advance(start, way, within, [&](const btTransform& place) {
+                return Collected(Physics::Measure(Capsule::Of(moving, place), triangle, piece.getMargin()));
+            });
+        } else {
+            impact = Advance(start, way, within,
+                             [&](const btTransform& place) { return Measure(moving, place, piece, at); });
+        }
         if (!impact) return;
         const float depth = (maxDistance - impact->distance) * -Dot(direction, impact->normal);
         if (depth >= minDepth) first = impact;

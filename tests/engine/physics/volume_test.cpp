@@ -48,5 +48,36 @@ TEST(VolumeTest, ASweepStopsAtWhatItWouldEnterAtLeastTheLeastDepthAndPassesWhatI
     }
 }
 
+// Capsules of radius 0.1 and half length 0.3, lying along x or standing along y, swept 0.5 down, or sideways towards
+// the floor's edge at x = 1. What starts inside the floor, by an end of its segment or where the segment passes
+// through it, is never hit, however shallow the overlap; what starts just clear of it, over it or beside its edge, is.
+TEST(VolumeTest, ACapsuleSweptAgainstAMeshPassesWhatItStartsInAndHitsWhatItStartsClearOf) {
+    struct Case {
+        int axis;
+        Vec3 centre, direction;
+        std::optional<float> touch;
+    };
+    const Vec3 down{0, -1, 0}, left{-1, 0, 0};
+    const std::array cases = {
+        Case{0, {0, 0.1f - 1e-4f, 0}, down, std::nullopt},
+        Case{0, {0.5f, 0.1f - 1e-4f, 0.5f}, left, std::nullopt},
+        Case{1, {0, 0.35f, 0}, down, std::nullopt},
+        Case{1, {0.3f, 0, -0.2f}, down, std::nullopt},
+        Case{0, {0, 0.1f + 1e-4f, 0}, down, 1e-4f},
+        Case{1, {0, 0.4f + 1e-4f, 0.9f}, down, 1e-4f},
+        Case{1, {1.2f, 0, 0}, left, 0.1f},
+        Case{0, {1.5f, 0.05f, 0}, left, 0.2f - std::sqrt(0.1f * 0.1f - 0.05f * 0.05f)},
+    };
+    const Volume floor = Floor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "axis " << c.axis << ", from " << c.centre.x << " " << c.centre.y << " "
+                                        << c.centre.z);
+        const Volume capsule(Shape::Capsule(0.1f, 0.3f, c.axis), {c.centre});
+        const std::optional<Impact> impact = floor.Sweep(capsule, c.direction, 0.5f);
+        ASSERT_EQ(impact.has_value(), c.touch.has_value());
+        if (impact) EXPECT_NEAR(impact->distance, *c.touch, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace Engine::Physics
