@@ -53,15 +53,40 @@ const btConvexShape& AsConvex(const Shape& shape) {
     return static_cast<const btConvexShape&>(shape.bullet());
 }
 
+/// Hands `callback` those triangles of a mesh, placed by `transform`, that lie near `region`.
+void ProcessTrianglesNear(const Volume& mesh, const btTransform& transform, const Bounds& region,
+                          btTriangleCallback& callback) {
+    btVector3 min, max;
+    btTransformAabb(ToMetres(region.min()), ToMetres(region.max()), 0, transform.inverse(), min, max);
+    static_cast<const btConcaveShape&>(mesh.shape().bullet()).processAllTriangles(&callback, min, max);
+}
+
 /// Visits a convex volume itself, or those triangles of a mesh that lie near `region`.
 template <class Visit>
 void ForEachConvex(const Volume& volume, const Bounds& region, Visit&& visit) {
     const btTransform transform = ToMetres(volume.pose());
     if (!volume.shape().isMesh()) return visit(AsConvex(volume.shape()), transform);
-    btVector3 min, max;
-    btTransformAabb(ToMetres(region.min()), ToMetres(region.max()), 0, transform.inverse(), min, max);
     TriangleVisitor<Visit> visitor(visit, transform);
-    static_cast<const btConcaveShape&>(volume.shape().bullet()).processAllTriangles(&visitor, min, max);
+    ProcessTrianglesNear(volume, transform, region, visitor);
+}
+
+/// Visits as `visit(const Triangle&)`, placed in the world, those triangles of a mesh that lie near `region`: the
+/// triangles that `ForEachConvex` visits, with no shape made of each.
+template <class Visit>
+void ForEachTriangle(const Volume& mesh, const Bounds& region, Visit&& visit) {
+    struct Placing : btTriangleCallback {
+        Placing(Visit& visitor, const btTransform& placement) : visit(visitor), transform(placement) {}
+
+        void processTriangle(btVector3* corners, int, int) override {
+            visit(Triangle{transform * corners[0], transform * corners[1], transform * corners[2]});
+        }
+
+        Visit& visit;
+        const btTransform& transform;
+    };
+    const btTransform transform = ToMetres(mesh.pose());
+    Placing placing(visit, transform);
+    ProcessTrianglesNear(mesh, transform, region, placing);
 }
 
 btPointCollector Collected(const CapsuleGap& gap) {
@@ -99,16 +124,16 @@ btPointCollector Measure(const btConvexShape& a, const btTransform& atA, const b
     return gap;
 }
 
-/// Whether `capsule` overlaps `triangle`, thickened by `margin`, deeper than `SURELY_INSIDE`, by where an end of its
-/// segment, or the point where the segment passes through the triangle's plane, lies over the triangle. That is far
-/// cheaper than measuring the gap, and answers most of the triangles under a body that rests on them; a capsule that
-/// it passes by may overlap all the same.
-bool SurelyOverlaps(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
+/// Whether `capsule` overlaps `triangle` deeper than `SURELY_INSIDE`, by where an end of its segment, or the point
+/// where the segment passes through the triangle's plane, lies over the triangle. That is far cheaper than measuring
+/// the gap, and answers most of the triangles under a body that rests on them; a capsule that it passes by may overlap
+/// all the same.
+bool SurelyOverlaps(const Capsule& capsule, const Triangle& triangle) {
     const auto& [a, b, c] = triangle;
     const btVector3 normal = (b - a).cross(c - a);
     const btScalar area = normal.length();
     if (!(area > 0)) return false;
-    const btScalar reach = (capsule.radius + margin - SURELY_INSIDE) * area;
+    const btScalar reach = (capsule.radius - SURELY_INSIDE) * area;
     // Heights over the plane and the test of being over the triangle are both scaled by `area`.
     const auto isDeepOver = [&](const btVector3& point, btScalar height) {
         return std::abs(height) < reach && normal.dot((b - a).cross(point - a)) > 0 &&
@@ -335,26 +360,28 @@ std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float m
     const std::optional<Capsule> capsule =
         Capsule::IsCapsule(moving) ? std::optional(Capsule::Of(moving, start)) : std::nullopt;
     std::optional<Impact> first;
-    ForEachConvex(*this, region, [&](const btConvexShape& piece, const btTransform& at) {
-        const float within = first ? first->distance : distance;
-        std::optional<Impact> impact;
-        if (capsule && piece.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-            // The triangle is placed once for all the steps of the advance, as `Measure` would place it for each.
-            const auto& corners = static_cast<const btTriangleShape&>(piece).m_vertices1;
-            const Triangle triangle{at * corners[0], at * corners[1], at * corners[2]};
-            // What the mover starts inside is not hit.
-            if (SurelyOverlaps(*capsule, triangle, piece.getMargin())) return;
-            impact = Advance(start, way, within, [&](const btTransform& place) {
-                return Collected(Physics::Measure(Capsule::Of(moving, place), triangle, piece.getMargin()));
-            });
-        } else {
-            impact = Advance(start, way, within,
-                             [&](const btTransform& place) { return Measure(moving, place, piece, at); });
-        }
+    const auto keep = [&](const std::optional<Impact>& impact) {
         if (!impact) return;
         const float depth = (maxDistance - impact->distance) * -Dot(direction, impact->normal);
         if (depth >= minDepth) first = impact;
-    });
+    };
+    const auto within = [&] { return first ? first->distance : distance; };
+    if (capsule && m_Shape.isMesh()) {
+        // Each triangle is placed once for all the steps of its advance, where a shape made of it would be placed
+        // again by every measure.
+        ForEachTriangle(*this, region, [&](const Triangle& triangle) {
+            // What the mover starts inside is not hit.
+            if (SurelyOverlaps(*capsule, triangle)) return;
+            keep(Advance(start, way, within(), [&](const btTransform& place) {
+                return Collected(Physics::Measure(Capsule::Of(moving, place), triangle));
+            }));
+        });
+    } else {
+        ForEachConvex(*this, region, [&](const btConvexShape& piece, const btTransform& at) {
+            keep(Advance(start, way, within(),
+                         [&](const btTransform& place) { return Measure(moving, place, piece, at); }));
+        });
+    }
     return first;
 }
 
