@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/physics/internal/bullet.h"
-#include "engine/physics/internal/segment_triangle.h"
+#include "engine/physics/internal/capsule_mesh.h"
 #include "engine/physics/internal/solver_body.h"
 
 namespace Engine::Physics {
@@ -41,57 +41,6 @@ bool AdjustContact(btManifoldPoint& point, const btCollisionObjectWrapper* piece
     UseFaceNormal(point, *pieceB);
     return true;
 }
-
-/// A capsule against one triangle of a mesh, measured exactly where Bullet's general search for the gap between two
-/// convex shapes would step towards it within a tolerance. The mesh's own algorithm hands each triangle near the
-/// capsule to this, with the pair's manifold.
-class CapsuleTriangleAlgorithm : public btCollisionAlgorithm {
-public:
-    struct CreateFunc : btCollisionAlgorithmCreateFunc {
-        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                       const btCollisionObjectWrapper* capsule,
-                                                       const btCollisionObjectWrapper* triangle) override {
-            void* place = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleTriangleAlgorithm));
-            return new (place) CapsuleTriangleAlgorithm(info, *capsule, *triangle);
-        }
-    };
-
-    CapsuleTriangleAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper& capsule,
-                             const btCollisionObjectWrapper& triangle)
-        : btCollisionAlgorithm(info), m_Manifold(info.m_manifold), m_OwnsManifold(!info.m_manifold) {
-        if (m_OwnsManifold)
-            m_Manifold = m_dispatcher->getNewManifold(capsule.getCollisionObject(), triangle.getCollisionObject());
-    }
-    ~CapsuleTriangleAlgorithm() override {
-        if (m_OwnsManifold) m_dispatcher->releaseManifold(m_Manifold);
-    }
-
-    void processCollision(const btCollisionObjectWrapper* capsule, const btCollisionObjectWrapper* triangle,
-                          const btDispatcherInfo&, btManifoldResult* result) override {
-        result->setPersistentManifold(m_Manifold);
-        const auto& shape = static_cast<const btTriangleShape&>(*triangle->getCollisionShape());
-        const btTransform& at = triangle->getWorldTransform();
-        const CapsuleGap gap = Measure(
-            Capsule::Of(*capsule->getCollisionShape(), capsule->getWorldTransform()),
-            {at * shape.m_vertices1[0], at * shape.m_vertices1[1], at * shape.m_vertices1[2]}, shape.getMargin());
-        if (gap.distance < m_Manifold->getContactBreakingThreshold())
-            result->addContactPoint(gap.normal, gap.point, gap.distance);
-        if (m_OwnsManifold) result->refreshContactPoints();
-    }
-
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return 1;
-    }
-
-    void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (m_OwnsManifold) manifolds.push_back(m_Manifold);
-    }
-
-private:
-    btPersistentManifold* m_Manifold;
-    bool m_OwnsManifold;
-};
 
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -185,6 +134,10 @@ public:
         gDeactivationTime = SECONDS_TO_FALL_ASLEEP;
         m_Broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&m_Filter);
         m_Dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &m_CapsuleTriangle);
+        m_Dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE,
+                                                 &m_CompoundMesh);
+        m_Dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE,
+                                                 &m_MeshCompound);
         m_Dynamics.setGravity({0, 0, 0});
         m_Dynamics.setForceUpdateAllAabbs(false);
         btContactSolverInfo& info = m_Dynamics.getSolverInfo();
@@ -393,7 +346,11 @@ private:
     }
 
     btDefaultCollisionConfiguration m_Configuration;
-    CapsuleTriangleAlgorithm::CreateFunc m_CapsuleTriangle;
+    CapsuleTriangleCreateFunc m_CapsuleTriangle;
+    CompoundMeshCreateFunc m_CompoundMesh{
+        *m_Configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE)};
+    CompoundMeshCreateFunc m_MeshCompound{
+        *m_Configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE)};
     btCollisionDispatcher m_Dispatcher{&m_Configuration};
     LayerFilter m_Filter;
     btDbvtBroadphase m_Broadphase;
