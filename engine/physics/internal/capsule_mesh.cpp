@@ -22,8 +22,10 @@ namespace {
 /// The gap of `capsule` to `triangle`, thickened by `margin`, where they are nearer than the manifold keeps contacts.
 std::optional<CapsuleGap> GapWithin(const Capsule& capsule, const Triangle& triangle, btScalar margin,
                                     const btPersistentManifold& manifold) {
+    const btScalar reach = manifold.getContactBreakingThreshold();
+    if (IsSurelyFarther(capsule, triangle, margin, reach)) return std::nullopt;
     const CapsuleGap gap = Measure(capsule, triangle, margin);
-    if (gap.distance < manifold.getContactBreakingThreshold()) return gap;
+    if (gap.distance < reach) return gap;
     return std::nullopt;
 }
 
@@ -111,7 +113,7 @@ public:
           m_At(capsule.getWorldTransform()),
           m_Mesh(mesh),
           m_Margin(margin),
-          m_Manifold(manifold),
+          m_Reach(manifold.getContactBreakingThreshold()),
           m_Result(result),
           m_Capsule(Capsule::Of(m_Shape, m_At)),
           m_ToCapsule(m_At.getBasis().inverse()) {
@@ -128,15 +130,16 @@ public:
         if (!TestTriangleAgainstAabb2(corners, m_Min, m_Max)) return;
         const btTransform& meshAt = m_Mesh.getWorldTransform();
         const Triangle triangle{meshAt * corners[0], meshAt * corners[1], meshAt * corners[2]};
-        if (IsBeyondReach(triangle)) return;
-        const std::optional<CapsuleGap> gap = GapWithin(m_Capsule, triangle, m_Margin, m_Manifold);
-        if (!gap) return;
+        // The test of the edges is the cheaper, and passes over much of what the test of the plane would.
+        if (IsSurelyFarther(m_Capsule, triangle, m_Margin, m_Reach) || IsBeyondReach(triangle)) return;
+        const CapsuleGap gap = Measure(m_Capsule, triangle, m_Margin);
+        if (!(gap.distance < m_Reach)) return;
         // The contact's adjustment reads the face's normal from a triangle shape, which only a contact needs.
         btTriangleShape shape(corners[0], corners[1], corners[2]);
         shape.setMargin(m_Margin);
         const btCollisionObjectWrapper piece(&m_Mesh, &shape, m_Mesh.getCollisionObject(), meshAt, part, index);
         const StandIn standIn(m_Result, piece, part, index);
-        m_Result.addContactPoint(gap->normal, gap->point, gap->distance);
+        m_Result.addContactPoint(gap.normal, gap.point, gap.distance);
     }
 
 private:
@@ -145,10 +148,9 @@ private:
     bool IsBeyondReach(const Triangle& triangle) const {
         btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
         normal.normalize();
-        const btScalar reach = m_Manifold.getContactBreakingThreshold();
         for (int side = 0; side < 2; ++side) {
             const btVector3 farthest = m_At * m_Shape.localGetSupportingVertex(m_ToCapsule * normal);
-            if (normal.dot(triangle[0]) - normal.dot(farthest) > reach) return true;
+            if (normal.dot(triangle[0]) - normal.dot(farthest) > m_Reach) return true;
             normal *= -1;
         }
         return false;
@@ -158,7 +160,8 @@ private:
     const btTransform& m_At;
     const btCollisionObjectWrapper& m_Mesh;
     btScalar m_Margin;
-    const btPersistentManifold& m_Manifold;
+    /// How far from the capsule the manifold keeps contacts.
+    btScalar m_Reach;
     btManifoldResult& m_Result;
     Capsule m_Capsule;
     /// Turns a direction in the world into the capsule's space.

@@ -16,6 +16,8 @@ namespace {
 constexpr btScalar CROSSING = 1e-7;
 /// Shorter than this, in metres, an edge or a segment has no direction.
 constexpr btScalar NO_LENGTH = 1e-12;
+/// In metres: far more than the rounding of a measure, so that a gap found greater than another by this is so.
+constexpr btScalar ROUNDING = 1e-6;
 
 /// The point of the triangle nearest `point`, by the region of the triangle's plane that `point` lies over.
 btVector3 ClosestOnTriangle(const btVector3& point, const Triangle& triangle) {
@@ -159,6 +161,22 @@ std::optional<CapsuleGap> GapOfClosest(const Capsule& capsule, const SegmentClos
 CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin) {
     const auto gap = GapOfClosest(capsule, ClosestPoints(capsule.start, capsule.end, triangle), margin);
     return gap ? *gap : Separate(capsule, triangle, margin);
+}
+
+// The triangle lies on the inner side of the plane through each edge upright to its face, so a segment whose ends both
+// lie outside that plane by more than a distance is that far from every point of it. The planes' normals are left
+// unscaled, so both sides of the test are squared.
+bool IsSurelyFarther(const Capsule& capsule, const Triangle& triangle, btScalar margin, btScalar distance) {
+    const btVector3 face = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
+    const btScalar reach = capsule.radius + margin + distance + ROUNDING;
+    for (int i = 0; i < 3; ++i) {
+        const btVector3& corner = triangle[i];
+        const btVector3 outwards = (triangle[(i + 1) % 3] - corner).cross(face);
+        const btScalar start = outwards.dot(capsule.start - corner), end = outwards.dot(capsule.end - corner);
+        const btScalar least = std::min(start, end);
+        if (least > 0 && least * least > reach * reach * outwards.length2()) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine::Physics

@@ -50,4 +50,9 @@ std::optional<CapsuleGap> GapOfClosest(const Capsule& capsule, const SegmentClos
 /// Of a triangle thickened by `margin`.
 CapsuleGap Measure(const Capsule& capsule, const Triangle& triangle, btScalar margin = 0);
 
+/// Whether `Measure` with the same `margin` would surely give a distance greater than `distance`, told far more cheaply
+/// where the capsule's segment lies wholly outside one of the triangle's edges, seen along its face, by more than the
+/// capsule's radius, the margin and the distance. False tells nothing.
+bool IsSurelyFarther(const Capsule& capsule, const Triangle& triangle, btScalar margin, btScalar distance);
+
 }  // namespace Engine::Physics

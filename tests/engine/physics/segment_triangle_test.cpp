@@ -135,6 +135,44 @@ TEST(SegmentTriangleTest, ACapsuleThroughTheTriangleIsPushedOutTheShortestWay) {
     EXPECT_NEAR(Measure({{0.5, 0.5, 0.5}, {0.5, 0.9, 0.5}, 0.1}, flat, 0.04).distance, 0.36, 1e-9);
 }
 
+// Where the cheap test says a capsule is surely farther than a distance, its measure agrees, over random pairs of
+// which it tells a good share; beside the flat triangle it tells only what lies beyond an edge by more than the
+// radius, the margin and the distance together, and nothing of a triangle of no area.
+TEST(SegmentTriangleTest, ACapsuleSurelyFartherThanADistanceMeasuresFarther) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<btScalar> place(-1, 1), size(0, 0.5);
+    const auto point = [&] { return btVector3(place(random), place(random), place(random)); };
+    int told = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Triangle triangle{point(), point(), point()};
+        const Capsule capsule{point() * 2, point() * 2, size(random)};
+        const btScalar margin = size(random) / 10, distance = size(random) - 0.1;
+        if (!IsSurelyFarther(capsule, triangle, margin, distance)) continue;
+        ++told;
+        EXPECT_GT(Measure(capsule, triangle, margin).distance, distance) << i;
+    }
+    EXPECT_GT(told, 1000);
+
+    const Triangle flat{btVector3(0, 0, 0), btVector3(2, 0, 0), btVector3(0, 0, 2)};
+    struct Case {
+        const char* name;
+        btVector3 start, end;
+        bool isFarther;
+    };
+    // Radius 0.1, margin 0.05 and distance 0.05: 0.2 in all.
+    const std::array cases = {
+        Case{"beyond the edge at z = 0 by more", {0.5, 0.1, -0.21}, {1.5, 0, -0.3}, true},
+        Case{"beyond the edge at z = 0 by less", {0.5, 0.1, -0.19}, {1.5, 0, -0.3}, false},
+        Case{"beyond the slanted edge, high above", {1.5, 3, 1.5}, {2, 3, 2}, true},
+        Case{"across the edge at x = 0", {-1, 0, 1}, {0.5, 0, 1}, false},
+        Case{"over the face, far above", {0.5, 5, 0.5}, {0.6, 5, 0.5}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSurelyFarther({c.start, c.end, 0.1}, flat, 0.05, 0.05), c.isFarther) << c.name;
+    const Triangle sliver{btVector3(0, 0, 0), btVector3(1, 0, 0), btVector3(2, 0, 0)};
+    EXPECT_FALSE(IsSurelyFarther({{0.5, 1, 5}, {0.5, 1, 6}, 0.1}, sliver, 0, 0));
+}
+
 // A capsule lying along x, swept onto a floor mesh straight down, at a slant and tilted, touches where the exact gap
 // says and stops on the surface; the mesh is measured in the same way as a box that holds the floor's face.
 TEST(SegmentTriangleTest, SweepsOfACapsuleOntoAMeshStopAtTheSurface) {
