@@ -276,6 +276,14 @@ Vec3 Volume::ClosestPoint(Vec3 point) const {
 }
 
 std::optional<Impact> Volume::Raycast(const Ray& ray, float maxDistance) const {
+    // Along an axis on which the ray does not move, its whole way spans just what its start does, however far it goes:
+    // this is the test of its way's bounds below on that axis, and it turns most rays straight down away from a volume
+    // before their reach is worked out.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ray.direction[axis] == 0 &&
+            !(std::abs(m_Bounds.center[axis] - ray.origin[axis]) <= LEAST_SIZE + m_Bounds.extents[axis]))
+            return std::nullopt;
+    }
     const Bounds start{ray.origin, Vec3(LEAST_SIZE)};
     maxDistance = std::min(maxDistance, Reach(start, m_Bounds));
     if (!Swept(start, ray.direction * maxDistance).Intersects(m_Bounds)) return std::nullopt;

@@ -14,6 +14,37 @@ Volume Floor() {
     return {Shape::Triangles(corners), {}};
 }
 
+// Rays that keep to an axis or a plane are turned away by the bounds on the axes they do not move along, and only
+// those: each case meets or misses the floor and a box below it just as its place says, however far the ray may go.
+TEST(VolumeTest, ARayMeetsWhatSpansItsStartOnTheAxesItDoesNotMoveAlong) {
+    const Volume box(Shape::Box({1, 0.5f, 1}), {{0, -0.5f, 0}});
+    const Vec3 down{0, -1, 0};
+    constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vec3 origin, direction;
+        float maxDistance;
+        std::optional<float> floor, box;
+    };
+    const std::array cases = {
+        Case{{0.99f, 1, -0.99f}, down, 2, 1.0f, 1.0f},
+        Case{{0.99f, 1, -0.99f}, down, UNLIMITED, 1.0f, 1.0f},
+        Case{{1.2f, 1, 0}, down, UNLIMITED, std::nullopt, std::nullopt},
+        Case{{0, 1, -1.2f}, down, 2, std::nullopt, std::nullopt},
+        Case{{0, 1, 0}, down, 0.5f, std::nullopt, std::nullopt},
+        Case{{-5, -0.25f, 0.5f}, {1, 0, 0}, 10, std::nullopt, 4.0f},
+        Case{{-5, -0.25f, 1.5f}, {1, 0, 0}, 10, std::nullopt, std::nullopt},
+        Case{{-5, 5, 0.5f}, Normalized(Vec3{1, -1, 0}), 10, 5 * std::sqrt(2.0f), 5 * std::sqrt(2.0f)},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Impact> floor = Floor().Raycast({c.origin, c.direction}, c.maxDistance);
+        const std::optional<Impact> onBox = box.Raycast({c.origin, c.direction}, c.maxDistance);
+        ASSERT_EQ(floor.has_value(), c.floor.has_value()) << c.origin.x << ", " << c.origin.z;
+        ASSERT_EQ(onBox.has_value(), c.box.has_value()) << c.origin.x << ", " << c.origin.z;
+        if (floor) EXPECT_NEAR(floor->distance, *c.floor, 1e-4f);
+        if (onBox) EXPECT_NEAR(onBox->distance, *c.box, 1e-4f);
+    }
+}
+
 // A sphere of radius 0.1 swept from a height of 1: straight down over 1 unit it touches the floor after 0.9 and would
 // end 0.1 deep; slanting at 45 degrees over 1.4 it touches after 0.9 * sqrt 2 and would end the rest of its way over
 // sqrt 2 deep. The sweep reports the touch just when that depth reaches the least that is asked, on a mesh as on a box.
