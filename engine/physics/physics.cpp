@@ -33,7 +33,7 @@ void Gather(Filter filter, Test test, Add add) {
         // The flag is the collider's own; the layer is its object's, a step further away.
         if (filter.triggers == Triggers::Ignore && state->collider.isTrigger()) continue;
         if (!filter.layers.Contains(state->layer())) continue;
-        if (const std::optional<RaycastHit> hit = state->ToHit(test(state->CurrentVolume()))) add(*hit);
+        if (const std::optional<Impact> impact = test(state->CurrentVolume())) add(*state->ToHit(impact));
     }
 }
 
