@@ -49,6 +49,7 @@ const Volume& ColliderState::PlaceVolume() {
     const Transform& transform = *OwnTransform();
     if (m_Volume && m_PoseVersion == transform.poseVersion()) return *m_Volume;
     m_PoseVersion = transform.poseVersion();
+    m_HasMovedSinceStep = true;
 
     const Pose pose{transform.TransformPoint(collider.shapeOrigin()), transform.rotation()};
     const Vec3 scale = transform.worldScale();
@@ -64,9 +65,10 @@ const Volume& ColliderState::PlaceVolume() {
 
 void ColliderState::ForgetShape() {
     m_Volume.reset();
+    m_HasMovedSinceStep = true;
 }
 
-Ref<Rigidbody> ColliderState::Body() {
+const Ref<Rigidbody>& ColliderState::Body() {
     const uint64_t revision = Space::instance().bodyRevision();
     // A body that has never been enabled has not changed the revision, so only a live collider may trust it.
     if (id == 0 || std::exchange(m_BodyRevision, revision) != revision)
@@ -94,7 +96,12 @@ Solid ColliderState::ToSolid() {
 
 void ColliderState::BeginStep() {
     from = CurrentVolume().pose();
-    const Ref<Rigidbody> body = Body();
+    const Ref<Rigidbody>& body = Body();
+    // Scenery where the last step left it starts from there, which is where it is.
+    if (!m_HasMovedSinceStep && !body && lastPose) {
+        hasJumped = false;
+        return;
+    }
     if (std::exchange(hasJumped, false) || !lastPose || Space::IsSimulated(body)) return;
     if (body && body->m_MoveStart) {
         // Where the collider was on its body when the body's move began.
@@ -108,14 +115,18 @@ void ColliderState::BeginStep() {
 }
 
 void ColliderState::EndStep() {
-    const Pose pose = CurrentVolume().pose();
+    const Pose& pose = CurrentVolume().pose();
     motion = pose.position - from.position;
     isNew = !lastPose && !wasAltered;
     const int layerNow = layer();
     const bool changedLayer = std::exchange(m_LastLayer, layerNow) != layerNow;
-    hasChanged = std::exchange(wasAltered, false) || changedLayer || !lastPose || lastPose->position != pose.position ||
-                 lastPose->rotation != pose.rotation;
-    lastPose = pose;
+    hasChanged = std::exchange(wasAltered, false) || changedLayer;
+    if (m_HasMovedSinceStep || !lastPose) {
+        hasChanged =
+            hasChanged || !lastPose || lastPose->position != pose.position || lastPose->rotation != pose.rotation;
+        lastPose = pose;
+    }
+    m_HasMovedSinceStep = false;
 }
 
 }  // namespace Engine::Physics

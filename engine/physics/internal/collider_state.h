@@ -39,7 +39,7 @@ struct ColliderState {
     /// this rather than asking the transform each time.
     const Volume& stepVolume() const { return *m_Volume; }
     void ForgetShape();
-    Ref<Rigidbody> Body();
+    const Ref<Rigidbody>& Body();
     /// The body as `BeginStep` found it, for the rest of the step: no body comes or goes in it.
     const Ref<Rigidbody>& stepBody() const { return m_Body; }
     void ForgetBody() { m_BodyRevision = 0; }
@@ -88,6 +88,9 @@ private:
     const Volume& PlaceVolume();
 
     uint32_t m_PoseVersion = 0;
+    /// Whether the shape has been placed anew or forgotten since the end of the last step. While it has not, it lies
+    /// at `lastPose` to the bit, and the step need not measure how far it has come: most colliders lie still.
+    bool m_HasMovedSinceStep = true;
     int m_LastLayer = 0;
     uint64_t m_BodyRevision = 0;
     Ref<Transform> m_Transform;

@@ -122,6 +122,21 @@ TEST_F(PhysicsTest, AStrideThroughAThinTriggerIsReportedToBothButAJumpIsNot) {
     EXPECT_EQ(Seen(gate).triggers, "<>");
 }
 
+// Scenery that has lain still for some steps is measured afresh once code moves or resizes it: a stride from where it
+// rested passes through a thin gate, and growing onto the gate is news.
+TEST_F(PhysicsTest, SceneryAtRestThatIsMovedOrResizedIsMeasuredAfresh) {
+    const auto gate = Box({0.25f, 0, 0}, {0.001f, 1, 1}, true);
+    const auto slider = Box(VEC3_ZERO, Vec3(0.02f), true);
+    Step(3);
+    Move(slider, {0.29f, 0, 0}, 1);
+    Step(3);
+    EXPECT_EQ(Seen(gate).triggers, "<>");
+    slider->SetSize(Vec3(0.2f));
+    Step(2);
+    EXPECT_EQ(Seen(gate).triggers, "<><=");
+    EXPECT_EQ(Seen(slider).triggers, "<><=");
+}
+
 // A tall level lines everything up along x: the pairs must come out the same whatever axis they are sorted on.
 TEST_F(PhysicsTest, AClimberUpATowerOfTriggersEntersAndLeavesEachOnceAndNoOtherPairIsReported) {
     std::vector<Ref<BoxCollider>> steps;
