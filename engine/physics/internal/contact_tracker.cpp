@@ -237,10 +237,13 @@ void ContactTracker::GroupContacts(const std::vector<ColliderState*>& colliders,
         const Key key = std::minmax(contact.first, contact.second);
         const float side = key.first == contact.first ? 1.0f : -1.0f;
         auto place = std::ranges::lower_bound(pairs, key, {}, &Entry::first);
-        if (place == pairs.end() || place->first != key) place = pairs.emplace(place, key, Pair{});
+        // The colliders are looked up once for each pair, where the solver lists several points for most.
+        if (place == pairs.end() || place->first != key) {
+            place = pairs.emplace(place, key, Pair{});
+            place->second.collision.thisCollider = colliderOf(key.first);
+            place->second.collision.collider = colliderOf(key.second);
+        }
         Collision& collision = place->second.collision;
-        collision.thisCollider = colliderOf(key.first);
-        collision.collider = colliderOf(key.second);
         collision.contacts.push_back({contact.point, contact.normal * side, contact.separation});
         collision.impulse += contact.impulse * side;
         collision.relativeVelocity = contact.relativeVelocity * side;
