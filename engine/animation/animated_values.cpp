@@ -1,5 +1,7 @@
 #include "engine/animation/animated_values.h"
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
@@ -46,6 +48,10 @@ bool RunsGameCode(TrackChannel channel) {
     return channel == TrackChannel::Active || channel == TrackChannel::Field;
 }
 
+Quat UnitRotation(Vec4 pose) {
+    return glm::normalize(Quat(pose.w, pose.x, pose.y, pose.z));
+}
+
 }  // namespace
 
 Vec4 AnimatedValues::Read(const Target& target, const FieldTarget& field) {
@@ -61,21 +67,27 @@ Vec4 AnimatedValues::Read(const Target& target, const FieldTarget& field) {
     return {};
 }
 
-void AnimatedValues::Write(const Target& target, Vec4 value) {
+void AnimatedValues::Write(const Target& target, Vec4 value, Normalized& normalized) {
     Transform* const node = target.node.get();
     if (!node) return;
     switch (target.channel) {
         case TrackChannel::Position: return node->SetLocalPosition(Vec3(value));
         case TrackChannel::Rotation:
-            return node->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
+            if (std::memcmp(&value, &normalized.pose, sizeof value) != 0) normalized = {value, UnitRotation(value)};
+            // Setting the rotation that the node holds would leave it as it is.
+            if (normalized.rotation != node->localRotation()) node->SetLocalRotation(normalized.rotation);
+            return;
         case TrackChannel::Scale: return node->SetLocalScale(Vec3(value));
-        case TrackChannel::Active: return node->gameObject()->SetActive(value.x > 0.5f);
+        case TrackChannel::Active:
         case TrackChannel::Field: return;
     }
 }
 
 void AnimatedValues::Write(const Target& target, const FieldTarget& field, Vec4 value) {
-    if (target.channel != TrackChannel::Field) return Write(target, value);
+    if (target.channel == TrackChannel::Active) {
+        if (Transform* const node = target.node.get()) node->gameObject()->SetActive(value.x > 0.5f);
+        return;
+    }
     if (!target.node || !field.component) return;
     const Vec4 before = ReadField(field.field);
     WriteField(field.field, value);
@@ -92,6 +104,17 @@ AnimatedValues::Binding AnimatedValues::Bind(Transform& root, const AnimationCli
         if (value != UNBOUND && std::ranges::find(binding.tracks, value, &BoundTrack::value) != binding.tracks.end())
             binding.isOneToOne = false;
         binding.tracks.push_back({value});
+    }
+    if (!binding.isOneToOne) return binding;
+    for (uint32_t i = 0; i < binding.tracks.size(); ++i) {
+        const PackedTrack& track = clip.packedTracks()[i];
+        const int value = binding.tracks[i].value;
+        if (value == UNBOUND) continue;
+        if (track.isConstant) {
+            binding.still.push_back({clip.StillValue(track), value, track.isScaled});
+        } else {
+            binding.moving.push_back(i);
+        }
     }
     return binding;
 }
@@ -120,6 +143,7 @@ int AnimatedValues::FindOrAdd(Transform& node, const AnimationTrack& track) {
     m_Rest.push_back(Read(target, field));
     m_Pose.push_back(m_Rest.back());
     m_Mix.push_back({.isRotation = target.channel == TrackChannel::Rotation});
+    m_Normalized.push_back({m_Rest.back(), UnitRotation(m_Rest.back())});
     return int(m_Targets.size()) - 1;
 }
 
@@ -137,6 +161,16 @@ void AnimatedValues::SampleBound(const AnimationClip& clip, const Binding& bindi
                                  Take take) {
     const PackedTrack* const tracks = clip.packedTracks().data();
     const BoundTrack* const bound = binding.tracks.data();
+    if (binding.isOneToOne) {
+        // Each value takes one sample, so they may come in any order: the still ones first, as read when bound.
+        for (const StillTrack& track : binding.still)
+            take(track.value, track.sample * (track.isScaled ? motionScale : 1.0f));
+        for (const uint32_t i : binding.moving) {
+            const PackedTrack& track = tracks[i];
+            take(bound[i].value, clip.Sample(track, seconds, bound[i].cursor) * (track.isScaled ? motionScale : 1.0f));
+        }
+        return;
+    }
     for (size_t i = 0; i < binding.tracks.size(); ++i) {
         const PackedTrack& track = tracks[i];
         if (bound[i].value != UNBOUND)
@@ -182,15 +216,16 @@ void AnimatedValues::EndLayer(size_t index) {
     mix.weight = 0;
 }
 
-void AnimatedValues::Write() const {
+void AnimatedValues::Write() {
     std::vector<std::tuple<Target, FieldTarget, Vec4>> later;
     const Target* const targets = m_Targets.data();
     const Vec4* const pose = m_Pose.data();
+    Normalized* const normalized = m_Normalized.data();
     for (size_t i = 0; i < m_Targets.size(); ++i) {
         if (RunsGameCode(targets[i].channel)) {
             later.emplace_back(targets[i], m_Fields[i], pose[i]);
         } else {
-            Write(targets[i], pose[i]);
+            Write(targets[i], pose[i], normalized[i]);
         }
     }
     // From a copy: an enable hook may give the player another controller, and so replace this object.

@@ -14,11 +14,21 @@ public:
         int value = UNBOUND;
         mutable uint32_t cursor = 0;
     };
+    /// A bound track that holds still, with its sample, which is the same at every time.
+    struct StillTrack {
+        Vec4 sample{0};
+        int value = UNBOUND;
+        bool isScaled = false;
+    };
     struct Binding {
         /// One for each track of the clip.
         std::vector<BoundTrack> tracks;
         /// No two tracks move the same value.
         bool isOneToOne = true;
+        /// Where no two tracks move one value, the bound tracks are sampled from these: the still ones with the
+        /// samples read when bound, and the indices of the others in `tracks`. Empty otherwise.
+        std::vector<StillTrack> still;
+        std::vector<uint32_t> moving;
     };
 
     /// With a `mask`, only the nodes of those names and what lies below them are bound.
@@ -37,7 +47,7 @@ public:
     const std::vector<Vec4>& pose() const { return m_Pose; }
 
     /// Moves the nodes. Active flags and fields run game code, so they come last and are only set when they differ.
-    void Write() const;
+    void Write();
 
 private:
     /// What a pose moves, as the mix and the writing read it; the rest of a field's target is in `FieldTarget`.
@@ -56,9 +66,16 @@ private:
         bool isRotation = false;
     };
 
+    /// A rotation's pose and the unit rotation that it makes, as last written. Most poses hold a bone as they held it
+    /// on the tick before, and its rotation is then taken from here rather than normalised again.
+    struct Normalized {
+        Vec4 pose{0};
+        Quat rotation = QUAT_IDENTITY;
+    };
+
     static Vec4 Read(const Target& target, const FieldTarget& field);
     /// A transform's value or an active flag.
-    static void Write(const Target& target, Vec4 value);
+    static void Write(const Target& target, Vec4 value, Normalized& normalized);
     static void Write(const Target& target, const FieldTarget& field, Vec4 value);
     int FindOrAdd(Transform& node, const AnimationTrack& track);
     static void AddTo(Mix& mix, Vec4 value, float weight);
@@ -73,6 +90,8 @@ private:
     std::vector<Vec4> m_Rest;
     std::vector<Vec4> m_Pose;
     std::vector<Mix> m_Mix;
+    /// Beside `m_Targets`; of use only to rotations.
+    std::vector<Normalized> m_Normalized;
 };
 
 }  // namespace Engine

@@ -76,8 +76,12 @@ public:
     /// found its keys: the search starts there.
     Vec4 Sample(const PackedTrack& track, float seconds, uint32_t& cursor) const {
         // Most tracks of a figure hold still: their value is read here, without a call.
-        if (track.isConstant) return HeldValue(m_Keys.data() + track.first + track.keys, track.width);
+        if (track.isConstant) return StillValue(track);
         return SampleMoving(track, seconds, cursor);
+    }
+    /// The sample of a track that holds still, at any time.
+    Vec4 StillValue(const PackedTrack& track) const {
+        return HeldValue(m_Keys.data() + track.first + track.keys, track.width);
     }
     /// The value of a track whose keys all hold `values`, as the blend of two equal keys comes out: adding the zero
     /// step turns a negative zero positive.

@@ -334,5 +334,67 @@ TEST(AnimatedValuesTest, LayingAClipPosesWhatTheMixOfItAloneWouldToTheBit) {
     }
 }
 
+TEST(AnimatedValuesTest, StillTracksPoseTheirOneKeyAtEveryTimeAndMotionScale) {
+    const Ref<GameObject> root = GameObject::Create("Root");
+    for (const char* name : {"A", "B", "C"}) GameObject::Create(name, root->transform());
+    // Still tracks of negative zeros, scaled and not, between moving ones, and one outside the mask.
+    const auto clip = Parse<AnimationClip>(R"({ "m_Tracks": [
+        { "m_Path": "A", "m_Scaled": true, "m_Times": [0, 1], "m_Values": [-0, 2, 3, -0, 2, 3] },
+        { "m_Path": "A", "m_Channel": "Rotation", "m_Times": [0, 1], "m_Values": [0, 0, 0, 1, 0, 1, 0, 0] },
+        { "m_Path": "B", "m_Channel": "Scale", "m_Times": [0, 0.5, 1], "m_Values": [1, -0, 4, 1, -0, 4, 1, -0, 4] },
+        { "m_Path": "B", "m_Scaled": true, "m_Times": [0, 1], "m_Values": [0, 1, 2, 4, 5, 6] },
+        { "m_Path": "C", "m_Channel": "Rotation", "m_Times": [0.5], "m_Values": [0, 0.6, 0, 0.8] }] })");
+    const std::vector<std::string> mask = {"A", "B"};
+    AnimatedValues values;
+    const AnimatedValues::Binding binding = values.Bind(*root->transform(), *clip, mask);
+    ASSERT_TRUE(binding.isOneToOne);
+    for (const auto [seconds, motionScale] : {std::pair{0.0f, 1.0f}, {0.3f, 1.5f}, {1.0f, -1.0f}, {0.7f, 1.5f}}) {
+        values.BeginPose();
+        values.Lay(*clip, binding, seconds, motionScale);
+        for (size_t i = 0; i < clip->tracks().size(); ++i) {
+            const AnimationTrack& track = clip->tracks()[i];
+            const int value = binding.tracks[i].value;
+            if (value == AnimatedValues::UNBOUND) continue;
+            const Vec4 expected = Vec4(0) + track.Sample(seconds) * (track.m_Scaled ? motionScale : 1.0f);
+            EXPECT_EQ(std::memcmp(&values.pose()[value], &expected, sizeof(Vec4)), 0)
+                << "track " << i << " at " << seconds << " scaled by " << motionScale;
+        }
+    }
+}
+
+TEST(AnimatedValuesTest, APoseWrittenAgainPutsBackWhatOthersMoved) {
+    const Ref<GameObject> root = GameObject::Create("Root");
+    const Ref<Transform> bone = GameObject::Create("A", root->transform())->transform();
+    const auto clip = Parse<AnimationClip>(R"({ "m_Tracks": [
+        { "m_Path": "A", "m_Channel": "Rotation", "m_Times": [0, 1], "m_Values": [0, 0, 0, 1, 0, 2, 0, 0] }] })");
+    AnimatedValues values;
+    const AnimatedValues::Binding binding = values.Bind(*root->transform(), *clip);
+    const auto write = [&](float seconds) {
+        values.BeginPose();
+        values.Lay(*clip, binding, seconds, 1.0f);
+        values.Write();
+    };
+    const auto expect = [&](float seconds) {
+        const Vec4 key = clip->tracks()[0].Sample(seconds);
+        const Quat rotation = glm::normalize(Quat(key.w, key.x, key.y, key.z));
+        const Quat written = bone->localRotation();
+        EXPECT_EQ(std::memcmp(&rotation, &written, sizeof(Quat)), 0) << "at " << seconds;
+    };
+    // The rest's own pose, which nothing has written yet, after a controller has turned the bone.
+    bone->SetLocalRotation(Euler(0, 30, 0));
+    write(0.0f);
+    expect(0.0f);
+    write(0.25f);
+    expect(0.25f);
+    // The same pose again, after the bone was turned, and after it was left alone.
+    bone->SetLocalRotation(Euler(0, 30, 0));
+    write(0.25f);
+    expect(0.25f);
+    write(0.25f);
+    expect(0.25f);
+    write(0.5f);
+    expect(0.5f);
+}
+
 }  // namespace
 }  // namespace Engine
