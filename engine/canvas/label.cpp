@@ -61,7 +61,7 @@ TextBox Label::BoxOfWidth(std::optional<float> width) const {
             .letterSpacing = m_LetterSpacing};
 }
 
-TextLayout Label::LayOut(Vec2 size) {
+const TextLayout& Label::LayOut(Vec2 size) {
     TextBox box = BoxOfWidth(size.x);
     box.size.y = size.y;
     box.wrap = m_Wrap;
@@ -98,7 +98,7 @@ std::string Label::plainText() const {
 
 size_t Label::CharacterAt(Vec2 localPoint) {
     const Rect rect = rectTransform().rect();
-    const TextLayout layout = LayOut(rect.size());
+    const TextLayout& layout = LayOut(rect.size());
     if (layout.lines.empty()) return 0;
 
     float pen = LineOrigin(layout, layout.lines.front(), rect, PivotOf(m_Alignment)).x;
@@ -114,7 +114,7 @@ bool Label::IsMeshStale() const {
 }
 
 void Label::OnPopulateMesh(CanvasMesh& mesh, const Rect& rect) {
-    const TextLayout layout = LayOut(rect.size());
+    const TextLayout& layout = LayOut(rect.size());
     m_BuiltAtlasGeneration = GlyphAtlas::instance().generation();
     m_BuiltFontSize = layout.fontSize;
     AddGlyphs(mesh, m_Glyphs, layout, rect, {PivotOf(m_Alignment), m_OutlineWidth * layout.shrink, m_Italic});

@@ -78,7 +78,8 @@ private:
     std::vector<ShapedGlyph> Shape(std::string_view text) const;
     const std::vector<ShapedGlyph>& glyphs();
     TextBox BoxOfWidth(std::optional<float> width) const;
-    TextLayout LayOut(Vec2 size);
+    /// The fitter's own layout, valid until the label is laid out again.
+    const TextLayout& LayOut(Vec2 size);
     void AddCaret(CanvasMesh& mesh, const TextLayout& layout, const Rect& rect);
 
     std::string m_Text;
