@@ -14,16 +14,61 @@ void InheritGroup(CanvasItem& item, const CanvasGroup* group) {
     item.blocksRaycasts &= group->blocksRaycasts();
 }
 
+/// A set of nodes in an open-addressed table, never more than half full. A touch walk asks it of every root and of
+/// every child that it passes, and each answer takes a probe or two, where a search of a sorted list took several.
+class NodeSet {
+public:
+    /// Keeps the table's room.
+    void Clear() {
+        std::ranges::fill(m_Slots, nullptr);
+        m_Count = 0;
+    }
+
+    /// Whether the node was not in the set yet.
+    bool Insert(const Transform* node) {
+        if (2 * (m_Count + 1) > m_Slots.size()) Grow();
+        const Transform*& slot = m_Slots[IndexOf(node)];
+        if (slot) return false;
+        slot = node;
+        ++m_Count;
+        return true;
+    }
+
+    bool Contains(const Transform* node) const { return m_Slots[IndexOf(node)] != nullptr; }
+
+private:
+    /// The node's slot, or the empty one where it would go.
+    size_t IndexOf(const Transform* node) const {
+        const size_t mask = m_Slots.size() - 1;
+        // Nodes lie apart by the same few strides in memory; the multiplication spreads them over the table.
+        size_t index = (reinterpret_cast<uintptr_t>(node) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+        while (m_Slots[index] && m_Slots[index] != node) index = (index + 1) & mask;
+        return index;
+    }
+
+    void Grow() {
+        const std::vector<const Transform*> old =
+            std::exchange(m_Slots, std::vector<const Transform*>(2 * m_Slots.size()));
+        for (const Transform* node : old) {
+            if (node) m_Slots[IndexOf(node)] = node;
+        }
+    }
+
+    /// A power of two.
+    std::vector<const Transform*> m_Slots = std::vector<const Transform*>(64);
+    size_t m_Count = 0;
+};
+
 /// What a walk over the canvases gathers: every node, or only the graphics that a touch at `point` lands on.
 struct Gathering {
     CanvasPose pose = CanvasPose::AsDrawn;
     std::optional<Vec2> point;
-    /// With a point: the nodes on the way down to a live graphic that is a target, sorted. No touch lands elsewhere.
-    std::span<const Transform* const> branches;
+    /// With a point: the nodes on the way down to a live graphic that is a target. No touch lands elsewhere.
+    const NodeSet* branches = nullptr;
     std::vector<CanvasItem> items;
     size_t visited = 0;
 
-    bool MayHoldTarget(const Transform* node) const { return !point || std::ranges::binary_search(branches, node); }
+    bool MayHoldTarget(const Transform* node) const { return !point || branches->Contains(node); }
 
     /// Under a node that lets touches through, or outside its clipping, no touch lands.
     bool CanReach(const CanvasItem& item) const {
@@ -114,17 +159,17 @@ std::vector<CanvasItem> Gather(Gathering gathering) {
     return std::move(gathering.items);
 }
 
-/// Sorted. The list keeps its room from touch to touch; a walk runs no game code, so only one uses it at a time.
-std::span<const Transform* const> BranchesToTargets() {
-    static std::vector<const Transform*> nodes;
-    nodes.clear();
+/// The set keeps its room from touch to touch; a walk runs no game code, so only one uses it at a time.
+const NodeSet& BranchesToTargets() {
+    static NodeSet nodes;
+    nodes.Clear();
     for (const Ref<Graphic>& graphic : Graphic::live()) {
         if (!graphic || !graphic->raycastTarget()) continue;
-        for (const Transform* node = graphic->transform().get(); node; node = node->parent().get())
-            nodes.push_back(node);
+        for (const Transform* node = graphic->transform().get(); node; node = node->parent().get()) {
+            // A node already in the set came with all that lies above it.
+            if (!nodes.Insert(node)) break;
+        }
     }
-    std::ranges::sort(nodes);
-    nodes.erase(std::ranges::unique(nodes).begin(), nodes.end());
     return nodes;
 }
 
@@ -139,7 +184,7 @@ std::vector<CanvasItem> CollectCanvasItems(CanvasPose pose) {
 }
 
 std::vector<CanvasItem> CollectTouchTargets(Vec2 screenPoint) {
-    return Gather({.pose = CanvasPose::AsTouched, .point = screenPoint, .branches = BranchesToTargets()});
+    return Gather({.pose = CanvasPose::AsTouched, .point = screenPoint, .branches = &BranchesToTargets()});
 }
 
 }  // namespace Engine

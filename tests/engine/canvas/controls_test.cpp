@@ -192,6 +192,32 @@ TEST_F(ControlsTest, ATouchFindsATargetThatIsSwitchedBackOnOrAddedLate) {
     }
 }
 
+TEST_F(ControlsTest, ATouchFindsEveryTargetAmongManyNestedAndSideBySide) {
+    // More nodes lead down to targets than the touch walk first makes room for.
+    constexpr int DEPTH = 40;
+    constexpr char TARGET[] = R"({"type": "Image", "m_RaycastTarget": true})";
+    std::string plates;
+    for (int index = DEPTH - 1; index >= 0; --index)
+        plates = Node("Plate" + std::to_string(index), Box(100, 100), TARGET, plates);
+    std::string aside;
+    for (int index = 0; index < DEPTH; ++index)
+        aside += (index ? "," : "") + Node("Aside" + std::to_string(index), Box(4, 4, 60 + 5.0f * index, 0), TARGET);
+    Show(plates);
+    Show(Node("Row", Box(750, 100), "", aside));
+    const auto namesAt = [](Vec2 point) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& hit : EventSystem::RaycastAll(MIDDLE + point)) names.push_back(hit->name());
+        return names;
+    };
+    std::vector<std::string> expected;
+    for (int index = DEPTH - 1; index >= 0; --index) expected.push_back("Plate" + std::to_string(index));
+    EXPECT_EQ(namesAt({0, 0}), expected);
+    EXPECT_THAT(namesAt({160, 0}), ElementsAre("Aside20"));
+    Find<Image>("Row/Aside20").SetRaycastTarget(false);
+    EXPECT_THAT(namesAt({160, 0}), IsEmpty());
+    EXPECT_THAT(namesAt({255, 0}), ElementsAre("Aside39"));
+}
+
 TEST_F(ControlsTest, AButtonMayDestroyItselfOrThrow) {
     AddButton("Faulty", Box(100, 100));
     AddButton("Doomed", Box(100, 100));
