@@ -1,7 +1,5 @@
 #include "engine/animation/animated_values.h"
 
-#include <cstring>
-
 namespace Engine {
 namespace {
 
@@ -48,10 +46,6 @@ bool RunsGameCode(TrackChannel channel) {
     return channel == TrackChannel::Active || channel == TrackChannel::Field;
 }
 
-Quat UnitRotation(Vec4 pose) {
-    return glm::normalize(Quat(pose.w, pose.x, pose.y, pose.z));
-}
-
 }  // namespace
 
 Vec4 AnimatedValues::Read(const Target& target, const FieldTarget& field) {
@@ -67,27 +61,21 @@ Vec4 AnimatedValues::Read(const Target& target, const FieldTarget& field) {
     return {};
 }
 
-void AnimatedValues::Write(const Target& target, Vec4 value, Normalized& normalized) {
+void AnimatedValues::Write(const Target& target, Vec4 value) {
     Transform* const node = target.node.get();
     if (!node) return;
     switch (target.channel) {
         case TrackChannel::Position: return node->SetLocalPosition(Vec3(value));
         case TrackChannel::Rotation:
-            if (std::memcmp(&value, &normalized.pose, sizeof value) != 0) normalized = {value, UnitRotation(value)};
-            // Setting the rotation that the node holds would leave it as it is.
-            if (normalized.rotation != node->localRotation()) node->SetLocalRotation(normalized.rotation);
-            return;
+            return node->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
         case TrackChannel::Scale: return node->SetLocalScale(Vec3(value));
-        case TrackChannel::Active:
+        case TrackChannel::Active: return node->gameObject()->SetActive(value.x > 0.5f);
         case TrackChannel::Field: return;
     }
 }
 
 void AnimatedValues::Write(const Target& target, const FieldTarget& field, Vec4 value) {
-    if (target.channel == TrackChannel::Active) {
-        if (Transform* const node = target.node.get()) node->gameObject()->SetActive(value.x > 0.5f);
-        return;
-    }
+    if (target.channel != TrackChannel::Field) return Write(target, value);
     if (!target.node || !field.component) return;
     const Vec4 before = ReadField(field.field);
     WriteField(field.field, value);
@@ -143,7 +131,6 @@ int AnimatedValues::FindOrAdd(Transform& node, const AnimationTrack& track) {
     m_Rest.push_back(Read(target, field));
     m_Pose.push_back(m_Rest.back());
     m_Mix.push_back({.isRotation = target.channel == TrackChannel::Rotation});
-    m_Normalized.push_back({m_Rest.back(), UnitRotation(m_Rest.back())});
     return int(m_Targets.size()) - 1;
 }
 
@@ -216,16 +203,15 @@ void AnimatedValues::EndLayer(size_t index) {
     mix.weight = 0;
 }
 
-void AnimatedValues::Write() {
+void AnimatedValues::Write() const {
     std::vector<std::tuple<Target, FieldTarget, Vec4>> later;
     const Target* const targets = m_Targets.data();
     const Vec4* const pose = m_Pose.data();
-    Normalized* const normalized = m_Normalized.data();
     for (size_t i = 0; i < m_Targets.size(); ++i) {
         if (RunsGameCode(targets[i].channel)) {
             later.emplace_back(targets[i], m_Fields[i], pose[i]);
         } else {
-            Write(targets[i], pose[i], normalized[i]);
+            Write(targets[i], pose[i]);
         }
     }
     // From a copy: an enable hook may give the player another controller, and so replace this object.

@@ -47,7 +47,7 @@ public:
     const std::vector<Vec4>& pose() const { return m_Pose; }
 
     /// Moves the nodes. Active flags and fields run game code, so they come last and are only set when they differ.
-    void Write();
+    void Write() const;
 
 private:
     /// What a pose moves, as the mix and the writing read it; the rest of a field's target is in `FieldTarget`.
@@ -66,16 +66,9 @@ private:
         bool isRotation = false;
     };
 
-    /// A rotation's pose and the unit rotation that it makes, as last written. Most poses hold a bone as they held it
-    /// on the tick before, and its rotation is then taken from here rather than normalised again.
-    struct Normalized {
-        Vec4 pose{0};
-        Quat rotation = QUAT_IDENTITY;
-    };
-
     static Vec4 Read(const Target& target, const FieldTarget& field);
     /// A transform's value or an active flag.
-    static void Write(const Target& target, Vec4 value, Normalized& normalized);
+    static void Write(const Target& target, Vec4 value);
     static void Write(const Target& target, const FieldTarget& field, Vec4 value);
     int FindOrAdd(Transform& node, const AnimationTrack& track);
     static void AddTo(Mix& mix, Vec4 value, float weight);
@@ -90,8 +83,6 @@ private:
     std::vector<Vec4> m_Rest;
     std::vector<Vec4> m_Pose;
     std::vector<Mix> m_Mix;
-    /// Beside `m_Targets`; of use only to rotations.
-    std::vector<Normalized> m_Normalized;
 };
 
 }  // namespace Engine
