@@ -100,8 +100,17 @@ MeshShape::MeshShape(btTriangleMesh* mesh) : btBvhTriangleMeshShape(mesh, true) 
     for (size_t i = 1; i < m_CellStarts.size(); ++i) m_CellStarts[i] += m_CellStarts[i - 1];
     m_CellLeaves.resize(m_CellStarts.back());
     std::vector<int> filled(m_CellStarts.begin(), m_CellStarts.end() - 1);
+    m_CellBoxes.resize(m_CellStarts.size() - 1);
     for (int i = 0; i < int(m_Leaves.size()); ++i) {
-        forEachCell(m_Leaves[i], [&](int cell) { m_CellLeaves[filled[cell]++] = i; });
+        const btQuantizedBvhNode& leaf = m_Leaves[i];
+        forEachCell(leaf, [&](int cell) {
+            m_CellLeaves[filled[cell]++] = i;
+            CellBox& box = m_CellBoxes[cell];
+            for (int axis = 0; axis < 3; ++axis) {
+                box.min[axis] = std::min(box.min[axis], leaf.m_quantizedAabbMin[axis]);
+                box.max[axis] = std::max(box.max[axis], leaf.m_quantizedAabbMax[axis]);
+            }
+        });
     }
 }
 
@@ -121,12 +130,17 @@ void MeshShape::processAllTriangles(btTriangleCallback* callback, const btVector
     int cellCount = 0;
     for (int x = fromX; x <= toX; ++x) {
         for (int y = fromY; y <= toY; ++y) {
+            // No leaf of a cell whose joint box the query misses can meet the query.
             const int cell = x * m_CellCounts[1] + y;
-            const std::span<const int> leaves(m_CellLeaves.data() + m_CellStarts[cell],
-                                              m_CellLeaves.data() + m_CellStarts[cell + 1]);
-            if (!leaves.empty()) cells[cellCount++] = leaves;
+            const CellBox& box = m_CellBoxes[cell];
+            if (m_CellStarts[cell] == m_CellStarts[cell + 1] ||
+                !testQuantizedAabbAgainstQuantizedAabb(min, max, box.min, box.max))
+                continue;
+            cells[cellCount++] = std::span<const int>(m_CellLeaves.data() + m_CellStarts[cell],
+                                                      m_CellLeaves.data() + m_CellStarts[cell + 1]);
         }
     }
+    if (cellCount == 0) return;
     const Corners corners(*m_meshInterface);
     const auto report = [&](int index) {
         const btQuantizedBvhNode& leaf = m_Leaves[index];

@@ -36,7 +36,8 @@ void AddCourse(btTriangleMesh& mesh, std::mt19937& random) {
 }
 
 // The grid hands on exactly the triangles, and in the order, that the tree's own walk gives, for boxes within one
-// cell, across several, wider than the grid's reach for a merge, past the mesh's edge and of no size.
+// cell, across several, wider than the grid's reach for a merge, past the mesh's edge, of no size, and over or under
+// the triangles of their cells.
 TEST(MeshShapeTest, MeetsTheTrianglesOfTheTreesWalkInItsOrder) {
     std::mt19937 random(7);
     std::uniform_real_distribution<btScalar> unit(0, 1);
@@ -45,7 +46,7 @@ TEST(MeshShapeTest, MeetsTheTrianglesOfTheTreesWalkInItsOrder) {
     single.addTriangle({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     for (int i = 0; i < 40; ++i) flat.addTriangle({btScalar(i), 0, 0}, {btScalar(i + 2), 0, 0}, {btScalar(i), 0, 1});
     for (btTriangleMesh* mesh : {&course, &single, &flat}) {
-        const MeshShape shape(mesh);
+        MeshShape shape(mesh);
         btVector3 min, max;
         shape.getAabb(btTransform::getIdentity(), min, max);
         for (int i = 0; i < 400; ++i) {
@@ -59,6 +60,24 @@ TEST(MeshShapeTest, MeetsTheTrianglesOfTheTreesWalkInItsOrder) {
             shape.processAllTriangles(&grid, corner, far);
             shape.btBvhTriangleMeshShape::processAllTriangles(&tree, corner, far);
             ASSERT_EQ(grid.met, tree.met) << "box " << i << " of " << size;
+        }
+        // Short drops that end just over or begin just under a leaf's box, so that a cell's joint box is met at its
+        // very top or bottom.
+        btQuantizedBvh& bvh = *shape.getOptimizedBvh();
+        const auto& nodes = bvh.getQuantizedNodeArray();
+        for (int i = 0; i < nodes.size(); ++i) {
+            const btQuantizedBvhNode& node = nodes[i];
+            if (!node.isLeafNode()) continue;
+            const btVector3 low = bvh.unQuantize(node.m_quantizedAabbMin),
+                            high = bvh.unQuantize(node.m_quantizedAabbMax);
+            for (const btScalar height : {high.y(), low.y() - 1}) {
+                const btVector3 bottom((low.x() + high.x()) / 2, height, (low.z() + high.z()) / 2);
+                const btVector3 top = bottom + btVector3(0, 1, 0);
+                Recorder grid, tree;
+                shape.processAllTriangles(&grid, bottom, top);
+                shape.btBvhTriangleMeshShape::processAllTriangles(&tree, bottom, top);
+                ASSERT_EQ(grid.met, tree.met) << "drop at " << height;
+            }
         }
     }
 }
