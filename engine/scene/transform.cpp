@@ -86,20 +86,32 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::ComputeWorldPose() const {
     m_LocalToWorld = ComposeMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    m_WorldRotation = m_LocalRotation;
-    m_WorldScale = m_LocalScale;
     if (m_Parent) {
         m_LocalToWorld = Multiply(m_Parent->localToWorld(), m_LocalToWorld);
-        m_WorldRotation = m_Parent->m_WorldRotation * m_WorldRotation;
-        m_WorldScale *= m_Parent->m_WorldScale;
         m_Parent->m_ChildrenStale = false;
     }
+    if (m_RotationStale) ComputeWorldRotation();
     ++m_PoseVersion;
     m_Stale = false;
 }
 
+void Transform::ComputeWorldRotation() const {
+    m_WorldRotation = m_LocalRotation;
+    m_WorldScale = m_LocalScale;
+    if (m_Parent) {
+        const Transform& parent = m_Parent->FreshRotation();
+        m_WorldRotation = parent.m_WorldRotation * m_WorldRotation;
+        m_WorldScale *= parent.m_WorldScale;
+        m_Parent->m_ChildrenStale = false;
+    }
+    m_RotationStale = false;
+}
+
 void Transform::MarkStale() {
-    if (std::exchange(m_Stale, true) || std::exchange(m_ChildrenStale, true)) return;
+    // An object whose rotation alone was worked out has a stale pose but fresh children, so it is the rotation's mark
+    // that tells whether everything below is marked already.
+    m_Stale = true;
+    if (std::exchange(m_RotationStale, true) || std::exchange(m_ChildrenStale, true)) return;
     for (Transform* child : m_Children) child->MarkStale();
 }
 

@@ -25,10 +25,10 @@ public:
     void SetLocalScale(Vec3 scale);
 
     Vec3 position() const { return Vec3(localToWorld()[3]); }
-    Quat rotation() const { return Fresh().m_WorldRotation; }
+    Quat rotation() const { return FreshRotation().m_WorldRotation; }
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
     /// Exact unless a rotated object hangs under an unevenly scaled one.
-    Vec3 worldScale() const { return Fresh().m_WorldScale; }
+    Vec3 worldScale() const { return FreshRotation().m_WorldScale; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
@@ -92,6 +92,12 @@ private:
         return *this;
     }
     void ComputeWorldPose() const;
+    /// Rotation and scale need no matrices, so a read of them alone leaves the matrices of the chain stale.
+    const Transform& FreshRotation() const {
+        if (m_RotationStale) ComputeWorldRotation();
+        return *this;
+    }
+    void ComputeWorldRotation() const;
     void MarkStale();
     std::vector<Transform*>& siblings() const;
     /// Link and unlink run no hooks.
@@ -102,8 +108,10 @@ private:
     // What a pose change and a read of the world pose both touch comes first, so that they touch few cache lines.
     /// When set, it is set on every descendant too.
     mutable bool m_Stale = true;
-    /// When set, every child is stale, and so is everything below: marking this stale need not visit them. A child
-    /// that works out its pose clears it.
+    /// The world rotation and scale only. When set, it is set on every descendant too, and so is `m_Stale`.
+    mutable bool m_RotationStale = true;
+    /// When set, every child's rotation is stale, and so is everything below: marking this stale need not visit
+    /// them. A child that works out its rotation clears it.
     bool m_ChildrenStale = false;
     mutable uint32_t m_PoseVersion = 0;
     Quat m_LocalRotation{1, 0, 0, 0};

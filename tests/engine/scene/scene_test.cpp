@@ -183,6 +183,58 @@ TEST_F(SceneTest, DescendantsFollowEveryMoveWhateverWasReadBetween) {
     }
 }
 
+// Rotation and scale are worked out without the matrices when they are all that is read, which leaves fresh rotations
+// under stale poses; every turn or scale of the top must still reach all below, and give the same numbers as a chain
+// whose poses are only ever worked out whole.
+TEST_F(SceneTest, RotationsReadAloneFollowEveryTurnAbove) {
+    const auto chain = [] {
+        std::array<Ref<Transform>, 3> levels;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            levels[i] = GameObject::Create()->transform();
+            if (i > 0) levels[i]->SetParent(levels[i - 1], Keep::LocalPose);
+            levels[i]->SetLocalPosition({0.5f, float(i), 1});
+            levels[i]->SetLocalEulerAngles({float(i) * 10, 30, 0});
+        }
+        return levels;
+    };
+    const std::array<Ref<Transform>, 3> read = chain(), whole = chain();
+    enum { TOP, MIDDLE, LEAF, ROTATION = 0, POSE = 1 };
+    // Which levels are read, and how, between two turns of the top.
+    const std::vector<std::vector<std::pair<int, int>>> reads = {
+        {},
+        {{MIDDLE, ROTATION}},
+        {{LEAF, ROTATION}},
+        {{MIDDLE, ROTATION}, {LEAF, ROTATION}},
+        {{LEAF, ROTATION}, {MIDDLE, POSE}},
+        {{MIDDLE, POSE}},
+        {{TOP, ROTATION}},
+        {{LEAF, POSE}, {MIDDLE, ROTATION}},
+        {},
+    };
+    uint32_t version = read[LEAF]->poseVersion();
+    const auto turn = [&](float degrees) {
+        for (const auto& levels : {read, whole}) {
+            levels[TOP]->SetLocalEulerAngles({0, degrees, 5});
+            levels[TOP]->SetLocalScale(Vec3(1 + degrees / 40));
+        }
+    };
+    for (size_t i = 0; i < reads.size(); ++i) {
+        turn(float(i) * 20);
+        for (const auto& [level, how] : reads[i]) {
+            if (how == ROTATION)
+                read[level]->rotation();
+            else
+                read[level]->position();
+        }
+        turn(float(i) * 20 + 7);
+        EXPECT_EQ(read[LEAF]->rotation(), whole[LEAF]->rotation()) << i;
+        EXPECT_EQ(read[MIDDLE]->rotation(), whole[MIDDLE]->rotation()) << i;
+        EXPECT_EQ(read[LEAF]->worldScale(), whole[LEAF]->worldScale()) << i;
+        EXPECT_EQ(read[LEAF]->position(), whole[LEAF]->position()) << i;
+        EXPECT_NE(read[LEAF]->poseVersion(), std::exchange(version, read[LEAF]->poseVersion())) << i;
+    }
+}
+
 // The way into an object's space walks its ancestors from the root down, and takes the levels above a fixed depth by
 // a call of its own; an axis of scale 0 reads as 0.
 TEST_F(SceneTest, PointsGoIntoAnObjectsSpaceAtAnyDepth) {
