@@ -324,8 +324,9 @@ btCollisionAlgorithm* CapsuleTriangleCreateFunc::CreateCollisionAlgorithm(btColl
     return new (place) CapsuleTriangleAlgorithm(info, *capsule, *triangle);
 }
 
-CompoundMeshCreateFunc::CompoundMeshCreateFunc(btCollisionAlgorithmCreateFunc& general) : m_General(general) {
-    m_swapped = general.m_swapped;
+CompoundMeshCreateFunc::CompoundMeshCreateFunc(btCollisionAlgorithmCreateFunc& general, bool isMeshFirst)
+    : m_General(general) {
+    m_swapped = isMeshFirst;
 }
 
 btCollisionAlgorithm* CompoundMeshCreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,

@@ -18,11 +18,12 @@ struct CapsuleTriangleCreateFunc : btCollisionAlgorithmCreateFunc {
 /// algorithms of its children. A capsule among the children walks the mesh's triangles near it itself and measures
 /// each, where Bullet's algorithm of a convex shape against a mesh wraps each triangle in a shape of its own and looks
 /// up and makes an algorithm for it; any other child goes through the dispatcher as in Bullet's. A compound with a
-/// tree of its children is left to `general`, Bullet's own for the pair, whose `m_swapped` this takes.
+/// tree of its children is left to `general`, Bullet's own for the pair. `isMeshFirst` tells which of the pair it is
+/// registered for: Bullet's own function for a mesh first says so only by the algorithm that it makes.
 /// Register it for contact points only, which Bullet looks for with no distance beyond touching.
 class CompoundMeshCreateFunc : public btCollisionAlgorithmCreateFunc {
 public:
-    explicit CompoundMeshCreateFunc(btCollisionAlgorithmCreateFunc& general);
+    CompoundMeshCreateFunc(btCollisionAlgorithmCreateFunc& general, bool isMeshFirst);
 
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* body0,

@@ -348,9 +348,11 @@ private:
     btDefaultCollisionConfiguration m_Configuration;
     CapsuleTriangleCreateFunc m_CapsuleTriangle;
     CompoundMeshCreateFunc m_CompoundMesh{
-        *m_Configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE)};
+        *m_Configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE),
+        false};
     CompoundMeshCreateFunc m_MeshCompound{
-        *m_Configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE)};
+        *m_Configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE),
+        true};
     btCollisionDispatcher m_Dispatcher{&m_Configuration};
     LayerFilter m_Filter;
     btDbvtBroadphase m_Broadphase;

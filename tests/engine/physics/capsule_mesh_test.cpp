@@ -84,9 +84,11 @@ private:
     btCollisionWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Configuration};
     CapsuleTriangleCreateFunc m_CapsuleTriangle;
     CompoundMeshCreateFunc m_CompoundMesh{
-        *m_Configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE)};
+        *m_Configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE),
+        false};
     CompoundMeshCreateFunc m_MeshCompound{
-        *m_Configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE)};
+        *m_Configuration.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE),
+        true};
     btTriangleMesh m_Triangles;
     std::unique_ptr<MeshShape> m_MeshShape;
     btCapsuleShape m_Frame{0.15, 0.8};
