@@ -15,8 +15,23 @@
 namespace Engine::Physics {
 namespace {
 
-bool IsSameBits(const btVector3& a, const btVector3& b) {
-    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+// On x86-64 this file and Bullet's own code round alike, and the two algorithms agree bit for bit. Elsewhere the
+// compilers may fuse a multiply and an add in one and not in the other (arm64 does), and the points then agree within
+// rounding; the manifolds, their order, the points' ids and their number must agree everywhere.
+#if defined(__x86_64__)
+constexpr btScalar ROUNDING = 0;
+#else
+constexpr btScalar ROUNDING = 1e-9;
+#endif
+
+bool IsSame(const btVector3& a, const btVector3& b) {
+    if (ROUNDING == 0) return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+    return (a - b).length() <= ROUNDING;
+}
+
+bool IsSame(btScalar a, btScalar b) {
+    if (ROUNDING == 0) return std::memcmp(&a, &b, sizeof(btScalar)) == 0;
+    return std::abs(a - b) <= ROUNDING;
 }
 
 /// What the contact callback is shown of each new contact.
@@ -99,7 +114,7 @@ private:
     btCollisionObject m_Mesh, m_Body;
 };
 
-/// The two worlds hold the same manifolds in the same order, bit for bit, each against the same body.
+/// The two worlds hold the same manifolds in the same order, each against the same body, with the same points.
 void ExpectSameManifolds(Scene& own, Scene& general, int step) {
     ASSERT_EQ(own.dispatcher().getNumManifolds(), general.dispatcher().getNumManifolds()) << "step " << step;
     for (int i = 0; i < own.dispatcher().getNumManifolds(); ++i) {
@@ -109,12 +124,11 @@ void ExpectSameManifolds(Scene& own, Scene& general, int step) {
         ASSERT_EQ(a.getNumContacts(), b.getNumContacts()) << "step " << step << " manifold " << i;
         for (int j = 0; j < a.getNumContacts(); ++j) {
             const btManifoldPoint &p = a.getContactPoint(j), &q = b.getContactPoint(j);
-            EXPECT_TRUE(IsSameBits(p.m_positionWorldOnA, q.m_positionWorldOnA) &&
-                        IsSameBits(p.m_positionWorldOnB, q.m_positionWorldOnB) &&
-                        IsSameBits(p.m_localPointA, q.m_localPointA) && IsSameBits(p.m_localPointB, q.m_localPointB) &&
-                        IsSameBits(p.m_normalWorldOnB, q.m_normalWorldOnB) &&
-                        IsSameBits(p.m_lateralFrictionDir1, q.m_lateralFrictionDir1) &&
-                        std::memcmp(&p.m_distance1, &q.m_distance1, sizeof(btScalar)) == 0)
+            EXPECT_TRUE(
+                IsSame(p.m_positionWorldOnA, q.m_positionWorldOnA) &&
+                IsSame(p.m_positionWorldOnB, q.m_positionWorldOnB) && IsSame(p.m_localPointA, q.m_localPointA) &&
+                IsSame(p.m_localPointB, q.m_localPointB) && IsSame(p.m_normalWorldOnB, q.m_normalWorldOnB) &&
+                IsSame(p.m_lateralFrictionDir1, q.m_lateralFrictionDir1) && IsSame(p.m_distance1, q.m_distance1))
                 << "step " << step << " manifold " << i << " point " << j;
             EXPECT_EQ(std::tie(p.m_partId0, p.m_index0, p.m_partId1, p.m_index1, p.m_lifeTime),
                       std::tie(q.m_partId0, q.m_index0, q.m_partId1, q.m_index1, q.m_lifeTime));
