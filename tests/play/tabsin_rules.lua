@@ -2,7 +2,7 @@
 -- away; a flick from a pad button spins the return and an upward one cuts it; a shot's grade covers neither player's
 -- head; the user's head leaves the table in sight, and no HUD button covers the server; the user stands clear of
 -- the SP button, its gauge and the pad's buttons in rallies and serves, and the scorer of the SP button and the
--- scoreboards; then each kind of boss, a letter and restarts from the pause menu.
+-- scoreboards; a long deuce played out; then each kind of boss, a letter and restarts from the pause menu.
 local event_checks = require "event_checks"
 local flows, matches = require "flows", require "matches"
 local part = require "parts"
@@ -205,6 +205,17 @@ part("point", function()
   assert(pointed() > 100, "the point's view was seen on " .. pointed() .. " ticks")
   assert(rallied() > 1000, "the view of play was seen on " .. rallied() .. " ticks")
   assert(serving() > 100, "the serve's view was seen on " .. serving() .. " ticks")
+end)
+
+-- A deuce can go on for long, and the game is still played out: on this seed the average player's game against the
+-- fourth district's boss runs past ten minutes of play to 13-15.
+part("deuce", function()
+  reseed(120)
+  local ticks = 0
+  local result = flows.play_match { stage = 414, skill = "average", watch = function() ticks = ticks + 1 end }
+  local user, rival = result[1].record, result[2].record
+  assert(math.max(user, rival) > 7 and math.abs(user - rival) == 2, ("the deuce ended at %d-%d"):format(user, rival))
+  assert(ticks > 600 * 60, ("the game took only %.0f s, no longer a long one: take another seed"):format(ticks / 60))
 end)
 
 -- In the variants, a letter's match among them, the top rows' plates stand whole on the screen and the point's plate

@@ -2,7 +2,9 @@
 local driving, flows = require "driving", require "flows"
 local matches = {}
 
-local LIMIT_SECONDS = 600
+--- Seconds of play after which a match is taken to be stuck. A table-tennis game can go on through a deuce to 30
+--- points, 59 rallies, some twenty minutes against a boss.
+local LIMIT_SECONDS = { default = 600, tabsin = 1800 }
 
 --- Waits until a play phase has started and can be seen, tapping through any introduction, and returns `match()`.
 function matches.wait_for_play()
@@ -23,7 +25,8 @@ end
 --- The bot does not see the ticks that tutorials take.
 function matches.run_bot(skill, watch)
   local state = matches.wait_for_play()
-  driving.run(require("bots." .. state.module), skill, state, LIMIT_SECONDS, "the play", function()
+  local limit = LIMIT_SECONDS[state.module] or LIMIT_SECONDS.default
+  driving.run(require("bots." .. state.module), skill, state, limit, "the play", function()
     if watch and watch() then return true end
     local now = match()
     if now and now.tutorial then matches.close_tutorial() end
