@@ -48,7 +48,13 @@ Task UISportsWindowPauseController::Create() {
 
 void UISportsWindowPauseController::Open(Callback<> onOpened) {
     m_Resumed = false;
+    m_IsClosing = false;
     UIController::Open(std::move(onOpened));
+}
+
+void UISportsWindowPauseController::Close(Callback<> onClosed) {
+    m_IsClosing = true;
+    UIController::Close(std::move(onClosed));
 }
 
 bool UISportsWindowPauseController::IsActive() const {
@@ -65,7 +71,7 @@ void UISportsWindowPauseController::SetIconPictgram(int sportsId) {
 }
 
 void UISportsWindowPauseController::OnClickButtonClose() {
-    if (!AcceptClick(UISound::WindowClose)) return;
+    if (m_IsClosing || !AcceptClick(UISound::WindowClose)) return;
     m_Resumed = true;
     Close(onClickButtonActionClose);
 }
@@ -79,7 +85,8 @@ void UISportsWindowPauseController::OnClickButtonBeginning() {
 }
 
 void UISportsWindowPauseController::OnClickButtonHowToPlay() {
-    if (AcceptClick(UISound::WindowOpen)) Close(Bind(this, &UISportsWindowPauseController::OpenHowToPlay));
+    if (!m_IsClosing && AcceptClick(UISound::WindowOpen))
+        Close(Bind(this, &UISportsWindowPauseController::OpenHowToPlay));
 }
 
 int UISportsWindowPauseController::RetireMessageId() const {
@@ -90,7 +97,8 @@ int UISportsWindowPauseController::RetireMessageId() const {
 }
 
 void UISportsWindowPauseController::CloseAndConfirm(int titleId, int messageId, Callback<> onYes) {
-    if (AcceptClick(UISound::WindowOpen)) Close(Bind(this, [=, this] { OpenConfirmation(titleId, messageId, onYes); }));
+    if (!m_IsClosing && AcceptClick(UISound::WindowOpen))
+        Close(Bind(this, [=, this] { OpenConfirmation(titleId, messageId, onYes); }));
 }
 
 void UISportsWindowPauseController::OpenConfirmation(int titleId, int messageId, Callback<> onYes) {

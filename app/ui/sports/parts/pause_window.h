@@ -73,6 +73,7 @@ public:
     /// Creates the two windows that this one leads to.
     Task Create();
     void Open(Callback<> onOpened = {}) override;
+    void Close(Callback<> onClosed = {}) override;
     /// Whether this window or one of those two is showing.
     bool IsActive() const;
 
@@ -106,6 +107,10 @@ private:
     int RetireMessageId() const;
 
     bool m_Resumed = false;
+    /// A click while the window closes is refused: it would end the close at once, with its action (the resume), and
+    /// leave the window standing for its own. The click gate does not cover it, since any element that ends an
+    /// opening or a closing meanwhile, such as a HUD part behind the pause, opens the gate again.
+    bool m_IsClosing = false;
     Fwk::ResourceHandlePtr m_HowToPlayHandle, m_ConfirmationHandle;
     Ref<Common::UIWindowHowToPlayController> m_WindowHowToPlay;
     Ref<Common::UIWindowConfirmationController> m_WindowConfirmation;
