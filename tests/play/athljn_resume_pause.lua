@@ -42,3 +42,30 @@ for delay = 8, 13 do
   flows.press "Yes"
   flows.wait_for_screen "HomeSequence"
 end
+
+-- "No" and then "Yes" (or the reverse) tapped on Restart's confirmation while it closes: only the first is taken, so
+-- the match is either paused under the window again or restarted, running, with neither window standing.
+local function confirmation(button) return flows.find("UIWindowConfirmation/Window/Buttons/" .. button) end
+for _, answers in ipairs { { "No", "Yes" }, { "Yes", "No" } } do
+  for delay = 10, 14, 2 do
+    matches.boot { sport = "Athljn" }
+    matches.wait_for_play()
+    wait_for(function() return (node "TimingGauge" or {}).active end, 20, "the clapping gauge")
+    tap(flows.find "UISportsButtonPause/Pause")
+    flows.press "Window/Restart"
+    wait_for(function() return confirmation "No" end, 5, "the confirmation")
+    step(delay)
+    local first, second = confirmation(answers[1]), confirmation(answers[2])
+    tap(first)
+    for _ = 1, 8 do tap(second) end
+    step(90)
+    local what = ("%s and then %s, %d ticks after the confirmation"):format(answers[1], answers[2], delay)
+    assert(not confirmation "No", what .. ": the confirmation stays")
+    assert((window() ~= nil) == match().paused, what .. ": the match and the pause window disagree")
+    for _, fault in ipairs(faults()) do error(fault) end
+    if not window() then flows.press "UISportsButtonPause/Pause" end
+    flows.press "Retire"
+    flows.press "Yes"
+    flows.wait_for_screen "HomeSequence"
+  end
+end
