@@ -145,6 +145,14 @@ bool SurelyOverlaps(const Capsule& capsule, const Triangle& triangle) {
     return isDeepOver(capsule.start + (capsule.end - capsule.start) * (from / (from - to)), 0);
 }
 
+/// In metres, a gap from which the first stride of `Advance` surely ends beyond `maxDistance`, and so the advance,
+/// untouched. The stride is the gap less half the touching gap, over a closing speed that rounding may take a little
+/// over one.
+btScalar GapBeyond(float maxDistance) {
+    constexpr btScalar CLOSING_ROUNDING = 1e-4;
+    return maxDistance * METRES_PER_UNIT * (1 + CLOSING_ROUNDING) + TOUCHING_METRES;
+}
+
 /// Moves the mover on to the plane that separates it from the target, again and again, until they touch or draw apart.
 /// `measure(at)` is the gap between the two with the mover placed `at`.
 template <class MeasureAt>
@@ -378,8 +386,10 @@ std::optional<Impact> Volume::Sweep(const Volume& mover, Vec3 direction, float m
         // Each triangle is placed once for all the steps of its advance, where a shape made of it would be placed
         // again by every measure.
         ForEachTriangle(*this, region, [&](const Triangle& triangle) {
-            // What the mover starts inside is not hit.
-            if (SurelyOverlaps(*capsule, triangle)) return;
+            // What the mover starts inside is not hit, nor what it starts too far from to touch within the rest of
+            // the way: most triangles near a rider lie beyond an edge of the one under him.
+            if (SurelyOverlaps(*capsule, triangle) || IsSurelyFarther(*capsule, triangle, 0, GapBeyond(within())))
+                return;
             keep(Advance(start, way, within(), [&](const btTransform& place) {
                 return Collected(Physics::Measure(Capsule::Of(moving, place), triangle));
             }));

@@ -110,5 +110,29 @@ TEST(VolumeTest, ACapsuleSweptAgainstAMeshPassesWhatItStartsInAndHitsWhatItStart
     }
 }
 
+// A capsule of radius 0.1 standing beside the floor's edge at x = 1, 0.1 clear of it, or far off, swept towards it:
+// the floor is passed by without being measured only where the way, or the stretch of it that can still go the least
+// depth deep, ends short of the touch.
+TEST(VolumeTest, ACapsuleSweptTowardsAnEdgeBesideItsWayHitsItJustWithinReach) {
+    struct Case {
+        float from, maxDistance, minDepth;
+        std::optional<float> touch;
+    };
+    const std::array cases = {
+        Case{1.2f, 0.1001f, 0, 0.1f},   Case{1.2f, 0.0999f, 0, std::nullopt},
+        Case{1.2f, 0.5f, 0.399f, 0.1f}, Case{1.2f, 0.5f, 0.401f, std::nullopt},
+        Case{20.1f, 19.0001f, 0, 19},   Case{20.1f, 18.9999f, 0, std::nullopt},
+    };
+    const Volume floor = Floor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << ", way " << c.maxDistance << ", least depth "
+                                        << c.minDepth);
+        const Volume capsule(Shape::Capsule(0.1f, 0.3f, 1), {{c.from, 0, 0}});
+        const std::optional<Impact> impact = floor.Sweep(capsule, {-1, 0, 0}, c.maxDistance, c.minDepth);
+        ASSERT_EQ(impact.has_value(), c.touch.has_value());
+        if (impact) EXPECT_NEAR(impact->distance, *c.touch, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace Engine::Physics
