@@ -21,7 +21,9 @@ Collider::Collider() : m_State(std::make_unique<Physics::ColliderState>(*this)) 
 Collider::~Collider() = default;
 
 void Collider::SetIsTrigger(bool isTrigger) {
-    if (std::exchange(m_IsTrigger, isTrigger) != isTrigger && m_State->lastPose) m_State->wasAltered = true;
+    if (std::exchange(m_IsTrigger, isTrigger) == isTrigger) return;
+    if (m_State->lastPose) m_State->wasAltered = true;
+    Space::instance().ForgetSolids();
 }
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
@@ -48,6 +50,8 @@ void Collider::ForgetMotion() {
 
 void Collider::OnFieldsChanged() {
     m_State->ForgetShape();
+    // The trigger flag may be among the fields.
+    Space::instance().ForgetSolids();
 }
 
 void Collider::OnCreate() {

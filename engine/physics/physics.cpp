@@ -29,9 +29,9 @@ Volume VolumeOf(const Probe& probe) {
 /// Hands `add` the impacts that `test` finds on the colliders that pass the filter, in the colliders' order.
 template <class Test, class Add>
 void Gather(Filter filter, Test test, Add add) {
-    for (ColliderState* state : Space::instance().colliders()) {
-        // The flag is the collider's own; the layer is its object's, a step further away.
-        if (filter.triggers == Triggers::Ignore && state->collider.isTrigger()) continue;
+    Space& space = Space::instance();
+    const bool solidsOnly = filter.triggers == Triggers::Ignore;
+    for (ColliderState* state : solidsOnly ? space.solids() : space.colliders()) {
         if (!filter.layers.Contains(state->layer())) continue;
         if (const std::optional<Impact> impact = test(state->CurrentVolume())) add(*state->ToHit(impact));
     }

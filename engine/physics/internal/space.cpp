@@ -27,11 +27,23 @@ void Space::Add(ColliderState& state) {
     state.wasAltered = Time::tick() > state.createdTick;
     state.ForgetBody();
     m_Colliders.push_back(&state);
+    ForgetSolids();
 }
 
 void Space::Remove(ColliderState& state) {
     state.id = 0;
     std::erase(m_Colliders, &state);
+    ForgetSolids();
+}
+
+const std::vector<ColliderState*>& Space::solids() {
+    if (m_HasSolids) return m_Solids;
+    m_Solids.clear();
+    for (ColliderState* state : m_Colliders) {
+        if (!state->collider.isTrigger()) m_Solids.push_back(state);
+    }
+    m_HasSolids = true;
+    return m_Solids;
 }
 
 void Space::Add(Rigidbody& body) {

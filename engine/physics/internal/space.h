@@ -20,6 +20,11 @@ public:
     void Remove(Rigidbody& body);
     /// In the order of their ids.
     const std::vector<ColliderState*>& colliders() const { return m_Colliders; }
+    /// Those of `colliders` that are not triggers, in the same order: most of a course's colliders are triggers, and a
+    /// query that ignores them need not pass over them.
+    const std::vector<ColliderState*>& solids();
+    /// Whenever a collider may have become a trigger or stopped being one.
+    void ForgetSolids() { m_HasSolids = false; }
     /// Changes whenever a body comes or goes.
     uint64_t bodyRevision() const { return m_BodyRevision; }
 
@@ -41,6 +46,9 @@ private:
     uint64_t m_LastId = 0;
     uint64_t m_BodyRevision = 1;
     std::vector<ColliderState*> m_Colliders;
+    /// Listed again from `m_Colliders` when asked for after a collider has come, gone or been told to forget them.
+    std::vector<ColliderState*> m_Solids;
+    bool m_HasSolids = false;
     std::vector<Rigidbody*> m_Bodies;
     /// For each layer: those that it has refused, and those that it does not meet because either has refused the other.
     std::array<LayerMask, Layers::COUNT> m_Refused, m_Unmet;

@@ -604,6 +604,30 @@ TEST_F(PhysicsTest, NearestHitsAreTheStartOfTheWholeList) {
     EXPECT_EQ(Physics::RaycastNearest({{0, 3, 0}, VEC3_ZERO}, 9, {}, std::span(&unused, 1)), 0u);
 }
 
+TEST_F(PhysicsTest, AQueryThatIgnoresTriggersSeesEachColliderAsItIsNow) {
+    const auto low = Box({0, 0.5f, 0}, {1, 0.2f, 1}), high = Box({0, 1.5f, 0}, {1, 0.2f, 1}, true);
+    Step();
+    const Ray down{{0, 3, 0}, -VEC3_UP};
+    const Physics::Filter solids(LayerMask::All(), Physics::Triggers::Ignore);
+    const auto first = [&] {
+        const auto hit = Physics::Raycast(down, 9, solids);
+        return hit ? hit->collider : Ref<Collider>();
+    };
+    EXPECT_EQ(first(), low);
+    high->SetIsTrigger(false);
+    EXPECT_EQ(first(), high);
+    high->gameObject()->SetActive(false);
+    EXPECT_EQ(first(), low);
+    high->gameObject()->SetActive(true);
+    EXPECT_EQ(first(), high);
+    high->SetIsTrigger(true);
+    low->SetIsTrigger(true);
+    EXPECT_EQ(first(), Ref<Collider>());
+    const auto late = Box({0, 1, 0}, {1, 0.2f, 1});
+    EXPECT_EQ(first(), late);
+    EXPECT_EQ(Physics::Raycast(down, 9)->collider, high);
+}
+
 TEST_F(PhysicsTest, ProbesCastAndOverlap) {
     const auto road = Road();
     const auto wall = Box({2, 1, 0}, {0.2f, 1, 1});
