@@ -26,13 +26,6 @@ Vec2 XZ(Vec3 point) {
     return CycbmnMath::ToXZ2D(point);
 }
 
-/// Whether a collider of something tagged as mud reaches into `region`.
-bool IsMudWithin(const Bounds& region) {
-    return std::ranges::any_of(CycbmnMud::TaggedColliders(), [&](const Ref<Collider>& collider) {
-        return collider && region.Intersects(collider->bounds());
-    });
-}
-
 }  // namespace
 
 float CycbmnMovePathData::ClosestProgress(Vec3 point) const {
@@ -236,7 +229,8 @@ bool CycbmnMovePath::ExistMudOnForward(const CycbmnPlayer& player, float checkLe
     // Only mud counts, and the cast meets nothing that lies clear of the box's whole way: most of the course has no
     // patch near.
     const Vec3 way = direction * checkLength;
-    if (!IsMudWithin({box.center + way / 2.0f, *box.halfExtents + MUD_NEAR_MARGIN + glm::abs(way) / 2.0f}))
+    if (!CycbmnMud::AnyTaggedColliderMeets(
+            {box.center + way / 2.0f, *box.halfExtents + MUD_NEAR_MARGIN + glm::abs(way) / 2.0f}))
         return false;
     const std::vector<RaycastHit> hits =
         Physics::CastAll(box, direction, checkLength, {CycbmnConstants::ObjectLayerMask(), Physics::Triggers::Hit});

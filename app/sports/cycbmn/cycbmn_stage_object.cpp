@@ -175,14 +175,15 @@ std::vector<MudObject>& MudObjects() {
 
 }  // namespace
 
-std::vector<Ref<Collider>> CycbmnMud::TaggedColliders() {
-    std::vector<Ref<Collider>> colliders;
+bool CycbmnMud::AnyTaggedColliderMeets(const Bounds& region) {
     for (MudObject& mud : MudObjects()) {
         if (std::exchange(mud.componentRevision, mud.object->componentRevision()) != mud.componentRevision)
             mud.colliders = mud.object->GetComponents<Collider>();
-        colliders.insert(colliders.end(), mud.colliders.begin(), mud.colliders.end());
+        for (const Ref<Collider>& collider : mud.colliders) {
+            if (collider && region.Intersects(collider->bounds())) return true;
+        }
     }
-    return colliders;
+    return false;
 }
 
 void CycbmnMud::OnInitialize() {

@@ -155,9 +155,9 @@ class CycbmnMud : public CycbmnStageObject {
 
 public:
     void ResetMoveParameter() override;
-    /// The colliders of every live object that a patch has tagged as mud, on the race's course and on any other laid
-    /// out, enabled or not.
-    static std::vector<Ref<Collider>> TaggedColliders();
+    /// Whether the bounds of any collider of a live object that a patch has tagged as mud, on the race's course or on
+    /// any other laid out, enabled or not, meet `region`. Asked by every computer rider on most ticks.
+    static bool AnyTaggedColliderMeets(const Bounds& region);
 
 private:
     void OnInitialize() override;
