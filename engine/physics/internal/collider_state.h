@@ -77,8 +77,6 @@ struct ColliderState {
     bool hasChanged = false;
     /// Whether that is only because it has just been made.
     bool isNew = false;
-    /// Where the contact tracker's search put it in the last step, and will most likely put it again.
-    uint32_t searchRank = UINT32_MAX;
     int64_t createdTick = 0;
 
 private:

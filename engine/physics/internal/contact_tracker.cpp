@@ -65,6 +65,10 @@ std::optional<float> FirstTouch(ColliderState& mover, ColliderState& target) {
     return impact ? std::optional(impact->distance / distance) : std::nullopt;
 }
 
+bool IsFiniteAlong(const Bounds& bounds, int axis) {
+    return std::isfinite(bounds.min()[axis]) && std::isfinite(bounds.max()[axis]);
+}
+
 /// A move shorter than the mover's thickness ends in whatever it has touched.
 bool MayHavePassed(ColliderState& mover, ColliderState& target) {
     return Length(mover.motion - target.motion) > mover.stepVolume().shape().innerRadius();
@@ -96,118 +100,112 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
     m_Overlapped.clear();
     for (const auto& [key, pair] : before) m_Overlapped.insert(m_Overlapped.end(), {key.first, key.second});
     std::ranges::sort(m_Overlapped);
-    std::vector<Span>& spans = m_Spans;
-    spans.clear();
-    spans.reserve(colliders.size());
-    Vec3 sum{0}, squares{0};
+    m_Lively.clear();
+    m_IdleNow.clear();
+    // A pair that did not overlap needs one side that may begin to, below: so a collider that may not begin and
+    // overlapped nothing, as most still scenery, meets only those that are not so. Such idle colliders are filed
+    // apart, and their file is kept while they stay the same.
+    bool isIdleKept = m_IdleLayerRevision == space.layerRevision();
     // The colliders come in the order of their ids, as the ids that overlapped are sorted: one walk along both
     // finds which did.
     auto overlapped = m_Overlapped.cbegin();
     for (ColliderState* state : colliders) {
         while (overlapped != m_Overlapped.cend() && *overlapped < state->id) ++overlapped;
         const bool hasOverlapped = overlapped != m_Overlapped.cend() && *overlapped == state->id;
-        const Bounds bounds = Swept(state->stepVolume().bounds(), -state->motion);
-        if (!std::isfinite(bounds.min().x)) continue;
-        const int layer = state->stepLayer();
         const Rigidbody* const body = state->stepBody().get();
         // Scenery that was built overlapping is not news: it takes a body, a move or a change.
         const bool mayBegin = body || (state->hasChanged && !state->isNew);
-        spans.push_back({0, bounds, state, state->collider.isTrigger(), layer, space.LayersMetBy(layer), body, mayBegin,
-                         hasOverlapped});
-        sum += bounds.center;
-        squares += bounds.center * bounds.center;
-    }
-    // Sorted along the axis on which the colliders lie furthest apart, so that few spans share a stretch of it: a
-    // tall level would otherwise have every collider meet every other along x. Any doubt keeps x.
-    const Vec3 spread = squares - sum * sum / std::max(1.0f, static_cast<float>(spans.size()));
-    int axis = 0;
-    for (int other : {1, 2}) {
-        if (std::isfinite(spread[other]) && spread[other] > spread[axis]) axis = other;
-    }
-    if (axis != 0 && !std::ranges::all_of(spans, [&](const Span& span) {
-            return std::isfinite(span.bounds.min()[axis]) && std::isfinite(span.bounds.max()[axis]);
-        }))
-        axis = 0;
-    for (Span& span : spans) span.min = span.bounds.min()[axis];
-    PutInOrder(axis);
-    const std::vector<const Span*>& order = m_Order;
-
-    Pairs& overlaps = m_Overlaps;
-    overlaps.clear();
-    // A pair that did not overlap needs one side that may begin to, below: so a span that may not begin and
-    // overlapped nothing, as most still scenery, meets only those that are not so. It looks along their list alone, in
-    // the same order, and skips the rest unread.
-    const auto isIdle = [](const Span* span) { return !span->mayBegin && !span->overlapped; };
-    std::vector<const Span*>& lively = m_Lively;
-    lively.clear();
-    std::ranges::copy_if(order, std::back_inserter(lively), std::not_fn(isIdle));
-    const Span* const* livelyAfter = lively.data();
-    const Span* const* const livelyEnd = lively.data() + lively.size();
-    const Span* const* const end = order.data() + order.size();
-    for (const Span* const* one = order.data(); one != end; ++one) {
-        const Span* const first = *one;
-        const float max = first->bounds.max()[axis];
-        const bool isFirstIdle = isIdle(first);
-        if (!isFirstIdle) ++livelyAfter;
-        const Span* const* const stop = isFirstIdle ? livelyEnd : end;
-        for (const Span* const* other = isFirstIdle ? livelyAfter : one + 1; other != stop && (*other)->min <= max;
-             ++other) {
-            const Span* const second = *other;
-            // Only a trigger overlaps: two solids touch by contacts.
-            if (!first->isTrigger && !second->isTrigger) continue;
-            const bool mayBegin = first->mayBegin || second->mayBegin;
-            if ((!mayBegin && !(first->overlapped && second->overlapped)) || !first->bounds.Intersects(second->bounds))
-                continue;
-            if (!first->meets.Contains(second->layer) || (first->body && first->body == second->body)) continue;
-            const auto [a, b] = std::ranges::minmax({first->state, second->state}, {}, &ColliderState::id);
-            const Key key(a->id, b->id);
-            const Pair* const known = Find(before, key);
-            if (!known && !mayBegin) continue;
-            if (std::optional<Pair> pair = TestOverlap(*a, *b, known)) overlaps.emplace_back(key, std::move(*pair));
+        if (!mayBegin && !hasOverlapped) {
+            // What its span holds changes only with a change of the collider, or of the layers that meet.
+            const size_t index = m_IdleNow.size();
+            isIdleKept = isIdleKept && !state->hasChanged && index < m_IdleIds.size() && m_IdleIds[index] == state->id;
+            m_IdleNow.push_back(state);
+            continue;
         }
+        const Bounds bounds = Swept(state->stepVolume().bounds(), -state->motion);
+        if (!std::isfinite(bounds.min().x)) continue;
+        const int layer = state->stepLayer();
+        m_Lively.push_back({0, bounds, state, state->collider.isTrigger(), layer, space.LayersMetBy(layer), body,
+                            mayBegin, hasOverlapped});
+    }
+    isIdleKept = isIdleKept && m_IdleNow.size() == m_IdleIds.size() &&
+                 std::ranges::all_of(m_Lively, [&](const Span& span) { return IsFiniteAlong(span.bounds, m_Axis); });
+    if (!isIdleKept) FileIdle();
+    for (Span& span : m_Lively) span.min = span.bounds.min()[m_Axis];
+    std::ranges::sort(m_Lively, {}, &Span::min);
+
+    m_Overlaps.clear();
+    // Both lists are walked in the order along the axis as one: each span meets those after it that begin before it
+    // ends, an idle span only the lively ones.
+    const int axis = m_Axis;
+    const Span* idle = m_Idle.data();
+    const Span* const idleEnd = idle + m_Idle.size();
+    const Span* lively = m_Lively.data();
+    const Span* const livelyEnd = lively + m_Lively.size();
+    while (lively != livelyEnd) {
+        if (idle != idleEnd && idle->min < lively->min) {
+            const float max = idle->bounds.max()[axis];
+            for (const Span* other = lively; other != livelyEnd && other->min <= max; ++other)
+                Consider(*idle, *other, before);
+            ++idle;
+            continue;
+        }
+        const float max = lively->bounds.max()[axis];
+        for (const Span* other = lively + 1; other != livelyEnd && other->min <= max; ++other)
+            Consider(*lively, *other, before);
+        for (const Span* other = idle; other != idleEnd && other->min <= max; ++other)
+            Consider(*lively, *other, before);
+        ++lively;
     }
     // No two spans are of one collider, so no key comes twice.
-    std::ranges::sort(overlaps, {}, &Entry::first);
+    std::ranges::sort(m_Overlaps, {}, &Entry::first);
 }
 
-// The colliders mostly keep the order of the last step along the same axis, which is sorted again with few moves;
-// those new to it are sorted apart and merged in. How spans that begin together are ordered changes no pair that the
-// search meets, and the pairs are told by their keys.
-void ContactTracker::PutInOrder(int axis) {
-    std::vector<const Span*>& order = m_Order;
-    std::vector<const Span*>& newcomers = m_Newcomers;
-    // The walks below go over the list's own pointers, where each index would be checked against its size again.
-    const size_t lastCount = axis == m_LastAxis ? m_LastCount : 0;
-    order.assign(lastCount, nullptr);
-    newcomers.clear();
-    const Span** const slots = order.data();
-    for (Span& span : m_Spans) {
-        const uint32_t rank = span.state->searchRank;
-        if (rank < lastCount && !slots[rank]) {
-            slots[rank] = &span;
-        } else {
-            newcomers.push_back(&span);
+// The spans are sorted along the axis on which the colliders lie furthest apart, so that few share a stretch of it: a
+// tall level would otherwise have every collider meet every other along x. Any doubt keeps x. The axis changes no pair
+// that the search meets, and the pairs are told by their keys.
+void ContactTracker::FileIdle() {
+    const Space& space = Space::instance();
+    m_Idle.clear();
+    m_IdleIds.clear();
+    for (ColliderState* state : m_IdleNow) {
+        m_IdleIds.push_back(state->id);
+        const Bounds bounds = Swept(state->stepVolume().bounds(), -state->motion);
+        if (!std::isfinite(bounds.min().x)) continue;
+        const int layer = state->stepLayer();
+        m_Idle.push_back({0, bounds, state, state->collider.isTrigger(), layer, space.LayersMetBy(layer)});
+    }
+    m_IdleLayerRevision = space.layerRevision();
+
+    Vec3 sum{0}, squares{0};
+    for (const std::vector<Span>* spans : {&m_Idle, &m_Lively}) {
+        for (const Span& span : *spans) {
+            sum += span.bounds.center;
+            squares += span.bounds.center * span.bounds.center;
         }
     }
-    std::erase(order, nullptr);
-    const Span** const kept = order.data();
-    const size_t keptCount = order.size();
-    for (size_t i = 1; i < keptCount; ++i) {
-        const Span* const span = kept[i];
-        size_t j = i;
-        for (; j > 0 && kept[j - 1]->min > span->min; --j) kept[j] = kept[j - 1];
-        kept[j] = span;
+    const Vec3 spread = squares - sum * sum / std::max(1.0f, static_cast<float>(m_Idle.size() + m_Lively.size()));
+    m_Axis = 0;
+    for (int other : {1, 2}) {
+        if (std::isfinite(spread[other]) && spread[other] > spread[m_Axis]) m_Axis = other;
     }
-    if (!newcomers.empty()) {
-        std::ranges::sort(newcomers, {}, &Span::min);
-        m_Merged.clear();
-        std::ranges::merge(order, newcomers, std::back_inserter(m_Merged), {}, &Span::min, &Span::min);
-        std::swap(order, m_Merged);
-    }
-    const Span* const* const ranked = order.data();
-    for (size_t i = 0; i < order.size(); ++i) ranked[i]->state->searchRank = uint32_t(i);
-    m_LastAxis = axis;
-    m_LastCount = order.size();
+    const auto isFinite = [&](const Span& span) { return IsFiniteAlong(span.bounds, m_Axis); };
+    if (m_Axis != 0 && !(std::ranges::all_of(m_Idle, isFinite) && std::ranges::all_of(m_Lively, isFinite))) m_Axis = 0;
+    for (Span& span : m_Idle) span.min = span.bounds.min()[m_Axis];
+    std::ranges::sort(m_Idle, {}, &Span::min);
+}
+
+void ContactTracker::Consider(const Span& first, const Span& second, const Pairs& before) {
+    // Only a trigger overlaps: two solids touch by contacts.
+    if (!first.isTrigger && !second.isTrigger) return;
+    const bool mayBegin = first.mayBegin || second.mayBegin;
+    if ((!mayBegin && !(first.overlapped && second.overlapped)) || !first.bounds.Intersects(second.bounds)) return;
+    if (!first.meets.Contains(second.layer) || (first.body && first.body == second.body)) return;
+    const auto [a, b] = std::ranges::minmax({first.state, second.state}, {}, &ColliderState::id);
+    const Key key(a->id, b->id);
+    const Pair* const known = Find(before, key);
+    if (!known && !mayBegin) return;
+    if (std::optional<Pair> pair = TestOverlap(*a, *b, known)) m_Overlaps.emplace_back(key, std::move(*pair));
 }
 
 std::optional<ContactTracker::Pair> ContactTracker::TestOverlap(ColliderState& a, ColliderState& b,

@@ -41,11 +41,12 @@ private:
     };
 
     static const Pair* Find(const Pairs& pairs, Key key);
-    /// Into `m_Order`, the spans by where they begin along `axis`.
-    void PutInOrder(int axis);
     /// Into `m_Overlaps`, given those of the last step.
     void FindOverlaps(const std::vector<ColliderState*>& colliders, const Pairs& before);
-    /// Whether a trigger pair that may meet overlaps now, `a` having the lesser id; `before` is the pair's last step.
+    /// Into `m_Idle`, the spans of `m_IdleNow`, in the order along an axis chosen for them and `m_Lively`.
+    void FileIdle();
+    /// Into `m_Overlaps`, the pair of two spans that the search along the axis has met, if they overlap.
+    void Consider(const Span& first, const Span& second, const Pairs& before);
     static std::optional<Pair> TestOverlap(ColliderState& a, ColliderState& b, const Pair* before);
     static void GroupContacts(const std::vector<ColliderState*>& colliders, std::span<const SolverContact> contacts,
                               Pairs& pairs);
@@ -60,14 +61,16 @@ private:
     std::vector<const Entry*> m_InOrderMet;
     /// The search's lists, kept from step to step so that their room is made once.
     std::vector<uint64_t> m_Overlapped;
-    std::vector<Span> m_Spans;
-    std::vector<const Span*> m_Order;
-    std::vector<const Span*> m_Newcomers;
-    std::vector<const Span*> m_Merged;
-    /// Those of `m_Order` that may begin to overlap or overlapped in the last step, in its order.
-    std::vector<const Span*> m_Lively;
-    int m_LastAxis = -1;
-    size_t m_LastCount = 0;
+    std::vector<ColliderState*> m_IdleNow;
+    /// Of those that may begin to overlap or overlapped in the last step, in the order along `m_Axis`.
+    std::vector<Span> m_Lively;
+    /// The spans of the others, most still scenery, in the order along `m_Axis`, and the ids of all of them in the
+    /// order of the ids. These stay as they are while the same colliders stay so, none of them changes and no layers'
+    /// meeting does, and are kept from step to step until then.
+    std::vector<Span> m_Idle;
+    std::vector<uint64_t> m_IdleIds;
+    uint64_t m_IdleLayerRevision = 0;
+    int m_Axis = 0;
 };
 
 }  // namespace Engine::Physics

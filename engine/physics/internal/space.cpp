@@ -59,6 +59,7 @@ void Space::Remove(Rigidbody& body) {
 
 void Space::SetCollidingLayers(int layer, LayerMask others) {
     m_Refused.at(layer) = ~others;
+    ++m_LayerRevision;
     m_Unmet = m_Refused;
     for (int a = 0; a < Layers::COUNT; ++a) {
         for (int b = 0; b < Layers::COUNT; ++b) m_Unmet[b].bits |= uint32_t{m_Refused[a].Contains(b)} << a;
@@ -77,6 +78,7 @@ void Space::Step() {
 void Space::Reset() {
     settings = {};
     m_Refused = m_Unmet = {};
+    ++m_LayerRevision;
     m_Solver.reset();
     m_Tracker = {};
 }

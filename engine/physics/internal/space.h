@@ -29,6 +29,8 @@ public:
     uint64_t bodyRevision() const { return m_BodyRevision; }
 
     void SetCollidingLayers(int layer, LayerMask others);
+    /// Changes whenever the layers that meet may have.
+    uint64_t layerRevision() const { return m_LayerRevision; }
     LayerMask LayersMetBy(int layer) const { return ~m_Unmet.at(layer); }
     LayerMask CollidingLayers(int layer) const { return ~m_Refused.at(layer); }
 
@@ -45,6 +47,7 @@ private:
 
     uint64_t m_LastId = 0;
     uint64_t m_BodyRevision = 1;
+    uint64_t m_LayerRevision = 1;
     std::vector<ColliderState*> m_Colliders;
     /// Listed again from `m_Colliders` when asked for after a collider has come, gone or been told to forget them.
     std::vector<ColliderState*> m_Solids;

@@ -294,6 +294,32 @@ TEST_F(PhysicsTest, StillZonesHearAMoverOverThemWhicheverBeginsFirst) {
     EXPECT_EQ(Seen(pad).triggers, "<=====>");
 }
 
+// Still scenery is filed apart from what may begin to overlap, and filed anew when it changes: a gate moved onto a
+// rider whose layer it does not meet, and left still there, hears him once the layers meet and until he leaves, and
+// a post enabled again under him hears him too.
+TEST_F(PhysicsTest, StillSceneryIsFiledAnewWhenItMovesOrComesBackOrTheLayersThatMeetChange) {
+    const auto gate = Box(VEC3_ZERO, VEC3_ONE, true);
+    const auto post = Box({10, 0, 4}, VEC3_ONE, true);
+    const auto rider = Ball({10, 0, 0}, 0.1f);
+    BodyOf(rider, true);
+    rider->gameObject()->SetLayer(Layers::Index("Ghost"));
+    Physics::SetCollidingLayers(Layers::Index("Ghost"), LayerMask::Of({"Ghost"}));
+    Step(2);
+    gate->transform()->SetPosition({10, 0, 0});
+    Step(3);
+    EXPECT_EQ(Seen(gate).triggers, "");
+    Physics::SetCollidingLayers(Layers::Index("Ghost"), LayerMask::All());
+    Step(2);
+    post->SetEnabled(false);
+    Step(2);
+    rider->transform()->SetPosition({10, 0, 4});
+    Step(2);
+    post->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(Seen(gate).triggers, "<===>");
+    EXPECT_EQ(Seen(post).triggers, "<=");
+}
+
 // Two pieces of scenery that code put together keep hearing of each other while still, and so does a third that
 // stayed where the one before them in the list overlapped them and then went.
 TEST_F(PhysicsTest, StillTriggersPutTogetherStayTogetherAfterOneThatTheyOverlappedLeaves) {
