@@ -95,6 +95,11 @@ Solid ColliderState::ToSolid() {
 }
 
 void ColliderState::BeginStep() {
+    StartStep();
+    if (!m_Body) EndStepAt(stepVolume().pose());
+}
+
+void ColliderState::StartStep() {
     from = CurrentVolume().pose();
     const Ref<Rigidbody>& body = Body();
     // Scenery where the last step left it starts from there, which is where it is.
@@ -114,8 +119,7 @@ void ColliderState::BeginStep() {
     }
 }
 
-void ColliderState::EndStep() {
-    const Pose& pose = CurrentVolume().pose();
+void ColliderState::EndStepAt(const Pose& pose) {
     motion = pose.position - from.position;
     isNew = !lastPose && !wasAltered;
     const int layerNow = layer();

@@ -56,9 +56,10 @@ struct ColliderState {
     /// For the step, after `BeginStep`.
     Solid ToSolid();
 
-    /// These two enclose the solver's part of a step, and work out `from`, `motion` and `hasChanged`.
+    /// These two enclose the solver's part of a step, and work out `from`, `motion` and `hasChanged`. Only bodies move
+    /// in that part, so a collider without one ends its step as it begins it, and is not ended again.
     void BeginStep();
-    void EndStep();
+    void EndStep() { EndStepAt(CurrentVolume().pose()); }
 
     // What every step reads and writes of every collider comes first, together, and the step touches few cache
     // lines of each.
@@ -84,6 +85,8 @@ private:
     const Ref<Transform>& OwnTransform();
     /// What `CurrentVolume` does when the transform has moved, or is not known yet.
     const Volume& PlaceVolume();
+    void StartStep();
+    void EndStepAt(const Pose& pose);
 
     uint32_t m_PoseVersion = 0;
     /// Whether the shape has been placed anew or forgotten since the end of the last step. While it has not, it lies

@@ -70,7 +70,9 @@ void Space::Step() {
     if (!settings.autoSimulation) return;
     for (ColliderState* state : m_Colliders) state->BeginStep();
     const std::vector<SolverContact> contacts = MoveBodies();
-    for (ColliderState* state : m_Colliders) state->EndStep();
+    for (ColliderState* state : m_Colliders) {
+        if (state->stepBody()) state->EndStep();
+    }
     for (Rigidbody* body : m_Bodies) body->m_MoveStart.reset();
     m_Tracker.Report(m_Colliders, contacts);
 }

@@ -320,6 +320,25 @@ TEST_F(PhysicsTest, StillSceneryIsFiledAnewWhenItMovesOrComesBackOrTheLayersThat
     EXPECT_EQ(Seen(post).triggers, "<=");
 }
 
+// Only bodies move in the solver's part of a step, and a collider without one ends its step as it begins it: a small
+// trigger on the child of a body thrown down ends each step where the body took it, so that it is seen to pass
+// through a thin plate that no step leaves it in, and a still zone that it stays in hears it stay.
+TEST_F(PhysicsTest, ATriggerBelowABodyEndsEachStepWhereTheBodyTookIt) {
+    const auto plate = Box({0, -0.55f, 0}, {4, 0.02f, 4}, true);
+    const auto zone = Box({0, -0.5f, 0}, {4, 2, 4}, true);
+    const Ref<GameObject> holder = GameObject::Create("Holder");
+    const Ref<Rigidbody> body = holder->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, -6, 0});
+    const auto sensor = Add<SphereCollider>(VEC3_ZERO, holder->transform());
+    sensor->SetRadius(0.01f);
+    sensor->SetIsTrigger(true);
+    Step(10);
+    EXPECT_LT(sensor->transform()->position().y, -0.9f);
+    EXPECT_EQ(Seen(plate).triggers, "<>");
+    EXPECT_EQ(Seen(zone).triggers, "<=========");
+}
+
 // Two pieces of scenery that code put together keep hearing of each other while still, and so does a third that
 // stayed where the one before them in the list overlapped them and then went.
 TEST_F(PhysicsTest, StillTriggersPutTogetherStayTogetherAfterOneThatTheyOverlappedLeaves) {
