@@ -160,12 +160,14 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     fovy = 45, extra = { PrepareTime = 0.6 } },
   cameraServeLeft = camera { front = 0.6, back = 0.72, at = { 0, 0, 0 }, offset = { 0, 0.42, 0 }, angle = { 0, 10, 0 },
     fovy = 45, extra = { PrepareTime = 0.6 } },
-  -- A rally's view stands low behind the user, some 27 degrees over the court, and looks through a long lens, so that
-  -- both players read large with the far stand behind the rival; it backs away as the user goes deep or wide, which
-  -- keeps him above the buttons. It looks a little above the players, which leaves room over the rival for a clear.
-  cameraPlay = camera { front = 0, back = 1.14, at = { 0, 0.16, -0.15 }, offset = { 0, 0.632, 0 }, angle = { 0, 0, 0 },
-    fovy = 26, extra = {
-    SmoothTime = 0.15, RadiusOffset = -3, MaxDistance = 11, MinDistance = 7, InterpolateTime = 0.8,
+  -- A rally's view stands far back behind the user, some 20 degrees over the court, and looks through a very long
+  -- lens, so that the rival across the net reads almost as large as the user and the far half's floor shows between
+  -- the net and the boards. It backs away as the user goes deep or wide (past about 4.6 m from the net's middle, where
+  -- the radius offset puts it for this lens), which keeps him above the buttons. It looks a little above the players,
+  -- which leaves room over the rival for a clear.
+  cameraPlay = camera { front = 0, back = 3.0, at = { 0, 0.16, -0.15 }, offset = { 0, 1.2, 0 }, angle = { 0, 0, 0 },
+    fovy = 11.6, extra = {
+    SmoothTime = 0.15, RadiusOffset = -3.9, MaxDistance = 18, MinDistance = 7, InterpolateTime = 0.8,
     FollowRival = true, FollowShuttle = false, FollowShuttleThresholdRateX = 0.4, FollowShuttleThresholdRateY = 0.4,
     BlurOnDefault = false, BlurOnBest = false, BlurOnSmash = true, BlurOnSpSmash = true, BlurTime = 0.3,
     BlurRate = 0.5 } },

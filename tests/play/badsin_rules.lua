@@ -250,15 +250,15 @@ part("picture", function()
   flows.wait_for_screen("HomeSequence", 30)
 end)
 
--- A rally's view stands low behind the user and near: on a seed it was not tuned on, the user stands on the court at
--- least 200 pixels of the picture's 1334 high half of the time, and the rival beyond the net 150 (the old high view
--- showed them some 160 and 127), and the user's figure never lies on the SP or the boost-dash button. The view looks
--- high enough over the court that a high clear leaves the top of the picture on at most an eighth of the looks (a
--- sixth when it looked lower). The streak that every sport's athletes share, two lines a body's width apart, runs
--- close behind the shuttle: some 70 pixels across on average, where at the runner's width its two lines stood some 180
--- apart.
+-- A rally's view stands far back behind the user with a very long lens: on a seed it was not tuned on, the user stands
+-- on the court at least 220 pixels of the picture's 1334 high half of the time, and the rival beyond the net 185 (the
+-- nearer view with a wider lens showed them some 223 and 161, the old high view 160 and 127), and the user's figure
+-- never lies on the SP or the boost-dash button. The view looks high enough over the court that a high clear leaves
+-- the top of the picture on at most an eighth of the looks (a sixth when it looked lower). The streak that every
+-- sport's athletes share, two lines a body's width apart, runs close behind the shuttle: some 70 pixels across on
+-- average, where at the runner's width its two lines stood some 180 apart.
 part("framing", function()
-  local USER, RIVAL, STREAK_ACROSS, SHUTTLE_OUT = 200, 150, 110, 0.135
+  local USER, RIVAL, STREAK_ACROSS, SHUTTLE_OUT = 220, 185, 110, 0.135
   local users, rivals, looks, streak_across, streak_looks, out = {}, {}, 0, 0, 0, 0
   local function buttons()
     local found = {}
