@@ -103,18 +103,24 @@ struct Travel {
     Vec3 motion{0};
 };
 
+/// How far back `mover` has to go to have only just entered `target`, having come the way `motion` from `start`, a
+/// way long enough to go too deep; zero when it has not gone too deep.
+Vec3 OvershootFrom(const Travel& mover, const Volume& start, Vec3 motion, const Volume& target) {
+    const float distance = Length(motion), radius = mover.end.shape().innerRadius();
+    const Vec3 direction = motion / distance;
+    const std::optional<Impact> impact = target.Sweep(start, direction, distance, radius * DEEPEST_ENTRY);
+    if (!impact) return {};
+    const float entry = radius * DEPTH_WHEN_STOPPED / -Dot(direction, impact->normal);
+    return direction * (distance - impact->distance - entry);
+}
+
 /// How far back `mover` has to go to have only just entered `target`; zero when it has not gone too deep.
 Vec3 Overshoot(const Travel& mover, const Volume& target, Vec3 targetMotion) {
     const Vec3 motion = mover.motion - targetMotion;
     const float distance = Length(motion), radius = mover.end.shape().innerRadius();
     if (distance <= radius * DEEPEST_ENTRY || !Swept(mover.end.bounds(), -motion).Intersects(target.bounds()))
         return {};
-    const Vec3 direction = motion / distance;
-    const std::optional<Impact> impact =
-        target.Sweep(mover.end.Shifted(-motion), direction, distance, radius * DEEPEST_ENTRY);
-    if (!impact) return {};
-    const float entry = radius * DEPTH_WHEN_STOPPED / -Dot(direction, impact->normal);
-    return direction * (distance - impact->distance - entry);
+    return OvershootFrom(mover, mover.end.Shifted(-motion), motion, target);
 }
 
 /// Adding a negative zero leaves every number as it is, where a positive zero would turn a negative zero positive.
@@ -305,19 +311,28 @@ private:
     Vec3 GreatestOvershoot(size_t body, const std::vector<std::vector<Travel>>& travels, bool againstBodies) const {
         Vec3 greatest{0};
         for (const Travel& mover : travels[body]) {
-            const auto consider = [&](const Solid& solid, const Volume& target, Vec3 targetMotion) {
-                if (!(mover.solid.layerMask >> solid.layer & 1)) return;
-                const Vec3 overshoot = Overshoot(mover, target, targetMotion);
+            const auto keep = [&](Vec3 overshoot) {
                 if (LengthSquared(overshoot) > LengthSquared(greatest)) greatest = overshoot;
             };
-            // Against an obstacle that stays where it is, the way is the mover's own, so the first tests of
-            // `Overshoot` are made once here for all of them, and only those that pass them are considered.
+            const auto meets = [&](const Solid& solid) { return mover.solid.layerMask >> solid.layer & 1; };
+            const auto consider = [&](const Solid& solid, const Volume& target, Vec3 targetMotion) {
+                if (meets(solid)) keep(Overshoot(mover, target, targetMotion));
+            };
+            // Against an obstacle that stays where it is, the way is the mover's own, from one start: the first tests
+            // of `Overshoot` are made once here for all of them, and the start is placed once, for the first that
+            // passes them.
             const bool goesDeep = !(Length(mover.motion) <= mover.end.shape().innerRadius() * DEEPEST_ENTRY);
             const Bounds passed = Swept(mover.end.bounds(), -mover.motion);
+            std::optional<Volume> start;
             for (const Target& target : m_Targets) {
                 const Volume& volume = target.solid->volume;
-                if (target.isStill && !(goesDeep && passed.Intersects(volume.bounds()))) continue;
-                consider(*target.solid, volume, target.motion);
+                if (!target.isStill) {
+                    consider(*target.solid, volume, target.motion);
+                    continue;
+                }
+                if (!goesDeep || !passed.Intersects(volume.bounds()) || !meets(*target.solid)) continue;
+                if (!start) start = mover.end.Shifted(-mover.motion);
+                keep(OvershootFrom(mover, *start, mover.motion, volume));
             }
             for (size_t other = 0; againstBodies && other < travels.size(); ++other) {
                 if (other == body) continue;
