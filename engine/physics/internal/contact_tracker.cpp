@@ -131,8 +131,13 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
     isIdleKept = isIdleKept && m_IdleNow.size() == m_IdleIds.size() &&
                  std::ranges::all_of(m_Lively, [&](const Span& span) { return IsFiniteAlong(span.bounds, m_Axis); });
     if (!isIdleKept) FileIdle();
-    for (Span& span : m_Lively) span.min = span.bounds.min()[m_Axis];
-    std::ranges::sort(m_Lively, {}, &Span::min);
+    // Their spans stay in the order of the ids, and are put in order along the axis by reference, which moves less.
+    m_LivelyOrder.clear();
+    for (Span& span : m_Lively) {
+        span.min = span.bounds.min()[m_Axis];
+        m_LivelyOrder.push_back(&span);
+    }
+    std::ranges::sort(m_LivelyOrder, {}, [](const Span* span) { return span->min; });
 
     m_Overlaps.clear();
     // Both lists are walked in the order along the axis as one: each span meets those after it that begin before it
@@ -140,21 +145,21 @@ void ContactTracker::FindOverlaps(const std::vector<ColliderState*>& colliders, 
     const int axis = m_Axis;
     const Span* idle = m_Idle.data();
     const Span* const idleEnd = idle + m_Idle.size();
-    const Span* lively = m_Lively.data();
-    const Span* const livelyEnd = lively + m_Lively.size();
+    const Span* const* lively = m_LivelyOrder.data();
+    const Span* const* const livelyEnd = lively + m_LivelyOrder.size();
     while (lively != livelyEnd) {
-        if (idle != idleEnd && idle->min < lively->min) {
+        if (idle != idleEnd && idle->min < (*lively)->min) {
             const float max = idle->bounds.max()[axis];
-            for (const Span* other = lively; other != livelyEnd && other->min <= max; ++other)
-                Consider(*idle, *other, before);
+            for (const Span* const* other = lively; other != livelyEnd && (*other)->min <= max; ++other)
+                Consider(*idle, **other, before);
             ++idle;
             continue;
         }
-        const float max = lively->bounds.max()[axis];
-        for (const Span* other = lively + 1; other != livelyEnd && other->min <= max; ++other)
-            Consider(*lively, *other, before);
+        const float max = (*lively)->bounds.max()[axis];
+        for (const Span* const* other = lively + 1; other != livelyEnd && (*other)->min <= max; ++other)
+            Consider(**lively, **other, before);
         for (const Span* other = idle; other != idleEnd && other->min <= max; ++other)
-            Consider(*lively, *other, before);
+            Consider(**lively, *other, before);
         ++lively;
     }
     // No two spans are of one collider, so no key comes twice.

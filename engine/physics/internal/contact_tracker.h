@@ -62,8 +62,10 @@ private:
     /// The search's lists, kept from step to step so that their room is made once.
     std::vector<uint64_t> m_Overlapped;
     std::vector<ColliderState*> m_IdleNow;
-    /// Of those that may begin to overlap or overlapped in the last step, in the order along `m_Axis`.
+    /// Of those that may begin to overlap or overlapped in the last step, in the order of their ids, and in the order
+    /// along `m_Axis`.
     std::vector<Span> m_Lively;
+    std::vector<const Span*> m_LivelyOrder;
     /// The spans of the others, most still scenery, in the order along `m_Axis`, and the ids of all of them in the
     /// order of the ids. These stay as they are while the same colliders stay so, none of them changes and no layers'
     /// meeting does, and are kept from step to step until then.
