@@ -63,17 +63,19 @@ assets["Parameter/Karinn/KarinnParameter"] = { type = "Json", value = {
   cameraPlayer2Focus2Parameter = follow { name = "Player2Focus2", back = 0.37, angle = { -4, 48, 0 }, at = { -0.025, 0.1, 0 } },
   -- The bout's view looks nearly square across the mat, a little from the user's side, low and with a long lens, so
   -- that both faces read, the user's turned a touch towards the view, the fighters stand large near the foot of the
-  -- screen, the referee on his bridge and the stands and the town rise behind them, and little bare mat lies under
-  -- their feet: within reach they stand some 26% of the screen high, on their marks some 21% and 26%, as near as
-  -- the portrait screen's width lets both stay whole. As they part it stands back and turns a little towards the
-  -- user's front, which foreshortens their spacing, out to the mat's width apart, so that both stay whole between
-  -- the score plates and the buttons.
+  -- screen, the referee on his bridge and the stands and the town rise behind them, and a narrow band of bare mat lies
+  -- under their feet, above the gauges: within reach the lead stands some 25% of the screen high, on their marks some
+  -- 21%, as near as the portrait screen's width lets both stay whole, and the referee stays under the score plates. As
+  -- they part it stands back and turns a little towards the user's front, which foreshortens their spacing, out to the
+  -- mat's width apart, so that both stay whole between the score plates and the buttons. A fighter more than a
+  -- quarter taller than the lead, the great clock's keeper, would lean out of it and hide the referee: for him it
+  -- looks higher and wider.
   cameraPlayParameter = {
     name = "Play", targetPositionInterpolationDeray = 0.2, targetNearRotation = { 0, 10, 0 },
-    targetFarRotation = { 0, -10, 0 }, derayTargetRotation = 0.12, frontDistance = 0, nearBackDistance = 1.26,
-    farBackDistance = 3.0, derayBackDistance = 0.12, minBetweenDistance = 0.28, maxBetweenDistance = 0.8,
-    zoomDistance = 0, atOffset = { 0, 0.15, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 0, 0 },
-    fovy = 32, nearClip = 0.05, farClip = 100,
+    targetFarRotation = { 0, -10, 0 }, derayTargetRotation = 0.12, frontDistance = 0, nearBackDistance = 1.0,
+    farBackDistance = 3.0, derayBackDistance = 0.12, minBetweenDistance = 0.2, maxBetweenDistance = 0.8,
+    zoomDistance = 0, atOffset = { 0, 0.14, 0 }, positionOffset = { 0, 0, 0 }, positionAngle = { -8, 0, 0 },
+    fovy = 32, nearClip = 0.05, farClip = 100, heldHeightRatio = 1.25,
   },
   -- The last blow, seen from the same side as the bout, looking a little higher so that less bare floor lies under
   -- the fighters, standing back far enough that the one knocked down stays whole as he falls back, and further as he

@@ -96,9 +96,9 @@ for _, blow in ipairs { { button = "Pad/Punch", effect = "karinn_punch", cue = "
 end
 
 -- The bout's view holds both fighters large, low and whole at every spacing, clear of the plates above and the
--- buttons and gauges below: on their marks and in a clinch, where they stand about a quarter of the screen's height
--- with little bare mat between their feet and the buttons, and walked apart to the mat's edge, where it widens to
--- keep them.
+-- buttons and gauges below: on their marks and in a clinch, where the lead stands over a quarter of the screen's
+-- height with a narrow band of bare mat between his feet and the buttons, and walked apart to the mat's edge, where
+-- it widens to keep them.
 local PLATES = { "UILayoutKarinn/Top/Scoreboard", "UILayoutKarinn/Top/ScoreGauge", "UILayoutKarinn/Top/RankScore",
   "UILayoutKarinn/Top/RivalRankScore" }
 local UNDER = { "UILayoutKarinn/Pad/Throw", "UILayoutKarinn/Pad/Punch", "UILayoutKarinn/Pad/Kick",
@@ -174,11 +174,11 @@ local close, bare_close, faces = {}, {}, {}
 -- On the marks the view stands as near as it may with both whole, since the portrait screen's width binds it: looking
 -- nearly square across the mat, a little from behind the user, it sees both faces, his turned a touch towards it
 -- (some 93 degrees between the view and the way he faces, where the view from behind his shoulder stood at 122 and
--- saw the back of his head). The fighters stand some 21% and 26% of the screen high over a band of bare mat some 12%
+-- saw the back of his head). The fighters stand some 21% and 27% of the screen high over a band of bare mat some 13%
 -- high.
 local marks, upright, bare = framed "on the marks"
 table.sort(upright)
-assert(marks > 0.25 and #upright == 2 and upright[1] > 0.18 * 1334 and upright[2] > 0.23 * 1334,
+assert(marks > 0.25 and #upright == 2 and upright[1] > 0.2 * 1334 and upright[2] > 0.25 * 1334,
   ("on the marks %.2f apart the fighters stand %.0f and %.0f high on a screen 1334 high"):format(marks,
     upright[1] or 0, upright[2] or 0))
 assert(bare < 0.15, ("on the marks the bare mat under the fighters is %.0f%% of the screen high"):format(bare * 100))
@@ -216,15 +216,17 @@ end
 touches.lift()
 assert(widest > 0.5, ("the fighters stood %.2f apart at the widest"):format(widest))
 table.sort(close)
--- Close together they stand some 26% of the screen high, the view standing back a little further than it did from
--- behind the user's shoulder, where the broad great clock's keepers still stay whole in a clinch.
-assert(#close > 10 and close[#close // 2 + 1] > 0.25 * 1334,
-  ("close together the fighters stand %.0f high on a screen 1334 high"):format(close[#close // 2 + 1] or 0))
+-- Close together the lead stands some 25% of the screen high and his rival, the stonemason in his hard hat, 33%,
+-- where they stood 20% and 26% with the feet of both high over the buttons; the broad great clock's keepers still
+-- stay whole in a clinch, the view looking wider for them.
+assert(#close > 10 and close[1] > 0.24 * 1334 and close[#close // 2 + 1] > 0.25 * 1334,
+  ("close together the fighters stand %.0f to %.0f high on a screen 1334 high"):format(close[1] or 0,
+    close[#close // 2 + 1] or 0))
 -- Close together the view still sees the user's cheek and eye, some 98 degrees off his face, where it stood at 125.
 table.sort(faces)
 assert(faces[#faces] < 105, ("close together the view looks %.0f degrees off the user's face"):format(faces[#faces]))
 table.sort(bare_close)
-assert(#bare_close > 5 and bare_close[#bare_close] < 0.15,
+assert(#bare_close > 5 and bare_close[#bare_close] < 0.11,
   ("close together the bare mat under the fighters is up to %.0f%% of the screen high"):format((bare_close[#bare_close] or 1) * 100))
 
 -- The HUD's texts keep clear of both fighters' heads in every shot of a bout, the close ones too, and the tallest hat

@@ -146,6 +146,7 @@ void KarinnParameter::OnCheck(Fwk::ParameterCheck& check) {
     // The framing blends by the fighters' distance over this range, and divides by its length.
     check.Above("cameraPlayParameter.maxBetweenDistance", cameraPlayParameter.maxBetweenDistance,
                 cameraPlayParameter.minBetweenDistance, cameraPlayParameter.minBetweenDistance + 1);
+    check.AtLeast("cameraPlayParameter.heldHeightRatio", cameraPlayParameter.heldHeightRatio, 1.0f, 1.0f);
     check.Above("cameraFinishParameter.maxBetweenDistance", cameraFinishParameter.maxBetweenDistance,
                 cameraFinishParameter.minBetweenDistance, cameraFinishParameter.minBetweenDistance + 1);
 }

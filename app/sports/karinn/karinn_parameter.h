@@ -67,7 +67,7 @@ struct KarinnCameraPlayParameter : KarinnParameterNameBase {
                    FIELDS(targetPositionInterpolationDeray, targetNearRotation, targetFarRotation, derayTargetRotation,
                           frontDistance, nearBackDistance, farBackDistance, derayBackDistance, minBetweenDistance,
                           maxBetweenDistance, zoomDistance, atOffset, positionOffset, positionAngle, fovy, nearClip,
-                          farClip))
+                          farClip, heldHeightRatio))
     void OnGUI() override {}
 
     float targetPositionInterpolationDeray = 0;
@@ -88,6 +88,9 @@ struct KarinnCameraPlayParameter : KarinnParameterNameBase {
     float fovy = 60;
     float nearClip = 0.3f;
     float farClip = 1000;
+    /// How much taller than the lead a fighter may stand and still be framed as the lead is; the view looks higher and
+    /// wider for a taller one by as much as he is taller still. At least 1.
+    float heldHeightRatio = 1;
 };
 
 struct KarinnCameraFinishParameter : KarinnParameterNameBase {

@@ -116,6 +116,9 @@ void KarinnCameraPlay::PreSetupParameter() {
     m_BaseTargetRotation = m_Framing.targetRotation;
     m_BaseBackDistance = m_Framing.backDistance;
     ApplyLens(p);
+    // The bout's view stands near enough that a fighter much taller than the lead, such as the great clock's keeper,
+    // would lean out of it, his hat over the referee: for him it looks higher and wider.
+    FrameForHeight(TallerHeight() / p.heldHeightRatio);
     TakeShake(*this);
 }
 
