@@ -59,6 +59,12 @@ return {
       RingScale = 1.4, SpecialRingScale = 1.4, SpringScale = 1.3, DummySpringScale = 1.3, SwitchScale = 1.6,
       Tutorial1121Delay = 1, JumpingRampArea = { 6.4, 0.34, 6 }, UnderJumpingRampArea = { 6.1, 0.34 },
       GhostIconScale = 0.16, GhostIconPosition = { 0, 0.1, 0 }, FirstEndDisplayTime = 1.25, DefaultEndDisplayTime = 0.6,
+      -- The flight's view (see `cameraPlay`): from 0.5 units the diver's tuck is some 300 pixels high; it goes back
+      -- as far as it must for the rings he will pass in the coming second, whole from 0.85 s ahead, and for where he
+      -- will be in 0.15 s. The diver stays under six tenths of the upper half, clear of the HUD's cards.
+      CameraPlayDistanceMin = 0.5, CameraPlayLookAhead = { 1.0, 0.85 }, CameraPlayLeadTime = 0.15,
+      CameraPlayBodyReach = 0.1, CameraPlayRingReach = 0.03, CameraPlayFrame = { 0.9, 1.0, 0.95 },
+      CameraPlayBodyFrame = { 0.9, 0.6 }, CameraPlayEaseTime = 0.12,
     },
     crowd = { TimerWarmup = 2, TargetWarmup = 0.1, TimerIntroduction = 1, TargetIntroduction = 0.4, TimerSkip = 0.5,
       TargetSkip = 0.4, Timer2End = 4, Target2End = 0.1, TimerReady = 2.5, TargetReady = 0.08, TimerStart = 1,
@@ -71,12 +77,12 @@ return {
     -- that the guide through the ring shows whole too, the diver lower on the right.
     cameraStart = side { back = 0.8, at_z = -0.13, at_y = 0.6, pitch = 36, fov = 52, blend = 1.4 },
     cameraStartInput = side { back = 1.2, at_z = -0.15, at_y = 0.4, fov = 50, blend = 0.9 },
-    -- In flight, near enough that the diver's tuck and spin read (some 120 pixels high), looking up at him from a
-    -- little below, so that the sky is behind him for most of the dive. The blend from the pull's view, which follows
-    -- him too, takes most of the rise: he stands low in the picture as he climbs towards the rings above him, and
-    -- comes to stand above its middle and right of it, with room below and to the left for the rings he falls
-    -- towards. `LimitCameraHeightMin` keeps it over the water.
-    cameraPlay = side { back = 1.25, at_z = -0.1, at_y = -0.19, pitch = 10, fov = 52, blend = 1.8 },
+    -- In flight, as near as the game's `CameraPlay…` values let it and no further than this, where the tuck is some
+    -- 120 pixels high: near, the tuck and spin read at a glance; back, the rings ahead stay in the picture. It looks
+    -- up at him from a little below, so that the sky is behind him for most of the dive, and blends from the pull's
+    -- view, which follows him too, over the first second of the rise. It holds him no lower than the water, so the
+    -- entry is seen from above it.
+    cameraPlay = side { back = 1.27, pitch = 14, fov = 52, blend = 1.0 },
     -- The swim out after the last dive: from the open side of the pool, above the water, ahead of the swimmer.
     cameraFinish = close { back = 0.5, angle = 255, height = 0.14, aim = 0.06, fov = 45 },
   } },

@@ -186,8 +186,9 @@ tap_through()
 matches.finish("expert")
 
 -- In flight the view keeps the diver large and inside the frame, all through an expert's dives and the average
--- player's on the first course: at least 85 pixels high at take-off, as the view turns from the board, and 120 on the
--- whole flight, and 160 on the whole plunge above the water (the view from further off held him at 54, 77 and 109). It
+-- player's on the first course: at least 85 pixels high at take-off, as the view turns from the board, and 180 on the
+-- whole flight, and 280 on the whole plunge above the water (a view held 1.25 units off gave 86, 123 and 165, a small
+-- figure against the sky; one from 2 units 54, 77 and 109). It
 -- leaves room along his way for the ring his course passes next: its centre is in the picture in all but one look in a
 -- hundred, here and on further seeds, and its edge nearest him in every one (a view that held him level in
 -- the middle of the picture lost the ring in one look of twenty, at take-off, under the rings above him, and as he
@@ -274,9 +275,9 @@ for _, skill in ipairs { "expert", "average" } do
   assert(finishing > 2 * FINISH_TURN, ("%s: the finish was watched for %d ticks"):format(skill, finishing))
   print(("%s: the diver is %.0f pixels high in flight at the least, %.0f on average, %.0f in the plunge; the next " ..
     "ring shows in %d of %d looks"):format(skill, flight.least, mean(flight), mean(plunge), rings_seen, rings))
-  assert(flight.count > 0 and flight.least >= 85 and mean(flight) >= 120,
+  assert(flight.count > 0 and flight.least >= 85 and mean(flight) >= 180,
     ("%s: the diver is %.0f pixels high in flight at the least, %.0f on average"):format(skill, flight.least, mean(flight)))
-  assert(plunge.count > 0 and mean(plunge) >= 160, ("%s: the diver is %.0f pixels high in the plunge"):format(skill,
+  assert(plunge.count > 0 and mean(plunge) >= 280, ("%s: the diver is %.0f pixels high in the plunge"):format(skill,
     mean(plunge)))
   assert(rings > 0 and rings_seen >= 0.99 * rings,
     ("%s: the ring ahead is in the picture in %d of %d looks"):format(skill, rings_seen, rings))

@@ -5,6 +5,7 @@
 
 namespace App::Sports::Aqudvn {
 
+class AqudvnPlayer;
 class AqudvnWork;
 
 enum class AqudvnCameraType { Warmup, Introduction, Start, StartInput, Play, LookBack, Finish };
@@ -39,8 +40,35 @@ SPORTS_CAMERA_SHOT(AqudvnCameraStart, AqudvnCameraFollow, LookBack);
 /// While the user drags back, pulled out to show the arc. It follows the target that the diver moves in flight, which
 /// stands on his place at the tip until take-off, so that the blend into the flight's view eases from it as he rises.
 SPORTS_CAMERA_SHOT(AqudvnCameraStartInput, AqudvnCameraFollow, InJumping);
-/// The flight, round the target that the diver moves (kept above the lowest camera height).
-SPORTS_CAMERA_SHOT(AqudvnCameraPlay, AqudvnCameraFollow, InJumping);
+/// The flight, round the diver (held no lower than the water): near enough that he reads large, and as far back as it
+/// needs to keep his way ahead and the rings on it in the picture.
+class AqudvnCameraPlay final : public CameraShotOf<AqudvnCameraFollow, AqudvnCameraTarget::InJumping> {
+    REFLECT(AqudvnCameraPlay, AqudvnCameraFollow)
+
+public:
+    using CameraShotOf::CameraShotOf;
+
+protected:
+    void OnEnable() override;
+    void Aim() override;
+
+private:
+    /// The portrait picture's width over its height.
+    static constexpr float SCREEN_ASPECT = 750.0f / 1334;
+
+    /// The picture's middle from the target, and its distance, that hold the diver and what comes next.
+    struct Framing {
+        Vec3 offset{0};
+        float distance = 0;
+    };
+    /// From the diver's `velocity`, round the shot's `target`.
+    Framing Frame(const AqudvnWork& work, const AqudvnPlayer& diver, Vec3 velocity, Vec3 target) const;
+
+    /// Where the diver was last tick; unset until the shot has aimed once.
+    std::optional<Vec3> m_LastDiver;
+    std::optional<Framing> m_Framing;
+};
+
 /// After the entry, back on the board; framed by the aiming view's group.
 SPORTS_CAMERA_SHOT(AqudvnCameraLookBack, AqudvnCameraFollow, LookBack);
 /// After the last end, the diver swimming out, from the open side of the pool.

@@ -75,7 +75,9 @@ public:
                               CenterOfGravityMovementSwipeDistance, WetDuration, DryDuration, RingScale,
                               SpecialRingScale, SpringScale, DummySpringScale, SwitchScale, Tutorial1121Delay,
                               JumpingRampArea, UnderJumpingRampArea, GhostIconScale, GhostIconPosition,
-                              FirstEndDisplayTime, DefaultEndDisplayTime))
+                              FirstEndDisplayTime, DefaultEndDisplayTime, CameraPlayDistanceMin, CameraPlayLookAhead,
+                              CameraPlayLeadTime, CameraPlayBodyReach, CameraPlayRingReach, CameraPlayFrame,
+                              CameraPlayBodyFrame, CameraPlayEaseTime))
         /// Hundredths of a point per ring and per special ring; whole points of a straight entry; hundredths per roll.
         int RingPoint = 20;
         int SpecialRingPoint = 100;
@@ -122,6 +124,20 @@ public:
         Vec3 GhostIconPosition{0};
         float FirstEndDisplayTime = 1.25f;
         float DefaultEndDisplayTime = 0.5f;
+        /// The flight's view comes as near as the least distance, and goes as far as the flight's camera group's
+        /// `BackDistance` to hold the diver, where he will be after the lead's seconds, and the next ring on his
+        /// course: from when he will reach it in the look-ahead's first seconds, whole from its second. It holds the
+        /// diver's middle with the body's reach round it and a ring's middle with the ring's, in units, inside the
+        /// frame's shares of the picture's half width, of its lower half and of its upper half (clear of the HUD), and
+        /// eases to that over about the ease's seconds.
+        float CameraPlayDistanceMin = 0.6f;
+        Vec2 CameraPlayLookAhead{1.2f, 0.8f};
+        float CameraPlayLeadTime = 0.4f;
+        float CameraPlayBodyReach = 0.1f;
+        float CameraPlayRingReach = 0.1f;
+        Vec3 CameraPlayFrame{0.85f, 0.75f, 0.9f};
+        Vec2 CameraPlayBodyFrame{0.85f, 0.5f};
+        float CameraPlayEaseTime = 0.3f;
     };
 
     /// Ramps of the crowd's "crowd_x" control: to the target over the timer's seconds.

@@ -263,7 +263,7 @@ void AqudvnPlayer::OnPlayerUpdate() {
 void AqudvnPlayer::UpdateBotView() {
     m_StateName = EnumName(state());
     m_BotPosition = transform()->position();
-    m_BotVelocity = {m_FireInitialVelocityY - CalculateGracity() * m_FireElapsedTime, m_FireInitialVelocityZ};
+    m_BotVelocity = flightVelocity();
     m_BotGravity = CalculateGracity();
     m_BotCanExtraJump = m_Work->IsPlayersSPSkillUnlocked() && m_MultiJumpCoolRemainTime <= 0;
     m_BotFireAngle = glm::degrees(std::atan2(m_FireDirection.y, -m_FireDirection.z));

@@ -82,6 +82,10 @@ public:
     void HideJumpingPath();
 
     State state() const { return m_State.currentState(); }
+    /// The parabola's (vertical, along the course) speeds now, without the drift of steering.
+    Vec2 flightVelocity() const {
+        return {m_FireInitialVelocityY - CalculateGracity() * m_FireElapsedTime, m_FireInitialVelocityZ};
+    }
     const std::shared_ptr<AqudvnPlayerControl>& control() const { return m_Control; }
     AqudvnPlayerStatus& playerStatusBit() { return m_StatusBit; }
     /// Rolls rounded up.
