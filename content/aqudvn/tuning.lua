@@ -59,10 +59,10 @@ return {
       RingScale = 1.4, SpecialRingScale = 1.4, SpringScale = 1.3, DummySpringScale = 1.3, SwitchScale = 1.6,
       Tutorial1121Delay = 1, JumpingRampArea = { 6.4, 0.34, 6 }, UnderJumpingRampArea = { 6.1, 0.34 },
       GhostIconScale = 0.16, GhostIconPosition = { 0, 0.1, 0 }, FirstEndDisplayTime = 1.25, DefaultEndDisplayTime = 0.6,
-      -- The flight's view (see `cameraPlay`): from 0.5 units the diver's tuck is some 300 pixels high; it goes back
+      -- The flight's view (see `cameraPlay`): from 0.55 units the diver's tuck is some 270 pixels high; it goes back
       -- as far as it must for the rings he will pass in the coming second, whole from 0.85 s ahead, and for where he
       -- will be in 0.15 s. The diver stays under six tenths of the upper half, clear of the HUD's cards.
-      CameraPlayDistanceMin = 0.5, CameraPlayLookAhead = { 1.0, 0.85 }, CameraPlayLeadTime = 0.15,
+      CameraPlayDistanceMin = 0.55, CameraPlayLookAhead = { 1.0, 0.85 }, CameraPlayLeadTime = 0.15,
       CameraPlayBodyReach = 0.1, CameraPlayRingReach = 0.03, CameraPlayFrame = { 0.9, 1.0, 0.95 },
       CameraPlayBodyFrame = { 0.9, 0.6 }, CameraPlayEaseTime = 0.12,
     },
