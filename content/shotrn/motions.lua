@@ -8,16 +8,18 @@ local with, stand = poses.with, poses.stand
 
 --- Feet apart, the left one forward: a shooter's stance.
 local STANCE = with(stand, { feet = { 4, 0, 0, 0, 6 }, footL = { -5, 0, 6, 0, -8 }, spine = { 2 } })
---- The rifle across the body, muzzle low.
-local REST = with(STANCE, { handR = { 9, 52, 10 }, handL = { -6, 60, 16 }, itemR = { 26, -25, 0 }, head = { 4 } })
---- The body turned to the right and the stock at the right cheek, the muzzle a little high, so that from the view over
---- his shoulder the barrel stands beside his head. He crouches a little and leans into the stock with his face turned
---- along it, to his right: the view sees his cheek and his cap's brim, and his head stays low in the corner, off the
---- trap house. The face stays level, so the special's views from in front see it under the brim.
-local AIM = with(STANCE, { move = { 0, -8, 0 }, hips = { 0, 20 }, spine = { 12, 8, 12 }, head = { -4, 18, 4 }, handR = { 22, 72, 12 },
-  handL = { 10, 76, 36 }, itemR = { -14, 0, 0 } })
-local KICK = with(AIM, { spine = { 4, 8, 12 }, head = { -8, 14, 4 }, handR = { 23, 76, 6 }, handL = { 10, 81, 30 },
-  itemR = { -28, 0, 0 } })
+--- Ready for the call: the stock low at his right hip and the muzzle raised ahead and to his right, where a view from
+--- behind him sees the barrel beside his cap and his right hand on the grip.
+local REST = with(STANCE, { handR = { 24, 62, 12 }, handL = { 20, 76, 32 }, itemR = { -32, 10, 0 }, head = { 4 } })
+--- The body turned to the right and the stock at his right shoulder, held out beside his cheek with the elbow up, the
+--- barrel along the line of the sight. He crouches a little and leans to his left, away from the rifle, so that from
+--- the view over his right shoulder his head stays low in the corner, off the sky, and the rifle, his right hand on
+--- the grip and the barrel pointing at the sight stand clear of it. The face stays level, so the special's views from
+--- in front see it under the brim.
+local AIM = with(STANCE, { move = { 0, -10, 0 }, hips = { 0, 20 }, spine = { 12, 4, 24 }, head = { 2, 10, -18 }, handR = { 30, 86, 6 },
+  handL = { 16, 88, 34 }, itemR = { 2, 0, 0 } })
+local KICK = with(AIM, { spine = { 5, 4, 22 }, head = { -4, 8, -16 }, handR = { 30, 90, 2 }, handL = { 16, 93, 28 },
+  itemR = { -14, 0, 0 } })
 --- The gun broken open at his right side, where the view over his shoulder sees it, and a shell going in; he turns
 --- his head to it, so that the view sees his cap's brim and cheek.
 local OPEN = with(STANCE, { hips = { 0, 12 }, spine = { 8, 4 }, head = { 18, 26, 6 }, handR = { 21, 74, 14 }, handL = { 11, 70, 22 },
@@ -33,8 +35,8 @@ local states = {
   Cam_tav_shodt0_khn_00_02_Q8 = clips.motion{ { 0, REST }, { 0.12, with(REST, { move = { 0, -2, 0 }, handR = { 9, 50, 8 } }), "in" },
     { 0.42, AIM, "back" }, { 0.55, AIM } },
   Cam_tav_shodt0_khn_00_01_Q8 = clips.motion{ { 0, AIM }, { 0.35, with(REST, { move = { 0, -1.5, 0 } }), "out" }, { 0.55, REST } },
-  Cam_tav_shodt0_khn_01_00_loop_Q8 = breathe(AIM, 1.8, { spine = { 12.6, 8, 12 }, handL = { 10, 76.6, 36 } }),
-  Cam_tav_shodt0_sho_00_00_Q8 = clips.motion{ { 0, AIM }, { 0.05, KICK, "snap" }, { 0.28, with(AIM, { spine = { 10, 7, 12 } }), "out" },
+  Cam_tav_shodt0_khn_01_00_loop_Q8 = breathe(AIM, 1.8, { spine = { 12.6, 4, 24 }, handL = { 16, 88.6, 34 } }),
+  Cam_tav_shodt0_sho_00_00_Q8 = clips.motion{ { 0, AIM }, { 0.05, KICK, "snap" }, { 0.28, with(AIM, { spine = { 10, 4, 23 } }), "out" },
     { 0.45, AIM } },
   Cam_tav_shodt0_sho_01_00_Q8 = clips.motion{ { 0, AIM }, { 0.25, OPEN, "out" }, { 0.5, LOAD }, { 0.7, OPEN, "in" },
     { 0.78, with(OPEN, { itemR = { 0, -6, 0 } }), "snap" }, { 1.05, AIM, "back" } },

@@ -70,13 +70,14 @@ assets["Parameter/Shotrn/ShotrnParameter"] = { type = "Json", value = {
     curveChangeRateAnimationCurve = SWERVE, curve = { min = -0.2, max = 0.2 } },
   cameraParameter = {
     -- The opening sweeps from the shooter's front round to the range behind it, keeping the shooter in the frame, and
-    -- ends near and low behind him, large below the trap house and the town, before the play's view looks over his head.
+    -- ends near and low behind him and to his right, large, where his right arm and the ready rifle beside his cap show.
     preStartParameter = camera { front = 0.05, back = 0.7, at = { 0, 0.1, 0 }, offset = { 0, 0.12, 0 }, angle = { 4, 110, 0 }, fovy = 40, blend = 2.2 },
-    preStartParameter2 = camera { front = 0.2, back = 0.45, at = { 0, 0.1, 0 }, offset = { 0.08, 0.19, 0 }, angle = { 0, 6, 0 }, fovy = 48, wait = 0.4 },
-    -- Over the shooter's right shoulder, near and a little above his cap, so that his head, shoulder, arm and rifle
-    -- fill the lower left; the line of sight dips a little under the rifle's, as the view over his head did, so the
-    -- clays and the raised sight's sky stand where they stood. The eye stays above the stand's floor at the highest aim.
-    playParameter = camera { front = 3, back = 0.3, at = { 0, 0.076, 0 }, offset = { 0.06, 0.2, 0 }, fovy = 46 },
+    preStartParameter2 = camera { front = 0.2, back = 0.42, at = { 0.06, 0.11, 0 }, offset = { 0, 0.15, 0 }, angle = { 0, -55, 0 }, fovy = 54, wait = 0.4 },
+    -- Over the shooter's right shoulder, from behind and above it, so that his head stays low in the lower left corner,
+    -- half past the edge, with the rifle and his hand on its grip beside it; the line of sight meets the one of the
+    -- view that stood nearer over his head some twenty metres out, so the clays and the raised sight's sky stand where
+    -- they stood. The eye stays above the stand's floor at the highest aim.
+    playParameter = camera { front = 3, back = 0.4, at = { -0.0138, 0.0567, 0 }, offset = { 0.095, 0.25, 0 }, fovy = 46 },
     spBeginParameter = camera { front = 0.05, back = 0.3, at = { 0, 0.11, 0 }, offset = { 0, 0.11, 0 }, angle = { -6, 160, 0 }, fovy = 38, blend = 0.9 },
     -- The special's second look comes round to his right front, the side his face is turned to along the stock.
     spEndParameter = camera { front = 0.4, back = 0.36, at = { 0, 0.12, 0 }, offset = { 0, 0.08, 0 }, angle = { -12, 150, 0 }, fovy = 44, wait = 0.7 },

@@ -166,29 +166,34 @@ part("sky", function()
   no_faults()
 end)
 
--- The opening ends behind the shooter, near and low, before the play's view looks past him over his head: he stands
--- large in the middle of the picture, some 480 pixels high and his feet in it, with the trap house whole above his cap
--- and the town beyond. Before, he stood some 280 pixels high below the range, and the edge cut the trap house.
+-- The opening ends behind the shooter and to his right, near and low: he stands large in the picture, some 480 pixels
+-- high and his feet in it, and reads as a shooter, his right arm and hand on the rifle that he holds ready beside his
+-- cap, some 16,000 of its pixels showing. Before, he stood some 280 pixels high below the range; then straight behind
+-- him, where his back hid the rifle but for some 1,000 pixels of its stock.
 part("opening", function()
+  local covering = require "covering"
   matches.boot{ sport = "Shotrn", variation = 1 }
   matches.wait_for_play()
   wait_for(function() return work().phaseState == "PreStart" end, 10, "the opening")
-  local shooter, trap
+  local shooter, rifle, ticks = nil, nil, 0
   while work().phaseState == "PreStart" do
     shooter = screen_box(inspect("ShotrnPlayer").path .. "/mesh")
-    trap = screen_box(inspect("ShotrnClayInjectionMachine").path)
+    ticks = ticks + 1
+    if ticks % 10 == 0 then rifle = covering.shown(inspect("ShotrnRifle").path) end
     step()
   end
   assert(shooter and shooter.h > 420, ("the opening ends with the shooter %.0f pixels high"):format(shooter and shooter.h or 0))
   assert(shooter.y - shooter.h / 2 > 0, "the opening ends with the shooter's feet out of the picture")
-  assert(trap and trap.x - trap.w / 2 > 0 and trap.x + trap.w / 2 < 750 and trap.y - trap.h / 2 > shooter.y,
-    "the opening ends without the trap house whole above the shooter")
+  assert(shooter.x - shooter.w / 2 > 0 and shooter.x + shooter.w / 2 < 750, "the opening ends with the shooter cut by the edge")
+  assert(rifle and rifle >= 8000, ("the opening ends with %d pixels of the rifle showing"):format(rifle or 0))
   no_faults()
 end)
 
--- Play looks over the shooter's right shoulder: his head, shoulder and arm fill the lower left, large, with the rifle
--- at his cheek and its barrel beside his head, and while he waits for the first clay the trap house stands whole above
--- him with the town beyond. Before, the view looked down on his cap, some 240 pixels high in the lower right, and none
+-- Play looks over the shooter's right shoulder from behind and above it: his head stays low in the lower left corner,
+-- half of it past the edge, with his right hand on the grip of the rifle beside it and the barrel pointing at the sight,
+-- and while he waits for the first clay the trap house stands whole above him with the town beyond. Before, his head
+-- and cap filled the lower left, some 260 by 350 pixels, where the clays fly when the sight is raised, and the barrel
+-- stood up beside it; before that, the view looked down on his cap, some 240 pixels high in the lower right, and none
 -- of the rifle showed.
 part("view", function()
   local covering = require "covering"
@@ -202,12 +207,19 @@ part("view", function()
   assert(trap.y < 667, "waiting, the trap house stands above the middle of the picture, where the clays rise")
   wait_for(function() return inspect("ShotrnPlayer").m_StateName == "Aim" end, 10, "the aim")
   if match().tutorial then matches.close_tutorial() end
-  shooter = screen_box(inspect("ShotrnPlayer").path .. "/mesh")
-  assert(shooter.h >= 400, ("in play the shooter stands %.0f pixels high"):format(shooter.h))
+  local player = inspect("ShotrnPlayer").path
+  local chest = player .. "/bone_root/RotCenter/Hips/Spine/Spine1"
+  shooter = screen_box(player .. "/mesh")
+  assert(shooter.h >= 300, ("in play the shooter stands %.0f pixels high"):format(shooter.h))
   assert(shooter.x < 375, "in play the shooter stands on the right, under the reload button on the lower right")
+  local head = screen_box(chest .. "/Neck/Head")
+  assert(head.y + head.h / 2 < 500, ("in play the shooter's head rises to %.0f pixels"):format(head.y + head.h / 2))
+  assert(head.w * head.h < 0.06 * 750 * 1334, ("in play the shooter's head covers %.0f by %.0f pixels"):format(head.w, head.h))
+  assert(screen_box(chest .. "/RightArm/RightForeArm/RightHand"), "in play the shooter's right hand is out of the picture")
   local rifle = covering.shown(inspect("ShotrnRifle").path)
   assert(rifle >= 1500, ("in play %d pixels of the rifle show"):format(rifle))
-  print(("play view: the shooter %.0f px high, %d px of the rifle"):format(shooter.h, rifle))
+  print(("play view: the shooter %.0f px high, his head %.0f by %.0f px, %d px of the rifle"):format(shooter.h, head.w,
+    head.h, rifle))
   no_faults()
 end)
 
