@@ -2,6 +2,7 @@
 
 #include "app/data/master_data_manager.h"
 #include "app/data/sports_data_utility.h"
+#include "app/data/text.h"
 #include "app/sports/common/sports_constants.h"
 #include "tools/playtest/script.h"
 
@@ -103,7 +104,12 @@ Value Sport(const Arguments& arguments) {
                   {"versus", SportsDataUtility::IsSportsVersus(*sport)}});
 }
 
-const bool DEFINED = Define({{"master_rows", MasterRows}, {"sport", Sport}});
+/// `text(914000)`: a text of the master text table in the language that the game speaks.
+Value Text(const Arguments& arguments) {
+    return GetText(arguments[0].AsInt());
+}
+
+const bool DEFINED = Define({{"master_rows", MasterRows}, {"sport", Sport}, {"text", Text}});
 
 }  // namespace
 }  // namespace Playtest

@@ -1,0 +1,239 @@
+-- The lessons of every event's and quest's first stage, entered from the map on a new save and played by its bot:
+-- each card is listed with its moment, and the play fails
+--   - on a pile-up: more than three cards before the first input, or, after it, a card opening less than a second of
+--     play after the last one closed;
+--   - on a card that names what is not on the screen when it shows;
+--   - on a gesture that the match needs before any card has taught it.
+-- What an event's first stage needs, and what each of its cards names, is the event's own file,
+-- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
+--
+--   playtest tests/play/lessons.lua [part=athljn] [verbose]
+--
+-- `verbose` also prints the input guides as they first show, and what is on the screen behind each card: the facts'
+-- makings.
+local flows, matches, quests, results = require "flows", require "matches", require "quests", require "results"
+local driving, guides = require "driving", require "guides"
+local part = require "parts"
+
+--- Cards that may show before the player's first input.
+local CARDS_BEFORE_INPUT = 3
+--- Seconds of play that must lie between one card's close and the next card's opening, once the player has begun.
+local APART_SECONDS = 1
+local TICK = 1 / 60
+local VERBOSE = false
+for _, argument in ipairs(arg) do VERBOSE = VERBOSE or argument == "verbose" end
+
+--- The quests by the names of their bots, with their types in the quest table.
+local QUEST_TYPES = { pelmanism = 1, quiz = 2, line_defense = 3, jump_hopper = 4, electronic_lock = 5, crane_game = 6 }
+
+--- The first slot on the main route that plays `wanted(row)`, a row of the stage or the quest table.
+local function first_slot(table_name, wanted)
+  local rows = {}
+  for _, row in ipairs(master_rows(table_name)) do rows[row.id] = row end
+  for _, slot_row in ipairs(master_rows "stageAndQuest") do
+    local row = rows[slot_row.id]
+    if row and wanted(row) then return row.id end
+  end
+  error("no slot plays " .. table_name)
+end
+
+--- The facts of the event or quest `name` from its file, with the fields of `sports[sport]` over them; {} without one.
+local function facts_of(module, sport_name)
+  local found, facts = pcall(require, "lessons." .. module)
+  if not found then
+    assert(tostring(facts):find("module 'lessons." .. module .. "' not found", 1, true), facts)
+    return nil
+  end
+  local own = {}
+  for key, value in pairs(facts) do own[key] = value end
+  for key, value in pairs((facts.sports or {})[sport_name] or {}) do own[key] = value end
+  return own
+end
+
+--- The lessons' table in the game's language, by id: `{ title, message, typeId }`; read once the master data is.
+local LESSONS = {}
+local function read_lessons()
+  for _, row in ipairs(master_rows "tutorial") do
+    LESSONS[row.id] = { title = text(row.headNameTextId), message = text(row.bodyNameTextId), typeId = row.typeId }
+  end
+end
+
+--- The card on the screen once it has opened: its row and the entries of its window; nil while none has.
+local function open_card(type_id)
+  local title, message, close
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("UIWindowTutorial", 1, true) then
+      if entry.path:find("TitleBar/Title$") then title = entry.text end
+      if entry.path:find("/Message$") then message = entry.text end
+      if entry.clickable then close = entry end
+    end
+  end
+  if not (title and message and close) then return nil end
+  local best
+  for id, row in pairs(LESSONS) do
+    if row.title == title and row.message == message and (not best or row.typeId == type_id) then best = id end
+  end
+  return { id = best, title = title, message = message, close = close }
+end
+
+--- Why `what` is not on the screen now, or nil when it is: a path that ends a visible label or control, or names a
+--- node that is active and drawn; or a function, which returns true, or false and why.
+local function missing(what)
+  if type(what) == "function" then
+    local ok, why = what()
+    return not ok and (why or "a check of the facts fails") or nil
+  end
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#what) == what and not entry.path:find("UIWindowTutorial", 1, true) then return nil end
+  end
+  local shown = node(what)
+  if shown and shown.active and screen_box(what) then return nil end
+  return what .. " is not on the screen"
+end
+
+--- Plays the first stage of one event or quest and returns the failures, each a line.
+local function play_first_stage(name)
+  local event = sport(name:sub(1, 1):upper() .. name:sub(2))
+  local module = event and event.module or name
+  local facts = facts_of(module, event and event.name)
+  local stage = facts and (facts.stages and facts.stages[event.name] or facts.stage)
+  if not stage and event then
+    stage = first_slot("stage", function(row) return row.sportsId == event.id end)
+  elseif not stage then
+    stage = first_slot("quest", function(row) return row.type == QUEST_TYPES[name] end)
+  end
+  local type_id
+  for _, row in ipairs(master_rows "stage") do
+    if row.id == stage then type_id = row.tutorialTypeId end
+  end
+  print(("%s: stage %d%s"):format(name, stage, facts and "" or ", no facts"))
+
+  local failures = {}
+  local function fail(line, ...)
+    failures[#failures + 1] = line:format(...)
+    print("  FAIL " .. failures[#failures])
+  end
+
+  -- What the main route has the player clear before this stage.
+  for _, before in ipairs((facts or {}).before or {}) do
+    open_stage(before, "skip")
+    wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 60, "the map")
+  end
+  if (facts or {}).mastered then store_special_actions(facts.mastered) end
+  local state_of = event and match or quest
+  if event then
+    results.enter(stage)
+    flows.start_match()
+  else
+    open_stage(stage)
+    quests.wait_for_quest()
+  end
+
+  local gestures, taught, first_input, touched = (facts or {}).gestures or {}, {}, nil, nil
+  for _, known in ipairs((facts or {}).known or {}) do taught[known] = "an earlier stage" end
+  local cards, play_ticks, closed_at, closing, guides_seen = {}, 0, nil, false, {}
+  local function moment()
+    local state = state_of() or {}
+    local phase = event and state.phase or state.state
+    local own = facts and facts.moment and facts.moment()
+    return ("tick %d, %.1f s of play, %s%s"):format(stats().tick, play_ticks * TICK, tostring(phase),
+      own and ", " .. own or "")
+  end
+
+  local function take_card()
+    local card = wait_for(function() return open_card(type_id) end, 30, "the card to open")
+    local began = not not first_input
+    cards[#cards + 1] = card
+    print(("  card %s \"%s\" at %s%s"):format(tostring(card.id), card.title, moment(), began and "" or ", before the first input"))
+    local known = facts and facts.cards and facts.cards[card.id]
+    if facts and not known then fail("card %s \"%s\" is not among the facts", tostring(card.id), card.title) end
+    for _, what in ipairs(known and known.shows or {}) do
+      local why = missing(what)
+      if why then fail("card %s names what is not on the screen: %s", tostring(card.id), why) end
+    end
+    if not began and #cards > CARDS_BEFORE_INPUT then
+      fail("card %s is the %dth before the first input", tostring(card.id), #cards)
+    elseif began and closed_at and (play_ticks - closed_at) * TICK < APART_SECONDS then
+      fail("card %s opens %.2f s of play after the last one closed", tostring(card.id), (play_ticks - closed_at) * TICK)
+    end
+    for _, gesture in ipairs(known and known.teaches or {}) do taught[gesture] = taught[gesture] or card.id end
+    if VERBOSE then
+      local kinds = {}
+      for kind in pairs(guides.shown()) do kinds[#kinds + 1] = kind end
+      table.sort(kinds)
+      print("    guides: " .. table.concat(kinds, ", "))
+      for _, entry in ipairs(ui()) do
+        if not entry.path:find("UIWindowTutorial", 1, true) then
+          print(("    %s %q"):format(entry.path:gsub("^First/UI/", ""), entry.text or ""))
+        end
+      end
+    end
+    closing = true
+    driving.close_tutorial(function() return state_of().tutorial end)
+    closing = false
+    closed_at = play_ticks
+  end
+
+  -- Each tick of the bot's: cards are read and closed, and every gesture the play needs is held to its lessons.
+  local function watch()
+    local state = state_of()
+    if not state then return true end
+    if state.tutorial then take_card() end
+    if state.playing and not state.paused then play_ticks = play_ticks + 1 end
+    for _, gesture in ipairs(gestures) do
+      if not gesture.at and gesture.needed() then
+        gesture.at = moment()
+        first_input = first_input or gesture.at
+        if not taught[gesture.name] then
+          fail("%s is needed at %s, before any card has taught it", gesture.name, gesture.at)
+        end
+      end
+    end
+    local shown = guides.shown()
+    if #gestures == 0 and not first_input and (touched or next(shown)) then first_input = moment() end
+    for kind, path in pairs(shown) do
+      if VERBOSE and not guides_seen[kind] then print(("  the guide %s (%s) at %s"):format(kind, path, moment())) end
+      guides_seen[kind] = true
+    end
+    return false
+  end
+
+  local plain_touch = touch
+  touch = function(...)
+    touched = touched or not closing
+    return plain_touch(...)
+  end
+  local ok, problem = pcall(function()
+    if event then
+      matches.run_bot(facts and facts.skill or "average", function() return watch() or not match().playing end)
+    else
+      quests.run_bot(facts and facts.skill or "average", watch)
+    end
+  end)
+  touch = plain_touch
+  if not ok then error(problem, 0) end
+  for _, gesture in ipairs(gestures) do
+    if not gesture.at and not gesture.optional then fail("%s was never needed in the first match", gesture.name) end
+  end
+  print(("  %d cards, the first input at %s"):format(#cards, first_input or "none"))
+
+  local expected = facts and facts.expected_to_fail
+  if not facts then
+    if #failures > 0 then print("  held to nothing until lib/lessons/" .. module .. ".lua is written") end
+    return {}
+  elseif expected and #failures > 0 then
+    print(("  expected to fail until its lessons are mended: %s"):format(expected))
+    return {}
+  elseif expected then
+    return { name .. " passes now: its facts should no longer expect it to fail" }
+  end
+  return failures
+end
+
+flows.to_home()
+read_lessons()
+
+part.each("ath10n", "ath20n", "ath40n", "athhun", "athljn", "athjan", "athdin", "tabsin", "badsin", "fenein", "karinn", "spocln", "cycbmn", "gymtrn", "aqudvn", "shotrn", "arcinn", "pelmanism", "quiz", "electronic_lock", "line_defense", "jump_hopper", "crane_game", function(name)
+  local failures = play_first_stage(name)
+  assert(#failures == 0, name .. ":\n  " .. table.concat(failures, "\n  "))
+end)

@@ -1,0 +1,32 @@
+-- Short ways of writing the facts of an event's first stage for tests/play/lessons.lua (docs/testing.md).
+local guides = require "guides"
+local lesson_facts = {}
+
+--- A gesture that the play needs once the shared input guide shows it: `lesson_facts.guide("tap", "Touch")`.
+function lesson_facts.guide(name, kind)
+  return { name = name, needed = function() return guides.shown()[kind] ~= nil end }
+end
+
+--- A check that the player has mastered the special action `id`, for a card that speaks of it.
+function lesson_facts.special(id)
+  return function()
+    for _, mastered in ipairs(saved_items().special_actions) do
+      if mastered == id then return true end
+    end
+    return false, "the special action " .. id .. " is not mastered"
+  end
+end
+
+--- A check that the first live component of `class` has `fields` with these values, as `inspect` reads them.
+function lesson_facts.state(class, fields)
+  return function()
+    local found = inspect(class)
+    if not found then return false, "there is no " .. class end
+    for field, value in pairs(fields) do
+      if found[field] ~= value then return false, ("%s.%s is %s"):format(class, field, tostring(found[field])) end
+    end
+    return true
+  end
+end
+
+return lesson_facts

@@ -1,0 +1,18 @@
+-- The sprints' first stages: the 100 m teaches the start and the spurt; the 200 m, after the 100 m has given the
+-- special start, teaches only that; the 400 m teaches nothing new.
+local facts = require "lesson_facts"
+
+return {
+  stages = { Ath10n = 102, Ath20n = 105, Ath40n = 108 },
+  gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), facts.guide("tap fast", "RepeatedTap") },
+  cards = {
+    [1010] = { teaches = { "hold", "release" } },
+    [1011] = { teaches = { "tap fast" } },
+    [1012] = { shows = { facts.special(110) } },
+  },
+  sports = {
+    -- On the route the 100 m comes first, and its clear masters the special start.
+    Ath20n = { before = { 102 }, mastered = { 110 }, known = { "hold", "release", "tap fast" } },
+    Ath40n = { before = { 102, 105 }, mastered = { 110 }, known = { "hold", "release", "tap fast" } },
+  },
+}

@@ -1,0 +1,13 @@
+-- The hurdles' first stage, the first match of a new save: the start, the jump and the spurt.
+local facts = require "lesson_facts"
+
+return {
+  stage = 101,
+  gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), facts.guide("jump", "Touch"),
+    facts.guide("tap fast", "RepeatedTap") },
+  cards = {
+    [1040] = { teaches = { "hold", "release" } },
+    [1041] = { teaches = { "jump" }, shows = { "UILayoutAthhun/JumpGauge/Bar" } },
+    [1042] = { teaches = { "tap fast" } },
+  },
+}
