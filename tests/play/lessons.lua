@@ -2,7 +2,7 @@
 -- each card is listed with its moment, and the play fails
 --   - on a pile-up: more than three cards before the first input, or, after it, a card opening less than a second of
 --     play after the last one closed;
---   - on a card that names what is not on the screen when it shows;
+--   - on a card that names what is not on the screen when it shows, or that a tap made as it opens does not close;
 --   - on a gesture that the match needs before any card has taught it.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
@@ -168,8 +168,13 @@ local function play_first_stage(name)
         end
       end
     end
+    -- One tap as soon as the card shows, while it still opens, closes it once it may.
     closing = true
-    driving.close_tutorial(function() return state_of().tutorial end)
+    tap(card.close)
+    if not pcall(wait_for, function() return not state_of().tutorial end, 3) then
+      fail("card %s takes more than the one tap made while it opened", tostring(card.id))
+      driving.close_tutorial(function() return state_of().tutorial end)
+    end
     closing = false
     closed_at = play_ticks
   end

@@ -65,33 +65,105 @@ TEST_F(ServiceWindows, AnExplanationShowsItsPictureAndClosesWhileClicksAreOff) {
     EXPECT_THAT(m_Calls, ElementsAre("closed"));
 }
 
-TEST_F(ServiceWindows, TutorialsOpenInTurnAndOnlyOnce) {
-    struct Work : ITutorialWork {
-        bool CheckEventId(int) override { return true; }
-        void OnTutorialWindowOpen(int eventId) override { opened.push_back(eventId); }
-        void OnTutorialWindowClosed(int) override { ++closed; }
-        bool isPaused() const override { return opened.size() > closed; }
-        bool requestsClear() const override { return false; }
-        std::string textureDirectory() const override { return "Nowhere/"; }
-        Vec3 windowPosition() const override { return VEC3_ZERO; }
-        std::vector<int> opened;
-        size_t closed = 0;
-    } work;
-    constexpr int first = 7, second = 3;
-    masterData::tutorial table;
-    for (const int id : {first, second}) table.add_records()->set_id(id);
-    MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
-        table.SerializeAsString());
-    TutorialOrganizer tutorials(work);
-    for (const int id : {first, second, first}) tutorials.CheckEvent(id, 0.1f);
+/// A match or quest that pauses for each lesson until it has closed.
+struct LessonWork : ITutorialWork {
+    bool CheckEventId(int) override { return true; }
+    void OnTutorialWindowOpen(int eventId) override { opened.push_back(eventId); }
+    void OnTutorialWindowClosed(int) override { ++closed; }
+    bool isPaused() const override { return opened.size() > closed; }
+    bool requestsClear() const override { return false; }
+    std::string textureDirectory() const override { return "Nowhere/"; }
+    Vec3 windowPosition() const override { return VEC3_ZERO; }
+    std::vector<int> opened;
+    size_t closed = 0;
+};
+
+class Lessons : public ServiceWindows {
+protected:
+    static constexpr int FIRST = 7, SECOND = 3;
+
+    Lessons() {
+        masterData::tutorial table;
+        for (const int id : {FIRST, SECOND, 11, 12, 13, 14}) table.add_records()->set_id(id);
+        MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
+            table.SerializeAsString());
+    }
+
+    /// Runs the organizer and the game for that many ticks.
+    void Run(int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            tutorials->Update();
+            Step();
+        }
+    }
+
+    /// Offers a lesson and runs until its window has begun to open.
+    void OpenLesson(int id) {
+        tutorials->CheckEvent(id);
+        ASSERT_TRUE(StepUntil([this] {
+            tutorials->Update();
+            const Ref<GameObject> window = GameObject::Find("UIWindowTutorial/Window");
+            return window && window->activeInHierarchy();
+        }));
+    }
+
+    /// A new organizer, whose window has not yet opened.
+    void Renew() {
+        tutorials->Release();
+        tutorials = std::make_unique<TutorialOrganizer>(work);
+    }
+
+    LessonWork work;
+    std::unique_ptr<TutorialOrganizer> tutorials = std::make_unique<TutorialOrganizer>(work);
+};
+
+TEST_F(Lessons, OpenInTurnAndOnlyOnce) {
+    for (const int id : {FIRST, SECOND, FIRST}) tutorials->CheckEvent(id, 0.1f);
 
     for (int taps = 0; taps < 200; ++taps) {
-        tutorials.Update();
+        tutorials->Update();
         EXPECT_LE(work.opened.size(), work.closed + 1);
         Tap({375, 300});
     }
-    EXPECT_THAT(work.opened, ElementsAre(first, second));
+    EXPECT_THAT(work.opened, ElementsAre(FIRST, SECOND));
     EXPECT_EQ(work.closed, 2u);
+}
+
+// One tap closes a lesson, whenever it comes after the window has begun to open: while it opens, while it waits before
+// it may close, or after. It stays up its second all the same.
+TEST_F(Lessons, KeepATapThatComesBeforeTheyMayClose) {
+    int id = 11;
+    for (const int ticksBeforeTap : {0, 10, 40, 90}) {
+        SCOPED_TRACE(ticksBeforeTap);
+        Renew();
+        const size_t closed = work.closed;
+        OpenLesson(id++);
+        Run(ticksBeforeTap);
+        Tap({375, 300});
+        Run(std::max(0, 50 - ticksBeforeTap));
+        EXPECT_EQ(work.closed, closed) << "a lesson that closes within its first second";
+        Run(70);
+        EXPECT_EQ(work.closed, closed + 1);
+    }
+}
+
+// A finger that goes down on a lesson, even as it closes, lifts before the play resumes, so that the play never sees
+// it; a finger that was held in the play when the lesson came up does not hold it.
+TEST_F(Lessons, ResumeOnlyOnceTheFingersOfTheLessonHaveLifted) {
+    InputFeed::Press(5, {100, 100});
+    Step();
+    OpenLesson(FIRST);
+    Run(90);
+    Tap({375, 300});
+    InputFeed::Press(1, {375, 300});
+    Run(60);
+    EXPECT_EQ(work.closed, 0u) << "the play resumed under a finger put down on the lesson";
+    InputFeed::Release(1);
+    Run(1);
+    EXPECT_EQ(work.closed, 0u) << "the play resumed as the finger lifted";
+    Run(2);
+    EXPECT_EQ(work.closed, 1u);
+    InputFeed::Release(5);
 }
 
 TEST_F(ServiceWindows, TheDownloadScreenPassesStraightOn) {

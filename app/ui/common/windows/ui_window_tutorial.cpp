@@ -18,6 +18,20 @@ void SetInputEnabled(bool enabled) {
         UIRoot::instance().eventSystem()->SetEnabled(enabled);
 }
 
+using Fwk::InputOrganizer;
+
+/// The finger in each slot that is down, or lifts in this frame; -1 for none.
+std::array<int, InputOrganizer::fingerMax()> Fingers(InputOrganizer::Type type) {
+    std::array<int, InputOrganizer::fingerMax()> fingers;
+    fingers.fill(-1);
+    if (!InputOrganizer::isExistInstance()) return fingers;
+    const InputOrganizer& input = InputOrganizer::instance();
+    for (int slot = 0; slot < InputOrganizer::fingerMax(); ++slot) {
+        if (input.Is(type, slot)) fingers.at(slot) = input.GetPointerID(slot);
+    }
+    return fingers;
+}
+
 /// The middle of a picture, cut to the shape of its frame.
 Rect CoverUv(const Texture& picture, Vec2 frame) {
     const Vec2 scale = frame / Vec2(picture.width(), picture.height());
@@ -65,13 +79,21 @@ void UIWindowTutorialController::Fill(LessonLayout& layout, bool shown, const st
 
 void UIWindowTutorialController::Open(Callback<> opened) {
     m_Decided = false;
+    m_TapKept = false;
     if (!m_View) return;
     if (isPlaying()) Skip();
     SetInputEnabled(false);
     PlaySound(UISound::WindowOpen);
+    m_Opening = true;
+    StartTask(KeepTapWhileOpening());
     UIBase::Open(Bind(this, [this, opened] {
+        m_Opening = false;
         SetInputEnabled(true);
-        StartTask(EnableClickLater());
+        if (m_EnableClick) {
+            if (m_TapKept) Decide();
+        } else {
+            StartTask(EnableClickLater());
+        }
         opened();
     }));
 }
@@ -89,10 +111,27 @@ void UIWindowTutorialController::Close(Callback<> closed) {
 Task UIWindowTutorialController::EnableClickLater() {
     co_await RealSeconds(m_WaitTimeForClick);
     m_EnableClick = true;
+    if (m_TapKept) Decide();
+}
+
+Task UIWindowTutorialController::KeepTapWhileOpening() {
+    co_await Until([this] {
+        if (std::ranges::max(Fingers(InputOrganizer::Type::TouchDown)) >= 0) m_TapKept = true;
+        return m_TapKept || !m_Opening;
+    });
 }
 
 void UIWindowTutorialController::OnClickClose() {
-    if (m_Decided || !m_EnableClick) return;
+    if (m_Decided) return;
+    if (m_Opening || !m_EnableClick) {
+        m_TapKept = true;
+        return;
+    }
+    Decide();
+}
+
+void UIWindowTutorialController::Decide() {
+    if (m_Decided) return;
     PlaySound(UISound::Decide);
     m_Decided = true;
     onClickClose();
@@ -121,6 +160,7 @@ void TutorialWindow::Release() {
 
 Task TutorialWindow::LoadAndOpen(Option option) {
     SetInputEnabled(false);
+    m_HeldBefore = Fingers(InputOrganizer::Type::Touch);
     if (!m_Window) {
         const auto keep = [this](Ref<UIWindowTutorialController> window) { m_Window = window; };
         m_ResourceHandle =
@@ -139,12 +179,27 @@ Task TutorialWindow::LoadAndOpen(Option option) {
             option.message, m_ImageResourceHandle ? m_ImageResourceHandle->asset<Texture>() : nullptr};
     }
     m_Window->Setup(option.title, content, option.windowPosition, option.delayToClose);
-    const Callback<> onClosed = Bind(this, [this, onClosed = option.onClosed] {
-        m_IsShowing = false;
-        onClosed();
-    });
+    const Callback<> onClosed =
+        Bind(this, [this, closed = option.onClosed] { m_Loading = StartTask(FinishClosing(closed)); });
     m_Window->onClickClose = Bind(this, [this, onClosed] { m_Window->Close(onClosed); });
     m_Window->Open(option.onOpened);
+}
+
+Task TutorialWindow::FinishClosing(Callback<> closed) {
+    const auto contains = [](const auto& fingers, int finger) { return std::ranges::count(fingers, finger) > 0; };
+    std::vector<int> onLesson;
+    for (const int finger : Fingers(InputOrganizer::Type::Touch | InputOrganizer::Type::TouchUp)) {
+        if (finger >= 0 && !contains(m_HeldBefore, finger)) onLesson.push_back(finger);
+    }
+    // A finger is done with once it has gone, or is down again as a new touch.
+    co_await Until([&] {
+        const auto present = Fingers(InputOrganizer::Type::Touch | InputOrganizer::Type::TouchUp);
+        const auto fresh = Fingers(InputOrganizer::Type::TouchDown);
+        std::erase_if(onLesson, [&](int finger) { return !contains(present, finger) || contains(fresh, finger); });
+        return onLesson.empty();
+    });
+    m_IsShowing = false;
+    closed();
 }
 
 }  // namespace App::UI::Common

@@ -2,12 +2,14 @@
 
 #include "app/ui/common/ui_element.h"
 #include "app/ui/common/window_size_fitter.h"
+#include "framework/input/input_organizer.h"
 
 namespace App::UI::Common {
 
 UI_PLAIN_PARTS(UIWindowTutorial);
 
-/// A lesson that a tap anywhere dismisses. No UI takes input while it opens or closes.
+/// A lesson that a tap anywhere dismisses. No UI takes input while it opens or closes, but a tap that comes while it
+/// opens, or before it may close, is kept and closes it as soon as it may.
 class UIWindowTutorialController : public UIController<UIWindowTutorialModel, UIWindowTutorialView> {
     REFLECT(UIWindowTutorialController, UIBase,
             FIELDS(m_WaitTimeForClick, m_TextTitle, m_WaitingCloseTween, m_RectTransformWindow, m_LayoutTextOnly,
@@ -49,10 +51,15 @@ private:
     void SetupLayout(const IContent& content);
     void Fill(LessonLayout& layout, bool shown, const std::string& message = {}, std::shared_ptr<Texture> texture = {});
     Task EnableClickLater();
+    /// Keeps a tap made while the touch area cannot take it, until the window has opened.
+    Task KeepTapWhileOpening();
     void OnClickClose();
+    void Decide();
 
     bool m_Decided = false;
     bool m_EnableClick = false;
+    bool m_Opening = false;
+    bool m_TapKept = false;
     float m_WaitTimeForClick = 1;
     Ref<Label> m_TextTitle;
     Ref<Fwk::TweenAnimation> m_WaitingCloseTween;
@@ -85,7 +92,13 @@ public:
 
 private:
     Task LoadAndOpen(Option option);
+    /// Holds the closed step back until every finger that is down on the lesson as it closes has lifted, so that no
+    /// part of a tap on it reaches the play when it resumes. A finger already held when the lesson came up keeps its
+    /// own course, as it does behind the pause window.
+    Task FinishClosing(Callback<> closed);
 
+    /// The fingers that were down when the lesson began to load.
+    std::array<int, Fwk::InputOrganizer::fingerMax()> m_HeldBefore{};
     bool m_IsShowing = false;
     TaskHandle m_Loading;
     Ref<UIWindowTutorialController> m_Window;
