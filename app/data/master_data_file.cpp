@@ -39,6 +39,7 @@ void Save(std::string_view filename, std::string_view bytes) {
 }
 
 std::optional<std::string> Load(std::string_view filename) {
+    Engine::Files::RemoveStaleTemporaries(filepath(filename));
     Engine::Files::ReadResult file = Engine::Files::Read(filepath(filename));
     if (!file) return std::nullopt;
     const std::string_view table =

@@ -12,7 +12,11 @@
 namespace Engine::Files {
 namespace {
 
-constexpr char TEMPORARY_EXTENSION[] = ".tmp";
+constexpr char TEMPORARY_EXTENSION[] = ".kelvaro-partial";
+/// What earlier builds named a temporary, which files of any program may be called.
+constexpr char EARLIER_TEMPORARY_EXTENSION[] = ".tmp";
+/// The file that shows that the user folder can be written, a moment before it is removed.
+constexpr char PROBE_NAME[] = ".writable";
 
 Path s_UserFolder;
 std::function<bool(Step, const Path&)> s_ShouldFail;
@@ -66,14 +70,10 @@ bool WriteSynced(const Path& temporary, const Path& path, std::string_view bytes
            file.Sync() && file.Close();
 }
 
-/// What a kill during `Replace` left behind: a file was written beside its record and never renamed.
-void RemoveStaleTemporaries(const Path& folder) {
-    std::error_code error;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->is_regular_file(error) && entry->path().extension() == TEMPORARY_EXTENSION) {
-            std::filesystem::remove(entry->path(), error);
-        }
+void RemoveIfFile(const Path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
+        std::filesystem::remove(path, ignored);
     }
 }
 
@@ -104,9 +104,10 @@ Path DefaultUserFolder() {
 }
 
 void SetUserFolder(const Path& folder) {
-    const Path probe = std::filesystem::absolute(folder) / ".writable";
+    const Path probe = std::filesystem::absolute(folder) / PROBE_NAME;
     // The probe is written as in the new folder, so that no fallback folder is made for it and left behind.
     const Path previous = std::exchange(s_UserFolder, probe.parent_path());
+    RemoveStaleTemporaries(probe);
     try {
         Replace(probe, "yes");
         Remove(probe);
@@ -117,7 +118,6 @@ void SetUserFolder(const Path& folder) {
             throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
         }
     }
-    RemoveStaleTemporaries(s_UserFolder);
 }
 
 const Path& userFolder() {
@@ -139,7 +139,7 @@ void Replace(const Path& path, std::string_view bytes) {
     ClearPlace(path);
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
-    const Path temporary = path.string() + TEMPORARY_EXTENSION;
+    const Path temporary = TemporaryOf(path);
     if (!WriteSynced(temporary, path, bytes) || !MayGoAhead(Step::Rename, path) ||
         rename(temporary.c_str(), path.c_str()) != 0) {
         const int reason = errno;
@@ -150,6 +150,15 @@ void Replace(const Path& path, std::string_view bytes) {
     if (!Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync() && errno != EINVAL) {
         throw std::system_error(errno, std::generic_category(), "cannot sync " + folder.string());
     }
+}
+
+Path TemporaryOf(const Path& path) {
+    return path.string() + TEMPORARY_EXTENSION;
+}
+
+void RemoveStaleTemporaries(const Path& path) {
+    RemoveIfFile(TemporaryOf(path));
+    RemoveIfFile(path.string() + EARLIER_TEMPORARY_EXTENSION);
 }
 
 void Remove(const Path& path) {

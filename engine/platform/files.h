@@ -13,7 +13,8 @@ using Path = std::filesystem::path;
 /// `$XDG_DATA_HOME/kelvaro`.
 Path DefaultUserFolder();
 /// Makes the folder if need be, and throws unless files can be written there. A full disk passes: what it holds can
-/// still be read, and room may be made later. Removes the temporary files that a kill in `Replace` left.
+/// still be read, and room may be made later. The folder may be one of the player's own: nothing in it is touched but
+/// the files that the game writes.
 void SetUserFolder(const Path& folder);
 /// Where saves and preferences live. A temporary folder until one is set, so that no test touches a real save.
 const Path& userFolder();
@@ -27,9 +28,16 @@ struct ReadResult {
 };
 ReadResult Read(const Path& path);
 
-/// Writes a temporary file, syncs it and renames it over `path`, whose folder is made if need be.
+/// Writes `TemporaryOf(path)`, syncs it and renames it over `path`, whose folder is made if need be.
 /// Whatever fails, and whenever the power goes, the file is either the old one or the new one.
 void Replace(const Path& path, std::string_view bytes);
+/// Where `Replace` writes the new bytes of `path` before they take its place: beside it, under a name that no other
+/// program gives a file.
+Path TemporaryOf(const Path& path);
+/// Removes what a kill during `Replace(path)` left beside the file, by the name that this build or an earlier one gave
+/// it; a link there is not the game's and stays. For the owner of a file, before it first reads it, while nothing
+/// else writes it.
+void RemoveStaleTemporaries(const Path& path);
 /// A file that is not there is no error.
 void Remove(const Path& path);
 /// Keeps what stands at `path` under the name `path.damaged` (or `.damaged2` and on, when that is taken), which frees

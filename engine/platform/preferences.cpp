@@ -23,6 +23,7 @@ Store s_Store;
 Store& Loaded() {
     if (s_Store.folder == Files::userFolder()) return s_Store;
     s_Store = {Files::userFolder()};
+    Files::RemoveStaleTemporaries(s_Store.file());
     const Files::ReadResult file = Files::Read(s_Store.file());
     s_Store.values = nlohmann::json::parse(file.bytes, nullptr, false);
     if (s_Store.values.is_object()) return s_Store;

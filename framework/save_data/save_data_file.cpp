@@ -129,6 +129,7 @@ void SaveDataFile::Load() {
     SaveDataWriter::instance().Drain();
     m_IsLoadSucess = true;
     m_MustSetAside = false;
+    for (const std::string& path : {filepath(), filepath2()}) Files::RemoveStaleTemporaries(path);
     const Files::ReadResult first = Files::Read(filepath()), second = Files::Read(filepath2());
     const Found primary = IsGarbledCopy(first.bytes, second.bytes) ? Found::Damaged : Read(first);
     if (primary == Found::Sound) {

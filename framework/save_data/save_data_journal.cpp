@@ -71,6 +71,7 @@ uint64_t SaveDataJournal::SaveLater(std::span<SaveDataFile* const> files, Callba
 
 std::vector<SaveDataFile*> SaveDataJournal::Recover(std::span<SaveDataFile* const> files) const {
     SaveDataWriter::instance().Drain();
+    Files::RemoveStaleTemporaries(filepath());
     const Files::ReadResult journal = Files::Read(filepath());
     if (journal.status == Files::ReadResult::Status::Missing) return {};
     const auto entries = Parse(journal.bytes);

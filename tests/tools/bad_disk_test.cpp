@@ -246,6 +246,27 @@ TEST_F(BadDisk, TheSaveFolderGoneOrAFileInItsPlaceStartsAfreshAndSavesAgain) {
     }
 }
 
+TEST_F(BadDisk, AStartRemovesWhatAKillLeftOfTheGamesFilesAndNothingOfThePlayersOwn) {
+    const Files::Path saves = m_Files.begin()->second.parent_path();
+    std::vector<Files::Path> games;
+    for (const Files::Path& path : {saves / std::to_string(Fwk::HashSaveName("SaveTogether")), m_User / ".writable"}) {
+        games.insert(games.end(), {Files::TemporaryOf(path), path.string() + ".tmp"});
+    }
+    for (const auto& [bytes, path] : m_Files) {
+        // An earlier build named its temporaries so.
+        games.insert(games.end(), {Files::TemporaryOf(path), path.string() + ".tmp"});
+    }
+    const Files::Path players[] = {m_User / "notes.tmp", m_User / "photos" / "trip.tmp",
+                                   m_User / "photos" / "old" / "draft.tmp", saves / "mine.tmp",
+                                   Files::TemporaryOf(m_User / "photos" / "trip")};
+    for (const Files::Path& path : games) Files::Replace(path, "half");
+    for (const Files::Path& path : players) Files::Replace(path, "the player's");
+    EXPECT_THAT(Start(), HasSubstr(PROGRESS));
+    for (const Files::Path& path : games)
+        EXPECT_EQ(Files::Read(path).status, Files::ReadResult::Status::Missing) << path;
+    for (const Files::Path& path : players) EXPECT_EQ(Files::Read(path).bytes, "the player's") << path;
+}
+
 TEST_F(BadDisk, AFolderInThePlaceOfTheJournalIsSetAsideAndChangesNothing) {
     FolderInstead(m_Files.begin()->second.parent_path() / std::to_string(Fwk::HashSaveName("SaveTogether")), "");
     EXPECT_THAT(Start("progress"), AllOf(HasSubstr(PROGRESS), Not(HasSubstr(RESTORED))));
@@ -260,8 +281,8 @@ TEST_F(BadDisk, WithNoSoundCopyTheGameSaysSoOnceAndStartsAfresh) {
 
 TEST_F(BadDisk, AFullDiskIsAnnouncedAndCostsNothingThatWasSaved) {
     DamageOneCopyOfEach();
-    std::filesystem::create_symlink("/dev/full", m_User / ".writable.tmp");
-    for (const auto& [bytes, path] : m_Files) std::filesystem::create_symlink("/dev/full", path.string() + ".tmp");
+    std::filesystem::create_symlink("/dev/full", Files::TemporaryOf(m_User / ".writable"));
+    for (const auto& [bytes, path] : m_Files) std::filesystem::create_symlink("/dev/full", Files::TemporaryOf(path));
     EXPECT_THAT(Start(), AllOf(HasSubstr("Is the disk full?"), HasSubstr(PROGRESS)));
 }
 

@@ -32,15 +32,24 @@ TEST(Files, MissingAndUnreadableAreDifferentAnswers) {
     EXPECT_EQ(Files::Read(folder.path()).status, Files::ReadResult::Status::Unreadable);
 }
 
-TEST(Files, TheUserFolderLosesWhatAKilledReplaceLeftAndKeepsTheRest) {
+TEST(Files, AFileLosesWhatAKilledReplaceLeftBesideItAndNothingElse) {
     const Files::TempFolder folder;
-    Files::Replace(folder.path() / "saves/UserInfo", "sound");
-    Files::Replace(folder.path() / "saves/UserInfo.tmp", "half");
-    Files::Replace(folder.path() / "preferences.json.tmp", "half");
+    const Files::Path file = folder.path() / "saves/UserInfo";
+    Files::Replace(file, "sound");
+    const Files::Path stale[] = {Files::TemporaryOf(file), file.string() + ".tmp"};
+    const Files::Path others[] = {folder.path() / "saves/Other.tmp", Files::TemporaryOf(folder.path() / "saves/Other"),
+                                  folder.path() / "notes.tmp"};
+    for (const Files::Path& path : stale) Files::Replace(path, "half");
+    for (const Files::Path& path : others) Files::Replace(path, "the player's");
+    std::filesystem::create_symlink("/dev/null", Files::TemporaryOf(folder.path() / "saves/Linked"));
     Files::SetUserFolder(folder.path());
-    EXPECT_EQ(Files::Read(folder.path() / "saves/UserInfo").bytes, "sound");
-    EXPECT_EQ(Files::Read(folder.path() / "saves/UserInfo.tmp").status, Files::ReadResult::Status::Missing);
-    EXPECT_EQ(Files::Read(folder.path() / "preferences.json.tmp").status, Files::ReadResult::Status::Missing);
+    for (const Files::Path& path : others) EXPECT_EQ(Files::Read(path).bytes, "the player's") << path;
+    Files::RemoveStaleTemporaries(file);
+    Files::RemoveStaleTemporaries(folder.path() / "saves/Linked");
+    EXPECT_EQ(Files::Read(file).bytes, "sound");
+    for (const Files::Path& path : stale) EXPECT_EQ(Files::Read(path).status, Files::ReadResult::Status::Missing);
+    for (const Files::Path& path : others) EXPECT_EQ(Files::Read(path).bytes, "the player's") << path;
+    EXPECT_TRUE(std::filesystem::is_symlink(Files::TemporaryOf(folder.path() / "saves/Linked")));
 }
 
 // Run in a forked process, before the other tests (as death tests are), so that no user folder has been set and no
