@@ -2,6 +2,7 @@
 
 #include "app/data/alias/se_alias.h"
 #include "app/sound/cri_sound_manager.h"
+#include "app/ui/text/text_setting.h"
 
 namespace App {
 
@@ -29,7 +30,11 @@ void HandleClickAndRelease(UISound sound, const Callback<>& action) {
 }
 
 Callback<> ShowTextIn(Ref<Label> label, const Observable<std::string>& text) {
-    return Bind(label, [label, &text] { label->SetText(text()); });
+    return Bind(label, [label, &text] {
+        // A label of the template's own text would take that back when it is next shown.
+        if (const Ref<TextSetting> setting = label->GetComponent<TextSetting>()) setting->SetId(0);
+        label->SetText(text());
+    });
 }
 
 void ShowOnly(std::span<const Ref<GameObject>> nodes, int index) {
