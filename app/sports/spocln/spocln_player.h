@@ -208,6 +208,7 @@ private:
     // States (spocln_player_states.cpp)
     void StateWarmupEnter();
     void StateWarmupUpdate();
+    void SendWarmupLessons();
     void StateStartHoldEnter();
     void StateRestartHoldEnter();
     void StateRestartHoldUpdate();
@@ -252,6 +253,8 @@ private:
     std::unique_ptr<SpoclnPlayerControl> m_Control;
     Flags<Status> m_StatusBit;
     int m_Phase = 0;
+    /// The warm-up's lessons are to be sent once the play has started.
+    bool m_WarmupLessonsDue = false;
     float m_LastJumpAngle = 90;
     HoldInfo m_HoldInfo;
     Timer m_NoJumpTimer;

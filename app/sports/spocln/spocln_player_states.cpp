@@ -2,6 +2,8 @@
 
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/effect/effect_parameter.h"
+#include "app/sports/common/phase/phase_control.h"
+#include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/spocln/spocln_arrow.h"
 #include "app/sports/spocln/spocln_object.h"
@@ -29,17 +31,32 @@ constexpr int WARMUP[] = {1150, 1154, 1155};
 constexpr int START_HOLD = 1151;
 }  // namespace TutorialEvent
 
+bool IsPlayStarting() {
+    const Ref<PhaseControl> control = SportsInformation::phaseControl();
+    const Ref<PhaseBase> phase = control ? control->activePhase() : Ref<PhaseBase>();
+    return phase && phase->startupCoroutine().running();
+}
+
 }  // namespace
 
 void SpoclnPlayer::StateWarmupEnter() {
     m_CheckTimer.SetStartTime(WARMUP_WAIT);
 }
 
+void SpoclnPlayer::SendWarmupLessons() {
+    // The warm-up begins while the play is still starting, which takes no messages: its lessons wait for it.
+    if (!m_WarmupLessonsDue || IsPlayStarting()) return;
+    m_WarmupLessonsDue = false;
+    for (const int event : TutorialEvent::WARMUP) SportsUtility::SendTutorialEvent(event);
+}
+
 void SpoclnPlayer::StateWarmupUpdate() {
+    SendWarmupLessons();
     switch (m_Phase) {
         case 0:
             if (!m_CheckTimer.IsTimeOut()) return;
-            for (const int event : TutorialEvent::WARMUP) SportsUtility::SendTutorialEvent(event);
+            m_WarmupLessonsDue = true;
+            SendWarmupLessons();
             m_Animator.LinkState(Name::PRE_START, FADE);
             m_CheckTimer.SetStartTime(PRE_START_LOOP);
             ++m_Phase;
@@ -66,6 +83,7 @@ void SpoclnPlayer::StateStartHoldEnter() {
     StartHold();
     PlaySE(Se::SE_SPOCLN_HOLD_CATCH);
     m_Animator.ChangeState(Name::HOLD_BOTH);
+    SendWarmupLessons();
     SportsUtility::SendTutorialEvent(TutorialEvent::START_HOLD);
 }
 
