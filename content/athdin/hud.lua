@@ -5,8 +5,9 @@ local ui = require "lib.ui"
 
 local METER = "Sprites/AthdinMeter/"
 local SIZE, MIDDLE = 256, 128
---- The meter as drawn: small enough to stand beside the thrower in every shot of the turns.
-local DIAL = 176
+--- The meter as drawn: large enough that its red zone reads on a small phone, and small enough to stand beside the
+--- thrower in every shot of the turns.
+local DIAL = 228
 
 local function meter_sprite(shapes) return svg.sprite(SIZE, SIZE, shapes, { atlas = "AthdinMeter" }) end
 
@@ -107,9 +108,9 @@ assets["Prefabs/UI/Sports/Parts/UISportsAthdinSelectHammer"] = ui.template(selec
 -- The meter's pictures: the zones are white rings that the controller colours by their images.
 assets[METER .. "face"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 120, "paper", { width = 8 }),
   svg.circle(MIDDLE, MIDDLE, 96, "sand", { width = 0 }) }
-assets[METER .. "good"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 100, "none", { stroke = "#4DB36B", width = 30 }) }
-assets[METER .. "great"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 100, "none", { stroke = "#FFB020", width = 34 }) }
-assets[METER .. "perfect"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 100, "none", { stroke = "#FF5A4E", width = 40 }) }
+assets[METER .. "good"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 94, "none", { stroke = "#4DB36B", width = 44 }) }
+assets[METER .. "great"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 94, "none", { stroke = "#FFB020", width = 50 }) }
+assets[METER .. "perfect"] = meter_sprite { svg.circle(MIDDLE, MIDDLE, 94, "none", { stroke = "#FF5A4E", width = 58 }) }
 assets[METER .. "needle"] = meter_sprite { svg.polygon({ 120, 128, 128, 12, 136, 128 }, "ink", { width = 6 }) }
 assets[METER .. "hub"] = svg.sprite(56, 56, { svg.circle(28, 28, 22, "brass", { width = 5 }) }, { atlas = "AthdinMeter" })
 

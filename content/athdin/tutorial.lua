@@ -57,7 +57,8 @@ local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 
 local PICTURES = {
   athdin_charge = { figure(120, SPIN), hammer(200, 150), finger(360, 120, 3) },
-  athdin_release = { figure(100, SPIN), meter(300, 130, 25), finger(420, 200, 1) },
+  -- The last count over the thrower, as the slow turn comes, and the needle in the red zone.
+  athdin_release = { figure(100, SPIN), svg.text(112, 64, 64, "1", "saffron", { width = 6 }), meter(300, 130, 25), finger(420, 200, 1) },
   athdin_sector = { sector(), figure(90, LOOSED), flight "M120 120Q300 -20 470 120", hammer(470, 118),
     svg.tube("M440 60l28 28m0 -28l-28 28", "coral", 7) },
   athdin_hammers = { sector("#5FC27B"), panels(), hammer(120, 120, "teal"), hammer(200, 150, "plum"),

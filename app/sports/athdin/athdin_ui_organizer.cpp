@@ -3,8 +3,8 @@
 namespace App::Sports::Athdin {
 namespace {
 
-/// Where the input guide stands in the turns, above its usual place.
-constexpr Vec3 INPUT_NAVI_POSITION{0, 450, 0};
+/// Where the input guide stands in the turns, above its usual place and clear over the thrower's head.
+constexpr Vec3 INPUT_NAVI_POSITION{0, 540, 0};
 /// And in the flight: the distance and the grade stand over the middle, and the hammer flies up the middle and right.
 constexpr Vec3 INPUT_NAVI_FLIGHT_POSITION{-190, 300, 0};
 
