@@ -4,10 +4,11 @@ local tuning = require "track._tuning"
 local with, shot = tuning.with, tuning.shot
 
 --- In metres; `pace` is in units a second, `tap` is the share of it that a tap adds, and `top` the most that taps give.
+--- `lesson` is the race's own lesson of its last spurt, where it has one.
 local RACES = {
   { sport = "Ath10n", id = 1, metres = 100, spurt = 38, pace = 0.93, clock = 1, tap = 0.02, top = 1.5 },
-  { sport = "Ath20n", id = 2, metres = 200, spurt = 95, pace = 1.35, clock = 1.45, tap = 0.016, top = 1.5 },
-  { sport = "Ath40n", id = 3, metres = 400, spurt = 210, pace = 1.9, clock = 2.3, tap = 0.012, top = 1.5 },
+  { sport = "Ath20n", id = 2, metres = 200, spurt = 95, pace = 1.35, clock = 1.45, tap = 0.016, top = 1.5, lesson = 1013 },
+  { sport = "Ath40n", id = 3, metres = 400, spurt = 210, pace = 1.9, clock = 2.3, tap = 0.012, top = 1.5, lesson = 1014 },
 }
 
 --- The path before the start, in units, and the seconds of path after the line.
@@ -19,6 +20,7 @@ local function parameter(race, start)
   return {
     sequence = with(tuning.sequence, {
       RaceDistance = race.metres, LastSpurtDistance = race.spurt, TutorialLastSpurtDistance = race.spurt - 10,
+      TutorialEventIdLastSpurt = race.lesson,
       GoalCameraDistance = race.metres - 16 * race.pace, GoalCameraStopDistance = race.metres + 42 * race.pace,
       TimeScale = race.clock, IsUsePath100m = true, IsCheckGoalObject = race.metres == 400,
     }),
