@@ -5,9 +5,9 @@ local ui = require "lib.ui"
 
 local METER = "Sprites/AthdinMeter/"
 local SIZE, MIDDLE = 256, 128
---- The meter as drawn: large enough that its red zone reads on a small phone, and small enough to stand beside the
---- thrower in every shot of the turns.
-local DIAL = 228
+--- The meter as drawn: as large as it can be and still stand beside the thrower in every shot of the turns. Its zones
+--- are broad rings, so that the red one reads on a small phone.
+local DIAL = 176
 
 local function meter_sprite(shapes) return svg.sprite(SIZE, SIZE, shapes, { atlas = "AthdinMeter" }) end
 
