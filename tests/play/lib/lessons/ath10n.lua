@@ -1,5 +1,5 @@
--- The sprints' first stages: the 100 m teaches the start and the spurt; the 200 m, after the 100 m has given the
--- special start, teaches only that; the 400 m teaches nothing new.
+-- The sprints' first stages: the 100 m teaches the start and the spurt; the 200 m and the 400 m, after the 100 m has
+-- given the special start, teach that and their own long spurts.
 local facts = require "lesson_facts"
 
 return {
@@ -9,6 +9,8 @@ return {
     [1010] = { teaches = { "hold", "release" } },
     [1011] = { teaches = { "tap fast" } },
     [1012] = { shows = { facts.special(110) } },
+    [1013] = { teaches = { "tap fast" } },
+    [1014] = { teaches = { "tap fast" } },
   },
   sports = {
     -- On the route the 100 m comes first, and its clear masters the special start.

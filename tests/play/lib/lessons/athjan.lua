@@ -1,0 +1,33 @@
+-- The javelin's first stage: the start's hold and the wind before the first end, the aim as its switch shows, the
+-- flight, rings included, as the javelin leaves the hand, the mark as it lands, and the next end.
+local facts = require "lesson_facts"
+
+--- The aim switch, at the lower left from the last stretch of the run-up.
+local SWITCH = "UISportsAthjanInputNaviLongTouch/Hold"
+--- Seconds that a player needs to see the switch before pressing it: a lesson that opens within them is in time.
+local REACTION = 0.2
+
+local shown_for = 0
+local function switch_shown()
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#SWITCH) == SWITCH and entry.clickable then
+      shown_for = shown_for + 1 / 60
+      return shown_for >= REACTION
+    end
+  end
+  shown_for = 0
+  return false
+end
+
+return {
+  stage = 205,
+  gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), { name = "aim", needed = switch_shown } },
+  cards = {
+    [1070] = { teaches = { "hold", "release" } },
+    [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
+    [1071] = { teaches = { "aim" }, shows = { SWITCH } },
+    [1072] = { shows = { facts.state("AthjanJavelin", { IsThrow = true, IsLanded = false }) } },
+    [1073] = { shows = { facts.state("AthjanJavelin", { IsLanded = true }) } },
+    [1078] = { shows = { "UILayoutAthjan/Announces/EndNum/Content/Label" } },
+  },
+}
