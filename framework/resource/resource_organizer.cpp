@@ -1,5 +1,7 @@
 #include "framework/resource/resource_organizer.h"
 
+#include "framework/resource/essential_load.h"
+
 #include "framework/resource/resource_loader.h"
 
 namespace Fwk {
@@ -27,6 +29,11 @@ void ResourceOrganizer::UnloadScene(const ResourceHandlePtr& handle, Callback<> 
 Event<const std::string&>& ResourceOrganizer::onEssentialLoadFailed() {
     static Event<const std::string&> event;
     return event;
+}
+
+void FailEssentialLoad(const std::string& address, std::string_view problem) {
+    ReportFault("\"{}\": {}", address, problem);
+    ResourceOrganizer::onEssentialLoadFailed()(address);
 }
 
 ResourceHandlePtr ResourceOrganizer::Request(const std::string& filepath, bool isGameObject, Ref<Transform> parent,

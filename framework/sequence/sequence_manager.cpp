@@ -1,6 +1,7 @@
 #include "framework/sequence/sequence_manager.h"
 
 #include "framework/core/game_object_organizer.h"
+#include "framework/resource/essential_load.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace Fwk {
@@ -145,8 +146,8 @@ void SequenceManager::OnSequenceLoaded(Ref<GameObject> object, bool forward) {
     if (m_CurrentSequence) {
         m_CurrentSequence->Bootstrap(m_CurrentBootstrap->parameters, forward);
     } else {
-        ReportFault("the template of the screen {} has no sequence component", sequenceName());
-        ResourceOrganizer::onEssentialLoadFailed()(m_CurrentSequenceHandle->filePath());
+        FailEssentialLoad(m_CurrentSequenceHandle->filePath(),
+                          fmt::format("the screen {} has no sequence component", sequenceName()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "framework/resource/essential_load.h"
 
 namespace Fwk {
 namespace {
@@ -34,7 +35,7 @@ ResourceHandlePtr UIOrganizer::Place(const std::string& filepath, Callback<Ref<U
     const bool numbered = rootLayer == RootLayer::Main;
     const auto onLoaded = [=](Ref<GameObject> object) {
         const Ref<UIBase> ui = object->GetComponent<UIBase>();
-        if (!ui) return ReportFault("\"{}\" has no controller on its root", filepath);
+        if (!ui) return FailEssentialLoad(filepath, "the UI has no controller on its root");
         if (!numbered) return onCreated(ui);
         UILayerOrganizer::instance().Set(ui, layerNo, Unowned([=] { onCreated(ui); }), isPanel);
     };

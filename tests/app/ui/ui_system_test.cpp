@@ -28,6 +28,21 @@ TEST_F(UITest, UIsThatAskForOneNewLayerShareItInTheirOrder) {
     EXPECT_EQ(UILayerOrganizer::instance().GetLayerCanvas(77)->sortingOrder(), 277);
 }
 
+TEST_F(UITest, AUIWithoutItsControllerEndsTheScreenInsteadOfLeavingItsCallerWaiting) {
+    const auto bare = std::make_shared<Template>();
+    bare->root = Value::ParseJson(R"({"name": "UI", "components": [{"type": "RectTransform"}]})");
+    Assets::Provide("Prefabs/UI/Bare", bare);
+    std::vector<std::string> failed;
+    const Ref<GameObject> listener = GameObject::Create("Listener");
+    Fwk::ResourceOrganizer::onEssentialLoadFailed() +=
+        Bind(listener.get(), [&failed](const std::string& address) { failed.push_back(address); });
+    UIOrganizer::CreateUI<UIBase>("Prefabs/UI/Bare", Unowned([note = Note("bare")](Ref<UIBase>) { note(); }), 77);
+    Step(5);
+    EXPECT_TRUE(m_Calls.empty());
+    EXPECT_THAT(failed, ElementsAre("Prefabs/UI/Bare"));
+    EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("the UI has no controller on its root")));
+}
+
 TEST_F(UITest, TheGateIsShutWhileAWindowMovesAndThenPassesOneClick) {
     Fwk::TimeManager::instance().Pause();
     const auto window = Create<Window>(Window::PATH);
