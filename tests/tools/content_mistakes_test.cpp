@@ -124,6 +124,32 @@ TEST_F(ContentMistakes, EveryTextIsInEveryLanguageWithItsPlaceholdersAndItsGlyph
     EXPECT_THAT(result.output, testing::Not(HasSubstr("in ENG")));
 }
 
+TEST_F(ContentMistakes, AStageHoldsTheCranesAndAVenueTheLocatorsThatThePlayTakesOnTrust) {
+    Write("stages.lua",
+          "local function stage(components) return { type = 'Template', root = { name = 'Stage',\n"
+          "  components = components, children = { { name = 'Spot' } } } } end\n"
+          "return {\n"
+          "  ['Prefabs/Crane'] = { type = 'Template', root = { name = 'Crane',\n"
+          "    components = { { type = 'QuestCraneGame::Stage::CraneController' } } } },\n"
+          "  ['Prefabs/CraneBody'] = { type = 'Template', root = { name = 'Body' } },\n"
+          "  ['Scenes/Stages/Crane'] = stage { { type = 'QuestCraneGame::Stage::StageRoot',\n"
+          "    m_TemplateNames = { '', 'Prefabs/CraneBody', 'Prefabs/Crane' } } },\n"
+          "  ['Scenes/Stages/Court'] = stage { { type = 'BadsinStadiumRoot', m_judgeGlimbo = 'Spot',\n"
+          "    m_judgeSquonk = 'Spot', m_PointArea01 = 'Spot', m_PointArea02 = 'Spot', m_CourtCenter = 'Spot',\n"
+          "    m_Start = 'Spot', m_ReceiveArea01 = 'Spot', m_ReceiveArea02 = 'Spot', m_NetPost01 = 'Spot' } },\n"
+          "}\n");
+    const ProgramResult result = Check("Scenes/Stages/");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(
+        result.output,
+        AllOf(HasSubstr(
+                  "stages.lua: Scenes/Stages/Crane: Stage (StageRoot): the crane of quality 0, \"\", is no template"),
+              HasSubstr("the crane \"Prefabs/CraneBody\" has no CraneController on its root"),
+              HasSubstr("stages.lua: Scenes/Stages/Court: Stage (BadsinStadiumRoot): its m_NetPost02 is unset"),
+              HasSubstr("(BadsinStadiumRoot): its m_FloorCollision is unset")));
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 4) << result.output;
+}
+
 /// A CRC as CBOR writes it, which for all but the smallest takes the four-byte form.
 std::string CborChecksum(uint32_t crc) {
     EXPECT_GT(crc, 0xFFFFu);

@@ -1,11 +1,12 @@
 #include "app/data/master_data_manager.h"
 #include "app/quest/crane_game/crane_game_data.h"
+#include "app/quest/crane_game/stage_root.h"
 #include "schema/master_data/quest.pb.h"
 #include "tools/check_content/check.h"
 
 // What the crane game takes on trust in its data: a level with no play or no prize to win is decided at once, a
-// template that does not exist never loads and so never lets the quest start, and prize data shorter than the ids
-// names no prize.
+// template that does not exist never loads and so never lets the quest start, prize data shorter than the ids names
+// no prize, and a stage without a crane for each quality has nothing to play with.
 namespace CheckContent {
 namespace {
 
@@ -45,8 +46,14 @@ void CheckLevel(const VariationData::LevelSetting& setting, int variation, int l
 }
 
 void CheckCraneGame() {
-    if (!Assets::Exists(ResourceFiles::SCENE))
+    if (const auto scene = LoadAs<Template>(ResourceFiles::SCENE)) {
+        scene->Inspect(Unowned([](GameObject& stage) {
+            if (stage.GetComponentsInChildren<Stage::StageRoot>(Inactive::Include).empty())
+                Complain(fmt::format("{}: the crane game's stage has no StageRoot", ResourceFiles::SCENE));
+        }));
+    } else {
         Complain(fmt::format("{}: the crane game's stage is missing", ResourceFiles::SCENE));
+    }
     const auto prizes = LoadAs<PrizeData>(ResourceFiles::PRIZE_DATA);
     if (!prizes || prizes->prizeSettings().size() < PRIZE_KINDS)
         Complain(fmt::format("{}: it must name all six prizes", ResourceFiles::PRIZE_DATA));
@@ -72,7 +79,26 @@ void CheckCraneGame() {
     }
 }
 
+/// Each quality's crane is a template with its controller on the root.
+void CheckCranes(GameObject& root) {
+    for (const Ref<Stage::StageRoot>& stage : root.GetComponentsInChildren<Stage::StageRoot>(Inactive::Include)) {
+        for (size_t quality = 0; quality < stage->templateNames().size(); ++quality) {
+            const std::string& name = stage->templateNames()[quality];
+            const auto crane = name.empty() ? nullptr : LoadAs<Template>(name);
+            if (!crane) {
+                Complain(*stage, fmt::format("the crane of quality {}, \"{}\", is no template", quality, name));
+                continue;
+            }
+            crane->Inspect(Unowned([&](GameObject& machine) {
+                if (!machine.GetComponent<Stage::CraneController>())
+                    Complain(*stage, fmt::format("the crane \"{}\" has no CraneController on its root", name));
+            }));
+        }
+    }
+}
+
 const bool ADDED = AddContentCheck(CheckCraneGame);
+const bool ADDED_CRANES = AddTemplateCheck(CheckCranes);
 
 }  // namespace
 }  // namespace CheckContent

@@ -17,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
+#include "framework/resource/essential_load.h"
 
 namespace App::Sequence::QuestCraneGame {
 namespace {
@@ -118,11 +119,10 @@ void CraneGameController::OnEffectsLoaded() {
 Task CraneGameController::InitializeCameras(Callback<> onFinish) {
     if (m_Work->cameraOrganizer) co_await m_Work->cameraOrganizer->Initialize();
     // The stage root loads the crane itself, outside the loads that the quest waits for.
-    bool craneLoaded = false;
     if (Stage::StageRoot::isExistInstance())
-        Stage::StageRoot::instance().WaitForCrane(Bind(this, [&craneLoaded] { craneLoaded = true; }));
-    co_await Until([&craneLoaded] { return craneLoaded; });
-    onFinish();
+        Stage::StageRoot::instance().WaitForCrane(onFinish);
+    else
+        Fwk::FailEssentialLoad(ResourceFiles::SCENE, "the stage has no StageRoot");
 }
 
 // Initialisation --------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/quest/crane_game/layoutables.h"
 #include "app/sound/cri_sound_manager.h"
 #include "framework/physics/collider_relays.h"
+#include "framework/resource/essential_load.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestCraneGame::Stage {
@@ -23,16 +24,21 @@ Ref<Layoutables::Prize> PrizeOf(const Ref<Collider>& collider) {
 
 void StageRoot::OnCreateSingleton() {
     const size_t quality = std::min(size_t(UserSettings::SharedInstance().graphicsQualityLevel()), size_t(2));
-    if (const std::string& name = m_TemplateNames[quality]; !name.empty()) {
+    const std::string& name = m_TemplateNames[quality];
+    if (name.empty()) {
+        Fwk::FailEssentialLoad(ResourceFiles::SCENE, fmt::format("the stage names no crane for quality {}", quality));
+    } else {
         m_ResourceHandle = Fwk::ResourceOrganizer::Load<GameObject>(
-            name, transform(),
-            Bind(this,
-                 [this](Ref<GameObject> crane) {
-                     SetCraneController(crane ? crane->GetComponent<CraneController>() : Ref<CraneController>());
-                 }),
+            name, transform(), Bind(this, [this, name](Ref<GameObject> crane) { OnCraneLoaded(crane, name); }),
             Fwk::ResourceOrganizer::MANAGED_LEVEL::SEQUENCE);
     }
     HookTriggers();
+}
+
+void StageRoot::OnCraneLoaded(const Ref<GameObject>& crane, const std::string& name) {
+    const Ref<CraneController> controller = crane ? crane->GetComponent<CraneController>() : nullptr;
+    if (!controller) return Fwk::FailEssentialLoad(name, "the crane has no CraneController");
+    SetCraneController(controller);
 }
 
 void StageRoot::OnDestroySingleton() {

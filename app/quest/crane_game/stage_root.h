@@ -22,13 +22,16 @@ public:
     /// Runs the calls that wait for the crane.
     void SetCraneController(Ref<CraneController> crane);
     /// Calls back once the crane template has loaded: at once when it has, else when it arrives. Initialisation needs
-    /// the crane, and its load is not among those that the quest's loading waits for.
+    /// the crane, and its load is not among those that the quest's loading waits for. A stage that names no crane, or
+    /// a crane without its controller, is a failed load that ends the screen.
     void WaitForCrane(Callback<> onLoaded);
     bool fallSoundEventEnabled() const { return m_FallSoundEventEnabled; }
     void SetFallSoundEventEnabled(bool value) { m_FallSoundEventEnabled = value; }
     /// The prizes that have entered the outlet and are not yet produced, in the order they came.
     std::vector<Ref<Layoutables::Prize>>& prizes() { return m_Prizes; }
     const std::shared_ptr<DataModels::CameraData>& cameraData() const { return m_CameraData; }
+    /// The crane template by graphics quality: low, mid, high.
+    const std::array<std::string, 3>& templateNames() const { return m_TemplateNames; }
     /// Takes the first prize of the outlet, or none.
     Ref<Layoutables::Prize> TakePrize();
     void SetColliders(Ref<Collider> outlet, Ref<Collider> fallSound);
@@ -36,6 +39,7 @@ public:
 private:
     void OnCreateSingleton() override;
     void OnDestroySingleton() override;
+    void OnCraneLoaded(const Ref<GameObject>& crane, const std::string& name);
     void HookTriggers();
     void OnEnterOutlet(Ref<Collider> other);
     void OnEnterFallSound(Ref<Collider> other);

@@ -116,12 +116,10 @@ Task BadsinPlayPhase::OnPhaseStart() {
     co_await m_EffectCacheCreater.IsLoadComplete();
 
     SportsInformation::SetSetupItemInfo({{CharacterBase::NodeType::RightHandItem, "badminton", ""}});
-    if (BadsinStadiumRoot::isExistInstance()) {
-        const BadsinParameter::Court& court = m_Parameter->court;
-        m_Work->court().Initialize(BadsinStadiumRoot::instance(), LayerMask::Of({"Default"}), court.MissShotAreaRate,
-                                   court.OutShotAreaRate, court.SmashAreaRate,
-                                   SportsInformation::sportsWorldRoot()->transform());
-    }
+    const BadsinParameter::Court& court = m_Parameter->court;
+    m_Work->court().Initialize(BadsinStadiumRoot::Require(), LayerMask::Of({"Default"}), court.MissShotAreaRate,
+                               court.OutShotAreaRate, court.SmashAreaRate,
+                               SportsInformation::sportsWorldRoot()->transform());
     m_Work->player.assign(size_t(std::max(SportsInformation::bootParameter().playableCount, 0)), nullptr);
     co_await CreatePlayers();
     co_await CreatePlayerEffects();
@@ -143,10 +141,8 @@ Task BadsinPlayPhase::OnPhaseStart() {
             m_Work->challengeRankingScore = letter->GetOutputData().front();
     }
     ReleaseAtEnd(Bind(this, [this] { ReleaseJudges(); }));
-    if (BadsinStadiumRoot::isExistInstance()) {
-        co_await CreateJudge(BadsinStadiumRoot::instance().judgeGlimbo(), CharacterAlias::Id::Glimbo);
-        co_await CreateJudge(BadsinStadiumRoot::instance().judgeSquonk(), CharacterAlias::Id::Squonk);
-    }
+    co_await CreateJudge(BadsinStadiumRoot::Require().judgeGlimbo(), CharacterAlias::Id::Glimbo);
+    co_await CreateJudge(BadsinStadiumRoot::Require().judgeSquonk(), CharacterAlias::Id::Squonk);
     if (IsDebugPageBuild()) {
         ReleaseAtEnd(Bind(this, [this] { RemoveDebugUI(); }));
         co_await CreateDebugUI();

@@ -156,6 +156,7 @@ TEST_F(CraneMechanicsTest, TheOutletKeepsEachPrizeThatFallsInOnceInOrderAndIniti
     const auto outlet = trigger("Outlet", {0, 0, 0});
     const auto sound = trigger("FallSound", {0, 0.1f, 0});
     const auto root = stage->AddComponent<StageRoot>();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("names no crane"))) << "this stage has none";
     root->SetColliders(outlet, sound);
     EXPECT_TRUE(outlet->isTrigger());
 

@@ -1,4 +1,5 @@
 #include "app/quest/crane_game/resource_manager.h"
+#include "app/quest/crane_game/stage_root.h"
 #include "engine/core/codec.h"
 #include "tests/framework/framework_fixture.h"
 
@@ -61,6 +62,40 @@ TEST_F(CraneResourcesTest, LoadsAreTrackedUntilAllAreDoneAndPrizesComeFromTheirP
     bool again = false;
     ResourceManager::Destroy(Unowned([&] { again = true; }));
     EXPECT_TRUE(again) << "with no manager, at once";
+}
+
+TEST_F(CraneResourcesTest, AStageWithoutItsCraneReportsAndEndsTheScreenInsteadOfWaitingForEver) {
+    ProvideTemplate("Prefabs/Crane", "QuestCraneGame::Stage::CraneController");
+    ProvideTemplate("Prefabs/CraneWithoutController");
+    std::vector<std::string> failed;
+    const Ref<GameObject> listener = GameObject::Create("Listener");
+    Fwk::ResourceOrganizer::onEssentialLoadFailed() +=
+        Bind(listener.get(), [&failed](const std::string& address) { failed.push_back(address); });
+    struct Case {
+        std::string_view crane, failedAddress, fault;
+    };
+    for (const Case& c :
+         {Case{"Prefabs/Crane", "", ""}, Case{"", ResourceFiles::SCENE, "the stage names no crane for quality"},
+          Case{"Prefabs/CraneWithoutController", "Prefabs/CraneWithoutController",
+               "the crane has no CraneController"}}) {
+        failed.clear();
+        const Ref<GameObject> stage = Build(fmt::format(
+            R"({{"name": "Stage", "components": [{{"type": "QuestCraneGame::Stage::StageRoot",
+                "m_TemplateNames": ["{0}", "{0}", "{0}"]}}]}})",
+            c.crane));
+        int waited = 0;
+        Stage::StageRoot::instance().WaitForCrane(Unowned([&] { ++waited; }));
+        Step(3);
+        if (c.fault.empty()) {
+            EXPECT_EQ(waited, 1);
+            EXPECT_TRUE(failed.empty());
+        } else {
+            EXPECT_EQ(waited, 0) << c.crane;
+            EXPECT_THAT(failed, testing::ElementsAre(std::string(c.failedAddress))) << "which the screen leaves";
+            EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr(std::string(c.fault))));
+        }
+        DestroyImmediate(stage);
+    }
 }
 
 }  // namespace

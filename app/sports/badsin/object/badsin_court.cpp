@@ -45,23 +45,18 @@ Vec3 BadsinCourt::Rect::Clamp(Vec3 position) const {
 void BadsinCourt::Initialize(const BadsinStadiumRoot& root, LayerMask layerMaskForNet, float missShotRate,
                              float outShotRate, float smashRate, Ref<Transform> netParent) {
     m_LayerMaskForNet = layerMaskForNet;
-    if (root.netPost01() && root.netPost02()) {
-        Transform& foot = *root.netPost02()->transform();
-        const Vec3 footPosition = foot.position();
-        foot.SetPosition({footPosition.x, 0, footPosition.z});
-        const Vec3 size = root.netPost01()->transform()->position() - foot.position();
-        const Ref<GameObject> net = GameObject::Create("NetCollider", netParent);
-        net->transform()->SetPosition(Vec3(0));
-        net->SetLayer(Layers::DEFAULT);
-        const Ref<BoxCollider> box = net->AddComponent<BoxCollider>();
-        box->SetSize({std::abs(size.x), std::abs(size.y), std::max(std::abs(size.z), 0.002f)});
-        box->SetCenter({0, size.y / 2, 0});
-        m_NetHeight = size.y;
-    }
+    Transform& foot = *root.netPost02()->transform();
+    const Vec3 footPosition = foot.position();
+    foot.SetPosition({footPosition.x, 0, footPosition.z});
+    const Vec3 size = root.netPost01()->transform()->position() - foot.position();
+    const Ref<GameObject> net = GameObject::Create("NetCollider", netParent);
+    net->transform()->SetPosition(Vec3(0));
+    net->SetLayer(Layers::DEFAULT);
+    const Ref<BoxCollider> box = net->AddComponent<BoxCollider>();
+    box->SetSize({std::abs(size.x), std::abs(size.y), std::max(std::abs(size.z), 0.002f)});
+    box->SetCenter({0, size.y / 2, 0});
+    m_NetHeight = size.y;
     const auto at = [](const Ref<GameObject>& object) { return object->transform()->position(); };
-    if (!root.receiveArea01() || !root.receiveArea02() || !root.pointArea01() || !root.pointArea02() ||
-        !root.courtCenter() || !root.start())
-        return;
     InitializeAreas(at(root.receiveArea01()), at(root.receiveArea02()), at(root.pointArea01()), at(root.pointArea02()),
                     at(root.courtCenter()), at(root.start()), root.start()->transform()->forward(), missShotRate,
                     outShotRate, smashRate);

@@ -26,9 +26,9 @@ public:
         Vec3 Clamp(Vec3 position) const;
     };
 
-    /// Builds the net's collider ("NetCollider", on the "Default" layer) and the areas from the venue's locators. A
-    /// missing locator leaves the areas after it empty.
-    /// The collider goes under `netParent`, so that it lasts as long as the play.
+    /// Builds the net's collider ("NetCollider", on the "Default" layer) and the areas from the locators of a venue
+    /// that `BadsinStadiumRoot::Require` has passed. The collider goes under `netParent`, so that it lasts as long as
+    /// the play.
     void Initialize(const BadsinStadiumRoot& root, LayerMask layerMaskForNet, float missShotRate, float outShotRate,
                     float smashRate, Ref<Transform> netParent = {});
     /// The same from bare positions, for a court without a scene.

@@ -12,6 +12,11 @@ class BadsinStadiumRoot : public Fwk::SingletonBehaviour<BadsinStadiumRoot> {
                    m_ReceiveArea02, m_NetPost01, m_NetPost02, m_FloorCollision))
 
 public:
+    /// The venue's root; a venue without it, or with a locator left unset, cannot be played, and throws a `DataError`.
+    static const BadsinStadiumRoot& Require();
+    /// The names of the locators that the venue left unset.
+    std::vector<std::string_view> missingLocators() const;
+
     const Ref<GameObject>& judgeGlimbo() const { return m_judgeGlimbo; }
     const Ref<GameObject>& judgeSquonk() const { return m_judgeSquonk; }
     const Ref<GameObject>& pointArea01() const { return m_PointArea01; }

@@ -5,6 +5,7 @@
 #include "app/sports/badsin/badsin_game_status.h"
 #include "app/sports/badsin/badsin_parameter.h"
 #include "app/sports/badsin/object/badsin_court.h"
+#include "app/sports/badsin/object/badsin_stadium_root.h"
 #include "app/sports/badsin/orbit/badsin_fomula.h"
 #include "app/sports/badsin/player/badsin_animation_preset.h"
 #include "app/sports/common/play_result_work.h"
@@ -464,6 +465,25 @@ TEST_F(BadsinShippedTuning, AChanceBallHangsHighEnoughForAJumpSmash) {
     const float perHit = parameter.CalculateSpGaugeAddAmount(Id::Tavrin, BadsinOrbitType::Clear);
     EXPECT_GT(perHit * 20, parameter.player.SpGaugeMaxAmount);
     EXPECT_LT(perHit * 6, parameter.player.SpGaugeMaxAmount);
+}
+
+TEST_F(BadsinCourtTest, AVenueWithoutItsRootOrALocatorCannotBePlayed) {
+    const auto failure = [] {
+        try {
+            BadsinStadiumRoot::Require();
+        } catch (const DataError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(failure(), testing::HasSubstr("has no BadsinStadiumRoot"));
+    const Ref<GameObject> venue = Build(R"({"name": "Court", "components": [{"type": "BadsinStadiumRoot",
+        "m_judgeGlimbo": "A", "m_judgeSquonk": "A", "m_PointArea01": "A", "m_PointArea02": "A", "m_CourtCenter": "A",
+        "m_Start": "A", "m_ReceiveArea01": "A", "m_NetPost01": "A", "m_NetPost02": "A"}],
+        "children": [{"name": "A"}]})");
+    EXPECT_THAT(venue->GetComponent<BadsinStadiumRoot>()->missingLocators(),
+                testing::ElementsAre("m_ReceiveArea02", "m_FloorCollision"));
+    EXPECT_THAT(failure(), testing::HasSubstr("Court (BadsinStadiumRoot) has no m_ReceiveArea02, m_FloorCollision"));
 }
 
 }  // namespace
