@@ -185,6 +185,13 @@ int GetStageAndQuestCount(bool ignoreContinuous) {
     });
 }
 
+std::vector<int> GetMainRouteStageAndQuestIds() {
+    std::vector<int> ids;
+    for (const SlotRow& row : Slots().records())
+        if (!IsWrongAreaId(row.areaid()) && row.progressnumber() <= LAST_MAIN_ROUTE_NUMBER) ids.push_back(row.id());
+    return ids;
+}
+
 bool IsDifferentNextAreaId(int stageAndQuestId) {
     const int next = AppSaveDataUtility::GetNextStageAndQuestId(0);
     return next != 0 && GetAreaId(next) != GetAreaId(stageAndQuestId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Questions about the campaign. A slot is a stage or a quest; a question about one slot throws for an unknown id.
 namespace App::Data::StageAndQuestDataUtility {
@@ -57,6 +58,8 @@ int GetAreaCount();
 int GetAreaStageAndQuestCount(int areaId, bool ignoreQuest);
 /// With `ignoreContinuous`, only the slots of the main route.
 int GetStageAndQuestCount(bool ignoreContinuous);
+/// The slots of the main route in campaign order, as `GetStageAndQuestCount(true)` counts them.
+std::vector<int> GetMainRouteStageAndQuestIds();
 /// Whether the slot that the last clear opened first lies in another area.
 bool IsDifferentNextAreaId(int stageAndQuestId);
 bool IsRegularRoute(int stageAndQuestId);

@@ -69,7 +69,7 @@ void ItemSlider::Connect(Callback<float> onValueChanged, Delegate<std::string(fl
                          bool initialCall) {
     const Ref<Slider> slider = PartOf<Slider>(*m_RectTransform);
     slider->SetValue(initialValue);
-    ShowValue(Format(slider->value()));
+    ShowValue(replaceText ? replaceText(slider->value()) : Format(slider->value()));
 
     const Callback<float> show =
         Bind(this, [this, replaceText](float value) { ShowValue(replaceText ? replaceText(value) : Format(value)); });

@@ -116,6 +116,14 @@ assert(sequence() == "DebugStageSelect")
 menu.slide("StageNumber", 0.03)
 expect "バリエーション:0"
 menu.slide("キャラ", 0.2)
+-- The tutorial slider reaches every lesson type of the table, the last events' too.
+local function lesson() return assert(flows.find "チュートリアルタイプID/Value", "the slider shows no value").text end
+menu.slide("チュートリアルタイプID", 1)
+assert(lesson() == "92", "the slider stops at lesson type " .. lesson())
+menu.slide("チュートリアルタイプID", 0.5)
+assert(tonumber(lesson()) > 10, "the middle of the slider is lesson type " .. lesson())
+menu.slide("チュートリアルタイプID", 0)
+assert(lesson() == "1")
 look "09_stage_select"
 menu.press "ステージ起動"
 flows.wait_for_screen "SportsBefore"
@@ -162,18 +170,32 @@ wait(2)
 assert(not node "Pages/Viewport/Content/Ath10n")
 menu.go("ホーム", "HomeSequence")
 
--- The map's page changes the save, and the map is then built from it.
-for _, short_cut in ipairs { { "指定ステージの前までクリア", 102 }, { "全マップクリア", 714 } } do
-  assert(not slot(short_cut[2]).clear)
-  menu.open()
-  menu.turn_to "マップ"
-  menu.slide("ステージ番号", 0.5)
-  menu.press(short_cut[1])
-  flows.wait_for_screen "DebugTitle"
-  menu.go("ホーム", "HomeSequence")
-  flows.to_home()
-  assert(slot(short_cut[2]).clear)
+-- The map's page changes the save, and the map is then built from it. Clearing up to a slot clears the main route
+-- before the slot that its label names, in campaign order, and leaves that one to play.
+local ROUTE = { 101, 102, 103, 105, 107, 108, 110, 111, 201, 202, 203, 205, 206, 209, 210, 211 }
+menu.open()
+menu.turn_to "マップ"
+menu.slide("ステージ番号", 0.26)
+local area, number = assert(flows.find_matching "^%d+%-%d+の前まで$", "the label names no slot").text:match "^(%d+)%-(%d+)"
+local named = tonumber(area) * 100 + tonumber(number)
+menu.press "指定ステージの前までクリア"
+flows.wait_for_screen "DebugTitle"
+menu.go("ホーム", "HomeSequence")
+flows.to_home()
+local before = true
+for _, id in ipairs(ROUTE) do
+  if id == named then before = false end
+  assert(slot(id).clear == before, ("slot %d is %s, clearing up to %d"):format(id, before and "not cleared" or "cleared",
+    named))
 end
+assert(not before, "the label named " .. named .. ", off the route")
+menu.open()
+menu.turn_to "マップ"
+menu.press "全マップクリア"
+flows.wait_for_screen "DebugTitle"
+menu.go("ホーム", "HomeSequence")
+flows.to_home()
+assert(slot(714).clear)
 
 menu.open()
 menu.turn_to "全体"

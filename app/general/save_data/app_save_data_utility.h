@@ -214,7 +214,7 @@ void InitializeFirstOffline();
 
 void CreateNewSaveData_WithMasterDataSetup();
 void DebugResetHomeParameter();
-/// Starts the campaign again with its first `clearStageCount` slots cleared.
+/// Starts the campaign again with the first `clearStageCount` slots of its main route cleared, in campaign order.
 void DebugStageAndQuestClearByStageAndQuestId(int clearStageCount);
 void DebugStageAndQuestClearAll();
 

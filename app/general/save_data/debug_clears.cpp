@@ -47,13 +47,10 @@ void DebugResetHomeParameter() {
 }
 
 void DebugStageAndQuestClearByStageAndQuestId(int clearStageCount) {
-    if (clearStageCount == 0) return;
+    if (clearStageCount <= 0) return;
     DebugResetHomeParameter();
-    for (const auto& row : master().stageAndQuest().records()) {
-        if (Stages::IsWrongAreaId(row.areaid())) continue;
-        ClearWithItsEvents(row.id());
-        if (--clearStageCount == 0) break;
-    }
+    const std::vector<int> route = Stages::GetMainRouteStageAndQuestIds();
+    for (const int id : route | std::views::take(clearStageCount)) ClearWithItsEvents(id);
     DailyChallengeAllClear();
     SkipFirstRunAndSave();
 }

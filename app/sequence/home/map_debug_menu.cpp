@@ -47,12 +47,13 @@ void AddTokenAndMaterials() {
     }
 }
 
-std::string MainRouteStageName(int position) {
-    for (const auto& row : MasterDataManager::instance().stageAndQuest().records()) {
-        if (row.progressnumber() > Stages::LAST_MAIN_ROUTE_NUMBER || Stages::IsWrongAreaId(row.areaid())) continue;
-        if (position-- == 0) return GetText(row.nametextid());
-    }
-    return "-";
+/// The slot that clearing `count` slots of the main route leaves the first uncleared, by its name ("2-6"), read as the
+/// end of "指定ステージの前までクリア".
+std::string FirstUnclearedName(int count) {
+    const std::vector<int> route = Stages::GetMainRouteStageAndQuestIds();
+    if (count < 0 || size_t(count) >= route.size()) return "-";
+    return fmt::format("{}の前まで",
+                       GetText(MasterDataManager::instance().stageAndQuest()[route[size_t(count)]]->nametextid()));
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ private:
         if (!mapNumberText) return;
         debugClearStageCount =
             Clamp(debugClearStageNumber1 + debugClearStageNumber0 * STAGES_IN_PAGE, 0, stageAndQuestCountMax - 1);
-        mapNumberText->SetText(MainRouteStageName(debugClearStageCount));
+        mapNumberText->SetText(FirstUnclearedName(debugClearStageCount));
     }
 
     void ClearUpToStage() {

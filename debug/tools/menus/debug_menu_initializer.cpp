@@ -1,6 +1,7 @@
 #include "debug/tools/menus/debug_menu_initializer.h"
 
 #include "app/data/alias/zor_code_alias.h"
+#include "app/data/master_data_manager.h"
 #include "app/general/alias_organizer.h"
 #include "app/general/app_fade.h"
 #include "app/general/app_info.h"
@@ -10,6 +11,8 @@
 #include "app/sequence/sequence_utility.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "app/ui/common/unavailable.h"
+#include "app/ui/text/font_organizer.h"
+#include "app/ui/text/text_setting.h"
 #include "debug/kit/debug_toast.h"
 #include "debug/kit/input_debug_menu.h"
 #include "debug/tools/debug_cameras.h"
@@ -37,9 +40,14 @@ void Request(const std::string& sequenceName) {
     SequenceManager::instance().RequestChange(sequenceName);
 }
 
-void RequestHome(const std::string& sequenceName) {
-    DebugMenuInitializer::CheckSaveDataInitialize();
+Task CompleteProfileAndRequest(std::string sequenceName) {
+    co_await DebugMenuInitializer::CheckSaveDataInitialize();
     Request(sequenceName);
+}
+
+void RequestHome(const std::string& sequenceName) {
+    Fwk::SharedComponent<DebugMenuInitializer>("DebugMenuInitializer")
+        .StartTask(CompleteProfileAndRequest(sequenceName));
 }
 
 void RequestAfterDownload(const std::string& sequenceName) {
@@ -118,14 +126,20 @@ void DebugMenuInitializer::InitializeHome() {
     CreateSimpleSequenceList("デバッグタイトル", [] { SequenceUtility::RequestChangeDebugTitle(false); });
 }
 
-void DebugMenuInitializer::CheckSaveDataInitialize() {
+Task DebugMenuInitializer::CheckSaveDataInitialize() {
     using namespace AppSaveDataUtility;
     const bool hasCountries = GetZorCountryId() != NO_COUNTRY && GetCountryId() != NO_COUNTRY;
-    if (GetLanguageId() != 0 && hasCountries && !GetUserName().empty()) return;
+    const int language = GetLanguageId();
+    if (language != 0 && hasCountries && !GetUserName().empty()) co_return;
     SetLanguageId(LANGUAGE_JAPANESE);
     SetZorCountryId(ToInt(ZorCodeAlias::Id::JPN));
     SetCountryId(ToInt(ZorCodeAlias::Id::JPN));
     SetUserName("Dravik");
+    if (language == LANGUAGE_JAPANESE) co_return;
+    // The text table holds the chosen language alone, so a new one needs its texts and its fonts.
+    co_await FontOrganizer::instance().SetupLocalizeFont(LANGUAGE_JAPANESE);
+    co_await MasterDataManager::instance().SetupText();
+    TextSetting::LocalizeAll();
 }
 
 void DebugMenuInitializer::OnUpdate() {

@@ -10,8 +10,9 @@ public:
     Task Setup();
     /// Cuts the sequence page down to the way to the debug title.
     static void InitializeHome();
-    /// Gives a profile to a save that lacks any part of one, so that the home map can open.
-    static void CheckSaveDataInitialize();
+    /// Gives a Japanese profile to a save that lacks any part of one, so that the home map can open, and shows the
+    /// game's texts in Japanese from then on.
+    static Task CheckSaveDataInitialize();
 
 private:
     void OnUpdate() override;

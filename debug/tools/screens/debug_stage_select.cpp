@@ -10,6 +10,7 @@
 #include "debug/kit/debug_toast.h"
 #include "debug/tools/menus/menu_initializer_base.h"
 #include "schema/master_data/stage.pb.h"
+#include "schema/master_data/story.pb.h"
 
 namespace App::Sequence {
 namespace {
@@ -22,6 +23,14 @@ const masterData::stageRecord& Stage(int stageId) {
     return *MasterDataManager::instance().stage()[stageId];
 }
 
+/// The lesson types of the tutorial table, in order.
+std::vector<int> TutorialTypes() {
+    std::set<int> types;
+    for (const auto& row : MasterDataManager::instance().tutorial().records())
+        if (row.typeid_() != 0) types.insert(row.typeid_());
+    return {types.begin(), types.end()};
+}
+
 }  // namespace
 
 REGISTER(DebugStageSelect);
@@ -32,7 +41,7 @@ void DebugStageSelect::AddPage() {
     AddNumber("AreaId", m_AreaId, 1, MasterDataManager::instance().area().count());
     m_CharacterNameText = AddNumber("キャラ", m_CharacterIndex, 0, 5);
     AddSwitch("チュートリアル", m_IsTutorial);
-    AddNumber("チュートリアルタイプID", m_TutorialTypeId, 1, 10);
+    AddTutorialTypes();
     AddSwitch("SPスキル強制アンロック", m_IsUnlockSpAction);
     m_DebugMenu->AddSpace(PAGE, 25);
     m_SportsNameText = AddInformation("競技名");
@@ -54,6 +63,19 @@ Ref<Label> DebugStageSelect::AddNumber(const char* name, int& value, int min, in
     };
     return LabelOf(m_DebugMenu->AddSlider(PAGE, name, Bind(this, set), static_cast<float>(value),
                                           static_cast<float>(min), static_cast<float>(max), true));
+}
+
+void DebugStageSelect::AddTutorialTypes() {
+    m_TutorialTypes = TutorialTypes();
+    if (m_TutorialTypes.empty()) m_TutorialTypes.push_back(m_TutorialTypeId);
+    m_TutorialTypeId = m_TutorialTypes.front();
+    const auto type = [this](float chosen) {
+        return m_TutorialTypes.at(size_t(std::clamp(RoundToInt(chosen), 0, int(m_TutorialTypes.size()) - 1)));
+    };
+    m_DebugMenu->AddSlider(
+        PAGE, "チュートリアルタイプID", Bind(this, [this, type](float chosen) { m_TutorialTypeId = type(chosen); }),
+        Delegate<std::string(float)>(Bind(this, [type](float chosen) { return std::to_string(type(chosen)); })), 0, 0,
+        float(m_TutorialTypes.size() - 1), true);
 }
 
 Ref<Label> DebugStageSelect::AddInformation(const std::string& name) {

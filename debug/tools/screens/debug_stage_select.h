@@ -22,6 +22,8 @@ private:
     Ref<Label> AddNumber(const char* name, int& value, int min, int max);
     Ref<Label> AddInformation(const std::string& name);
     void AddSwitch(const char* name, bool& value);
+    /// A slider over every lesson type of the tutorial table, which it shows as its value.
+    void AddTutorialTypes();
 
     /// Finds the stage at the chosen place, and returns what to call it.
     std::string ChooseStage();
@@ -36,6 +38,7 @@ private:
     SportsAlias::Id m_SportsId = SportsAlias::Id::None;
     bool m_IsTutorial = false;
     int m_TutorialTypeId = 1;
+    std::vector<int> m_TutorialTypes;
     bool m_IsUnlockSpAction = false;
     int m_CharacterIndex = 0;
 
