@@ -15,6 +15,7 @@ void FeneinDebugSwitches::Build(DebugMenu::SwitchPage& page) {
     page.Toggle("CPU自動攻撃(SP)", autoAttackSP);
     page.Toggle("CPU自動防御", autoGuard);
     page.Toggle("試合一々止めない", notStopPlay);
+    page.Toggle("コライダー表示", drawColliderView);
     page.Toggle("ガードのコライダー表示消す", deactiveGuardColliderView);
     page.Toggle("AIパラメータ表示", drawAIParameter);
     page.Toggle("一発勝負", oneShotPlay);

@@ -14,6 +14,8 @@ struct FeneinDebugSwitches {
     /// Bodies are not examined, so no touch scores and the bout goes on.
     bool notStopPlay = false;
     bool deactiveGuardColliderView = false;
+    /// Outlines the fencers' volumes and draws the reach; nothing is drawn over the bout until it is on.
+    bool drawColliderView = false;
     bool drawAIParameter = false;
     /// One touch decides the bout.
     bool oneShotPlay = false;
@@ -41,6 +43,7 @@ public:
     static bool disabledComAI() { return values().disabledComAI; }
     static bool notStopPlay() { return values().notStopPlay; }
     static bool deactiveGuardColliderView() { return values().deactiveGuardColliderView; }
+    static bool drawColliderView() { return values().drawColliderView; }
     static bool drawAIParameter() { return values().drawAIParameter; }
     static bool oneShotPlay() { return values().oneShotPlay; }
     static bool infinityATB() { return values().infinityATB; }

@@ -100,7 +100,21 @@ bool FeneinColliderView::Init() {
     return true;
 }
 
+void FeneinColliderView::Clear() {
+    for (auto* views : {&m_HurtCollider, &m_SpaceCollider, &m_GuardCollider}) {
+        for (Ref<VisibleCollider>& view : *views) {
+            if (view) Destroy(view);
+            view = nullptr;
+        }
+    }
+    m_Init = false;
+}
+
 void FeneinColliderView::OnGizmos() {
+    if (!FeneinDebugMenu::drawColliderView()) {
+        if (m_Init) Clear();
+        return;
+    }
     if (!m_Init && !(m_Init = Init())) return;
     for (const int index : {0, 1}) {
         const Ref<Player::FeneinPlayer> fencer = work->GetPlayerByPlayerIndex(index);
@@ -118,7 +132,7 @@ void FeneinColliderView::OnGizmos() {
 }
 
 void FeneinAttackRangeView::OnGizmos() {
-    if (!Fwk::PrimitiveRenderOrganizer::isExistInstance()) return;
+    if (!FeneinDebugMenu::drawColliderView() || !Fwk::PrimitiveRenderOrganizer::isExistInstance()) return;
     const Ref<Player::FeneinPlayer> user = work->user(), com = work->com();
     const Vec3 from = com->transform()->position() + Vec3(0, 0.05f, 0);
     const Vec3 to{user->hitBoxEndPosX(), com->transform()->position().y + 0.05f, 0};

@@ -47,13 +47,16 @@ private:
     bool CanDraw() const;
 };
 
-/// Each fencer's foil, body space and guard: the foil turns green in its hit window and blue in its clash window.
+/// Each fencer's foil, body space and guard, while the page's "コライダー表示" is on: the foil turns green in its hit
+/// window and blue in its clash window.
 class FeneinColliderView : public FeneinDebugBase {
     REFLECT(FeneinColliderView, FeneinDebugBase)
 
 private:
     void OnGizmos() override;
     bool Init();
+    /// Takes the outlines away, for the switch that turned them off.
+    void Clear();
 
     std::array<Ref<VisibleCollider>, 2> m_HurtCollider, m_SpaceCollider, m_GuardCollider;
     Color m_HurtBaseColor{1, 0, 0, 0.6f};
@@ -64,7 +67,8 @@ private:
     bool m_Init = false;
 };
 
-/// A line from the computer to the end of the user's reach: red while the user can lunge home, blue otherwise.
+/// A line from the computer to the end of the user's reach, while "コライダー表示" is on: red while the user can lunge
+/// home, blue otherwise.
 class FeneinAttackRangeView : public FeneinDebugBase {
     REFLECT(FeneinAttackRangeView, FeneinDebugBase)
 
