@@ -39,4 +39,29 @@ local seconds = wait_for(function()
 end, 5, "the climb's timer")
 assert(inspect("JumpHopperCharacterController") and seconds <= 40 and seconds > 35,
   "the climb from the map is not its own row: " .. seconds .. " seconds")
+
+--- Gives up the quest that runs, through its pause window, once its lessons are closed.
+local function retire()
+  wait_for(function()
+    if quest().tutorial then quests.close_tutorial() end
+    return (flows.find "UIButtonPause/Pause" or {}).clickable
+  end, 30, "the pause button")
+  tap("UIButtonPause/Pause")
+  wait(0.5)
+  tap("Window/Retire")
+  wait_for(function() return sequence() == "HomeSequence" and not select(2, sequence()) end, 30, "the map")
+end
+retire()
+
+-- The boot page's forced tutorial gives every quest its lessons, though a quest started there has no row of its own.
+for _, label in ipairs { "神経衰弱", "クイズ", "ラインディフェンス", "ジャンプホッパー", "電子ロック", "クレーンゲーム" } do
+  menu.open()
+  menu.turn_to "クエスト"
+  menu.press(label)
+  menu.press "強制チュートリアル"
+  menu.press "開始"
+  quests.wait_for_quest()
+  wait_for(function() return quest().tutorial end, 30, "a lesson of " .. label .. " with the tutorial forced")
+  retire()
+end
 print("the quest debug pages work")

@@ -41,7 +41,8 @@ void BaseQuestSequence::OnStart() {
     if (const std::string sheet = questSoundSheet(); !sheet.empty()) sound.LoadCueSheet(sheet);
     m_Controller = CreateController();
     const int questId = m_QuestBootParameter ? m_QuestBootParameter->questId : 0;
-    const bool tutorialMode = m_QuestBootParameter && !AppSaveDataUtility::IsStageAndQuestClear(questId);
+    bool tutorialMode = m_QuestBootParameter && !AppSaveDataUtility::IsStageAndQuestClear(questId);
+    QuestDebugMenu::SetForceTutorial(tutorialMode);
     m_Controller->Initialize(questId, tutorialMode, m_CurrentLevel, Bind(this, [this] { m_IsInitialized = true; }),
                              Bind(this, &BaseQuestSequence::OnFinished));
 }
