@@ -1,6 +1,6 @@
 #include "engine/core/asset_requests.h"
 
-#include <filesystem>
+#include "engine/core/promised.h"
 
 namespace Engine {
 namespace AssetRequests {
@@ -16,22 +16,10 @@ std::vector<Declaration>& Declarations() {
     return declarations;
 }
 
-/// The file from the project's root, however the compiler was given it.
-std::string Where(const std::source_location& where) {
-    static const std::set<std::string> ROOMS = {"app", "debug", "engine", "framework", "tests", "tools"};
-    const std::filesystem::path file = std::filesystem::path(where.file_name()).lexically_normal();
-    std::filesystem::path relative;
-    for (const auto& part : file) {
-        if (relative.empty() && !ROOMS.contains(part.string())) continue;
-        relative /= part;
-    }
-    return fmt::format("{}:{}", relative.empty() ? file.string() : relative.string(), where.line());
-}
-
 }  // namespace
 
 bool Declare(Listing listing, std::source_location where) {
-    Declarations().push_back({std::move(listing), Where(where)});
+    Declarations().push_back({std::move(listing), CodePlace(where)});
     return true;
 }
 

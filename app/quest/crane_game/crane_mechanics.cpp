@@ -3,6 +3,7 @@
 #include "app/general/user_settings.h"
 #include "app/quest/crane_game/layoutables.h"
 #include "app/sound/cri_sound_manager.h"
+#include "engine/core/promised.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "framework/core/time_manager.h"
@@ -75,7 +76,7 @@ void CraneTranslationController::OnFixedUpdate() {
 }
 
 void CraneTranslationController::Place() {
-    if (!m_Transform) return;
+    if (!Promised(m_Transform, this)) return;
     const Vec3 world{m_Position.x, m_CraneData->height(), m_Position.y};
     // A kinematic carriage is swept, so what it carries and what it meets are moved with it.
     if (const Ref<Rigidbody> body = m_Transform->gameObject()->GetComponent<Rigidbody>(); body && body->isKinematic())
@@ -114,7 +115,7 @@ void CraneBarController::Initialize(std::shared_ptr<const DataModels::CraneData>
 }
 
 bool CraneBarController::ProbeHits() const {
-    if (!m_SphereCollider) return false;
+    if (!Promised(m_SphereCollider, this)) return false;
     const Vec3 lowest =
         m_SphereCollider->transform()->position() + m_SphereCollider->center() - Vec3{0, m_SphereCollider->radius(), 0};
     return Physics::Raycast({lowest, {0, -1, 0}}, MaxDistance, {m_LayerMask, Physics::Triggers::Ignore}).has_value();
@@ -214,7 +215,7 @@ void CraneArmController::OnFixedUpdate() {
 }
 
 void CraneArmController::UpdateRotation() {
-    if (!m_Transform) return;
+    if (!Promised(m_Transform, this)) return;
     const float radians = glm::radians(m_Angle);
     Quat turn = QUAT_IDENTITY;
     switch (m_Direction) {

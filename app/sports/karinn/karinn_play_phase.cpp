@@ -13,6 +13,7 @@
 #include "app/sports/karinn/object/karinn_stadium_root.h"
 #include "app/sports/karinn/physics/karinn_collider_manager.h"
 #include "app/sports/karinn/player/karinn_player.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 
@@ -81,11 +82,10 @@ Task KarinnPlayPhase::CreateReferee() {
     ReleaseAtEnd(Bind(this, [&hub] {
         if (hub.npcReferee) Engine::Destroy(hub.npcReferee->gameObject());
     }));
-    if (KarinnStadiumRoot::isExistInstance()) {
-        if (const Ref<Transform>& spot = KarinnStadiumRoot::instance().refereePosition()) {
-            hub.npcReferee->transform()->SetPosition(spot->position());
-            hub.npcReferee->transform()->SetRotation(spot->rotation());
-        }
+    if (!KarinnStadiumRoot::isExistInstance()) throw DataError("the karate venue has no KarinnStadiumRoot");
+    if (const Ref<Transform>& spot = KarinnStadiumRoot::instance().refereePosition(); Promised(spot, this)) {
+        hub.npcReferee->transform()->SetPosition(spot->position());
+        hub.npcReferee->transform()->SetRotation(spot->rotation());
     }
     hub.npcReferee->WaitLoop();
 }

@@ -85,12 +85,11 @@ Task TabsinPlayPhase::OnPhaseStart() {
     }
     BindHud();
     co_await CreateFloor();
-    if (TabsinStadiumRoot::isExistInstance()) {
-        const TabsinStadiumRoot& root = TabsinStadiumRoot::instance();
-        root.SetScore(0, 0);
-        m_Work->metaDataManager->Initialize(root.tableAnchors(), root.netAnchors(),
-                                            m_Parameter->characterGeneralParameter.areaShape());
-    }
+    if (!TabsinStadiumRoot::isExistInstance()) throw DataError("the table tennis venue has no TabsinStadiumRoot");
+    const TabsinStadiumRoot& root = TabsinStadiumRoot::instance();
+    root.SetScore(0, 0);
+    m_Work->metaDataManager->Initialize(root.tableAnchors(), root.netAnchors(),
+                                        m_Parameter->characterGeneralParameter.areaShape());
     co_await WaitForTips();
     co_await Create(*m_Work->cameraOrganizer());
 

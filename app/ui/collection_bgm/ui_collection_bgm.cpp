@@ -11,6 +11,7 @@
 #include "app/ui/common/ui_drag_page_scroll_rect.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "engine/canvas/button.h"
+#include "engine/core/promised.h"
 #include "framework/ui_system/tween/tween_animation.h"
 #include "schema/master_data/sound.pb.h"
 
@@ -128,7 +129,7 @@ void CategoryViewItem::Setup(const CategoryViewItemData& data, const UICollectio
     if (std::exchange(m_CategoryId, data.id()) != data.id() && m_SpriteSetting && m_ImageAlbum)
         m_SpriteSetting->SetSprite(*m_ImageAlbum, data.id());
     const bool center = data.id() == model.currentCategoryId;
-    if (!m_Tweener) return;
+    if (!Promised(m_Tweener, this)) return;
     if (std::exchange(m_First, false)) {
         m_Center = center;
         if (center)

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/promised.h"
 #include "engine/prelude.h"
 
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Log = std::vector<std::string>;
@@ -142,6 +144,18 @@ TEST_F(Idioms, ExceptionEndsTheWholeTaskAndIsReported) {
     Step(2);
     EXPECT_THAT(log, testing::IsEmpty());
     EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("empty reference")));
+}
+
+TEST_F(Idioms, AMissingPromisedObjectIsToldOnceForEachPlaceThatAsks) {
+    const Ref<Worker> none;
+    const auto ask = [&] { return Promised(none, worker.get()); };
+    EXPECT_FALSE(ask());
+    EXPECT_FALSE(ask());
+    EXPECT_TRUE(Promised(Ref<Worker>(worker.get()), worker.get()));
+    EXPECT_FALSE(Promised(none));
+    EXPECT_THAT(Faults::Take(), ElementsAre(AllOf(HasSubstr("tests/engine/core/idioms_test.cpp:"),
+                                                  HasSubstr("lacks an object that the content promised")),
+                                            HasSubstr("an object that the content promised is missing")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/ui/sports/parts/launch_line.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/core/promised.h"
 #include "framework/ui_system/graphics/text_utilities.h"
 
 namespace App::UI::QuestCraneGame {
@@ -23,7 +24,7 @@ void UIProduceCharacter::SetText(const std::string& name, const std::string& mes
 }
 
 void UIProduceCharacter::SetTexture(std::shared_ptr<Texture> texture) {
-    if (!m_RawImage) return;
+    if (!Promised(m_RawImage, this)) return;
     m_RawImage->SetEnabled(bool(texture));
     if (texture) m_RawImage->rectTransform().SetSizeDelta({float(texture->width()), float(texture->height())});
     m_RawImage->SetTexture(std::move(texture));
@@ -105,14 +106,14 @@ void UIQuestCraneGameLayoutView::ShowProduction(std::shared_ptr<Texture> texture
 
 void UIQuestCraneGameLayoutView::HideProduction() {
     if (m_NodeProductions) m_NodeProductions->SetActive(false);
-    if (!m_ProduceCharacter) return;
+    if (!Promised(m_ProduceCharacter, this)) return;
     m_ProduceCharacter->SetTexture(nullptr);
     // The name and message wait, hidden, for the next reveal.
     m_ProduceCharacter->gameObject()->SetActive(false);
 }
 
 void UIQuestCraneGameLayoutView::PlayProduction(const std::string& name, const std::string& message) {
-    if (!m_ProduceCharacter) return;
+    if (!Promised(m_ProduceCharacter, this)) return;
     m_ProduceCharacter->SetText(name, message);
     m_ProduceCharacter->Open();
 }

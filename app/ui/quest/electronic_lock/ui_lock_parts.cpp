@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui_system/graphics/touchable.h"
 
@@ -55,7 +56,7 @@ void UIPanelController::ResetPanel() {
 }
 
 bool UIPanelController::isTouchDown() const {
-    if (!m_Touchable) return false;
+    if (!Promised(m_Touchable, this)) return false;
     const auto state = m_Touchable->state();
     return state == TouchStateSource::State::Down || state == TouchStateSource::State::Pressed;
 }

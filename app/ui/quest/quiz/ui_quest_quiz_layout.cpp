@@ -4,6 +4,7 @@
 #include "app/ui/quest/ui_quest_widgets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
+#include "engine/core/promised.h"
 #include "framework/core/strings.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/graphics/graphics_group.h"
@@ -273,7 +274,7 @@ void UIQuestQuizLayoutView::PlayMissAnimation() {
 }
 
 void UIQuestQuizLayoutView::SetTargetCorrectCount(int targetCorrectCount) {
-    if (!m_TextTargetCorrectCount) return;
+    if (!Promised(m_TextTargetCorrectCount, this)) return;
     m_TextTargetCorrectCount->SetText(
         Fwk::ReplaceAll(GetText(TEXT_TARGET_CORRECT), "<count>", std::to_string(std::max(0, targetCorrectCount))));
 }

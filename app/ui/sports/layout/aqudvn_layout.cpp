@@ -6,6 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 #include "framework/ui_system/tween/tween_group.h"
 
 namespace App::UI::Sports::Layout {
@@ -41,7 +42,7 @@ void UISportsAqudvnScoreView::OnSetup() {
 
 void UISportsAqudvnScoreController::OnCreate() {
     UIController::OnCreate();
-    if (!m_TotalScoreAnimation) return;
+    if (!Promised(m_TotalScoreAnimation, this)) return;
     m_TotalScoreAnimation->onBegin() +=
         Bind(this, [] { CRISoundManager::instance().Play(SeAlias::Id::SE_AQUDVN_SCORE, true); });
     m_TotalScoreAnimation->onFinish() += Bind(this, &UISportsAqudvnScoreController::OnPartOpened);

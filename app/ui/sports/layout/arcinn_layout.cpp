@@ -4,6 +4,7 @@
 #include "app/ui/common/ui_element.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
+#include "engine/core/promised.h"
 #include "framework/ui_system/tween/tween_group.h"
 #include "framework/ui_system/ui_organizer.h"
 
@@ -68,7 +69,7 @@ void UISportsArcheryInputNaviLongTouchController::Open(Callback<> onOpened) {
 }
 
 void UISportsArcheryInputNaviLongTouchController::OnUpdate() {
-    if (!m_TouchArea) return;
+    if (!Promised(m_TouchArea, this)) return;
     using State = Fwk::Graphics::UI::TouchStateSource::State;
     if (m_TouchArea->state() == State::Down) OnPointerDown();
     if (m_TouchArea->state() == State::Up) OnPointerUp();

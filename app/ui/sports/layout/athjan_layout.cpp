@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Parts {
 
@@ -89,7 +90,7 @@ void UISportsAthjanInputNaviLongTouchController::Open(Callback<> onOpened) {
 }
 
 void UISportsAthjanInputNaviLongTouchController::OnUpdate() {
-    if (!m_TouchArea) return;
+    if (!Promised(m_TouchArea, this)) return;
     using State = Fwk::Graphics::UI::TouchStateSource::State;
     if (m_TouchArea->state() == State::Down) OnPointerDown();
     if (m_TouchArea->state() == State::Up) OnPointerUp();

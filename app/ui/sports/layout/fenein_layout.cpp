@@ -1,6 +1,7 @@
 #include "app/ui/sports/layout/fenein_layout.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Parts {
 
@@ -14,7 +15,7 @@ void UISportsFeneinActionGaugeController::SetActionGauge(float ratio) {
 }
 
 void UISportsFeneinActionGaugeController::DrawFailuer() {
-    if (!m_Failure) return;
+    if (!Promised(m_Failure, this)) return;
     m_Failure->SetActive(false);
     m_Failure->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/sports/layout/shotrn_world_parts.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui_system/tween/tween_animation.h"
 #include "framework/ui_system/tween/tween_group.h"
@@ -110,7 +111,7 @@ void UISportsShotrnMissDrawerController::OnChangeLife(int newLife) {
 }
 
 void UISportsShotrnMissDrawerController::Pop() {
-    if (!m_TweenGroup) return;
+    if (!Promised(m_TweenGroup, this)) return;
     if (m_TweenGroup->isPlay()) m_TweenGroup->Skip();
     ++m_PopCount;
     m_TweenGroup->Begin();

@@ -1,6 +1,7 @@
 #include "app/ui/sports/parts/special_button.h"
 
 #include "engine/canvas/button.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Parts {
 
@@ -19,7 +20,7 @@ HudButtonState ToHudButtonState(TouchState state) {
 }
 
 void HudButtonSetting::Setup(Trackable& owner) {
-    if (!m_TouchStateNotifier) return;
+    if (!Promised(m_TouchStateNotifier, &owner)) return;
     m_TouchStateNotifier->onStateChanged = Bind(&owner, [this](TouchState state) { OnStateChanged(state); });
 }
 
