@@ -129,9 +129,15 @@ const Path& userFolder() {
 ReadResult Read(const Path& path) {
     using enum ReadResult::Status;
     const Descriptor file(path, O_RDONLY);
-    if (!file.isOpen()) return {errno == ENOENT ? Missing : Unreadable};
+    const auto failed = [] {
+        const int reason = errno;
+        return ReadResult{reason == ENOENT || reason == EISDIR || reason == ENOTDIR ? Missing : Unreadable,
+                          {},
+                          std::error_code(reason, std::generic_category())};
+    };
+    if (!file.isOpen()) return failed();
     ReadResult result{Ok};
-    if (!MayGoAhead(Step::Read, path) || !file.ReadAll(result.bytes)) return {Unreadable};
+    if (!MayGoAhead(Step::Read, path) || !file.ReadAll(result.bytes)) return failed();
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Files of the player. What fails throws a `std::system_error` that names the file, unless a result says otherwise.
 namespace Engine::Files {
@@ -20,13 +21,24 @@ void SetUserFolder(const Path& folder);
 const Path& userFolder();
 
 struct ReadResult {
+    /// A folder where the file belongs, or a file where one of its folders belongs, is no file: the file is missing,
+    /// and `Replace` moves what stands there aside.
     enum class Status { Ok, Missing, Unreadable };
     Status status = Status::Missing;
     std::string bytes = {};
+    /// Why a file that is there could not be read.
+    std::error_code error = {};
 
     explicit operator bool() const { return status == Status::Ok; }
 };
 ReadResult Read(const Path& path);
+
+/// A file that is there and could not be read, which must not be taken for damaged: it may hold what matters, and
+/// read again once its owner has mended its permissions or its disk.
+struct Unreadable {
+    Path path;
+    std::error_code error;
+};
 
 /// Writes `TemporaryOf(path)`, syncs it and renames it over `path`, whose folder is made if need be.
 /// Whatever fails, and whenever the power goes, the file is either the old one or the new one.

@@ -14,6 +14,7 @@ struct Store {
     nlohmann::json values;
     bool changed = false;
     bool damaged = false;
+    std::optional<Files::Unreadable> unreadable;
 
     Files::Path file() const { return folder / "preferences.json"; }
 };
@@ -25,10 +26,15 @@ Store& Loaded() {
     s_Store = {Files::userFolder()};
     Files::RemoveStaleTemporaries(s_Store.file());
     const Files::ReadResult file = Files::Read(s_Store.file());
+    if (file.status == Files::ReadResult::Status::Unreadable) {
+        std::fprintf(stderr, "cannot read %s: %s; the default settings are used, and it is kept as it is\n",
+                     s_Store.file().c_str(), file.error.message().c_str());
+        s_Store.unreadable = Files::Unreadable{s_Store.file(), file.error};
+    }
     s_Store.values = nlohmann::json::parse(file.bytes, nullptr, false);
     if (s_Store.values.is_object()) return s_Store;
     s_Store.values = nlohmann::json::object();
-    if (file.status != Files::ReadResult::Status::Missing) {
+    if (file.status == Files::ReadResult::Status::Ok) {
         std::fprintf(stderr, "%s is damaged; the default settings are used\n", s_Store.file().c_str());
         // The next save replaces the damaged file.
         s_Store.changed = s_Store.damaged = true;
@@ -49,6 +55,10 @@ nlohmann::json& Changing() {
 
 bool TakeWasDamaged() {
     return std::exchange(Loaded().damaged, false);
+}
+
+const std::optional<Files::Unreadable>& unreadable() {
+    return Loaded().unreadable;
 }
 
 bool HasKey(const std::string& key) {
@@ -91,7 +101,7 @@ void DeleteAll() {
 }
 
 void Save() {
-    if (!Loaded().changed) return;
+    if (!Loaded().changed || s_Store.unreadable) return;
     Files::Replace(s_Store.file(), s_Store.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     s_Store.changed = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/platform/files.h"
 
 /// Small settings by key, in one file of the user folder. A key that is absent, or holds another type, reads as the
 /// fallback. Changes reach the file on `Save`, and when the application goes to the background.
@@ -8,6 +11,8 @@ namespace Engine::Preferences {
 
 /// True, once, after the file was found damaged and the defaults were taken instead.
 bool TakeWasDamaged();
+/// The file, when it is there and could not be read. The defaults are taken for the run, and nothing is saved over it.
+const std::optional<Files::Unreadable>& unreadable();
 bool HasKey(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);

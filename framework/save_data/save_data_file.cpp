@@ -91,6 +91,7 @@ void SaveDataFile::Write(const std::string& first, const std::string& second, co
 }
 
 void SaveDataFile::SaveLater() {
+    if (m_IsHeld) return;
     // Damaged files are moved aside first, which `Save` does in order.
     if (m_MustSetAside) return Save();
     SaveDataWriter::instance().Post([document = TakeDocument(), first = filepath(),
@@ -99,6 +100,7 @@ void SaveDataFile::SaveLater() {
 }
 
 void SaveDataFile::Save() {
+    if (m_IsHeld) return;
     try {
         Write(Bytes());
     } catch (const std::system_error& error) {
@@ -114,7 +116,8 @@ void SaveDataFile::SetDamagedFilesAside() {
 }
 
 SaveDataFile::Found SaveDataFile::Read(const Files::ReadResult& file) {
-    if (!file) return file.status == Files::ReadResult::Status::Missing ? Found::Missing : Found::Damaged;
+    if (file.status == Files::ReadResult::Status::Missing) return Found::Missing;
+    if (file.status == Files::ReadResult::Status::Unreadable) return Found::Unreadable;
     try {
         const Value document = Value::ParseJson(SaveDataEncryption::Decrypt(file.bytes));
         if (!document.IsObject()) return Found::Damaged;
@@ -131,6 +134,7 @@ void SaveDataFile::Load() {
     m_MustSetAside = false;
     for (const std::string& path : {filepath(), filepath2()}) Files::RemoveStaleTemporaries(path);
     const Files::ReadResult first = Files::Read(filepath()), second = Files::Read(filepath2());
+    NoteUnreadable({{filepath(), first}, {filepath2(), second}});
     const Found primary = IsGarbledCopy(first.bytes, second.bytes) ? Found::Damaged : Read(first);
     if (primary == Found::Sound) {
         if (second.bytes != first.bytes) Save();
@@ -138,9 +142,11 @@ void SaveDataFile::Load() {
     }
     const Found backup = Read(second);
     if (backup == Found::Sound) {
-        m_IsLoadSucess = false;
+        // A primary file that cannot be read was not restored: it stays, and may be the newer.
+        m_IsLoadSucess = primary == Found::Unreadable;
         return;
     }
+    if (m_IsHeld) return;
     m_MustSetAside = primary == Found::Damaged || backup == Found::Damaged;
     m_WasLost |= m_MustSetAside;
     Save();
@@ -150,7 +156,19 @@ bool SaveDataFile::LoadFrom(const std::string& bytes) {
     return Read(Files::ReadResult{Files::ReadResult::Status::Ok, bytes}) == Found::Sound;
 }
 
+void SaveDataFile::NoteUnreadable(std::initializer_list<std::pair<std::string, const Files::ReadResult&>> files) {
+    m_Unreadable.clear();
+    for (const auto& [path, file] : files) {
+        if (file.status != Files::ReadResult::Status::Unreadable) continue;
+        std::fprintf(stderr, "cannot read %s: %s; it is kept as it is, and its record is not saved in this run\n",
+                     path.c_str(), file.error.message().c_str());
+        m_Unreadable.push_back({path, file.error});
+    }
+    m_IsHeld = !m_Unreadable.empty();
+}
+
 void SaveDataFile::Delete() {
+    if (m_IsHeld) return;
     SaveDataWriter::instance().Drain();
     try {
         Files::Remove(filepath());

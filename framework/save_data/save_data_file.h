@@ -45,12 +45,22 @@ public:
     /// `onSaveFailed` comes at a later tick. Whatever next reads or replaces the files waits for it.
     void SaveLater();
     /// From the primary file, whose backup is renewed if it differs; else from the backup. When both fail, damaged
-    /// files are set aside and the record is saved.
+    /// files are set aside and the record is saved. A file that is there and cannot be read is not damaged: the
+    /// record is held.
     void Load() override;
+    /// Removes both files, unless the record is held.
     void Delete() override;
     bool IsLoadSucess() const override { return m_IsLoadSucess; }
-    /// True, once, after a load found files and could read none of them.
+    /// True, once, after a load found files and could decode none of them.
     bool TakeWasLost() { return std::exchange(m_WasLost, false); }
+    /// The files that the last `Load` found and could not read.
+    const std::vector<Files::Unreadable>& unreadableFiles() const { return m_Unreadable; }
+    /// Whether the record is held as it was read, for the run: while one of its files cannot be read, or since
+    /// `Hold`. Nothing then writes, removes or sets aside its files, so that what they hold is kept; what changes
+    /// stays in memory.
+    bool isHeld() const { return m_IsHeld; }
+    /// Holds the record until the next `Load`: for a journal that cannot be read, which may hold newer bytes of it.
+    void Hold() { m_IsHeld = true; }
     /// Takes the record from the bytes of a file instead; false, changing nothing, when they are no sound record.
     bool LoadFrom(const std::string& bytes);
 
@@ -79,14 +89,18 @@ private:
     /// Throws DataError, and then changes nothing.
     virtual void ReadDocument(const Value& document) = 0;
 
-    enum class Found { Sound, Missing, Damaged };
+    enum class Found { Sound, Missing, Damaged, Unreadable };
     Found Read(const Files::ReadResult& file);
+    /// Tells of the files that are there and could not be read, and holds the record while there are any.
+    void NoteUnreadable(std::initializer_list<std::pair<std::string, const Files::ReadResult&>> files);
     void SetDamagedFilesAside();
 
     std::string m_filepath;
     std::string m_filepath2;
     bool m_IsLoadSucess = true;
     bool m_WasLost = false;
+    std::vector<Files::Unreadable> m_Unreadable;
+    bool m_IsHeld = false;
     /// The files are unreadable, and must not be overwritten before they have been moved.
     bool m_MustSetAside = false;
 };

@@ -1,5 +1,7 @@
 #include "framework/save_data/save_data_journal.h"
 
+#include <cstdio>
+
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
 #include "framework/save_data/save_data_writer.h"
@@ -53,8 +55,11 @@ uint64_t SaveDataJournal::SaveLater(std::span<SaveDataFile* const> files, Callba
                                                std::move(onFailed));
     }
     for (const SaveDataFile* file : files) {
-        entries.push_back({NameOf(*file), file->filepath(), file->filepath2(), file->TakeDocument()});
+        if (!file->isHeld())
+            entries.push_back({NameOf(*file), file->filepath(), file->filepath2(), file->TakeDocument()});
     }
+    // What the journal holds is newer than any file, and a journal that cannot be read holds every file.
+    if (entries.empty()) return SaveDataWriter::instance().Post([] {}, std::move(onFailed));
     const auto work = [journal = filepath(), entries = std::move(entries)] {
         std::vector<std::string> bytes;
         std::string body;
@@ -69,11 +74,19 @@ uint64_t SaveDataJournal::SaveLater(std::span<SaveDataFile* const> files, Callba
     return SaveDataWriter::instance().Post(work, std::move(onFailed));
 }
 
-std::vector<SaveDataFile*> SaveDataJournal::Recover(std::span<SaveDataFile* const> files) const {
+std::vector<SaveDataFile*> SaveDataJournal::Recover(std::span<SaveDataFile* const> files) {
     SaveDataWriter::instance().Drain();
     Files::RemoveStaleTemporaries(filepath());
     const Files::ReadResult journal = Files::Read(filepath());
+    m_Unreadable.reset();
     if (journal.status == Files::ReadResult::Status::Missing) return {};
+    if (journal.status == Files::ReadResult::Status::Unreadable) {
+        std::fprintf(stderr, "cannot read %s: %s; it is kept as it is, and no record is saved in this run\n",
+                     filepath().c_str(), journal.error.message().c_str());
+        m_Unreadable = Files::Unreadable{filepath(), journal.error};
+        for (SaveDataFile* file : files) file->Hold();
+        return {};
+    }
     const auto entries = Parse(journal.bytes);
     std::vector<SaveDataFile*> recovered;
     for (const auto& [name, bytes] : entries.value_or(decltype(entries)::value_type{})) {

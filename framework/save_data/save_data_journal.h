@@ -18,8 +18,11 @@ public:
     /// them is saved alone.
     uint64_t SaveLater(std::span<SaveDataFile* const> files, Callback<SaveFailure> onFailed) const;
     /// After the files have been loaded: gives them what a journal left behind by a kill holds, and answers those
-    /// that took it, which the caller saves together again. A damaged journal is set aside and changes nothing.
-    std::vector<SaveDataFile*> Recover(std::span<SaveDataFile* const> files) const;
+    /// that took it, which the caller saves together again. A damaged journal is set aside and changes nothing. One
+    /// that is there and cannot be read may hold newer bytes of any of them, and holds them all (`SaveDataFile::Hold`).
+    std::vector<SaveDataFile*> Recover(std::span<SaveDataFile* const> files);
+    /// The journal, when the last `Recover` could not read it.
+    const std::optional<Files::Unreadable>& unreadable() const { return m_Unreadable; }
     /// When the files are made anew.
     void Delete() const;
 
@@ -27,6 +30,7 @@ public:
 
 private:
     std::string m_filepath;
+    std::optional<Files::Unreadable> m_Unreadable;
 };
 
 }  // namespace Fwk

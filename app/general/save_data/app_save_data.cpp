@@ -127,8 +127,20 @@ AppSaveData::Entry* AppSaveData::Find(std::string_view key) {
     return found == m_SaveDataDictionary.end() ? nullptr : &*found;
 }
 
+std::vector<Files::Unreadable> AppSaveData::unreadableFiles() {
+    const AppSaveData& self = instance();
+    std::vector<Files::Unreadable> files;
+    for (const Entry& entry : self.m_SaveDataDictionary)
+        std::ranges::copy(entry.file->unreadableFiles(), back_inserter(files));
+    if (self.m_Journal->unreadable()) files.push_back(*self.m_Journal->unreadable());
+    return files;
+}
+
 void AppSaveData::Open(Entry& entry) {
+    // A record made anew is held as the one that it replaces was.
+    const bool isHeld = entry.file && entry.file->isHeld();
     entry.file = entry.make();
+    if (isHeld) entry.file->Hold();
     entry.file->onSaveFailed = Bind(this, &AppSaveData::OnSaveFailed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/general/save_data/save_records.h"
+#include "engine/platform/files.h"
 #include "framework/core/singleton.h"
 #include "framework/save_data/save_failure.h"
 
@@ -34,8 +35,11 @@ public:
 
     /// Whether the last `LoadAll` took a record from its backup.
     static bool isLoadCrash() { return instance().m_IsLoadCrash; }
-    /// Whether it found a record of which no file could be read.
+    /// Whether it found a record of which no file could be decoded.
     static bool isLoadLost() { return instance().m_IsLoadLost; }
+    /// The save files that it found and could not read. Their records are held for the run: played on from what
+    /// could be read, and never saved over what the files hold.
+    static std::vector<Files::Unreadable> unreadableFiles();
 
     /// While one lives, saves of records wait; at its end the records that were saved are stored as one unit, so that
     /// a kill keeps all their changes or none. A match's result, for one, is its TP and its clear together.

@@ -5,6 +5,7 @@
 #include "app/general/notification/notification_window.h"
 #include "app/general/save_data/app_save_data.h"
 #include "engine/platform/preferences.h"
+#include "framework/core/strings.h"
 #include "framework/save_data/save_data_writer.h"
 
 namespace App {
@@ -17,6 +18,23 @@ constexpr int TEXT_SAVE_FAILED = 940002;
 constexpr int TEXT_SETTINGS_LOST = 940003;
 constexpr int TEXT_SAVE_NOT_ALLOWED = 940004;
 constexpr int TEXT_SAVE_FAILED_OTHERWISE = 940005;
+constexpr int TEXT_SAVE_UNREADABLE = 940006;
+constexpr int TEXT_NOT_ALLOWED_TO_READ = 940007;
+constexpr int TEXT_DISK_FAILED_TO_READ = 940008;
+constexpr int TEXT_SETTINGS_UNREADABLE = 940009;
+constexpr std::string_view FILES_TAG = "<files>";
+
+/// The text with a line for each file, and why it could not be read as far as the player can do something about it.
+std::string WithUnreadableFiles(int textId, const std::vector<Files::Unreadable>& files) {
+    std::string lines;
+    for (const Files::Unreadable& file : files) {
+        const bool isDenied =
+            file.error == std::errc::permission_denied || file.error == std::errc::operation_not_permitted;
+        lines += fmt::format("{}{} ({})", lines.empty() ? "" : "\n", file.path.string(),
+                             GetText(isDenied ? TEXT_NOT_ALLOWED_TO_READ : TEXT_DISK_FAILED_TO_READ));
+    }
+    return Fwk::ReplaceAll(GetText(textId), FILES_TAG, lines);
+}
 
 }  // namespace
 
@@ -40,17 +58,30 @@ int AppSaveDataWindow::TextOf(Fwk::SaveFailure failure) {
 }
 
 Task AppSaveDataWindow::Tell(int textId) {
+    return TellText(GetText(textId));
+}
+
+Task AppSaveDataWindow::TellText(std::string text) {
     const Trackable waiting;
     bool closed = false;
     NotificationWindow::Show({.titleMessage = GetText(TEXT_SAVE_TITLE),
-                              .mainMessage = GetText(textId),
+                              .mainMessage = std::move(text),
                               .onClosed = Bind(&waiting, [&closed] { closed = true; }),
                               .systemWindow = true});
     co_await Until([&closed] { return closed; });
 }
 
+Task AppSaveDataWindow::TellUnreadable() {
+    if (const auto files = AppSaveData::unreadableFiles(); !files.empty()) {
+        co_await TellText(WithUnreadableFiles(TEXT_SAVE_UNREADABLE, files));
+    }
+    if (const auto& settings = Preferences::unreadable())
+        co_await TellText(WithUnreadableFiles(TEXT_SETTINGS_UNREADABLE, {*settings}));
+}
+
 Task AppSaveDataWindow::CheckCrash() {
     const Ref<AppSaveDataWindow> self = AppSaveData::instance().GetComponent<AppSaveDataWindow>();
+    if (!std::exchange(self->m_HasToldUnreadable, true)) co_await TellUnreadable();
     if (AppSaveData::isLoadLost()) co_await Tell(TEXT_SAVE_LOST);
     if (AppSaveData::isLoadCrash()) {
         co_await Tell(TEXT_SAVE_RESTORED);

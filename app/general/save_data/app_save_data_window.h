@@ -19,10 +19,15 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     static Task Tell(int textId);
+    static Task TellText(std::string text);
+    /// The files that are there and cannot be read, which are kept as they are for the run.
+    static Task TellUnreadable();
     static int TextOf(Fwk::SaveFailure failure);
 
     /// A failure can come before there are texts and windows to tell it with.
     bool m_CanTell = false;
+    /// Files that cannot be read are told once a run, however often the save data is loaded.
+    bool m_HasToldUnreadable = false;
     std::optional<Fwk::SaveFailure> m_SaveFailure;
 };
 

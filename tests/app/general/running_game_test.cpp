@@ -20,7 +20,8 @@ namespace Save = AppSaveDataUtility;
 
 class RunningGame : public GameTest {
 protected:
-    static constexpr int TEXT_RESTORED = 5700, TEXT_LOST = 940001, TEXT_FULL = 940002, TEXT_FAILED = 940005;
+    static constexpr int TEXT_RESTORED = 5700, TEXT_LOST = 940001, TEXT_FULL = 940002, TEXT_FAILED = 940005,
+                         TEXT_DISK_FAILED_TO_READ = 940008;
 
     void SetUp() override { Settle(); }
 
@@ -52,6 +53,38 @@ TEST_F(RunningGame, ARestoredRecordIsToldOnce) {
     Relaunch();
     Acknowledge(TEXT_RESTORED);
     WaitFor("Title");
+    Relaunch();
+    WaitFor("Title");
+    EXPECT_EQ(Save::GetToken(), 77);
+}
+
+TEST_F(RunningGame, ASaveFileThatCannotBeReadIsToldByNameAndNeverSavedOver) {
+    Save::SetToken(77);
+    Step();
+    AppSaveData::FlushToDisk();
+    const std::string paths[] = {FileOf<SaveRecords::Item>().filepath(), FileOf<SaveRecords::Item>().filepath2()};
+    const std::string bytes[] = {Files::Read(paths[0]).bytes, Files::Read(paths[1]).bytes};
+    Files::InjectFailure([&paths](Files::Step step, const Files::Path& path) {
+        return step == Files::Step::Read && std::ranges::find(paths, path.string()) != std::end(paths);
+    });
+    Relaunch();
+    ASSERT_TRUE(StepUntil([] { return bool(GameObject::Find("UIWindowHomeYesNoPopup")); }));
+    StepSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(GameObject::FindComponents<Label>(), [&](const Ref<Label>& label) {
+        return label->text().find(fmt::format("{} ({})", paths[1], GetText(TEXT_DISK_FAILED_TO_READ))) !=
+               std::string::npos;
+    })) << "which file, and why";
+    TapOn("UIWindowHomeYesNoPopup/Window/Buttons/Ok");
+    WaitFor("Title");
+    EXPECT_FALSE(Shows(TEXT_LOST));
+    Save::SetToken(5);
+    Step();
+    AppSaveData::FlushToDisk();
+    Platform::SetInBackground(true);
+    Files::InjectFailure({});
+    for (size_t i = 0; i < std::size(paths); ++i) EXPECT_EQ(Files::Read(paths[i]).bytes, bytes[i]) << paths[i];
+    EXPECT_FALSE(std::filesystem::exists(paths[0] + ".damaged"));
+
     Relaunch();
     WaitFor("Title");
     EXPECT_EQ(Save::GetToken(), 77);

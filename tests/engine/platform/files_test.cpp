@@ -28,8 +28,15 @@ TEST(Files, AReplacementThatFailsAtAnyStepThrowsAndLeavesTheOldFileAlone) {
 
 TEST(Files, MissingAndUnreadableAreDifferentAnswers) {
     const Files::TempFolder folder;
+    const Files::Path file = folder.path() / "record";
+    Files::Replace(file, "there");
     EXPECT_EQ(Files::Read(folder.path() / "absent").status, Files::ReadResult::Status::Missing);
-    EXPECT_EQ(Files::Read(folder.path()).status, Files::ReadResult::Status::Unreadable);
+    EXPECT_EQ(Files::Read(folder.path()).status, Files::ReadResult::Status::Missing) << "a folder is no file";
+    Files::InjectFailure([](Step step, const Files::Path&) { return step == Step::Read; });
+    const Files::ReadResult unreadable = Files::Read(file);
+    Files::InjectFailure({});
+    EXPECT_EQ(unreadable.status, Files::ReadResult::Status::Unreadable);
+    EXPECT_EQ(unreadable.error, std::errc::io_error);
 }
 
 TEST(Files, AFileLosesWhatAKilledReplaceLeftBesideItAndNothingElse) {
@@ -102,6 +109,26 @@ TEST(Preferences, KeepWhatWasSavedAndSurviveADamagedFile) {
     Files::Replace(folder.path() / "preferences.json", "{\"quality\": ");
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("quality", -1), -1);
+}
+
+TEST(Preferences, AFileThatCannotBeReadIsNeitherDamagedNorSavedOver) {
+    const Files::TempFolder folder;
+    const Files::Path file = folder.path() / "preferences.json";
+    Files::SetUserFolder(folder.path());
+    Files::Replace(file, R"({"quality": 2})");
+    Preferences::Reload();
+    Files::InjectFailure([](Step step, const Files::Path&) { return step == Step::Read; });
+    EXPECT_EQ(Preferences::GetInt("quality", -1), -1);
+    Files::InjectFailure({});
+    EXPECT_FALSE(Preferences::TakeWasDamaged());
+    ASSERT_TRUE(Preferences::unreadable());
+    EXPECT_EQ(Preferences::unreadable()->path, file);
+    Preferences::SetInt("quality", 1);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(file).bytes, R"({"quality": 2})");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("quality"), 2);
+    EXPECT_FALSE(Preferences::unreadable());
 }
 
 }  // namespace

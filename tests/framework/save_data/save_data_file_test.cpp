@@ -121,6 +121,51 @@ TEST_F(SaveFileTest, TwoDamagedFilesAreSetAsideAndLeaveNoValuesBehind) {
     EXPECT_FALSE(Loaded().TakeWasLost());
 }
 
+TEST_F(SaveFileTest, AFileThatIsThereAndCannotBeReadHoldsTheRecordAndIsNeverWrittenOverNorSetAside) {
+    const struct {
+        const char* name;
+        std::vector<std::string> unreadable;
+        std::optional<std::string> otherCopy;
+        int coins;
+    } cases[] = {
+        {"the primary", {primary}, std::nullopt, 5},
+        {"the backup", {backup}, std::nullopt, 5},
+        {"both", {primary, backup}, std::nullopt, 0},
+        {"the primary, and the backup damaged", {primary}, "scribble", 0},
+        {"the backup, and the primary missing", {backup}, "", 0},
+    };
+    for (const auto& [name, unreadable, otherCopy, coins] : cases) {
+        SCOPED_TRACE(name);
+        Store(5);
+        if (otherCopy) otherCopy->empty() ? Files::Remove(primary) : Overwrite(backup, *otherCopy);
+        const std::string before[] = {Files::Read(primary).bytes, Files::Read(backup).bytes};
+        Files::InjectFailure([&unreadable](Files::Step step, const Files::Path& path) {
+            return step == Files::Step::Read && std::ranges::find(unreadable, path.string()) != unreadable.end();
+        });
+        File file = Loaded();
+        EXPECT_EQ(file.record.coins, coins);
+        EXPECT_TRUE(file.IsLoadSucess()) << "nothing was restored";
+        EXPECT_FALSE(file.TakeWasLost());
+        EXPECT_TRUE(file.isHeld());
+        ASSERT_EQ(file.unreadableFiles().size(), unreadable.size());
+        EXPECT_EQ(file.unreadableFiles().front().path, unreadable.front());
+        EXPECT_EQ(file.unreadableFiles().front().error, std::errc::io_error);
+
+        file.record.coins = 8;
+        file.Save();
+        file.SaveLater();
+        file.Delete();
+        SaveDataWriter::instance().Drain();
+        Files::InjectFailure({});
+        EXPECT_EQ(Files::Read(primary).bytes, before[0]);
+        EXPECT_EQ(Files::Read(backup).bytes, before[1]);
+        for (const auto& entry : std::filesystem::directory_iterator(userFolder() / "saves")) {
+            EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+        }
+        EXPECT_FALSE(Loaded().isHeld()) << "a file that reads again is saved again";
+    }
+}
+
 TEST_F(SaveFileTest, SavesForLaterReachTheDiskInTheirOrderBeforeAnythingReadsIt) {
     for (int coins = 1; coins <= 30; ++coins) {
         // Each from a file that is gone before the writer gets to it.

@@ -36,7 +36,7 @@ protected:
     }
 
     /// What a new run finds: the coins of both, after what the journal held.
-    std::pair<int, int> Relaunch(size_t expectedRecovered) const {
+    std::pair<int, int> Relaunch(size_t expectedRecovered) {
         File first("saves", "First"), second("saves", "Second");
         first.Load();
         second.Load();
@@ -45,7 +45,7 @@ protected:
         return {first.record.coins, second.record.coins};
     }
 
-    const SaveDataJournal m_Journal{"saves", "Journal"};
+    SaveDataJournal m_Journal{"saves", "Journal"};
 };
 
 TEST_F(SaveJournalTest, AKillAtAnyWriteLeavesBothOldOrBothNew) {
@@ -73,6 +73,34 @@ TEST_F(SaveJournalTest, ADamagedJournalIsSetAsideAndChangesNothing) {
         EXPECT_FALSE(std::filesystem::exists(m_Journal.filepath()));
         EXPECT_EQ(Files::Read(m_Journal.filepath() + ".damaged").bytes, damage);
     }
+}
+
+TEST_F(SaveJournalTest, AJournalThatCannotBeReadHoldsEveryRecordAndIsKept) {
+    ASSERT_TRUE(StoreBoth(1));
+    ASSERT_FALSE(StoreBoth(2, 8)) << "the journal and the first record's primary file are written";
+    const std::string journal = Files::Read(m_Journal.filepath()).bytes;
+    File first("saves", "First"), second("saves", "Second");
+    first.Load();
+    second.Load();
+    SaveDataFile* files[] = {&first, &second};
+    Files::InjectFailure([this](Files::Step step, const Files::Path& path) {
+        return step == Files::Step::Read && path == m_Journal.filepath();
+    });
+    EXPECT_TRUE(m_Journal.Recover(files).empty());
+    ASSERT_TRUE(m_Journal.unreadable());
+    EXPECT_EQ(m_Journal.unreadable()->path, m_Journal.filepath());
+    EXPECT_TRUE(first.isHeld() && second.isHeld()) << "the journal may hold newer bytes of either";
+    const std::string before[] = {Files::Read(first.filepath()).bytes, Files::Read(second.filepath()).bytes};
+    first.record.coins = second.record.coins = 3;
+    const Trackable listener;
+    m_Journal.SaveLater(files, Bind(&listener, [](SaveFailure) {}));
+    first.SaveLater();
+    SaveDataWriter::instance().Drain();
+    Files::InjectFailure({});
+    EXPECT_EQ(Files::Read(m_Journal.filepath()).bytes, journal);
+    EXPECT_EQ(Files::Read(first.filepath()).bytes, before[0]);
+    EXPECT_EQ(Files::Read(second.filepath()).bytes, before[1]);
+    EXPECT_EQ(Relaunch(2), std::pair(2, 2)) << "once it reads, it is taken up";
 }
 
 }  // namespace
