@@ -30,6 +30,7 @@ bool IsOnDisplay() {
 
 void ShowErrorBoxOnDisplay(const std::string& title, const std::string& message) {
     if (!IsOnDisplay()) return;
+    const EndingSignals endingSignals;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
     ShowErrorThroughDialogProgram(title, message);
 }

@@ -3,7 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 extern char** environ;
@@ -11,23 +14,95 @@ extern char** environ;
 namespace Engine {
 namespace {
 
-/// Runs the program with these arguments, found on the PATH and given no shell, and waits until it ends.
-bool RunToEnd(std::vector<std::string> arguments) {
+constexpr std::array ENDING_SIGNALS = {SIGINT, SIGTERM};
+
+/// The dialog program that is showing the box, for the signal handler; 0 while there is none.
+std::atomic<pid_t> s_Showing = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free, "the signal handler reads it");
+
+void Reap(pid_t child, int* status) {
+    while (waitpid(child, status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+/// Ends the dialog program and then the game, as the signal would have without a handler. Only calls that are safe in
+/// a signal handler.
+void EndWithTheGame(int signal) {
+    if (const pid_t child = s_Showing.exchange(0); child > 0) {
+        kill(child, SIGKILL);
+        Reap(child, nullptr);
+    }
+    struct sigaction fallback = {};
+    fallback.sa_handler = SIG_DFL;
+    sigaction(signal, &fallback, nullptr);
+    // Delivered as the handler returns.
+    raise(signal);
+}
+
+/// Holds the ending signals back on this thread, so that none comes between the start of a program and its being
+/// known to the handler.
+class HeldSignals {
+public:
+    HeldSignals() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : ENDING_SIGNALS) sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_Previous);
+    }
+    ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &m_Previous, nullptr); }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+    /// The mask that the program starts with, which is the one from before.
+    const sigset_t& previous() const { return m_Previous; }
+
+private:
+    sigset_t m_Previous = {};
+};
+
+/// Starts the program with these arguments, found on the PATH and given no shell, as the one that shows the box;
+/// 0 when it cannot be started.
+pid_t Start(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    const HeldSignals held;
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &held.previous());
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    const bool started = posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    if (started) s_Showing = child;
+    return started ? child : 0;
+}
+
+/// Runs the program until it ends; whether it showed the box and the player closed it.
+bool RunToEnd(std::vector<std::string> arguments) {
+    const pid_t child = Start(std::move(arguments));
+    if (child == 0) return false;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return false;
-    }
+    Reap(child, &status);
+    s_Showing = 0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
+EndingSignals::EndingSignals() {
+    struct sigaction action = {};
+    action.sa_handler = EndWithTheGame;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) sigaction(ENDING_SIGNALS[i], &action, &m_Previous.at(i));
+}
+
+EndingSignals::~EndingSignals() {
+    for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) sigaction(ENDING_SIGNALS[i], &m_Previous.at(i), nullptr);
+}
+
 bool ShowErrorThroughDialogProgram(const std::string& title, const std::string& message) {
+    const EndingSignals endingSignals;
     // The first is the one of the desktops that have it; the last comes with almost every X server.
     const std::vector<std::vector<std::string>> programs = {
         {"kdialog", "--title", title, "--error", message},

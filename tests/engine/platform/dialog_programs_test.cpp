@@ -1,10 +1,15 @@
 #include "engine/platform/dialog_programs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/files.h"
 
@@ -53,6 +58,66 @@ TEST_F(DialogPrograms, AProgramThatFailsGivesWayToTheNextAndNoneMeansNoBox) {
     Provide("xmessage", 1);
     EXPECT_FALSE(ShowErrorThroughDialogProgram("Title", "words"));
 }
+
+using namespace std::chrono_literals;
+
+/// Polls until `done` is true or ten seconds have gone; whether it came true.
+template <class Condition>
+bool WaitUntil(Condition done) {
+    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+        if (done()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return done();
+}
+
+/// A dialog program that shows nothing, and waits until it is ended, having written down its process.
+class StandInDialog : public testing::TestWithParam<int> {
+protected:
+    StandInDialog() {
+        std::ofstream(m_Folder.path() / "kdialog")
+            << "#!/bin/sh\necho $$ > '" << m_Written.string() << "'\nexec /bin/sleep 600\n";
+        std::filesystem::permissions(m_Folder.path() / "kdialog", std::filesystem::perms::owner_all);
+    }
+
+    /// The game as it shows its box: in a process of its own, with the window library's handlers, which turn SIGINT
+    /// and SIGTERM into a quit event and return.
+    pid_t StartTheGame() const {
+        const pid_t game = fork();
+        if (game == 0) {
+            setenv("PATH", m_Folder.path().c_str(), 1);
+            for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) {});
+            ShowErrorThroughDialogProgram("Kelvaro Games", "cannot go on");
+            _exit(0);
+        }
+        return game;
+    }
+
+    pid_t dialog() const { return std::stoi(Files::Read(m_Written).bytes); }
+
+    Files::TempFolder m_Folder;
+    const Files::Path m_Written = m_Folder.path() / "dialog";
+};
+
+TEST_P(StandInDialog, EndsTheGameAndTheDialogProgram) {
+    const int signal = GetParam();
+    const pid_t game = StartTheGame();
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Files::Read(m_Written).bytes.ends_with('\n'); })) << "the box never showed";
+    const pid_t shown = dialog();
+    kill(game, signal);
+    int status = 0;
+    const bool ended = WaitUntil([&] { return waitpid(game, &status, WNOHANG) == game; });
+    if (!ended) {
+        for (const pid_t left : {game, shown}) kill(left, SIGKILL);
+        waitpid(game, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the game waited on its box";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(kill(shown, 0) != 0 && errno == ESRCH) << "the dialog program is ended and reaped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StandInDialog, testing::Values(SIGTERM, SIGINT));
 
 }  // namespace
 }  // namespace Engine
