@@ -122,7 +122,20 @@ local function lesson(shaking)
   end
   return svg.texture(496, 280, shapes)
 end
+--- The side view's lesson: the machine seen from the side, the claw over a prize at the back, and the hold of Forward.
+local function side_lesson()
+  return svg.texture(496, 280, {
+    svg.rect(2, 2, 492, 276, 18, "sand"),
+    svg.rect(40, 30, 250, 220, 12, "coral"), svg.rect(52, 44, 226, 150, 8, "sky"),
+    svg.rect(52, 170, 226, 24, 0, "navy", svg.FLAT),
+    svg.tube("M70 56H250", "slate", 6), svg.tube("M190 56V112", "ink", 4), svg.tube("M173 130L181 112H199L207 130", "brass", 5),
+    svg.circle(110, 158, 14, "coral"), svg.circle(190, 158, 14, "mint"),
+    svg.tube("M110 76H170M160 68L172 76 160 84", "plum", 5),
+    svg.circle(390, 140, 48, "saffron"), svg.tube("M390 162V118M374 132L390 116 406 132", "ink", 7),
+  })
+end
 assets["Textures/TutorialImages/quest_crane_game_lisse"] = lesson(false)
+assets["Textures/TutorialImages/quest_crane_game_side"] = side_lesson()
 assets["Textures/TutorialImages/quest_crane_game_pair"] = lesson(true)
 
 return assets

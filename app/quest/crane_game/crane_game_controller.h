@@ -37,6 +37,8 @@ public:
     };
     static constexpr int TUTORIAL_LISSE = 10610;
     static constexpr int TUTORIAL_SQUONK_AND_GLIMBO = 10611;
+    /// The side view and the hold of Forward, taught when the view first turns to the side.
+    static constexpr int TUTORIAL_SIDE = 10612;
     /// How long the arms' opening may be followed by prizes still moving before the play is judged.
     static constexpr float ARM_OPEN_SETTLE_SECONDS = 0.5f;
 

@@ -134,7 +134,10 @@ class CraneGameController::StateProductionInterval2 : public BaseState {
 
 /// The forward travel, seen from the side: a hold of Forward moves the carriage until it is released.
 class CraneGameController::StateCraneMoveForward : public BaseState {
-    void Enter() override { instance().m_PrizesShaker.Start(); }
+    void Enter() override {
+        instance().m_PrizesShaker.Start();
+        instance().CheckTutorialEvent(TUTORIAL_SIDE);
+    }
     void Update() override {
         if (m_Start) {
             if (!hud().IsButtonHeld(ButtonType::Forward)) instance().ChangeState(State::CraneBarDown);

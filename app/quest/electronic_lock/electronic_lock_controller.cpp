@@ -23,6 +23,8 @@ constexpr int SE_INPUT = 12902;
 constexpr int SE_SUCCESS = 12903;
 constexpr int SE_MISS = 12904;
 constexpr float LOCK_RESULT_SECONDS = 2.0f;
+/// How long the counter shows the last life lost before the result opens.
+constexpr float LAST_LIFE_SECONDS = 0.8f;
 
 }  // namespace
 
@@ -186,6 +188,7 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             m_EnableTouch = false;
             ShowCorrectPanel(expected);
             m_Owner.SetLine(LineType::Miss);
+            m_Owner.CheckTutorialEvent(TUTORIAL_MISS_ID);
             QueueVerdict(false);
         }
 
@@ -262,7 +265,10 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
         ++work().missCount;
         view().SetRemainingLives(work().remainingLives(), work().levelSetting().countToFaild() < 0);
         view().PlayMissAnimation();
-        instance().ChangeState(work().IsFaildAll() ? State::Finish : State::SelectLockType);
+        if (!work().IsFaildAll()) return instance().ChangeState(State::SelectLockType);
+        // The last life: the counter and the heart show it before the result covers them.
+        instance().AddEvent(Evt::Time(LAST_LIFE_SECONDS));
+        instance().AddEvent(Evt::Action(Owned([this] { instance().ChangeState(State::Finish); })));
     }
 
     std::vector<PanelData> m_PanelDataArray;

@@ -45,6 +45,8 @@ class ElectronicLockController : public Quest::BaseQuestController<ElectronicLoc
 public:
     enum class State { None, Start, SelectLockType, PlayPanelLock, Finish };
     static constexpr int TUTORIAL_EVENT_ID = 10510;
+    /// What a miss shows and what follows it, taught at the first miss.
+    static constexpr int TUTORIAL_MISS_ID = 10511;
 
     explicit ElectronicLockController(int level);
     ~ElectronicLockController() override;
