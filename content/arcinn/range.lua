@@ -111,7 +111,9 @@ end
 
 local THROUGH = {
   box("ThroughSky", { 0, 1.6, 0 }, { 12, 1.8, 16 }, true),
-  box("ThroughFar", { 0, 0.8, -7 }, { 12, 3.2, 2 }, true),
+  -- From just behind the hay wall and over it, so that an arrow that clears it stops there, and the view that follows
+  -- it stays over the range, the stand across the far end, instead of running on into the crowd.
+  box("ThroughFar", { 0, 1.37, -5.95 }, { 12, 2.06, 3.1 }, true),
   box("ThroughLeft", { 4.2, 0.8, 0 }, { 1.2, 3.2, 16 }, true),
   box("ThroughRight", { -4.2, 0.8, 0 }, { 1.2, 3.2, 16 }, true),
 }

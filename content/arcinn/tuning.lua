@@ -78,8 +78,9 @@ assets["Parameter/Arcinn/ArcinnParameter"] = { type = "Json", value = {
       blend = 0.35 },
     hitShake = camera{ front = 0.2, back = 0.3, offset = { 0, 0.05, 0 }, angle = { 6, 24, 0 }, fovy = 45, shake = 0.25,
       magnitude = 0.004 },
-    -- The strike, far enough back and aimed low enough that the whole face stands above the arrow's score.
-    hit = camera{ back = 0.62, at = { 0, 0.065, 0 }, offset = { 0, 0.16, 0 }, angle = { 4, 164, 0 }, fovy = 38, blend = 0.6,
+    -- The strike from straight in front, the arrow end-on over the hole that scored, far enough back and aimed low
+    -- enough that the whole face stands above the arrow's score.
+    hit = camera{ back = 0.62, at = { 0, 0.065, 0 }, offset = { 0, 0.16, 0 }, angle = { 4, 180, 0 }, fovy = 38, blend = 0.6,
       wait = 0.6 },
     foul = camera{ front = 0.3, back = 0.5, offset = { 0, 0.12, 0 }, angle = { 14, 150, 0 }, fovy = 50, wait = 0.5 },
   },
@@ -104,8 +105,9 @@ end
 
 --- One stage file for each variation; the stage table gives each archery stage its own.
 local STAGES = {
-  -- 210: the first. Still targets, closing in on the full distance, with a breath of wind.
-  [0] = { EndCount = 5, ends = { normal(30, 0), normal(35, 1, 4), normal(40, 1), normal(45, 2), normal(50, 2) } },
+  -- 210: the first. Still targets, closing in on the full distance; the wind rises from the third end, where its lesson
+  -- shows.
+  [0] = { EndCount = 5, ends = { normal(30, 0), normal(35, 0), normal(40, 1), normal(45, 2), normal(50, 2) } },
   -- 503: a target on the move.
   [1] = { EndCount = 5, WindPowerMin = 2, WindPowerMax = 4, ends = { normal(50, 2), moving(50, "LeftRight", 8, 2.4, 0.8, 2),
     normal(60, 3), moving(60, "ForwardBack", 10, 2, 1, 3), normal(70, -1) } },

@@ -89,14 +89,17 @@ void UISportsWindInfoModel::OnStart() {
 }
 
 void UISportsWindInfoView::OnSetup() {
-    m_Model->onChangeSpeed = Bind(this, [this] {
+    // A calm shows no direction, neither the turning arrow nor a fixed one.
+    const auto showArrows = [this] { ShowOnly(m_ImageArrows, m_Model->speed() != 0 ? m_Model->directionInt() : -1); };
+    m_Model->onChangeSpeed = Bind(this, [this, showArrows] {
         m_TextSpeed->SetText(std::to_string(m_Model->speed()));
         m_ImageDirection->SetActive(m_Model->speed() != 0);
+        showArrows();
     });
     m_Model->onChangeTextUnit = ShowTextIn(m_TextUnit, m_Model->textUnit);
     m_Model->onChangeDirection =
         Bind(this, [this] { m_ImageDirection->transform()->SetLocalEulerAngles({0, 0, m_Model->direction()}); });
-    m_Model->onChangeDirectionInt = Bind(this, [this] { ShowOnly(m_ImageArrows, m_Model->directionInt()); });
+    m_Model->onChangeDirectionInt = Bind(this, showArrows);
 }
 
 }  // namespace App::UI::Sports::Parts
