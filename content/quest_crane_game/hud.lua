@@ -105,8 +105,8 @@ assets["Prefabs/UI/QuestCraneGame/UIQuestCraneGameLayout"] = ui.template(layout)
 assets["Prefabs/Sequence/QuestCraneGame"] = { type = "Template",
   root = { name = "QuestCraneGame", components = { { type = "QuestCraneGame" } } } }
 
--- The lessons' pictures: the machine from the front with the hold of Right, and from the side with the hold of Forward;
--- the pair of hosts' lesson adds a shaking prize among still ones.
+-- The lessons' pictures: the machine from the front with the hold of Right; the pair of hosts' lesson adds the hold of
+-- Forward and a shaking prize among still ones.
 local function lesson(shaking)
   local shapes = {
     svg.rect(2, 2, 492, 276, 18, "sand"),
@@ -115,9 +115,10 @@ local function lesson(shaking)
     svg.tube("M135 44V92", "ink", 4), svg.tube("M118 110L126 92H144L152 110", "brass", 5),
     svg.circle(90, 160, 14, "mint"), svg.circle(170, 160, 14, shaking and "mint" or "coral"),
     svg.circle(300, 140, 40, "saffron"), svg.tube("M282 140H318M306 126L320 140 306 154", "ink", 6),
-    svg.circle(410, 140, 40, "saffron"), svg.tube("M410 158V122M396 134L410 120 424 134", "ink", 6),
   }
   if shaking then
+    shapes[#shapes + 1] = svg.circle(410, 140, 40, "saffron")
+    shapes[#shapes + 1] = svg.tube("M410 158V122M396 134L410 120 424 134", "ink", 6)
     shapes[#shapes + 1] = svg.tube("M66 150Q60 160 66 170M114 150Q120 160 114 170", "plum", 4)
   end
   return svg.texture(496, 280, shapes)
