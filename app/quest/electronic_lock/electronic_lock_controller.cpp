@@ -23,6 +23,8 @@ constexpr int SE_INPUT = 12902;
 constexpr int SE_SUCCESS = 12903;
 constexpr int SE_MISS = 12904;
 constexpr float LOCK_RESULT_SECONDS = 2.0f;
+/// How long a miss's verdict shows before its lesson opens over it.
+constexpr float MISS_LESSON_SECONDS = 0.4f;
 /// How long the counter shows the last life lost before the result opens.
 constexpr float LAST_LIFE_SECONDS = 0.8f;
 
@@ -188,7 +190,6 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             m_EnableTouch = false;
             ShowCorrectPanel(expected);
             m_Owner.SetLine(LineType::Miss);
-            m_Owner.CheckTutorialEvent(TUTORIAL_MISS_ID);
             QueueVerdict(false);
         }
 
@@ -199,7 +200,14 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
                 PlaySe(correct ? SE_SUCCESS : SE_MISS);
                 view().ShowLockResult(correct);
             })));
-            m_Owner.AddEvent(Evt::Time(LOCK_RESULT_SECONDS));
+            if (correct) {
+                m_Owner.AddEvent(Evt::Time(LOCK_RESULT_SECONDS));
+            } else {
+                // The miss's lesson opens once the cross and the panel that was due have lit, which it speaks of.
+                m_Owner.AddEvent(Evt::Time(MISS_LESSON_SECONDS));
+                m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this] { m_Owner.CheckTutorialEvent(TUTORIAL_MISS_ID); })));
+                m_Owner.AddEvent(Evt::Time(LOCK_RESULT_SECONDS - MISS_LESSON_SECONDS));
+            }
             m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, correct] { correct ? Success() : Failure(); })));
         }
 
