@@ -20,6 +20,9 @@ local CARDS_BEFORE_INPUT = 3
 --- Seconds of play that must lie between one card's close and the next card's opening, once the player has begun.
 local APART_SECONDS = 1
 local TICK = 1 / 60
+--- Ticks of play in which a card may still come for what has just begun: a card asked for in the tick that its
+--- gesture becomes needed opens in a later one.
+local GRACE_TICKS = 6
 local VERBOSE = false
 for _, argument in ipairs(arg) do VERBOSE = VERBOSE or argument == "verbose" end
 
@@ -129,9 +132,9 @@ local function play_first_stage(name)
     quests.wait_for_quest()
   end
 
-  local gestures, taught, first_input, touched = (facts or {}).gestures or {}, {}, nil, nil
+  local gestures, taught, first_input, input_due, touched = (facts or {}).gestures or {}, {}, nil, nil, nil
   for _, known in ipairs((facts or {}).known or {}) do taught[known] = "an earlier stage" end
-  local cards, play_ticks, closed_at, closing, guides_seen = {}, 0, nil, false, {}
+  local cards, play_ticks, closed_at, closing, guides_seen, held = {}, 0, nil, false, {}, {}
   local function moment()
     local state = state_of() or {}
     local phase = event and state.phase or state.state
@@ -142,7 +145,7 @@ local function play_first_stage(name)
 
   local function take_card()
     local card = wait_for(function() return open_card(type_id) end, 30, "the card to open")
-    local began = not not first_input
+    local began = input_due ~= nil and play_ticks > input_due
     cards[#cards + 1] = card
     print(("  card %s \"%s\" at %s%s"):format(tostring(card.id), card.title, moment(), began and "" or ", before the first input"))
     local known = facts and facts.cards and facts.cards[card.id]
@@ -168,8 +171,12 @@ local function play_first_stage(name)
         end
       end
     end
-    -- One tap as soon as the card shows, while it still opens, closes it once it may.
+    -- One tap as soon as the card shows, while it still opens, closes it once it may; a finger held in the play lifts
+    -- first, as a player's would to tap.
     closing = true
+    local lifted = next(held) ~= nil
+    for finger in pairs(held) do release(finger) end
+    if lifted then step() end
     tap(card.close)
     if not pcall(wait_for, function() return not state_of().tutorial end, 3) then
       fail("card %s takes more than the one tap made while it opened", tostring(card.id))
@@ -187,15 +194,20 @@ local function play_first_stage(name)
     if state.playing and not state.paused then play_ticks = play_ticks + 1 end
     for _, gesture in ipairs(gestures) do
       if not gesture.at and gesture.needed() then
-        gesture.at = moment()
-        first_input = first_input or gesture.at
+        gesture.at, gesture.due = moment(), play_ticks + GRACE_TICKS
+        first_input, input_due = first_input or gesture.at, input_due or gesture.due
+      end
+      if gesture.due and play_ticks >= gesture.due then
+        gesture.due = nil
         if not taught[gesture.name] then
           fail("%s is needed at %s, before any card has taught it", gesture.name, gesture.at)
         end
       end
     end
     local shown = guides.shown()
-    if #gestures == 0 and not first_input and (touched or next(shown)) then first_input = moment() end
+    if #gestures == 0 and not first_input and (touched or next(shown)) then
+      first_input, input_due = moment(), play_ticks + GRACE_TICKS
+    end
     for kind, path in pairs(shown) do
       if VERBOSE and not guides_seen[kind] then print(("  the guide %s (%s) at %s"):format(kind, path, moment())) end
       guides_seen[kind] = true
@@ -203,10 +215,15 @@ local function play_first_stage(name)
     return false
   end
 
-  local plain_touch = touch
-  touch = function(...)
+  local plain_touch, plain_release = touch, release
+  touch = function(finger, ...)
     touched = touched or not closing
-    return plain_touch(...)
+    held[finger] = not closing or nil
+    return plain_touch(finger, ...)
+  end
+  release = function(finger)
+    held[finger] = nil
+    return plain_release(finger)
   end
   local ok, problem = pcall(function()
     if event then
@@ -215,7 +232,7 @@ local function play_first_stage(name)
       quests.run_bot(facts and facts.skill or "average", watch)
     end
   end)
-  touch = plain_touch
+  touch, release = plain_touch, plain_release
   if not ok then error(problem, 0) end
   for _, gesture in ipairs(gestures) do
     if not gesture.at and not gesture.optional then fail("%s was never needed in the first match", gesture.name) end

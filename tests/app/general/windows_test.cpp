@@ -148,21 +148,32 @@ TEST_F(Lessons, KeepATapThatComesBeforeTheyMayClose) {
 }
 
 // A finger that goes down on a lesson, even as it closes, lifts before the play resumes, so that the play never sees
-// it; a finger that was held in the play when the lesson came up does not hold it.
+// it, even when it has the number of one that was held in the play as the lesson came up; a finger still held from
+// then does not hold the lesson.
 TEST_F(Lessons, ResumeOnlyOnceTheFingersOfTheLessonHaveLifted) {
     InputFeed::Press(5, {100, 100});
     Step();
     OpenLesson(FIRST);
     Run(90);
+    InputFeed::Release(5);
+    Run(2);
     Tap({375, 300});
-    InputFeed::Press(1, {375, 300});
+    InputFeed::Press(5, {375, 300});
     Run(60);
     EXPECT_EQ(work.closed, 0u) << "the play resumed under a finger put down on the lesson";
-    InputFeed::Release(1);
+    InputFeed::Release(5);
     Run(1);
     EXPECT_EQ(work.closed, 0u) << "the play resumed as the finger lifted";
     Run(2);
     EXPECT_EQ(work.closed, 1u);
+
+    InputFeed::Press(5, {100, 100});
+    Step();
+    OpenLesson(SECOND);
+    Run(90);
+    Tap({375, 300});
+    Run(30);
+    EXPECT_EQ(work.closed, 2u) << "a finger held from before holds the lesson";
     InputFeed::Release(5);
 }
 

@@ -32,6 +32,10 @@ std::array<int, InputOrganizer::fingerMax()> Fingers(InputOrganizer::Type type) 
     return fingers;
 }
 
+bool Contains(std::span<const int> fingers, int finger) {
+    return std::ranges::count(fingers, finger) > 0;
+}
+
 /// The middle of a picture, cut to the shape of its frame.
 Rect CoverUv(const Texture& picture, Vec2 frame) {
     const Vec2 scale = frame / Vec2(picture.width(), picture.height());
@@ -152,6 +156,7 @@ void TutorialWindow::Open(Option option) {
 void TutorialWindow::Release() {
     if (m_Loading.running()) SetInputEnabled(true);
     m_Loading.Stop();
+    m_Following.Stop();
     DestroyWindow(m_Window);
     UIOrganizer::ReleaseUI(m_ResourceHandle);
     ResourceOrganizer::Unload(m_ImageResourceHandle);
@@ -161,6 +166,7 @@ void TutorialWindow::Release() {
 Task TutorialWindow::LoadAndOpen(Option option) {
     SetInputEnabled(false);
     m_HeldBefore = Fingers(InputOrganizer::Type::Touch);
+    m_Following = StartTask(FollowHeldFingers());
     if (!m_Window) {
         const auto keep = [this](Ref<UIWindowTutorialController> window) { m_Window = window; };
         m_ResourceHandle =
@@ -185,17 +191,36 @@ Task TutorialWindow::LoadAndOpen(Option option) {
     m_Window->Open(option.onOpened);
 }
 
+Task TutorialWindow::FollowHeldFingers() {
+    // A finger that went down in this tick belongs to the play.
+    co_await NextTick();
+    co_await Until([this] {
+        ForgetLifted();
+        return !m_IsShowing;
+    });
+}
+
+void TutorialWindow::ForgetLifted() {
+    // A finger number is given again once it is free, so a finger held from before is followed until it lifts.
+    const auto held = Fingers(InputOrganizer::Type::Touch);
+    const auto fresh = Fingers(InputOrganizer::Type::TouchDown);
+    for (int& finger : m_HeldBefore) {
+        if (finger >= 0 && (!Contains(held, finger) || Contains(fresh, finger))) finger = -1;
+    }
+}
+
 Task TutorialWindow::FinishClosing(Callback<> closed) {
-    const auto contains = [](const auto& fingers, int finger) { return std::ranges::count(fingers, finger) > 0; };
+    ForgetLifted();
     std::vector<int> onLesson;
     for (const int finger : Fingers(InputOrganizer::Type::Touch | InputOrganizer::Type::TouchUp)) {
-        if (finger >= 0 && !contains(m_HeldBefore, finger)) onLesson.push_back(finger);
+        if (finger >= 0 && !Contains(m_HeldBefore, finger)) onLesson.push_back(finger);
     }
-    // A finger is done with once it has gone, or is down again as a new touch.
+    // A finger is done with once it has gone, or is down again as a new touch after this tick.
+    if (!onLesson.empty()) co_await NextTick();
     co_await Until([&] {
         const auto present = Fingers(InputOrganizer::Type::Touch | InputOrganizer::Type::TouchUp);
         const auto fresh = Fingers(InputOrganizer::Type::TouchDown);
-        std::erase_if(onLesson, [&](int finger) { return !contains(present, finger) || contains(fresh, finger); });
+        std::erase_if(onLesson, [&](int finger) { return !Contains(present, finger) || Contains(fresh, finger); });
         return onLesson.empty();
     });
     m_IsShowing = false;

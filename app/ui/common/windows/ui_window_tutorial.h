@@ -96,11 +96,14 @@ private:
     /// part of a tap on it reaches the play when it resumes. A finger already held when the lesson came up keeps its
     /// own course, as it does behind the pause window.
     Task FinishClosing(Callback<> closed);
+    Task FollowHeldFingers();
+    /// Drops from `m_HeldBefore` the fingers that have lifted.
+    void ForgetLifted();
 
     /// The fingers that were down when the lesson began to load.
     std::array<int, Fwk::InputOrganizer::fingerMax()> m_HeldBefore{};
     bool m_IsShowing = false;
-    TaskHandle m_Loading;
+    TaskHandle m_Loading, m_Following;
     Ref<UIWindowTutorialController> m_Window;
     Fwk::ResourceHandlePtr m_ResourceHandle, m_ImageResourceHandle;
 };
