@@ -1,12 +1,16 @@
 #include "engine/platform/dialog_programs.h"
 
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -23,6 +27,19 @@ static_assert(std::atomic<pid_t>::is_always_lock_free, "the signal handler reads
 void Reap(pid_t child, int* status) {
     while (waitpid(child, status, 0) < 0 && errno == EINTR) {
     }
+}
+
+/// The game, while it shows a box; 0 while it shows none.
+std::atomic<pid_t> s_Game = 0;
+
+/// In a process that the window library forks to show its box, which it waits for as the quit event does not stop:
+/// that process ends with the game, as the game may be ended by a signal at any moment.
+void EndWithTheGameToo() {
+    const pid_t game = s_Game;
+    if (game == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the call.
+    if (getppid() != game) _exit(EXIT_FAILURE);
 }
 
 /// Ends the dialog program and then the game, as the signal would have without a handler. Only calls that are safe in
@@ -90,7 +107,8 @@ bool RunToEnd(std::vector<std::string> arguments) {
 
 }  // namespace
 
-EndingSignals::EndingSignals() {
+EndingSignals::EndingSignals() : m_PreviousGame(s_Game.exchange(getpid())) {
+    [[maybe_unused]] static const int forks = pthread_atfork(nullptr, nullptr, EndWithTheGameToo);
     struct sigaction action = {};
     action.sa_handler = EndWithTheGame;
     sigemptyset(&action.sa_mask);
@@ -99,6 +117,7 @@ EndingSignals::EndingSignals() {
 
 EndingSignals::~EndingSignals() {
     for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) sigaction(ENDING_SIGNALS[i], &m_Previous.at(i), nullptr);
+    s_Game = m_PreviousGame;
 }
 
 bool ShowErrorThroughDialogProgram(const std::string& title, const std::string& message) {

@@ -13,8 +13,9 @@ namespace Engine {
 bool ShowErrorThroughDialogProgram(const std::string& title, const std::string& message);
 
 /// While it lives, SIGINT and SIGTERM end the game at once, as they would with no handler, and first end and reap the
-/// dialog program that shows a box. For the time a box waits for the player: the window library's handlers only queue
-/// a quit event, which nothing reads then, and they are put back afterwards.
+/// dialog program that shows a box; a process that the window library forks for its own box ends with the game. For
+/// the time a box waits for the player: the window library's handlers only queue a quit event, which nothing reads
+/// then, and they are put back afterwards.
 class EndingSignals {
 public:
     EndingSignals();
@@ -25,6 +26,7 @@ public:
 private:
     /// The handlers from before, of SIGINT and SIGTERM.
     std::array<struct sigaction, 2> m_Previous = {};
+    pid_t m_PreviousGame = 0;
 };
 
 }  // namespace Engine

@@ -117,6 +117,41 @@ TEST_P(StandInDialog, EndsTheGameAndTheDialogProgram) {
     EXPECT_TRUE(kill(shown, 0) != 0 && errno == ESRCH) << "the dialog program is ended and reaped";
 }
 
+/// Whether the process has ended: it is gone, or waits as a zombie for whoever took it over from its parent.
+bool HasEnded(pid_t process) {
+    if (kill(process, 0) != 0) return errno == ESRCH;
+    const std::string stat = Files::Read(fmt::format("/proc/{}/stat", process)).bytes;
+    return stat.find(") Z ") != std::string::npos;
+}
+
+TEST_P(StandInDialog, EndsTheProcessThatTheWindowLibraryForksForItsOwnBox) {
+    const int signal = GetParam();
+    const pid_t game = fork();
+    if (game == 0) {
+        for (const int ending : {SIGINT, SIGTERM}) std::signal(ending, [](int) {});
+        const EndingSignals endingSignals;
+        const pid_t box = fork();
+        if (box == 0) {
+            std::ofstream(m_Written) << getpid() << "\n";
+            while (true) pause();
+        }
+        while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        _exit(0);
+    }
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Files::Read(m_Written).bytes.ends_with('\n'); }));
+    const pid_t box = dialog();
+    kill(game, signal);
+    int status = 0;
+    const bool ended = WaitUntil([&] { return waitpid(game, &status, WNOHANG) == game; });
+    const bool boxEnded = WaitUntil([&] { return HasEnded(box); });
+    for (const pid_t left : {game, box}) kill(left, SIGKILL);
+    if (!ended) waitpid(game, &status, 0);
+    EXPECT_TRUE(ended && WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(boxEnded) << "the box outlived the game";
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, StandInDialog, testing::Values(SIGTERM, SIGINT));
 
 }  // namespace
