@@ -44,8 +44,10 @@ end
 local PICTURES = {
   tabsin_serve = { ball(196, 150), ring(196, 150, 24, "saffron"), flight "M196 190L196 150", figure(230, 200, TOSS),
     pad(66, 226, LEFT), pad(430, 226, RIGHT), finger(430, 226) },
-  tabsin_return = { flight "M260 60Q300 130 300 175", ball(300, 175), figure(250, 205, DRIVE), pad(66, 226, LEFT),
-    pad(430, 226, RIGHT), finger(430, 226) },
+  -- The ball bounces on the near half and is struck as it rises in front of the player.
+  tabsin_return = { flight "M290 58Q318 112 340 166", svg.line("M316 176L328 168M364 176L352 168M340 156L340 144", "saffron", 5),
+    flight "M340 166Q346 130 340 118", figure(250, 205, DRIVE), ball(336, 118), pad(66, 226, LEFT), pad(430, 226, RIGHT),
+    finger(430, 226) },
   tabsin_spin = { flight "M250 180Q200 120 300 70", ball(300, 70), figure(230, 205, DRIVE), pad(66, 226, LEFT),
     svg.line("M66 226L136 226", "saffron", 10), finger(136, 226) },
   tabsin_smash = { ring(260, 100, 32, "coral"), ball(260, 100, 1.2), flight "M250 60Q250 40 260 100",
