@@ -402,7 +402,8 @@ void TabsinPlayPhase::OnAddPoint(const AddPointMessage& data) {
     m_LatestAddPointMessage = data;
     TabsinPointRule::AwardPoint(m_MetaData, data,
                                 SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
-    if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 1) {
+    // Spin and cut are ways to return, so they wait for the return's lesson, which comes with the rival's first shot.
+    if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 1 && m_Work->IsOpenTutorial(1171)) {
         m_Work->OpenTutorial(1172);
         m_Work->OpenTutorial(1175);
     }
@@ -518,7 +519,8 @@ void TabsinPlayPhase::OnRecieveMessage(MessageData& data) {
             m_State.ChangeState(State::SpecialProduction);
             break;
         case TabsinMessageId::SpecialGaugeFull:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == 0)
+            // The special's lesson speaks of the star button, which only a character with the special has.
+            if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == 0 && m_Work->usableSpecial())
                 m_Work->OpenTutorial(1176);
             break;
         case TabsinMessageId::HitBallToPlayer:
