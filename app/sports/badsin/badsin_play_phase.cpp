@@ -304,8 +304,7 @@ void BadsinPlayPhase::UILayoutActiveOnFirstPlay() {
         ranks[1]->SetActive(true);
         ranks[1]->SetScore(m_Work->challengeRankingScore);
     }
-    const Ref<BadsinPlayer> user = m_Work->player.empty() ? nullptr : m_Work->player.front();
-    const bool special = user && user->IsUnlockSpAction(SportsAlias::Id::Badsin);
+    const bool special = UserHasSpecial();
     if (layout->spGauge()) layout->spGauge()->SetActive(special);
     if (layout->spButton()) layout->spButton()->SetActive(special);
     if (layout->boostDashButton()) layout->boostDashButton()->SetActive(true);
@@ -493,6 +492,11 @@ bool BadsinPlayPhase::UserServes() const {
     return m_Work->gameStatus().servePlayerIndex() == 0;
 }
 
+bool BadsinPlayPhase::UserHasSpecial() const {
+    const Ref<BadsinPlayer> user = m_Work->player.empty() ? nullptr : m_Work->player.front();
+    return user && user->IsUnlockSpAction(SportsAlias::Id::Badsin);
+}
+
 void BadsinPlayPhase::ChangeCamera(BadsinCameraType type, float time) {
     m_Work->cameraOrganizer()->Change(type, time, BadsinCameraOrganizer::TweenType::MoveEase3);
 }
@@ -562,7 +566,8 @@ void BadsinPlayPhase::StateFadeToServeUpdate() {
 
 void BadsinPlayPhase::StateWaitFadeEnter() {
     SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnFirst);
-    SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnFirstSp);
+    // The special smash's lesson speaks of the star button, which only a character with the special has.
+    if (UserHasSpecial()) SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnFirstSp);
     m_Work->cameraOrganizer()->SetFollowShuttleOnPlay(false);
     if (m_StatusBit.Test(Bit::FirstPlay)) {
         UILayoutActiveOnFirstPlay();

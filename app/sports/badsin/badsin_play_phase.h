@@ -105,6 +105,8 @@ private:
     void ChangeCamera(BadsinCameraType type, float time = 0);
     void CrossFadeCamera(BadsinCameraType type, float time);
     bool UserServes() const;
+    /// The user's character has the badminton special action, so the HUD shows its gauge and star button.
+    bool UserHasSpecial() const;
 
     // The development windows and drawings, switched by the debug pages.
     Task CreateDebugUI();
