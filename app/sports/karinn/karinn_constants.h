@@ -36,6 +36,8 @@ namespace KarinnTutorialEvent {
 inline constexpr std::array<int, 4> First{1190, 1193, 1195, 1197};
 inline constexpr std::array<int, 3> Second{1191, 1194, 1198};
 inline constexpr int Third = 1196;
+/// The special's lesson, which speaks of the star gauge: only a fighter with the special action fills it.
+inline constexpr int Special = 1198;
 /// Sent by the fighter whose points first pass `PointsForTutorial`.
 inline constexpr int PointsPassed = 1192;
 inline constexpr int PointsForTutorial = 39;

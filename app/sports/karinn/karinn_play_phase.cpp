@@ -249,7 +249,10 @@ void KarinnPlayPhase::OnRecieveMessage(MessageData& data) {
                 for (const int id : KarinnTutorialEvent::First) SportsUtility::SendTutorialEvent(id);
             });
             m_TimeEvents.Add(false, 1, [] {
-                for (const int id : KarinnTutorialEvent::Second) SportsUtility::SendTutorialEvent(id);
+                const bool special =
+                    !work().players.empty() && work().players[0]->IsUnlockSpAction(SportsAlias::Id::Karinn);
+                for (const int id : KarinnTutorialEvent::Second)
+                    if (id != KarinnTutorialEvent::Special || special) SportsUtility::SendTutorialEvent(id);
             });
             m_TimeEvents.Add(false, 8, [] { SportsUtility::SendTutorialEvent(KarinnTutorialEvent::Third); });
             break;
