@@ -1,0 +1,45 @@
+-- Karate's first bout (4-2): walking in and striking, both taught as the bout begins, and the guard a few seconds in;
+-- the goal of 100 points comes at 40. Throws, chains, charges, the parry and the special are the later bouts'.
+local PLAYABLE = 1 << 0
+--- How far the longer blow, the kick, reaches from the root to the other's body.
+local KICK_REACH = 0.086
+
+local function fighter()
+  for _, player in ipairs(inspect_all "KarinnPlayer" or {}) do
+    if player.m_PlayerIndex == 0 then return player end
+  end
+end
+
+local function fighting()
+  local p = fighter()
+  return p and (p.m_StatusBits & PLAYABLE) ~= 0 and p
+end
+
+local PAD = { "UILayoutKarinn/Pad/Punch", "UILayoutKarinn/Pad/Kick" }
+
+return {
+  stage = 402,
+  expected_to_fail = "its first lessons, walking and striking, open a second of play after the fighters may move, "
+    .. "when the bout's timing sends them",
+  gestures = {
+    { name = "walk", needed = function()
+      local p = fighting()
+      return p and p.m_HurtBoxCharacterSpace > KICK_REACH
+    end },
+    { name = "strike", needed = function()
+      local p = fighting()
+      return p and p.m_HurtBoxCharacterSpace <= KICK_REACH
+    end },
+  },
+  cards = {
+    [1190] = { teaches = { "walk" } },
+    [1193] = { teaches = { "strike" }, shows = PAD },
+    [1196] = { shows = PAD },
+    [1192] = { shows = { "UILayoutKarinn/Top/ScoreGauge/Own" } },
+    [1191] = { shows = PAD },
+    [1194] = { shows = PAD },
+    [1197] = { shows = { "UILayoutKarinn/Pad/Throw" } },
+    [1195] = {},
+    [1198] = { shows = { "UILayoutKarinn/Pad/SpSlot/Sp" } },
+  },
+}
