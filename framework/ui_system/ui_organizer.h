@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/resource/essential_load.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/ui_base.h"
 #include "framework/ui_system/ui_layer.h"
@@ -25,7 +26,10 @@ public:
     template <class T = UIBase>
     static ResourceHandlePtr CreateUI(const std::string& filepath, OnCreated<T> onCreated, RootLayer rootLayer,
                                       int layerNo, Level managedLevel, bool isPanel = true) {
-        const auto narrow = [onCreated](Ref<UIBase> ui) { onCreated(ui->GetComponent<T>()); };
+        const auto narrow = [onCreated, filepath](Ref<UIBase> ui) {
+            if (const Ref<T> controller = ui->GetComponent<T>()) return onCreated(controller);
+            FailEssentialLoad(filepath, fmt::format("the UI's controller is not a {}", T::s_Class.name()));
+        };
         return Place(filepath, Unowned(narrow), rootLayer, layerNo, managedLevel, isPanel);
     }
     template <class T = UIBase>

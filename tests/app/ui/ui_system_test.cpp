@@ -37,10 +37,14 @@ TEST_F(UITest, AUIWithoutItsControllerEndsTheScreenInsteadOfLeavingItsCallerWait
     Fwk::ResourceOrganizer::onEssentialLoadFailed() +=
         Bind(listener.get(), [&failed](const std::string& address) { failed.push_back(address); });
     UIOrganizer::CreateUI<UIBase>("Prefabs/UI/Bare", Unowned([note = Note("bare")](Ref<UIBase>) { note(); }), 77);
+    constexpr char DIALOG[] = "Prefabs/UI/Common/UIWindowDialog";
+    UIOrganizer::CreateUI<Window>(DIALOG, Unowned([note = Note("another")](Ref<Window>) { note(); }), 77);
     Step(5);
     EXPECT_TRUE(m_Calls.empty());
-    EXPECT_THAT(failed, ElementsAre("Prefabs/UI/Bare"));
-    EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("the UI has no controller on its root")));
+    EXPECT_THAT(failed, ElementsAre("Prefabs/UI/Bare", DIALOG));
+    EXPECT_THAT(Faults::Take(),
+                ElementsAre(testing::HasSubstr("the UI has no controller on its root"),
+                            testing::HasSubstr("the UI's controller is not a UIWindowConfirmationController")));
 }
 
 TEST_F(UITest, TheGateIsShutWhileAWindowMovesAndThenPassesOneClick) {
