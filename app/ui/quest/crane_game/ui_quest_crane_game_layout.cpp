@@ -19,8 +19,8 @@ using Fwk::Graphics::UI::TextUtilities::SetText;
 // The production window -------------------------------------------------------------------------------------------
 
 void UIProduceCharacter::SetText(const std::string& name, const std::string& message) {
-    if (m_TextName) m_TextName->SetText(name);
-    if (m_TextMessage) m_TextMessage->SetText(message);
+    if (Promised(m_TextName, this)) m_TextName->SetText(name);
+    if (Promised(m_TextMessage, this)) m_TextMessage->SetText(message);
 }
 
 void UIProduceCharacter::SetTexture(std::shared_ptr<Texture> texture) {
@@ -33,11 +33,12 @@ void UIProduceCharacter::SetTexture(std::shared_ptr<Texture> texture) {
 // The view -----------------------------------------------------------------------------------------------------------
 
 void UIQuestCraneGameLayoutView::MessageSetting::SetMessage(const std::string& message) const {
-    if (m_TextMessage) m_TextMessage->SetText(message);
+    if (Promised(m_TextMessage)) m_TextMessage->SetText(message);
 }
 
 void UIQuestCraneGameLayoutView::PlayStatsSetting::SetPlayableCount(int numerator, int denominator) {
-    if (m_TextPlayableCountLeft) SetText(m_TextPlayableCountLeft, m_PlayableCountLeft, denominator - numerator);
+    if (Promised(m_TextPlayableCountLeft))
+        SetText(m_TextPlayableCountLeft, m_PlayableCountLeft, denominator - numerator);
 }
 
 void UIQuestCraneGameLayoutView::PlayStatsSetting::SetSuccessfulCount(int numerator, int denominator) {
@@ -50,11 +51,11 @@ void UIQuestCraneGameLayoutView::PlayStatsSetting::SetSuccessfulCount(int numera
 void UIQuestCraneGameLayoutView::OnCreate() {
     for (const Ref<GameObject>& node : {m_NodeAnnounces, m_NodeArrows, m_NodeInformations, m_NodeProductions})
         if (node) node->SetActive(false);
-    if (m_ProduceCharacter) m_ProduceCharacter->gameObject()->SetActive(false);
+    if (Promised(m_ProduceCharacter, this)) m_ProduceCharacter->gameObject()->SetActive(false);
 }
 
 void UIQuestCraneGameLayoutView::OnSetup() {
-    if (m_SimulateLine) m_SimulateLine->Initialize();
+    if (Promised(m_SimulateLine, this)) m_SimulateLine->Initialize();
 }
 
 bool UIQuestCraneGameLayoutView::StateIs(ButtonType type, TouchStateNotifier::State state) const {
@@ -85,27 +86,27 @@ void UIQuestCraneGameLayoutView::SetSpeechBubbles(const std::string& message) {
 }
 
 void UIQuestCraneGameLayoutView::ShowAnnounce(AnnouceType type, Callback<> onFinish) {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(true);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(true);
     if (type != AnnouceType::Start) return onFinish();
     Quest::UIQuestAnnounceController::Play(int(AnnounceIndex::Start), m_Announces, std::move(onFinish));
 }
 
 void UIQuestCraneGameLayoutView::ShowInformations(const std::string& message) {
     m_Informations.SetMessage(message);
-    if (m_NodeInformations) m_NodeInformations->SetActive(true);
+    if (Promised(m_NodeInformations, this)) m_NodeInformations->SetActive(true);
 }
 
 void UIQuestCraneGameLayoutView::HideInformations() {
-    if (m_NodeInformations) m_NodeInformations->SetActive(false);
+    if (Promised(m_NodeInformations, this)) m_NodeInformations->SetActive(false);
 }
 
 void UIQuestCraneGameLayoutView::ShowProduction(std::shared_ptr<Texture> texture) {
-    if (m_ProduceCharacter) m_ProduceCharacter->SetTexture(std::move(texture));
-    if (m_NodeProductions) m_NodeProductions->SetActive(true);
+    if (Promised(m_ProduceCharacter, this)) m_ProduceCharacter->SetTexture(std::move(texture));
+    if (Promised(m_NodeProductions, this)) m_NodeProductions->SetActive(true);
 }
 
 void UIQuestCraneGameLayoutView::HideProduction() {
-    if (m_NodeProductions) m_NodeProductions->SetActive(false);
+    if (Promised(m_NodeProductions, this)) m_NodeProductions->SetActive(false);
     if (!Promised(m_ProduceCharacter, this)) return;
     m_ProduceCharacter->SetTexture(nullptr);
     // The name and message wait, hidden, for the next reveal.

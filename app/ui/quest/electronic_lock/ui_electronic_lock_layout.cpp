@@ -4,6 +4,7 @@
 #include "app/sound/se.h"
 #include "app/ui/quest/ui_quest_widgets.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/promised.h"
 #include "framework/core/strings.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -48,7 +49,7 @@ void UIQuestElectronicLockLayoutController::Setup(LockType lockType) {
 }
 
 void UIQuestElectronicLockLayoutController::SetEnableTouch(bool enable) {
-    if (m_CanvasGroupControllArea) m_CanvasGroupControllArea->SetBlocksRaycasts(enable);
+    if (Promised(m_CanvasGroupControllArea, this)) m_CanvasGroupControllArea->SetBlocksRaycasts(enable);
 }
 
 void UIQuestElectronicLockLayoutController::Preload(const ElectronicLockStageData* stageData, Callback<> onFinish) {
@@ -56,7 +57,8 @@ void UIQuestElectronicLockLayoutController::Preload(const ElectronicLockStageDat
 }
 
 void UIQuestElectronicLockLayoutController::SetRemainingLives(int remainingLives, bool isInfinite) {
-    if (m_TextRemainingLives) m_TextRemainingLives->SetText(isInfinite ? "---" : std::to_string(remainingLives));
+    if (Promised(m_TextRemainingLives, this))
+        m_TextRemainingLives->SetText(isInfinite ? "---" : std::to_string(remainingLives));
 }
 
 std::string UIQuestElectronicLockLayoutController::remainingLivesText() const {
@@ -70,7 +72,7 @@ std::string UIQuestElectronicLockLayoutController::infoMessage() const {
 }
 
 void UIQuestElectronicLockLayoutController::PlayMissAnimation() {
-    if (m_UIQuestHeartIcon) m_UIQuestHeartIcon->PlayDamageAnimation();
+    if (Promised(m_UIQuestHeartIcon, this)) m_UIQuestHeartIcon->PlayDamageAnimation();
 }
 
 void UIQuestElectronicLockLayoutController::ShowInfoMessage(InfoMessageType infoMessageType, int panelCount) {
@@ -139,36 +141,36 @@ void UIQuestElectronicLockLayoutController::PanelSetting::Reset() const {
 }
 
 void UIQuestElectronicLockLayoutController::PanelSetting::SetActive(bool active) const {
-    if (m_RootNode) m_RootNode->SetActive(active);
+    if (Promised(m_RootNode)) m_RootNode->SetActive(active);
 }
 
 void UIQuestElectronicLockLayoutController::LockResultSetting::Show(bool isCorrect) const {
-    if (m_Node) m_Node->SetActive(true);
-    if (m_Correct) m_Correct->SetActive(false);
+    if (Promised(m_Node)) m_Node->SetActive(true);
+    if (Promised(m_Correct)) m_Correct->SetActive(false);
     if (m_Incorrect) m_Incorrect->SetActive(false);
     if (const Ref<UIBase> mark = isCorrect ? m_Correct : m_Incorrect) mark->Open();
 }
 
 void UIQuestElectronicLockLayoutController::LockResultSetting::Hide() const {
-    if (m_Node) m_Node->SetActive(false);
+    if (Promised(m_Node)) m_Node->SetActive(false);
 }
 
 void UIQuestElectronicLockLayoutController::InfoMessageSetting::Show(const std::string& text) const {
-    if (m_Node) m_Node->SetActive(true);
-    if (m_Text) m_Text->SetText(text);
+    if (Promised(m_Node)) m_Node->SetActive(true);
+    if (Promised(m_Text)) m_Text->SetText(text);
 }
 
 void UIQuestElectronicLockLayoutController::InfoMessageSetting::Hide() const {
-    if (m_Node) m_Node->SetActive(false);
+    if (Promised(m_Node)) m_Node->SetActive(false);
 }
 
 void UIQuestElectronicLockLayoutController::CharacterSetting::SetCharacter(CharacterId characterId) const {
-    if (m_NodeTavrin) m_NodeTavrin->SetActive(characterId == CharacterId::Tavrin);
+    if (Promised(m_NodeTavrin)) m_NodeTavrin->SetActive(characterId == CharacterId::Tavrin);
     if (m_NodeCorvy) m_NodeCorvy->SetActive(characterId == CharacterId::Corvy);
 }
 
 void UIQuestElectronicLockLayoutController::CharacterSetting::SetLine(const std::string& text) const {
-    if (m_TextLine) m_TextLine->SetText(text);
+    if (Promised(m_TextLine)) m_TextLine->SetText(text);
 }
 
 void UIQuestElectronicLockLayoutController::CoverSetting::OpenFull(Callback<> onFinish) const {

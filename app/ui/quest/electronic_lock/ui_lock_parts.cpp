@@ -29,12 +29,12 @@ void UIPanelController::OnCreate() {
 }
 
 void UIPanelController::Setup(int index) {
-    if (m_TextNumber) m_TextNumber->SetText(std::to_string(index));
+    if (Promised(m_TextNumber, this)) m_TextNumber->SetText(std::to_string(index));
 }
 
 void UIPanelController::SetActivePanel(PanelType panelType) {
     m_Shown = panelType;
-    if (m_NodeExamplePanel) m_NodeExamplePanel->SetActive(panelType == PanelType::Example);
+    if (Promised(m_NodeExamplePanel, this)) m_NodeExamplePanel->SetActive(panelType == PanelType::Example);
     if (m_NodeTouchedPanel) m_NodeTouchedPanel->SetActive(panelType == PanelType::Touched);
     if (m_NodeCorrectPanel) m_NodeCorrectPanel->SetActive(panelType == PanelType::Correct);
 }
@@ -66,7 +66,7 @@ float UIPanelController::alpha() const {
 }
 
 void UIPanelController::SetAlpha(float alpha) {
-    if (m_CanvasGroupPanel) m_CanvasGroupPanel->SetAlpha(alpha);
+    if (Promised(m_CanvasGroupPanel, this)) m_CanvasGroupPanel->SetAlpha(alpha);
 }
 
 void UIPanelController::SetTweenActivePanel(float startAlpha, float endAlpha) {
@@ -97,7 +97,7 @@ Task UIPanelController::TweenFlash() {
 // A lock mark ---------------------------------------------------------------------------------------------------------
 
 void UILockMarkController::SetLock(bool locked) {
-    if (m_NodeLocked) m_NodeLocked->SetActive(locked);
+    if (Promised(m_NodeLocked, this)) m_NodeLocked->SetActive(locked);
     if (m_NodeUnlocked) m_NodeUnlocked->SetActive(!locked);
 }
 

@@ -4,6 +4,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
+#include "engine/core/promised.h"
 #include "framework/core/strings.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/tween/tween_group.h"
@@ -36,26 +37,26 @@ std::optional<DistanceAnnouncer::Announce> DistanceAnnouncer::Update(float start
 }
 
 void UIQuestJumpHopperProgressBar::SetProgressPlayer(float value01) {
-    if (m_SliderPlayer) m_SliderPlayer->SetValueWithoutNotify(value01);
+    if (Promised(m_SliderPlayer, this)) m_SliderPlayer->SetValueWithoutNotify(value01);
 }
 
 void UIQuestJumpHopperProgressBar::SetProgressOpponent(float value01) {
     const float value = m_RivalData ? m_RivalData->GetCurrentMovement(value01) : value01;
-    if (m_SliderOpponent) m_SliderOpponent->SetValueWithoutNotify(value);
+    if (Promised(m_SliderOpponent, this)) m_SliderOpponent->SetValueWithoutNotify(value);
 }
 
 void UIQuestJumpHopperLayoutView::ExplainSetting::Show() const {
-    if (m_Node) m_Node->SetActive(true);
-    if (m_TweenGroup) m_TweenGroup->Begin();
+    if (Promised(m_Node)) m_Node->SetActive(true);
+    if (Promised(m_TweenGroup)) m_TweenGroup->Begin();
 }
 
 void UIQuestJumpHopperLayoutView::ExplainSetting::Setup() const {
-    if (m_Node) m_Node->SetActive(false);
+    if (Promised(m_Node)) m_Node->SetActive(false);
 }
 
 void UIQuestJumpHopperLayoutView::SetHeightEmpty() {
-    if (m_NodeHeight) m_NodeHeight->SetActive(false);
-    if (m_TextHeight) m_TextHeight->SetText("");
+    if (Promised(m_NodeHeight, this)) m_NodeHeight->SetActive(false);
+    if (Promised(m_TextHeight, this)) m_TextHeight->SetText("");
     m_Model->m_CacheHeight = UIQuestJumpHopperLayoutModel::EMPTY_HEIGHT;
 }
 
@@ -66,7 +67,7 @@ void UIQuestJumpHopperLayoutView::SetHeight(float height) {
     m_Model->m_CacheHeight = rounded;
     int digits = 0;
     const auto& chars = m_Model->m_6DigitToCharArray.Get(rounded, digits);
-    if (m_TextHeight) m_TextHeight->SetText(std::string_view(chars.data(), size_t(digits)));
+    if (Promised(m_TextHeight, this)) m_TextHeight->SetText(std::string_view(chars.data(), size_t(digits)));
 }
 
 void UIQuestJumpHopperLayoutView::SetTime(float elapsedTime, float limitTime) {
@@ -76,19 +77,19 @@ void UIQuestJumpHopperLayoutView::SetTime(float elapsedTime, float limitTime) {
 }
 
 void UIQuestJumpHopperLayoutView::SetProgressPlayer(float value01) {
-    if (m_ProgressBar) m_ProgressBar->SetProgressPlayer(Clamp01(value01));
+    if (Promised(m_ProgressBar, this)) m_ProgressBar->SetProgressPlayer(Clamp01(value01));
 }
 
 void UIQuestJumpHopperLayoutView::SetProgressOpponent(float value01) {
-    if (m_ProgressBar) m_ProgressBar->SetProgressOpponent(Clamp01(value01));
+    if (Promised(m_ProgressBar, this)) m_ProgressBar->SetProgressOpponent(Clamp01(value01));
 }
 
 void UIQuestJumpHopperLayoutView::SetActiveProgressBar(bool active) {
-    if (m_ProgressBar) m_ProgressBar->gameObject()->SetActive(active);
+    if (Promised(m_ProgressBar, this)) m_ProgressBar->gameObject()->SetActive(active);
 }
 
 void UIQuestJumpHopperLayoutView::PlayAnnounce(AnnounceIndex index, const std::string* text, Callback<> onFinish) {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(true);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(true);
     if (text)
         Quest::UIQuestAnnounceController::Play(int(index), *text, m_Announces, std::move(onFinish));
     else

@@ -2,6 +2,7 @@
 
 #include "app/ui/quest/ui_quest_widgets.h"
 #include "app/ui/sports/parts/input_guide.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 
 namespace App::UI::QuestLineDefense {
@@ -13,13 +14,13 @@ REGISTER(UIQuestLineDefenseLayoutController);
 void UIQuestLineDefenseLayoutView::PlayStats::SetRemainingEnemies(int value) {
     if (value == m_RemainingEnemies) return;
     m_RemainingEnemies = value;
-    if (m_TextRemainingEnemies) m_TextRemainingEnemies->SetText(std::to_string(value));
+    if (Promised(m_TextRemainingEnemies)) m_TextRemainingEnemies->SetText(std::to_string(value));
 }
 
 void UIQuestLineDefenseLayoutView::PlayStats::SetRemainingPlayers(int value) {
     if (value == m_RemainingPlayers) return;
     m_RemainingPlayers = value;
-    if (m_TextRemainingPlayers) m_TextRemainingPlayers->SetText(std::to_string(value));
+    if (Promised(m_TextRemainingPlayers)) m_TextRemainingPlayers->SetText(std::to_string(value));
 }
 
 void UIQuestLineDefenseLayoutView::PlayStats::PlayLifeAnimation() {
@@ -42,8 +43,8 @@ void UIQuestLineDefenseLayoutView::PlayStats::Update(float unscaledDelta) {
 }
 
 void UIQuestLineDefenseLayoutView::OnCreate() {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(false);
-    if (m_NodeInputNaviTouch) m_NodeInputNaviTouch->SetActive(false);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(false);
+    if (Promised(m_NodeInputNaviTouch, this)) m_NodeInputNaviTouch->SetActive(false);
 }
 
 void UIQuestLineDefenseLayoutView::OnUpdate() {
@@ -51,7 +52,7 @@ void UIQuestLineDefenseLayoutView::OnUpdate() {
 }
 
 void UIQuestLineDefenseLayoutView::SetNodeInputNaviTouch(bool value) {
-    if (m_NodeInputNaviTouch) m_NodeInputNaviTouch->SetActive(value);
+    if (Promised(m_NodeInputNaviTouch, this)) m_NodeInputNaviTouch->SetActive(value);
     if (m_InputNaviTouch) {
         if (value) m_InputNaviTouch->Open();
         m_InputNaviTouch->SetUseSpecial(false);
@@ -59,7 +60,7 @@ void UIQuestLineDefenseLayoutView::SetNodeInputNaviTouch(bool value) {
 }
 
 void UIQuestLineDefenseLayoutView::ShowAnnounce(AnnouceType type, Callback<> onFinish) {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(true);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(true);
     if (type != AnnouceType::Start) return onFinish();
     Quest::UIQuestAnnounceController::Play(ToInt(AnnounceIndex::Start), m_Announces, std::move(onFinish));
 }

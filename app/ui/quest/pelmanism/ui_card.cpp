@@ -2,6 +2,7 @@
 
 #include "app/sound/cri_sound_manager.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 
 namespace App::UI::QuestPelmanism {
@@ -28,12 +29,12 @@ void UICard::Setup(const CardInfo& info, const Sequence::QuestPelmanism::Pelmani
         m_ImageBackPattern->SetSprite(cardSetting.m_BackPatternSprite);
     }
     // The face is drawn turned half round, so that it reads the right way once the card has turned over.
-    if (m_FrontSide) m_FrontSide->transform()->SetLocalEulerAngles(Vec3(0, 180, 0));
+    if (Promised(m_FrontSide, this)) m_FrontSide->transform()->SetLocalEulerAngles(Vec3(0, 180, 0));
     ShowSide(isBack);
 }
 
 void UICard::ShowSide(bool back) {
-    if (m_FrontSide) m_FrontSide->SetActive(!back);
+    if (Promised(m_FrontSide, this)) m_FrontSide->SetActive(!back);
     if (m_BackSide) m_BackSide->SetActive(back);
 }
 

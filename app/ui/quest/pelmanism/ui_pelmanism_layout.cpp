@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/resource/resource_organizer.h"
@@ -25,8 +26,8 @@ REGISTER(UIPelmanismLayoutController);
 // The view ------------------------------------------------------------------------------------------------------------
 
 void UIPelmanismLayoutView::OnSetup() {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(false);
-    if (m_UICorrectItem) m_UICorrectItem->SetActive(false);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(false);
+    if (Promised(m_UICorrectItem, this)) m_UICorrectItem->SetActive(false);
     m_DeckCards.clear();
     if (m_Deck) {
         for (const Ref<UICard>& card : m_Deck->gameObject()->GetComponentsInChildren<UICard>(Inactive::Include)) {
@@ -51,11 +52,11 @@ void UIPelmanismLayoutView::ShowCharacterPose(Quest::UIQuestHostPoses::Pose pose
 }
 
 void UIPelmanismLayoutView::SetRemainingLife(int count, bool isInfinite) {
-    if (m_TextRemainingLife) m_TextRemainingLife->SetText(isInfinite ? "---" : std::to_string(count));
+    if (Promised(m_TextRemainingLife, this)) m_TextRemainingLife->SetText(isInfinite ? "---" : std::to_string(count));
 }
 
 void UIPelmanismLayoutView::PlayMissAnimation() {
-    if (m_HeartIcon) m_HeartIcon->PlayDamageAnimation();
+    if (Promised(m_HeartIcon, this)) m_HeartIcon->PlayDamageAnimation();
 }
 
 void UIPelmanismLayoutView::EnableRaycastsCards(bool value) {
@@ -63,7 +64,7 @@ void UIPelmanismLayoutView::EnableRaycastsCards(bool value) {
 }
 
 void UIPelmanismLayoutView::SetEnableUI(bool value) {
-    if (m_TopCanvasGroup) m_TopCanvasGroup->SetBlocksRaycasts(value);
+    if (Promised(m_TopCanvasGroup, this)) m_TopCanvasGroup->SetBlocksRaycasts(value);
 }
 
 int UIPelmanismLayoutView::ChooseCardSetting(int count) const {
@@ -167,7 +168,7 @@ Task UIPelmanismLayoutView::SkipCorrectItem() {
 }
 
 void UIPelmanismLayoutView::ShowAnnounce(AnnouceType type, Callback<> onFinish) {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(true);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(true);
     if (type != AnnouceType::Start) return onFinish();
     Quest::UIQuestAnnounceController::Play(0, m_Announces, std::move(onFinish));
 }

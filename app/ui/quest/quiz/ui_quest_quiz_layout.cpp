@@ -37,16 +37,16 @@ REGISTER(UIQuestQuizLayoutController);
 
 void UIQuestQuizChoiceController::Setup(Data value) {
     Clear();
-    if (m_TextSelect) m_TextSelect->SetText(value.name);
+    if (Promised(m_TextSelect, this)) m_TextSelect->SetText(value.name);
     m_Data = std::move(value);
 }
 
 void UIQuestQuizChoiceController::Clear() {
     m_Data.reset();
-    if (m_TextSelect) m_TextSelect->SetText("");
+    if (Promised(m_TextSelect, this)) m_TextSelect->SetText("");
     ResetSelect();
     ResetCorrectColor();
-    if (m_CorrectAnimation) m_CorrectAnimation->Stop();
+    if (Promised(m_CorrectAnimation, this)) m_CorrectAnimation->Stop();
 }
 
 void UIQuestQuizChoiceController::OnTap() {
@@ -56,59 +56,59 @@ void UIQuestQuizChoiceController::OnTap() {
 
 void UIQuestQuizChoiceController::SetCorrect(bool isCorrect) {
     if (isCorrect) {
-        if (m_CorrectAnimation) m_CorrectAnimation->Begin();
+        if (Promised(m_CorrectAnimation, this)) m_CorrectAnimation->Begin();
         ResetCorrectColor();
         return;
     }
-    if (m_GraphicsGroup) m_GraphicsGroup->SetMultiplyColor(m_IncorrectColor);
+    if (Promised(m_GraphicsGroup, this)) m_GraphicsGroup->SetMultiplyColor(m_IncorrectColor);
 }
 
 void UIQuestQuizChoiceController::Select() {
-    if (m_NodeSelect) m_NodeSelect->SetActive(true);
+    if (Promised(m_NodeSelect, this)) m_NodeSelect->SetActive(true);
 }
 
 void UIQuestQuizChoiceController::ResetSelect() {
-    if (m_NodeSelect) m_NodeSelect->SetActive(false);
+    if (Promised(m_NodeSelect, this)) m_NodeSelect->SetActive(false);
 }
 
 void UIQuestQuizChoiceController::ResetCorrectColor() {
-    if (m_GraphicsGroup) m_GraphicsGroup->SetMultiplyColor(WHITE);
+    if (Promised(m_GraphicsGroup, this)) m_GraphicsGroup->SetMultiplyColor(WHITE);
 }
 
 void UIQuestQuizChoiceController::SetActiveText(bool active) {
-    if (m_TextSelect) m_TextSelect->gameObject()->SetActive(active);
+    if (Promised(m_TextSelect, this)) m_TextSelect->gameObject()->SetActive(active);
 }
 
 // The question window -------------------------------------------------------------------------------------------------
 
 void UIQuestionWindowView::LayoutTextOnly::Setup(const std::string& question) const {
-    if (m_TextQuestion) m_TextQuestion->SetText(question);
+    if (Promised(m_TextQuestion)) m_TextQuestion->SetText(question);
 }
 
 void UIQuestionWindowView::LayoutTextOnly::SetActive(bool active) const {
-    if (m_Node) m_Node->SetActive(active);
+    if (Promised(m_Node)) m_Node->SetActive(active);
 }
 
 void UIQuestionWindowView::LayoutFlag::Setup(const std::string& question, const std::string& code) const {
-    if (m_TextQuestion) m_TextQuestion->SetText(question);
+    if (Promised(m_TextQuestion)) m_TextQuestion->SetText(question);
     if (m_NationalFlagsSetting && m_Image) m_NationalFlagsSetting->SetSprite(*m_Image, code);
 }
 
 void UIQuestionWindowView::LayoutFlag::SetActive(bool active) const {
-    if (m_Node) m_Node->SetActive(active);
+    if (Promised(m_Node)) m_Node->SetActive(active);
 }
 
 void UIQuestionWindowView::LayoutCharacter::Setup(const std::string& question, std::shared_ptr<Texture> texture) const {
-    if (m_TextQuestion) m_TextQuestion->SetText(question);
+    if (Promised(m_TextQuestion)) m_TextQuestion->SetText(question);
     if (m_RawImage) {
         m_RawImage->SetTexture(std::move(texture));
         m_RawImage->SetColor(SILHOUETTE);
     }
-    if (m_TweenShow) m_TweenShow->Stop();
+    if (Promised(m_TweenShow)) m_TweenShow->Stop();
 }
 
 void UIQuestionWindowView::LayoutCharacter::SetActive(bool active) const {
-    if (m_Node) m_Node->SetActive(active);
+    if (Promised(m_Node)) m_Node->SetActive(active);
 }
 
 void UIQuestionWindowView::SetActiveAllLayout(bool active) {
@@ -213,12 +213,12 @@ void UIQuestQuizLayoutView::SetCorrectChoice(int correctId) {
 }
 
 void UIQuestQuizLayoutView::ShowAnnounce(int type, Callback<> onFinish) {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(true);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(true);
     Quest::UIQuestAnnounceController::Play(type, m_Announces, std::move(onFinish));
 }
 
 void UIQuestQuizLayoutView::ShowAnnounceQuizIndex(int questionIndex, Callback<> onFinish) {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(true);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(true);
     const std::string text =
         Fwk::ReplaceAll(GetText(TEXT_QUESTION_INDEX), "<count>", std::to_string(questionIndex + 1));
     Quest::UIQuestAnnounceController::Play(ToInt(UIQuestQuizLayoutController::AnnounceIndex::QuestionIndex), text,
@@ -226,7 +226,7 @@ void UIQuestQuizLayoutView::ShowAnnounceQuizIndex(int questionIndex, Callback<> 
 }
 
 void UIQuestQuizLayoutView::HideAnnounce() {
-    if (m_NodeAnnounces) m_NodeAnnounces->SetActive(false);
+    if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(false);
 }
 
 void UIQuestQuizLayoutView::ShowQuizResult(bool isCorrect) const {
@@ -247,16 +247,16 @@ void UIQuestQuizLayoutView::SetTime(float elapsedTime, float maxTime) {
     const int remaining = std::max(0, RoundAway(maxTime - elapsedTime));
     if (m_TextTime) m_TextTime->SetText(std::to_string(remaining));
     const float used = maxTime > 0 ? Clamp01(elapsedTime / maxTime) : 1.0f;
-    if (m_SliderTime) m_SliderTime->SetValue(1.0f - used);
+    if (Promised(m_SliderTime, this)) m_SliderTime->SetValue(1.0f - used);
 }
 
 void UIQuestQuizLayoutView::ResetTime() {
     if (m_TextTime) m_TextTime->SetText("");
-    if (m_SliderTime) m_SliderTime->SetValue(1.0f);
+    if (Promised(m_SliderTime, this)) m_SliderTime->SetValue(1.0f);
 }
 
 void UIQuestQuizLayoutView::SetActiveTimer(bool active) {
-    if (m_NodeTimer) m_NodeTimer->SetActive(active);
+    if (Promised(m_NodeTimer, this)) m_NodeTimer->SetActive(active);
 }
 
 void UIQuestQuizLayoutView::SetCharacterLine(int textId) {
@@ -270,7 +270,7 @@ void UIQuestQuizLayoutView::SetRemainingLives(int remainingQuestion, bool isInfi
 }
 
 void UIQuestQuizLayoutView::PlayMissAnimation() {
-    if (m_HeartIcon) m_HeartIcon->PlayDamageAnimation();
+    if (Promised(m_HeartIcon, this)) m_HeartIcon->PlayDamageAnimation();
 }
 
 void UIQuestQuizLayoutView::SetTargetCorrectCount(int targetCorrectCount) {
@@ -280,7 +280,7 @@ void UIQuestQuizLayoutView::SetTargetCorrectCount(int targetCorrectCount) {
 }
 
 void UIQuestQuizLayoutView::EnableRaycastsUI(bool value) {
-    if (m_CanvasGroup) m_CanvasGroup->SetBlocksRaycasts(value);
+    if (Promised(m_CanvasGroup, this)) m_CanvasGroup->SetBlocksRaycasts(value);
 }
 
 std::string UIQuestQuizLayoutView::remainingLivesText() const {
