@@ -1,6 +1,14 @@
 #include "app/sports/tabsin/orbit/tabsin_math.h"
 
 namespace App::Sports::Tabsin {
+namespace {
+
+/// How near 0 the quadratic's discriminant, taken relative to b², lies for its two roots to be one. The coefficients
+/// are floats, so b² and 4ac each carry roundings of a few float epsilons, and a double root only comes out as zero
+/// within them. Roots closer together than about a thousandth of their size are taken as one.
+constexpr double DOUBLE_ROOT_TOLERANCE = 8.0 * std::numeric_limits<float>::epsilon();
+
+}  // namespace
 
 float TabsinMath::CalcVTV0ByHeight(float maxHeight, float gravity) {
     return std::sqrt(2.0f * std::abs(gravity) * maxHeight);
@@ -23,29 +31,29 @@ float TabsinMath::CalcVTFallTime(float startPos, float targetPos, float v0, floa
 }
 
 int TabsinMath::SolveEquatation2(std::array<float, 2>& root, float a, float b, float c) {
-    const double eps = Epsilon;
     if (b == 0) {
         const double q = -double(c) / a;
-        if (q > eps) {
+        if (q > 0) {
             root[0] = float(std::sqrt(q));
             root[1] = -root[0];
             return 2;
         }
-        if (q >= -eps) {
+        if (q == 0) {
             root[0] = 0;
             return 1;
         }
         return 0;
     }
     const double B = double(b) / (2.0 * a);
+    // (b² - 4ac) / b²
     const double D = 1.0 - double(c) / (a * B * B);
-    if (D > eps) {
+    if (D > DOUBLE_ROOT_TOLERANCE) {
         const double s = -1.0 - std::sqrt(D);
         root[0] = float(B * s);
         root[1] = float((B * c / (a * B * B)) / s);
         return 2;
     }
-    if (D >= -eps) {
+    if (D >= -DOUBLE_ROOT_TOLERANCE) {
         root[0] = float(-B);
         return 1;
     }

@@ -20,7 +20,8 @@ struct TabsinMath {
     /// gravity keeps its sign, so it must be positive.
     static float CalcVTFallTime(float startPos, float targetPos, float v0, float gravity,
                                 std::array<float, 2>& timeBuffer);
-    /// The real roots of a·x² + b·x + c = 0 and their count.
+    /// The real roots of a·x² + b·x + c = 0 and their count: one where they lie within the floats' rounding of each
+    /// other.
     static int SolveEquatation2(std::array<float, 2>& root, float a, float b, float c);
     /// The real roots of a·x³ + b·x² + c·x + d = 0 and their count.
     static int SolveEquatation3(std::array<float, 3>& root, float a, float b, float c, float d);

@@ -54,6 +54,30 @@ TEST(TabsinMath, TheSolversFindTheRealRootsAndTheFallTimeTakesTheWayDown) {
     EXPECT_EQ(TabsinMath::CalcVTFallTime(0, 3, 1, 1, two), 0);
 }
 
+TEST(TabsinMath, ADoubleRootIsOneRootThoughTheFloatCoefficientsRoundIt) {
+    // a·(x - r)², its coefficients rounded to floats as a caller computes them: the discriminant is then zero only
+    // within that rounding, and the larger the coefficients, the larger the rounding.
+    const std::pair<float, float> cases[] = {{1, 1},       {1, 0.1f},      {1, -2.5f},     {3, 7.3f},
+                                             {0.5f, 1.4f}, {1e-3f, 12.5f}, {1e3f, -0.37f}, {2, 1e4f}};
+    std::array<float, 2> root{};
+    for (const auto& [a, r] : cases) {
+        EXPECT_EQ(TabsinMath::SolveEquatation2(root, a, -2 * a * r, a * r * r), 1) << a << ", " << r;
+        EXPECT_NEAR(root[0], r, std::abs(r) * 1e-3f) << a << ", " << r;
+    }
+    // Double roots of every size and sign that a throw's timing meets, and roots that lie close but apart.
+    int failed = 0;
+    for (int i = 1; i <= 1000; ++i) {
+        const float r = (i % 2 ? 1.0f : -1.0f) * float(i) * 0.0137f, a = 0.25f + float(i % 7);
+        failed += TabsinMath::SolveEquatation2(root, a, -2 * a * r, a * r * r) != 1;
+    }
+    EXPECT_EQ(failed, 0);
+    ASSERT_EQ(TabsinMath::SolveEquatation2(root, 1, -2.01f, 1.01f), 2);
+    EXPECT_NEAR(std::max(root[0], root[1]), 1.01f, NEAR);
+    EXPECT_NEAR(std::min(root[0], root[1]), 1, NEAR);
+    // A throw that only just reaches the height is there once, at its peak.
+    EXPECT_NEAR(TabsinMath::CalcVTFallTime(0, 0.405f, 0.9f, 1, root), 0.9f, 1e-3f);
+}
+
 /// A serve from the hand over a table whose top is at 1, the server's half at z > 0.
 ShotMessage Serve() {
     ShotMessage serve;
