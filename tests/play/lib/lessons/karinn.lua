@@ -17,17 +17,25 @@ end
 
 local PAD = { "UILayoutKarinn/Pad/Punch", "UILayoutKarinn/Pad/Kick" }
 
+--- The bout sends its first lessons a second after the fighters may move, by its fixed timing, while the start's
+--- announcement still holds the screen; the fighters need the player's hand from then on.
+local OPENING_TICKS = 60
+local began
+local function under_way()
+  local p = fighting()
+  began = p and (began or stats().tick) or nil
+  return began and stats().tick - began >= OPENING_TICKS and p
+end
+
 return {
   stage = 402,
-  expected_to_fail = "its first lessons, walking and striking, open a second of play after the fighters may move, "
-    .. "when the bout's timing sends them",
   gestures = {
     { name = "walk", needed = function()
-      local p = fighting()
+      local p = under_way()
       return p and p.m_HurtBoxCharacterSpace > KICK_REACH
     end },
     { name = "strike", needed = function()
-      local p = fighting()
+      local p = under_way()
       return p and p.m_HurtBoxCharacterSpace <= KICK_REACH
     end },
   },
