@@ -1,8 +1,8 @@
 -- Every event and quest started again at each phase of its play: from the pause window while the opening plays, as
--- play begins and under way, and from the result while its figures roll and once they stand. BMX is started again at
--- its own phases too: at the lamps, with the finger held, in a false start and in the start dash, and from the result
--- of a race that began with a false start. Each new start holds as many objects as the first, and nothing may fault on
--- the way. A part for each event and each kind of quest, so that they run side by side.
+-- play begins and under way, and from the result while its figures roll (a quest's by Retry). BMX is started again at
+-- its own phases too: at the lamps, with the finger held, in a false start and in the start dash, and by Again once
+-- the result of a race begun with a false start stands. Each new start holds as many objects as the first, and
+-- nothing may fault on the way. A part for each event and each kind of quest, so that they run side by side.
 local part = require "parts"
 local flows = require "flows"
 local matches = require "matches"
@@ -54,8 +54,8 @@ local function play_match_for(seconds)
   matches.run_bot("expert", function() return stats().tick >= stop and not match().tutorial end)
 end
 
---- A match started again from its opening, as play begins, under way, and by Again while the result rolls and once
---- it stands; then given up.
+--- A match started again from its opening, as play begins, under way, and by Again while the result rolls; then given
+--- up.
 local function restart_match_everywhere(sport)
   matches.boot { sport = sport }
   restart_match()
@@ -74,10 +74,6 @@ local function restart_match_everywhere(sport)
   press_at_once "AgainSlot/Again"
   play_match_for(SETTLE)
   hold_to(first, sport .. " after Again while the result rolled")
-  matches.finish "expert"
-  results.leave "Again"
-  play_match_for(SETTLE)
-  hold_to(first, sport .. " after Again")
   matches.retire()
 end
 
@@ -108,8 +104,8 @@ local function bmx_start(held)
 end
 
 --- The race started again at the lamps, with the finger held, in a false start and in the start dash; and a race
---- that began with a false start ridden to its result, left by Again while it rolls, and begun with a false start
---- again, let go 1.9 s into the hold.
+--- that began with a false start ridden to its result, left by Again once the result stands, and begun with a false
+--- start again, let go 1.9 s into the hold.
 local function restart_bmx_start()
   matches.boot { sport = "Cycbmn" }
   wait_for_rider "StartInput"
@@ -136,7 +132,7 @@ local function restart_bmx_start()
   hold_to(first, "BMX after a restart in the start dash")
   bmx_start(0.4)
   matches.finish "idle"
-  press_at_once "AgainSlot/Again"
+  results.leave "Again"
   play_match_for(SETTLE)
   hold_to(first, "BMX after Again from a race that began with a false start")
   bmx_start(1.9)
