@@ -52,7 +52,7 @@ void UISportsAqudvnScoreController::Open(Callback<> onOpened) {
     m_OnOpened = std::move(onOpened);
     m_OpeningParts = m_TotalScoreAnimation ? 2 : 1;
     UIController::Open(Bind(this, &UISportsAqudvnScoreController::OnPartOpened));
-    if (m_TotalScoreAnimation) m_TotalScoreAnimation->Begin();
+    if (Promised(m_TotalScoreAnimation, this)) m_TotalScoreAnimation->Begin();
 }
 
 void UISportsAqudvnScoreController::OnPartOpened() {
@@ -61,7 +61,7 @@ void UISportsAqudvnScoreController::OnPartOpened() {
 
 void UISportsAqudvnScoreController::SkipAnimation() {
     Skip();
-    if (m_TotalScoreAnimation) m_TotalScoreAnimation->Skip();
+    if (Promised(m_TotalScoreAnimation, this)) m_TotalScoreAnimation->Skip();
 }
 
 void UILayoutAqudvnController::OpenEndCount(int count, int max, Callback<> onFinish) {
@@ -72,11 +72,11 @@ void UILayoutAqudvnController::OpenEndCount(int count, int max, Callback<> onFin
 }
 
 void UILayoutAqudvnController::ShowRecord() {
-    if (m_NodeRootPoints) m_NodeRootPoints->SetActive(true);
+    if (Promised(m_NodeRootPoints, this)) m_NodeRootPoints->SetActive(true);
 }
 
 void UILayoutAqudvnController::HideRecord() {
-    if (m_NodeRootPoints) m_NodeRootPoints->SetActive(false);
+    if (Promised(m_NodeRootPoints, this)) m_NodeRootPoints->SetActive(false);
 }
 
 void UILayoutAqudvnController::ShowStick() {

@@ -47,7 +47,7 @@ void UISportsArcheryAimController::SetSize(float size) {
 }
 
 void UISportsArcheryAimController::SetInnerScale(float scale) {
-    if (m_InnerMove) m_InnerMove->transform()->SetLocalScale({scale, scale, 1});
+    if (Promised(m_InnerMove, this)) m_InnerMove->transform()->SetLocalScale({scale, scale, 1});
 }
 
 void UISportsArcheryInputNaviLongTouchView::OnSetup() {
@@ -56,7 +56,7 @@ void UISportsArcheryInputNaviLongTouchView::OnSetup() {
 }
 
 void UISportsArcheryInputNaviLongTouchView::Redraw() {
-    if (m_NodeNormal) m_NodeNormal->SetActive(!m_Model->isSpecial());
+    if (Promised(m_NodeNormal, this)) m_NodeNormal->SetActive(!m_Model->isSpecial());
     if (m_NodeSpecial) m_NodeSpecial->SetActive(m_Model->isSpecial());
 }
 
@@ -77,7 +77,7 @@ void UISportsArcheryInputNaviLongTouchController::OnUpdate() {
 
 void UISportsArcheryInputNaviLongTouchController::OnPointerDown() {
     m_IsButtonDown = true;
-    if (m_TweenContoller) m_TweenContoller->Begin();
+    if (Promised(m_TweenContoller, this)) m_TweenContoller->Begin();
 }
 
 void UISportsArcheryInputNaviLongTouchController::OnPointerUp() {
@@ -100,8 +100,8 @@ void UISportsArcherySpecialView::OnSetup() {
 }
 
 void UISportsArcherySpecialView::Redraw() {
-    if (m_Button) m_Button->SetInteractable(m_Model->isButtonInteractable());
-    if (m_ButtonOn) m_ButtonOn->SetActive(m_Model->isButtonSelected());
+    if (Promised(m_Button, this)) m_Button->SetInteractable(m_Model->isButtonInteractable());
+    if (Promised(m_ButtonOn, this)) m_ButtonOn->SetActive(m_Model->isButtonSelected());
     if (m_ButtonOff) m_ButtonOff->SetActive(!m_Model->isButtonSelected());
 }
 

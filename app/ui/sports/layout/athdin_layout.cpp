@@ -4,6 +4,7 @@
 #include "app/ui/common/ui_element.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Parts {
 
@@ -20,7 +21,8 @@ void UISportsAthdinThrowView::OnSetup() {
 }
 
 void UISportsAthdinThrowView::OnRotateMeter() {
-    if (m_Meter) m_Meter->transform()->SetLocalEulerAngles({0, 0, static_cast<float>(m_Model->m_DegreeMeter)});
+    if (Promised(m_Meter, this))
+        m_Meter->transform()->SetLocalEulerAngles({0, 0, static_cast<float>(m_Model->m_DegreeMeter)});
 }
 
 void UISportsAthdinThrowView::OnGaugeParam(Common::EvaluationType type) {
@@ -89,9 +91,9 @@ void UISportsAthdinSelectHammerItemView::OnSetup() {
 void UISportsAthdinSelectHammerItemView::Redraw() {
     const App::Sports::Athdin::AthdinHammerParam* param = m_Model->m_Param;
     if (!param) return;
-    if (m_Button) m_Button->SetInteractable(!param->isUse());
+    if (Promised(m_Button, this)) m_Button->SetInteractable(!param->isUse());
     if (m_HammerColor && param->image) m_HammerColor->SetSprite(param->image);
-    if (m_TextPonds) m_TextPonds->SetText(std::to_string(param->ponds));
+    if (Promised(m_TextPonds, this)) m_TextPonds->SetText(std::to_string(param->ponds));
     if (m_TextPointRate) m_TextPointRate->SetText(fmt::format("{:.1f}", static_cast<float>(param->pointRate) / 100.0f));
 }
 
@@ -138,13 +140,13 @@ void UISportsAthdinSelectHammerController::SetTrunCount(int now, int max) {
 }
 
 void UISportsAthdinSelectHammerController::OnPointerDownCheckField() {
-    if (m_NodeInfo) m_NodeInfo->SetActive(false);
+    if (Promised(m_NodeInfo, this)) m_NodeInfo->SetActive(false);
     if (m_NodeItemList) m_NodeItemList->SetActive(false);
     onPointerDownCheckField();
 }
 
 void UISportsAthdinSelectHammerController::OnPointerUpCheckField() {
-    if (m_NodeInfo) m_NodeInfo->SetActive(true);
+    if (Promised(m_NodeInfo, this)) m_NodeInfo->SetActive(true);
     if (m_NodeItemList) m_NodeItemList->SetActive(true);
     onPointerUpCheckField();
 }

@@ -22,7 +22,7 @@ void UISportsAthjanAimController::OnStart() {
 }
 
 void UISportsAthjanAimController::SetInnerMovePos(float x, float y, float z) {
-    if (m_InnerMove) m_InnerMove->transform()->SetLocalPosition({x, y, z});
+    if (Promised(m_InnerMove, this)) m_InnerMove->transform()->SetLocalPosition({x, y, z});
 }
 
 void UISportsAthjanAimController::SetSize(float x, float y) {
@@ -30,7 +30,7 @@ void UISportsAthjanAimController::SetSize(float x, float y) {
 }
 
 void UISportsAthjanAimController::SetInnerScale(float scale) {
-    if (m_InnerMove) m_InnerMove->transform()->SetLocalScale({scale, scale, 1});
+    if (Promised(m_InnerMove, this)) m_InnerMove->transform()->SetLocalScale({scale, scale, 1});
 }
 
 void UISportsAthjanAimController::ChangeColor(Color color) {
@@ -52,7 +52,7 @@ void UISportsAthjanDistanceCountView::OnChangeRecord() {
 }
 
 void UISportsAthjanDistanceCountView::OnChangeColor() {
-    if (m_TextPrefix) m_TextPrefix->SetColor(m_Model->m_Color);
+    if (Promised(m_TextPrefix, this)) m_TextPrefix->SetColor(m_Model->m_Color);
     if (m_TextRecord) m_TextRecord->SetColor(m_Model->m_Color);
 }
 
@@ -77,7 +77,7 @@ void UISportsAthjanInputNaviLongTouchView::OnSetup() {
 }
 
 void UISportsAthjanInputNaviLongTouchView::Redraw() {
-    if (m_NodeNormal) m_NodeNormal->SetActive(!m_Model->m_IsSpecial());
+    if (Promised(m_NodeNormal, this)) m_NodeNormal->SetActive(!m_Model->m_IsSpecial());
     if (m_NodeSpecial) m_NodeSpecial->SetActive(m_Model->m_IsSpecial());
 }
 
@@ -98,7 +98,7 @@ void UISportsAthjanInputNaviLongTouchController::OnUpdate() {
 
 void UISportsAthjanInputNaviLongTouchController::OnPointerDown() {
     m_IsButtonDown = true;
-    if (m_TweenContoller) m_TweenContoller->Begin();
+    if (Promised(m_TweenContoller, this)) m_TweenContoller->Begin();
 }
 
 void UISportsAthjanInputNaviLongTouchController::OnPointerUp() {

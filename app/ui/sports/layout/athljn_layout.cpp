@@ -2,6 +2,7 @@
 
 #include "app/sports/common/sports_record.h"
 #include "engine/canvas/label.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Layout {
 namespace {
@@ -30,9 +31,9 @@ void UISportsAthljnTimingGaugeController::SetTiming(float value01) {
 
 void UISportsAthljnPlayerResultController::SetResult(int record, RecordTypeAlias::Id format, bool isFoul) {
     const std::string text = App::Sports::SportsRecord::GetRecordString(format, std::max(record, 0));
-    if (m_SuccessText) m_SuccessText->SetText(text);
+    if (Promised(m_SuccessText, this)) m_SuccessText->SetText(text);
     if (m_FoulText) m_FoulText->SetText(text);
-    if (m_Success) m_Success->SetActive(!isFoul);
+    if (Promised(m_Success, this)) m_Success->SetActive(!isFoul);
     if (m_Foul) m_Foul->SetActive(isFoul);
 }
 

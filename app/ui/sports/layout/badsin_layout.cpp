@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 #include "framework/camera/main_camera.h"
 #include "framework/camera/world_root.h"
 #include "framework/core/time_manager.h"
@@ -61,7 +62,7 @@ namespace App::UI::Sports::Layout {
 REGISTER_UI(UILayoutBadsin);
 
 void UILayoutBadsinController::PlayAnnounce(AnnounceType announceType, Callback<> onFinish) {
-    if (m_AnnounceScore) m_AnnounceScore->SetActive(false);
+    if (Promised(m_AnnounceScore, this)) m_AnnounceScore->SetActive(false);
     PlayAnnounceAt(ToInt(announceType), std::move(onFinish));
 }
 
@@ -85,7 +86,7 @@ void UILayoutBadsinController::PlayAnnounceScoreboard(int scoreA, int scoreB, bo
 }
 
 void UILayoutBadsinController::SetSpGauge(float value) {
-    if (m_SpGauge) m_SpGauge->SetValue(value);
+    if (Promised(m_SpGauge, this)) m_SpGauge->SetValue(value);
 }
 
 bool UILayoutBadsinController::Covers(const Ref<UIBase>& part, Vec2 screenPoint) {
@@ -113,7 +114,7 @@ void UILayoutBadsinController::SetAlphaUiIfOverlapTarget(Vec3 target) {
 }
 
 void UILayoutBadsinController::ResetAlphaUi() {
-    if (m_CanvasGroupScoreboard) m_CanvasGroupScoreboard->SetAlpha(1);
+    if (Promised(m_CanvasGroupScoreboard, this)) m_CanvasGroupScoreboard->SetAlpha(1);
     if (m_CanvasGroupBoostDashGauge) m_CanvasGroupBoostDashGauge->SetAlpha(1);
 }
 

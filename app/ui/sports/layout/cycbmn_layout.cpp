@@ -1,12 +1,14 @@
 #include "app/ui/sports/layout/cycbmn_layout.h"
 
+#include "engine/core/promised.h"
+
 namespace App::UI::Sports::Parts {
 
 REGISTER_UI(UISportsCycbmnStartSignal);
 
 void UISportsCycbmnStartSignalView::SignalSetting::SetEnable(bool enable) const {
-    if (m_NodeEnable) m_NodeEnable->SetActive(enable);
-    if (m_NodeDisable) m_NodeDisable->SetActive(!enable);
+    if (Promised(m_NodeEnable)) m_NodeEnable->SetActive(enable);
+    if (Promised(m_NodeDisable)) m_NodeDisable->SetActive(!enable);
 }
 
 void UISportsCycbmnStartSignalController::SetSignal(int signalIndex) {

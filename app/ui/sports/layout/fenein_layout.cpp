@@ -10,7 +10,7 @@ REGISTER_UI(UISportsFeneinActionGauge);
 void UISportsFeneinActionGaugeController::SetActionGauge(float ratio) {
     m_Ratio = std::clamp(ratio, 0.0f, 1.0f);
     const float segments = float(std::max(m_SegmentCount, 1));
-    if (m_PendingBar) m_PendingBar->SetValue(m_Ratio);
+    if (Promised(m_PendingBar, this)) m_PendingBar->SetValue(m_Ratio);
     if (m_ActionBar) m_ActionBar->SetValue(std::floor(m_Ratio * segments + 1e-4f) / segments);
 }
 
@@ -31,7 +31,7 @@ void UILayoutFeneinController::SetAlphaAll(float alpha) {
 }
 
 void UILayoutFeneinController::PlayAnnounce(AnnounceType type, Callback<> onFinish) {
-    if (m_AnnounceScore) m_AnnounceScore->SetActive(false);
+    if (Promised(m_AnnounceScore, this)) m_AnnounceScore->SetActive(false);
     PlayAnnounceAt(ToInt(type), std::move(onFinish));
 }
 

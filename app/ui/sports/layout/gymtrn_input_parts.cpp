@@ -1,5 +1,6 @@
 #include "app/ui/sports/layout/gymtrn_input_parts.h"
 
+#include "engine/core/promised.h"
 #include "framework/ui_system/tween/tween_group.h"
 
 namespace App::UI::Sports::Layout {
@@ -22,7 +23,7 @@ void UISportsGymtrnInputIconSetting::SetInputState(InputState state) {
     for (const Ref<GameObject>& node : {m_Valid, m_Accepting, m_Invalid, m_BonusValid, m_BonusAccepting}) {
         if (node) node->SetActive(false);
     }
-    if (m_AcceptingSuccessTween) m_AcceptingSuccessTween->gameObject()->SetActive(false);
+    if (Promised(m_AcceptingSuccessTween, this)) m_AcceptingSuccessTween->gameObject()->SetActive(false);
     const auto show = [](const Ref<GameObject>& node) {
         if (node) node->SetActive(true);
     };
@@ -67,7 +68,8 @@ void UISportsGymtrnInputIconView::OnSetup() {
         const int type = static_cast<int>(m_Model->inputType);
         if (type >= 0 && type < std::ssize(m_InputIconSettings)) m_InputIconSettings[type]->SetInputSuccess();
     });
-    if (m_TweenInputEnd) m_TweenInputEnd->onFinish() += Bind(this, &UISportsGymtrnInputIconView::OnInputEnd);
+    if (Promised(m_TweenInputEnd, this))
+        m_TweenInputEnd->onFinish() += Bind(this, &UISportsGymtrnInputIconView::OnInputEnd);
 }
 
 void UISportsGymtrnInputIconView::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/toggle.h"
+#include "engine/core/promised.h"
 #include "framework/ui_system/tween/tween_group.h"
 
 namespace App::UI::Sports::Layout {
@@ -73,7 +74,7 @@ void UISportsGymtrnExpView::OnSetup() {
     m_StrLv = GetText(TEXT_LEVEL);
     m_Model->onChangedExp = Bind(this, &UISportsGymtrnExpView::OnExp);
     m_Model->onChangedLv = Bind(this, [this](int lv) {
-        if (m_TextLv) m_TextLv->SetText(m_StrLv + std::to_string(lv));
+        if (Promised(m_TextLv, this)) m_TextLv->SetText(m_StrLv + std::to_string(lv));
     });
 }
 
@@ -93,7 +94,7 @@ void UISportsGymtrnExpController::SetLv(int lv) {
 void UISportsGymtrnAnnounceLevelUpController::SetBonusTime(float bonusTime) {
     if (m_StrPlus.empty()) m_StrPlus = GetText(TEXT_PLUS);
     m_TextBonusTime->SetText(m_StrPlus + GymtrnSeconds(bonusTime));
-    if (m_TweenBonusTime) m_TweenBonusTime->Begin();
+    if (Promised(m_TweenBonusTime, this)) m_TweenBonusTime->Begin();
 }
 
 void UISportsGymtrnSelectionDifficultyView::SetupSelection(SelectType initial, int difficulty1Exp, int difficulty2Exp,
@@ -150,7 +151,7 @@ void UILayoutGymtrnController::PlayLevelUpAnnounce(float bonusTime, Callback<> o
     SetActiveAnnounce(true);
     if (m_LevelUpAnnounce) {
         m_LevelUpAnnounce->SetBonusTime(bonusTime);
-        if (m_Timer) m_Timer->LeaveNextBonusToBanner(bonusTime);
+        if (Promised(m_Timer, this)) m_Timer->LeaveNextBonusToBanner(bonusTime);
     }
     PlayAnnounceAt(ToInt(AnnounceIndex::LevelUp), std::move(onFinish));
     CRISoundManager::instance().Play(SeAlias::Id::SE_GYMTRN_LEVEL_UP, true);

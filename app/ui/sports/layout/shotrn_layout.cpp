@@ -102,7 +102,8 @@ void UISportsShotrnMissDrawerController::Initialize(CharacterAlias::Id charaID, 
     m_CurrentLife = currentLife;
     transform()->SetLocalPosition(PositionOf(charaID));
     m_TweenArray = GetComponentsInChildren<Fwk::TweenAnimation>(Inactive::Include);
-    if (m_TweenGroup) m_TweenGroup->onFinished = Bind(this, &UISportsShotrnMissDrawerController::OnFinished);
+    if (Promised(m_TweenGroup, this))
+        m_TweenGroup->onFinished = Bind(this, &UISportsShotrnMissDrawerController::OnFinished);
 }
 
 void UISportsShotrnMissDrawerController::OnChangeLife(int newLife) {
@@ -165,7 +166,7 @@ void UISportsShotrnAimController::ShakeEnable(float timer, float magnitude) {
 }
 
 void UISportsShotrnAimController::OnSpecialGaugeChanged(float rate) {
-    if (m_SPGaugeRateImage) m_SPGaugeRateImage->SetFillAmount(m_IsSpecial ? rate : 0.0f);
+    if (Promised(m_SPGaugeRateImage, this)) m_SPGaugeRateImage->SetFillAmount(m_IsSpecial ? rate : 0.0f);
 }
 
 void UISportsShotrnAimController::Open(Callback<> onOpened) {
@@ -179,11 +180,11 @@ void UISportsShotrnAimController::Close(Callback<> onClosed) {
 }
 
 void UISportsShotrnAimController::SetActive(bool active) {
-    if (m_CanvasGroup) m_CanvasGroup->SetAlpha(active ? 1.0f : 0.0f);
+    if (Promised(m_CanvasGroup, this)) m_CanvasGroup->SetAlpha(active ? 1.0f : 0.0f);
 }
 
 void UISportsShotrnAimController::SetActiveSpGaugeRate(bool active) {
-    if (m_SPGaugeRateImage) m_SPGaugeRateImage->gameObject()->SetActive(active);
+    if (Promised(m_SPGaugeRateImage, this)) m_SPGaugeRateImage->gameObject()->SetActive(active);
 }
 
 void UISportsShotrnAimController::SetScaleAndPostiion(float scale) {
@@ -218,7 +219,7 @@ Ref<RectTransform> UISportsShotrnAimController::aimAreaRect() const {
 }
 
 void UISportsShotrnAimController::SetBonusTime(float bonusTime) {
-    if (m_TextBonusTime) m_TextBonusTime->SetText(fmt::format("{:.4f}", bonusTime));
+    if (Promised(m_TextBonusTime, this)) m_TextBonusTime->SetText(fmt::format("{:.4f}", bonusTime));
     if (m_TimeTweenGroup) {
         m_TimeTweenGroup->gameObject()->SetActive(true);
         m_TimeTweenGroup->Begin();
@@ -304,21 +305,21 @@ void UILayoutShotrnController::OnChangeScore(int newScore) {
 }
 
 void UILayoutShotrnController::OnChangeSpecialGauge(float rate) {
-    if (m_SPGuage) m_SPGuage->SetValue(m_IsSpecial ? 1.0f : rate);
+    if (Promised(m_SPGuage, this)) m_SPGuage->SetValue(m_IsSpecial ? 1.0f : rate);
 }
 
 void UILayoutShotrnController::RecieveMessage(MessageData& data) {
     if (data.id == ShotrnMessageId::EnterPlayerSpecial) {
         m_IsSpecial = true;
-        if (m_LifeGuard) m_LifeGuard->SetActive(true);
+        if (Promised(m_LifeGuard, this)) m_LifeGuard->SetActive(true);
     } else if (data.id == ShotrnMessageId::ExitPlayerSpecial) {
         m_IsSpecial = false;
-        if (m_LifeGuard) m_LifeGuard->SetActive(false);
+        if (Promised(m_LifeGuard, this)) m_LifeGuard->SetActive(false);
     }
 }
 
 void UILayoutShotrnController::PlayCombo(int comboCount, int reward) {
-    if (!m_Combo) return;
+    if (!Promised(m_Combo, this)) return;
     m_ComboFadeOutRequset = false;
     m_Combo->SetActive(true);
     m_Combo->Play(comboCount);
@@ -331,18 +332,18 @@ void UILayoutShotrnController::ComboFadeOut() {
 }
 
 void UILayoutShotrnController::SetTimer(float timeSec) {
-    if (m_TextTimer) m_TextTimer->SetText(fmt::format("{:.3f}", std::max(timeSec, 0.0f)));
+    if (Promised(m_TextTimer, this)) m_TextTimer->SetText(fmt::format("{:.3f}", std::max(timeSec, 0.0f)));
 }
 
 void UILayoutShotrnController::SetActiveTimer(bool active) {
-    if (m_NodeTimer) m_NodeTimer->SetActive(active);
+    if (Promised(m_NodeTimer, this)) m_NodeTimer->SetActive(active);
 }
 
 void UILayoutShotrnController::OnUpdate() {
     if (!m_ComboFadeOutRequset) return;
     m_ComboFadeOutTimer.Update();
     if (m_ComboFadeOutTimer.IsTimeOut()) {
-        if (m_Combo) m_Combo->SetActive(false);
+        if (Promised(m_Combo, this)) m_Combo->SetActive(false);
         m_ComboFadeOutRequset = false;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/sports/shotrn/shotrn_target.h"
 #include "app/sports/shotrn/shotrn_ufo.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/promised.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/tween/tween_animation.h"
 #include "framework/ui_system/tween/tween_group.h"
@@ -64,7 +65,7 @@ void UISportsShotrnPointNodeController::Initialize() {
         if (group) group->onFinished = Bind(this, &UISportsShotrnPointNodeController::Finish);
     }
     m_TweenArray = GetComponentsInChildren<Fwk::TweenAnimation>(Inactive::Include);
-    if (m_BonusTimeCanvasGroup) m_BonusTimeCanvasGroup->SetAlpha(0);
+    if (Promised(m_BonusTimeCanvasGroup, this)) m_BonusTimeCanvasGroup->SetAlpha(0);
     m_IsInitialized = true;
 }
 
@@ -90,8 +91,8 @@ void UISportsShotrnPointNodeController::BeginTween(int point, Vec2 place, int sl
 }
 
 void UISportsShotrnPointNodeController::SetBonusTime(float bonusTime) {
-    if (m_TextBonusTime) m_TextBonusTime->SetText(fmt::format("{:.3f}", bonusTime));
-    if (m_BonusTimeCanvasGroup) m_BonusTimeCanvasGroup->SetAlpha(1);
+    if (Promised(m_TextBonusTime, this)) m_TextBonusTime->SetText(fmt::format("{:.3f}", bonusTime));
+    if (Promised(m_BonusTimeCanvasGroup, this)) m_BonusTimeCanvasGroup->SetAlpha(1);
 }
 
 void UISportsShotrnPointNodeController::Finish() {
@@ -99,8 +100,8 @@ void UISportsShotrnPointNodeController::Finish() {
         if (tween) tween->ReflectStart();
     }
     // The tweens' start shows the pop whole again: with no text it waits unseen for the next hit.
-    if (m_ScoreText) m_ScoreText->SetText("");
-    if (m_BonusTimeCanvasGroup) m_BonusTimeCanvasGroup->SetAlpha(0);
+    if (Promised(m_ScoreText, this)) m_ScoreText->SetText("");
+    if (Promised(m_BonusTimeCanvasGroup, this)) m_BonusTimeCanvasGroup->SetAlpha(0);
 }
 
 Task UISportsShotrnPointController::Initialize() {
@@ -166,7 +167,7 @@ void UISportsShotrnTargetNodeController::BeginTween(Ref<App::Sports::Shotrn::Sho
     isIdle = false;
     SetActive(true);
     Follow();
-    if (m_TweenGroup) m_TweenGroup->Begin();
+    if (Promised(m_TweenGroup, this)) m_TweenGroup->Begin();
 }
 
 void UISportsShotrnTargetNodeController::Follow() {
@@ -242,7 +243,7 @@ void UISportsShotrnUFOEfficacyIconNodeController::Setup(std::shared_ptr<Sprite> 
 }
 
 void UISportsShotrnUFOEfficacyIconNodeController::SetActive(bool active) {
-    if (m_CavasGroup) m_CavasGroup->SetAlpha(active ? 1.0f : 0.0f);
+    if (Promised(m_CavasGroup, this)) m_CavasGroup->SetAlpha(active ? 1.0f : 0.0f);
 }
 
 void UISportsShotrnUFOEfficacyIconNodeController::OnUpdate() {

@@ -1,6 +1,7 @@
 #include "app/ui/sports/layout/spocln_layout.h"
 
 #include "engine/canvas/toggle.h"
+#include "engine/core/promised.h"
 #include "framework/ui_system/graphics/touchable.h"
 
 namespace App::UI::Sports::Parts {
@@ -9,7 +10,7 @@ REGISTER_UI(UISportsSpoclnHeart);
 REGISTER_UI(UISportsSpoclnHeartGauge);
 
 void UISportsSpoclnHeartController::SetSize(float size) {
-    if (m_NodeHeart) m_NodeHeart->transform()->SetLocalScale(Vec3(size));
+    if (Promised(m_NodeHeart, this)) m_NodeHeart->transform()->SetLocalScale(Vec3(size));
 }
 
 std::vector<float> UISportsSpoclnHeartGaugeController::HeartSizes(int heartCount, int maxPoint, int currentPoint) {
@@ -76,7 +77,7 @@ void UILayoutSpoclnController::ChangeController(ControllerType controllerType) {
 }
 
 void UILayoutSpoclnController::SetActiveController(bool active) {
-    if (m_NodeControllers) m_NodeControllers->SetActive(active);
+    if (Promised(m_NodeControllers, this)) m_NodeControllers->SetActive(active);
 }
 
 void UILayoutSpoclnController::SetCurrentButton(ButtonType currentButton) {
@@ -89,8 +90,8 @@ UILayoutSpoclnController::ButtonState UILayoutSpoclnController::GetButtonState(B
 }
 
 void UILayoutSpoclnController::HideTimer() {
-    if (m_Timer) m_Timer->gameObject()->SetActive(false);
-    if (m_TimerNode) m_TimerNode->SetActive(false);
+    if (Promised(m_Timer, this)) m_Timer->gameObject()->SetActive(false);
+    if (Promised(m_TimerNode, this)) m_TimerNode->SetActive(false);
 }
 
 void UILayoutSpoclnController::OneHandController::Setup() {
@@ -114,7 +115,7 @@ Ref<Toggle> UILayoutSpoclnController::OneHandController::ToggleOf(ButtonType typ
 }
 
 void UILayoutSpoclnController::OneHandController::SetActive(bool active) {
-    if (m_RootNode) m_RootNode->SetActive(active);
+    if (Promised(m_RootNode)) m_RootNode->SetActive(active);
 }
 
 UILayoutSpoclnController::ButtonState UILayoutSpoclnController::OneHandController::GetButtonState(
@@ -133,7 +134,7 @@ void UILayoutSpoclnController::BothHandController::Setup() {
 }
 
 void UILayoutSpoclnController::BothHandController::SetActive(bool active) {
-    if (m_RootNode) m_RootNode->SetActive(active);
+    if (Promised(m_RootNode)) m_RootNode->SetActive(active);
 }
 
 UILayoutSpoclnController::ButtonState UILayoutSpoclnController::BothHandController::GetButtonState(

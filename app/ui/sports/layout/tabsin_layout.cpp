@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Parts {
 
@@ -57,7 +58,7 @@ namespace App::UI::Sports::Layout {
 REGISTER_UI(UILayoutTabsin);
 
 void UILayoutTabsinController::PlayAnnounce(AnnounceType announceType, Callback<> onFinish) {
-    if (m_AnnounceScoreboard) m_AnnounceScoreboard->SetActive(false);
+    if (Promised(m_AnnounceScoreboard, this)) m_AnnounceScoreboard->SetActive(false);
     PlayAnnounceAt(ToInt(announceType), std::move(onFinish));
 }
 
