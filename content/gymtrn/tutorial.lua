@@ -30,6 +30,9 @@ local function chip(x, y, degrees, color)
   return { svg.circle(x, y, 28, color or "paper", { width = 5 }), arrow }
 end
 
+--- The dot of a long tap, in the plum ring that the game draws round it.
+local function ringed(x, y) return { chip(x, y), svg.circle(x, y, 19, "none", { stroke = "plum", width = 6 }) } end
+
 local function fall(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 
 local function picture(shapes)
@@ -41,8 +44,8 @@ local function picture(shapes)
 end
 
 local PICTURES = {
-  gymtrn_gestures = { trampoline(130), fall "M130 40V150", figure(130, 90, LAYOUT), chip(300, 70, 0, "saffron"), chip(370, 70, 90),
-    chip(440, 70), finger(360, 180, 0) },
+  gymtrn_gestures = { trampoline(130), fall "M130 40V150", figure(130, 90, LAYOUT), chip(268, 70, 0, "saffron"), chip(330, 70, 90),
+    chip(392, 70), ringed(454, 70), finger(360, 180, 0) },
   gymtrn_landing = { trampoline(200), figure(200, 0, LANDED, "Laugh"), svg.star(390, 90, 60, 38, 10, "cream", { stroke = false }),
     svg.text(390, 96, 34, "★", "saffron") },
   gymtrn_long_tap = { trampoline(130), figure(130, 80, PIKE), chip(310, 70, 45), chip(390, 70, nil, "plum"), finger(380, 180, 2) },
