@@ -152,7 +152,7 @@ void ListViewItem::Setup(const ListViewItemData& data, const UICollectionBGMMode
     SetActive(m_NodeSelectable, opened && data.selectable && !current);
     SetActive(m_PlayButton, opened && !playing);
     SetActive(m_StopButton, opened && playing);
-    if (m_Button) m_Button->SetEnabled(!opened);
+    if (Promised(m_Button, this)) m_Button->SetEnabled(!opened);
     const Ref<GameObject>* background = &m_ImageBackgroundUnknown;
     if (opened) {
         background = data.bgmId == model.lastBgmId ? &m_ImageBackgroundPlaying
@@ -192,7 +192,7 @@ void UICollectionBGMView::Initialize() {
 
 void UICollectionBGMView::ApplyBottomBar() {
     const bool withBar = m_NodeSubmitButton && m_NodeSubmitButton->activeSelf();
-    if (m_ImageButtonBackground) m_ImageButtonBackground->SetEnabled(withBar);
+    if (Promised(m_ImageButtonBackground, this)) m_ImageButtonBackground->SetEnabled(withBar);
     const Ref<RectTransform>& layout = withBar ? m_RectTransformVerticalScrollMin : m_RectTransformVerticalScrollMax;
     if (!layout) return;
     for (const Ref<RectTransform>& rect : m_RectTransformVerticalScrolls) {
@@ -218,7 +218,7 @@ const CategoryViewItemData* UICollectionBGMView::shownCategory() const {
 
 void UICollectionBGMView::RefreshListView(bool withCarousel) {
     if (withCarousel) m_HorizontalScrollView->Refresh();
-    if (m_ButtonReset) m_ButtonReset->SetInteractable(m_Model->playingBgmId() != m_Model->defaultBgmId);
+    if (Promised(m_ButtonReset, this)) m_ButtonReset->SetInteractable(m_Model->playingBgmId() != m_Model->defaultBgmId);
     const auto* category = shownCategory();
     m_VerticalScrollView->Setup(category ? category->count() : 0, false);
     m_VerticalScrollView->Refresh();

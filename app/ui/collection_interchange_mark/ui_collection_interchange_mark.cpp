@@ -6,6 +6,7 @@
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_common_scroll_view.h"
 #include "engine/canvas/button.h"
+#include "engine/core/promised.h"
 #include "framework/core/strings.h"
 #include "framework/ui_system/graphics/touch_receiver.h"
 #include "schema/master_data/account.pb.h"
@@ -67,7 +68,7 @@ void UICollectionInterchangeMarkIcon::Setup(std::shared_ptr<ListViewItemData> va
     const bool acquired = data && data->acquired;
     SetShown(m_NodeActive, acquired);
     SetShown(m_NodeDeactive, !acquired);
-    if (m_TextZor) m_TextZor->SetText(acquired ? data->code : GetText(TEXT_NOT_HELD));
+    if (Promised(m_TextZor, this)) m_TextZor->SetText(acquired ? data->code : GetText(TEXT_NOT_HELD));
     if (acquired && m_FlagIcon) m_FlagIcon->SetZorCode(data->zorId);
     m_IsSelected = m_Work && m_Work->IsSeleted(*this);
     ShowSelection();
@@ -113,7 +114,7 @@ void UICollectionInterchangeMarkReceiveInfo::OnClickClose() {
 void UICollectionInterchangeMarkWindowNewItem::Setup(const NewItemData& data) {
     m_TextCountry->SetText(data.name);
     m_TextDescription->SetText(data.Description());
-    if (m_Icon) m_Icon->SetZorCode(data.zorId);
+    if (Promised(m_Icon, this)) m_Icon->SetZorCode(data.zorId);
 }
 
 void UICollectionInterchangeMarkWindowNewScroll::OnCreate() {
@@ -142,8 +143,9 @@ void UICollectionInterchangeMarkController::ReceiveSetting::Setup(const BonusGif
     if (info.alreadyReceivedAll) return;
     const int count = info.isReceivable ? info.targetCountryCount : info.remainingCountryCount;
     const int text = info.isReceivable ? TEXT_GIFT_RECEIVABLE : TEXT_GIFT_REMAINING;
-    if (m_TextButton) m_TextButton->SetText(Fwk::ReplaceAll(GetText(text), GIFT_COUNT_TAG, std::to_string(count)));
-    if (m_Button) m_Button->SetInteractable(info.isReceivable);
+    if (Promised(m_TextButton))
+        m_TextButton->SetText(Fwk::ReplaceAll(GetText(text), GIFT_COUNT_TAG, std::to_string(count)));
+    if (Promised(m_Button)) m_Button->SetInteractable(info.isReceivable);
 }
 
 void UICollectionInterchangeMarkController::OnCreate() {
@@ -184,7 +186,7 @@ void UICollectionInterchangeMarkController::Setup(const std::vector<InteractionM
     m_CurrentRegionIndex = -1;
     ChangeCurrentRegion(0);
     SetCurrentZor(m_CurrentZorDataArray.empty() ? nullptr : m_CurrentZorDataArray.front());
-    if (m_ReceiveInfo) m_ReceiveInfo->SetActive(false);
+    if (Promised(m_ReceiveInfo, this)) m_ReceiveInfo->SetActive(false);
 }
 
 void UICollectionInterchangeMarkController::ChangeCurrentRegion(int index) {
@@ -277,7 +279,7 @@ void UICollectionInterchangeMarkController::ShowNewItems(const std::vector<Inter
 
 void UICollectionInterchangeMarkController::OpenReceiveInfo(const std::vector<int>& profileIconIds,
                                                             const std::string& description, Callback<> onClosed) {
-    if (m_ReceiveInfo) m_ReceiveInfo->Open(profileIconIds, description, std::move(onClosed));
+    if (Promised(m_ReceiveInfo, this)) m_ReceiveInfo->Open(profileIconIds, description, std::move(onClosed));
 }
 
 }  // namespace App::UI::CollectionInterchangeMark
