@@ -23,6 +23,12 @@ local function bike(x, y)
     svg.line(("M%d %dL%d %d"):format(x + 46, y - 26, x + 34, y - 70), "saffron", 6) }
 end
 
+--- The rider on the bike whose wheels stand on the line `y`: up on the pedals between the wheels, hands at the bars,
+--- the frame before the legs.
+local function riding(x, y, pose, expression)
+  return { figure(x + 20, y, pose, expression, 0.9), bike(x, y) }
+end
+
 local function finger(x, y, arrow)
   return { arrow and svg.tube(arrow, "saffron", 7) or "", svg.group{ x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
 end
@@ -44,18 +50,18 @@ local function lamps(lit)
 end
 
 local PICTURES = {
-  cycbmn_start = { lamps(3), bike(150, 246), figure(150, 176, rider.set), finger(390, 210) },
-  cycbmn_steer = { bike(200, 246), figure(200, 176, rider.riding), finger(360, 200, "M300 200h140"),
+  cycbmn_start = { lamps(3), riding(150, 246, rider.set), finger(390, 210) },
+  cycbmn_steer = { riding(200, 246, rider.riding), finger(360, 200, "M300 200h140"),
     svg.line("M300 120q60 -40 130 -10", "ink", 5, { dash = "2 12" }) },
-  cycbmn_rings = { ring(300, 180), ring(360, 180), ring(420, 180, "coral"), bike(140, 246), figure(140, 176, rider.riding, "Laugh"),
+  cycbmn_rings = { ring(300, 180), ring(360, 180), ring(420, 180, "coral"), riding(140, 246, rider.riding, "Laugh"),
     svg.text(420, 120, 36, "x5", "coral") },
-  cycbmn_trick = { svg.star(250, 110, 90, 60, 10, "cream", { stroke = false, opacity = 0.8 }), svg.group{ x = 0, y = -70, bike(250, 246) },
-    figure(250, 106, rider.superman, "Laugh"), finger(420, 200) },
-  cycbmn_jumps = { svg.path("M60 238Q130 170 200 238Z", "#B87A45"), svg.group{ x = 120, y = -80, bike(200, 246) },
-    figure(320, 96, rider.tuck), svg.line("M130 200Q250 60 380 200", "ink", 4, { dash = "2 12" }) },
+  cycbmn_trick = { svg.star(250, 110, 90, 60, 10, "cream", { stroke = false, opacity = 0.8 }), svg.group{ x = 0, y = -70, riding(250, 246, rider.superman, "Laugh") },
+    finger(420, 200) },
+  cycbmn_jumps = { svg.path("M60 238Q130 170 200 238Z", "#B87A45"), svg.group{ x = 120, y = -80, riding(200, 246, rider.tuck) },
+    svg.line("M130 200Q250 60 380 200", "ink", 4, { dash = "2 12" }) },
   cycbmn_ring_dash = { svg.rect(300, 200, 170, 24, 12, "paper"), svg.rect(300, 200, 140, 24, 12, "saffron"),
-    svg.circle(400, 120, 44, "sky"), svg.group{ x = 374, y = 94, scale = 2.2, icons.pictures.bolt },
-    bike(150, 246), figure(150, 176, rider.crouched, "Laugh"), finger(430, 160) },
+    svg.circle(400, 120, 44, "sky"), svg.group{ x = 362, y = 82, scale = 1.2, icons.pictures.bolt },
+    riding(150, 246, rider.crouched, "Laugh"), finger(430, 160) },
 }
 
 local assets = {}
