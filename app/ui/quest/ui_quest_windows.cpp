@@ -13,9 +13,8 @@ namespace {
 struct PopupWording {
     int message, yes, no;
 };
-/// The popup asks to retry at an easier level or this one again, its buttons named so; at the easiest it asks whether
-/// to give up, and "no" retries.
-constexpr PopupWording EASIER_RETRY{5000, 5001, 5002};
+/// The popup asks to retry at an easier level; at the easiest it asks whether to give up, and "no" retries.
+constexpr PopupWording EASIER_RETRY{5000, 1060, 1050};
 constexpr PopupWording GIVE_UP{5010, 3150, 2770};
 
 }  // namespace

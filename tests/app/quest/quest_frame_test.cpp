@@ -167,8 +167,8 @@ TEST_F(QuestFrameTest, AFailureOffersTheEasierRetryBelowTheEasiestLevel) {
             return std::string(result->popup()->transform()->Find(path)->GetComponent<Label>()->text());
         };
         EXPECT_EQ(textOf("Window/Message"), GetText(c.level < 2 ? 5000 : 5010));
-        EXPECT_EQ(textOf("Window/Buttons/Yes/Label"), GetText(c.level < 2 ? 5001 : 3150));
-        EXPECT_EQ(textOf("Window/Buttons/No/Label"), GetText(c.level < 2 ? 5002 : 2770));
+        EXPECT_EQ(textOf("Window/Buttons/Yes/Label"), GetText(c.level < 2 ? 1060 : 3150));
+        EXPECT_EQ(textOf("Window/Buttons/No/Label"), GetText(c.level < 2 ? 1050 : 2770));
         TapIn(result->popup(), std::string("Window/Buttons/") + c.answer);
         if (c.nextLevel) {
             ASSERT_TRUE(StepUntil([] { return sequences().isPlaying(); }, 2));
