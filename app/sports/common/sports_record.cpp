@@ -9,10 +9,7 @@ namespace {
 
 using Id = RecordTypeAlias::Id;
 
-/// The unit after a whole number of points: for none, for one, and for more, as each language says them.
 constexpr int TEXT_UNIT_POINTS = 6661;
-constexpr int TEXT_UNIT_POINT = 6662;
-constexpr int TEXT_UNIT_NO_POINTS = 6663;
 constexpr int TEXT_UNIT_METRES = 5552;
 constexpr int SHORT_TIME_MAX = 59'999;
 constexpr int LONG_TIME_MAX = 5'999'999;
@@ -92,10 +89,7 @@ std::string Time2String(const Format& format, int record, Form form) {
 }
 
 std::string Point2String(const Format& format, int record, Form form) {
-    if (format.decimals == 0) {
-        const int unit = record == 0 ? TEXT_UNIT_NO_POINTS : record == 1 ? TEXT_UNIT_POINT : TEXT_UNIT_POINTS;
-        return std::to_string(record) + GetText(unit);
-    }
+    if (format.decimals == 0) return std::to_string(record) + GetText(TEXT_UNIT_POINTS);
     const int scale = PowerOfTen(format.decimals);
     const int whole = std::min(record / scale, PowerOfTen(format.wholeDigits) - 1);
     const int width = form == Form::Counter ? format.wholeDigits : 1;

@@ -28,8 +28,6 @@ TEST_F(SportsRecordTest, EncodesAndShowsEachFamily) {
         {TimeType_XX_XX_XXX, 65.123f, 65123, "1:05.123", "01:05.123"},
         {TimeType_XX_XX_XXX, -0.002f, -2, "--:--.---", "--:--.---"},
         {PointType_XXX, 12.9f, 12, "12 pts", "12 pts"},
-        {PointType_XXX, 1, 1, "1 pt", "1 pt"},
-        {PointType_XXX, 0, 0, "0 pts", "0 pts"},
         {PointType_XX_XX, 123.45f, 12345, "99.45 pts", "99.45"},
         {PointType_XXX_XX, 0.05f, 5, "0.05 pts", "000.05"},
         {DistanceType_XX_XX, 8.03f, 803, "8.03 m", "8.03 m"},
@@ -45,20 +43,6 @@ TEST_F(SportsRecordTest, EncodesAndShowsEachFamily) {
         EXPECT_EQ(label->text(), counter);
     }
     EXPECT_EQ(SportsRecord::GetRecordString(None, 0), "ERROR");
-}
-
-// Each language says its own unit for none, one and more points: French puts none in the singular.
-TEST_F(SportsRecordTest, PointsTakeTheNumberOfTheirLanguage) {
-    GameObject::Create()->AddComponent<AppSaveData>();
-    using enum RecordTypeAlias::Id;
-    const std::tuple<int, int, const char*> cases[] = {
-        {3, 0, "0 pt"}, {3, 1, "1 pt"}, {3, 2, "2 pts"}, {12, 1, "1 pt"}, {12, 5, "5 ptn"}, {1, 1, "1 点"},
-    };
-    for (const auto& [language, points, shown] : cases) {
-        AppSaveDataUtility::SetLanguageId(language);
-        MasterDataManager::instance().LoadImmediately();
-        EXPECT_EQ(SportsRecord::GetRecordString(PointType_XXX, points), shown) << language;
-    }
 }
 
 PathController Square() {

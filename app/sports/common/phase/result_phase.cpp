@@ -40,7 +40,6 @@ constexpr int TEXT_MATERIAL_GUIDE_TITLE = 2134;
 constexpr int TEXT_MATERIAL_GUIDE = 2135;
 constexpr int TEXT_RELIEF_GUIDE_TITLE = 5835;
 constexpr int TEXT_RELIEF_GUIDE = 5836;
-constexpr int TEXT_BEATEN = 917140;
 constexpr int IMAGE_RELIEF_GUIDE = 3;
 constexpr int WINDOW_LAYER = 2;
 
@@ -220,10 +219,6 @@ void ResultPhase::SetupUI() {
     m_EffectMedal->transform()->SetParent(screen.transform(), Keep::LocalPose);
     screen.SetViewType(m_Type);
     screen.SetResultType(m_Param.front().m_IsPlayer ? Results::Result::Win : Results::Result::Lose);
-    // The template's heading of a loss praises a place that takes a medal; a place that fails says so.
-    if (!Utility::IsRankClear(SportsInformation::IsBootStatus(Bit::Versus), PlayResult().GetPlayerResult(0).rank)) {
-        screen.SetLoseText(GetText(TEXT_BEATEN));
-    }
     screen.SetupButtons(PlayResult().clearType(), availableAgain(), availableRelief(),
                         isWinConsecutiveBattleIgnoreLastStage());
     screen.onClickButtonAgain = Bind(this, &ResultPhase::OnClickAgain);

@@ -108,8 +108,6 @@ public:
     void SetResultType(Result result) { m_Model->result.Set(result); }
     void SetStageText(std::string text) { m_Model->stageText.Set(std::move(text)); }
     void SetSportsNameText(std::string text) { m_Model->sportsNameText.Set(std::move(text)); }
-    /// The heading of a loss, in place of the template's.
-    void SetLoseText(std::string text) { m_Model->loseText.Set(std::move(text)); }
     void SetSportsId(int id);
     /// In rank order, after the view type.
     void SetParams(std::span<const PlayerParam> params);

@@ -1,24 +1,9 @@
 #include "app/ui/sports/result/ui_sports_result_parts.h"
 
-#include "app/data/text.h"
 #include "app/sports/common/sports_record.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 
 namespace App::UI::Sports::Results {
-
-namespace {
-
-constexpr int TEXT_FOUL = 917141;
-constexpr int TEXT_NO_MARK = 917142;
-
-/// A record, or what took its place: a foul, or no mark at all.
-std::string RecordText(RecordTypeAlias::Id format, int record) {
-    if (SportsRecord::IsFoul(record)) return GetText(TEXT_FOUL);
-    if (SportsRecord::IsRecordInvalid(record)) return GetText(TEXT_NO_MARK);
-    return SportsRecord::GetRecordString(format, record);
-}
-
-}  // namespace
 
 REGISTER_UI(UISportsResultPlayer);
 REGISTER_UI(UISportsResultIsClear);
@@ -27,7 +12,7 @@ void UISportsResultPlayerView::RecordSetting::Show(const PlayerParam& param, boo
     m_Node->SetActive(isShown);
     if (!isShown) return;
     m_TextPlayerName->SetText(param.m_CharacterName);
-    m_TextRecord->SetText(RecordText(param.m_RecordType, param.m_Record));
+    m_TextRecord->SetText(SportsRecord::GetRecordString(param.m_RecordType, param.m_Record));
     if (m_TextRankingRecord) {
         m_TextRankingRecord->SetText(SportsRecord::GetRecordString(param.m_RecordRankingType, param.m_RankingRecord));
     }
