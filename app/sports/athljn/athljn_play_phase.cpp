@@ -312,8 +312,6 @@ void AthljnPlayPhase::OnEvaluate(const AthljnEvalTimingMessageData& message) {
             ++(runUp ? data.greaterCountInRunUp : data.greaterCountInWarmUp);
             if (barrier) MessageSender::Broadcast(AthljnMessageId::CharacterGetBarrier);
             m_Work->uiOrganizer.layout()->combo()->Play(meta().currentComboCount);
-            // The combo is taught as its counter first shows.
-            if (meta().currentComboCount == 1) SportsUtility::SendTutorialEvent(AthljnWork::TutorialID3);
             break;
         case EvaluationType::Great:
             ++(runUp ? data.greaterCountInRunUp : data.greaterCountInWarmUp);
@@ -446,6 +444,7 @@ void AthljnPlayPhase::StateRunUpEnter() {
     m_Work->cameraOrganizer->ChangeTo(Camera::RunUp, 0);
     MessageSender::Broadcast(AthljnMessageId::StartRunUp);
     SportsUtility::SendTutorialEvent(AthljnWork::TutorialID2);
+    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID3);
     m_Work->runUpTimingOrganizer->Setup();
     m_Work->uiOrganizer.inputNavi()->Play(UI::Sports::Parts::InputNaviType::Touch, false);
 }
@@ -474,8 +473,6 @@ void AthljnPlayPhase::StateRunUpExit() {
 
 void AthljnPlayPhase::StateNearJumpEnter() {
     MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::StartFinalRun, jump()));
-    // The take-off is taught as the board comes near, before the tap that it asks for.
-    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID4);
     if (meta().currentComboCount >= 1) m_Work->uiOrganizer.layout()->combo()->Close();
 }
 
@@ -506,6 +503,7 @@ void AthljnPlayPhase::StateNearJumpUpdate() {
 void AthljnPlayPhase::StateJumpEnter() {
     Stop(m_ClapLoopHandle);
     m_Work->cameraOrganizer->ChangeTo(Camera::Jump, 0.5f);
+    SportsUtility::SendTutorialEvent(AthljnWork::TutorialID4);
     const AthljnRunway runway = m_Work->metaDataManager->runway();
     JumpData& data = jump();
     data.jumpStartPos = runway.ClampJumpPosition(data.jumpStartPos);

@@ -330,10 +330,9 @@ void FeneinPlayPhase::StateAllezEnter() {
 void FeneinPlayPhase::StatePlayEnter() {
     m_Work->colliderOrganizer->ClearColliderEvents();
     m_MetaData.setEnd = false;
-    // The lunge and the guard come before the first exchange, which follows the start within a second.
     SendTutorialOnce(m_CallTutorial1, TUTORIALS[0]);
     if (m_Work->usableSpecial()) SendTutorialOnce(m_CallTutorial4, TUTORIALS[3]);
-    SendTutorialOnce(m_CallTutorial3, TUTORIALS[2]);
+    SendTutorialOnce(m_CallTutorial5, TUTORIALS[4]);
     MessageSender::Broadcast(FeneinMessageId::Start);
 }
 
@@ -342,10 +341,6 @@ void FeneinPlayPhase::StatePlayUpdate() {
     m_Work->user()->UpdateATBGauge();
     m_Work->com()->UpdateATBGauge();
     if (m_MetaData.gameElapsedTime >= 2) SendTutorialOnce(m_CallTutorial2, TUTORIALS[1]);
-    // The gauge is taught as it first runs too low for a lunge, and the jump attack as the opponent first charges one.
-    if (!m_Work->user()->canAttackHigh()) SendTutorialOnce(m_CallTutorial5, TUTORIALS[4]);
-    if (m_Work->com()->currentState() == Player::FeneinPlayer::State::AttackJumpCharge)
-        SendTutorialOnce(m_CallTutorial6, TUTORIALS[5]);
 }
 
 void FeneinPlayPhase::StateLineOutEnter() {
@@ -726,7 +721,11 @@ Task FeneinPlayPhase::COSetResultProduction(Callback<> onComplete) {
                                             if (layout->scoreboard()) layout->scoreboard()->SetScore(scorer, score);
                                             PlaySe(Se::SE_FENEIN_SCORE);
                                         }),
-                                   Bind(this, [announced] { *announced = true; }));
+                                   Bind(this, [this, announced] {
+                                       *announced = true;
+                                       SendTutorialOnce(m_CallTutorial3, TUTORIALS[2]);
+                                       SendTutorialOnce(m_CallTutorial6, TUTORIALS[5]);
+                                   }));
     const auto& crowd = m_Parameter->aisacParameter.addPoint;
     m_Work->aisacController->AddChangeValueQueue(crowd.volume, crowd.duration);
     const Ref<GameObject> lamp = scorer == 0 ? m_UserLampObj : m_ComLampObj;

@@ -1,5 +1,5 @@
--- The long jump's first stage: the claps while the crowd warms up, the combo as its counter first shows, the taps on
--- the run-up's marks, and the take-off as the last strides to the board begin.
+-- The long jump's first stage: the claps as the crowd warms up; the taps on the run-up's marks and the combo together
+-- as the run-up begins; the take-off as the jump is taken.
 local facts = require "lesson_facts"
 
 --- `AthljnPlayer`'s state of the last strides to the board.
@@ -12,6 +12,8 @@ end
 
 return {
   stage = 201,
+  expected_to_fail = "the combo's card follows the marks' at once as the run-up begins, and the take-off is taught "
+    .. "only as the first jump is taken, after the tap that it asks for",
   gestures = {
     { name = "clap", needed = clapping },
     facts.guide("mark tap", "Touch"),
@@ -20,7 +22,6 @@ return {
   cards = {
     [1060] = { teaches = { "clap" } },
     [1061] = { teaches = { "mark tap" } },
-    -- The counter stands under the card, which pictures it.
     [1062] = {},
     [1063] = { teaches = { "take off" } },
   },

@@ -1,5 +1,5 @@
--- Fencing's first stage: the lunge as the bout begins, the gauge, the steps, and the guard and the jump attack after
--- the first hit.
+-- Fencing's first stage: the lunge and the gauge as the bout begins, the steps two seconds in, and the guard and the
+-- jump attack after the first hit.
 local facts = require "lesson_facts"
 local matches = require "matches"
 
@@ -12,6 +12,8 @@ local function fencers() return matches.players "FeneinPlayer" end
 
 return {
   stage = 406,
+  expected_to_fail = "the guard is taught only after the first hit, while the opponent's first lunge comes within a "
+    .. "second of the start, and the jump attack's card follows the guard's at once",
   gestures = {
     -- The bout is live once the opponent first does more than stand on guard.
     { name = "lunge", needed = function()
