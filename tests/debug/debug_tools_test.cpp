@@ -1,7 +1,9 @@
+#include "app/quest/crane_game/crane_game_controller.h"
 #include "debug/tools/debug_cameras.h"
 #include "debug/tools/debug_utilities.h"
 #include "debug/tools/profiling/fps_graph.h"
 #include "debug/tools/profiling/profiling_ui.h"
+#include "debug/tools/quest/crane_renderer_debugger.h"
 #include "debug/tools/snapshots.h"
 #include "tests/support/engine_fixture.h"
 
@@ -27,6 +29,24 @@ TEST_F(DebugTools, GazeCameraKeepsAnUpwardViewAndStopsAtItsLimits) {
     Step();
     EXPECT_NEAR(direction().y, std::sin(glm::radians(GazeCamera::LIMIT_PITCH)), 1e-4);
     EXPECT_EQ(gaze->zoom(), 300);
+}
+
+TEST_F(DebugTools, CraneInspectorIsLinkedWithTheToolsAndPlacesByAnchorPoints) {
+    namespace Development = App::Sequence::QuestCraneGame::Development;
+    using Development::UIUtilities::Anchor;
+    using Development::UIUtilities::GetAnchorPoint;
+    EXPECT_EQ(GetAnchorPoint(Anchor::TopLeft), (Vec2{0, 1}));
+    EXPECT_EQ(GetAnchorPoint(Anchor::MiddleCenter), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(GetAnchorPoint(Anchor::BottomRight), (Vec2{1, 0}));
+    EXPECT_EQ(GetAnchorPoint(Anchor(42)), (Vec2{0, 0}));
+
+    const auto make = App::Sequence::QuestCraneGame::CraneGameController::MakeRendererDebugger;
+    ASSERT_TRUE(make) << "the tools give the crane game's toggle its inspector";
+    std::shared_ptr<Development::RendererDebugger> inspector = make();
+    EXPECT_TRUE(GameObject::Find("Renderer Debugger"));
+    inspector.reset();
+    Step();
+    EXPECT_FALSE(GameObject::Find("Renderer Debugger")) << "letting go of the inspector takes its panel away";
 }
 
 TEST_F(DebugTools, FrameRateIsMeasuredByInterval) {

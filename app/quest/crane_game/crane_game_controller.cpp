@@ -6,7 +6,6 @@
 #include "app/quest/common/quest_debug_menu.h"
 #include "app/quest/crane_game/crane_game_cameras.h"
 #include "app/quest/crane_game/effect_cache.h"
-#include "app/quest/crane_game/renderer_debugger.h"
 #include "app/quest/crane_game/resource_manager.h"
 #include "app/quest/crane_game/stage_root.h"
 #include "app/sound/cri_sound_manager.h"
@@ -271,21 +270,14 @@ void CraneGameController::OnRelease() {
 void CraneGameController::CreateRendererDebugger() {
     if (!Fwk::DebugMenu::Manager::isExistInstance()) return;
     Fwk::DebugMenu::Manager::instance().AddToggle(DEBUG_PAGE, "Renderer Debugger", Bind(this, [this](bool on) {
-                                                      if (on && !m_RendererDebugger)
-                                                          m_RendererDebugger =
-                                                              std::make_unique<Development::RendererDebugger>();
-                                                      if (!on && m_RendererDebugger) {
-                                                          m_RendererDebugger->Dispose();
-                                                          m_RendererDebugger.reset();
-                                                      }
+                                                      if (on && !m_RendererDebugger && MakeRendererDebugger)
+                                                          m_RendererDebugger = MakeRendererDebugger();
+                                                      if (!on) m_RendererDebugger.reset();
                                                   }));
 }
 
 void CraneGameController::DestroyRendererDebugger() {
-    if (m_RendererDebugger) {
-        m_RendererDebugger->Dispose();
-        m_RendererDebugger.reset();
-    }
+    m_RendererDebugger.reset();
     if (Fwk::DebugMenu::Manager::isExistInstance()) Fwk::DebugMenu::Manager::instance().Remove(DEBUG_PAGE);
 }
 

@@ -14,8 +14,9 @@
 namespace App::Sequence::QuestCraneGame {
 
 namespace Development {
+/// The renderer inspector, which only a development build links.
 class RendererDebugger;
-}
+}  // namespace Development
 
 class CraneGameController : public Quest::BaseQuestController<CraneGameController> {
 public:
@@ -53,6 +54,8 @@ public:
     /// The development build's renderer inspector, behind a toggle of the debug menu's page "QuestCraneGame".
     void CreateRendererDebugger();
     void DestroyRendererDebugger();
+    /// What makes the inspector; a program that has debug tools sets it, and without it the toggle does nothing.
+    static inline std::shared_ptr<Development::RendererDebugger> (*MakeRendererDebugger)() = nullptr;
 
 private:
     class BaseState;
@@ -113,7 +116,7 @@ private:
     Callback<> m_OnLoaded;
     Fwk::ResourceHandlePtr m_LayoutHandle;
     Ref<Quest::EffectHandle> m_EffectHandle;
-    std::unique_ptr<Development::RendererDebugger> m_RendererDebugger;
+    std::shared_ptr<Development::RendererDebugger> m_RendererDebugger;
 };
 
 /// The crane game's screen. It makes the effect and resource managers, and is finalised once the resources are gone.

@@ -1,5 +1,4 @@
 #include "app/quest/crane_game/crane_game_controller.h"
-#include "app/quest/crane_game/renderer_debugger.h"
 #include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
 #include "engine/canvas/image.h"
 #include "engine/render/texture.h"
@@ -53,13 +52,7 @@ TEST_F(CraneHudTest, TheProductionPictureTakesItsTextureSizeAndIsOffWithout) {
     EXPECT_FALSE(picture->texture());
 }
 
-TEST_F(CraneHudTest, AnchorsArePointsOfTheParentAndTheQuestLevelPicksTheLevelIndex) {
-    using Sequence::QuestCraneGame::Development::UIUtilities::Anchor;
-    using Sequence::QuestCraneGame::Development::UIUtilities::GetAnchorPoint;
-    EXPECT_EQ(GetAnchorPoint(Anchor::TopLeft), (Vec2{0, 1}));
-    EXPECT_EQ(GetAnchorPoint(Anchor::MiddleCenter), (Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(GetAnchorPoint(Anchor::BottomRight), (Vec2{1, 0}));
-    EXPECT_EQ(GetAnchorPoint(Anchor(42)), (Vec2{0, 0}));
+TEST_F(CraneHudTest, TheQuestLevelPicksTheLevelIndex) {
     using Sequence::QuestCraneGame::QuestCraneGame;
     EXPECT_EQ(QuestCraneGame::LevelIndex(0), 2) << "the map's level plays Normal";
     EXPECT_EQ(QuestCraneGame::LevelIndex(1), 1);

@@ -1,5 +1,6 @@
-#include "app/quest/crane_game/renderer_debugger.h"
+#include "debug/tools/quest/crane_renderer_debugger.h"
 
+#include "app/quest/crane_game/crane_game_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -216,5 +217,16 @@ void RendererDebugger::SwitchRenderers(const std::shared_ptr<Mesh>& mesh, bool o
 void RendererDebugger::SwitchScrollRect() {
     if (m_ScrollRect) m_ScrollRect->gameObject()->SetActive(!m_ScrollRect->gameObject()->activeSelf());
 }
+
+namespace {
+
+// Linking the tools is what lets the crane game's toggle make the inspector.
+const struct Hook {
+    Hook() {
+        CraneGameController::MakeRendererDebugger = [] { return std::make_shared<RendererDebugger>(); };
+    }
+} s_Hook;
+
+}  // namespace
 
 }  // namespace App::Sequence::QuestCraneGame::Development
