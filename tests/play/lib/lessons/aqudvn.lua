@@ -1,14 +1,26 @@
 -- High diving's first stage: the pull and release from the board and the flick down before the water, then the
--- rings and spins in the air, and the score.
+-- rings and spins in the air, and the score with the tap that goes on to the next dive.
 local facts = require "lesson_facts"
 
 return {
   stage = 301,
-  gestures = { facts.guide("release", "Release") },
+  gestures = {
+    facts.guide("release", "Release"),
+    -- In the air the dive waits for the flick that enters the water straight; without it the diver splashes in.
+    { name = "flick down", needed = function() return (inspect "AqudvnPlayer" or {}).m_StateName == "Move" end },
+    -- Under the score panel the look back at the dive waits for a tap before the next end.
+    { name = "go on", needed = function()
+      if not (inspect "AqudvnPlayer" or {}).m_IsGoal then return false end
+      for _, entry in ipairs(ui()) do
+        if entry.path:find("UILayoutAqudvn/Score/Content/Rings/Name$") then return true end
+      end
+      return false
+    end },
+  },
   cards = {
     [1120] = { teaches = { "release" } },
     [1121] = { shows = { "UILayoutAqudvn/SpCombo/Content/Title" } },
-    [1122] = { shows = { "UILayoutAqudvn/Score/Content/Rings/Name" } },
+    [1122] = { teaches = { "go on" }, shows = { "UILayoutAqudvn/Score/Content/Rings/Name" } },
     [1123] = { teaches = { "flick down" } },
   },
   moment = function() return "diver " .. tostring((inspect "AqudvnPlayer" or {}).m_StateName) end,
