@@ -1,5 +1,8 @@
--- The rooftop hopper's first visit: its lesson as the quest opens, before the first jump. Only the cards and their
--- pile-up are held; the drags of a jump are not yet told apart.
+-- The rooftop hopper's first visit: its lesson as the quest opens, before the first jump. From the play on, the
+-- jumper bounces by itself and the slide that steers it is what the climb needs.
+local function playing() return (quest() or {}).state == "Play" end
+
 return {
-  cards = { [10410] = {}, [10411] = {} },
+  gestures = { { name = "steer", needed = playing } },
+  cards = { [10410] = { teaches = { "steer" } }, [10411] = { teaches = { "steer" } } },
 }
