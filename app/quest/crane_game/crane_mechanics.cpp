@@ -1,5 +1,6 @@
 #include "app/quest/crane_game/crane_mechanics.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/general/user_settings.h"
 #include "app/quest/crane_game/layoutables.h"
 #include "app/sound/cri_sound_manager.h"
@@ -21,7 +22,7 @@ REGISTER(CraneGameObjectDestroyer);
 namespace {
 
 /// Starts the sound while the part moves and stops it when it rests.
-void KeepSound(AudioHandlePtr& handle, bool moving, int id) {
+void KeepSound(AudioHandlePtr& handle, bool moving, Data::RowId id) {
     if (moving) {
         if (!handle) handle = Sound::CRISoundManager::instance().Play(id);
     } else if (handle) {
@@ -72,7 +73,7 @@ void CraneTranslationController::OnFixedUpdate() {
     m_Position = next;
     isPlaying = moved;
     if (moved) Place();
-    KeepSound(m_AudioHandle, moved, SE_TRAVEL);
+    KeepSound(m_AudioHandle, moved, SeAlias::Id::SE_QUEST_CRANEGAME_CRANE);
 }
 
 void CraneTranslationController::Place() {
@@ -138,7 +139,7 @@ void CraneBarController::OnFixedUpdate() {
     m_Scale = next;
     isPlaying = moved;
     if (moved) Place();
-    KeepSound(m_AudioHandle, moved, SE_BAR);
+    KeepSound(m_AudioHandle, moved, SeAlias::Id::SE_QUEST_CRANEGAME_UPDOWN);
 }
 
 void CraneBarController::Place() {

@@ -18,7 +18,6 @@ class CraneTranslationController : public Component {
 
 public:
     enum class State { None = 0, Right = 1, Forward = 2, Return = 3 };
-    static constexpr int SE_TRAVEL = 13001;
 
     /// Puts the carriage at home.
     void Initialize(std::shared_ptr<const DataModels::CraneData> craneData);
@@ -56,7 +55,6 @@ class CraneBarController : public Component {
 public:
     enum class State { None = 0, Expanding = 1, Contracting = 2 };
     static constexpr float MaxDistance = 0.07f;
-    static constexpr int SE_BAR = 13006;
 
     /// Offset 0, and the parts placed there.
     void Initialize(std::shared_ptr<const DataModels::CraneData> craneData);

@@ -1,5 +1,6 @@
 #include "app/quest/crane_game/layoutables.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/sound/cri_sound_manager.h"
 #include "framework/core/time_manager.h"
@@ -65,7 +66,7 @@ void Prize::SetAnimationShake() {
 void Prize::SetAnimationOpen() {
     if (!hasAnimator()) return;
     m_Animator.ChangeState(AnimationStateNameHash::Open, 0);
-    Sound::CRISoundManager::instance().Play(SE_OPEN);
+    Sound::CRISoundManager::instance().Play(SeAlias::Id::SE_QUEST_CRANEGAME_OPEN);
 }
 
 void Prize::SetKinematic(bool value) {
@@ -81,7 +82,8 @@ void Prize::OnCollisionEnter(const Collision& collision) {
     // A knock of impulse 0.1 at a speed of 0.4 or more is heard.
     const float impulse = glm::dot(collision.impulse, collision.impulse);
     const float speed = glm::dot(collision.relativeVelocity, collision.relativeVelocity);
-    if (impulse >= 0.010000001f && speed >= 0.16000001f) Sound::CRISoundManager::instance().Play(SE_IMPACT);
+    if (impulse >= 0.010000001f && speed >= 0.16000001f)
+        Sound::CRISoundManager::instance().Play(SeAlias::Id::SE_QUEST_CRANEGAME_POYO);
 }
 
 // Prop

@@ -29,8 +29,6 @@ public:
         static constexpr const char* Open = "Open";
         static constexpr const char* Shake = "Shake";
     };
-    static constexpr int SE_IMPACT = 13007;
-    static constexpr int SE_OPEN = 13005;
 
     void Initialize(PrizeId prizeId, Vec3 position, Quat rotation, Vec3 scale) override;
     void SetTRS(Vec3 position, Quat rotation, Vec3 scale) override;

@@ -1,5 +1,6 @@
 #include "app/quest/crane_game/producibles.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/data/text.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/crane_game/crane_game_work.h"
@@ -74,7 +75,7 @@ void PrizeProducible::UpdateEnding(Phase& phase) {
 
 void PrizeGenuine::Reveal() {
     PlayProductionText();
-    Sound::CRISoundManager::instance().Play(SE_GENUINE);
+    Sound::CRISoundManager::instance().Play(SeAlias::Id::SE_QUEST_CRANEGAME_SUCCESS);
     if (Quest::EffectManager::isExistInstance())
         Quest::EffectManager::instance().PlayEffectOneShot(EffectTable::ID::QUEST_CARD_MATCH, m_Prize->position());
 }
@@ -134,7 +135,7 @@ void PrizeFake::Update() {
             if (!m_Timer.IsTimeOut()) break;
             m_Timer.SetStartTime(Wait().open());
             PlayProductionText();
-            Sound::CRISoundManager::instance().Play(SE_FAKE);
+            Sound::CRISoundManager::instance().Play(SeAlias::Id::SE_QUEST_CRANEGAME_MISS);
             m_Phase = Phase::WaitOpen;
             break;
         case Phase::WaitOpen:

@@ -26,9 +26,6 @@ public:
     /// The prize's name, or empty when its kind has none.
     std::string GetName() const;
     std::string GetMessage() const;
-    /// Where the rise ends, and the reveal is played.
-    static constexpr int SE_GENUINE = 13002;
-    static constexpr int SE_FAKE = 13003;
 
 protected:
     /// Makes the prize kinematic and sets it half-way between the camera's planes, at height 0.

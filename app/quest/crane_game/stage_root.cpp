@@ -1,5 +1,6 @@
 #include "app/quest/crane_game/stage_root.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/general/user_settings.h"
 #include "app/quest/crane_game/layoutables.h"
 #include "app/sound/cri_sound_manager.h"
@@ -94,7 +95,8 @@ void StageRoot::OnEnterOutlet(Ref<Collider> other) {
 void StageRoot::OnEnterFallSound(Ref<Collider> other) {
     if (!m_FallSoundEventEnabled) return;
     const Ref<Layoutables::Prize> prize = PrizeOf(other);
-    if (prize && m_PrizeSounds.insert(&*prize).second) Sound::CRISoundManager::instance().Play(SE_FALL);
+    if (prize && m_PrizeSounds.insert(&*prize).second)
+        Sound::CRISoundManager::instance().Play(SeAlias::Id::SE_QUEST_CRANEGAME_FALL);
 }
 
 }  // namespace App::Sequence::QuestCraneGame::Stage

@@ -16,8 +16,6 @@ class StageRoot : public Fwk::SingletonBehaviour<StageRoot> {
     REFLECT(StageRoot, SingletonBehaviour, FIELDS(m_CameraData, m_PrizeCollider, m_SoundCollider, m_TemplateNames))
 
 public:
-    static constexpr int SE_FALL = 13008;
-
     Ref<CraneController> craneController() const { return m_CraneController; }
     /// Runs the calls that wait for the crane.
     void SetCraneController(Ref<CraneController> crane);

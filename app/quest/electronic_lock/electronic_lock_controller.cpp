@@ -18,10 +18,6 @@ using InfoMessageType = UI::QuestElectronicLock::UIQuestElectronicLockLayoutCont
 using PanelType = UI::QuestElectronicLock::PanelType;
 namespace Evt = Quest::Evt;
 
-constexpr int SE_PANEL = 12901;
-constexpr int SE_INPUT = 12902;
-constexpr int SE_SUCCESS = 12903;
-constexpr int SE_MISS = 12904;
 constexpr float LOCK_RESULT_SECONDS = 2.0f;
 /// How long a miss's verdict shows before its lesson opens over it.
 constexpr float MISS_LESSON_SECONDS = 0.4f;
@@ -112,7 +108,7 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             for (int i = 0; i < count; ++i) {
                 const int position = m_PanelDataArray[i].positionNumber;
                 m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, position] {
-                    PlaySe(SE_PANEL);
+                    PlaySe(SeAlias::Id::SE_QUEST_ELOCK_PANEL);
                     view().ShowPanel(position, PanelType::Example);
                 })));
                 m_Owner.AddEvent(Evt::Time(setting.exmaplePanelDuration()));
@@ -166,7 +162,7 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
 
         void OnTouchPanel(int position) {
             if (!m_EnableTouch) return;
-            PlaySe(SE_INPUT);
+            PlaySe(SeAlias::Id::SE_QUEST_ELOCK_INPUT);
             CheckAndProceed(position);
         }
 
@@ -197,7 +193,7 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
 
         void QueueVerdict(bool correct) {
             m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, correct] {
-                PlaySe(correct ? SE_SUCCESS : SE_MISS);
+                PlaySe(correct ? SeAlias::Id::SE_QUEST_ELOCK_SUCCESS : SeAlias::Id::SE_QUEST_ELOCK_MISS);
                 view().ShowLockResult(correct);
             })));
             if (correct) {

@@ -1,5 +1,6 @@
 #include "app/quest/jump_hopper/flyer_controller.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_work.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
@@ -20,8 +21,6 @@ REGISTER(VerticalScrollingCharacterController);
 
 namespace {
 using EffectId = EffectTable::ID;
-constexpr int SE_RING = 12804, SE_FAKE_SPRING = 12805, SE_AIR_DASH = 12806, SE_OBSTACLE = 12807, SE_DAMAGE = 12810,
-              SE_RING_LOST = 12811;
 constexpr const char* BODY_COLLIDER = "BodyCollider";
 constexpr float HEAD_SPEED = 10;
 
@@ -324,7 +323,7 @@ bool VerticalScrollingCharacterController::OnObstacleBumper(Ref<Collider> /*coll
     if (Effects())
         Effects()->PlayEffectOneShot(EffectId::FAKE_SPRING_HIT, transform()->position(),
                                      bumper.transform()->rotation());
-    PlaySe(SE_FAKE_SPRING);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_SPRING_FALSE);
     return true;
 }
 
@@ -335,7 +334,7 @@ bool VerticalScrollingCharacterController::OnObstacle(Ref<Collider> /*collider*/
     const Vec3 at = transform()->position();
     if (Effects())
         Effects()->PlayEffectOneShot(EffectId::QST_JH_INTO_CLOUD, {at.x, obstacle.transform()->position().y, at.z});
-    PlaySe(SE_OBSTACLE);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_OBSTACLE_HIT);
     return true;
 }
 
@@ -345,7 +344,7 @@ bool VerticalScrollingCharacterController::OnRing(Ref<Collider> /*collider*/, St
     AddForce({0, ring.templateObject() ? ring.templateObject()->increasingSpeed() : 0}, ForceType::BaseSpeed);
     ring.OnCollided(gameObject());
     if (Effects()) Effects()->PlayEffectOneShot(EffectId::SHINE, ring.transform()->position());
-    PlaySe(SE_RING);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_RING_GET);
     return false;
 }
 
@@ -361,7 +360,7 @@ bool VerticalScrollingCharacterController::OnAirDashRing(Ref<Collider> /*collide
     m_Vel.Clear(ForceType::ImpulseAdditionalSpeed);
     m_InputMovement = 0;
     if (Effects()) Effects()->PlayEffectOneShot(EffectId::ATHLJN_AIRDASHRING, ring.transform()->position());
-    PlaySe(SE_AIR_DASH);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_AIR_DASH);
     PlayVoice(VoiceAlias::Id::ACTION05);
     return true;
 }
@@ -422,8 +421,8 @@ void VerticalScrollingCharacterController::Damage() {
     m_Vel.Clear();
     m_InputMovement = 0;
     PlayVoice(VoiceAlias::Id::DAMAGE03);
-    PlaySe(SE_RING_LOST);
-    PlaySe(SE_DAMAGE);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_RING_LOST);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_BUNZEL_PIYORI);
     ChangeState(State::Damage);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/data/alias/bgm_alias.h"
+#include "app/data/alias/se_alias.h"
 #include "app/data/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/quest/common/effect_manager.h"
@@ -19,7 +20,6 @@
 namespace App::Sequence::QuestJumpHopper {
 
 namespace {
-constexpr int SE_SUCCESS = 12401, SE_FAILURE = 12402, SE_COUNT_DOWN = 12404;
 using CameraWork::CameraType;
 using ResourceManagement::ResourceManager;
 using Tween = Sports::CameraOrganizerBase::TweenType;
@@ -121,7 +121,7 @@ class JumpHopperController::StatePlay : public BaseState {
         const bool beep = clock.Update(Fwk::TimeManager::delta(), setting);
         view().SetTime(clock.elapsedTime(), float(setting.limitTime()));
         view().SetProgressOpponent(clock.progress(setting));
-        if (beep) PlaySe(SE_COUNT_DOWN);
+        if (beep) PlaySe(SeAlias::Id::SE_QUEST_CMN_COUNTDOWN);
     }
     void UpdatePlayerInfo() const {
         const float y = playerY();
@@ -153,10 +153,10 @@ class JumpHopperController::StateFinish : public BaseState {
                 if (m_EffectHandle) m_EffectHandle->Play();
             }
             player().PlaySuccess();
-            PlaySe(SE_SUCCESS);
+            PlaySe(SeAlias::Id::SE_QUEST_CMN_CLEAR);
         } else {
             player().PlayFailed();
-            PlaySe(SE_FAILURE);
+            PlaySe(SeAlias::Id::SE_QUEST_CMN_FAILED);
         }
         instance().GoToResult(instance().m_IsSuccess);
     }

@@ -1,5 +1,6 @@
 #include "app/quest/jump_hopper/jumper_controller.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_work.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
@@ -21,7 +22,6 @@ REGISTER(JumpHopperCharacterController);
 
 namespace {
 using EffectId = EffectTable::ID;
-constexpr int SE_FOOTHOLD = 12801, SE_BUMPER = 12802, SE_INTO_CLOUD = 12807, SE_DAMAGE = 12810;
 constexpr const char* FOOT_COLLIDER = "FootCollider";
 constexpr const char* BODY_COLLIDER = "BodyCollider";
 constexpr float STOPPED_TRAIL_TIME = 0.01f;
@@ -300,7 +300,7 @@ bool JumpHopperCharacterController::OnFoothold(const CollisionData& data, bool a
             const Vec3 at = transform()->position();
             PlayOneShot(foothold->breakble() ? EffectId::QST_JH_INTO_CLOUD_BROKEN : EffectId::QST_JH_INTO_CLOUD,
                         {at.x, foothold->transform()->position().y, at.z});
-            PlaySe(SE_INTO_CLOUD);
+            PlaySe(SeAlias::Id::SE_QUEST_JH_OBSTACLE_HIT);
             return false;
         }
         case FootholdAction::Land: break;
@@ -311,7 +311,7 @@ bool JumpHopperCharacterController::OnFoothold(const CollisionData& data, bool a
     AddImpulse(Flat(foothold->GetPower()) * movement().m_JumpPower);
     PlayOneShot(foothold->breakble() ? EffectId::QST_JH_FOOTDUST_CLOUD_BROKEN : EffectId::QST_JH_FOOTDUST_CLOUD,
                 transform()->position());
-    PlaySe(SE_FOOTHOLD);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_CLOUD_BOUND);
     const float rate = m_PlayerData->soundSetting().m_VoiceOnCloudRate;
     if (rate > 0 && Random::logic().Range(0.0f, 1.0f) <= rate)
         PlayVoice(Random::logic().Range(0, 2) == 0 ? VoiceAlias::Id::ACTION01 : VoiceAlias::Id::ACTION02);
@@ -330,7 +330,7 @@ bool JumpHopperCharacterController::OnBumper(const CollisionData& data, bool alr
     m_Motion.Stop();
     m_Motion.m_Impulse = power;
     PlayOneShot(EffectId::QST_JH_FOOTDUST_SPRINGAIR, transform()->position(), bumper->transform()->rotation());
-    PlaySe(SE_BUMPER);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_SPRING_JUMP);
     PlayVoice(VoiceAlias::Id::DASH01);
     bumper->OnCollided(gameObject(), data.collisionType);
     ChangeState(State::RisingBumper);
@@ -366,7 +366,7 @@ void JumpHopperCharacterController::Damage() {
     PlayOneShot(EffectId::QST_JH_DAMAGE, transform()->position());
     m_Motion.Stop();
     PlayVoice(VoiceAlias::Id::DAMAGE03);
-    PlaySe(SE_DAMAGE);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_BUNZEL_PIYORI);
     ChangeState(State::Damage);
 }
 

@@ -1,5 +1,6 @@
 #include "app/quest/jump_hopper/structure_enemies.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/jump_hopper/structure_culling.h"
 #include "app/sound/cri_sound_manager.h"
@@ -13,7 +14,6 @@ REGISTER(Enemy);
 REGISTER(FlyingEnemy);
 
 namespace {
-constexpr int SE_ENEMY_DEFEATED = 12803;
 constexpr float DAMAGE_PHASE_SECONDS = 0.2f;
 constexpr float DIZZY_SECONDS = 10;
 const Vec3 DIZZY_OFFSET{0, -0.15f, 0};
@@ -80,7 +80,7 @@ void Enemy::OnUpdate() {
 void Enemy::OnCollide(Ref<GameObject> /*by*/) {
     if (m_IsDead) return;
     m_IsDead = true;
-    PlaySe(SE_ENEMY_DEFEATED);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_BUNZEL_UPSET);
     if (m_StructureModel) StartTask(DamageMotion());
 }
 

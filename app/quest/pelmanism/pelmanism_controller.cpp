@@ -19,9 +19,6 @@ using LineType = PelmanismCharacterData::LineSetting::LineType;
 using UI::QuestPelmanism::UIPelmanismLayout::AnnouceType;
 using HostPose = UI::Quest::UIQuestHostPoses::Pose;
 
-constexpr int SE_CARD_MATCH = 12504;
-constexpr int SE_CARD_MISS = 12505;
-
 }  // namespace
 
 REGISTER(QuestPelmanism);
@@ -116,7 +113,7 @@ class PelmanismController::StateSelectCard : public BaseState {
             view().ShowCharacterPose(HostPose::Idle);
         });
         if (correct) {
-            PlaySe(SE_CARD_MATCH);
+            PlaySe(SeAlias::Id::SE_QUEST_PELM_CARD_MATCH);
             PlayMatchEffect(quest.m_CardMatchEffect1Handle, card1.uniqueId);
             PlayMatchEffect(quest.m_CardMatchEffect2Handle, card2.uniqueId);
             quest.AddEvent(Quest::Evt::Time(0.2f, {},
@@ -132,7 +129,7 @@ class PelmanismController::StateSelectCard : public BaseState {
             quest.AddEvent(Quest::Evt::Action(closing));
             return;
         }
-        PlaySe(SE_CARD_MISS);
+        PlaySe(SeAlias::Id::SE_QUEST_PELM_CARD_MISS);
         quest.AddEvent(Quest::Evt::Time(1.0f, {},
                                         Bind(&quest,
                                              [this, card1, card2, closing] {

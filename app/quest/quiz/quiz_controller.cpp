@@ -18,9 +18,6 @@ using EffectID = EffectTable::ID;
 using Quest::EffectManager;
 namespace Evt = Quest::Evt;
 
-constexpr int SE_SET = 12601;
-constexpr int SE_RIGHT = 12602;
-constexpr int SE_WRONG = 12603;
 constexpr int LINE_QUESTION = 5180;
 constexpr int LINE_RIGHT = 5190;
 constexpr int LINE_WRONG = 5200;
@@ -60,7 +57,7 @@ class QuizController::StateShowQuestion : public BaseState {
         view().CleanUpQuiz();
         view().SetTargetCorrectCount(work().remainingCountForCrear());
         view().SetCharacterLine(LINE_QUESTION);
-        PlaySe(SE_SET);
+        PlaySe(SeAlias::Id::SE_QUEST_QUIZ_SET);
         const int index = work().currentQuizIndex;
         instance().AddEvent(
             Evt::Wait(Owned([this, index](Callback<> done) { view().ShowAnnounceQuizIndex(index, done); })));
@@ -131,7 +128,7 @@ class QuizController::StateShowCorrect : public BaseState {
         quiz.AddEvent(Evt::Action(Owned([this, right, correctId] {
             view().SetCorrectChoice(correctId);
             view().SetCharacterLine(right ? LINE_RIGHT : LINE_WRONG);
-            PlaySe(right ? SE_RIGHT : SE_WRONG);
+            PlaySe(right ? SeAlias::Id::SE_QUEST_QUIZ_RIGHT : SeAlias::Id::SE_QUEST_QUIZ_WRONG);
             view().ShowQuizResult(right);
         })));
         quiz.AddEvent(Evt::Time(2.0f));

@@ -1,5 +1,6 @@
 #include "app/sports/arcinn/arcinn_arrow.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sports/arcinn/arcinn_player.h"
 #include "app/sports/arcinn/arcinn_target.h"
 #include "app/sports/arcinn/arcinn_work.h"
@@ -231,7 +232,7 @@ void ArcinnArrow::UpdateShooting() {
     ArcinnPlayer& archer = m_Work->firstPlayer();
     if (archer.playerStatusBit().Test(Status::Foul)) return;
     if (m_ArrowOrigin->transform()->position().y <= 0) {
-        PlayerBase::PlaySEAll(10917);
+        PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_STICK_LAND);
         archer.playerStatusBit().Set(Status::Foul);
         MessageSender::Broadcast(MessageId::Foul);
         m_State.ChangeState(State::Foul);

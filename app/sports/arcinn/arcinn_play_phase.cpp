@@ -1,5 +1,6 @@
 #include "app/sports/arcinn/arcinn_play_phase.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/data/sports_data_utility.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sports/arcinn/arcinn_arrow.h"
@@ -196,7 +197,8 @@ void ArcinnPlayPhase::ShowWind() {
             effect->transform()->SetRotation(Euler(0, wind.windDirectionAngle(), 0));
             effect->Play();
         }
-        constexpr std::array SOUNDS{10909, 10910, 10911};
+        constexpr std::array SOUNDS{SeAlias::Id::SE_ARCINN_WIND_S, SeAlias::Id::SE_ARCINN_WIND_M,
+                                    SeAlias::Id::SE_ARCINN_WIND_L};
         m_WindSe = PlayerBase::PlaySEAll(SOUNDS[kind]);
     }
     if (const auto info = m_Work->uiOrganizer().layout->windInfo()) {

@@ -1,5 +1,6 @@
 // The states of an archery match: the opening, then for each end the count-in, the aim, the flight and its outcome,
 // and the finish.
+#include "app/data/alias/se_alias.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/arcinn/arcinn_camera.h"
@@ -42,7 +43,7 @@ void ArcinnPlayPhase::StatePreStartCameraEnter() {
     }
     cameras.Change(Camera::PreStart2);
     m_CheckTimer.SetStartTime(seconds);
-    if (m_Work->aisacController) m_Work->aisacController->Setup(10912, "crowd_x");
+    if (m_Work->aisacController) m_Work->aisacController->Setup(SeAlias::Id::SE_ARCINN_CHEER, "crowd_x");
     SetCrowd(CROWD_QUIET, 1);
 }
 
@@ -208,7 +209,7 @@ void ArcinnPlayPhase::StateEndFinishEnter() {
 }
 
 void ArcinnPlayPhase::StateFinishEnter() {
-    m_FinishSe = PlayerBase::PlaySEAll(10916);
+    m_FinishSe = PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_CROWD_END);
     m_Work->uiOrganizer().layout->PlayAnnounce(Announce::Finish, Bind(this, [this] {
                                                    PlayPhaseFinish();
                                                    CRISoundManager::instance().StopBGM(0);

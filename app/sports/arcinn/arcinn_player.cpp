@@ -1,5 +1,6 @@
 #include "app/sports/arcinn/arcinn_player.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sports/arcinn/arcinn_arrow.h"
 #include "app/sports/arcinn/arcinn_target.h"
 #include "app/sports/arcinn/arcinn_work.h"
@@ -178,7 +179,8 @@ void ArcinnPlayer::ResetBowJoint() {
 
 void ArcinnPlayer::ShootArrow() {
     StopPullSound();
-    PlaySE(m_StatusBit.Test(ArcinnPlayerStatus::Bit::SpecialShot) ? 10907 : 10905);
+    PlaySE(m_StatusBit.Test(ArcinnPlayerStatus::Bit::SpecialShot) ? SeAlias::Id::SE_ARCINN_ARCHERY_SP_SHOT
+                                                                  : SeAlias::Id::SE_ARCINN_ARCHERY_SHOOT);
     ResetBowJoint();
     m_ArrowScript->SetWorld();
     m_ArrowScript->SetVelocity(m_Work->GetArrowVelocity(), m_InputRot, m_BlurredOffset,

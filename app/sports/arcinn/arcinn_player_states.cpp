@@ -1,4 +1,5 @@
 // The archer's states, one end at a time: wait, nock, raise, draw, aim, release, and the hit or the foul.
+#include "app/data/alias/se_alias.h"
 #include "app/sports/arcinn/arcinn_arrow.h"
 #include "app/sports/arcinn/arcinn_player.h"
 #include "app/sports/arcinn/arcinn_work.h"
@@ -80,7 +81,7 @@ void ArcinnPlayer::StateReadyUpdate() {
 void ArcinnPlayer::StateArrowPullEnter() {
     SetAnimationSpeed(m_Parameter->player.ArrowPullSpeed + m_MotionSpeed);
     m_AnimatorSimple.LinkState(Name::ARROW_PULL, FADE);
-    m_SeHandleArrowPull = PlaySE(10904);
+    m_SeHandleArrowPull = PlaySE(SeAlias::Id::SE_ARCINN_ARCHERY_BEND);
 }
 
 void ArcinnPlayer::StateArrowPullUpdate() {

@@ -1,5 +1,6 @@
 #include "app/sports/arcinn/arcinn_special.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sports/arcinn/arcinn_player.h"
 #include "app/sports/arcinn/arcinn_work.h"
 
@@ -24,11 +25,11 @@ void ArcinnSpShotManager::OnClickButton() {
     ArcinnPlayer& archer = ArcinnWork::instance().firstPlayer();
     if (!archer.playerStatusBit().Test(Status::InputWaitStart)) return;
     if (archer.playerStatusBit().Test(Status::SpecialShot)) {
-        PlayerBase::PlaySEAll(10902);
+        PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_ARCHERY_SE_OFF);
         SetSpState(false);
     } else {
         archer.PlayVoice(VoiceAlias::Id::SPACTION2);
-        PlayerBase::PlaySEAll(10901);
+        PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_ARCHERY_SE_ON);
         SetSpState(true);
     }
 }
@@ -42,7 +43,7 @@ void ArcinnSpShotManager::SetSpState(bool isSp) {
         archer.StartEmit(0.2f);
         archer.playerStatusBit().Set(Status::SpecialShot);
         if (ui.spShot) ui.spShot->SetButtonSelected(true);
-        m_SeHandleSpCharge = PlayerBase::PlaySEAll(10903);
+        m_SeHandleSpCharge = PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_STARTCHARGE);
     } else {
         stopAuraEffect();
         if (archer.playerStatusBit().Test(Status::SpecialShot)) archer.StopEmit(0.2f);

@@ -1,5 +1,6 @@
 #include "app/sports/arcinn/arcinn_target.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sports/arcinn/arcinn_arrow.h"
 #include "app/sports/arcinn/arcinn_player.h"
 #include "app/sports/arcinn/arcinn_work.h"
@@ -145,7 +146,8 @@ int ArcinnTargetBase::CalculatePoint(Vec3 hitpos) {
 }
 
 void ArcinnTargetBase::PlayHitSound() const {
-    PlayerBase::PlaySEAll(player().playerStatusBit().Test(Status::SpecialShot) ? 10908 : 10906);
+    PlayerBase::PlaySEAll(player().playerStatusBit().Test(Status::SpecialShot) ? SeAlias::Id::SE_ARCINN_ARCHERY_SP_HIT
+                                                                               : SeAlias::Id::SE_ARCINN_ARCHERY_HIT);
 }
 
 void ArcinnTargetBase::OnHitCollisionCalc(const Collision& /*col*/) {
@@ -172,17 +174,17 @@ void ArcinnTargetBase::OnHitCollisionCalc(const Collision& /*col*/) {
     ArcinnPlayer& archer = player();
     if (points < 0) {
         MessageSender::Broadcast(ArcinnMessageId::HitFoul);
-        PlayerBase::PlaySEAll(10915);
+        PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_CROWD_DISAPPOINT);
     } else {
         if (points >= 10 * POINT_PER_RING) {
-            PlayerBase::PlaySEAll(10918);
+            PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_STICK_CENTER);
         } else {
             PlayHitSound();
         }
         if (points >= 7 * POINT_PER_RING) {
-            m_SeGlad = PlayerBase::PlaySEAll(10913);
+            m_SeGlad = PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_CROWD_GLAD);
         } else if (points >= 5 * POINT_PER_RING) {
-            PlayerBase::PlaySEAll(10914);
+            PlayerBase::PlaySEAll(SeAlias::Id::SE_ARCINN_CROWD_NORMAL);
         }
         const bool great = points >= 9 * POINT_PER_RING;
         archer.PlayVoice(great ? VoiceAlias::Id::SUCCESS03 : VoiceAlias::Id::SUCCESS01);

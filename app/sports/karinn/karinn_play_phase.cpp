@@ -1,5 +1,6 @@
 #include "app/sports/karinn/karinn_play_phase.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
@@ -25,12 +26,6 @@ namespace {
 
 using Camera::CameraType;
 using Announce = KarinnUIOrganizer::AnnounceType;
-
-constexpr int SE_START = 11913;
-constexpr int SE_CROWD = 11914;
-constexpr int SE_END = 11917;
-constexpr int SE_WIN = 11920;
-constexpr int SE_LOSE = 11921;
 
 }  // namespace
 
@@ -93,7 +88,7 @@ Task KarinnPlayPhase::CreateReferee() {
 void KarinnPlayPhase::SetupCrowd() {
     KarinnWork& hub = work();
     hub.crowd = SportsInformation::sportsWorldRoot()->GetOrAddComponent<Sound::AisacController>();
-    hub.crowd->Setup(SE_CROWD, "crowd_x");
+    hub.crowd->Setup(SeAlias::Id::SE_KARINN_CHEER, "crowd_x");
     hub.crowd->ChangeValue(m_Parameter->soundParameter.crowdInitValue);
     ReleaseAtEnd(Bind(this, [&hub] {
         if (hub.crowd) Engine::Destroy(hub.crowd);
@@ -194,7 +189,7 @@ void KarinnPlayPhase::StateFinishEnter() {
     MessageSender::Broadcast(KarinnMessageId::GameOver);
     hub.uiOrganizer.PlayAnnounce(Announce::Finish);
     hub.uiOrganizer.SetActive(false);
-    PlayerBase::PlaySEAll(SE_END);
+    PlayerBase::PlaySEAll(SeAlias::Id::SE_KARINN_END);
     SwitchCamera(CameraType::Finish, 0.2f);
     hub.SetCameraShake(Camera::CameraShake::Finish);
     hub.cameraShakeEnabled = false;
@@ -213,7 +208,7 @@ void KarinnPlayPhase::StateResultEnter() {
     const bool won = hub.GetWinnerIndex(false, player(0).score()) == 0;
     SendMessage(0, won ? KarinnMessageId::ResultWin : KarinnMessageId::ResultLose);
     hub.uiOrganizer.PlayAnnounce(won ? Announce::Win : Announce::Lose);
-    PlayerBase::PlaySEAll(won ? SE_WIN : SE_LOSE);
+    PlayerBase::PlaySEAll(won ? SeAlias::Id::SE_KARINN_WIN : SeAlias::Id::SE_KARINN_LOSE);
     const auto& times = m_Parameter->playPhaseParameter;
     CrossFadeCamera(CameraType::Result1, times.stateChangeCameraCrossFadeTime);
     m_TimeEvents.Reset();
@@ -243,7 +238,7 @@ void KarinnPlayPhase::OnRecieveMessage(MessageData& data) {
                 m_State.ChangeState(State::Play);
             }
             work().uiOrganizer.PlayAnnounce(Announce::Start);
-            PlayerBase::PlaySEAll(SE_START);
+            PlayerBase::PlaySEAll(SeAlias::Id::SE_KARINN_START);
             m_TimeEvents.Reset();
             m_TimeEvents.Add(false, 1, [] {
                 for (const int id : KarinnTutorialEvent::First) SportsUtility::SendTutorialEvent(id);

@@ -1,5 +1,6 @@
 #include "app/sports/karinn/player/karinn_player.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/data/character_data_utility.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"
@@ -28,9 +29,6 @@ using ID = EffectTable::ID;
 
 constexpr float SLOW_MOTION_SPEED = 0.2f;
 constexpr float FINISH_FREEZE_SECONDS = 1;
-constexpr int SE_GAUGE_FULL = 11907;
-constexpr int SE_GAUGE_FULL_LOOP = 11908;
-constexpr int SE_PERFECT_BLOCK_HIT = 11902;
 constexpr float NO_SPACE = std::numeric_limits<float>::max();
 
 }  // namespace
@@ -76,7 +74,7 @@ Task KarinnPlayer::OnInitialize() {
         [](KarinnPlayer& owner) {
             owner.m_Status.Set(Status::Hit);
             owner.m_Status.Set(Status::HitBack);
-            PlayerBase::PlaySEAll(SE_PERFECT_BLOCK_HIT);
+            PlayerBase::PlaySEAll(SeAlias::Id::SE_KARINN_HIT_M);
         },
         [](KarinnPlayer& owner, int, int) { owner.AddScoreByPerfectBlocking(); });
     gameObject()->SetLayer(Layers::Index("PlayerSpace"));
@@ -404,8 +402,8 @@ void KarinnPlayer::UpdateGaugeEffect() {
     const bool playing = m_SpecialAttackGaugeMaxLoopEffect->isPlaying();
     if (m_SpecialAttackGauge.isFull() && !playing) {
         m_SpecialAttackGaugeMaxLoopEffect->Play();
-        m_SpecialAttackGaugeMaxLoopAudioHandle = PlaySEAll(SE_GAUGE_FULL_LOOP);
-        PlaySEAll(SE_GAUGE_FULL);
+        m_SpecialAttackGaugeMaxLoopAudioHandle = PlaySEAll(SeAlias::Id::SE_KARINN_SP_LOOP);
+        PlaySEAll(SeAlias::Id::SE_KARINN_SP_MAX);
     } else if (!m_SpecialAttackGauge.isFull() && playing) {
         m_SpecialAttackGaugeMaxLoopEffect->StopImmediate();
         StopSE(m_SpecialAttackGaugeMaxLoopAudioHandle);

@@ -1,5 +1,6 @@
 #include "app/sports/karinn/player/karinn_player_control.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "app/sports/karinn/karinn_debug_menu.h"
 #include "app/sports/karinn/karinn_parameter.h"
@@ -15,8 +16,6 @@ using Input = KarinnInputStatusBit;
 using Status = KarinnPlayerStatusBit;
 using Button = KarinnUIOrganizer::ButtonType;
 using Fwk::InputOrganizer;
-
-constexpr int SE_BUTTON = 11909;
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void KarinnPlayerControl::StateUserUpdate() {
         for (const auto& [button, bit] : RELEASES) {
             if (!hud.GetButtonUp(button)) continue;
             m_InputStatus.Set(bit);
-            m_Player.PlaySE(SE_BUTTON);
+            m_Player.PlaySE(SeAlias::Id::SE_KARINN_BUTTON);
             break;
         }
         return;

@@ -1,4 +1,5 @@
 // What the fighter's timelines tell it, the blows it arms and takes, and what they earn.
+#include "app/data/alias/se_alias.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sports/common/character/character_facial_controller.h"
 #include "app/sports/common/character/referee_glimbo.h"
@@ -24,14 +25,6 @@ using HitBox = Physics::KarinnPlayerHitBox;
 using HurtBox = Physics::KarinnPlayerHurtBox;
 namespace Name = AnimationStateName;
 
-constexpr int SE_HIT_SMALL = 11901;
-constexpr int SE_HIT_LARGE = 11902;
-constexpr int SE_GUARD = 11904;
-constexpr int SE_STUN_LOOP = 11906;
-constexpr int SE_SPECIAL_HIT = 11915;
-constexpr int SE_SPECIAL_LAST = 11916;
-constexpr int SE_CHEER_DOWN = 11918;
-constexpr int SE_CHEER_SPECIAL_LAST = 11919;
 constexpr float NOTICE_SECONDS = 2;
 
 constexpr std::array<std::array<int, 2>, 3> BlockStateNameHashes{{
@@ -258,7 +251,7 @@ void KarinnPlayer::ArmHitBox(HitBox& hitBox) {
 void KarinnPlayer::PlayHitSound() {
     const Attack attack = m_CurrentAttackStateInfo ? m_CurrentAttackStateInfo->attack : Attack::None;
     const bool large = IsKiwami(attack) || attack == Attack::Special;
-    PlaySEAll(large ? SE_HIT_LARGE : SE_HIT_SMALL);
+    PlaySEAll(large ? SeAlias::Id::SE_KARINN_HIT_M : SeAlias::Id::SE_KARINN_HIT_S);
 }
 
 void KarinnPlayer::OnHurtBoxEnter(Ref<GameObject> own, Ref<Engine::Collider> other) {
@@ -329,7 +322,7 @@ void KarinnPlayer::TakeHit() {
     const auto stunLoop = [this] {
         if (m_DamageSpecialStunLoopEffect) m_DamageSpecialStunLoopEffect->Play();
         StopSE(m_DamageSpecialStunLoopAudioHandle);
-        m_DamageSpecialStunLoopAudioHandle = PlaySEAll(SE_STUN_LOOP);
+        m_DamageSpecialStunLoopAudioHandle = PlaySEAll(SeAlias::Id::SE_KARINN_PIYOPIYO);
     };
     switch (effectLevel) {
         case DamageLevel::Normal: PlayEffectAt(m_DamageNormalEffect, hit.position); break;
@@ -340,10 +333,10 @@ void KarinnPlayer::TakeHit() {
     if (m_CurrentDamageLevel == DamageLevel::SpecialStun && effectLevel != DamageLevel::SpecialStun) stunLoop();
     if (m_CurrentDamageLevel == DamageLevel::SpecialAttack) {
         if (m_Work->JudgeInSimulation(attacker, hit.point)) {
-            PlaySEAll(SE_SPECIAL_LAST);
-            PlaySEAll(SE_CHEER_SPECIAL_LAST);
+            PlaySEAll(SeAlias::Id::SE_KARINN_HIT_SP_LAST);
+            PlaySEAll(SeAlias::Id::SE_KARINN_CHEER_SP_LAST);
         } else {
-            PlaySEAll(SE_SPECIAL_HIT);
+            PlaySEAll(SeAlias::Id::SE_KARINN_HIT_SP);
         }
     }
     switch (m_CurrentDamageLevel) {
@@ -358,7 +351,7 @@ void KarinnPlayer::TakeHit() {
                 }
             }
             CrowdRaise(true);
-            PlaySEAll(SE_CHEER_DOWN);
+            PlaySEAll(SeAlias::Id::SE_KARINN_CHEER_DOWN);
             MessageSender::Broadcast(KarinnMessageId::PlayerRefocusDamage);
             break;
         case DamageLevel::SpecialStun: break;
@@ -393,7 +386,7 @@ void KarinnPlayer::TakeBlock() {
         m_GuardEffect->transform()->SetRotation(Euler(0, sign * (std::abs(v - 0.5f) * 2 * 20 + 70), 0));
         m_GuardEffect->Play();
     }
-    PlaySEAll(SE_GUARD);
+    PlaySEAll(SeAlias::Id::SE_KARINN_GUARD);
     m_SpecialAttackGauge.AddValue(GaugeValue(m_CharacterParameter->specialAttackGaugeSetting.block));
 }
 

@@ -1,4 +1,5 @@
 // The fighter's sixteen states and their transitions.
+#include "app/data/alias/se_alias.h"
 #include "app/sports/common/character/character_facial_controller.h"
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "app/sports/common/effect/effect_parameter.h"
@@ -22,7 +23,6 @@ using State = KarinnPlayer::State;
 using Attack = KarinnPlayer::Attack;
 using Info = KarinnPlayer::AttackStateInfo;
 
-constexpr int SE_CHARGE_LOOP = 11922;
 constexpr int VOICE_CHARGED = 1110;
 constexpr float EMIT_SECONDS = 0.2f;
 constexpr float LINK_FADE = 0.1f;
@@ -325,7 +325,7 @@ void KarinnPlayer::StateBreakDamageEnter() {
     m_RecoveryTime = 0;
     m_Status.Reset(Status::WasCaptured);
     CrowdRaise(true);
-    PlaySEAll(11918);
+    PlaySEAll(SeAlias::Id::SE_KARINN_CHEER_DOWN);
     CheckFirstAttack();
 }
 
@@ -474,7 +474,7 @@ void KarinnPlayer::StateChargingEnter() {
     SetFacial(int(Facial::Anger));
     m_ChargingAttackTimer.SetStartTime(m_CharacterParameter->chargingAttackTime);
     if (m_ChargeLoopEffect) m_ChargeLoopEffect->Play();
-    m_ChargingLoopAudioHandle = PlaySEAll(SE_CHARGE_LOOP);
+    m_ChargingLoopAudioHandle = PlaySEAll(SeAlias::Id::SE_KARINN_CHARGE);
 }
 
 void KarinnPlayer::StateChargingUpdate() {

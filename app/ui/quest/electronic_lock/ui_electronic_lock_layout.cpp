@@ -11,8 +11,6 @@
 namespace App::UI::QuestElectronicLock {
 namespace {
 
-constexpr int SE_COVER_CLOSE = 12905;
-
 struct InfoMessageText {
     int textId;
     bool startSound;
@@ -182,7 +180,7 @@ void UIQuestElectronicLockLayoutController::CoverSetting::OpenMainPanel(Callback
 }
 
 void UIQuestElectronicLockLayoutController::CoverSetting::CloseMainPanel(Callback<> onFinish) const {
-    PlaySe(SE_COVER_CLOSE);
+    PlaySe(SeAlias::Id::SE_QUEST_ELOCK_CLOSE);
     PlayCover(m_TweenMainPanel, Fwk::TweenGroup::Direction::Backward, std::move(onFinish));
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/data/text.h"
 #include "app/sound/cri_sound_manager.h"
 #include "engine/canvas/canvas.h"
@@ -139,7 +140,7 @@ void UIQuestJumpHopperLayoutController::ShowAnnounceRemainingDistance(float star
     } else {
         m_View->PlayAnnounce(announce->index, nullptr, {});
     }
-    PlaySe(SE_ANNOUNCE);
+    PlaySe(SeAlias::Id::SE_QUEST_JH_COUNT);
 }
 
 Vec2 UIQuestJumpHopperLayoutController::ScreenPointToLocal(Vec2 screenPoint) const {

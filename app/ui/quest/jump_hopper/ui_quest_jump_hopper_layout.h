@@ -116,7 +116,6 @@ class UIQuestJumpHopperLayoutController
 public:
     static constexpr const char* PATH = "Prefabs/UI/QuestJumpHopper/UIQuestJumpHopperLayout";
     static constexpr int TEXT_REMAINING_DISTANCE = 5550;
-    static constexpr int SE_ANNOUNCE = 12809;
 
     /// On the main layer 0, at the sequence level.
     static Fwk::ResourceHandlePtr Create(Callback<Ref<UIQuestJumpHopperLayoutController>> onFinish);

@@ -1,18 +1,12 @@
 #include "app/ui/quest/pelmanism/ui_card.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sound/cri_sound_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 
 namespace App::UI::QuestPelmanism {
-namespace {
-
-constexpr int SE_CARD_OPEN = 12502;
-constexpr int SE_CARD_CLOSE = 12503;
-
-}  // namespace
-
 REGISTER(UICard);
 REGISTER_UI(UICorrectItem);
 
@@ -41,7 +35,7 @@ void UICard::ShowSide(bool back) {
 void UICard::TurnOver(Callback<> onFinish) {
     if (!m_IsBack) return onFinish();
     m_IsBack = false;
-    PlaySe(SE_CARD_OPEN);
+    PlaySe(SeAlias::Id::SE_QUEST_PELM_CARD_OPEN);
     m_Animation.Stop();
     m_Animation = StartTask(Turn(180, m_TurnOverTime, true, std::move(onFinish)));
 }
@@ -49,7 +43,7 @@ void UICard::TurnOver(Callback<> onFinish) {
 void UICard::TurnBack(Callback<> onFinish) {
     if (m_IsBack) return onFinish();
     m_IsBack = true;
-    PlaySe(SE_CARD_CLOSE);
+    PlaySe(SeAlias::Id::SE_QUEST_PELM_CARD_CLOSE);
     m_Animation.Stop();
     m_Animation = StartTask(Turn(0, m_TurnBackTime, false, std::move(onFinish)));
 }

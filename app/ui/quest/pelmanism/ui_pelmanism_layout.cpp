@@ -1,5 +1,6 @@
 #include "app/ui/quest/pelmanism/ui_pelmanism_layout.h"
 
+#include "app/data/alias/se_alias.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_widgets.h"
 #include "engine/canvas/canvas.h"
@@ -13,7 +14,6 @@
 namespace App::UI::QuestPelmanism::UIPelmanismLayout {
 namespace {
 
-constexpr int SE_CARD_SET = 12501;
 /// How long the item presentation must have shown before a touch may skip it.
 constexpr float ITEM_SKIP_AFTER = 1.0f;
 
@@ -126,7 +126,7 @@ Task UIPelmanismLayoutView::DealCard(Ref<UICard> card) {
             co_await NextTick();
         }
     }
-    PlaySe(SE_CARD_SET);
+    PlaySe(SeAlias::Id::SE_QUEST_PELM_CARD_SET);
 }
 
 Task UIPelmanismLayoutView::TurnAllCards(bool over, Callback<> onFinish) {
