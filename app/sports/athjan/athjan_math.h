@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/sports_constants.h"
 #include "framework/prelude.h"
 
 namespace App::Sports::Athjan {
@@ -8,7 +9,7 @@ namespace App::Sports::Athjan {
 namespace AthjanMath {
 
 inline constexpr float Epsilon = 1e-5f;
-inline constexpr float AnimationBaseTime = 1 / 60.0f;
+using SportsConstants::AnimationBaseTime;
 
 constexpr float ToMeter(float tenths) {
     return tenths * 0.1f;
@@ -19,9 +20,7 @@ inline Vec3 ToMeter(Vec3 tenths) {
 constexpr float ToSqrMeter(float tenths) {
     return ToMeter(tenths) * ToMeter(tenths);
 }
-constexpr float AnimationFrameToTime(float frame) {
-    return frame * AnimationBaseTime;
-}
+using SportsConstants::AnimationFrameToTime;
 inline Vec3 ToXZ(Vec3 v, float y) {
     return {v.x, y, v.z};
 }

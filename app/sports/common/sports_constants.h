@@ -15,6 +15,11 @@ inline constexpr int RegisterCharacterCountMaxByIgnoreGuardian = 5;
 /// AI levels run from 0 to 99.
 inline constexpr int AiLevelMax = 100;
 inline constexpr int EntryCountMax = 4;
+/// One frame of the events' clips, which are made at 60 a second, in seconds.
+inline constexpr float AnimationBaseTime = 1.0f / 60.0f;
+constexpr float AnimationFrameToTime(float frame) {
+    return frame * AnimationBaseTime;
+}
 
 enum class BossType { None, Boss, Rival, Guardian };
 

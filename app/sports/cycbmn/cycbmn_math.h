@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/sports_constants.h"
 #include "framework/prelude.h"
 
 namespace App::Sports::Cycbmn {
@@ -7,10 +8,9 @@ namespace App::Sports::Cycbmn {
 /// The race's arithmetic. Tuning lengths are in tenths of a unit; `ToMeter` makes world units of them.
 struct CycbmnMath {
     static constexpr float Epsilon = 1e-5f;
-    /// One animation frame.
-    static constexpr float AnimationBaseTime = 1.0f / 60.0f;
+    static constexpr float AnimationBaseTime = SportsConstants::AnimationBaseTime;
 
-    static constexpr float AnimationFrameToTime(float frames) { return frames * 0.016666668f; }
+    static constexpr float AnimationFrameToTime(float frames) { return SportsConstants::AnimationFrameToTime(frames); }
     static constexpr float ToMeter(float value) { return value * 0.1f; }
     static constexpr Vec3 ToMeter(Vec3 point) { return point * 0.1f; }
     static constexpr float ToSqrMeter(float value) { return (value * 0.1f) * (value * 0.1f); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/sports_constants.h"
 #include "framework/prelude.h"
 
 namespace App::Sports {
@@ -8,11 +9,10 @@ namespace App::Sports {
 /// into world units.
 struct BadsinMath {
     static constexpr float Epsilon = 0.00001f;
-    /// One frame of a 60 fps clip, in seconds.
-    static constexpr float AnimationBaseTime = 1.0f / 60.0f;
+    static constexpr float AnimationBaseTime = SportsConstants::AnimationBaseTime;
 
-    static float AnimationFrameToTime(int frame) { return float(frame) * AnimationBaseTime; }
-    static float AnimationFrameToTime(float frame) { return frame * AnimationBaseTime; }
+    static float AnimationFrameToTime(int frame) { return SportsConstants::AnimationFrameToTime(float(frame)); }
+    static float AnimationFrameToTime(float frame) { return SportsConstants::AnimationFrameToTime(frame); }
     static float ToMeter(float x) { return 0.1f * x; }
     static Vec3 ToMeter(Vec3 v) { return 0.1f * v; }
     static float ToSqrMeter(float x) { return Pow2(0.1f * x); }
