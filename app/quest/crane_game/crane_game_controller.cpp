@@ -13,7 +13,6 @@
 #include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "debug/kit/debug_menu.h"
-#include "engine/physics/physics.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/resource/essential_load.h"
@@ -130,12 +129,9 @@ void CraneGameController::OnInitialize() {
     const UICharacter hosts = m_Work->uiCharacter();
     if (hosts == UICharacter::Lisse) CheckTutorialEvent(TUTORIAL_LISSE);
     if (hosts == UICharacter::SquonkAndGlimbo) CheckTutorialEvent(TUTORIAL_SQUONK_AND_GLIMBO);
-    Physics::Settings& settings = Physics::settings();
-    m_BounceThreshold = settings.bounceThreshold;
-    m_SleepThreshold = settings.sleepThreshold;
     if (const DataModels::PhysicsData* physics = m_Work->physicsData()) {
-        settings.bounceThreshold = physics->bounceThreshold();
-        settings.sleepThreshold = physics->sleepThreshold();
+        m_Physics.SetBounceThreshold(physics->bounceThreshold());
+        m_Physics.SetSleepThreshold(physics->sleepThreshold());
     }
     m_Work->CreateProduction();
     Stage::StageRoot::instance().craneController()->Initialize();
@@ -260,9 +256,7 @@ void CraneGameController::OnPreRelease() {
 void CraneGameController::OnRelease() {
     DestroyRendererDebugger();
     m_Work->Dispose();
-    Physics::Settings& settings = Physics::settings();
-    if (m_SleepThreshold) settings.sleepThreshold = *m_SleepThreshold;
-    if (m_BounceThreshold) settings.bounceThreshold = *m_BounceThreshold;
+    m_Physics.Restore();
 }
 
 // Development -------------------------------------------------------------------------------------------------------

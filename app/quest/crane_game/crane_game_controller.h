@@ -10,6 +10,7 @@
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/quest/crane_game/producibles.h"
 #include "app/quest/crane_game/referee.h"
+#include "app/sports/common/sports_physics_setup.h"
 
 namespace App::Sequence::QuestCraneGame {
 
@@ -110,8 +111,8 @@ private:
     std::unique_ptr<CraneGameWork> m_Work;
     PrizesShaker m_PrizesShaker;
     std::unique_ptr<Producibles::IProducible> m_Producible;
-    std::optional<float> m_BounceThreshold;
-    std::optional<float> m_SleepThreshold;
+    /// The bounce and sleep thresholds from before the quest's, put back at its release.
+    Sports::SportsPhysicsSetup m_Physics;
     bool m_IsPreRelease = false;
     Callback<> m_OnLoaded;
     Fwk::ResourceHandlePtr m_LayoutHandle;
