@@ -92,6 +92,13 @@ TEST_F(ContentMistakes, EveryAddressThatTheCodeAsksForHoldsWhatItWants) {
                                         "the code at app/sports/common/track/track_lanes.cpp:"));
     EXPECT_THAT(wrong.output, HasSubstr("wants a Template"));
 
+    Write("stadium.lua", "return { ['Prefabs/Stadium/StadiumRoot_athjan01'] = { type = 'Template', root = {} } }");
+    const ProgramResult bare = Check("Prefabs/Stadium/StadiumRoot_athjan01");
+    EXPECT_EQ(bare.exitCode, 1);
+    EXPECT_THAT(bare.output, AllOf(HasSubstr("stadium.lua: Prefabs/Stadium/StadiumRoot_athjan01: is a Template, where "
+                                             "the code at app/sports/common/sports_assets.cpp:"),
+                                   HasSubstr("wants a Template with a StadiumRoot on its root")));
+
     const ProgramResult missing = Check("Parameter/Ath40n");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.output, AllOf(HasSubstr("app/sports/common/sports_assets.cpp:"),

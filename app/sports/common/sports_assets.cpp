@@ -2,6 +2,7 @@
 
 #include "app/data/sports_data_utility.h"
 #include "app/sports/common/sports_constants.h"
+#include "app/sports/common/stadium/stadium.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"
 #include "framework/resource/parameter_data_file.h"
@@ -11,12 +12,26 @@ namespace {
 
 using Id = SportsAlias::Id;
 
+/// A stadium is a template with the StadiumRoot on its root that the match takes its places from.
+AssetRequest StadiumRequest(Id sportsId) {
+    AssetRequest request = AssetRequest::Of<Template>(GetStadiumRootPath(sportsId));
+    request.type = "Template with a StadiumRoot on its root";
+    request.fits = [](Asset& asset) {
+        const auto* stadium = dynamic_cast<Template*>(&asset);
+        bool rooted = false;
+        if (stadium)
+            stadium->Inspect(Unowned([&](GameObject& root) { rooted = root.GetComponent<StadiumRoot>() != nullptr; }));
+        return rooted;
+    };
+    return request;
+}
+
 std::vector<AssetRequest> ListRequests() {
     std::vector<AssetRequest> requests;
     for (const Id sportsId : BuiltSports()) {
         const std::string tuned = SportsConstants::GetModuleName_PascalCase(sportsId) + "Parameter";
         requests.push_back(AssetRequest::Tuning(GetParameterPath(sportsId), tuned));
-        requests.push_back(AssetRequest::Of<Template>(GetStadiumRootPath(sportsId)));
+        requests.push_back(StadiumRequest(sportsId));
     }
     return requests;
 }

@@ -148,7 +148,9 @@ Task SportsSequence::CreateStadium() {
 }
 
 Task SportsSequence::AdoptStadiumRoot() {
-    if (!StadiumRoot::isExistInstance()) co_return;
+    if (!StadiumRoot::isExistInstance())
+        throw DataError(
+            fmt::format("{} has no StadiumRoot", SportsAssets::GetStadiumRootPath(SportsInformation::sportsId())));
     const StadiumRoot& root = StadiumRoot::instance();
     SportsInformation::SetStadiumRoot(root.gameObject());
     SportsInformation::SetObjectRoot(root.objectRoot());

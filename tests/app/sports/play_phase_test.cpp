@@ -86,7 +86,8 @@ protected:
     PlayPhase() {
         s_PartLog.clear();
         ProvideTemplate("Scenes/StadiumQZC_shotkn01", R"({"name": "Range"})");
-        ProvideTemplate("Prefabs/Stadium/StadiumRoot_shotkn01", R"({"name": "StadiumRoot"})");
+        ProvideTemplate("Prefabs/Stadium/StadiumRoot_shotkn01",
+                        R"({"name": "StadiumRoot", "components": [{"type": "StadiumRoot"}]})");
         PlayPhaseBase::onResult() += Bind(&m_Owner, [this](const PlayResultWork&) { ++m_Results; });
     }
 
@@ -201,6 +202,16 @@ TEST_F(PlayPhase, AMatchThatCannotBeBuiltIsReportedAndLeft) {
         EXPECT_FALSE(SportsInformation::isInstance());
         EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr(each.fault)));
     }
+    EXPECT_EQ(m_Results, 0);
+}
+
+TEST_F(PlayPhase, AStadiumWithoutItsRootIsReportedAndLeft) {
+    ProvideTemplate("Prefabs/Stadium/StadiumRoot_shotkn01", R"({"name": "StadiumRoot"})");
+    SportsBoot::DebugTitleBoot({.sportsId = SportsAlias::Id::Shotkn});
+    ASSERT_TRUE(StepUntil(SportsInformation::isInstance));
+    WaitFor("HomeSequence");
+    EXPECT_FALSE(SportsInformation::isInstance());
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("StadiumRoot_shotkn01 has no StadiumRoot")));
     EXPECT_EQ(m_Results, 0);
 }
 
