@@ -24,7 +24,7 @@ end
 
 local layout = hud.layout({ "UILayoutFenein", items = { "Allez", "Halte", "Win", "Lose", "StatusChanged" },
     controller = {
-      m_Group = "", m_Scoreboard = "Top/Scoreboard", m_RankScore = { "Top/RankScore", "Top/RivalRankScore" },
+      m_Group = ".", m_Scoreboard = "Top/Scoreboard", m_RankScore = { "Top/RankScore", "Top/RivalRankScore" },
       m_Combo = "Combo", m_SkillNotices = { "NoticeUser", "NoticeRival" }, m_CharacterController = "Sp",
       m_OwnActionGuage = "OwnGauge", m_OpponentActionGauge = "RivalGauge", m_AnnounceScore = "Announces/PointBoard",
     },

@@ -23,7 +23,7 @@ local layout = hud.layout({ "UILayoutTabsin", items = { "Score", "Win", "Lose", 
     controller = {
       m_Announces = { "Announces/Score", "Announces/Win", "Announces/Lose", "Announces/Start", "Announces/Finish",
         "Announces/ServiceOver" },
-      m_CanvasGroup = "", m_Scoreboard = "Top/Scoreboard", m_RankScore = { "Top/RankScore", "Top/RivalRankScore" },
+      m_CanvasGroup = ".", m_Scoreboard = "Top/Scoreboard", m_RankScore = { "Top/RankScore", "Top/RivalRankScore" },
       m_Combo = "Combo", m_Evaluation = "Evaluation", m_DirectionController = "Direction",
       m_StaminaGaugeControllers = { "StaminaUser", "StaminaRival" }, m_SPGaugeController = "SpGauge",
       m_CharacterController = "Sp", m_AnnounceScoreboard = "Announces/PointBoard",

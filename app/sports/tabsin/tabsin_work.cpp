@@ -8,6 +8,7 @@
 #include "app/ui/sports/parts/input_guide.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/world_graphics.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Tabsin {
 
@@ -130,7 +131,7 @@ void TabsinUIOrganizer::DeactiveAllUI() {
 
 void TabsinUIOrganizer::ActivateAllUI() {
     if (!m_Layout) return;
-    if (m_Group) m_Group->SetAlpha(1);
+    if (Promised(m_Group, this)) m_Group->SetAlpha(1);
     if (const auto board = m_Layout->scoreboard()) board->SetActive(true);
     const auto& ranks = m_Layout->rankScore();
     if (!ranks.empty() && ranks[0]) ranks[0]->SetActive(true);
@@ -151,7 +152,7 @@ void TabsinUIOrganizer::VisibleStaminaUI(bool visible) {
 }
 
 void TabsinUIOrganizer::SetTouchable(bool touchable) {
-    if (!m_Group) return;
+    if (!Promised(m_Group, this)) return;
     m_Group->SetAlpha(touchable ? 1.0f : 0.0f);
     m_Group->SetBlocksRaycasts(touchable);
 }

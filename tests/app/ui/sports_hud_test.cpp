@@ -1,4 +1,6 @@
 #include "app/sports/common/effect/effect_parameter.h"
+#include "app/ui/sports/layout/fenein_layout.h"
+#include "app/ui/sports/layout/tabsin_layout.h"
 #include "app/ui/sports/layout/track_layouts.h"
 #include "app/ui/sports/parts/input_guide.h"
 #include "app/ui/sports/parts/pause_button.h"
@@ -182,6 +184,15 @@ TEST_F(SportsHudTest, TheDialFollowsAtItsOwnPaceAndGoesWithItsLayout) {
     Destroy(layout->gameObject());
     Step(2);
     EXPECT_FALSE(meter);
+}
+
+TEST_F(SportsHudTest, TheDuelsFadeTheirWholeHud) {
+    const auto fencing = Create<Layout::UILayoutFeneinController>("Prefabs/UI/Sports/Layout/UILayoutFenein", 0);
+    fencing->SetAlphaAll(0);
+    EXPECT_EQ(fencing->GetComponent<CanvasGroup>()->alpha(), 0);
+    const auto tableTennis = Create<Layout::UILayoutTabsinController>("Prefabs/UI/Sports/Layout/UILayoutTabsin", 0);
+    EXPECT_EQ(tableTennis->canvasGroup(), tableTennis->GetComponent<CanvasGroup>());
+    EXPECT_TRUE(tableTennis->canvasGroup());
 }
 
 TEST_F(SportsHudTest, EveryEffectHasItsTemplate) {

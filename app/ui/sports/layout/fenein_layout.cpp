@@ -27,7 +27,7 @@ namespace App::UI::Sports::Layout {
 REGISTER_UI(UILayoutFenein);
 
 void UILayoutFeneinController::SetAlphaAll(float alpha) {
-    if (m_Group) m_Group->SetAlpha(alpha);
+    if (Promised(m_Group, this)) m_Group->SetAlpha(alpha);
 }
 
 void UILayoutFeneinController::PlayAnnounce(AnnounceType type, Callback<> onFinish) {
