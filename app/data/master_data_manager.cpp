@@ -4,7 +4,7 @@
 
 #include "app/data/data_utility.h"
 #include "app/data/master_data_file.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "engine/core/encoding.h"
 #include "schema/master_data/protoDefineFile.pb.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/ui/text/font_organizer.h"
 #include "app/ui/text/text_tag.h"
 #include "schema/master_data/text.pb.h"

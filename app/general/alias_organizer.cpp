@@ -1,10 +1,10 @@
 #include "app/general/alias_organizer.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_work.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_information.h"
 #include "framework/core/time_manager.h"
 #include "schema/master_data/account.pb.h"

@@ -1,6 +1,6 @@
 #include "app/general/app_manager.h"
 
-#include "app/general/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data.h"
 #include "app/sound/cri_sound_manager.h"
 #include "framework/core/time_manager.h"
 

@@ -1,8 +1,8 @@
 #include "app/legal/consent_control.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/constants.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/settings.h"
 #include "schema/master_data/locale.pb.h"
 

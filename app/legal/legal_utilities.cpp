@@ -1,7 +1,7 @@
 #include "app/legal/legal_utilities.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "schema/master_data/locale.pb.h"
 
 namespace App::Legal::LegalUtilities {

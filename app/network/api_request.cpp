@@ -3,9 +3,9 @@
 #include <google/protobuf/message.h>
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
 #include "app/general/app_info.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/network/request_header.h"
 #include "app/network/response_meta.h"

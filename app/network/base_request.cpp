@@ -1,6 +1,6 @@
 #include "app/network/base_request.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/network/network_error_code.h"
 #include "framework/network/connection_manager.h"

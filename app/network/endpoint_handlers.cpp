@@ -1,7 +1,7 @@
 #include "app/network/endpoint_handlers.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/alias_organizer.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_client.h"
 #include "app/network/response_meta.h"
 #include "engine/core/crypto.h"

@@ -1,6 +1,6 @@
 #include "app/network/file_clients.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 
 namespace App::Network {
 

@@ -1,7 +1,7 @@
 #include "app/network/network_config.h"
 
 #include "app/data/alias/language_code_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/legal/consent_control.h"
 #include "app/network/settings.h"

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "framework/core/time_manager.h"
 #include "schema/api/Api.pb.h"
 

@@ -1,6 +1,6 @@
 #include "app/sequence/sequence_utility.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/legal/legal_utilities.h"
 #include "framework/sequence/sequence_manager.h"
 

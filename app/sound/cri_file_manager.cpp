@@ -1,7 +1,7 @@
 #include "app/sound/cri_file_manager.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/request_header.h"
 #include "engine/core/encoding.h"
 #include "engine/platform/files.h"

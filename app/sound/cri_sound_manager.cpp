@@ -1,6 +1,7 @@
 #include "app/sound/cri_sound_manager.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/binder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -243,3 +244,15 @@ AudioHandlePtr PlaySe(Data::RowId id, bool replayEvenIfSameSound) {
 }
 
 }  // namespace App
+
+// Declared with the save data, which sits below the sound and so may not reach the manager itself.
+namespace App::AppSaveDataUtility {
+
+void SetupSoundVolume() {
+    CRISoundManager& sound = CRISoundManager::instance();
+    sound.SetVolume(VolumeCategory::BGM, GetBgmVolume());
+    sound.SetVolume(VolumeCategory::SE, GetSeVolume());
+    sound.SetVolume(VolumeCategory::VOICE, GetVoiceVolume());
+}
+
+}  // namespace App::AppSaveDataUtility

@@ -1,6 +1,6 @@
 // Where the sound data comes from: the lists of files, the copy out of an expansion package, and sound packs.
 #include "app/data/alias/sports_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/binder.h"
 #include "app/sound/cri_file_manager.h"
 #include "app/sound/cri_sound_manager.h"

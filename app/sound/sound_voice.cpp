@@ -1,7 +1,7 @@
 #include "app/sound/sound_voice.h"
 
 #include "app/data/alias/language_code_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "engine/core/encoding.h"
 #include "framework/prelude.h"
 

@@ -1,7 +1,7 @@
 #include "app/data/alias/character_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/save_records.h"
 #include "app/data/sports_data_utility.h"
-#include "app/general/save_data/save_records.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_utility.h"
 #include "schema/master_data/account.pb.h"

@@ -1,9 +1,9 @@
 // Puts the common windows and widgets on the screen with sample values, without the screens that use them.
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_footer.h"

@@ -1,6 +1,6 @@
+#include "app/data/save_data/app_save_data.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
 #include "app/sequence/home/home_sequence.h"
 #include "app/sequence/home/home_utility.h"
 #include "framework/sequence/sequence_manager.h"

@@ -1,6 +1,6 @@
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "schema/master_data/sp_action.pb.h"
 #include "tools/playtest/script.h"
 

@@ -1,6 +1,6 @@
 #include <bit>
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/ghost/letter_stream.h"

@@ -1,5 +1,5 @@
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/home/home_constants.h"
 #include "app/sports/common/phase/result_ranking_service.h"
 #include "app/sports/global/sports_debug_menu.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/alias/character_alias.h"
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "schema/master_data/character.pb.h"
 #include "schema/master_data/sp_action.pb.h"
 

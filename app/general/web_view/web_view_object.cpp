@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/data/alias/language_code_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/web_view/web_view_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"

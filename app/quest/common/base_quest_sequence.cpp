@@ -1,7 +1,7 @@
 #include "app/quest/common/base_quest_sequence.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/quest/common/quest_debug_menu.h"
 #include "app/sound/cri_sound_manager.h"
 #include "framework/sequence/sequence_manager.h"

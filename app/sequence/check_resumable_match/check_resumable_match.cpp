@@ -1,11 +1,11 @@
 #include "app/sequence/check_resumable_match/check_resumable_match.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/sequence/stage_boot_parameters.h"
 #include "app/ui/common/windows/ui_window_confirmation.h"

@@ -1,9 +1,9 @@
 #include "app/sequence/collection_item/collection_item.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/save_data/save_records.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
-#include "app/general/save_data/save_records.h"
 #include "app/ui/collection_item/ui_collection_item.h"
 #include "app/ui/common/unavailable.h"
 #include "engine/core/asset_requests.h"

@@ -1,7 +1,7 @@
 #include "app/sequence/collection_story/story_controller.h"
 
 #include "app/data/alias/bgm_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/story/talk_event_manager.h"
 #include "schema/master_data/story.pb.h"

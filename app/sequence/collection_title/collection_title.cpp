@@ -1,7 +1,7 @@
 #include "app/sequence/collection_title/collection_title.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/collection/collection_boot_parameters.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/ui/collection_title/ui_collection_title.h"

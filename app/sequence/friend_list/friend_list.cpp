@@ -1,9 +1,9 @@
 #include "app/sequence/friend_list/friend_list.h"
 
 #include "app/data/alias/bgm_alias.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/general/notification/notification_window.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/sequence/home/home_constants.h"
 #include "app/sequence/sequence_utility.h"

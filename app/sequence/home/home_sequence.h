@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/timer.h"
 #include "app/sequence/home/home_element.h"
 #include "app/sequence/home/home_net_work.h"

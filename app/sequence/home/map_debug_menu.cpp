@@ -1,12 +1,12 @@
 #include "app/sequence/home/map_debug_menu.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/data/text.h"
 #include "app/general/alias_organizer.h"
 #include "app/general/app_fade.h"
 #include "app/general/constants.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/sequence_utility.h"
 #include "debug/kit/debug_menu.h"
 #include "engine/canvas/label.h"

@@ -4,8 +4,8 @@
 
 #include "app/data/alias/bgm_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
 #include "app/network/api_clients.h"
 #include "app/network/base_request.h"
 #include "app/network/network_error_code.h"

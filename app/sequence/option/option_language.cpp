@@ -1,10 +1,10 @@
 #include "app/sequence/option/option_language.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
-#include "app/general/save_data/app_save_data_window.h"
+#include "app/general/app_save_data_window.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/text/font_organizer.h"
 #include "app/ui/text/text_setting.h"

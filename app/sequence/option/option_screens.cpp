@@ -1,9 +1,9 @@
 #include "app/sequence/option/option_screens.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/shader_cache.h"
 #include "app/sequence/collection/collection_boot_parameters.h"
 #include "app/sound/cri_sound_manager.h"

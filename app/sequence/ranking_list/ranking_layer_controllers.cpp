@@ -1,8 +1,8 @@
 #include "app/sequence/ranking_list/ranking_layer_controllers.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/ranking_list/ranking_list_model.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/locale.pb.h"

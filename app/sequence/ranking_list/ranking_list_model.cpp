@@ -1,8 +1,8 @@
 #include "app/sequence/ranking_list/ranking_list_model.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "schema/master_data/stage.pb.h"
 
 namespace App::Sequence {

@@ -2,11 +2,11 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/general/notification/notification_window.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/collection/collection_boot_parameters.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/sequence/ranking_list/ranking_list_boot_parameter.h"

@@ -1,6 +1,6 @@
 #include "app/sequence/stage_skip/stage_skip.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/stage_boot_parameters.h"
 
 namespace App::Sequence {

@@ -1,6 +1,6 @@
 #include "app/sequence/startup/checks.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/network/api_clients.h"
 #include "app/network/endpoint_handlers.h"

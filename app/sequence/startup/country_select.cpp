@@ -1,9 +1,9 @@
 #include "app/sequence/startup/country_select.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "engine/core/asset_requests.h"

@@ -1,7 +1,7 @@
 #include "app/sequence/startup/gdpr_coppa.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/legal/consent_control.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"

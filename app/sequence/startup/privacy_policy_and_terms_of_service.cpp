@@ -1,8 +1,8 @@
 #include "app/sequence/startup/privacy_policy_and_terms_of_service.h"
 
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/legal/consent_control.h"
 #include "app/network/network_config.h"
 #include "app/sequence/sequence_utility.h"

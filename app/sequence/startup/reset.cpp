@@ -1,9 +1,9 @@
 #include "app/sequence/startup/reset.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
-#include "app/general/save_data/app_save_data_window.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
+#include "app/general/app_save_data_window.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"

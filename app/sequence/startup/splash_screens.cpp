@@ -2,8 +2,8 @@
 
 #include "app/data/alias/language_code_alias.h"
 #include "app/data/alias/zor_code_alias.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/legal/consent_control.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/global/touch_effect_organizer.h"

@@ -1,7 +1,7 @@
 #include "app/sequence/startup/startup_story.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/story/talk_event_manager.h"
 #include "app/ui/common/ui_element.h"

@@ -1,7 +1,7 @@
 #include "app/sequence/startup/title.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/windows/ui_window_dialog.h"

@@ -1,8 +1,8 @@
 #include "app/sequence/startup/user_name_input.h"
 
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/network/network_error_code.h"
 #include "app/ui/error/error_window_organizer.h"

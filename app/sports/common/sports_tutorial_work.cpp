@@ -1,7 +1,7 @@
 #include "app/sports/common/sports_tutorial_work.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/sports_information.h"

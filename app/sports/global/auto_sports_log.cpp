@@ -1,7 +1,7 @@
 #include "app/sports/global/auto_sports_log.h"
 
 #include "app/data/character_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/user_settings.h"
 #include "app/sports/common/sports_record.h"
 #include "engine/platform/device.h"

@@ -1,7 +1,7 @@
 #include "app/story/comic/comic.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/story/comic/comic_boot_parameter.h"
 #include "app/story/comic/comic_controller.h"

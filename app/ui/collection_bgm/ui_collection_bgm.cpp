@@ -2,8 +2,8 @@
 
 #include "app/data/alias/se_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_utility.h"

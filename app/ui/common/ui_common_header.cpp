@@ -1,7 +1,7 @@
 #include "app/ui/common/ui_common_header.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/ui/common/icons/ui_common_icon_profile.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_utilities.h"

@@ -1,8 +1,8 @@
 #include "app/ui/error/error_window_organizer.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
 #include "app/network/base_request.h"
 #include "app/network/error_code_config.h"
 #include "app/network/network_config.h"

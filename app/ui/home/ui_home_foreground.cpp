@@ -1,6 +1,6 @@
 #include "app/ui/home/ui_home_foreground.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/ui/home/map_queries.h"
 
 namespace App::UI::Home {

@@ -1,7 +1,7 @@
 #include "app/ui/home/ui_home_layout_map.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/home/home_parameter.h"
 
 namespace App::UI::Home {

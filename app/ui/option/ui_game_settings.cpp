@@ -1,6 +1,6 @@
 #include "app/ui/option/ui_game_settings.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/character/character_voice.h"
 #include "app/ui/common/ui_common_widgets.h"

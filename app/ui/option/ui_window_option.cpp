@@ -1,7 +1,7 @@
 #include "app/ui/option/ui_window_option.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_info.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/ui/common/ui_common_scroll_view.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "engine/canvas/button.h"

@@ -1,7 +1,7 @@
 #include "app/ui/quest/ui_quest_widgets.h"
 
 #include "app/data/alias/language_code_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "framework/core/time_manager.h"

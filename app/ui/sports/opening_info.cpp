@@ -1,9 +1,9 @@
 #include "app/ui/sports/opening_info.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_work.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_information.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/locale.pb.h"

@@ -1,6 +1,6 @@
 #include "app/ui/startup/ui_title.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "engine/canvas/event_trigger.h"
 #include "engine/canvas/scroll_view.h"
 

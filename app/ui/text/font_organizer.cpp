@@ -1,6 +1,6 @@
 #include "app/ui/text/font_organizer.h"
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App {

@@ -1,8 +1,8 @@
 #include "app/ui/text/text_setting.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/ui/text/font_organizer.h"
 
 namespace App {

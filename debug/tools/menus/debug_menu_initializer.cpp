@@ -2,10 +2,10 @@
 
 #include "app/data/alias/zor_code_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/alias_organizer.h"
 #include "app/general/app_fade.h"
 #include "app/general/app_info.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/quest/common/quest_debug_menu.h"
 #include "app/sequence/asset_download/asset_download.h"
 #include "app/sequence/sequence_utility.h"

@@ -1,6 +1,6 @@
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/option/option_account_takeover.h"
 #include "schema/api/Api.pb.h"
 #include "tests/support/engine_fixture.h"

@@ -1,7 +1,7 @@
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
 #include "app/general/app_manager.h"
 #include "app/general/notification/notification_organizer.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/error/error_window_organizer.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/notification/notification_window.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/tutorial_organizer.h"
 #include "app/sequence/asset_download/asset_download.h"
 #include "app/ui/option/ui_asset_download.h"

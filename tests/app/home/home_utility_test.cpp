@@ -1,7 +1,7 @@
 #include "app/sequence/home/home_utility.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/home/story_manager.h"
 #include "tests/app/ui/ui_fixture.h"
 

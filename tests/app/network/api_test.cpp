@@ -2,10 +2,10 @@
 
 #include "app/data/master_data_file.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
 #include "app/general/alias_organizer.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/network/file_clients.h"
 #include "app/network/network_config.h"

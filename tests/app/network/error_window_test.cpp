@@ -1,6 +1,6 @@
 // Failures of the server as the player meets them: through the real error window, in the running game.
 #include "app/data/data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/network/api_clients.h"
 #include "app/sound/cri_sound_manager.h"
 #include "schema/api/Api.pb.h"

@@ -1,5 +1,5 @@
 #include "app/network/sns/twitter_controller.h"
-#include "app/general/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data.h"
 #include "app/sequence/friend_list/sns_model.h"
 #include "engine/platform/platform.h"
 #include "tests/app/network/sns_test_kits.h"

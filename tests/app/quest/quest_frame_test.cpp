@@ -1,7 +1,7 @@
 // A quest that is small but whole, on the shared frame: it plays until the test ends it, and every way out of it is
 // taken once.
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/quest/common/base_quest_sequence.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_windows.h"

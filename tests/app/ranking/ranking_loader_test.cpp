@@ -2,7 +2,7 @@
 
 #include "app/data/alias/zor_code_alias.h"
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data.h"
 #include "tests/support/engine_fixture.h"
 
 namespace App::Ranking {

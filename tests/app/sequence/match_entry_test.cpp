@@ -1,6 +1,6 @@
 // The windows on the way into a match that only a server's answer or an account grade brings up.
 
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/check_resumable_match/check_resumable_match.h"
 #include "app/sequence/sports_before/sports_before.h"
 #include "app/sequence/stage_boot_parameters.h"

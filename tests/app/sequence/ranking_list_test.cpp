@@ -1,8 +1,8 @@
 #include "app/data/alias/language_code_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/ranking_list/ranking_list_controller.h"
 #include "tests/support/engine_fixture.h"
 

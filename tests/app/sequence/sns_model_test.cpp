@@ -1,5 +1,5 @@
 #include "app/sequence/friend_list/sns_model.h"
-#include "app/general/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data.h"
 #include "app/sequence/friend_list/common_friend_data.h"
 #include "schema/api/Api.pb.h"
 #include "tests/app/network/sns_test_kits.h"

@@ -1,6 +1,6 @@
 #include "app/data/alias/zor_code_alias.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/legal/consent_control.h"
 #include "app/sequence/bootstrap.h"
 #include "app/sequence/option/option_language.h"

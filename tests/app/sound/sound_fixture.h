@@ -2,8 +2,8 @@
 
 #include "app/data/alias/language_code_alias.h"
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "framework/sound/cri_audio_manager.h"
 #include "tests/support/engine_fixture.h"

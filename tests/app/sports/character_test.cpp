@@ -1,5 +1,5 @@
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data.h"
 #include "app/sports/common/character/character_spring_bone.h"
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "app/sports/common/character/npc_look_at.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_boot.h"
 #include "schema/master_data/stage.pb.h"
 #include "tests/support/engine_fixture.h"

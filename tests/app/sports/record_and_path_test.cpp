@@ -1,6 +1,6 @@
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sports/common/path/path_controller.h"
 #include "app/sports/common/sports_record.h"
 #include "engine/canvas/label.h"

@@ -1,6 +1,6 @@
 #include "app/sequence/collection/collection.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/collection_interchange_mark/interchange_mark_info.h"
 #include "app/sequence/collection_item/collection_item.h"
 #include "app/sequence/collection_story/background_manager.h"

@@ -1,5 +1,5 @@
 #include "app/data/alias/sports_alias.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/network/error_code_config.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/icons/ui_common_icon_profile.h"

@@ -1,5 +1,5 @@
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/ui/collection/sp_action/ui_window_get_sp_action_popup.h"
 #include "app/ui/home/ui_home_airship.h"
 #include "app/ui/home/ui_home_layout_map.h"

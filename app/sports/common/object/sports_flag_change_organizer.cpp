@@ -2,8 +2,8 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"

@@ -1,10 +1,10 @@
 #include "app/sports/common/phase/play_result_storage.h"
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/general/constants.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/sequence/home/home_utility.h"
 #include "schema/master_data/stage.pb.h"

@@ -4,10 +4,10 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/notification/notification_window.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/camera/camera_animation_table.h"

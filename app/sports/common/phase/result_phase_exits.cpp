@@ -1,10 +1,10 @@
 // The ways out of the result: which are offered, and what each does.
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/sequence/home/home_utility.h"
 #include "app/sports/common/phase/result_phase.h"
 #include "app/sports/common/phase/result_phase_challenger.h"

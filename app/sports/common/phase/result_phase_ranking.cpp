@@ -1,8 +1,8 @@
 #include "app/sports/common/phase/result_phase_ranking.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/alias_organizer.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/network/base_request.h"
 #include "app/network/network_error_code.h"
 #include "app/sequence/home/home_constants.h"

@@ -2,8 +2,8 @@
 
 #include "app/data/alias/area_alias.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/app_save_data_utility.h"
 #include "app/ui/home/map_queries.h"
 #include "schema/master_data/stage.pb.h"
 

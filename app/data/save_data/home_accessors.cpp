@@ -1,6 +1,6 @@
+#include "app/data/save_data/record_access.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/record_access.h"
 #include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_utility.h"
 #include "debug/kit/sub_debug_menu.h"

@@ -1,4 +1,4 @@
-#include "app/general/save_data/record_access.h"
+#include "app/data/save_data/record_access.h"
 #include "schema/master_data/sound.pb.h"
 #include "schema/master_data/system.pb.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/save_data/save_records.h"
+#include "app/data/save_data/save_records.h"
 #include "engine/platform/files.h"
 #include "framework/core/singleton.h"
 #include "framework/save_data/save_failure.h"

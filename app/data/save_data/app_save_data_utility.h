@@ -2,8 +2,8 @@
 
 #include "app/data/alias/character_alias.h"
 #include "app/data/alias/sports_alias.h"
-#include "app/general/save_data/save_records.h"
-#include "app/general/save_data/saved_fields.h"
+#include "app/data/save_data/save_records.h"
+#include "app/data/save_data/saved_fields.h"
 
 /// The player's progress. The plain getters and setters are listed in saved_fields.h. A writer saves its record at
 /// once, but for those under "unsaved", whose caller ends a batch of changes with `SaveHome`.

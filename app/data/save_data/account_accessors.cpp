@@ -1,7 +1,6 @@
 #include <charconv>
 
-#include "app/general/save_data/record_access.h"
-#include "app/sound/cri_sound_manager.h"
+#include "app/data/save_data/record_access.h"
 #include "framework/core/time_manager.h"
 
 namespace App::AppSaveDataUtility {
@@ -91,12 +90,6 @@ void SetSelectedBgmId(SportsAlias::Id sportsId, int bgmId) {
 
 int GetSoundVersion() {
     return AppSaveData::app().soundVersion;
-}
-void SetupSoundVolume() {
-    CRISoundManager& sound = CRISoundManager::instance();
-    sound.SetVolume(VolumeCategory::BGM, GetBgmVolume());
-    sound.SetVolume(VolumeCategory::SE, GetSeVolume());
-    sound.SetVolume(VolumeCategory::VOICE, GetVoiceVolume());
 }
 
 bool NeedToUpdateSoundVersion() {

@@ -1,7 +1,7 @@
-#include "app/general/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/sports/common/sports_constants.h"
 #include "framework/save_data/save_data_file.h"
 #include "framework/save_data/save_data_journal.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/data/master_data_manager.h"
-#include "app/general/save_data/app_save_data.h"
-#include "app/general/save_data/app_save_data_utility.h"
+#include "app/data/save_data/app_save_data.h"
+#include "app/data/save_data/app_save_data_utility.h"
 
 // What the files that implement AppSaveDataUtility share.
 namespace App::AppSaveDataUtility {

@@ -1,5 +1,5 @@
+#include "app/data/save_data/record_access.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/save_data/record_access.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/stage.pb.h"
 
