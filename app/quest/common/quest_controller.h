@@ -186,6 +186,12 @@ protected:
     Index currentState() const {
         return static_cast<Index>(currentStateIndex());
     }
+    /// The current state by its enumerator's name, or by its number when `State` has none for it.
+    template <class State>
+    std::string currentStateName() const {
+        const std::string_view name = EnumName(currentState<State>());
+        return name.empty() ? std::to_string(currentStateIndex()) : std::string(name);
+    }
     int currentStateIndex() const final { return m_StateManager ? m_StateManager->currentState() : 0; }
 
 private:

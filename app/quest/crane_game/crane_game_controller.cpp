@@ -49,22 +49,7 @@ void CraneGameController::CreateReferee() {
 }
 
 std::string CraneGameController::stateName() const {
-    static constexpr std::array<const char*, 14> NAMES{"None",
-                                                       "Start",
-                                                       "ProductionStart",
-                                                       "CraneMoveRight",
-                                                       "ProductionInterval1",
-                                                       "ProductionInterval2",
-                                                       "CraneMoveForward",
-                                                       "CraneBarDown",
-                                                       "CraneArmClose",
-                                                       "CraneBarUp",
-                                                       "CraneMoveReturn",
-                                                       "CraneArmOpen",
-                                                       "ProductionFinish",
-                                                       "Finish"};
-    const int state = currentStateIndex();
-    return state >= 0 && size_t(state) < NAMES.size() ? NAMES[size_t(state)] : std::to_string(state);
+    return currentStateName<State>();
 }
 
 // Loading ----------------------------------------------------------------------------------------------------------

@@ -299,9 +299,7 @@ ElectronicLockController::ElectronicLockController(int level) : m_Work(level) {}
 ElectronicLockController::~ElectronicLockController() = default;
 
 std::string ElectronicLockController::stateName() const {
-    static constexpr const char* NAMES[] = {"None", "Start", "SelectLockType", "PlayPanelLock", "Finish"};
-    const int state = currentStateIndex();
-    return state >= 0 && state < 5 ? NAMES[state] : std::to_string(state);
+    return currentStateName<State>();
 }
 
 void ElectronicLockController::SetLine(ElectronicLockCharacterData::LineSetting::LineType type) {

@@ -183,9 +183,7 @@ PerformanceTypes::SettingType JumpHopperController::GetPerformanceSettingType(Da
 }
 
 std::string JumpHopperController::stateName() const {
-    static constexpr std::array<const char*, 4> NAMES{"None", "Start", "Play", "Finish"};
-    const int state = currentStateIndex();
-    return state >= 0 && state < int(NAMES.size()) ? NAMES.at(size_t(state)) : std::to_string(state);
+    return currentStateName<State>();
 }
 
 void JumpHopperController::OnLoad(Callback<> onFinish) {

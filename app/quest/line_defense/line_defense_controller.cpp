@@ -158,7 +158,7 @@ int LineDefenseController::GetPerformanceSettingType(StageId stageId) {
 }
 
 std::string LineDefenseController::stateName() const {
-    return std::string(EnumName(currentState<State>()));
+    return currentStateName<State>();
 }
 
 Ref<PlayerCharacter> LineDefenseController::playerCharacter() const {

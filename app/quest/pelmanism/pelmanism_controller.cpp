@@ -163,9 +163,7 @@ PelmanismController::PelmanismController(Ref<GameObject> root, int level) : m_Ro
 PelmanismController::~PelmanismController() = default;
 
 std::string PelmanismController::stateName() const {
-    static constexpr const char* NAMES[] = {"None", "Begining", "SelectCard", "Ending"};
-    const int state = currentStateIndex();
-    return state >= 0 && state < 4 ? NAMES[state] : std::to_string(state);
+    return currentStateName<State>();
 }
 
 void PelmanismController::OnLoad(Callback<> onFinish) {

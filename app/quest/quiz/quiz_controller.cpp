@@ -162,9 +162,7 @@ QuizController::QuizController(Ref<GameObject> root, int level) : resultChecker(
 QuizController::~QuizController() = default;
 
 std::string QuizController::stateName() const {
-    static constexpr const char* NAMES[] = {"None", "Begining", "ShowQuestion", "Answer", "ShowCorrect", "Ending"};
-    const int state = currentStateIndex();
-    return state >= 0 && state < 6 ? NAMES[state] : std::to_string(state);
+    return currentStateName<State>();
 }
 
 bool QuizController::IsCorrect(const std::optional<ChoiceInfo>& choice) const {
