@@ -1,5 +1,5 @@
--- Fencing's first stage: the lunge and the gauge as the bout begins, the steps two seconds in, and the guard and the
--- jump attack after the first hit.
+-- Fencing's first stage: the lunge and the guard as the bout begins, the steps two seconds in, and the gauge after the
+-- first hit.
 local facts = require "lesson_facts"
 local matches = require "matches"
 
@@ -12,8 +12,6 @@ local function fencers() return matches.players "FeneinPlayer" end
 
 return {
   stage = 406,
-  expected_to_fail = "the guard is taught only after the first hit, while the opponent's first lunge comes within a "
-    .. "second of the start, and the jump attack's card follows the guard's at once",
   gestures = {
     -- The bout is live once the opponent first does more than stand on guard.
     { name = "lunge", needed = function()
@@ -29,10 +27,9 @@ return {
   cards = {
     [1180] = { teaches = { "lunge" } },
     [1181] = {},
-    [1182] = { teaches = { "guard" } },
+    [1182] = { shows = { "UILayoutFenein/OwnGauge/Action/Bar" } },
     [1183] = { shows = { facts.special(180) } },
-    [1184] = { shows = { "UILayoutFenein/OwnGauge/Action/Bar" } },
-    [1185] = {},
+    [1184] = { teaches = { "guard" } },
   },
   moment = function()
     local me, other = fencers()
