@@ -1,5 +1,5 @@
--- The pictures of the long jump's lessons: the lead clapping, running over a mark, in a Perfect run, and taking off
--- from the board.
+-- The pictures of the long jump's lessons: the lead clapping, running over a mark towards the board, and in a Perfect
+-- run.
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
@@ -11,8 +11,6 @@ local lead = make_figure(cast[1])
 
 local CLAP = { arms = { 16, 172, 22, -40 } }
 local RUN = { spine = { 14 }, armR = { 60, 20, 80 }, armL = { -50, 20, 70 }, legR = { 60, 4, 70, 10 }, legL = { -30, 4, 20, 40 } }
-local LEAP = { spine = { -6 }, head = { -14 }, legL = { 95, 4, 100, 10 }, legR = { -32, 2, 8, 55 }, armR = { 150, 25, 20 },
-  armL = { -40, 30, 40 } }
 
 local function figure(x, lift, pose, expression)
   return svg.group { x = x, y = GROUND - lift, scale = 0.85,
@@ -44,11 +42,11 @@ end
 
 local PICTURES = {
   athljn_claps = { figure(140, 0, CLAP, "Laugh"), rings(340, 110), finger(360, 200, 1) },
-  athljn_marks = { runway(), mark(300), figure(200, 0, RUN), svg.rect(292, GROUND - 10, 6, 30, 2, "ink"), finger(400, 120, 1) },
+  athljn_run_up = { runway(), mark(220), figure(120, 0, RUN), svg.rect(212, GROUND - 10, 6, 30, 2, "ink"),
+    svg.rect(330, GROUND - 6, 40, 22, 0, "paper", svg.FLAT), svg.rect(370, GROUND - 6, 4, 22, 0, "turf", svg.FLAT),
+    svg.rect(400, GROUND - 6, 96, 40, 0, "#E3CFA6", svg.FLAT), finger(228, 150, 1), finger(352, 150, 1) },
   athljn_combo = { runway(), mark(150), mark(330), figure(240, 0, RUN, "Laugh"),
     svg.star(400, 80, 50, 30, 10, "cream", { stroke = false }), svg.text(400, 90, 30, "×7", "coral") },
-  athljn_take_off = { runway(), svg.rect(210, GROUND - 6, 40, 22, 0, "paper", svg.FLAT), svg.rect(250, GROUND - 6, 4, 22, 0, "turf", svg.FLAT),
-    svg.rect(300, GROUND - 6, 196, 40, 0, "#E3CFA6", svg.FLAT), figure(200, 40, LEAP), finger(420, 110, 2) },
 }
 
 local assets = {}

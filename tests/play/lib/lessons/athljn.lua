@@ -1,5 +1,5 @@
--- The long jump's first stage: the claps as the crowd warms up; the taps on the run-up's marks and the combo together
--- as the run-up begins; the take-off as the jump is taken.
+-- The long jump's first stage: the claps as the crowd warms up; the taps on the run-up's marks and the take-off on one
+-- card as the run-up begins; the combo as the jump is taken, where it boosts it.
 local facts = require "lesson_facts"
 
 --- `AthljnPlayer`'s state of the last strides to the board.
@@ -12,8 +12,6 @@ end
 
 return {
   stage = 201,
-  expected_to_fail = "the combo's card follows the marks' at once as the run-up begins, and the take-off is taught "
-    .. "only as the first jump is taken, after the tap that it asks for",
   gestures = {
     { name = "clap", needed = clapping },
     facts.guide("mark tap", "Touch"),
@@ -21,9 +19,8 @@ return {
   },
   cards = {
     [1060] = { teaches = { "clap" } },
-    [1061] = { teaches = { "mark tap" } },
-    [1062] = {},
-    [1063] = { teaches = { "take off" } },
+    [1061] = { teaches = { "mark tap", "take off" } },
+    [1063] = {},
   },
   moment = function() return "jumper state " .. tostring((inspect "AthljnPlayer" or {}).m_StateIndex) end,
 }
