@@ -1,4 +1,5 @@
--- The climbing's first stage, a short wall of jugs: the pull and the clock in the warm-up, and the start hold.
+-- The climbing's first stage, a short wall of jugs: the pull, aimed at a hold, and the clock with the foul of leaving
+-- the lane in the warm-up; on the start hold, the hearts that drain from GO while the climber hangs and that a foul costs.
 local facts = require "lesson_facts"
 
 --- `SpoclnPlayer::Status::RaceStart`, a bit of `m_StatusBits`.
@@ -13,10 +14,14 @@ end
 
 return {
   stage = 306,
-  gestures = { { name = "pull", needed = racing } },
+  gestures = {
+    { name = "pull", needed = racing },
+    { name = "lane", needed = racing },
+    { name = "hearts", needed = racing },
+  },
   cards = {
     [1150] = { teaches = { "pull" } },
-    [1155] = {},
-    [1151] = { shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }) } },
+    [1155] = { teaches = { "lane" } },
+    [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }) } },
   },
 }
