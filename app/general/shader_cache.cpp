@@ -1,6 +1,6 @@
 #include "app/general/shader_cache.h"
 
-#include "app/data/performance/shader_variant_collection_list.h"
+#include "app/general/performance/shader_variant_collection_list.h"
 #include "app/general/user_settings.h"
 #include "engine/render/material.h"
 #include "framework/core/singleton.h"

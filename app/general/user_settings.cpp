@@ -1,6 +1,6 @@
 #include "app/general/user_settings.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"

@@ -2,9 +2,9 @@
 
 #include "app/data/alias/bgm_alias.h"
 #include "app/data/master_data_manager.h"
-#include "app/data/performance/performance_settings_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_manager.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_windows.h"

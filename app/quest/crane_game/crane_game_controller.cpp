@@ -1,6 +1,6 @@
 #include "app/quest/crane_game/crane_game_controller.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/common/quest_debug_menu.h"

@@ -1,7 +1,7 @@
 #include "app/quest/jump_hopper/jump_hopper_character.h"
 
-#include "app/data/performance/performance_settings_data.h"
-#include "app/sports/common/character/character_constants.h"
+#include "app/general/character_constants.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/sports/common/character/character_facial_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"

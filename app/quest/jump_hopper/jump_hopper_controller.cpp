@@ -5,7 +5,7 @@
 
 #include "app/data/alias/bgm_alias.h"
 #include "app/data/alias/se_alias.h"
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/common/quest_debug_menu.h"

@@ -4,7 +4,7 @@
 // level's time runs out. The controller loads the stage, runs the opening and the climb, and decides the outcome in
 // one place.
 
-#include "app/data/performance/performance_settings_data_model.h"
+#include "app/general/performance/performance_settings_data_model.h"
 #include "app/quest/common/base_quest_sequence.h"
 #include "app/quest/jump_hopper/jump_hopper_play_rules.h"
 #include "app/quest/jump_hopper/jump_hopper_work.h"

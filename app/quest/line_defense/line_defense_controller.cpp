@@ -1,7 +1,7 @@
 #include "app/quest/line_defense/line_defense_controller.h"
 
 #include "app/data/alias/bgm_alias.h"
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/line_defense/effect_cache.h"

@@ -1,6 +1,6 @@
 #include "app/quest/line_defense/resource_manager.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/shader_cache.h"
 #include "app/ui/quest/line_defense/ui_line_defense_layout.h"
 #include "engine/animation/animator_controller.h"

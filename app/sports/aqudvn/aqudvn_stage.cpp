@@ -1,6 +1,6 @@
 #include "app/sports/aqudvn/aqudvn_stage.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/sports/aqudvn/aqudvn_parameter.h"
 #include "app/sports/aqudvn/aqudvn_work.h"
 #include "app/sports/common/effect/app_effect_organizer.h"

@@ -1,10 +1,10 @@
 #include "app/sports/aqudvn/aqudvn_work.h"
 
+#include "app/general/camera/grab_object_camera.h"
 #include "app/sports/aqudvn/aqudvn_camera.h"
 #include "app/sports/aqudvn/aqudvn_parameter.h"
 #include "app/sports/aqudvn/aqudvn_player.h"
 #include "app/sports/aqudvn/aqudvn_stage.h"
-#include "app/sports/common/camera/grab_object_camera.h"
 #include "app/sports/common/character_row.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/platform/screen.h"

@@ -1,10 +1,10 @@
 #include "app/sports/arcinn/arcinn_player.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/general/character_constants.h"
 #include "app/sports/arcinn/arcinn_arrow.h"
 #include "app/sports/arcinn/arcinn_target.h"
 #include "app/sports/arcinn/arcinn_work.h"
-#include "app/sports/common/character/character_constants.h"
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "app/sports/common/character_row.h"
 #include "app/sports/common/effect/app_effect_organizer.h"

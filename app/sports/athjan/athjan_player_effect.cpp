@@ -1,13 +1,13 @@
 // The thrower's effects, the predicted line and the steering guide, the sight, and the HUD parts of an attempt.
 
 #include "app/data/alias/se_alias.h"
+#include "app/general/character_constants.h"
 #include "app/sports/athjan/athjan_debug_menu.h"
 #include "app/sports/athjan/athjan_math.h"
 #include "app/sports/athjan/athjan_message.h"
 #include "app/sports/athjan/athjan_player.h"
 #include "app/sports/athjan/athjan_stage_object.h"
 #include "app/sports/athjan/athjan_work.h"
-#include "app/sports/common/character/character_constants.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/sports_information.h"

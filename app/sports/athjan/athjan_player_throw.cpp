@@ -2,13 +2,13 @@
 // recording of the end.
 
 #include "app/data/alias/se_alias.h"
+#include "app/general/camera/post_effect.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sports/athjan/athjan_camera.h"
 #include "app/sports/athjan/athjan_debug_menu.h"
 #include "app/sports/athjan/athjan_message.h"
 #include "app/sports/athjan/athjan_player.h"
 #include "app/sports/athjan/athjan_work.h"
-#include "app/sports/common/camera/post_effect.h"
 #include "app/sports/common/sports_utility.h"
 #include "engine/core/random.h"
 

@@ -1,6 +1,7 @@
 #include "app/sports/badsin/badsin_play_phase.h"
 
 #include "app/general/app_result_view_camera.h"
+#include "app/general/camera/post_effect.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/badsin/badsin_debug_menu.h"
@@ -10,7 +11,6 @@
 #include "app/sports/badsin/object/badsin_stadium_root.h"
 #include "app/sports/badsin/player/badsin_player.h"
 #include "app/sports/badsin/player/badsin_player_control.h"
-#include "app/sports/common/camera/post_effect.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/data/alias/sports_alias.h"
-#include "app/sports/common/character/character_constants.h"
+#include "app/general/character_constants.h"
 
 /// What is fixed about each sport, whatever the master data says.
 namespace App::Sports::SportsConstants {

@@ -1,7 +1,7 @@
 #include "app/sports/cycbmn/cycbmn_play_phase.h"
 
-#include "app/data/performance/performance_settings_data.h"
 #include "app/data/sports_data_utility.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"

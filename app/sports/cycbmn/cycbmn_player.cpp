@@ -1,6 +1,6 @@
 #include "app/sports/cycbmn/cycbmn_player.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/sports_information.h"

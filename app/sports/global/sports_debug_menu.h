@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/character/character_constants.h"
+#include "app/general/character_constants.h"
 
 namespace App::Sports {
 

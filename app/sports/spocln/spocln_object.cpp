@@ -1,7 +1,7 @@
 #include "app/sports/spocln/spocln_object.h"
 
+#include "app/general/character_constants.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/character/character_constants.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/spocln/spocln_debug_menu.h"

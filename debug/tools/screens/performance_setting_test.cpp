@@ -1,6 +1,6 @@
 #include "debug/tools/screens/performance_setting_test.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/general/shader_cache.h"
 #include "app/general/user_settings.h"
 #include "debug/tools/menus/menu_initializer_base.h"

@@ -1,8 +1,8 @@
 // The post effects and the extra cameras, judged by the pixels that they draw.
-#include "app/data/performance/performance_settings_data.h"
-#include "app/sports/common/camera/big_screen_camera.h"
-#include "app/sports/common/camera/grab_object_camera.h"
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/big_screen_camera.h"
+#include "app/general/camera/grab_object_camera.h"
+#include "app/general/camera/post_effect.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "engine/render/rendering.h"
 #include "framework/camera/world_root.h"
 #include "tests/support/engine_fixture.h"

@@ -1,9 +1,9 @@
 #include "app/sports/badsin/camera/badsin_camera.h"
 
+#include "app/general/character_constants.h"
 #include "app/sports/badsin/badsin_debug_menu.h"
 #include "app/sports/badsin/badsin_work.h"
 #include "app/sports/badsin/player/badsin_player.h"
-#include "app/sports/common/character/character_constants.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sports::Badsin {

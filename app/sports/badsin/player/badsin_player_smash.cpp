@@ -1,12 +1,12 @@
 // The badminton player's special moves: the jump smash of a chance ball, the charged special smash with its hit
 // stop, the boost dash that slows the world, and the gauges, effects and signs that go with them.
 
+#include "app/general/camera/post_effect.h"
 #include "app/sports/badsin/badsin_debug_menu.h"
 #include "app/sports/badsin/badsin_parameter.h"
 #include "app/sports/badsin/camera/badsin_camera.h"
 #include "app/sports/badsin/object/badsin_signs.h"
 #include "app/sports/badsin/player/badsin_player.h"
-#include "app/sports/common/camera/post_effect.h"
 #include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/sports_information.h"
 #include "framework/core/time_manager.h"

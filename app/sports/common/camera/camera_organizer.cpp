@@ -1,6 +1,6 @@
 #include "app/sports/common/camera/camera_organizer.h"
 
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/post_effect.h"
 #include "app/sports/common/sports_information.h"
 #include "framework/camera/sub_camera.h"
 #include "framework/camera/world_root.h"

@@ -1,7 +1,7 @@
 #include "app/sports/common/character/character_base.h"
 
 #include "app/data/character_data_utility.h"
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/sports/common/character/character_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/time_manager.h"

@@ -1,6 +1,6 @@
 #include "app/sports/common/character/character_shadow.h"
 
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace App::Sports {

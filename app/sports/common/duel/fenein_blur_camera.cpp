@@ -1,6 +1,6 @@
 #include "app/sports/common/duel/fenein_blur_camera.h"
 
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/post_effect.h"
 
 namespace App::Sports {
 

@@ -1,8 +1,8 @@
 #include "app/sports/common/player/player_creater.h"
 
 #include "app/data/character_data_utility.h"
-#include "app/data/performance/performance_settings_data.h"
 #include "app/data/sports_data_utility.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/player/player_base.h"

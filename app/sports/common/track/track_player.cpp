@@ -1,6 +1,6 @@
 #include "app/sports/common/track/track_player.h"
 
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/post_effect.h"
 #include "app/sports/common/character_row.h"
 #include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/object/athcmn_shadow_controller.h"

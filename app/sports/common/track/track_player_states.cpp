@@ -1,4 +1,4 @@
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/post_effect.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/object/start_block.h"
 #include "app/sports/common/track/track_debug_menu.h"

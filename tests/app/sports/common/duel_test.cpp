@@ -1,6 +1,6 @@
 // What fencing and table tennis share: the blur camera and the frame helpers.
+#include "app/general/camera/post_effect.h"
 #include "app/sports/common/camera/camera_organizer.h"
-#include "app/sports/common/camera/post_effect.h"
 #include "app/sports/common/duel/fenein_blur_camera.h"
 #include "app/sports/common/duel/tabsin_util.h"
 #include "framework/camera/world_root.h"

@@ -1,4 +1,4 @@
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/post_effect.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"

@@ -1,4 +1,4 @@
-#include "app/sports/common/camera/big_screen_camera.h"
+#include "app/general/camera/big_screen_camera.h"
 
 #include "framework/camera/result_view_camera.h"
 #include "framework/core/log.h"

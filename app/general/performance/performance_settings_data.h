@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/performance/performance_settings_data_model.h"
+#include "app/general/performance/performance_settings_data_model.h"
 
 namespace App {
 

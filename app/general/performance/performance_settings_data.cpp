@@ -1,8 +1,8 @@
-#include "app/data/performance/performance_settings_data.h"
+#include "app/general/performance/performance_settings_data.h"
 
-#include "app/sports/common/camera/big_screen_camera.h"
-#include "app/sports/common/camera/grab_object_camera.h"
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/big_screen_camera.h"
+#include "app/general/camera/grab_object_camera.h"
+#include "app/general/camera/post_effect.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "framework/camera/world_root.h"

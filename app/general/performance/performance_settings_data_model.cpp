@@ -1,4 +1,4 @@
-#include "app/data/performance/performance_settings_data_model.h"
+#include "app/general/performance/performance_settings_data_model.h"
 
 namespace App {
 

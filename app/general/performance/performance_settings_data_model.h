@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/general/character_constants.h"
 #include "app/general/user_settings.h"
-#include "app/sports/common/character/character_constants.h"
 #include "engine/render/quality.h"
 
 // Each value of a quality level: its type, field, override flag, default, and its getter on PerformanceSettingsData.

@@ -1,4 +1,4 @@
-#include "app/data/performance/shader_variant_collection_list.h"
+#include "app/general/performance/shader_variant_collection_list.h"
 
 namespace App {
 

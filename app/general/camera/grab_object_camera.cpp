@@ -1,4 +1,4 @@
-#include "app/sports/common/camera/grab_object_camera.h"
+#include "app/general/camera/grab_object_camera.h"
 
 #include "engine/render/material.h"
 

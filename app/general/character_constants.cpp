@@ -1,4 +1,4 @@
-#include "app/sports/common/character/character_constants.h"
+#include "app/general/character_constants.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "app/data/performance/performance_settings_data.h"
 #include "app/general/app_result_view_camera.h"
-#include "app/sports/common/camera/post_effect.h"
+#include "app/general/camera/post_effect.h"
+#include "app/general/performance/performance_settings_data.h"
 #include "engine/platform/screen.h"
 #include "engine/render/rendering.h"
 #include "framework/camera/world_root.h"
