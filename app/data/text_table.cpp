@@ -5,8 +5,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
-#include "app/ui/text/font_organizer.h"
-#include "app/ui/text/text_tag.h"
+#include "app/data/text_tag.h"
 #include "schema/master_data/text.pb.h"
 
 namespace App::Data::MasterPbf {
@@ -67,7 +66,7 @@ bool Text::TryGetText(int id, std::string& text) const {
 
 int Text::GetLanguageIndex() {
     const int language = AppSaveDataUtility::GetLanguageId();
-    return IsLanguage(language) ? language : ToInt(FontOrganizer::DefaultLanguageCode);
+    return IsLanguage(language) ? language : ToInt(DEFAULT_LANGUAGE);
 }
 
 }  // namespace App::Data::MasterPbf

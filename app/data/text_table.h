@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view NOT_EXIST_ID = "▽▽▽▽▽";
     /// The notice at start-up, which is shown in English or French whatever the player's language.
     static constexpr int NOTATION_ID = 1400;
+    /// The language of the texts while none is saved.
+    static constexpr LanguageCodeAlias::Id DEFAULT_LANGUAGE = LanguageCodeAlias::Id::JPN;
 
     /// Indexed by language id; the entries of `None` and `Max` are empty.
     using Translations = std::array<std::string, static_cast<size_t>(LanguageCodeAlias::Id::Max) + 1>;

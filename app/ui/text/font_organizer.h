@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/alias/language_code_alias.h"
+#include "app/data/text_table.h"
 #include "engine/canvas/font.h"
 #include "engine/render/material.h"
 #include "framework/core/singleton.h"
@@ -67,7 +68,7 @@ class FontOrganizer : public Fwk::SingletonBehaviour<FontOrganizer> {
 
 public:
     using Language = LanguageCodeAlias::Id;
-    static constexpr Language DefaultLanguageCode = Language::JPN;
+    static constexpr Language DefaultLanguageCode = Data::MasterPbf::Text::DEFAULT_LANGUAGE;
 
     /// The saved language, or the default one while none is saved.
     static Language currentLanguage();

@@ -2,10 +2,10 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/text_tag.h"
 #include "app/ui/text/font_organizer.h"
 #include "app/ui/text/text_animator.h"
 #include "app/ui/text/text_setting.h"
-#include "app/ui/text/text_tag.h"
 #include "framework/resource/resource_loader.h"
 #include "tests/support/canvas_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/text/text_tag.h"
+#include "app/data/text_tag.h"
 
 #include <charconv>
 #include <map>
