@@ -1,3 +1,4 @@
+// Defined beside the clients that fetch the tables, which sit a floor above the master data.
 #include "app/data/master_data_file.h"
 #include "app/data/master_data_manager.h"
 #include "app/network/file_clients.h"
