@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/general/screen_base.h"
 #include "app/sequence/challenge_letter_box/challenge_letter_service.h"
-#include "app/sequence/screen_base.h"
 #include "framework/resource/resource_handle.h"
 
 namespace App::UI::ChallengeLetterBox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 
 namespace App::UI::Collection {
 class UICollectionController;

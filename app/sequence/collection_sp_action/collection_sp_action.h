@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 #include "app/ui/collection/sp_action/sp_action_data.h"
 
 namespace App::UI::Collection {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/general/screen_base.h"
 #include "app/sequence/collection_story/background_manager.h"
-#include "app/sequence/screen_base.h"
 
 namespace App::UI::CollectionStory {
 class UICollectionStoryController;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/save_data/app_save_data_utility.h"
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 #include "app/sequence/screen_ui_list.h"
 
 namespace Api {

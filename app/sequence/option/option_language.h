@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/language_code_alias.h"
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 #include "app/ui/option/ui_language.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/general/screen_base.h"
 #include "app/sequence/ranking_list/ranking_list_boot_parameter.h"
-#include "app/sequence/screen_base.h"
 
 namespace App::Sequence {
 

@@ -2,7 +2,7 @@
 
 // The screens that show nothing and decide the way on in their first step.
 
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 
 namespace Api {
 class GetAccountState_Response_Returns;

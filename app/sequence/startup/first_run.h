@@ -2,7 +2,7 @@
 
 // What a new player goes through between choosing a team and reaching the map.
 
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 
 namespace App::Sequence {
 

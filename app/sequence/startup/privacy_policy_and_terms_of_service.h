@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 #include "app/ui/common/windows/ui_window_web_view.h"
 #include "app/ui/startup/ui_terms.h"
 #include "framework/core/state_machine.h"

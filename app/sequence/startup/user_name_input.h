@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "app/ui/startup/ui_user_name_input.h"
 

@@ -1,4 +1,4 @@
-#include "app/sequence/screen_base.h"
+#include "app/general/screen_base.h"
 
 #include "app/general/app_fade.h"
 
