@@ -7,6 +7,12 @@ function room(path) {
     if (match(path, /^(debug\/kit|debug\/tools|app\/main|tools\/cook)\//)) return substr(path, 1, RLENGTH - 1)
     return substr(path, 1, index(path, "/") - 1)
 }
+# The floor of app/ that a file lies on, as ranked in BEGIN; empty outside app/ and in app/main, a room of its own.
+function floor(path) {
+    if (!match(path, /^app\/[^\/]+\//)) return ""
+    path = substr(path, 5, RLENGTH - 5)
+    return path in floorHeight ? path : ""
+}
 # The folder of one sports event or one kind of quest; empty for anything that they share.
 function module(path) {
     if (!match(path, /^app\/(sports|quest)\/[^\/]+\//)) return ""
@@ -22,6 +28,12 @@ BEGIN {
     for (i = 1; i <= count; i++) height[rooms[i]] = i
     height["schema"] = height["framework"]
     height["tools/cook"] = height["tools"]
+    # The floors of app/, lowest first: each may include those below it. A floor in `held` is kept to that; the
+    # others still reach up, and join `held` once they no longer do.
+    count = split("data sound general network legal ranking ui sports quest story sequence", floors, " ")
+    for (i = 1; i <= count; i++) floorHeight[floors[i]] = i
+    split("legal ranking story", heldFloors, " ")
+    for (i in heldFloors) held[heldFloors[i]] = 1
     libraries = "^(SDL|GLES|EGL/|bt[A-Z]|Bullet|LinearMath/|bullet/|AL/|ft2build|freetype/|hb[-.]|curl/|openssl/|nlohmann/)"
 }
 match($3, /[<"][^>"]+/) {
@@ -44,6 +56,8 @@ match($3, /[<"][^>"]+/) {
         reject("the cook may not include the game")
     } else if (target ~ /\/internal\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/) {
         reject(target " is internal to the engine")
+    } else if (floor($1) in held && floor(target) != "" && floorHeight[floor(target)] > floorHeight[floor($1)]) {
+        reject("app/" floor($1) " may not include app/" floor(target) ", a floor above it")
     } else if (module($1) != "" && module(target) != "" && module($1) != module(target)) {
         reject(module($1) " may not include " module(target) "; move what they share to common")
     }
