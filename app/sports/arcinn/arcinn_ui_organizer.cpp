@@ -1,6 +1,7 @@
 #include "app/sports/arcinn/arcinn_ui_organizer.h"
 
 #include "app/sports/common/effect/effect_parameter.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Arcinn {
 
@@ -37,7 +38,7 @@ void ArcinnUIOrganizer::InitializeUI() {
     spShot->SetActive(false);
     archeryInput->SetActive(false);
     layout->SetActiveAnnounce(false);
-    if (layout->score()) layout->score()->SetActive(false);
+    if (Promised(layout->score(), this)) layout->score()->SetActive(false);
     SetOpeningInfo(*layout);
 }
 

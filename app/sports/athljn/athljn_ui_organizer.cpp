@@ -1,4 +1,5 @@
 #include "app/sports/athljn/athljn_ui_organizer.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Athljn {
 namespace {
@@ -19,7 +20,7 @@ Task AthljnUIOrganizer::OnInitializeUI() {
     m_Layout->combo()->SetActive(false);
     m_Layout->playerResult()->SetActive(false);
     m_Layout->timingGauge()->SetActive(false);
-    if (m_Layout->replay()) m_Layout->replay()->SetActive(false);
+    if (Promised(m_Layout->replay(), this)) m_Layout->replay()->SetActive(false);
     co_return;
 }
 

@@ -18,6 +18,7 @@
 #include "app/sports/common/shuttle/badsin_receive_sign.h"
 #include "app/sports/common/shuttle/badsin_trail_shaker.h"
 #include "app/sports/common/sports_utility.h"
+#include "engine/core/promised.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "framework/core/time_manager.h"
@@ -271,7 +272,7 @@ void BadsinPlayPhase::OverrideInputSettings() const {
 void BadsinPlayPhase::UILayoutInitialize() {
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) return;
-    if (const auto board = layout->scoreboard()) {
+    if (const auto board = layout->scoreboard(); Promised(board, this)) {
         for (const Ref<BadsinPlayer>& player : m_Work->player) {
             if (!player) continue;
             board->SetCharacter(player->playerIndex(), ToInt(player->characterId()));
@@ -280,21 +281,21 @@ void BadsinPlayPhase::UILayoutInitialize() {
         }
         board->SetActive(false);
     }
-    if (layout->spGauge()) layout->spGauge()->SetActive(false);
-    if (layout->spButton()) layout->spButton()->SetActive(false);
+    if (Promised(layout->spGauge(), this)) layout->spGauge()->SetActive(false);
+    if (Promised(layout->spButton(), this)) layout->spButton()->SetActive(false);
     for (const auto& rank : layout->rankScore()) {
         if (rank) rank->SetActive(false);
     }
-    if (layout->boostDashGauge()) layout->boostDashGauge()->SetActive(false);
-    if (layout->boostDashButton()) layout->boostDashButton()->SetActive(false);
-    if (layout->slowEffect()) layout->slowEffect()->SetActive(false);
+    if (Promised(layout->boostDashGauge(), this)) layout->boostDashGauge()->SetActive(false);
+    if (Promised(layout->boostDashButton(), this)) layout->boostDashButton()->SetActive(false);
+    if (Promised(layout->slowEffect(), this)) layout->slowEffect()->SetActive(false);
     layout->Open();
 }
 
 void BadsinPlayPhase::UILayoutActiveOnFirstPlay() {
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) return;
-    if (layout->scoreboard()) layout->scoreboard()->SetActive(true);
+    if (Promised(layout->scoreboard(), this)) layout->scoreboard()->SetActive(true);
     const auto& ranks = layout->rankScore();
     if (!ranks.empty() && ranks[0]) {
         ranks[0]->SetActive(true);
@@ -305,19 +306,19 @@ void BadsinPlayPhase::UILayoutActiveOnFirstPlay() {
         ranks[1]->SetScore(m_Work->challengeRankingScore);
     }
     const bool special = UserHasSpecial();
-    if (layout->spGauge()) layout->spGauge()->SetActive(special);
-    if (layout->spButton()) layout->spButton()->SetActive(special);
-    if (layout->boostDashButton()) layout->boostDashButton()->SetActive(true);
-    if (layout->boostDashGauge()) layout->boostDashGauge()->SetActive(true);
+    if (Promised(layout->spGauge(), this)) layout->spGauge()->SetActive(special);
+    if (Promised(layout->spButton(), this)) layout->spButton()->SetActive(special);
+    if (Promised(layout->boostDashButton(), this)) layout->boostDashButton()->SetActive(true);
+    if (Promised(layout->boostDashGauge(), this)) layout->boostDashGauge()->SetActive(true);
 }
 
 void BadsinPlayPhase::UILayoutDeactiveOnFinish() {
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) return;
-    if (layout->spGauge()) layout->spGauge()->SetActive(false);
-    if (layout->spButton()) layout->spButton()->SetActive(false);
-    if (layout->boostDashGauge()) layout->boostDashGauge()->SetActive(false);
-    if (layout->boostDashButton()) layout->boostDashButton()->SetActive(false);
+    if (Promised(layout->spGauge(), this)) layout->spGauge()->SetActive(false);
+    if (Promised(layout->spButton(), this)) layout->spButton()->SetActive(false);
+    if (Promised(layout->boostDashGauge(), this)) layout->boostDashGauge()->SetActive(false);
+    if (Promised(layout->boostDashButton(), this)) layout->boostDashButton()->SetActive(false);
 }
 
 void BadsinPlayPhase::OnPhaseEnd() {
@@ -519,7 +520,7 @@ bool BadsinPlayPhase::CheckSkip() {
 
 void BadsinPlayPhase::ShowTurns() {
     const auto layout = m_Work->uiOrganizer().layout();
-    if (!layout || !layout->scoreboard()) return;
+    if (!layout || !Promised(layout->scoreboard(), this)) return;
     for (int index = 0; index < 2; ++index)
         layout->scoreboard()->SetPlayerTurn(index, m_Work->gameStatus().servePlayerIndex() == index);
 }
@@ -775,7 +776,7 @@ void BadsinPlayPhase::PlayInBoostDashEffect() {
     m_SaturationRateOnPlay = (1 - r) * tuning.BoostDashTargetSaturation;
     m_SaturationRateTarget = tuning.BoostDashTargetSaturation;
     AppResultViewCamera::SetSaturation(m_SaturationRateOnPlay);
-    if (const auto layout = m_Work->uiOrganizer().layout(); layout && layout->slowEffect())
+    if (const auto layout = m_Work->uiOrganizer().layout(); layout && Promised(layout->slowEffect(), this))
         layout->slowEffect()->SetActive(true);
 }
 
@@ -786,7 +787,7 @@ void BadsinPlayPhase::PlayOutBoostDashEffect() {
     m_SaturationRateOnPlay = r * tuning.BoostDashTargetSaturation;
     m_SaturationRateTarget = 0;
     AppResultViewCamera::SetSaturation(m_SaturationRateOnPlay);
-    if (const auto layout = m_Work->uiOrganizer().layout(); layout && layout->slowEffect())
+    if (const auto layout = m_Work->uiOrganizer().layout(); layout && Promised(layout->slowEffect(), this))
         layout->slowEffect()->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "app/sports/fenein/player/fenein_player.h"
 #include "app/ui/common/ui_common_tips.h"
 #include "engine/canvas/world_graphics.h"
+#include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
@@ -64,7 +65,7 @@ Task FeneinPlayPhase::OnPhaseStart() {
     const auto layout = m_Work->uiOrganizer().layout();
     for (const auto& fencer : m_Work->player) {
         fencer->AttachEffects();
-        if (layout && layout->scoreboard())
+        if (layout && Promised(layout->scoreboard(), this))
             layout->scoreboard()->SetCharacter(fencer->playerIndex(), ToInt(fencer->characterId()));
         co_await fencer->SetupComAI();
     }
@@ -81,7 +82,7 @@ Task FeneinPlayPhase::OnPhaseStart() {
         if (m_Work->aisacController) Destroy(m_Work->aisacController);
     }));
     InitializeCamera();
-    if (layout && layout->characterController() && !m_Work->usableSpecial())
+    if (layout && Promised(layout->characterController(), this) && !m_Work->usableSpecial())
         layout->characterController()->SetActive(false, UI::Sports::Parts::FeneinButtonType::SP);
     ADD_STATES(m_State, (PeformCamera, Enter, Update), (Allez, Enter), (Play, Enter, Update), (LineOut, Enter),
                (Hit, Enter), (DokiDokiHit, Enter), (SetResult, Enter), (Result, Enter), (Finish, Enter));
@@ -111,11 +112,12 @@ void FeneinPlayPhase::FindStadiumObjects() {
 void FeneinPlayPhase::BindGauges() {
     const auto layout = m_Work->uiOrganizer().layout();
     m_Work->user()->ATBGauge().RegisterReactiveCallBack(Bind(this, [this, layout](float ratio) {
-        if (layout && layout->ownActionGuage()) layout->ownActionGuage()->SetActionGauge(ratio);
+        if (layout && Promised(layout->ownActionGuage(), this)) layout->ownActionGuage()->SetActionGauge(ratio);
         OnUserATBGaugeChanged(ratio);
     }));
-    m_Work->com()->ATBGauge().RegisterReactiveCallBack(Bind(this, [layout](float ratio) {
-        if (layout && layout->opponentActionGauge()) layout->opponentActionGauge()->SetActionGauge(ratio);
+    m_Work->com()->ATBGauge().RegisterReactiveCallBack(Bind(this, [this, layout](float ratio) {
+        if (layout && Promised(layout->opponentActionGauge(), this))
+            layout->opponentActionGauge()->SetActionGauge(ratio);
     }));
     if (layout && layout->rankScore().size() >= 2) {
         m_MetaData.userRankScore.AddObserve(Bind(this, [layout](int score) {
@@ -234,7 +236,7 @@ bool FeneinPlayPhase::CheckSkip() {
 
 void FeneinPlayPhase::OnUserATBGaugeChanged(float /*ratio*/) {
     const auto layout = m_Work->uiOrganizer().layout();
-    if (layout && layout->characterController() && m_Work->user())
+    if (layout && Promised(layout->characterController(), this) && m_Work->user())
         layout->characterController()->SetInteractableSPButton(m_Work->user()->canAttackStep());
 }
 
@@ -371,7 +373,7 @@ void FeneinPlayPhase::StateSetResultEnter() {
 void FeneinPlayPhase::StateResultEnter() {
     const auto layout = m_Work->uiOrganizer().layout();
     if (m_LatestMessageData.pointType != ActionEfficacyType::SuccessPushOut &&
-        m_LatestMessageData.getPointPlayerIndex == 0 && layout && layout->combo())
+        m_LatestMessageData.getPointPlayerIndex == 0 && layout && Promised(layout->combo(), this))
         layout->combo()->Close();
     StartResultProduction(Bind(this, [this] { m_State.ChangeState(State::Finish); }));
 }
@@ -386,14 +388,14 @@ void FeneinPlayPhase::ActivateUI() {
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) return;
     layout->SetAlphaAll(1);
-    if (layout->scoreboard()) layout->scoreboard()->SetActive(true);
+    if (Promised(layout->scoreboard(), this)) layout->scoreboard()->SetActive(true);
     if (layout->rankScore().size() >= 2) {
         if (layout->rankScore()[0]) layout->rankScore()[0]->SetActive(true);
         if (layout->rankScore()[1]) layout->rankScore()[1]->SetActive(m_MetaData.isChallengeLetter);
     }
-    if (layout->characterController()) layout->characterController()->SetActive(true);
-    if (layout->ownActionGuage()) layout->ownActionGuage()->SetActive(true);
-    if (layout->opponentActionGauge()) layout->opponentActionGauge()->SetActive(true);
+    if (Promised(layout->characterController(), this)) layout->characterController()->SetActive(true);
+    if (Promised(layout->ownActionGuage(), this)) layout->ownActionGuage()->SetActive(true);
+    if (Promised(layout->opponentActionGauge(), this)) layout->opponentActionGauge()->SetActive(true);
 }
 
 void FeneinPlayPhase::DeActivateUI() {
@@ -637,10 +639,10 @@ Task FeneinPlayPhase::COHitProduction(Callback<> onComplete) {
     const auto layout = m_Work->uiOrganizer().layout();
     if (point.getPointPlayerIndex != 0) {
         m_MetaData.comboCount = 0;
-    } else if (layout && layout->combo()) {
+    } else if (layout && Promised(layout->combo(), this)) {
         layout->combo()->SetTitleText(TEXT_COMBO);
         layout->combo()->Play(++m_MetaData.comboCount);
-        if (layout->characterController()) layout->characterController()->Open();
+        if (Promised(layout->characterController(), this)) layout->characterController()->Open();
     }
     onComplete();
 }
@@ -730,13 +732,13 @@ Task FeneinPlayPhase::COSetResultProduction(Callback<> onComplete) {
     m_Work->aisacController->AddChangeValueQueue(crowd.volume, crowd.duration);
     const Ref<GameObject> lamp = scorer == 0 ? m_UserLampObj : m_ComLampObj;
     if (lamp) lamp->SetActive(true);
-    if (layout->scoreboard()) layout->scoreboard()->SetPlayerTurn(scorer, true);
+    if (Promised(layout->scoreboard(), this)) layout->scoreboard()->SetPlayerTurn(scorer, true);
     if (const Ref<TextMesh> text = scorer == 0 ? m_UserScoreBoardTMP : m_ComScoreBoardTMP)
         text->SetText(fmt::format("{}", score));
     while (!*announced) co_await NextTick();
     co_await WaitSeconds(m_Parameter->sequenceParameter.durationAfterAddPoint);
     if (lamp) lamp->SetActive(false);
-    if (layout->scoreboard()) layout->scoreboard()->SetPlayerTurn(scorer, false);
+    if (Promised(layout->scoreboard(), this)) layout->scoreboard()->SetPlayerTurn(scorer, false);
     if (!m_Work->metaDataManager->IsNearLineOut(*m_Work->user())) ChangeCamera(Camera::PlayNear);
     CrossFadeCamera(Camera::PlayNear, 0.2f);
     co_await NextTick();
@@ -751,12 +753,12 @@ Task FeneinPlayPhase::COResultProduction(Callback<> onComplete) {
     co_await NextTick();
     co_await NextTick();
     const auto layout = m_Work->uiOrganizer().layout();
-    if (const auto pad = layout->characterController()) {
+    if (const auto pad = layout->characterController(); Promised(pad, this)) {
         pad->SetActive(false);
         pad->SetInteractableAll(false);
     }
-    if (layout->ownActionGuage()) layout->ownActionGuage()->SetActive(false);
-    if (layout->opponentActionGauge()) layout->opponentActionGauge()->SetActive(false);
+    if (Promised(layout->ownActionGuage(), this)) layout->ownActionGuage()->SetActive(false);
+    if (Promised(layout->opponentActionGauge(), this)) layout->opponentActionGauge()->SetActive(false);
     ChangeCamera(Camera::Result2, 4.5f);
     co_await WaitSeconds(0.1f);
     m_MetaData.userFinalRankScore = FeneinMetaData::FinalRankScore(m_MetaData.userRankScore.Value(),

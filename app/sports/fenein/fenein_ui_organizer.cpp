@@ -2,6 +2,7 @@
 
 #include "app/data/text.h"
 #include "app/sports/fenein/fenein_constants.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Fenein {
 
@@ -25,24 +26,24 @@ void FeneinUIOrganizer::InitializeUI() {
         m_InputNavi->SetPos({0, -300, 0});
     }
     if (!m_Layout) return;
-    if (const auto board = m_Layout->scoreboard()) board->SetAllTurnOff();
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetAllTurnOff();
     m_Layout->SetActiveAnnounce(false);
-    if (const auto combo = m_Layout->combo()) combo->SetActive(false);
+    if (const auto combo = m_Layout->combo(); Promised(combo, this)) combo->SetActive(false);
     SetOpeningInfo(*m_Layout);
 }
 
 void FeneinUIOrganizer::DeactivateUI() {
     if (!m_Layout) return;
-    if (const auto board = m_Layout->scoreboard()) board->SetActive(false);
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetActive(false);
     for (const auto& rank : m_Layout->rankScore()) {
         if (rank) rank->SetActive(false);
     }
-    if (const auto pad = m_Layout->characterController()) {
+    if (const auto pad = m_Layout->characterController(); Promised(pad, this)) {
         pad->SetActive(false);
         pad->SetInteractableAll(false);
     }
-    if (const auto own = m_Layout->ownActionGuage()) own->SetActive(false);
-    if (const auto other = m_Layout->opponentActionGauge()) other->SetActive(false);
+    if (const auto own = m_Layout->ownActionGuage(); Promised(own, this)) own->SetActive(false);
+    if (const auto other = m_Layout->opponentActionGauge(); Promised(other, this)) other->SetActive(false);
     for (int index = 0; index < 2; ++index) StopPlaySkillNotice(index);
 }
 
@@ -58,7 +59,8 @@ void FeneinUIOrganizer::OnRecieveMessage(MessageData& data) {
 
 void FeneinUIOrganizer::StopPlaySkillNotice(int playerIndex) {
     if (!m_Layout) return;
-    if (const auto notice = m_Layout->GetPlaySkillNoticeController(playerIndex)) notice->SetActive(false);
+    if (const auto notice = m_Layout->GetPlaySkillNoticeController(playerIndex); Promised(notice, this))
+        notice->SetActive(false);
 }
 
 void FeneinUIOrganizer::SetActive(bool active) {

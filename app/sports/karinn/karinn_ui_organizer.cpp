@@ -1,6 +1,7 @@
 #include "app/sports/karinn/karinn_ui_organizer.h"
 
 #include "app/data/text.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Karinn {
 
@@ -13,8 +14,8 @@ constexpr std::array<int, 4> NOTICE_TEXTS{2811, 2812, 1922, 1923};
 
 Task KarinnUIOrganizer::OnInitializeUI() {
     m_Visibility.Unset(Part::ChallengeScore);
-    if (const auto score = m_Layout->acquiredScore()) score->SetActive(false);
-    if (const auto combo = m_Layout->combo()) {
+    if (const auto score = m_Layout->acquiredScore(); Promised(score, this)) score->SetActive(false);
+    if (const auto combo = m_Layout->combo(); Promised(combo, this)) {
         combo->SetTitleText(TEXT_COMBO);
         combo->SetActive(false);
     }
@@ -24,7 +25,7 @@ Task KarinnUIOrganizer::OnInitializeUI() {
     for (const auto& gauge : {m_Layout->spGauge1(), m_Layout->spGauge2()}) {
         if (gauge) gauge->SetActive(false);
     }
-    if (const auto rival = m_Layout->rankScoreChallenge()) rival->SetActive(false);
+    if (const auto rival = m_Layout->rankScoreChallenge(); Promised(rival, this)) rival->SetActive(false);
     co_return;
 }
 
@@ -32,16 +33,16 @@ void KarinnUIOrganizer::Initialize(const std::array<int, 2>& characterIds, int m
                                    const std::array<bool, 2>& gauges) {
     if (!m_Layout) return;
     for (int index = 0; index < 2; ++index) {
-        if (const auto board = m_Layout->scoreboard()) {
+        if (const auto board = m_Layout->scoreboard(); Promised(board, this)) {
             board->SetCharacter(index, characterIds[size_t(index)]);
             board->SetScore(index, 0);
         }
-        if (const auto gauge = m_Layout->scoreGauge()) {
+        if (const auto gauge = m_Layout->scoreGauge(); Promised(gauge, this)) {
             gauge->SetMaxScore(index, maxPoint);
             gauge->SetScore(index, 0);
         }
     }
-    if (const auto board = m_Layout->scoreboard()) board->SetAllTurnOff();
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetAllTurnOff();
     m_Visibility.Set(Part::GaugeP1, gauges[0]);
     m_Visibility.Set(Part::GaugeP2, gauges[1]);
 }
@@ -72,7 +73,7 @@ void KarinnUIOrganizer::SetActive(bool value) {
 
 void KarinnUIOrganizer::SetChallengeScore(int value) {
     m_Visibility.Set(Part::ChallengeScore);
-    if (m_Layout && m_Layout->rankScoreChallenge()) m_Layout->rankScoreChallenge()->SetScore(value);
+    if (m_Layout && Promised(m_Layout->rankScoreChallenge(), this)) m_Layout->rankScoreChallenge()->SetScore(value);
 }
 
 void KarinnUIOrganizer::SetOnlyScoreVisibility() {
@@ -104,10 +105,10 @@ void KarinnUIOrganizer::StopLayoutAnimation() {
 
 void KarinnUIOrganizer::SetPoint(int playerIndex, int totalPoint, int additionalPoint) {
     if (!m_Layout) return;
-    if (const auto board = m_Layout->scoreboard()) board->SetScore(playerIndex, totalPoint);
-    if (const auto gauge = m_Layout->scoreGauge()) gauge->SetScore(playerIndex, totalPoint);
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetScore(playerIndex, totalPoint);
+    if (const auto gauge = m_Layout->scoreGauge(); Promised(gauge, this)) gauge->SetScore(playerIndex, totalPoint);
     if (playerIndex == 0 && additionalPoint > 0) {
-        if (const auto score = m_Layout->acquiredScore()) {
+        if (const auto score = m_Layout->acquiredScore(); Promised(score, this)) {
             score->SetActive(true);
             score->Show(additionalPoint);
         }
@@ -121,22 +122,22 @@ void KarinnUIOrganizer::SetScore(int playerIndex, int totalScore, int /*addition
 void KarinnUIOrganizer::SetGauge(int playerIndex, float value) {
     if (!m_Layout) return;
     if (playerIndex == 1) {
-        if (const auto gauge = m_Layout->spGauge2()) gauge->SetValue(value);
+        if (const auto gauge = m_Layout->spGauge2(); Promised(gauge, this)) gauge->SetValue(value);
         return;
     }
-    if (const auto gauge = m_Layout->spGauge1()) gauge->SetValue(value);
+    if (const auto gauge = m_Layout->spGauge1(); Promised(gauge, this)) gauge->SetValue(value);
     m_Layout->SetInteractableSPButton(value >= 1);
 }
 
 void KarinnUIOrganizer::PlayCombo(int playerIndex, int value) {
-    if (playerIndex != 0 || !m_Layout || !m_Layout->combo()) return;
+    if (playerIndex != 0 || !m_Layout || !Promised(m_Layout->combo(), this)) return;
     const auto combo = m_Layout->combo();
     if (!combo->gameObject()->activeSelf()) combo->SetActive(true);
     combo->Play(value);
 }
 
 void KarinnUIOrganizer::StopCombo(int playerIndex) {
-    if (playerIndex == 0 && m_Layout && m_Layout->combo()) m_Layout->combo()->SetActive(false);
+    if (playerIndex == 0 && m_Layout && Promised(m_Layout->combo(), this)) m_Layout->combo()->SetActive(false);
 }
 
 int KarinnUIOrganizer::NoticeTextOf(PlayNoticeType playNoticeType) {

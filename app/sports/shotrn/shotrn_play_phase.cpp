@@ -10,6 +10,7 @@
 #include "app/sports/shotrn/shotrn_target_organizer.h"
 #include "app/sports/shotrn/shotrn_ufo.h"
 #include "app/ui/common/icons/ui_common_icons.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 #include "framework/input/input_organizer.h"
@@ -84,7 +85,7 @@ Task ShotrnPlayPhase::OnPhaseStart() {
     PlayBootBgm();
     PlayerBase::PlaySEAll(ShotrnSe::CHEER);
     if (!m_Work->userPlayer().IsUnlockSpAction(SportsAlias::Id::Shotrn))
-        if (const auto gauge = m_Work->uiOrganizer().layout->spGauge()) gauge->SetActive(false);
+        if (const auto gauge = m_Work->uiOrganizer().layout->spGauge(); Promised(gauge, this)) gauge->SetActive(false);
     SetNpcLookAt(m_Work->userPlayer().gameObject());
 }
 
@@ -117,18 +118,18 @@ void ShotrnPlayPhase::PrepareHud() {
     ShotrnUIOrganizer& ui = m_Work->uiOrganizer();
     const auto& layout = ui.layout;
     const CharacterAlias::Id character = SportsInformation::GetBootCharacterId(0);
-    if (layout->lifeCounter()) layout->lifeCounter()->SetMaxLives(START_LIVES);
+    if (Promised(layout->lifeCounter(), this)) layout->lifeCounter()->SetMaxLives(START_LIVES);
     if (ui.aim->bulletCounter())
         ui.aim->bulletCounter()->SetMaxBullets(ShotrnWork::GetRifleBulletNum(m_Work->gameRule()));
     ui.aim->SetActive(false);
-    if (layout->combo()) layout->combo()->SetActive(false);
-    if (layout->evaluation()) layout->evaluation()->SetActive(false);
-    if (layout->resetButton()) layout->resetButton()->SetActive(false);
+    if (Promised(layout->combo(), this)) layout->combo()->SetActive(false);
+    if (Promised(layout->evaluation(), this)) layout->evaluation()->SetActive(false);
+    if (Promised(layout->resetButton(), this)) layout->resetButton()->SetActive(false);
     layout->SetActiveTimer(false);
     layout->SetTimer(m_StageParameter->gameLogicParameter.gameEndTime);
     const ShotrnPlayerParameter& tuning = m_Parameter->playerParameter;
     ui.aim->SetScaleAndPostiion(tuning.baseHitBoxScale + tuning.GetHitBoxBonusScale(character));
-    if (layout->missDrawer()) layout->missDrawer()->Initialize(character, START_LIVES);
+    if (Promised(layout->missDrawer(), this)) layout->missDrawer()->Initialize(character, START_LIVES);
 }
 
 void ShotrnPlayPhase::ShowStandings() {
@@ -283,7 +284,7 @@ void ShotrnPlayPhase::OnReload(int maxBulletsNum) {
 void ShotrnPlayPhase::OnReloadEnter() {
     ShotrnUIOrganizer& ui = m_Work->uiOrganizer();
     ui.aim->SetActive(false);
-    if (const auto reloading = ui.layout->reloading()) {
+    if (const auto reloading = ui.layout->reloading(); Promised(reloading, this)) {
         reloading->SetActive(true);
         reloading->SetIsReloading(true);
     }
@@ -293,7 +294,7 @@ void ShotrnPlayPhase::OnReloadEnter() {
 void ShotrnPlayPhase::OnReloadEnd() {
     ShotrnUIOrganizer& ui = m_Work->uiOrganizer();
     ui.aim->SetActive(true);
-    if (const auto reloading = ui.layout->reloading()) {
+    if (const auto reloading = ui.layout->reloading(); Promised(reloading, this)) {
         reloading->SetActive(false);
         reloading->SetIsReloading(false);
     }

@@ -8,6 +8,7 @@
 #include "app/sports/shotrn/shotrn_player.h"
 #include "app/sports/shotrn/shotrn_target_organizer.h"
 #include "app/ui/common/icons/ui_common_icons.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Shotrn {
 namespace {
@@ -130,10 +131,10 @@ void ShotrnPlayPhase::StatePlaySPPreBeginEnter() {
     m_Work->userPlayer().ForceChangeSPState();
     ShotrnUIOrganizer& ui = m_Work->uiOrganizer();
     ui.aim->Close();
-    if (const auto gauge = ui.layout->spGauge()) gauge->Close();
-    if (const auto reloading = ui.layout->reloading()) reloading->Close();
+    if (const auto gauge = ui.layout->spGauge(); Promised(gauge, this)) gauge->Close();
+    if (const auto reloading = ui.layout->reloading(); Promised(reloading, this)) reloading->Close();
     if (ui.inputNavi) ui.inputNavi->Close();
-    if (const auto target = ui.layout->inputNaviTarget()) target->SetActive(false);
+    if (const auto target = ui.layout->inputNaviTarget(); Promised(target, this)) target->SetActive(false);
     ui.layout->SetActiveTimer(false);
     ui.layout->PlayAnnounce(Announce::SPAction);
     PlayerBase::PlaySEAll(ShotrnSe::POWER_CHARGE);
@@ -162,7 +163,7 @@ void ShotrnPlayPhase::StatePlaySPEnter() {
     ShotrnUIOrganizer& ui = m_Work->uiOrganizer();
     ui.aim->Open();
     ui.aim->SetActiveSpGaugeRate(true);
-    if (const auto gauge = ui.layout->spGauge()) gauge->Open();
+    if (const auto gauge = ui.layout->spGauge(); Promised(gauge, this)) gauge->Open();
     m_GameMetaData.BeginSpecialCombo();
     m_SpecialTimer.SetStartTime(m_GameMetaData.specialTime);
     m_SpEndRequest = false;
@@ -189,12 +190,12 @@ void ShotrnPlayPhase::StatePlaySPCheckComboUpdate() {
     if (m_GameMetaData.JudgeSpecialVolley()) {
         layout->PlayCombo(m_GameMetaData.comboCount,
                           m_Parameter->comboParameter.GetComboReward(m_GameMetaData.comboCount));
-        if (const auto evaluation = layout->evaluation()) {
+        if (const auto evaluation = layout->evaluation(); Promised(evaluation, this)) {
             evaluation->SetActive(true);
             evaluation->Play(UI::Common::EvaluationType::Perfect);
         }
     } else {
-        if (const auto combo = layout->combo()) combo->SetActive(false);
+        if (const auto combo = layout->combo(); Promised(combo, this)) combo->SetActive(false);
         BankCombo();
     }
     m_State.ChangeState(m_SpEndRequest ? State::PlaySPEnd : State::PlaySPShoot);
@@ -223,10 +224,10 @@ void ShotrnPlayPhase::StateGameEndEnter() {
     m_GameMetaData.isGameEnd = true;
     ShotrnUIOrganizer& ui = m_Work->uiOrganizer();
     ui.aim->Close();
-    if (const auto reloading = ui.layout->reloading()) reloading->Close();
+    if (const auto reloading = ui.layout->reloading(); Promised(reloading, this)) reloading->Close();
     ui.layout->SetActiveAnnounce(false);
     if (ui.inputNavi) ui.inputNavi->SetActive(false);
-    if (const auto target = ui.layout->inputNaviTarget()) target->SetActive(false);
+    if (const auto target = ui.layout->inputNaviTarget(); Promised(target, this)) target->SetActive(false);
     ui.layout->SetActiveTimer(false);
     m_Work->SetPlayerRecord(m_GameMetaData.scoreAmount.Value());
     const auto& points = ui.layout->recordPoint();

@@ -7,6 +7,7 @@
 #include "app/sports/shotrn/shotrn_work.h"
 #include "app/ui/sports/layout/shotrn_layout.h"
 #include "engine/animation/animator.h"
+#include "engine/core/promised.h"
 #include "framework/effect/effect_component.h"
 #include "framework/input/input_organizer.h"
 
@@ -83,7 +84,7 @@ void ShotrnPlayerControl::ApplyInputNaviRule(int messageId) {
 void ShotrnPlayerControl::UpdateUser() {
     if (!ShotrnWork::isInstance() || ShotrnDebugPage().inputPCMode()) return;
     const auto layout = ShotrnWork::instance().uiOrganizer().layout;
-    if (!layout || !layout->inputNaviTarget()) return;
+    if (!layout || !Promised(layout->inputNaviTarget(), this)) return;
     const auto navi = layout->inputNaviTarget();
     const auto reset = layout->resetButton();
     const Fwk::InputOrganizer& input = Fwk::InputOrganizer::instance();

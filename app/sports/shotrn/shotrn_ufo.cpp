@@ -7,6 +7,7 @@
 #include "app/ui/sports/layout/shotrn_layout.h"
 #include "app/ui/sports/layout/shotrn_world_parts.h"
 #include "engine/animation/animator.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 
@@ -341,7 +342,7 @@ void ShotrnUFOInjectionMachine::FlyUFOByRandomPath(Ref<ShotrnUFO> ufo) {
     ufo->SetEfficacyType(m_ChoicedEfficacy, m_EfficacyOrganizer->getEfficacyColor(m_ChoicedEfficacy));
     ufo->Spawn();
     const auto layout = ShotrnWork::instance().uiOrganizer().layout;
-    if (layout && layout->ufoIconNode() && m_IconSetting)
+    if (layout && Promised(layout->ufoIconNode(), this) && m_IconSetting)
         layout->ufoIconNode()->Setup(m_IconSetting->GetSprite(m_ChoicedEfficacy));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/sports/shotrn/shotrn_match_data.h"
 #include "app/sports/shotrn/shotrn_special_manager.h"
+#include "engine/core/promised.h"
 
 namespace App::Sports::Shotrn {
 namespace {
@@ -38,10 +39,10 @@ void ShotrnUIOrganizer::InitializeUI() {
         inputNavi->SetPos(INPUT_NAVI_POSITION);
     }
     layout->SetActiveAnnounce(false);
-    if (layout->evaluation()) layout->evaluation()->SetActive(false);
-    if (layout->inputNaviTarget()) layout->inputNaviTarget()->SetActive(false);
-    if (layout->reloading()) layout->reloading()->SetActive(false);
-    if (layout->lifeGuard()) layout->lifeGuard()->SetActive(false);
+    if (Promised(layout->evaluation(), this)) layout->evaluation()->SetActive(false);
+    if (Promised(layout->inputNaviTarget(), this)) layout->inputNaviTarget()->SetActive(false);
+    if (Promised(layout->reloading(), this)) layout->reloading()->SetActive(false);
+    if (Promised(layout->lifeGuard(), this)) layout->lifeGuard()->SetActive(false);
     SetOpeningInfo(*layout);
 }
 

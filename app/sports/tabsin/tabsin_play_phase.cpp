@@ -12,6 +12,7 @@
 #include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_point_rule.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "framework/core/game_object_organizer.h"
@@ -159,25 +160,26 @@ void TabsinPlayPhase::BindHud() {
     }
     for (const auto& player : m_Work->player) {
         const int index = player->playerIndex();
-        if (const auto board = layout->scoreboard()) {
+        if (const auto board = layout->scoreboard(); Promised(board, this)) {
             board->SetCharacter(index, ToInt(player->characterId()));
             board->SetScore(index, 0);
         }
-        if (const auto gauge = layout->GetStaminaGaugeController(index)) {
+        if (const auto gauge = layout->GetStaminaGaugeController(index); Promised(gauge, this)) {
             gauge->BindPlayer(player->staminaAnchor());
             player->staminaManager().currentStaminaRateObserve(Bind(this, [gauge](float rate) {
                 if (gauge) gauge->SetActionGauge(rate);
             }));
         }
         if (index == 0) {
-            if (const auto gauge = layout->spGauge()) {
+            if (const auto gauge = layout->spGauge(); Promised(gauge, this)) {
                 player->specialManager().currentSpecialRateObserve(Bind(this, [gauge](float rate) {
                     if (gauge) gauge->SetValue(rate);
                 }));
             }
         }
     }
-    if (const auto board = layout->scoreboard()) board->SetPlayerTurn(m_MetaData.currentServerPlayerIndex, true);
+    if (const auto board = layout->scoreboard(); Promised(board, this))
+        board->SetPlayerTurn(m_MetaData.currentServerPlayerIndex, true);
 }
 
 void TabsinPlayPhase::OnPhaseUpdate() {

@@ -99,7 +99,7 @@ Task TabsinUIOrganizer::Create() {
     }
     if (!m_Layout) co_return;
     m_Group = m_Layout->canvasGroup();
-    if (const auto board = m_Layout->scoreboard()) board->SetAllTurnOff();
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetAllTurnOff();
     m_Layout->SetActiveAnnounce(false);
     SetOpeningInfo(*m_Layout);
     DeactiveAllUI();
@@ -107,23 +107,23 @@ Task TabsinUIOrganizer::Create() {
 
 void TabsinUIOrganizer::Reset() {
     DeactiveAllUI();
-    if (m_Layout && m_Layout->scoreboard()) m_Layout->scoreboard()->ResetScore();
+    if (m_Layout && Promised(m_Layout->scoreboard(), this)) m_Layout->scoreboard()->ResetScore();
 }
 
 void TabsinUIOrganizer::DeactiveAllUI() {
     if (m_InputNavi) m_InputNavi->SetActive(false);
     if (!m_Layout) return;
     m_Layout->SetActiveAnnounce(false);
-    if (const auto board = m_Layout->scoreboard()) board->SetActive(false);
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetActive(false);
     for (const auto& rank : m_Layout->rankScore()) {
         if (rank) rank->SetActive(false);
     }
-    if (const auto evaluation = m_Layout->evaluation()) evaluation->SetActive(false);
-    if (const auto combo = m_Layout->combo()) combo->SetActive(false);
-    if (const auto pad = m_Layout->direction()) pad->SetActive(false);
+    if (const auto evaluation = m_Layout->evaluation(); Promised(evaluation, this)) evaluation->SetActive(false);
+    if (const auto combo = m_Layout->combo(); Promised(combo, this)) combo->SetActive(false);
+    if (const auto pad = m_Layout->direction(); Promised(pad, this)) pad->SetActive(false);
     VisibleStaminaUI(false);
-    if (const auto gauge = m_Layout->spGauge()) gauge->SetActive(false);
-    if (const auto sp = m_Layout->characterController()) {
+    if (const auto gauge = m_Layout->spGauge(); Promised(gauge, this)) gauge->SetActive(false);
+    if (const auto sp = m_Layout->characterController(); Promised(sp, this)) {
         sp->SetActive(false);
         sp->SetInteractableSPButton(false);
     }
@@ -132,22 +132,23 @@ void TabsinUIOrganizer::DeactiveAllUI() {
 void TabsinUIOrganizer::ActivateAllUI() {
     if (!m_Layout) return;
     if (Promised(m_Group, this)) m_Group->SetAlpha(1);
-    if (const auto board = m_Layout->scoreboard()) board->SetActive(true);
+    if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetActive(true);
     const auto& ranks = m_Layout->rankScore();
     if (!ranks.empty() && ranks[0]) ranks[0]->SetActive(true);
     if (ranks.size() > 1 && ranks[1])
         ranks[1]->SetActive(SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
-    if (const auto pad = m_Layout->direction()) pad->SetActive(true);
+    if (const auto pad = m_Layout->direction(); Promised(pad, this)) pad->SetActive(true);
     const bool special = TabsinWork::instance() && TabsinWork::instance()->usableSpecial();
-    if (const auto gauge = m_Layout->spGauge()) gauge->SetActive(special);
-    if (const auto sp = m_Layout->characterController()) sp->SetActive(special);
+    if (const auto gauge = m_Layout->spGauge(); Promised(gauge, this)) gauge->SetActive(special);
+    if (const auto sp = m_Layout->characterController(); Promised(sp, this)) sp->SetActive(special);
     VisibleStaminaUI(TabsinDebugMenu::GetDebugValue(DebugKey::VisibleStaminaUI));
 }
 
 void TabsinUIOrganizer::VisibleStaminaUI(bool visible) {
     if (!m_Layout) return;
     for (int index = 0; index < 2; ++index) {
-        if (const auto gauge = m_Layout->GetStaminaGaugeController(index)) gauge->SetActive(visible);
+        if (const auto gauge = m_Layout->GetStaminaGaugeController(index); Promised(gauge, this))
+            gauge->SetActive(visible);
     }
 }
 
@@ -165,7 +166,7 @@ void TabsinUIOrganizer::RecieveMessage(MessageData& data) {
         case TabsinMessageId::CloseUIWithoutAnnounce: {
             const bool letter = SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter);
             DeactiveAllUI();
-            if (const auto board = m_Layout->scoreboard()) board->SetActive(true);
+            if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetActive(true);
             if (!m_Layout->rankScore().empty() && m_Layout->rankScore()[0]) m_Layout->rankScore()[0]->SetActive(true);
             if (letter && m_Layout->rankScore().size() > 1 && m_Layout->rankScore()[1])
                 m_Layout->rankScore()[1]->SetActive(true);
@@ -181,26 +182,28 @@ void TabsinUIOrganizer::RecieveMessage(MessageData& data) {
             if (m_InputNavi) m_InputNavi->SetActive(false);
             break;
         case TabsinMessageId::Evaluation:
-            if (const auto* grade = data.As<EvaluationMessage>(); grade && m_Layout->evaluation()) {
+            if (const auto* grade = data.As<EvaluationMessage>(); grade && Promised(m_Layout->evaluation(), this)) {
                 m_Layout->evaluation()->SetActive(true);
                 m_Layout->evaluation()->Play(UI::Common::EvaluationType(ToInt(grade->evaluationType)));
             }
             break;
         case TabsinMessageId::EnterSpecialMode:
             if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == 0) {
-                if (const auto button = m_Layout->characterController()) button->SetInteractableSPButton(false);
+                if (const auto button = m_Layout->characterController(); Promised(button, this))
+                    button->SetInteractableSPButton(false);
             }
             break;
         case TabsinMessageId::SpecialGaugeFull:
             if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == 0) {
                 const bool special = TabsinWork::instance() && TabsinWork::instance()->usableSpecial();
-                if (const auto button = m_Layout->characterController()) button->SetInteractableSPButton(special);
+                if (const auto button = m_Layout->characterController(); Promised(button, this))
+                    button->SetInteractableSPButton(special);
             }
             break;
         case TabsinMessageId::StartSpecialProduction: SetTouchable(false); break;
         case TabsinMessageId::EndSpecialProduction: SetTouchable(true); break;
         case TabsinMessageId::ChangeServer:
-            if (const auto* serve = data.As<ServeMessage>(); serve && m_Layout->scoreboard()) {
+            if (const auto* serve = data.As<ServeMessage>(); serve && Promised(m_Layout->scoreboard(), this)) {
                 m_Layout->scoreboard()->SetPlayerTurn(serve->playerIndex, true);
                 m_Layout->scoreboard()->SetPlayerTurn(1 - serve->playerIndex, false);
             }

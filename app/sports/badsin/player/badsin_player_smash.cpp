@@ -9,6 +9,7 @@
 #include "app/sports/badsin/player/badsin_player.h"
 #include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/sports_information.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 #include "framework/effect/trail.h"
@@ -398,7 +399,7 @@ void BadsinPlayer::MightApplyBoostDashUI() {
     if (!IsUser()) return;
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) return;
-    if (const auto gauge = layout->boostDashGauge()) {
+    if (const auto gauge = layout->boostDashGauge(); Promised(gauge, this)) {
         const bool shown = !m_StatusBit.Test(Status::HideBoostGauge);
         gauge->SetActive(shown);
         if (shown) {
@@ -409,7 +410,7 @@ void BadsinPlayer::MightApplyBoostDashUI() {
             gauge->SetValue(boostGaugeRate);
         }
     }
-    if (const auto button = layout->boostDashButton()) {
+    if (const auto button = layout->boostDashButton(); Promised(button, this)) {
         button->SetInteractable(boostGaugeRate > 0);
         button->SetMaxGuage(boostGaugeRate > 0);
     }
