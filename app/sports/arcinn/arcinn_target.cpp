@@ -6,6 +6,7 @@
 #include "app/sports/arcinn/arcinn_work.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/world_graphics.h"
+#include "engine/core/promised.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/time_manager.h"
 
@@ -29,8 +30,8 @@ constexpr int METRES_AT_MARK = 70;
 }  // namespace
 
 void ArcinnWindsock::SetParam(float rotY, int speed) {
-    if (m_Animator) m_Animator->SetSpeed(static_cast<float>(speed) / 3.0f + 1.0f);
-    if (m_RotateRoot) m_RotateRoot->SetLocalEulerAngles({-10.0f * static_cast<float>(speed), rotY, 0});
+    if (Promised(m_Animator, this)) m_Animator->SetSpeed(static_cast<float>(speed) / 3.0f + 1.0f);
+    if (Promised(m_RotateRoot, this)) m_RotateRoot->SetLocalEulerAngles({-10.0f * static_cast<float>(speed), rotY, 0});
 }
 
 ArcinnPlayer& ArcinnTargetBase::player() const {
@@ -104,7 +105,7 @@ void ArcinnTargetBase::Setup(const ArcinnStageParameter::EndInfo& info) {
 }
 
 void ArcinnTargetBase::UpdatesShadow() {
-    if (m_ShadowObject) {
+    if (Promised(m_ShadowObject, this)) {
         const Vec3 at = m_ShadowObject->transform()->position();
         m_ShadowObject->transform()->SetPosition({at.x, SHADOW_HEIGHT, at.z});
         m_ShadowPosition = m_ShadowObject->transform()->position();
@@ -330,8 +331,9 @@ void ArcinnTargetBalloon::OnCreate() {
     Initialize();
     m_BoardRigidbody = m_Rigidbody;
     MessageSender::AddBroadCastList(gameObject());
-    if (m_BalloonRigidbody) m_BalloonResetPosition = m_BalloonRigidbody->transform()->localPosition();
-    if (m_StringRigidbody) m_StringResetPosition = m_StringRigidbody->transform()->localPosition();
+    Promised(m_BalloonObject, this);
+    if (Promised(m_BalloonRigidbody, this)) m_BalloonResetPosition = m_BalloonRigidbody->transform()->localPosition();
+    if (Promised(m_StringRigidbody, this)) m_StringResetPosition = m_StringRigidbody->transform()->localPosition();
     m_State.Add(State::None);
     m_State.Add(State::Balloon, Bind(this, &ArcinnTargetBalloon::StateBalloonEnter),
                 Bind(this, &ArcinnTargetBalloon::StateBalloonUpdate));

@@ -453,7 +453,7 @@ void BadsinPlayPhase::OnRecieveMessage(MessageData& data) {
             if (const auto* score = data.As<BadsinRankingScoreData>()) {
                 m_Work->rankingScore().Add(score->condition, score->arg);
                 const auto layout = m_Work->uiOrganizer().layout();
-                if (layout && !layout->rankScore().empty() && layout->rankScore()[0])
+                if (layout && !layout->rankScore().empty() && Promised(layout->rankScore()[0], this))
                     layout->rankScore()[0]->SetScore(m_Work->rankingScore().score());
             }
             break;

@@ -390,8 +390,8 @@ void FeneinPlayPhase::ActivateUI() {
     layout->SetAlphaAll(1);
     if (Promised(layout->scoreboard(), this)) layout->scoreboard()->SetActive(true);
     if (layout->rankScore().size() >= 2) {
-        if (layout->rankScore()[0]) layout->rankScore()[0]->SetActive(true);
-        if (layout->rankScore()[1]) layout->rankScore()[1]->SetActive(m_MetaData.isChallengeLetter);
+        if (Promised(layout->rankScore()[0], this)) layout->rankScore()[0]->SetActive(true);
+        if (Promised(layout->rankScore()[1], this)) layout->rankScore()[1]->SetActive(m_MetaData.isChallengeLetter);
     }
     if (Promised(layout->characterController(), this)) layout->characterController()->SetActive(true);
     if (Promised(layout->ownActionGuage(), this)) layout->ownActionGuage()->SetActive(true);

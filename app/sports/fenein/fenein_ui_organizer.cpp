@@ -50,7 +50,8 @@ void FeneinUIOrganizer::DeactivateUI() {
 void FeneinUIOrganizer::OnRecieveMessage(MessageData& data) {
     if (data.id != FeneinMessageId::SuccessGuard || !m_Layout) return;
     if (const auto* guard = data.As<FeneinSuccessGuardMessageData>()) {
-        if (const auto notice = m_Layout->GetPlaySkillNoticeController(guard->successGuardPlayerIndex)) {
+        if (const auto notice = m_Layout->GetPlaySkillNoticeController(guard->successGuardPlayerIndex);
+            Promised(notice, this)) {
             notice->SetActive(true);
             notice->Play(GetText(TEXT_JUST_GUARD));
         }

@@ -20,10 +20,10 @@ Task KarinnUIOrganizer::OnInitializeUI() {
         combo->SetActive(false);
     }
     for (const auto& notice : {m_Layout->playSkillNotice1(), m_Layout->playSkillNotice2()}) {
-        if (notice) notice->SetActive(false);
+        if (Promised(notice, this)) notice->SetActive(false);
     }
     for (const auto& gauge : {m_Layout->spGauge1(), m_Layout->spGauge2()}) {
-        if (gauge) gauge->SetActive(false);
+        if (Promised(gauge, this)) gauge->SetActive(false);
     }
     if (const auto rival = m_Layout->rankScoreChallenge(); Promised(rival, this)) rival->SetActive(false);
     co_return;
@@ -49,8 +49,8 @@ void KarinnUIOrganizer::Initialize(const std::array<int, 2>& characterIds, int m
 
 void KarinnUIOrganizer::ShowPart(Part part, bool value) {
     if (!m_Visibility.HasAND(part)) return;
-    const auto show = [value](const auto& element) {
-        if (element) element->SetActive(value);
+    const auto show = [this, value](const auto& element) {
+        if (Promised(element, this)) element->SetActive(value);
     };
     switch (part) {
         case Part::ChallengeScore: show(m_Layout->rankScoreChallenge()); break;
@@ -148,7 +148,7 @@ int KarinnUIOrganizer::NoticeTextOf(PlayNoticeType playNoticeType) {
 void KarinnUIOrganizer::PlayPlaySkillNotice(int playerIndex, PlayNoticeType playNoticeType) {
     if (!m_Layout) return;
     const auto notice = playerIndex == 0 ? m_Layout->playSkillNotice1() : m_Layout->playSkillNotice2();
-    if (!notice) return;
+    if (!Promised(notice, this)) return;
     notice->SetActive(true);
     const int text = NoticeTextOf(playNoticeType);
     notice->Play(text ? GetText(text) : std::string());
@@ -157,7 +157,7 @@ void KarinnUIOrganizer::PlayPlaySkillNotice(int playerIndex, PlayNoticeType play
 void KarinnUIOrganizer::StopPlaySkillNotice(int playerIndex) {
     if (!m_Layout) return;
     const auto notice = playerIndex == 0 ? m_Layout->playSkillNotice1() : m_Layout->playSkillNotice2();
-    if (notice) notice->SetActive(false);
+    if (Promised(notice, this)) notice->SetActive(false);
 }
 
 }  // namespace App::Sports::Karinn

@@ -116,7 +116,7 @@ void TabsinUIOrganizer::DeactiveAllUI() {
     m_Layout->SetActiveAnnounce(false);
     if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetActive(false);
     for (const auto& rank : m_Layout->rankScore()) {
-        if (rank) rank->SetActive(false);
+        if (Promised(rank, this)) rank->SetActive(false);
     }
     if (const auto evaluation = m_Layout->evaluation(); Promised(evaluation, this)) evaluation->SetActive(false);
     if (const auto combo = m_Layout->combo(); Promised(combo, this)) combo->SetActive(false);
@@ -167,8 +167,9 @@ void TabsinUIOrganizer::RecieveMessage(MessageData& data) {
             const bool letter = SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter);
             DeactiveAllUI();
             if (const auto board = m_Layout->scoreboard(); Promised(board, this)) board->SetActive(true);
-            if (!m_Layout->rankScore().empty() && m_Layout->rankScore()[0]) m_Layout->rankScore()[0]->SetActive(true);
-            if (letter && m_Layout->rankScore().size() > 1 && m_Layout->rankScore()[1])
+            if (!m_Layout->rankScore().empty() && Promised(m_Layout->rankScore()[0], this))
+                m_Layout->rankScore()[0]->SetActive(true);
+            if (letter && m_Layout->rankScore().size() > 1 && Promised(m_Layout->rankScore()[1], this))
                 m_Layout->rankScore()[1]->SetActive(true);
             break;
         }

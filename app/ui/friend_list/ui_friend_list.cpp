@@ -13,6 +13,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
+#include "engine/core/promised.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/locale.pb.h"
 #include "schema/master_data/stage.pb.h"
@@ -212,8 +213,8 @@ void UIWindowSearchFriendController::SetTextUserId(const std::string& id) {
     m_UserId = id;
     m_TextUserId->SetText(id.empty() ? Common::UIUtilities::NO_DATA : id);
     const bool issued = Utility::IsIssuedFriendId(id);
-    if (m_NodeCopy) m_NodeCopy->SetActive(issued);
-    if (m_NodeNoId) m_NodeNoId->SetActive(!issued);
+    if (Promised(m_NodeCopy, this)) m_NodeCopy->SetActive(issued);
+    if (Promised(m_NodeNoId, this)) m_NodeNoId->SetActive(!issued);
 }
 
 void UIWindowSearchFriendController::SetInputFieldText(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 
 namespace App::UI::Quest {
@@ -87,12 +88,12 @@ void UIQuestTimer::SetTime(float elapsedTime, float limitTime) {
         m_PrevRemainingTime = remaining;
         int digits = 0;
         const auto& chars = m_6DigitToCharArray.Get(remaining, digits);
-        if (m_TextTimer) m_TextTimer->SetText(std::string_view(chars.data(), size_t(digits)));
+        if (Promised(m_TextTimer, this)) m_TextTimer->SetText(std::string_view(chars.data(), size_t(digits)));
     }
     const float fill = 1.0f - Clamp01(limitTime == 0.0f ? 1.0f : elapsedTime / limitTime);
     if (fill != m_PrevFillAmount) {
         m_PrevFillAmount = fill;
-        if (m_ImageTimer) m_ImageTimer->SetFillAmount(fill);
+        if (Promised(m_ImageTimer, this)) m_ImageTimer->SetFillAmount(fill);
     }
 }
 
@@ -107,7 +108,7 @@ void UIQuestHeartIcon::OnUpdate() {
     if (!m_LifeAnimationPlaying) return;
     m_LifeAnimationElapsedTime += Fwk::TimeManager::unscaledDelta();
     const float t = m_LifeAnimationElapsedTime;
-    if (m_TransformLife) {
+    if (Promised(m_TransformLife, this)) {
         m_TransformLife->SetLocalPosition(Vec3(0, m_AnimationCurveLifePositionY.Evaluate(t), 0));
         m_TransformLife->SetLocalScale(Vec3(m_AnimationCurveLifeScale.Evaluate(t)));
     }

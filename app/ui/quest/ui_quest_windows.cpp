@@ -3,6 +3,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "engine/canvas/event_system.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/ui_system/ui_root.h"
@@ -108,15 +109,15 @@ void UIWindowResultPopupController::OnClickNo() {
 // The result screen ---------------------------------------------------------------------------------------------------
 
 void UIResultController::PartSetting::SetActive(bool value) const {
-    if (m_Node) m_Node->SetActive(value);
+    if (Promised(m_Node)) m_Node->SetActive(value);
 }
 
 void UIResultController::PartSetting::BeginAnimation() const {
-    if (m_TweenGroup) m_TweenGroup->Begin();
+    if (Promised(m_TweenGroup)) m_TweenGroup->Begin();
 }
 
 void UIResultController::PartSetting::SkipAnimation() const {
-    if (m_TweenGroup && m_TweenGroup->isPlay()) m_TweenGroup->Skip(true);
+    if (Promised(m_TweenGroup) && m_TweenGroup->isPlay()) m_TweenGroup->Skip(true);
 }
 
 void UIResultController::Open(Callback<> onOpened) {

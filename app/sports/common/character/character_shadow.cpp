@@ -1,6 +1,7 @@
 #include "app/sports/common/character/character_shadow.h"
 
 #include "app/general/performance/performance_settings_data.h"
+#include "engine/core/promised.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace App::Sports {
@@ -17,7 +18,7 @@ bool IsCircleShadow() {
 REGISTER(CharacterShadow);
 
 void CharacterShadow::OnCreate() {
-    if (!m_Shadow) return;
+    if (!Promised(m_Shadow, this)) return;
     m_ShadowMesh = m_Shadow->GetComponent<BlobShadow>();
     m_Shadow->SetActive(IsCircleShadow());
     m_Parent = m_Shadow->transform()->parent();

@@ -42,9 +42,9 @@ void UIQuestCraneGameLayoutView::PlayStatsSetting::SetPlayableCount(int numerato
 }
 
 void UIQuestCraneGameLayoutView::PlayStatsSetting::SetSuccessfulCount(int numerator, int denominator) {
-    if (m_TextSuccessfulCountNumerator)
+    if (Promised(m_TextSuccessfulCountNumerator))
         SetText(m_TextSuccessfulCountNumerator, m_SuccessfulCountNumerator, numerator, "D2");
-    if (m_TextSuccessfulCountDenominator)
+    if (Promised(m_TextSuccessfulCountDenominator))
         SetText(m_TextSuccessfulCountDenominator, m_SuccessfulCountDenominator, denominator, "D2");
 }
 

@@ -145,7 +145,7 @@ void UIQuestElectronicLockLayoutController::PanelSetting::SetActive(bool active)
 void UIQuestElectronicLockLayoutController::LockResultSetting::Show(bool isCorrect) const {
     if (Promised(m_Node)) m_Node->SetActive(true);
     if (Promised(m_Correct)) m_Correct->SetActive(false);
-    if (m_Incorrect) m_Incorrect->SetActive(false);
+    if (Promised(m_Incorrect)) m_Incorrect->SetActive(false);
     if (const Ref<UIBase> mark = isCorrect ? m_Correct : m_Incorrect) mark->Open();
 }
 
@@ -164,7 +164,7 @@ void UIQuestElectronicLockLayoutController::InfoMessageSetting::Hide() const {
 
 void UIQuestElectronicLockLayoutController::CharacterSetting::SetCharacter(CharacterId characterId) const {
     if (Promised(m_NodeTavrin)) m_NodeTavrin->SetActive(characterId == CharacterId::Tavrin);
-    if (m_NodeCorvy) m_NodeCorvy->SetActive(characterId == CharacterId::Corvy);
+    if (Promised(m_NodeCorvy)) m_NodeCorvy->SetActive(characterId == CharacterId::Corvy);
 }
 
 void UIQuestElectronicLockLayoutController::CharacterSetting::SetLine(const std::string& text) const {

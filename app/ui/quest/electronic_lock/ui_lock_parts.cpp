@@ -35,8 +35,8 @@ void UIPanelController::Setup(int index) {
 void UIPanelController::SetActivePanel(PanelType panelType) {
     m_Shown = panelType;
     if (Promised(m_NodeExamplePanel, this)) m_NodeExamplePanel->SetActive(panelType == PanelType::Example);
-    if (m_NodeTouchedPanel) m_NodeTouchedPanel->SetActive(panelType == PanelType::Touched);
-    if (m_NodeCorrectPanel) m_NodeCorrectPanel->SetActive(panelType == PanelType::Correct);
+    if (Promised(m_NodeTouchedPanel, this)) m_NodeTouchedPanel->SetActive(panelType == PanelType::Touched);
+    if (Promised(m_NodeCorrectPanel, this)) m_NodeCorrectPanel->SetActive(panelType == PanelType::Correct);
 }
 
 void UIPanelController::SetActivePanel(PanelType panelType, bool active) {
@@ -98,7 +98,7 @@ Task UIPanelController::TweenFlash() {
 
 void UILockMarkController::SetLock(bool locked) {
     if (Promised(m_NodeLocked, this)) m_NodeLocked->SetActive(locked);
-    if (m_NodeUnlocked) m_NodeUnlocked->SetActive(!locked);
+    if (Promised(m_NodeUnlocked, this)) m_NodeUnlocked->SetActive(!locked);
 }
 
 bool UILockMarkController::isLocked() const {

@@ -33,7 +33,7 @@ void UIQuestLineDefenseLayoutView::PlayStats::Update(float unscaledDelta) {
     m_LifeAnimationElapsedTime += unscaledDelta;
     const float y = m_AnimationCurveDataLifePositionY->Evaluate(m_LifeAnimationElapsedTime);
     const float s = m_AnimationCurveDataLifeScale->Evaluate(m_LifeAnimationElapsedTime);
-    if (m_TransformLife) {
+    if (Promised(m_TransformLife)) {
         m_TransformLife->SetLocalPosition({0, y, 0});
         m_TransformLife->SetLocalScale({s, s, s});
     }
@@ -53,7 +53,7 @@ void UIQuestLineDefenseLayoutView::OnUpdate() {
 
 void UIQuestLineDefenseLayoutView::SetNodeInputNaviTouch(bool value) {
     if (Promised(m_NodeInputNaviTouch, this)) m_NodeInputNaviTouch->SetActive(value);
-    if (m_InputNaviTouch) {
+    if (Promised(m_InputNaviTouch, this)) {
         if (value) m_InputNaviTouch->Open();
         m_InputNaviTouch->SetUseSpecial(false);
     }

@@ -29,7 +29,7 @@ void UICard::Setup(const CardInfo& info, const Sequence::QuestPelmanism::Pelmani
 
 void UICard::ShowSide(bool back) {
     if (Promised(m_FrontSide, this)) m_FrontSide->SetActive(!back);
-    if (m_BackSide) m_BackSide->SetActive(back);
+    if (Promised(m_BackSide, this)) m_BackSide->SetActive(back);
 }
 
 void UICard::TurnOver(Callback<> onFinish) {

@@ -29,7 +29,7 @@ void UIPelmanismLayoutView::OnSetup() {
     if (Promised(m_NodeAnnounces, this)) m_NodeAnnounces->SetActive(false);
     if (Promised(m_UICorrectItem, this)) m_UICorrectItem->SetActive(false);
     m_DeckCards.clear();
-    if (m_Deck) {
+    if (Promised(m_Deck, this)) {
         for (const Ref<UICard>& card : m_Deck->gameObject()->GetComponentsInChildren<UICard>(Inactive::Include)) {
             card->gameObject()->SetActive(false);
             m_DeckCards.push_back(card);
@@ -60,7 +60,7 @@ void UIPelmanismLayoutView::PlayMissAnimation() {
 }
 
 void UIPelmanismLayoutView::EnableRaycastsCards(bool value) {
-    if (m_CardCanvasGroup) m_CardCanvasGroup->SetBlocksRaycasts(value);
+    if (Promised(m_CardCanvasGroup, this)) m_CardCanvasGroup->SetBlocksRaycasts(value);
 }
 
 void UIPelmanismLayoutView::SetEnableUI(bool value) {

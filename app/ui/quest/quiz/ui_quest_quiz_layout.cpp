@@ -245,13 +245,13 @@ void UIQuestQuizLayoutView::HideQuizResult() const {
 
 void UIQuestQuizLayoutView::SetTime(float elapsedTime, float maxTime) {
     const int remaining = std::max(0, RoundAway(maxTime - elapsedTime));
-    if (m_TextTime) m_TextTime->SetText(std::to_string(remaining));
+    if (Promised(m_TextTime, this)) m_TextTime->SetText(std::to_string(remaining));
     const float used = maxTime > 0 ? Clamp01(elapsedTime / maxTime) : 1.0f;
     if (Promised(m_SliderTime, this)) m_SliderTime->SetValue(1.0f - used);
 }
 
 void UIQuestQuizLayoutView::ResetTime() {
-    if (m_TextTime) m_TextTime->SetText("");
+    if (Promised(m_TextTime, this)) m_TextTime->SetText("");
     if (Promised(m_SliderTime, this)) m_SliderTime->SetValue(1.0f);
 }
 
@@ -260,11 +260,11 @@ void UIQuestQuizLayoutView::SetActiveTimer(bool active) {
 }
 
 void UIQuestQuizLayoutView::SetCharacterLine(int textId) {
-    if (m_TextCharacterLine) m_TextCharacterLine->SetText(GetText(textId));
+    if (Promised(m_TextCharacterLine, this)) m_TextCharacterLine->SetText(GetText(textId));
 }
 
 void UIQuestQuizLayoutView::SetRemainingLives(int remainingQuestion, bool isInfinite) {
-    if (m_TextRemainingLives) {
+    if (Promised(m_TextRemainingLives, this)) {
         m_TextRemainingLives->SetText(isInfinite ? "---" : std::to_string(std::max(0, remainingQuestion)));
     }
 }

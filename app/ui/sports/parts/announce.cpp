@@ -1,6 +1,7 @@
 #include "app/ui/sports/parts/announce.h"
 
 #include "app/ui/text/text_setting.h"
+#include "engine/core/promised.h"
 
 namespace App::UI::Sports::Parts {
 namespace {
@@ -93,7 +94,7 @@ void UISportsAnnounceScoreboardView::OnSetup() {
 void UISportsAnnounceScoreboardView::OnUpdateScoreboard(int scoreA, int scoreB, bool changedA, bool changedB) {
     ShowSide(*m_TextScoreA, *m_DecorationTextScoreA, scoreA, changedA);
     ShowSide(*m_TextScoreB, *m_DecorationTextScoreB, scoreB, changedB);
-    if (m_NodeOut) m_NodeOut->SetActive(m_Model->isOut);
+    if (Promised(m_NodeOut, this)) m_NodeOut->SetActive(m_Model->isOut);
     m_NodeMatchPoint->SetActive(m_Model->isMatchPoint);
 }
 

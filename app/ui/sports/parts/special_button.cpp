@@ -33,11 +33,11 @@ TouchState HudButtonSetting::state() const {
 }
 
 void HudButtonSetting::SetActive(bool active) const {
-    if (m_Button) m_Button->gameObject()->SetActive(active);
+    if (Promised(m_Button)) m_Button->gameObject()->SetActive(active);
 }
 
 void HudButtonSetting::SetInteractable(bool interactable) const {
-    if (m_Button) m_Button->SetInteractable(interactable);
+    if (Promised(m_Button)) m_Button->SetInteractable(interactable);
 }
 
 bool HudButtonSetting::interactable() const {
@@ -89,7 +89,7 @@ void UISportsFeneinCharacterControllerController::SetInteractableAll(bool intera
 }
 
 void UISportsCycbmnRingDashButtonController::SetMaxGuage(bool isMax) {
-    if (m_NodeGaugeMax) m_NodeGaugeMax->SetActive(isMax);
+    if (Promised(m_NodeGaugeMax, this)) m_NodeGaugeMax->SetActive(isMax);
 }
 
 }  // namespace App::UI::Sports::Parts
