@@ -8,6 +8,7 @@
 #include "app/sports/cycbmn/cycbmn_position_parameter.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
 #include "app/sports/global/sports_debug_menu.h"
+#include "engine/core/promised.h"
 #include "engine/platform/screen.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
@@ -201,7 +202,7 @@ void CycbmnPlayerControl::UserControlPlayUpdate() {
 bool CycbmnPlayerControl::IsWantRingDash() const {
     if (CycbmnDebugMenu::ringDashDisablePlayer() || !m_Player.CanRingDash() || !m_Player.IsDrivenByUser()) return false;
     const auto layout = m_Work ? m_Work->uiOrganizer().layout() : nullptr;
-    return layout && layout->ringDashButton() && layout->ringDashButton()->GetButtonDown();
+    return layout && Promised(layout->ringDashButton(), this) && layout->ringDashButton()->GetButtonDown();
 }
 
 bool CycbmnPlayerControl::IsWantTrick() const {

@@ -116,7 +116,8 @@ void KarinnUIOrganizer::SetPoint(int playerIndex, int totalPoint, int additional
 }
 
 void KarinnUIOrganizer::SetScore(int playerIndex, int totalScore, int /*additionalScore*/) {
-    if (playerIndex == 0 && m_Layout && m_Layout->rankScore()) m_Layout->rankScore()->SetScore(totalScore);
+    if (playerIndex == 0 && m_Layout && Promised(m_Layout->rankScore(), this))
+        m_Layout->rankScore()->SetScore(totalScore);
 }
 
 void KarinnUIOrganizer::SetGauge(int playerIndex, float value) {

@@ -10,6 +10,7 @@
 #include "app/sports/spocln/spocln_object.h"
 #include "app/sports/spocln/spocln_player.h"
 #include "app/sports/spocln/spocln_work.h"
+#include "engine/core/promised.h"
 #include "engine/physics/physics.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
@@ -124,7 +125,7 @@ void SpoclnPlayer::UpdateSpActionGauge() {
 void SpoclnPlayer::SetSpGaugeUI() const {
     if (!IsUser()) return;
     const Ref<UI::Sports::Layout::UILayoutSpoclnController> layout = m_Work->uiOrganizer().layout();
-    if (layout && layout->spGauge()) {
+    if (layout && Promised(layout->spGauge(), this)) {
         layout->spGauge()->SetValue(static_cast<float>(m_SpActionGaugePower) / m_SpActionGaugePowerMax);
     }
 }

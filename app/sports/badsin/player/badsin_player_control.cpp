@@ -5,6 +5,7 @@
 #include "app/sports/badsin/badsin_shuttle.h"
 #include "app/sports/badsin/player/badsin_player.h"
 #include "app/sports/global/sports_debug_menu.h"
+#include "engine/core/promised.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Badsin {
@@ -99,7 +100,7 @@ void BadsinPlayerControl::Update() {
     m_Control.Update();
     if (m_Player.IsUser() && !m_InputStatusBit.Test(BadsinInputStatus::Boost) && m_Player.IsDrivenByUser()) {
         const auto layout = BadsinWork::instance()->uiOrganizer().layout();
-        if (layout && layout->spButton() && layout->spButton()->IsHeld())
+        if (layout && Promised(layout->spButton(), this) && layout->spButton()->IsHeld())
             m_InputStatusBit.Set(BadsinInputStatus::Charging);
     }
 }
@@ -128,7 +129,7 @@ void BadsinPlayerControl::ControlUserUpdate() {
         return;
     }
     const auto layout = BadsinWork::instance()->uiOrganizer().layout();
-    if (layout && layout->boostDashButton() && layout->boostDashButton()->IsHeld())
+    if (layout && Promised(layout->boostDashButton(), this) && layout->boostDashButton()->IsHeld())
         m_InputStatusBit.Set(BadsinInputStatus::Boost);
     if (tap) {
         if (m_Player.NewFindReceivablePosition(m_Receive, true, false, false)) {

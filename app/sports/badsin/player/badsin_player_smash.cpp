@@ -303,7 +303,7 @@ void BadsinPlayer::SetSpGaugeAmount(float amount) {
     if (isPositiveOnCourt()) {
         if (const auto layout = m_Work->uiOrganizer().layout()) {
             layout->SetSpGauge(spGaugeRate());
-            if (layout->spButton()) layout->spButton()->SetInteractable(isSpGaugeMax());
+            if (Promised(layout->spButton(), this)) layout->spButton()->SetInteractable(isSpGaugeMax());
         }
     }
     if (isSpGaugeMax() && m_EffectChargedSp && !m_EffectChargedSp->isPlaying()) m_EffectChargedSp->Play();
@@ -428,7 +428,7 @@ void BadsinPlayer::SwitchPromptEffect(const Ref<BadsinPlayer>& shotFrom) {
     }
     if (m_EffectPrompt) m_EffectPrompt->Play();
     if (!IsUser()) return;
-    if (const auto layout = m_Work->uiOrganizer().layout(); layout && layout->boostDashButton()) {
+    if (const auto layout = m_Work->uiOrganizer().layout(); layout && Promised(layout->boostDashButton(), this)) {
         layout->boostDashButton()->SetButtonEffectColor(m_Parameter->uiSettings.PromptBoostDashButtonEffectColor);
         layout->boostDashButton()->SetButtonEffectTime(m_Parameter->uiSettings.PromptBoostDashButtonEffectTime);
     }
@@ -437,7 +437,7 @@ void BadsinPlayer::SwitchPromptEffect(const Ref<BadsinPlayer>& shotFrom) {
 void BadsinPlayer::StopPromptEffect() {
     if (m_EffectPrompt) m_EffectPrompt->Stop();
     if (!IsUser()) return;
-    if (const auto layout = m_Work->uiOrganizer().layout(); layout && layout->boostDashButton()) {
+    if (const auto layout = m_Work->uiOrganizer().layout(); layout && Promised(layout->boostDashButton(), this)) {
         layout->boostDashButton()->SetButtonEffectColor(m_Parameter->uiSettings.DefaultBoostDashButtonEffectColor);
         layout->boostDashButton()->SetButtonEffectTime(m_Parameter->uiSettings.DefaultBoostDashButtonEffectTime);
     }
