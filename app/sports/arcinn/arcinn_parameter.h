@@ -2,6 +2,7 @@
 
 #include "app/sports/arcinn/arcinn_constants.h"
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/character/character_abilities.h"
 #include "app/sports/common/sports_sequence.h"
 #include "framework/resource/parameter_data_file.h"
 
@@ -42,16 +43,7 @@ public:
         float BlurredWaitSec = 1;
     };
 
-    /// A character's abilities, 100 being the best.
-    struct Character {
-        REFLECT_RECORD(FIELDS(AbilitySpeed, AbilityDash, AbilityJump, AbilityTechnique, AbilityPower))
-
-        int AbilitySpeed = 100;
-        int AbilityDash = 100;
-        int AbilityJump = 100;
-        int AbilityTechnique = 100;
-        int AbilityPower = 100;
-    };
+    using Character = CharacterAbilities;
 
     struct Player {
         REFLECT_RECORD(FIELDS(BasePower, BaseRotX, SpBasePower, SpBaseRotX, BaseDistance, ArrowFitSpeed, ArrowReadyTime,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/character/character_abilities.h"
 #include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports::Athdin {
@@ -24,14 +25,9 @@ public:
     };
 
     /// One slot of the sport's character list.
-    struct Character {
-        REFLECT_RECORD(FIELDS(AbilitySpeed, AbilityDash, AbilityJump, AbilityTechnique, AbilityPower, MoveRadius))
-        int AbilitySpeed = 100;
-        int AbilityDash = 100;
-        int AbilityJump = 100;
-        /// Widens the Perfect zone of the throw meter.
-        int AbilityTechnique = 100;
-        int AbilityPower = 100;
+    /// Its technique widens the Perfect zone of the throw meter.
+    struct Character : CharacterAbilities {
+        REFLECT_RECORD(BASE(CharacterAbilities), FIELDS(MoveRadius))
         /// The circle's radius for this thrower: where it starts behind the mark, and how far it drifts.
         float MoveRadius = 0.1f;
     };

@@ -2,6 +2,7 @@
 
 #include "app/data/alias/character_alias.h"
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/character/character_abilities.h"
 #include "app/sports/common/sports_parameter_base.h"
 #include "app/sports/cycbmn/cycbmn_constants.h"
 
@@ -403,10 +404,9 @@ public:
     };
 
     /// The six abilities, 100 each by default; an ability adds its points times the matching offset.
-    struct Character {
-        REFLECT_RECORD(FIELDS(AbilitySpeed, AbilityDash, AbilityJump, AbilityTechnique, AbilityPower, AbilitySp))
-        int AbilitySpeed = 100, AbilityDash = 100, AbilityJump = 100, AbilityTechnique = 100, AbilityPower = 100,
-            AbilitySp = 100;
+    struct Character : CharacterAbilities {
+        REFLECT_RECORD(BASE(CharacterAbilities), FIELDS(AbilitySp))
+        int AbilitySp = 100;
     };
 
     CycbmnParameter();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/character/character_abilities.h"
 #include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports::Gymtrn {
@@ -44,15 +45,7 @@ public:
         float inputSuccessEffectScaleBonus = 1;
     };
 
-    /// The abilities of one character, from 0 to 100.
-    struct Character {
-        REFLECT_RECORD(FIELDS(AbilitySpeed, AbilityDash, AbilityJump, AbilityTechnique, AbilityPower))
-        int AbilitySpeed = 100;
-        int AbilityDash = 100;
-        int AbilityJump = 100;
-        int AbilityTechnique = 100;
-        int AbilityPower = 100;
-    };
+    using Character = CharacterAbilities;
 
     struct Player {
         REFLECT_RECORD(FIELDS(inputInitializeBaseTime, inputInitializeAddTime, inputIncrementBaseTime,

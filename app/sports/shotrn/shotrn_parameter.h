@@ -2,6 +2,7 @@
 
 #include "app/data/alias/character_alias.h"
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/character/character_abilities.h"
 #include "app/sports/common/random/min_max_value.h"
 #include "app/sports/common/sports_parameter_base.h"
 #include "app/sports/common/sports_sequence.h"
@@ -169,21 +170,12 @@ struct ShotrnUFOParameter {
     IncreaseAimAreaSetting increaseAimAreaEfficacySetting;
 };
 
-/// A character's abilities, 100 the best.
-struct ShotrnCharacterParameter {
-    REFLECT_RECORD(FIELDS(charId, AbilitySpeed, AbilityDash, AbilityJump, AbilityTechnique, AbilityPower))
+/// A character's abilities: speed gives the shot's motion, dash the gauge that a hit fills, jump the special's length,
+/// technique the reload's motion and power the reticle's size.
+struct ShotrnCharacterParameter : CharacterAbilities {
+    REFLECT_RECORD(FIELDS(charId), BASE(CharacterAbilities))
 
     CharacterAlias::Id charId = CharacterAlias::Id::Tavrin;
-    /// The shot's motion.
-    int AbilitySpeed = 100;
-    /// The gauge that a hit fills.
-    int AbilityDash = 100;
-    /// The special's length.
-    int AbilityJump = 100;
-    /// The reload's motion.
-    int AbilityTechnique = 100;
-    /// The reticle's size.
-    int AbilityPower = 100;
 };
 
 /// The shooter's tuning, partly scaled by the character's abilities.

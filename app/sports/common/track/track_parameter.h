@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sports/common/camera/camera_record.h"
+#include "app/sports/common/character/character_abilities.h"
 #include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports {
@@ -49,11 +50,12 @@ public:
         float TimeScale = 1;
     };
 
-    struct Character {
+    /// Its dash gives the spurts, jump the acceleration, technique the cruising speed and power the start.
+    struct Character : CharacterAbilities {
         REFLECT_RECORD(FIELDS(MoveAnimation_VelocityMin, MoveAnimation_VelocityMax, MoveAnimation_SpeedMin,
                               MoveAnimation_SpeedMax, DashAnimation_VelocityMin, DashAnimation_VelocityMax,
-                              DashAnimation_SpeedMin, DashAnimation_SpeedMax, SpActionDashAnimation_Speed, AbilitySpeed,
-                              AbilityDash, AbilityJump, AbilityTechnique, AbilityPower))
+                              DashAnimation_SpeedMin, DashAnimation_SpeedMax, SpActionDashAnimation_Speed),
+                       BASE(CharacterAbilities))
 
         /// How fast the two running motions play, over a range of the runner's speed.
         float MoveAnimation_VelocityMin = 0.5f;
@@ -65,12 +67,6 @@ public:
         float DashAnimation_SpeedMin = 1;
         float DashAnimation_SpeedMax = 4;
         float SpActionDashAnimation_Speed = 5;
-        /// Dash gives the spurts, Jump the acceleration, Technique the cruising speed and Power the start.
-        int AbilitySpeed = 100;
-        int AbilityDash = 100;
-        int AbilityJump = 100;
-        int AbilityTechnique = 100;
-        int AbilityPower = 100;
     };
 
     struct Player {
