@@ -84,7 +84,7 @@ protected:
 
     Lessons() {
         masterData::tutorial table;
-        for (const int id : {FIRST, SECOND, 11, 12, 13, 14}) table.add_records()->set_id(id);
+        for (const int id : {FIRST, SECOND, 11, 12, 13, 14, 15, 16}) table.add_records()->set_id(id);
         MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
             table.SerializeAsString());
     }
@@ -175,6 +175,56 @@ TEST_F(Lessons, ResumeOnlyOnceTheFingersOfTheLessonHaveLifted) {
     Run(30);
     EXPECT_EQ(work.closed, 2u) << "a finger held from before holds the lesson";
     InputFeed::Release(5);
+}
+
+// A finger that went down in the play, even in the very tick a lesson is offered, is no tap on the lesson, neither as
+// it opens nor as it lifts on it: the lesson stays up until it is tapped.
+TEST_F(Lessons, AFingerPutDownInThePlayIsNoTapOnTheLesson) {
+    OpenLesson(FIRST);
+    Run(70);
+    Tap({375, 300});
+    Run(60);
+    ASSERT_EQ(work.closed, 1u);
+
+    int id = 11;
+    for (const int ticksHeldBefore : {0, 1, 3}) {
+        SCOPED_TRACE(ticksHeldBefore);
+        const size_t closed = work.closed;
+        InputFeed::Press(0, {100, 100});
+        Step(1 + ticksHeldBefore);
+        OpenLesson(id++);
+        Run(150);
+        EXPECT_EQ(work.closed, closed) << "the lesson closed under a finger held in the play";
+        InputFeed::Press(0, {375, 300});
+        InputFeed::Release(0);
+        Run(60);
+        EXPECT_EQ(work.closed, closed) << "the lesson closed as the finger held in the play lifted on it";
+        Tap({375, 300});
+        Run(60);
+        EXPECT_EQ(work.closed, closed + 1);
+    }
+}
+
+// A tap ended before a lesson is offered, or one whose finger went down in that very tick and lifts as it loads, as on
+// the screen that came before, is no tap on it, whether its window is new or has shown a lesson already.
+TEST_F(Lessons, ATapFromBeforeTheLessonDoesNotCloseIt) {
+    int id = 11;
+    for (const bool reopened : {false, true}) {
+        for (const int ticksBeforeOffer : {3, 2, 1}) {
+            SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeOffer);
+            if (!reopened) Renew();
+            const size_t closed = work.closed;
+            InputFeed::Press(0, {375, 300});
+            InputFeed::Release(0);
+            Step(ticksBeforeOffer);
+            OpenLesson(id++);
+            Run(150);
+            EXPECT_EQ(work.closed, closed) << "a tap from before the lesson closed it";
+            Tap({375, 300});
+            Run(60);
+            EXPECT_EQ(work.closed, closed + 1);
+        }
+    }
 }
 
 TEST_F(ServiceWindows, TheDownloadScreenPassesStraightOn) {

@@ -176,6 +176,9 @@ Task TutorialWindow::LoadAndOpen(Option option) {
     if (ResourceOrganizer::AddressableResourceExists<Texture>(option.imageFileName)) {
         m_ImageResourceHandle = ResourceOrganizer::Load<Texture>(option.imageFileName);
     }
+    // Not in this tick, even when all is loaded: a finger that went down in it belongs to the play, and would be
+    // taken for a tap on the lesson as it opens.
+    co_await NextTick();
     co_await Until([this] { return m_Window && (!m_ImageResourceHandle || m_ImageResourceHandle->isDone()); });
     SetInputEnabled(true);
 
