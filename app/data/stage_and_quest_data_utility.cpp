@@ -1,10 +1,10 @@
 #include "app/data/stage_and_quest_data_utility.h"
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/text.h"
-#include "app/sequence/home/home_utility.h"
 #include "schema/master_data/quest.pb.h"
 #include "schema/master_data/stage.pb.h"
 #include "schema/master_data/stage_reward.pb.h"

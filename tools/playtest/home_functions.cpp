@@ -1,8 +1,8 @@
+#include "app/data/campaign/home_utility.h"
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "framework/sequence/sequence_manager.h"
 #include "tools/playtest/script.h"
 

@@ -1,6 +1,6 @@
+#include "app/data/campaign/home_constants.h"
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/sports/common/phase/result_ranking_service.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "tools/playtest/script.h"

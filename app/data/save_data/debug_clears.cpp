@@ -1,6 +1,6 @@
+#include "app/data/campaign/home_utility.h"
 #include "app/data/save_data/record_access.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sequence/home/home_utility.h"
 #include "schema/master_data/character.pb.h"
 #include "schema/master_data/sp_action.pb.h"
 #include "schema/master_data/stage.pb.h"

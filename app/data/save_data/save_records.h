@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/home/home_constants.h"
+#include "app/data/campaign/home_constants.h"
 #include "framework/prelude.h"
 
 /// The eight records of the player's progress. Names and order of their fields are the save format.

@@ -2,6 +2,7 @@
 
 #include "app/data/alias/bgm_alias.h"
 #include "app/data/alias/character_alias.h"
+#include "app/data/campaign/home_constants.h"
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data.h"
@@ -10,7 +11,6 @@
 #include "app/general/app_fade.h"
 #include "app/general/notification/notification_organizer.h"
 #include "app/general/notification/notification_window.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
 #include "app/sports/common/character/character_voice.h"

@@ -1,11 +1,11 @@
 #include "app/sequence/collection_story/collection_story.h"
 
 #include "app/data/alias/bgm_alias.h"
+#include "app/data/campaign/home_constants.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/sequence/collection_story/story_controller.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/story/comic/comic_boot_parameter.h"
 #include "app/ui/collection_story/ui_collection_story.h"

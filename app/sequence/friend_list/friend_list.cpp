@@ -1,11 +1,11 @@
 #include "app/sequence/friend_list/friend_list.h"
 
 #include "app/data/alias/bgm_alias.h"
+#include "app/data/campaign/home_constants.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/general/notification/notification_window.h"
 #include "app/network/api_clients.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"

@@ -1,4 +1,4 @@
-#include "app/sequence/home/home_constants.h"
+#include "app/data/campaign/home_constants.h"
 
 #include <array>
 

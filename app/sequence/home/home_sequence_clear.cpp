@@ -1,12 +1,12 @@
 // What a clear shows on the map: the medal, the walk to the next stage, and the road into a new area.
 
 #include "app/data/alias/area_alias.h"
+#include "app/data/campaign/home_utility.h"
 #include "app/data/save_data/save_records.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sequence/home/map_effect.h"
 #include "app/sound/cri_sound_manager.h"
 

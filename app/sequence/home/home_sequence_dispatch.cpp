@@ -1,11 +1,11 @@
 // Choosing what the map shows next.
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_header.h"

@@ -1,9 +1,9 @@
 // Making and releasing the home screen's UI, and the look of an area.
 
 #include "app/data/alias/area_alias.h"
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"
 #include "schema/master_data/stage.pb.h"

@@ -1,9 +1,9 @@
 // The states that are one popup: news of an unlock, and the explanations.
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/general/alias_organizer.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/sp_action.pb.h"

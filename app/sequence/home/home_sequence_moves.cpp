@@ -1,10 +1,10 @@
 // Moving the player to another symbol or area.
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "framework/sequence/sequence_manager.h"
 

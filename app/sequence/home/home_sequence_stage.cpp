@@ -1,12 +1,12 @@
 // From the decision on a symbol to the start of its stage or quest.
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/quest/common/quest_utilities.h"
 #include "app/sequence/home/home_sequence.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sequence/stage_boot_parameters.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_header.h"

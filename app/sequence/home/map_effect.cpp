@@ -1,7 +1,7 @@
 #include "app/sequence/home/map_effect.h"
 
 #include "app/data/alias/character_alias.h"
-#include "app/sequence/home/home_utility.h"
+#include "app/data/campaign/home_utility.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "framework/ui_system/ui_organizer.h"
 

@@ -1,9 +1,9 @@
 #include "app/sequence/home/object_manager.h"
 
 #include "app/data/alias/area_alias.h"
+#include "app/data/campaign/home_utility.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/home/home_element.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sequence/home/map_effect.h"
 
 namespace App::Home {

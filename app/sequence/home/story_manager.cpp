@@ -1,9 +1,9 @@
 #include "app/sequence/home/story_manager.h"
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/sequence/home/clear_event.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/story/talk_event_manager.h"
 #include "schema/master_data/story.pb.h"
 

@@ -1,5 +1,6 @@
 #include "app/sequence/sports_before/sports_before.h"
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
@@ -8,7 +9,6 @@
 #include "app/general/app_fade.h"
 #include "app/general/notification/notification_window.h"
 #include "app/sequence/collection/collection_boot_parameters.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sequence/ranking_list/ranking_list_boot_parameter.h"
 #include "app/sequence/stage_boot_parameters.h"
 #include "app/sound/cri_sound_manager.h"

@@ -2,8 +2,8 @@
 
 #include "app/data/alias/character_alias.h"
 #include "app/data/alias/sports_alias.h"
+#include "app/data/campaign/home_constants.h"
 #include "app/general/screen_base.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/sports/common/sports_boot.h"
 
 namespace masterData {

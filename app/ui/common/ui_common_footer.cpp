@@ -1,9 +1,9 @@
 #include "app/ui/common/ui_common_footer.h"
 
+#include "app/data/campaign/home_constants.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/notification/notification_organizer.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/ui/common/unavailable.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "engine/canvas/button.h"

@@ -1,4 +1,4 @@
-#include "app/sequence/home/home_utility.h"
+#include "app/data/campaign/home_utility.h"
 
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"

@@ -1,4 +1,4 @@
-#include "app/sequence/home/home_constants.h"
+#include "app/data/campaign/home_constants.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/phase/result_phase_ranking.h"
 #include "app/sports/common/play_result_work.h"

@@ -1,12 +1,12 @@
 #include "app/sports/common/phase/play_result_storage.h"
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/general/constants.h"
 #include "app/general/utility.h"
-#include "app/sequence/home/home_utility.h"
 #include "schema/master_data/stage.pb.h"
 #include "schema/master_data/stage_reward.pb.h"
 #include "schema/master_data/system.pb.h"

@@ -1,11 +1,11 @@
 // The ways out of the result: which are offered, and what each does.
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/app_fade.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/sports/common/phase/result_phase.h"
 #include "app/sports/common/phase/result_phase_challenger.h"
 #include "app/sports/common/phase/result_phase_ranking.h"

@@ -1,11 +1,11 @@
 #include "app/sports/common/phase/result_phase_ranking.h"
 
+#include "app/data/campaign/home_constants.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/alias_organizer.h"
 #include "app/network/base_request.h"
 #include "app/network/network_error_code.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/sports/common/ghost/challenge_letter_constants.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/play_result_work.h"

@@ -1,9 +1,9 @@
 #include "app/ui/home/window/stage_selector_list.h"
 
+#include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sequence/home/home_utility.h"
 #include "app/ui/home/window/ui_home_window_stage_and_quest_selector.h"
 #include "schema/master_data/stage.pb.h"
 

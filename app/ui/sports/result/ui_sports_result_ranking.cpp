@@ -1,11 +1,11 @@
 #include "app/ui/sports/result/ui_sports_result_ranking.h"
 
+#include "app/data/campaign/home_constants.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/general/notification/notification_window.h"
-#include "app/sequence/home/home_constants.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_common_user_ranking_scroll.h"
 #include "app/ui/common/ui_utilities.h"

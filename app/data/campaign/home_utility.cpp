@@ -1,4 +1,4 @@
-#include "app/sequence/home/home_utility.h"
+#include "app/data/campaign/home_utility.h"
 
 #include "app/data/alias/area_alias.h"
 #include "app/data/alias/bgm_alias.h"
@@ -7,7 +7,6 @@
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/data/text.h"
-#include "app/sports/common/character/character_voice.h"
 #include "debug/kit/sub_debug_menu.h"
 #include "schema/master_data/character.pb.h"
 #include "schema/master_data/sp_action.pb.h"
@@ -20,7 +19,6 @@ namespace {
 
 namespace Save = AppSaveDataUtility;
 namespace Stages = StageAndQuestDataUtility;
-using Voice = VoiceAlias::Id;
 
 constexpr int TRIGGER_BEFORE_MATCH = 1;
 constexpr int STAGE_OF_THE_DAY_ROW = 1;
@@ -42,11 +40,6 @@ void UnlockSpActionsOf(int stageId) {
         const auto* action = master.spAction()[row.spactionid1()];
         if (action && action->conditionstageid() == stageId) Save::SetUnlockSpAction(action->id());
     }
-}
-
-void PlayAnyVoice(std::span<const Voice> voices) {
-    const Voice voice = voices[Random::looks().Range(0, static_cast<int>(voices.size()))];
-    Sports::CharacterUtility::PlayCharacterVoice(voice, CharacterAlias::Id::Tavrin);
 }
 
 }  // namespace
@@ -147,21 +140,6 @@ std::string GetSportsNameText(int stageAndQuestId, bool longName, bool excludeDa
 bool IsUnlockedStage(int stageAndQuestId) {
     return MasterDataManager::instance().stageAndQuest().GetRecord(stageAndQuestId).istplock() &&
            !Save::IsUnlockedStage(stageAndQuestId);
-}
-
-void PlayMoveStartVoice() {
-    static constexpr Voice moveStartVoiceTable[] = {Voice::SPACTION1, Voice::STORY10, Voice::STORY12};
-    PlayAnyVoice(moveStartVoiceTable);
-}
-
-void PlayMoveEndVoice() {
-    static constexpr Voice moveEndVoiceTable[] = {Voice::STORY01, Voice::SUCCESS02, Voice::SUCCESS03};
-    PlayAnyVoice(moveEndVoiceTable);
-}
-
-void PlaySpWindowVoice() {
-    static constexpr Voice spWindowVoiceTable[] = {Voice::RESULT01, Voice::STORY05};
-    PlayAnyVoice(spWindowVoiceTable);
 }
 
 }  // namespace App::Home::HomeUtility

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sequence/home/home_constants.h"
+#include "app/data/campaign/home_constants.h"
 
 namespace App::Home::HomeUtility {
 
@@ -32,7 +32,7 @@ std::string GetSportsNameText(int stageAndQuestId, bool longName, bool excludeDa
 /// True while the slot has a TP lock that is still to be paid.
 bool IsUnlockedStage(int stageAndQuestId);
 
-/// Each plays one of a few of Tavrin's lines.
+/// Each plays one of a few of Tavrin's lines; the map screen defines them (home_voices.cpp).
 void PlayMoveStartVoice();
 void PlayMoveEndVoice();
 void PlaySpWindowVoice();
