@@ -130,12 +130,18 @@ TEST_F(Lessons, OpenInTurnAndOnlyOnce) {
 }
 
 // One tap closes a lesson, whenever it comes after the window has begun to open: while it opens, while it waits before
-// it may close, or after. It stays up its second all the same.
+// it may close, or after. It stays up its second all the same, also in a window that has shown a lesson before, as
+// when a second tap on the lesson before comes as the next one opens.
 TEST_F(Lessons, KeepATapThatComesBeforeTheyMayClose) {
+    struct Case {
+        int ticksBeforeTap;
+        bool reopened;
+    };
     int id = 11;
-    for (const int ticksBeforeTap : {0, 10, 40, 90}) {
-        SCOPED_TRACE(ticksBeforeTap);
-        Renew();
+    for (const auto [ticksBeforeTap, reopened] :
+         {Case{0, false}, {10, false}, {40, false}, {90, false}, {0, true}, {5, true}}) {
+        SCOPED_TRACE(testing::Message() << ticksBeforeTap << " " << reopened);
+        if (!reopened) Renew();
         const size_t closed = work.closed;
         OpenLesson(id++);
         Run(ticksBeforeTap);

@@ -93,11 +93,9 @@ void UIWindowTutorialController::Open(Callback<> opened) {
     UIBase::Open(Bind(this, [this, opened] {
         m_Opening = false;
         SetInputEnabled(true);
-        if (m_EnableClick) {
-            if (m_TapKept) Decide();
-        } else {
-            StartTask(EnableClickLater());
-        }
+        // A reopened window takes a click at once, but a tap kept from its opening waits out the second all the
+        // same: it may well be a second tap on the lesson before, and would close this one unseen.
+        if (!m_EnableClick || m_TapKept) StartTask(EnableClickLater());
         opened();
     }));
 }

@@ -9,7 +9,8 @@ namespace App::UI::Common {
 UI_PLAIN_PARTS(UIWindowTutorial);
 
 /// A lesson that a tap anywhere dismisses. No UI takes input while it opens or closes, but a tap that comes while it
-/// opens, or before it may close, is kept and closes it as soon as it may.
+/// opens, or before it may close, is kept and closes it as soon as it may: never within its first second, which a
+/// reopened window waits out only for a kept tap.
 class UIWindowTutorialController : public UIController<UIWindowTutorialModel, UIWindowTutorialView> {
     REFLECT(UIWindowTutorialController, UIBase,
             FIELDS(m_WaitTimeForClick, m_TextTitle, m_WaitingCloseTween, m_RectTransformWindow, m_LayoutTextOnly,
