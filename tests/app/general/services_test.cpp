@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/general/load_failure_guard.h"
 #include "app/general/message_sender.h"
 #include "app/general/shader_cache.h"
 #include "app/general/timer.h"
 #include "app/general/user_settings.h"
 #include "app/general/utility.h"
+#include "app/sequence/load_failure_guard.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "framework/resource/resource_organizer.h"

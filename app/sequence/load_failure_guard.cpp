@@ -1,4 +1,4 @@
-#include "app/general/load_failure_guard.h"
+#include "app/sequence/load_failure_guard.h"
 
 #include "app/sequence/sequence_utility.h"
 #include "engine/platform/platform.h"
