@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/general/tutorial_organizer.h"
 #include "app/quest/common/event_manager.h"
 #include "app/quest/common/quest_result.h"
 #include "app/quest/common/state_manager.h"
+#include "app/ui/common/tutorial_organizer.h"
 #include "framework/resource/resource_handle.h"
 
 namespace App::UI::Quest {

@@ -2,8 +2,8 @@
 
 #include "app/data/sports_data_utility.h"
 #include "app/general/app_manager.h"
-#include "app/general/tutorial_organizer.h"
 #include "app/sports/common/sports_constants.h"
+#include "app/ui/common/tutorial_organizer.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/tutorial_organizer.h"
+#include "app/ui/common/tutorial_organizer.h"
 
 namespace App::Sports {
 

@@ -1,9 +1,9 @@
-#include "app/general/app_save_data_window.h"
+#include "app/ui/common/app_save_data_window.h"
 
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/text.h"
 #include "app/general/native_ui.h"
-#include "app/general/notification/notification_window.h"
+#include "app/ui/common/notification_window.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/strings.h"
 #include "framework/save_data/save_data_writer.h"

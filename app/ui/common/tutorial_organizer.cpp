@@ -1,4 +1,4 @@
-#include "app/general/tutorial_organizer.h"
+#include "app/ui/common/tutorial_organizer.h"
 
 #include "app/data/master_data_manager.h"
 #include "app/ui/common/windows/ui_window_tutorial.h"

@@ -1,4 +1,4 @@
-#include "app/general/notification/notification_window.h"
+#include "app/ui/common/notification_window.h"
 
 #include "app/ui/home/window/ui_window_home_popups.h"
 #include "framework/ui_system/ui_organizer.h"
