@@ -5,10 +5,14 @@
 namespace Engine {
 namespace {
 
-std::filesystem::path PathOf(const std::string& address) {
+const Assets::Entry& EntryOf(const std::string& address) {
     const Assets::Entry* entry = Assets::Find(address);
     if (!entry) throw DataError(fmt::format("there is no font file \"{}\"", address));
-    return std::filesystem::path(Assets::folder()) / entry->file;
+    return *entry;
+}
+
+std::filesystem::path PathOf(const std::string& address) {
+    return std::filesystem::path(Assets::folder()) / EntryOf(address).file;
 }
 
 }  // namespace
@@ -22,10 +26,8 @@ const std::shared_ptr<Font>& Font::Default() {
 }
 
 void Font::OnLoaded() {
-    for (const Face& face : m_Faces) {
-        if (!std::filesystem::exists(PathOf(face.m_File)))
-            throw DataError(fmt::format("\"{}\" is missing", face.m_File));
-    }
+    // The face files are opened by their paths, past the reads that check cooked files.
+    for (const Face& face : m_Faces) Assets::CheckFile(EntryOf(face.m_File).file);
 }
 
 const std::vector<FaceChoice>& Font::Choices() const {

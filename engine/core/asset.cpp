@@ -9,6 +9,7 @@
 
 #include "engine/core/codec.h"
 #include "engine/core/fault.h"
+#include "engine/core/gzip.h"
 #include "engine/core/tick.h"
 #include "engine/core/time.h"
 
@@ -44,12 +45,38 @@ public:
             for (size_t i = 0; i < entries.keys().size(); ++i) {
                 const Value& entry = entries.values()[i];
                 const std::string& address = entries.keys()[i];
-                catalog[address] = {address, entry["type"].AsString(), entry["file"].AsString(),
-                                    entry["source"].IsNull() ? "" : entry["source"].AsString()};
+                catalog[address] = {address,
+                                    entry["type"].AsString(),
+                                    entry["file"].AsString(),
+                                    entry["source"].IsNull() ? "" : entry["source"].AsString(),
+                                    uint64_t(entry["size"].AsInteger()),
+                                    uint32_t(entry["checksum"].AsInteger())};
             }
         } catch (const DataError& error) {
             throw DataError(fmt::format("{}/{}: {}", folder, CATALOG_FILE, error.what()));
         }
+        byFile.clear();
+        checkedFiles.clear();
+        isDamageTold = false;
+        for (const auto& [address, entry] : catalog) byFile.try_emplace(entry.file, &entry);
+    }
+
+    void CheckFile(const std::string& file) {
+        const auto found = byFile.find(file);
+        if (found == byFile.end() || checkedFiles.contains(file)) return;
+        // A block at a time: the file's reader needs none of it in memory.
+        const Assets::Entry& entry = *found->second;
+        std::ifstream stream(folder + '/' + file, std::ios::binary);
+        std::vector<char> block(CHECK_BLOCK_SIZE);
+        uint64_t size = 0;
+        uint32_t checksum = 0;
+        while (stream.read(block.data(), std::streamsize(block.size())) || stream.gcount() > 0) {
+            size += uint64_t(stream.gcount());
+            checksum = Crc32({block.data(), size_t(stream.gcount())}, checksum);
+        }
+        if (!stream.eof()) Damaged(Missing(entry));
+        if (size != entry.size || checksum != entry.checksum) Damaged(Altered(entry));
+        checkedFiles.insert(file);
     }
 
     void Provide(const std::string& address, std::shared_ptr<Asset> asset) {
@@ -134,9 +161,11 @@ public:
     std::map<std::string, std::shared_ptr<Asset>> provided;
     /// By file, so that aliases share.
     std::map<std::string, std::shared_ptr<Asset>> loaded;
+    void (*tellDamage)(const std::string& message) = nullptr;
 
 private:
     static constexpr const char* CATALOG_FILE = "catalog.cbor";
+    static constexpr size_t CHECK_BLOCK_SIZE = 1 << 16;
 
     struct StrictContext : ReadContext {
         bool RejectsUnknownMembers() const override { return true; }
@@ -153,20 +182,45 @@ private:
         return bytes;
     }
 
-    /// Nothing, once the file is known to be there and readable.
-    std::string Check(const std::string& file) const {
-        if (!std::ifstream(folder + '/' + file, std::ios::binary)) throw DataError("the file cannot be read");
+    /// A cooked file, whole as the cook wrote it. What is cut short or altered would often still parse, as a table
+    /// that lacks its last rows does, and be played with things missing.
+    std::string ReadChecked(const Assets::Entry& entry) const {
+        std::string bytes;
+        try {
+            bytes = ReadFile(entry.file);
+        } catch (const DataError&) {
+            Damaged(Missing(entry));
+        }
+        if (bytes.size() != entry.size || Crc32(bytes) != entry.checksum) Damaged(Altered(entry));
+        return bytes;
+    }
+
+    std::string Missing(const Assets::Entry& entry) const {
+        return fmt::format("the content file {}/{} is missing or unreadable", folder, entry.file);
+    }
+    std::string Altered(const Assets::Entry& entry) const {
+        return fmt::format("the content file {}/{} is damaged; delete it and build again", folder, entry.file);
+    }
+
+    [[noreturn]] void Damaged(const std::string& message) const {
+        if (tellDamage && !std::exchange(isDamageTold, true)) tellDamage(message);
+        throw DataError(message);
+    }
+
+    /// Nothing, once the file is known to be whole.
+    std::string Check(const Assets::Entry& entry) {
+        CheckFile(entry.file);
         return {};
     }
 
-    std::shared_ptr<Asset> Read(const Assets::Entry& entry, const Value* document) const {
+    std::shared_ptr<Asset> Read(const Assets::Entry& entry, const Value* document) {
         std::shared_ptr<Asset> asset = ClassInfo::Get(entry.type).Create<Asset>();
         asset->m_Address = entry.address;
         if (entry.file.ends_with(".cbor")) {
             StrictContext context;
-            asset->Load(document ? *document : Value::ParseCbor(ReadFile(entry.file)), context);
+            asset->Load(document ? *document : Value::ParseCbor(ReadChecked(entry)), context);
         } else {
-            asset->LoadBytes(asset->NeedsBytes() ? ReadFile(entry.file) : Check(entry.file));
+            asset->LoadBytes(asset->NeedsBytes() ? ReadChecked(entry) : Check(entry));
             asset->OnLoaded();
         }
         return asset;
@@ -203,7 +257,7 @@ private:
     std::optional<Value> ReadDocument(const Assets::Entry& entry, Share& share) const {
         if (!entry.file.ends_with(".cbor")) return std::nullopt;
         try {
-            const std::string bytes = ReadFile(entry.file);
+            const std::string bytes = ReadChecked(entry);
             share.Take(bytes.size());
             return Value::ParseCbor(bytes);
         } catch (const DataError&) {
@@ -232,6 +286,10 @@ private:
     }
 
     std::set<std::string> m_Loading;
+    std::map<std::string, const Assets::Entry*, std::less<>> byFile;
+    /// The files that `CheckFile` has found whole since the content was mounted.
+    std::set<std::string> checkedFiles;
+    mutable bool isDamageTold = false;
 };
 
 const TickHook s_Prefetches(TickStep::Loads, [] { AssetStore::instance().RunPrefetches(); }, -1);
@@ -245,6 +303,14 @@ void Mount(const std::string& folder) {
 
 const std::string& folder() {
     return AssetStore::instance().folder;
+}
+
+void OnDamage(void (*tell)(const std::string& message)) {
+    AssetStore::instance().tellDamage = tell;
+}
+
+void CheckFile(const std::string& file) {
+    AssetStore::instance().CheckFile(file);
 }
 
 std::vector<Entry> Catalog() {

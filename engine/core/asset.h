@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,10 +64,20 @@ struct Entry {
     std::string file;
     /// The authored file, for error messages.
     std::string source;
+    /// The cooked file's length and CRC-32, against which every read of it is checked.
+    uint64_t size = 0;
+    uint32_t checksum = 0;
 };
 
 /// Reads the catalog of a content folder. Throws DataError, naming the file, when it is missing or damaged.
 void Mount(const std::string& folder);
+/// Told once, with a message that names the file, when a cooked file turns out missing, cut short or damaged. The
+/// game cannot trust the rest of its content then, so the runtime ends it with that message.
+void OnDamage(void (*tell)(const std::string& message));
+/// Checks a cooked file that its reader opens by its path in the content folder (a font, a sound bank) against the
+/// catalog, reading it whole the first time. Throws DataError, naming it, when it is missing or damaged, after
+/// telling `OnDamage`. A path that the catalog lacks is none of the cook's, and left to its reader.
+void CheckFile(const std::string& file);
 const std::string& folder();
 /// Every asset, by address.
 std::vector<Entry> Catalog();

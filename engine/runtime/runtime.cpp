@@ -9,7 +9,6 @@
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/render/rendering.h"
-#include "engine/runtime/content_check.h"
 #include "engine/runtime/frame_pacer.h"
 
 namespace Engine::Runtime {
@@ -18,7 +17,6 @@ namespace {
 constexpr double BACKGROUND_POLL_SECONDS = 0.05;
 
 std::optional<FramePacer> s_Pacer;
-std::optional<ContentCheck> s_ContentCheck;
 /// A headless run that has never drawn does not start the graphics device just because a tick asks to be drawn.
 bool s_IsUnwatched = false;
 
@@ -36,15 +34,6 @@ void SleepUntil(double wallSeconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(wallSeconds - Time::WallSeconds()));
 }
 
-void ContinueContentCheck() {
-    try {
-        if (s_ContentCheck) s_ContentCheck->Continue();
-    } catch (const DataError& error) {
-        s_ContentCheck.reset();
-        Platform::QuitWithError(error.what());
-    }
-}
-
 }  // namespace
 
 std::filesystem::path DefaultContentFolder() {
@@ -59,7 +48,7 @@ void Start(const Options& options) {
                                     std::filesystem::absolute(options.contentFolder).string()));
     }
     Assets::Mount(std::filesystem::absolute(options.contentFolder));
-    s_ContentCheck.emplace(options.contentFolder).Continue();
+    Assets::OnDamage(&Platform::QuitWithError);
     Files::SetUserFolder(options.userFolder.empty() ? Files::DefaultUserFolder() : options.userFolder);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
 }
@@ -74,7 +63,6 @@ void RunPacedTick() {
     if (!s_Pacer) s_Pacer.emplace(Time::WallSeconds());
     SleepUntil(s_Pacer->nextTickTime());
     Tick::Run(s_Pacer->BeginTick(Time::WallSeconds(), Screen::targetFrameRate()));
-    ContinueContentCheck();
 }
 
 void RunUntilQuit() {

@@ -19,7 +19,7 @@ struct Options {
     std::optional<uint64_t> seed;
 };
 
-/// Mounts the content and begins its check, which the paced ticks finish; checks the user folder; seeds chance.
+/// Mounts the content, so that a damaged file read from it ends the game; checks the user folder; seeds chance.
 /// These two throw a one-line message that names what is wrong.
 void Start(const Options& options);
 void LoadFirstScene();

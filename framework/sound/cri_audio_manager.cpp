@@ -7,7 +7,9 @@ namespace Fwk::CRI {
 namespace {
 
 Audio::FileRange Locate(const std::string& path, const Audio::PackBinder* binder) {
-    return binder ? binder->Find(path) : Audio::FileRange::Whole(Files::Path(Assets::folder()) / path);
+    if (binder) return binder->Find(path);
+    Assets::CheckFile(path);
+    return Audio::FileRange::Whole(Files::Path(Assets::folder()) / path);
 }
 
 }  // namespace

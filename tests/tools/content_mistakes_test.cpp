@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/gzip.h"
 #include "engine/platform/files.h"
-#include "engine/runtime/runtime.h"
+#include "tests/support/content_copy.h"
 #include "tests/support/program.h"
 
 // Mistakes in content that the game would only meet in play, or not notice at all.
@@ -157,37 +156,12 @@ TEST_F(ContentMistakes, AStageHoldsTheCranesAndAVenueTheLocatorsThatThePlayTakes
     EXPECT_EQ(std::ranges::count(result.output, '\n'), 4) << result.output;
 }
 
-/// A CRC as CBOR writes it, which for all but the smallest takes the four-byte form.
-std::string CborChecksum(uint32_t crc) {
-    EXPECT_GT(crc, 0xFFFFu);
-    return {char(0x1A), char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
-}
-
-/// The cooked content as links, but for one file, which is replaced and given its checksum in the catalog.
-void LinkContentBut(const Files::Path& to, const std::string& file, const std::string& bytes) {
-    const Files::Path cooked = Engine::Runtime::DefaultContentFolder();
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(cooked)) {
-        const Files::Path copy = to / entry.path().lexically_relative(cooked);
-        if (entry.is_directory()) {
-            std::filesystem::create_directories(copy);
-        } else {
-            std::filesystem::create_symlink(entry.path(), copy);
-        }
-    }
-    std::string catalog = Files::Read(to / "catalog.cbor").bytes;
-    const std::string old = CborChecksum(Engine::Crc32(Files::Read(to / file).bytes));
-    ASSERT_NE(catalog.find(old), std::string::npos);
-    catalog.replace(catalog.find(old), old.size(), CborChecksum(Engine::Crc32(bytes)));
-    for (const auto& [path, content] : {std::pair{to / file, bytes}, {to / "catalog.cbor", catalog}}) {
-        Files::Remove(path);
-        Files::Replace(path, content);
-    }
-}
-
 TEST(TheGame, SaysWhatIsWrongAndEndsWhenItsDataDoesNotLoad) {
     const Files::TempFolder folder;
-    LinkContentBut(folder.path() / "content", "MasterData/text.pbf", "no table at all, but for these words");
+    Testing::LinkContent(folder.path() / "content");
+    // Whole as the catalog has it, the file is still no table.
+    Testing::ReplaceCookedFile(folder.path() / "content", "MasterData/text.pbf", "no table at all, but for these words",
+                               true);
     const ProgramResult result =
         RunProgram("kelvaro", {"--content", folder.path() / "content", "--user-dir", folder.path()},
                    {"-uDISPLAY", "-uWAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen"});

@@ -1,54 +1,30 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/gzip.h"
 #include "engine/platform/files.h"
 #include "schema/master_data/sound.pb.h"
+#include "tests/support/content_copy.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/program.h"
 
 namespace {
 
 namespace Files = Engine::Files;
-using Engine::Crc32;
 using testing::HasSubstr;
 
 /// The cooked content as links, but for the sound effect table, which each case changes.
 class MissingCue : public Testing::EngineTest {
 protected:
     MissingCue() {
-        const Files::Path cooked = std::filesystem::absolute(Engine::Assets::folder());
-        std::filesystem::create_directories(m_Content);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(cooked)) {
-            const Files::Path copy = m_Content / entry.path().lexically_relative(cooked);
-            if (entry.is_directory())
-                std::filesystem::create_directories(copy);
-            else
-                std::filesystem::create_symlink(entry.path(), copy);
-        }
+        Testing::LinkContent(m_Content);
         m_Table.ParseFromString(Files::Read(table()).bytes);
     }
 
     Files::Path table() const { return m_Content / "MasterData/se.pbf"; }
 
-    /// Runs the whole check on the changed table, whose checksum the catalog is given.
+    /// Runs the whole check on the changed table, whose length and checksum the catalog is given.
     Testing::ProgramResult Check() const {
-        const std::string bytes = m_Table.SerializeAsString();
-        const std::string catalog = Files::Read(m_Content / "catalog.cbor").bytes;
-        const std::string old = Checksum(Crc32(Files::Read(table()).bytes)), now = Checksum(Crc32(bytes));
-        EXPECT_EQ(catalog.find(old), catalog.rfind(old));
-        std::string patched = catalog;
-        if (const size_t at = catalog.find(old); at != std::string::npos) patched.replace(at, old.size(), now);
-        for (const auto& [file, content] : {std::pair{table(), bytes}, {m_Content / "catalog.cbor", patched}}) {
-            Files::Remove(file);
-            Files::Replace(file, content);
-        }
+        Testing::ReplaceCookedFile(m_Content, "MasterData/se.pbf", m_Table.SerializeAsString(), true);
         return Testing::RunProgram("check_content", {"--content", m_Content});
-    }
-
-    /// A CRC as CBOR writes it, which for all but the smallest takes the four-byte form.
-    static std::string Checksum(uint32_t crc) {
-        EXPECT_GT(crc, 0xFFFFu);
-        return {char(0x1A), char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
     }
 
     Files::TempFolder m_Folder;

@@ -55,11 +55,19 @@ TEST_F(ProgramsTest, TheGameAnswersBadInputWithOneLineThatNamesIt) {
     ExpectOneLineFailure(start("cooked", "user"), "no display");
     ExpectOneLineFailure(start("cooked", "user", "SDL_VIDEODRIVER=dummy"), "OpenGL ES 3");
 
-    for (const char* file : {"cooked/first.lua/Scenes/First.cbor", "cooked/catalog.cbor"}) {
+    const auto cutInHalf = [&](const char* file) {
         const std::string bytes = Files::Read(In(file)).bytes;
         Files::Replace(In(file), bytes.substr(0, bytes.size() / 2));
-        ExpectOneLineFailure(start("cooked", "user"), In(file));
-    }
+        return bytes;
+    };
+    // The first scene is read once the window is open, where this content's want of an icon is a fault of its own.
+    const std::string scene = cutInHalf("cooked/first.lua/Scenes/First.cbor");
+    const ProgramResult result = start("cooked", "user", "SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_THAT(result.output, HasSubstr(In("cooked/first.lua/Scenes/First.cbor") + " is damaged")) << result.output;
+    Files::Replace(In("cooked/first.lua/Scenes/First.cbor"), scene);
+    cutInHalf("cooked/catalog.cbor");
+    ExpectOneLineFailure(start("cooked", "user"), In("cooked/catalog.cbor"));
 }
 
 TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {

@@ -139,6 +139,7 @@ Json MakeCatalog(const Records& records, std::vector<std::string>& errors) {
             catalog[address] = {{"type", asset->type},
                                 {"file", asset->file},
                                 {"source", listing.source},
+                                {"size", asset->size},
                                 {"checksum", asset->checksum}};
         } else if (!sourcesMissing) {
             errors.push_back(fmt::format("{}: the alias \"{}\" names \"{}\", which is no asset", listing.source,

@@ -52,7 +52,7 @@ void Job::WriteOutput(const std::string& address, const std::string& type, const
                       std::string_view bytes) {
     WriteFile(m_Kitchen.outputFolder / file, bytes);
     const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-    AddOutput({address, type, file, {}, static_cast<uint32_t>(checksum)});
+    AddOutput({address, type, file, {}, bytes.size(), static_cast<uint32_t>(checksum)});
 }
 
 void Job::EmitFile(const std::string& path, const std::string& type, std::string_view bytes) {

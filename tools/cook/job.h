@@ -21,10 +21,11 @@ struct Output {
     std::string type;
     std::string file;
     std::string target;
-    /// The file's CRC-32, by which the game tells that it is whole.
+    /// The file's length and CRC-32, by which the game tells that it is whole.
+    uint64_t size = 0;
     uint32_t checksum = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Output, address, type, file, target, checksum)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Output, address, type, file, target, size, checksum)
 
 /// What the jobs of one run share.
 struct Kitchen {

@@ -152,6 +152,7 @@ int Fail(Script& script, std::string_view why, int status = EXIT_FAILURE) {
 /// The exit status of a script that has come to its end, or to `os.exit`, with this one.
 int Judge(Script& script, int status) {
     if (status != EXIT_SUCCESS) return Fail(script, fmt::format("the script exited with {}", status), status);
+    if (!Platform::quitError().empty()) return Fail(script, "the game quit: " + Platform::quitError());
     const std::vector<std::string> faults = Faults::Take();
     if (faults.empty()) return EXIT_SUCCESS;
     return Fail(script, fmt::format("{} fault(s), the first: {}", faults.size(), faults.front()));

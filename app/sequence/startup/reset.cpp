@@ -29,8 +29,9 @@ Task Reset::Setup() {
     try {
         co_await LoadData();
         co_await SetupUI();
-    } catch (const DataError& error) {
-        // Without its tables and texts the game can show nothing, and loading them again would fail again.
+    } catch (const std::exception& error) {
+        // Without its tables and texts the game can show nothing, and loading them again would fail again. Left to
+        // the tick, any failure would only be a fault, and the game would wait on this screen for ever.
         Platform::QuitWithError(fmt::format("the game's data does not load: {}", error.what()));
         co_return;
     }
