@@ -41,8 +41,7 @@ local parameter = {
     -- The signal comes 1.2 to 2.6 seconds after the hold, so that it cannot be counted on.
     StartTimeMin = 1.2, StartTimeMax = 2.6, AutoStartTime = 2.5, WaitTimeAtReady = 0.4,
     WaitTimeAtThrowEnd = 1.6, WaitTimeAtThrowFailed = 1.4, WaitTimeAtFunbari = 1.2, EndLineCloseIntervalOnSuccess = 0.25,
-    -- The aim's lesson opens as the aim switch shows behind a start graded Good, the first player's usual start.
-    WaitTimeAtFinish = 2, TutorialRunUpTime = 4.45,
+    WaitTimeAtFinish = 2,
   },
   input = { SwipeTurnMarginDistance = 12, HandlingMinDistance = 6, HandlingMaxDistance = 140 },
   player = {

@@ -21,7 +21,7 @@ public:
     struct Sequence {
         REFLECT_RECORD(FIELDS(CrossFadeTime, EndShowTime, StartTimeMin, StartTimeMax, AutoStartTime, WaitTimeAtReady,
                               WaitTimeAtThrowEnd, WaitTimeAtThrowFailed, WaitTimeAtFunbari,
-                              EndLineCloseIntervalOnSuccess, WaitTimeAtFinish, TutorialRunUpTime))
+                              EndLineCloseIntervalOnSuccess, WaitTimeAtFinish))
         /// The blend into the ready shot, and how long the phase fades between ends; more than a frame.
         float CrossFadeTime = 1;
         float EndShowTime = 1;
@@ -37,7 +37,6 @@ public:
         float WaitTimeAtFunbari = 1;
         float EndLineCloseIntervalOnSuccess = 1;
         float WaitTimeAtFinish = 1;
-        float TutorialRunUpTime = 1;
     };
 
     /// Swipe steering, in screen pixels.

@@ -108,7 +108,6 @@ void AthjanPlayer::OnPlayerUpdate() {
     UpdateEffectParameter();
     UpdateUI();
     m_LineEndCloseTimer.Update();
-    m_TutorialTimer.Update();
 }
 
 void AthjanPlayer::OnRecieveMessage(MessageData& data) {
@@ -260,14 +259,9 @@ void AthjanPlayer::StateRunUpEnter() {
     if (perfect || runUpEvaluation == EvaluationType::Great)
         PlayEffect(m_EffectDash, m_Parameter->effect.StartDashScaleBase);
     EndLineDistanceStart();
-    if (m_Work->score().currentEnd() <= 1) m_TutorialTimer.SetStartTime(m_Parameter->sequence.TutorialRunUpTime);
 }
 
 void AthjanPlayer::StateRunUpUpdate() {
-    if (m_TutorialTimer.IsTimeOutMoment()) {
-        SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAim);
-        SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAirDashRing);
-    }
     const AthjanParameter::Animation& motion = animation();
     switch (m_StatePhase) {
         case 0:
@@ -286,7 +280,7 @@ void AthjanPlayer::StateRunUpUpdate() {
             if (m_LastPlayAnimationState == AnimationStateName::RUN_START && HasFinishedAnimatorState())
                 LinkAnimatorState(AnimationStateName::RUN_LOOP, motion.ToRunLoopBlendTime, 1);
             if (leftDistance <= 0) {
-                m_StatusBit.Set(Status::ShowAimSwitch);
+                ShowAimSwitch();
                 SetupMove(m_BaseDashSpeed, DistanceToLine());
                 ++m_StatePhase;
             }
@@ -305,6 +299,16 @@ void AthjanPlayer::StateRunUpUpdate() {
             return;
         default: return;
     }
+}
+
+/// The first end's lessons on the aim (and, in the Extra stage, the air-dash rings) come as the switch shows, whatever
+/// the start: a quicker start brings the switch sooner, and a lesson after it would leave the player running into the
+/// line. The lesson holds the play while it shows.
+void AthjanPlayer::ShowAimSwitch() {
+    m_StatusBit.Set(Status::ShowAimSwitch);
+    if (m_Work->score().currentEnd() > 1) return;
+    SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAim);
+    SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAirDashRing);
 }
 
 void AthjanPlayer::StateRunUpExit() {

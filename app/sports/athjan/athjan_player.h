@@ -154,6 +154,7 @@ private:
     void StateRunUpEnter();
     void StateRunUpUpdate();
     void StateRunUpExit();
+    void ShowAimSwitch();
     void StateAimEnter();
     void StateAimUpdate();
     void StateAimExit();
@@ -245,7 +246,7 @@ private:
     std::unique_ptr<AthjanRunUp> m_RunUp;
     Ref<Transform> m_LineCenter, m_MeasureRoot;
     int m_StatePhase = 0;
-    Timer m_StateTimer, m_LineEndCloseTimer, m_SweatTimer, m_TutorialTimer;
+    Timer m_StateTimer, m_LineEndCloseTimer, m_SweatTimer;
     AthjanAimSway m_Sway;
     Vec3 m_TemporaryPosition{0};
     float m_EndStrokeDistance = 0;

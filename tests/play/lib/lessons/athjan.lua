@@ -1,5 +1,6 @@
 -- The javelin's first stage: the start's hold and the wind before the first end, the aim as its switch shows, the
--- flight, rings included, as the javelin leaves the hand, the mark as it lands, and the next end.
+-- flight, rings included, as the javelin leaves the hand, the mark as it lands, and the next end. The expert plays it:
+-- his quick start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it.
 local facts = require "lesson_facts"
 
 --- The aim switch, at the lower left from the last stretch of the run-up.
@@ -21,6 +22,7 @@ end
 
 return {
   stage = 205,
+  skill = "expert",
   gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), { name = "aim", needed = switch_shown } },
   cards = {
     [1070] = { teaches = { "hold", "release" } },
