@@ -37,7 +37,7 @@ return {
       PositionX = 0.012, PosCenterOffset = 0, HoldCircleRotationSpeedRate = 1, StaminaDecrease = 16,
       FallCameraChaseY = 4, RetireOffsetY = 3, CameraYMin = 3.2, FoulSideDistance = geometry.HALF_LANE * 10, GoalDistance = 25,
       PlayerScale = 1, HoldResponseTime = 0.22, NoJumpTimer = 0.12, ColliderRadius = 0.3, ColliderHeight = 0.6,
-      StaminaLowSeRate = 25, TrailTime = 1.2, ArrowPositionX = geometry.WALL_X - 0.05, ArrowWidth = 0.12, ArrowWidthSpAction = 0.2,
+      StaminaLowSeRate = 25, TrailTime = 1.2, ArrowPositionX = geometry.WALL_X, ArrowWidth = 0.12, ArrowWidthSpAction = 0.2,
       HoldAnimationInterpolateRate = 0.1, FlickDistance = 50, FlickTime = 0.2, PullInputDistance = 36,
       JumpStartInterpolateTime = 0.06, BlendJumpLoopAdjustRate = 1.5, GhostIconScale = 0.12,
       GhostIconPosition = { x = 0, y = 0.2, z = 0 }, character = abilities.slots(),

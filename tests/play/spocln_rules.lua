@@ -7,6 +7,8 @@ local X, Y = 375, 520
 local HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD, LANDING, RETIRE = 7, 9, 15, 3, 4, 12, 16
 -- The tops of the mats and of the start block.
 local MAT_TOP, BLOCK_TOP = 0.03, 0.2574
+-- The plane of the holds.
+local WALL_X = 4.507
 
 local function climber() return inspect "SpoclnPlayer" end
 local function wait_for_state(state, seconds)
@@ -51,6 +53,35 @@ for _, drag in ipairs { { 60, -130 }, { -60, -130 }, { 70, -120 }, { -25, -140 }
   step(2)
   assert(climber().m_CurrentState == HOLD_BOTH, "a pull taken back does not leap")
 end
+
+-- A player points the arrow at a hold as the screen shows it, and the leap must go there: a pull straight away from
+-- a hold on the screen aims at it on the wall. With the arrow drawn before the holds, the slant set the leap 6 to 13
+-- degrees off each hold in reach of the start that it seemed to point at.
+local held = climber()
+local foot = held.m_AimFoot
+local x0, y0 = touches.on_screen { foot.x, foot.y, foot.z }
+local aimed = 0
+for _, hold in ipairs(held.m_WallHolds) do
+  local dy, dz = hold.x - held.m_HoldPointY, hold.y - held.m_HoldPointZ
+  local wall = math.deg(math.atan(dy, dz))
+  if dy > 0.05 and math.sqrt(dy * dy + dz * dz) <= held.m_Reach * 1.3 and math.abs(wall - 90) < held.m_Cone - 1 then
+    local x1, y1 = touches.on_screen { WALL_X, hold.x, hold.y }
+    local length = math.sqrt((x1 - x0) ^ 2 + (y1 - y0) ^ 2)
+    touch(0, X, Y)
+    step(2)
+    touch(0, X - (x1 - x0) / length * 140, Y - (y1 - y0) / length * 140)
+    step(3)
+    local leap = climber().m_HoldAngle
+    print(("aim at a hold %.1f degrees round the wall: the leap goes %.1f"):format(wall, leap))
+    assert(math.abs(leap - wall) < 1, ("the arrow on a hold at %.1f degrees leaps at %.1f"):format(wall, leap))
+    touch(0, X, Y)
+    step(2)
+    release(0)
+    step(2)
+    aimed = aimed + 1
+  end
+end
+assert(aimed >= 2, "the start hold has holds in reach to aim at")
 
 -- A pull straight right aims at the left edge of the cone; a second leap that way leaves the lane.
 for _ = 1, 3 do
