@@ -332,6 +332,9 @@ void SpoclnPlayPhase::StateWarmupUpdate() {
 void SpoclnPlayPhase::StatePreStartEnter() {
     SpoclnCameraOrganizer& cameras = *m_Work->cameraOrganizer();
     cameras.Change(Type::Race0, m_IsWarmupSkip ? 0.0f : m_Parameter->cameraAll.race0.InterpolateTime);
+    // The climber takes the start hold now, whose lesson speaks of the clock and the hearts: the HUD's opening ends,
+    // as a skipped warm-up ends it, so that they stand in place when it shows.
+    m_Work->uiOrganizer().layout()->UIAnimationSkip();
     m_CheckTimer.SetStartTime(PRE_START_WAIT);
 }
 

@@ -29,4 +29,17 @@ function lesson_facts.state(class, fields)
   end
 end
 
+--- A check that the UI node `path`, which has no label of its own, is active and stands inside the screen, 750 x 1334:
+--- a card that rises in from below the screen is not on it until it has risen.
+function lesson_facts.placed(path)
+  return function()
+    local found = node(path)
+    if not (found and found.active) then return false, path .. " is not shown" end
+    if found.x < 0 or found.x > 750 or found.y < 0 or found.y > 1334 then
+      return false, ("%s stands off the screen, at %.0f, %.0f"):format(path, found.x, found.y)
+    end
+    return true
+  end
+end
+
 return lesson_facts

@@ -22,6 +22,7 @@ return {
   cards = {
     [1150] = { teaches = { "pull" } },
     [1155] = { teaches = { "lane" } },
-    [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }) } },
+    [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
+      "Top/Timer/Time" } },
   },
 }
