@@ -62,6 +62,10 @@ local PICTURES = {
   cycbmn_ring_dash = { svg.rect(300, 200, 170, 24, 12, "paper"), svg.rect(300, 200, 140, 24, 12, "saffron"),
     svg.circle(400, 120, 44, "sky"), svg.group{ x = 362, y = 82, scale = 1.2, icons.pictures.bolt },
     riding(150, 246, rider.crouched, "Laugh"), finger(430, 160) },
+  -- The HUD as it stands: the gauge filling at the bottom left as the rider takes a ring, the bolt at the bottom right.
+  cycbmn_ring_gauge = { ring(300, 170), riding(230, 236, rider.riding, "Laugh"), svg.rect(20, 230, 190, 24, 12, "paper"),
+    svg.rect(20, 230, 110, 24, 12, "saffron"), svg.circle(232, 242, 13, "none", { stroke = "saffron", width = 6 }),
+    svg.circle(420, 170, 44, "sky"), svg.group{ x = 382, y = 132, scale = 1.2, icons.pictures.bolt }, finger(450, 206) },
 }
 
 local assets = {}

@@ -110,6 +110,8 @@ struct CycbmnConstants {
     static constexpr int TutorialOnTrickableJump = 1143;
     static constexpr int TutorialOnReady02 = 1144;
     static constexpr int TutorialOnReady03 = 1145;
+    /// The ring gauge and the ring-dash button, taught as they first show, at the start input.
+    static constexpr int TutorialOnRingGauge = 1146;
 
     /// Every layer but the trigger zones'.
     static LayerMask IgnoreEventLayerMask();

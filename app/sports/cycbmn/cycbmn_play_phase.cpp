@@ -365,6 +365,7 @@ void CycbmnPlayPhase::StateIntroToStartInputUpdate() {
 void CycbmnPlayPhase::StateStartInputEnter() {
     SportsUtility::SendTutorialEvent(CycbmnConstants::TutorialOnReady);
     SportsUtility::SendTutorialEvent(CycbmnConstants::TutorialOnReady02);
+    SportsUtility::SendTutorialEvent(CycbmnConstants::TutorialOnRingGauge);
     MessageSender::Broadcast(CycbmnMessageId::StartInputStart);
     MessageSender::Broadcast(CycbmnMessageId::ShowLongTouchNavi);
     const auto& sequence = m_Parameter->sequence;
