@@ -7,6 +7,15 @@ function lesson_facts.guide(name, kind)
   return { name = name, needed = function() return guides.shown()[kind] ~= nil end }
 end
 
+--- Whether a label or control whose path ends in `path` is on the screen, outside the lesson's own window: for a
+--- thing of the HUD that must be taught once it shows.
+function lesson_facts.on_screen(path)
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#path) == path and not entry.path:find("UIWindowTutorial", 1, true) then return true end
+  end
+  return false
+end
+
 --- A check that the player has mastered the special action `id`, for a card that speaks of it.
 function lesson_facts.special(id)
   return function()

@@ -4,14 +4,6 @@ local facts = require "lesson_facts"
 
 local GAUGE, BOLT = "UILayoutCycbmn/RingGauge/Bar", "UILayoutCycbmn/RingDash/Sp"
 
---- A label or control whose path ends so is on the screen.
-local function on_screen(path)
-  for _, entry in ipairs(ui()) do
-    if entry.path:sub(-#path) == path then return true end
-  end
-  return false
-end
-
 --- The bolt button has lit: a ring dash is there to be had.
 local function bolt_lit()
   local usable = node "UILayoutCycbmn/RingDash/Usable"
@@ -26,7 +18,7 @@ return {
     -- Off the banks the bike follows the course by itself; on one the rider must steer round it.
     { name = "steer", needed = function() return (inspect "CycbmnPlayer" or {}).m_OnTheBank == true end },
     -- What the gauge beside the race is, once it shows.
-    { name = "read the ring gauge", needed = function() return on_screen(GAUGE) end },
+    { name = "read the ring gauge", needed = function() return facts.on_screen(GAUGE) end },
     { name = "ring dash", optional = true, needed = bolt_lit },
   },
   cards = {

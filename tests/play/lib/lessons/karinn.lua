@@ -1,5 +1,8 @@
--- Karate's first bout (4-2): walking in and striking, both taught as the bout begins, and the guard a few seconds in;
--- the goal of 100 points comes at 40. Throws, chains, charges, the parry and the special are the later bouts'.
+-- Karate's first bout (4-2): walking in and striking, both taught as the bout begins, with the grey star of a special
+-- that the player has yet to master, and the guard a few seconds in; the goal of 100 points comes at 40. Throws,
+-- chains, charges, the parry and the special are the later bouts'.
+local facts = require "lesson_facts"
+
 local PLAYABLE = 1 << 0
 --- How far the longer blow, the kick, reaches from the root to the other's body.
 local KICK_REACH = 0.086
@@ -16,6 +19,7 @@ local function fighting()
 end
 
 local PAD = { "UILayoutKarinn/Pad/Punch", "UILayoutKarinn/Pad/Kick" }
+local STAR = "UILayoutKarinn/Pad/SpSlot/Sp"
 
 --- The bout sends its first lessons a second after the fighters may move, by its fixed timing, while the start's
 --- announcement still holds the screen; the fighters need the player's hand from then on.
@@ -38,10 +42,12 @@ return {
       local p = under_way()
       return p and p.m_HurtBoxCharacterSpace <= KICK_REACH
     end },
+    -- What the star button on the pad is, greyed as it stands for a player without the special.
+    { name = "read the star", needed = function() return under_way() and facts.on_screen(STAR) end },
   },
   cards = {
     [1190] = { teaches = { "walk" } },
-    [1193] = { teaches = { "strike" }, shows = PAD },
+    [1193] = { teaches = { "strike", "read the star" }, shows = { PAD[1], PAD[2], STAR } },
     [1196] = { shows = PAD },
     [1192] = { shows = { "UILayoutKarinn/Top/ScoreGauge/Own" } },
     [1191] = { shows = PAD },
