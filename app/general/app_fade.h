@@ -4,7 +4,8 @@
 
 namespace App {
 
-/// The game's screen fades, with the loading indicator and the music. Times are seconds.
+/// The game's screen fades, with the loading indicator and the music. Times are seconds. `In` and `Out`, which hide and
+/// show the indicator, are defined with it in `ui`.
 class AppFade {
 public:
     enum class FadeType { White, Black };

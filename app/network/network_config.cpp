@@ -3,7 +3,6 @@
 #include "app/data/alias/language_code_alias.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/utility.h"
-#include "app/legal/consent_control.h"
 #include "app/network/settings.h"
 
 namespace App::Network::NetworkConfig {
@@ -55,18 +54,6 @@ std::string GetApiEndPoint() {
 
 bool IsOwnHost(std::string_view url) {
     return Origin(url) == Origin(ServerUrl(s_Server)) || Origin(url) == Origin(Settings::DOWNLOAD_SITE);
-}
-
-std::string URL_TermOfService() {
-    return Legal::ConsentControl::termsOfUseUrl();
-}
-
-std::string URL_PrivacyPolicy() {
-    return Legal::ConsentControl::privacyPolicyUrl();
-}
-
-std::string URL_SpecifiedCommercialTransactionLaw() {
-    return Legal::ConsentControl::notationBasedOnActUrl();
 }
 
 std::string URL_Copyright() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/master_data_base.h"
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "framework/sound/audio_handle.h"
 
 namespace App::Sound {

@@ -2,10 +2,8 @@
 
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/text.h"
-#include "app/network/request_header.h"
 #include "engine/core/encoding.h"
 #include "engine/platform/files.h"
-#include "framework/network/connection_manager.h"
 
 namespace App::Sound {
 namespace {
@@ -18,12 +16,6 @@ std::optional<std::string> PackFileName(const std::string& name) {
     const std::string extension = ToLower(Files::Path(name).extension().string());
     if (extension.empty()) return name + CRIFileManager::ExtentionCpk;
     return extension == CRIFileManager::ExtentionCpk ? std::optional(name) : std::nullopt;
-}
-
-void Discard(const std::vector<std::string>& paths) {
-    std::error_code ignored;
-    for (const std::string& path : paths) std::filesystem::remove(path, ignored);
-    CRIFileManager::ShowRetryWindow();
 }
 
 }  // namespace
@@ -65,19 +57,6 @@ void CRIFileManager::DownloadCpk(const std::string& fileName, Callback<> onFinis
     onFinish();
 }
 
-void CRIFileManager::Download(const std::string& url, const std::string& installPath, Callback<> onFinish,
-                              Callback<float> onDownloadProgress) {
-    using Fwk::Network::Connector;
-    // Some servers send their error page with a good status, so the file itself is examined too.
-    const auto onAnswer = [=](const Connector& connector) {
-        const bool isPack = connector.isSuccessStatus() && Audio::PackBinder().Bind(installPath);
-        isPack ? onFinish() : Discard({installPath});
-    };
-    Fwk::Network::ConnectionManager::instance().File(
-        url, Network::RequestHeader::CreateApiHeader(url), installPath, Unowned(onAnswer),
-        [](const Connector&) { ShowRetryWindow(); }, m_Timeout, onDownloadProgress);
-}
-
 void CRIFileManager::Bind(const std::vector<std::string>& fileNames, std::shared_ptr<Binder> binder,
                           Callback<> onFinish) {
     std::vector<std::string> paths;
@@ -101,6 +80,12 @@ void CRIFileManager::ClearCache(std::shared_ptr<Binder> binder, Callback<> onFin
                            manager->Dispose();
                            deletePacks();
                        }));
+}
+
+void CRIFileManager::Discard(const std::vector<std::string>& paths) {
+    std::error_code ignored;
+    for (const std::string& path : paths) std::filesystem::remove(path, ignored);
+    ShowRetryWindow();
 }
 
 void CRIFileManager::ShowRetryWindow() {

@@ -31,6 +31,7 @@ public:
     static void InstallCpk(const std::string& fileName, std::shared_ptr<Binder> binder, Callback<> onFinish,
                            Callback<float> onProgress = {});
     static void DownloadCpk(const std::string& fileName, Callback<> onFinish, Callback<float> onDownloadProgress);
+    /// Defined with the server's requests, a floor above the sound.
     static void Download(const std::string& url, const std::string& installPath, Callback<> onFinish,
                          Callback<float> onDownloadProgress);
     static void Bind(const std::vector<std::string>& fileNames, std::shared_ptr<Binder> binder, Callback<> onFinish);
@@ -39,6 +40,9 @@ public:
     static void ShowRetryWindow();
 
 private:
+    /// Deletes the files, and opens the error window.
+    static void Discard(const std::vector<std::string>& paths);
+
     static constexpr float m_Timeout = -1.0f;
 };
 

@@ -3,7 +3,7 @@
 // The production of a prize that fell into the outlet: it rises in front of the production camera, is revealed with
 // its name and message, and is hidden. A genuine prize counts as won when its production is disposed of.
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/quest/crane_game/layoutables.h"
 
 namespace App::Sequence::QuestCraneGame::Producibles {

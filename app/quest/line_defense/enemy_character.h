@@ -4,7 +4,7 @@
 // starts it; it marches to the line, halts and flashes when hit, explodes when its hit points are gone, and breaks
 // the line when its hit box reaches the player's hurt box. Two enemies whose bodies meet exchange their speeds.
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/quest/common/effect_handle.h"
 #include "app/quest/line_defense/collision_manager.h"
 #include "app/quest/line_defense/line_defense_data.h"

@@ -4,7 +4,7 @@
 // comes into its reach; a finger held down charges a special attack, which a lift after the charge has completed
 // sets off. An enemy that reaches its hurt box breaks the line and costs a life.
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/quest/common/effect_handle.h"
 #include "app/quest/line_defense/enemy_character.h"
 #include "app/quest/line_defense/player_attack_work.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/save_data/app_save_data_utility.h"
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sequence/home/home_element.h"
 #include "app/sequence/home/home_net_work.h"
 #include "app/sequence/home/home_texts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/screen_base.h"
-#include "app/general/timer.h"
 #include "app/ui/startup/ui_splash.h"
 
 namespace App::Sequence {

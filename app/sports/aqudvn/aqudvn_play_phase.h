@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/aqudvn/aqudvn_camera.h"
 #include "app/sports/aqudvn/aqudvn_work.h"
 #include "app/sports/common/effect/effect_cache_creater.h"

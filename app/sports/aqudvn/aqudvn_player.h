@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/aqudvn/aqudvn_control.h"
 #include "app/sports/aqudvn/aqudvn_parameter.h"
 #include "app/sports/aqudvn/aqudvn_stage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/arcinn/arcinn_parameter.h"
 #include "engine/physics/physics.h"
 #include "framework/core/game_object_organizer.h"

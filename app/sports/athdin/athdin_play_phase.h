@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athdin/athdin_ghost_manager.h"
 #include "app/sports/athdin/athdin_record_manager.h"
 #include "app/sports/common/effect/effect_cache_creater.h"

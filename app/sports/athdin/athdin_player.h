@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athdin/athdin_parameter.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/ui/common/ui_common_widgets.h"

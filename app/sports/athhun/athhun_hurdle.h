@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/athhun/athhun_hurdle_parameter.h"
 #include "app/sports/athhun/athhun_parameter.h"
 #include "engine/physics/contact.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/athjan/athjan_flight.h"
 #include "framework/core/game_object_organizer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athjan/athjan_javelin.h"
 #include "app/sports/athjan/athjan_math.h"
 #include "app/sports/athjan/athjan_parameter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/record_type_alias.h"
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athjan/athjan_score.h"
 #include "app/sports/athjan/athjan_stage_object.h"
 #include "app/sports/athjan/athjan_ui_organizer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athljn/athljn_work.h"
 #include "app/sports/common/phase/event_play_phase.h"
 #include "framework/core/state_machine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athljn/athljn_parameter.h"
 #include "app/sports/athljn/athljn_player_control.h"
 #include "app/sports/athljn/athljn_stage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/common/character/referee_glimbo.h"
 #include "framework/core/state_machine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/athljn/athljn_organizer_base.h"
 #include "framework/core/game_object_organizer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/badsin/object/badsin_signs.h"
 #include "app/sports/badsin/orbit/badsin_fomula.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/camera/camera_follow_record.h"
 #include "app/sports/common/camera/camera_organizer.h"
 #include "app/sports/cycbmn/cycbmn_parameter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
 #include "app/sports/common/phase/play_phase_base.h"
 #include "app/sports/common/player/player_creater.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/se_alias.h"
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/path/path_controller.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/cycbmn/cycbmn_messages.h"

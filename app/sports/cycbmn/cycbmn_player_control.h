@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/path/path_controller.h"
 #include "app/sports/cycbmn/cycbmn_messages.h"
 #include "app/sports/cycbmn/cycbmn_parameter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/cycbmn/cycbmn_stage_object.h"
 #include "engine/physics/contact.h"
 #include "framework/animation/animator_simple.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/sports_physics_setup.h"
 #include "app/sports/common/sports_race_organizer.h"
 #include "app/sports/common/sports_sequence.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/fenein/camera/fenein_camera.h"
 #include "app/sports/fenein/debug/fenein_debug_menu.h"

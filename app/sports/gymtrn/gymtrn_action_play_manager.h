@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/gymtrn/gymtrn_plan_data.h"
 #include "framework/animation/animator_simple.h"
 

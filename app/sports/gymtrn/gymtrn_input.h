@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/gymtrn/gymtrn_parameter.h"
 #include "app/sports/gymtrn/gymtrn_plan_data.h"
 #include "app/sports/gymtrn/gymtrn_status.h"

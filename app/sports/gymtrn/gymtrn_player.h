@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/gymtrn/gymtrn_level_time.h"
 #include "app/sports/gymtrn/gymtrn_parameter.h"

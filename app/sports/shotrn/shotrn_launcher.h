@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/shotrn/shotrn_target.h"
 #include "framework/core/state_machine.h"
 

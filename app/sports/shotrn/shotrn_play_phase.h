@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/shotrn/shotrn_camera.h"
 #include "app/sports/shotrn/shotrn_match_data.h"

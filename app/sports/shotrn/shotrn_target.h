@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/shotrn/shotrn_constants.h"
 #include "app/sports/shotrn/shotrn_parameter.h"
 #include "engine/canvas/sprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/random/random_weight_choicer.h"
 #include "app/sports/shotrn/shotrn_target.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/spocln/spocln_constants.h"
 #include "app/sports/spocln/spocln_rules.h"
 #include "engine/physics/contact.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/player/common_animation_state_name.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/spocln/spocln_parameter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/common/sports_physics_setup.h"
 #include "app/sports/tabsin/orbit/tabsin_orbit_fomula.h"
 #include "framework/core/state_machine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "framework/core/state_machine.h"
 #include "framework/resource/parameter_data_file.h"
 #include "framework/sound/audio_handle.h"

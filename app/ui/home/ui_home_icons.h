@@ -2,7 +2,7 @@
 
 // The small things that stand on the map beside its symbols.
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sequence/home/home_work.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 

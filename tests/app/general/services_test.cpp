@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
 #include "app/general/shader_cache.h"
-#include "app/general/timer.h"
 #include "app/general/user_settings.h"
 #include "app/general/utility.h"
 #include "app/sequence/load_failure_guard.h"

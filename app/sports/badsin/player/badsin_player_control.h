@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/badsin/badsin_work.h"
 #include "app/sports/common/shuttle/badsin_math.h"
 #include "framework/core/state_machine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/character/character_spring_bone_setting.h"
 
 namespace App::Sports {

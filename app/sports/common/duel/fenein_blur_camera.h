@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/camera/camera_kinds.h"
 
 namespace App::Sports {

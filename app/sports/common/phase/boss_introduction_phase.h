@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/character_alias.h"
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/phase/phase_base.h"
 #include "framework/core/state_machine.h"
 

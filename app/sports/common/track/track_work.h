@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sports/common/sports_race_organizer.h"
 #include "app/sports/common/track/track_event.h"

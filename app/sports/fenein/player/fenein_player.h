@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/se_alias.h"
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/fenein/fenein_parameter.h"
 #include "app/sports/fenein/player/fenein_active_time_battle_gauge.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/behavior_tree/compare_node_parser.h"
 #include "app/sports/fenein/player/fenein_status.h"
 

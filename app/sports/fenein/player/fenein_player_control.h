@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/sports/common/behavior_tree/node.h"
 #include "app/sports/fenein/fenein_parameter.h"
 #include "app/sports/fenein/player/fenein_status.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/action_data/action_player.h"
 #include "app/sports/common/behavior_tree/node.h"
 #include "app/sports/common/player/player_base.h"

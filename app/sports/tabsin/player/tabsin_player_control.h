@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/tabsin/player/tabsin_player.h"
 #include "engine/core/random.h"
 

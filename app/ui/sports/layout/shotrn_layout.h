@@ -3,8 +3,8 @@
 // The clay-shooting HUD: the layout with its timer, lives, standings, gauge, combo and notices, and the aim.
 
 #include "app/data/alias/character_alias.h"
+#include "app/data/timer.h"
 #include "app/general/message_sender.h"
-#include "app/general/timer.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "app/ui/sports/layout/sports_layout.h"
 #include "app/ui/sports/parts/counters.h"

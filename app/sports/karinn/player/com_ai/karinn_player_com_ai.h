@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 #include "app/sports/common/behavior_tree/compare_node_parser.h"
 #include "app/sports/karinn/karinn_parameter.h"
 #include "app/sports/karinn/player/character_space/karinn_player_character_space.h"

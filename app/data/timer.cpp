@@ -1,4 +1,4 @@
-#include "app/general/timer.h"
+#include "app/data/timer.h"
 
 #include "framework/core/time_manager.h"
 
