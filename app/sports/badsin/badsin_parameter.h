@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sports/badsin/badsin_constants.h"
+#include "app/sports/common/camera/camera_record.h"
 #include "app/sports/common/shuttle/badsin_math.h"
 #include "app/sports/common/sports_parameter_base.h"
 
@@ -244,19 +245,14 @@ public:
         Curve BoostDashGaugeThresholdRateCurve = Curve::Linear(0, 0, 1, 1);
     };
 
-    /// The framing of one shot of the match; the extra fields of each section follow.
-    struct CameraBase {
-        REFLECT_RECORD(FIELDS(FrontDistance, BackDistance, AtOffset, PositionOffset, PositionAngle, Fovy, NearClip,
-                              FarClip))
+    /// The framing of one shot of the match; the extra fields of each section follow. A section that blends into its
+    /// shot says for how long in `InterpolateTime`.
+    struct CameraBase : CameraRecord {
+        REFLECT_RECORD(BASE(CameraRecord))
 
-        float FrontDistance = 4;
-        float BackDistance = 0.65f;
-        Vec3 AtOffset{0, 0.1f, 0};
-        Vec3 PositionOffset{0, 0.1f, 0};
-        Vec3 PositionAngle{0, -130, 0};
-        float Fovy = 90;
-        float NearClip = 0.09f;
-        float FarClip = 1000;
+        CameraBase() : CameraBase(0.0f) {}
+        explicit CameraBase(float interpolateTime)
+            : CameraRecord{4, 0.65f, {0, 0.1f, 0}, {0, 0.1f, 0}, {0, -130, 0}, 90, 0.09f, 1000, interpolateTime} {}
     };
 
     struct CameraEnterRivalStart : CameraBase {
@@ -266,9 +262,10 @@ public:
     };
 
     struct CameraEnterRivalEnd : CameraBase {
-        REFLECT_RECORD(BASE(CameraBase), FIELDS(InterpolateTime, PostTime, CrossFadeTime))
+        REFLECT_RECORD(BASE(CameraBase), FIELDS(PostTime, CrossFadeTime))
 
-        float InterpolateTime = 0.5f;
+        CameraEnterRivalEnd() : CameraBase(0.5f) {}
+
         float PostTime = 0.5f;
         float CrossFadeTime = 0.3f;
     };
@@ -281,11 +278,11 @@ public:
 
     struct CameraPlay : CameraBase {
         REFLECT_RECORD(BASE(CameraBase),
-                       FIELDS(SmoothTime, RadiusOffset, MaxDistance, MinDistance, InterpolateTime, FollowRival,
-                              FollowShuttle, FollowShuttleThresholdRateX, FollowShuttleThresholdRateY, BlurOnDefault,
-                              BlurOnBest, BlurOnSmash, BlurOnSpSmash, BlurTime, BlurRate))
+                       FIELDS(SmoothTime, RadiusOffset, MaxDistance, MinDistance, FollowRival, FollowShuttle,
+                              FollowShuttleThresholdRateX, FollowShuttleThresholdRateY, BlurOnDefault, BlurOnBest,
+                              BlurOnSmash, BlurOnSpSmash, BlurTime, BlurRate))
 
-        CameraPlay() {
+        CameraPlay() : CameraBase(1) {
             BackDistance = 0.6f;
             AtOffset = Vec3(0);
             PositionAngle = {0, -120, 0};
@@ -296,7 +293,6 @@ public:
         float RadiusOffset = 0;
         float MaxDistance = 10;
         float MinDistance = 5;
-        float InterpolateTime = 1;
         bool FollowRival = true;
         bool FollowShuttle = true;
         float FollowShuttleThresholdRateX = 0.5f;
@@ -314,9 +310,9 @@ public:
     };
 
     struct CameraSmashEnd : CameraBase {
-        REFLECT_RECORD(BASE(CameraBase), FIELDS(InterpolateTime))
+        REFLECT_RECORD(BASE(CameraBase))
 
-        float InterpolateTime = 0.5f;
+        CameraSmashEnd() : CameraBase(0.5f) {}
     };
 
     struct CameraResultAppeal : CameraBase {

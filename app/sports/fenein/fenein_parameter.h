@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/camera/camera_record.h"
 #include "app/sports/common/sports_parameter_base.h"
 
 namespace App::Sports::Fenein {
@@ -340,22 +341,10 @@ public:
     };
 
     /// The placement of a fixed production camera about its target.
-    struct FeneinCameraPerformParameter {
-        REFLECT_RECORD(FIELDS(name, targetRotation, frontDistance, backDistance, zoomDistance, atOffset, positionOffset,
-                              positionAngle, fovy, nearClip, farClip))
+    struct FeneinCameraPerformParameter : CameraPlacementRecord {
+        REFLECT_RECORD(FIELDS(name), BASE(CameraPlacementRecord))
 
         std::string name;
-        Quat targetRotation{1, 0, 0, 0};
-        float frontDistance = 0;
-        float backDistance = 0;
-        float zoomDistance = 0;
-        Vec3 atOffset{0};
-        Vec3 positionOffset{0};
-        /// Degrees.
-        Vec3 positionAngle{0};
-        float fovy = 60;
-        float nearClip = 0.3f;
-        float farClip = 1000;
     };
 
     /// A play camera that follows both fencers: it backs off as they part, between the two distances, and turns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sports/common/camera/camera_record.h"
 #include "app/sports/karinn/karinn_constants.h"
 #include "app/sports/karinn/player/com_ai/karinn_com_ai_types.h"
 #include "framework/resource/parameter_data_file.h"
@@ -43,22 +44,9 @@ struct KarinnParameterNameBase : KarinnParameterBase {
 };
 
 /// A fixed view: the start, the close-ups and the result.
-struct KarinnCameraFollowParameter : KarinnParameterNameBase {
-    REFLECT_RECORD(BASE(KarinnParameterNameBase),
-                   FIELDS(targetRotation, frontDistance, backDistance, zoomDistance, atOffset, positionOffset,
-                          positionAngle, fovy, nearClip, farClip))
+struct KarinnCameraFollowParameter : KarinnParameterNameBase, CameraPlacementRecord {
+    REFLECT_RECORD(BASE(KarinnParameterNameBase), BASE(CameraPlacementRecord))
     void OnGUI() override {}
-
-    Quat targetRotation{1, 0, 0, 0};
-    float frontDistance = 0;
-    float backDistance = 0;
-    float zoomDistance = 0;
-    Vec3 atOffset{0};
-    Vec3 positionOffset{0};
-    Vec3 positionAngle{0};
-    float fovy = 60;
-    float nearClip = 0.3f;
-    float farClip = 1000;
 };
 
 /// The bout's view, framing both fighters; the `deray` fields are blend factors a frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/alias/character_alias.h"
+#include "app/sports/common/camera/camera_record.h"
 #include "app/sports/common/random/min_max_value.h"
 #include "app/sports/common/random/random_weight_choicer.h"
 #include "app/sports/common/sports_parameter_base.h"
@@ -296,19 +297,10 @@ struct TabsinStageParameter : TabsinParameterBase {
 };
 
 /// How one camera frames the user.
-struct TabsinCameraParameterBase : TabsinParameterBase {
-    REFLECT_RECORD(BASE(TabsinParameterBase), FIELDS(targetRotation, frontDistance, backDistance, zoomDistance,
-                                                     atOffset, positionOffset, positionAngle, fovy, nearClip, farClip))
-    Quat targetRotation = Euler(0, 180, 0);
-    float frontDistance = 1;
-    float backDistance = 1;
-    float zoomDistance = 0;
-    Vec3 atOffset{0};
-    Vec3 positionOffset{0, 0.1f, 0};
-    Vec3 positionAngle{0};
-    float fovy = 50;
-    float nearClip = 0.1f;
-    float farClip = 1000;
+struct TabsinCameraParameterBase : TabsinParameterBase, CameraPlacementRecord {
+    REFLECT_RECORD(BASE(TabsinParameterBase), BASE(CameraPlacementRecord))
+    TabsinCameraParameterBase()
+        : CameraPlacementRecord{Euler(0, 180, 0), 1, 1, 0, Vec3(0), {0, 0.1f, 0}, Vec3(0), 50, 0.1f, 1000} {}
 };
 
 struct TabsinCameraPreparation1Parameter : TabsinCameraParameterBase {

@@ -24,4 +24,24 @@ struct CameraRecord {
     static CameraRecord Lerp(const CameraRecord& from, const CameraRecord& to, float rate);
 };
 
+/// A fixed shot placed in the frame of its target, turned by `targetRotation`, as the tuning files of fencing, karate
+/// and table tennis spell it; see `CameraFollowObject::ApplyLens`. An event whose file falls back on other values
+/// gives them in its record's constructor.
+struct CameraPlacementRecord {
+    REFLECT_RECORD(FIELDS(targetRotation, frontDistance, backDistance, zoomDistance, atOffset, positionOffset,
+                          positionAngle, fovy, nearClip, farClip))
+
+    Quat targetRotation{1, 0, 0, 0};
+    float frontDistance = 0;
+    float backDistance = 0;
+    float zoomDistance = 0;
+    Vec3 atOffset{0};
+    Vec3 positionOffset{0};
+    /// Degrees.
+    Vec3 positionAngle{0};
+    float fovy = 60;
+    float nearClip = 0.3f;
+    float farClip = 1000;
+};
+
 }  // namespace App::Sports
