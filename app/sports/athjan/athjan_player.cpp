@@ -262,23 +262,24 @@ void AthjanPlayer::StateRunUpEnter() {
 }
 
 void AthjanPlayer::StateRunUpUpdate() {
+    // The wait at the mark, the first steps, the first stretch, and the final stretch, in which the aim switch shows.
+    enum class Step { Ready, Start, FirstStretch, FinalStretch };
     const AthjanParameter::Animation& motion = animation();
-    switch (m_StatePhase) {
-        case 0:
+    switch (Step(m_StatePhase)) {
+        case Step::Ready:
             if (!m_StateTimer.IsTimeOut()) return;
             LinkAnimatorState(AnimationStateName::RUN_START, motion.ToStartBlendTime,
                               m_BaseDashSpeed * 0.7f / ToMeter(motion.RunStartAssumedSpeed));
             ++m_StatePhase;
             return;
-        case 1:
+        case Step::Start:
             if (!IsOverAnimationFrame(float(motion.StartMoveFrame))) return;
             SetupMove(m_BaseDashSpeed * 0.7f, m_RunUp->GetDistance(m_Parameter->player.FirstDistanceRate));
             PlayLoop(m_RunHandle, SeAlias::Id::SE_ATHJAN_RUN);
             ++m_StatePhase;
             return;
-        case 2: {
-            if (m_LastPlayAnimationState == AnimationStateName::RUN_START && HasFinishedAnimatorState())
-                LinkAnimatorState(AnimationStateName::RUN_LOOP, motion.ToRunLoopBlendTime, 1);
+        case Step::FirstStretch: {
+            ContinueIntoRunLoop(1);
             if (leftDistance <= 0) {
                 ShowAimSwitch();
                 SetupMove(m_BaseDashSpeed, DistanceToLine());
@@ -289,16 +290,20 @@ void AthjanPlayer::StateRunUpUpdate() {
             if (m_LastPlayAnimationState == AnimationStateName::RUN_LOOP) m_Animator.ChangeSpeed(rate);
             return;
         }
-        case 3:
-            if (m_LastPlayAnimationState == AnimationStateName::RUN_START && HasFinishedAnimatorState())
-                LinkAnimatorState(AnimationStateName::RUN_LOOP, motion.ToRunLoopBlendTime,
-                                  m_BaseDashSpeed * 0.7f / ToMeter(motion.RunLoopAssumedSpeed));
+        case Step::FinalStretch:
+            ContinueIntoRunLoop(m_BaseDashSpeed * 0.7f / ToMeter(motion.RunLoopAssumedSpeed));
             if (AthjanDebugMenu::switches().autoThrow) m_Control->inputStatusBit().Set(InputBit::Aim);
             if (m_Control->inputStatusBit().Test(InputBit::Aim)) return m_State.ChangeState(State::Aim);
             if (leftDistance <= 0) m_State.ChangeState(State::LineOver);
             return;
         default: return;
     }
+}
+
+/// Once the first steps are over, the run goes on in its loop at `rate`.
+void AthjanPlayer::ContinueIntoRunLoop(float rate) {
+    if (IsMotionOver(AnimationStateName::RUN_START))
+        LinkAnimatorState(AnimationStateName::RUN_LOOP, animation().ToRunLoopBlendTime, rate);
 }
 
 /// The first end's lessons on the aim (and, in the Extra stage, the air-dash rings) come as the switch shows, whatever

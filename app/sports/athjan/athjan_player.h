@@ -154,6 +154,7 @@ private:
     void StateRunUpEnter();
     void StateRunUpUpdate();
     void StateRunUpExit();
+    void ContinueIntoRunLoop(float rate);
     void ShowAimSwitch();
     void StateAimEnter();
     void StateAimUpdate();
@@ -185,6 +186,10 @@ private:
     void ReleaseJavelin();
     void EnterFollowThrough();
     void UpdateFollowThrough();
+    bool IsMotionOver(const char* motion) const;
+    void UpdateCountedEnd(const char* motion, bool withFoulSound);
+    void UpdateFoulEnd(const char* motion, const char* idle, float wait);
+    void EndAttemptOnTimeOut(bool closeDecided);
     bool CheckLanding(bool withFoulSound);
     void SetScore(bool isFoul);
     void EndAttempt(bool closeDecided);

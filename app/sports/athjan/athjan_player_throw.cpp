@@ -183,22 +183,7 @@ void AthjanPlayer::StateThrowSuccessEnter() {
 
 void AthjanPlayer::StateThrowSuccessUpdate() {
     UpdateFollowThrough();
-    switch (m_StatePhase) {
-        case 0:
-            if (m_LastPlayAnimationState != AnimationStateName::THROW_END || !HasFinishedAnimatorState()) return;
-            LinkAnimatorState(AnimationStateName::WAIT_LOOP, animation().ToWaitLoopBlendTime, 1);
-            ++m_StatePhase;
-            return;
-        case 1:
-            if (CheckLanding(true)) ++m_StatePhase;
-            return;
-        case 2:
-            if (!m_StateTimer.IsTimeOut()) return;
-            ++m_StatePhase;
-            EndAttempt(true);
-            return;
-        default: return;
-    }
+    UpdateCountedEnd(AnimationStateName::THROW_END, true);
 }
 
 void AthjanPlayer::StateThrowFailedEnter() {
@@ -207,26 +192,8 @@ void AthjanPlayer::StateThrowFailedEnter() {
 
 void AthjanPlayer::StateThrowFailedUpdate() {
     UpdateFollowThrough();
-    switch (m_StatePhase) {
-        case 0:
-            if (m_LastPlayAnimationState != AnimationStateName::THROW_END || !HasFinishedAnimatorState()) return;
-            MessageSender::Broadcast(AthjanMessageId::ShowNpcRecordUI);
-            LinkAnimatorState(AnimationStateName::WAIT_LOOP, animation().ToWaitLoopBlendTime, 1);
-            m_StateTimer.SetStartTime(m_Parameter->sequence.WaitTimeAtThrowFailed);
-            if (const auto& layout = m_Work->uiOrganizer.layout) layout->PlayAnnounce(Announce::Foul);
-            PlaySE(SeAlias::Id::SE_ATHJAN_FOUL);
-            EndLineDistanceEnd();
-            SetScore(IsFoul());
-            PlayFoulVoice();
-            ++m_StatePhase;
-            return;
-        case 1:
-            if (!m_StateTimer.IsTimeOut()) return;
-            ++m_StatePhase;
-            EndAttempt(false);
-            return;
-        default: return;
-    }
+    UpdateFoulEnd(AnimationStateName::THROW_END, AnimationStateName::WAIT_LOOP,
+                  m_Parameter->sequence.WaitTimeAtThrowFailed);
 }
 
 // Holding on at the line ----------------------------------------------------------------------------------------------
@@ -248,22 +215,7 @@ void AthjanPlayer::StateFunbariSafeEnter() {
 }
 
 void AthjanPlayer::StateFunbariSafeUpdate() {
-    switch (m_StatePhase) {
-        case 0:
-            if (!HasFinishedAnimatorState()) return;
-            LinkAnimatorState(AnimationStateName::WAIT_LOOP, animation().ToWaitLoopBlendTime, 1);
-            ++m_StatePhase;
-            return;
-        case 1:
-            if (CheckLanding(false)) ++m_StatePhase;
-            return;
-        case 2:
-            if (!m_StateTimer.IsTimeOut()) return;
-            ++m_StatePhase;
-            EndAttempt(true);
-            return;
-        default: return;
-    }
+    UpdateCountedEnd(AnimationStateName::FUNBARI_SAFE, false);
 }
 
 // The run into the line ---------------------------------------------------------------------------------------------
@@ -285,12 +237,44 @@ void AthjanPlayer::StateLineOverEnter() {
 }
 
 void AthjanPlayer::StateLineOverUpdate() {
-    switch (m_StatePhase) {
-        case 0:
-            if (!HasFinishedAnimatorState()) return;
+    UpdateFoulEnd(AnimationStateName::LINEOVER, AnimationStateName::TAKE_WAIT_LOOP,
+                  m_Parameter->sequence.WaitTimeAtThrowEnd);
+}
+
+// The end of an attempt ---------------------------------------------------------------------------------------------
+
+bool AthjanPlayer::IsMotionOver(const char* motion) const {
+    return m_LastPlayAnimationState == motion && HasFinishedAnimatorState();
+}
+
+/// A throw that counts: once `motion` is over the thrower settles into the idle, then the javelin lands and the mark
+/// is taken, and the attempt ends when the wait that the landing set has run out.
+void AthjanPlayer::UpdateCountedEnd(const char* motion, bool withFoulSound) {
+    enum class Step { Settle, Landing, Wait };
+    switch (Step(m_StatePhase)) {
+        case Step::Settle:
+            if (!IsMotionOver(motion)) return;
+            LinkAnimatorState(AnimationStateName::WAIT_LOOP, animation().ToWaitLoopBlendTime, 1);
+            ++m_StatePhase;
+            return;
+        case Step::Landing:
+            if (CheckLanding(withFoulSound)) ++m_StatePhase;
+            return;
+        case Step::Wait: return EndAttemptOnTimeOut(true);
+        default: return;
+    }
+}
+
+/// A foul, thrown over the line or run into it: once `motion` is over the thrower settles into `idle` and the foul is
+/// called and scored, and the attempt ends `wait` seconds later.
+void AthjanPlayer::UpdateFoulEnd(const char* motion, const char* idle, float wait) {
+    enum class Step { Settle, Wait };
+    switch (Step(m_StatePhase)) {
+        case Step::Settle:
+            if (!IsMotionOver(motion)) return;
             MessageSender::Broadcast(AthjanMessageId::ShowNpcRecordUI);
-            LinkAnimatorState(AnimationStateName::TAKE_WAIT_LOOP, animation().ToWaitLoopBlendTime, 1);
-            m_StateTimer.SetStartTime(m_Parameter->sequence.WaitTimeAtThrowEnd);
+            LinkAnimatorState(idle, animation().ToWaitLoopBlendTime, 1);
+            m_StateTimer.SetStartTime(wait);
             if (const auto& layout = m_Work->uiOrganizer.layout) layout->PlayAnnounce(Announce::Foul);
             PlaySE(SeAlias::Id::SE_ATHJAN_FOUL);
             StopLoop(m_StepHandle);
@@ -299,13 +283,16 @@ void AthjanPlayer::StateLineOverUpdate() {
             PlayFoulVoice();
             ++m_StatePhase;
             return;
-        case 1:
-            if (!m_StateTimer.IsTimeOut()) return;
-            ++m_StatePhase;
-            EndAttempt(false);
-            return;
+        case Step::Wait: return EndAttemptOnTimeOut(false);
         default: return;
     }
+}
+
+/// The last step of every attempt; the step count moves past it first, so that it never repeats.
+void AthjanPlayer::EndAttemptOnTimeOut(bool closeDecided) {
+    if (!m_StateTimer.IsTimeOut()) return;
+    ++m_StatePhase;
+    EndAttempt(closeDecided);
 }
 
 // The landing and the record ------------------------------------------------------------------------------------------
