@@ -1,10 +1,10 @@
--- The climb a rule at a time: the skip of the warm-up, a tap that does not leap, the arrow along the finger's pull, a
--- pull that does leap, the lane foul and its restart with the clock running on; then Extra, each kind of boss, a letter
--- and restarts.
+-- The climb a rule at a time: the lessons that a warm-up skipped at once still shows, the skip of the warm-up, a tap
+-- that does not leap, the arrow along the finger's pull, a pull that does leap, the lane foul and its restart with the
+-- clock running on; then Extra, each kind of boss, a letter and restarts.
 local flows, matches, touches = require "flows", require "matches", require "touches"
 
 local X, Y = 375, 520
-local HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD, LANDING, RETIRE = 7, 9, 15, 3, 4, 12, 16
+local START_HOLD, HOLD_BOTH, JUMP, FOUL, RESTART_HOLD, PRE_HOLD, LANDING, RETIRE = 2, 7, 9, 15, 3, 4, 12, 16
 -- The tops of the mats and of the start block.
 local MAT_TOP, BLOCK_TOP = 0.03, 0.2574
 -- The plane of the holds.
@@ -15,14 +15,64 @@ local function wait_for_state(state, seconds)
   wait_for(function() return climber().m_CurrentState == state end, seconds or 20, "climber state " .. state)
 end
 
+--- The title of the lesson card on the screen once it has opened, and the control that closes it; nil while none has.
+local function card()
+  local title, close
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("UIWindowTutorial", 1, true) then
+      if entry.path:find("TitleBar/Title$") then title = entry.text end
+      if entry.clickable then close = entry end
+    end
+  end
+  return title and close and { title = title, close = close }
+end
+
 flows.to_title()
+
+-- A first climb whose warm-up is skipped at once, by a tap or by a finger held through its opening, still shows the
+-- warm-up's lessons and the start hold's, in turn and before GO, and the touch does not leap: skipped before the
+-- warm-up had given its lessons, it dropped the pull's and the clock's. A restart, as a retry, starts the play a
+-- quarter of a second into the warm-up, before they are due.
+local titles = {}
+for _, row in ipairs(master_rows "tutorial") do titles[row.id] = text(row.headNameTextId) end
+matches.boot { sport = "Spocln", variation = 0, tutorial = 30 }
+wait_for(function()
+  if match().tutorial then matches.close_tutorial() end
+  return climber().m_CurrentState == HOLD_BOTH
+end, 30, "the race")
+for _, held in ipairs { false, true } do
+  matches.restart()
+  matches.wait_for_play()
+  touch(0, X, Y)
+  step()
+  if not held then release(0) end
+  step(2)
+  assert(climber().m_CurrentState == START_HOLD, "a touch as the play begins takes the climber to the start hold")
+  for _, id in ipairs { 1150, 1155, 1151 } do
+    local shown = wait_for(card, 5, "the lesson " .. titles[id])
+    assert(shown.title == titles[id], ("the lesson %q shows where %q is due"):format(shown.title, titles[id]))
+    if held then
+      release(0)
+      wait(0.5)
+      assert(card(), "the finger held through the warm-up, lifted, does not close the lesson")
+      held = false
+    end
+    tap(card().close)
+    wait_for(function() return not match().tutorial end, 3, "the lesson to close")
+  end
+  wait_for(function()
+    assert(climber().m_CurrentState ~= JUMP, "the touch that skipped the warm-up does not leap")
+    return climber().m_CurrentState == HOLD_BOTH
+  end, 10, "the race")
+  assert(not card(), "no lesson after the start hold's before the first pull")
+end
 
 matches.boot { sport = "Spocln", variation = 0 }
 matches.wait_for_play()
 wait(0.2)
 tap(X, Y)
 step(2)
-assert(climber().m_CurrentState == 2, "a touch in the warm-up takes the climber to the start hold")
+assert(climber().m_CurrentState == START_HOLD, "a touch in the warm-up takes the climber to the start hold")
 
 wait_for_state(HOLD_BOTH, 10)
 wait(0.3)

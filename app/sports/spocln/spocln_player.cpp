@@ -134,6 +134,7 @@ void SpoclnPlayer::OnRecieveMessage(MessageData& data) {
 void SpoclnPlayer::OnPlayerUpdate() {
     m_PositionOld = transform()->position();
     m_Control->Update();
+    SendDueLessons();
     m_State.Update();
     UpdateParameter();
     CheckFoul();

@@ -208,7 +208,9 @@ private:
     // States (spocln_player_states.cpp)
     void StateWarmupEnter();
     void StateWarmupUpdate();
-    void SendWarmupLessons();
+    void GiveLesson(int event);
+    void GiveWarmupLessons();
+    void SendDueLessons();
     void StateStartHoldEnter();
     void StateRestartHoldEnter();
     void StateRestartHoldUpdate();
@@ -253,8 +255,9 @@ private:
     std::unique_ptr<SpoclnPlayerControl> m_Control;
     Flags<Status> m_StatusBit;
     int m_Phase = 0;
-    /// The warm-up's lessons are to be sent once the play has started.
-    bool m_WarmupLessonsDue = false;
+    /// The lessons given while the play was still starting, in their order: they are sent once it has started.
+    std::vector<int> m_DueLessons;
+    bool m_WarmupLessonsGiven = false;
     float m_LastJumpAngle = 90;
     HoldInfo m_HoldInfo;
     Timer m_NoJumpTimer;

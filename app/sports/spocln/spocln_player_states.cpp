@@ -43,20 +43,27 @@ void SpoclnPlayer::StateWarmupEnter() {
     m_CheckTimer.SetStartTime(WARMUP_WAIT);
 }
 
-void SpoclnPlayer::SendWarmupLessons() {
-    // The warm-up begins while the play is still starting, which takes no messages: its lessons wait for it.
-    if (!m_WarmupLessonsDue || IsPlayStarting()) return;
-    m_WarmupLessonsDue = false;
-    for (const int event : TutorialEvent::WARMUP) SportsUtility::SendTutorialEvent(event);
+void SpoclnPlayer::GiveLesson(int event) {
+    m_DueLessons.push_back(event);
+    SendDueLessons();
+}
+
+void SpoclnPlayer::GiveWarmupLessons() {
+    if (std::exchange(m_WarmupLessonsGiven, true)) return;
+    for (const int event : TutorialEvent::WARMUP) GiveLesson(event);
+}
+
+void SpoclnPlayer::SendDueLessons() {
+    // The climber begins its warm-up while the play is still starting, which takes no messages: its lessons wait.
+    if (m_DueLessons.empty() || IsPlayStarting()) return;
+    for (const int event : std::exchange(m_DueLessons, {})) SportsUtility::SendTutorialEvent(event);
 }
 
 void SpoclnPlayer::StateWarmupUpdate() {
-    SendWarmupLessons();
     switch (m_Phase) {
         case 0:
             if (!m_CheckTimer.IsTimeOut()) return;
-            m_WarmupLessonsDue = true;
-            SendWarmupLessons();
+            GiveWarmupLessons();
             m_Animator.LinkState(Name::PRE_START, FADE);
             m_CheckTimer.SetStartTime(PRE_START_LOOP);
             ++m_Phase;
@@ -83,8 +90,10 @@ void SpoclnPlayer::StateStartHoldEnter() {
     StartHold();
     PlaySE(Se::SE_SPOCLN_HOLD_CATCH);
     m_Animator.ChangeState(Name::HOLD_BOTH);
-    SendWarmupLessons();
-    SportsUtility::SendTutorialEvent(TutorialEvent::START_HOLD);
+    // A warm-up skipped in its first moments ends before its lessons were given: the pull and the clock that they
+    // teach are met here, with the start hold.
+    GiveWarmupLessons();
+    GiveLesson(TutorialEvent::START_HOLD);
 }
 
 void SpoclnPlayer::StateRestartHoldEnter() {
