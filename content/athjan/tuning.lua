@@ -41,7 +41,8 @@ local parameter = {
     -- The signal comes 1.2 to 2.6 seconds after the hold, so that it cannot be counted on.
     StartTimeMin = 1.2, StartTimeMax = 2.6, AutoStartTime = 2.5, WaitTimeAtReady = 0.4,
     WaitTimeAtThrowEnd = 1.6, WaitTimeAtThrowFailed = 1.4, WaitTimeAtFunbari = 1.2, EndLineCloseIntervalOnSuccess = 0.25,
-    WaitTimeAtFinish = 2,
+    -- The aim's lesson opens in the tick the aim switch shows.
+    WaitTimeAtFinish = 2, TutorialRunUpTime = 0,
   },
   input = { SwipeTurnMarginDistance = 12, HandlingMinDistance = 6, HandlingMaxDistance = 140 },
   player = {

@@ -21,7 +21,7 @@ public:
     struct Sequence {
         REFLECT_RECORD(FIELDS(CrossFadeTime, EndShowTime, StartTimeMin, StartTimeMax, AutoStartTime, WaitTimeAtReady,
                               WaitTimeAtThrowEnd, WaitTimeAtThrowFailed, WaitTimeAtFunbari,
-                              EndLineCloseIntervalOnSuccess, WaitTimeAtFinish))
+                              EndLineCloseIntervalOnSuccess, WaitTimeAtFinish, TutorialRunUpTime))
         /// The blend into the ready shot, and how long the phase fades between ends; more than a frame.
         float CrossFadeTime = 1;
         float EndShowTime = 1;
@@ -37,6 +37,8 @@ public:
         float WaitTimeAtFunbari = 1;
         float EndLineCloseIntervalOnSuccess = 1;
         float WaitTimeAtFinish = 1;
+        /// The delay of the first end's run-up lessons, counted from the moment the aim switch shows.
+        float TutorialRunUpTime = 1;
     };
 
     /// Swipe steering, in screen pixels.

@@ -108,6 +108,8 @@ void AthjanPlayer::OnPlayerUpdate() {
     UpdateEffectParameter();
     UpdateUI();
     m_LineEndCloseTimer.Update();
+    m_TutorialTimer.Update();
+    if (m_TutorialTimer.IsTimeOutMoment()) SendRunUpLessons();
 }
 
 void AthjanPlayer::OnRecieveMessage(MessageData& data) {
@@ -306,12 +308,20 @@ void AthjanPlayer::ContinueIntoRunLoop(float rate) {
         LinkAnimatorState(AnimationStateName::RUN_LOOP, animation().ToRunLoopBlendTime, rate);
 }
 
-/// The first end's lessons on the aim (and, in the Extra stage, the air-dash rings) come as the switch shows, whatever
-/// the start: a quicker start brings the switch sooner, and a lesson after it would leave the player running into the
-/// line. The lesson holds the play while it shows.
+/// The first end's lessons on the aim (and, in the Extra stage, the air-dash rings) come `TutorialRunUpTime` after the
+/// switch shows, whatever the start: a quicker start brings the switch sooner, and a delay counted from the run-up's
+/// start would leave the player running into the line. The lesson holds the play while it shows.
 void AthjanPlayer::ShowAimSwitch() {
     m_StatusBit.Set(Status::ShowAimSwitch);
     if (m_Work->score().currentEnd() > 1) return;
+    const float delay = m_Parameter->sequence.TutorialRunUpTime;
+    if (delay > 0)
+        m_TutorialTimer.SetStartTime(delay);
+    else
+        SendRunUpLessons();
+}
+
+void AthjanPlayer::SendRunUpLessons() {
     SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAim);
     SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAirDashRing);
 }

@@ -156,6 +156,7 @@ private:
     void StateRunUpExit();
     void ContinueIntoRunLoop(float rate);
     void ShowAimSwitch();
+    void SendRunUpLessons();
     void StateAimEnter();
     void StateAimUpdate();
     void StateAimExit();
@@ -251,7 +252,7 @@ private:
     std::unique_ptr<AthjanRunUp> m_RunUp;
     Ref<Transform> m_LineCenter, m_MeasureRoot;
     int m_StatePhase = 0;
-    Timer m_StateTimer, m_LineEndCloseTimer, m_SweatTimer;
+    Timer m_StateTimer, m_LineEndCloseTimer, m_SweatTimer, m_TutorialTimer;
     AthjanAimSway m_Sway;
     Vec3 m_TemporaryPosition{0};
     float m_EndStrokeDistance = 0;
