@@ -422,121 +422,147 @@ void AqudvnPlayer::StateMoveEnter() {
 
 void AqudvnPlayer::StateMoveUpdate() {
     const float dt = Fwk::TimeManager::delta();
-    const AqudvnParameter::Character& c = GetCharacterParameter();
-    const AqudvnInputStatus& bits = m_Control->inputStatusBit();
     m_FireElapsedTime += dt;
     m_RemaintDelayTutorial1121 -= dt;
     if (m_RemaintDelayTutorial1121 <= 0) ExecuteTutorial1121();
-    if (!m_IsGoal) {
-        if (bits.Test(Bit::Flick)) {
-            const Vec2 n = m_Control->touchDirection();
-            const Vec3 w{0, n.y, -n.x};
-            if (AngleFromDown(w) <= game().DiveAngleLimitGame) {
-                m_SwoopDirection = w;
-                m_IsDuringMultiJump = false;
-                m_State.ChangeState(State::PreSwoop);
-                return;
-            }
-        }
-        m_MultiJumpCoolRemainTime -= dt;
-        const float excess = std::max(m_Control->touchDistance() - game().MinSwipeDistance, 0.0f);
-        const float pull = std::min(excess, game().MaxSwipeDistance);
-        if (pull <= 0 && bits.Test(Bit::TouchUp) && m_Work->IsPlayersSPSkillUnlocked() &&
-            m_MultiJumpCoolRemainTime <= 0) {
-            PlaySe(SeAlias::Id::SE_AQUDVN_ACT_SPIN_SP);
-            PlayVoice(VoiceAlias::Id::DASH01);
-            m_FireStartPlayerPosition = transform()->position();
-            const float count = static_cast<float>(m_MultiJumpCount);
-            const float side = m_FireInitialVelocityZ > 0 ? 1.0f : -1.0f;
-            m_FireInitialVelocityY = c.MultiJumpVelocityV * std::pow(c.MultiJumpAttenuationUp, count);
-            m_FireInitialVelocityZ = side * c.MultiJumpVelocityH * std::pow(c.MultiJumpAttenuationForward, count);
-            m_MultiJumpCoolRemainTime = c.MultiJumpCoolTime;
-            StartEmit(0.2f);
-            PlaySPAnimation(0.25f);
-            PlayFacialFight();
-            m_IsDuringMultiJump = true;
-            m_FireElapsedTime = 0;
-            ++m_MultiJumpCount;
-        }
-        if (m_IsDuringMultiJump) {
-            if (m_MultiJumpCoolRemainTime <= 0) {
-                if (IsPlayingAnimation(Name::SP_LOOP)) {
-                    StopEmit(0.2f);
-                    PlayKakaeLoopAnimation(0.1f);
-                    PlayFacialFight();
-                }
-                m_CorrectedRingCountDuringOneJump = 0;
-                SetNormalRollingSpeed();
-                m_IsDuringMultiJump = false;
-            } else {
-                const float top = c.MultiJumpRollingSpeedMax *
-                                  std::pow(c.MultiJumpAttenuationUp, static_cast<float>(m_MultiJumpCount - 1));
-                float f = 0;
-                if (c.MultiJumpRollingSpeedMin < top) {
-                    const float C = c.MultiJumpCoolTime, M = c.MultiJumpMotionTime;
-                    if (C - M > 0) {
-                        f = M > 0 ? std::max(m_MultiJumpCoolRemainTime - (C - M), 0.0f) / M : 0;
-                    } else {
-                        f = C > 0 ? m_MultiJumpCoolRemainTime / C : 0;
-                    }
-                }
-                m_SpecialRollingSpeed = glm::mix(c.MultiJumpRollingSpeedMin, top, glm::smoothstep(0.0f, 1.0f, f));
-            }
-        }
-        const Vec2 d = m_Control->touchDirection();
-        if (bits.Test(Bit::Touch) && pull > 0 && d.x != 0) {
-            const float steer =
-                std::clamp(std::abs(pull * d.x) / game().CenterOfGravityMovementSwipeDistance, 0.0f, 1.0f);
-            m_FireStartPlayerPosition.z -= dt * (d.x > 0 ? 1.0f : -1.0f) * steer * c.CenterOfGravityMovementSpeed;
-        }
-    }
+    if (!m_IsGoal && SteerFlight(dt)) return;
     const Vec2 p = CalculateJumpingPosition(m_FireInitialVelocityY, m_FireInitialVelocityZ, m_FireElapsedTime);
-    float x = m_FireStartPlayerPosition.x, y = m_FireStartPlayerPosition.y + p.x, z = m_FireStartPlayerPosition.z + p.y;
-    if (m_IsGoal && m_IsFoul) {
-        if (y <= STAMP_HEIGHT || IsPlayingAnimation(Name::LANDING)) {
-            if (!IsPlayingAnimation(Name::LANDING)) PlayLandingAnimation(0.1f);
-            StandUpright();
-            m_FireElapsedTime = 0;
-            m_FireStartPlayerPosition = {x, STAMP_HEIGHT, z};
-            m_FireInitialVelocityY = m_FireInitialVelocityZ = 0;
-            y = STAMP_HEIGHT;
-        } else if (z <= LIMIT_RIGHT_POS || z >= LIMIT_LEFT_POS) {
-            Damage();
-            m_FireElapsedTime = 0;
-            z = std::clamp(z, LIMIT_RIGHT_POS, LIMIT_LEFT_POS);
-            m_FireStartPlayerPosition = {x, y, z};
-            m_FireInitialVelocityZ = 0;
-            m_FireInitialVelocityY = -SLIDE_SPEED;
-        }
-    }
-    if (IsInJumpingRampAreaH(z) && IsRandingJumpingRamp(y) && IsOverJumpingRampArea(m_PrevPos.z, m_PrevPos.y)) {
-        if (!m_IsGoal) OnGoal(true);
-        PlayLandingAnimation(0.1f);
-        StandUpright();
-        y = game().JumpingRampArea.y;
-        transform()->SetPosition({x, y, z});
-        m_State.ChangeState(State::Goal);
-        return;
-    }
-    if (!m_IsOverUnderJumpingRamp && IsOverUnderJumpingRampArea(z, y) && IsFrontSideUnderJumpingRampArea(m_PrevPos.z))
-        m_IsOverUnderJumpingRamp = true;
-    if (m_IsOverUnderJumpingRamp) {
-        z = game().UnderJumpingRampArea.x;
-        Damage();
-        m_FireElapsedTime = 0;
-        m_FireStartPlayerPosition = {x, y, z};
-        m_FireInitialVelocityZ = 0;
-        m_FireInitialVelocityY = -SLIDE_SPEED;
-    }
-    transform()->SetPosition({x, y, z});
+    Vec3 at{m_FireStartPlayerPosition.x, m_FireStartPlayerPosition.y + p.x, m_FireStartPlayerPosition.z + p.y};
+    if (m_IsGoal && m_IsFoul) SettleFoulFlight(at);
+    if (LandOnJumpingRamp(at)) return;
+    SlideUnderJumpingRamp(at);
+    transform()->SetPosition(at);
     if (m_IsGoal) return;
-    MoveCameraTarget({x, y, z});
+    MoveCameraTarget(at);
     UpdateSafeAreas();
     if (!m_IsGoal && IsLimitHeight()) {
         OnGoal(false);
         WetModel(0.5f);
         ExecuteTutorial1121();
     }
+}
+
+bool AqudvnPlayer::SteerFlight(float dt) {
+    const AqudvnInputStatus& bits = m_Control->inputStatusBit();
+    if (bits.Test(Bit::Flick) && TrySwoop()) return true;
+    m_MultiJumpCoolRemainTime -= dt;
+    const float excess = std::max(m_Control->touchDistance() - game().MinSwipeDistance, 0.0f);
+    const float pull = std::min(excess, game().MaxSwipeDistance);
+    if (pull <= 0 && bits.Test(Bit::TouchUp) && m_Work->IsPlayersSPSkillUnlocked() && m_MultiJumpCoolRemainTime <= 0)
+        StartMultiJump();
+    if (m_IsDuringMultiJump) UpdateMultiJump();
+    const Vec2 d = m_Control->touchDirection();
+    if (bits.Test(Bit::Touch) && pull > 0 && d.x != 0) {
+        const float steer = std::clamp(std::abs(pull * d.x) / game().CenterOfGravityMovementSwipeDistance, 0.0f, 1.0f);
+        m_FireStartPlayerPosition.z -=
+            dt * (d.x > 0 ? 1.0f : -1.0f) * steer * GetCharacterParameter().CenterOfGravityMovementSpeed;
+    }
+    return false;
+}
+
+bool AqudvnPlayer::TrySwoop() {
+    const Vec2 n = m_Control->touchDirection();
+    const Vec3 w{0, n.y, -n.x};
+    if (AngleFromDown(w) <= game().DiveAngleLimitGame) {
+        m_SwoopDirection = w;
+        m_IsDuringMultiJump = false;
+        m_State.ChangeState(State::PreSwoop);
+        return true;
+    }
+    return false;
+}
+
+void AqudvnPlayer::StartMultiJump() {
+    const AqudvnParameter::Character& c = GetCharacterParameter();
+    PlaySe(SeAlias::Id::SE_AQUDVN_ACT_SPIN_SP);
+    PlayVoice(VoiceAlias::Id::DASH01);
+    m_FireStartPlayerPosition = transform()->position();
+    const float count = static_cast<float>(m_MultiJumpCount);
+    const float side = m_FireInitialVelocityZ > 0 ? 1.0f : -1.0f;
+    m_FireInitialVelocityY = c.MultiJumpVelocityV * std::pow(c.MultiJumpAttenuationUp, count);
+    m_FireInitialVelocityZ = side * c.MultiJumpVelocityH * std::pow(c.MultiJumpAttenuationForward, count);
+    m_MultiJumpCoolRemainTime = c.MultiJumpCoolTime;
+    StartEmit(0.2f);
+    PlaySPAnimation(0.25f);
+    PlayFacialFight();
+    m_IsDuringMultiJump = true;
+    m_FireElapsedTime = 0;
+    ++m_MultiJumpCount;
+}
+
+void AqudvnPlayer::UpdateMultiJump() {
+    if (m_MultiJumpCoolRemainTime <= 0) {
+        if (IsPlayingAnimation(Name::SP_LOOP)) {
+            StopEmit(0.2f);
+            PlayKakaeLoopAnimation(0.1f);
+            PlayFacialFight();
+        }
+        m_CorrectedRingCountDuringOneJump = 0;
+        SetNormalRollingSpeed();
+        m_IsDuringMultiJump = false;
+    } else {
+        m_SpecialRollingSpeed = MultiJumpRollingSpeed();
+    }
+}
+
+float AqudvnPlayer::MultiJumpRollingSpeed() const {
+    const AqudvnParameter::Character& c = GetCharacterParameter();
+    const float top =
+        c.MultiJumpRollingSpeedMax * std::pow(c.MultiJumpAttenuationUp, static_cast<float>(m_MultiJumpCount - 1));
+    float f = 0;
+    if (c.MultiJumpRollingSpeedMin < top) {
+        const float C = c.MultiJumpCoolTime, M = c.MultiJumpMotionTime;
+        if (C - M > 0) {
+            f = M > 0 ? std::max(m_MultiJumpCoolRemainTime - (C - M), 0.0f) / M : 0;
+        } else {
+            f = C > 0 ? m_MultiJumpCoolRemainTime / C : 0;
+        }
+    }
+    return glm::mix(c.MultiJumpRollingSpeedMin, top, glm::smoothstep(0.0f, 1.0f, f));
+}
+
+void AqudvnPlayer::SettleFoulFlight(Vec3& at) {
+    if (at.y <= STAMP_HEIGHT || IsPlayingAnimation(Name::LANDING)) {
+        if (!IsPlayingAnimation(Name::LANDING)) PlayLandingAnimation(0.1f);
+        StandUpright();
+        m_FireElapsedTime = 0;
+        m_FireStartPlayerPosition = {at.x, STAMP_HEIGHT, at.z};
+        m_FireInitialVelocityY = m_FireInitialVelocityZ = 0;
+        at.y = STAMP_HEIGHT;
+    } else if (at.z <= LIMIT_RIGHT_POS || at.z >= LIMIT_LEFT_POS) {
+        at.z = std::clamp(at.z, LIMIT_RIGHT_POS, LIMIT_LEFT_POS);
+        SlideDown(at);
+    }
+}
+
+bool AqudvnPlayer::LandOnJumpingRamp(Vec3 at) {
+    if (IsInJumpingRampAreaH(at.z) && IsRandingJumpingRamp(at.y) && IsOverJumpingRampArea(m_PrevPos.z, m_PrevPos.y)) {
+        if (!m_IsGoal) OnGoal(true);
+        PlayLandingAnimation(0.1f);
+        StandUpright();
+        at.y = game().JumpingRampArea.y;
+        transform()->SetPosition(at);
+        m_State.ChangeState(State::Goal);
+        return true;
+    }
+    return false;
+}
+
+void AqudvnPlayer::SlideUnderJumpingRamp(Vec3& at) {
+    if (!m_IsOverUnderJumpingRamp && IsOverUnderJumpingRampArea(at.z, at.y) &&
+        IsFrontSideUnderJumpingRampArea(m_PrevPos.z))
+        m_IsOverUnderJumpingRamp = true;
+    if (!m_IsOverUnderJumpingRamp) return;
+    at.z = game().UnderJumpingRampArea.x;
+    SlideDown(at);
+}
+
+void AqudvnPlayer::SlideDown(Vec3 at) {
+    Damage();
+    m_FireElapsedTime = 0;
+    m_FireStartPlayerPosition = at;
+    m_FireInitialVelocityZ = 0;
+    m_FireInitialVelocityY = -SLIDE_SPEED;
 }
 
 void AqudvnPlayer::StateMoveExit() {

@@ -144,6 +144,21 @@ private:
     void StateMoveEnter();
     void StateMoveUpdate();
     void StateMoveExit();
+    // The flight's parts.
+    /// The player's touches in flight, before the end; true when a flick has begun the swoop.
+    bool SteerFlight(float dt);
+    bool TrySwoop();
+    /// The special's extra jump, when the finger lifts without a pull.
+    void StartMultiJump();
+    void UpdateMultiJump();
+    float MultiJumpRollingSpeed() const;
+    /// After a foul end: down to the stamp's height, or off the walls.
+    void SettleFoulFlight(Vec3& at);
+    /// True when the diver has come down on the ramp, which ends the dive.
+    bool LandOnJumpingRamp(Vec3 at);
+    void SlideUnderJumpingRamp(Vec3& at);
+    /// A knock that starts the diver sliding down from `at`.
+    void SlideDown(Vec3 at);
     void StatePreSwoopEnter();
     void StatePreSwoopUpdate();
     void StatePreSwoopExit();
