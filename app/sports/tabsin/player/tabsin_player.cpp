@@ -424,105 +424,37 @@ void TabsinPlayer::UpdateNeck() {
 }
 
 void TabsinPlayer::OnRecieveMessage(MessageData& data) {
-    const auto mine = [this](int index) { return index == playerIndex(); };
     switch (data.id) {
-        case TabsinMessageId::GameEnd: {
-            const auto* end = data.As<GameEndMessage>();
-            if (!end) break;
-            if (mine(end->playerIndex)) {
-                m_StatusBit.Set(Status::ForceLaugh);
-                PlayVoice(Voice::RESULT01);
-                m_State.ChangeState(State::Win);
-            } else {
-                PlayVoice(Voice::RESULT03);
-                m_State.ChangeState(State::Lose);
-            }
+        case TabsinMessageId::GameEnd:
+            if (const auto* end = data.As<GameEndMessage>()) OnGameEnd(*end);
             break;
-        }
         case TabsinMessageId::FreezeStart: m_State.ChangeState(State::Wait); break;
         case TabsinMessageId::StartServe:
-            if (const auto* serve = data.As<ServeMessage>(); !serve || !mine(serve->playerIndex)) return;
-            m_State.ChangeState(State::ServeWait);
-            break;
         case TabsinMessageId::StartServeToss:
-            if (const auto* serve = data.As<ServeMessage>(); serve && mine(serve->playerIndex))
-                m_State.ChangeState(State::ServeToss);
-            break;
         case TabsinMessageId::ServeInput:
-            if (const auto* serve = data.As<ServeMessage>(); !serve || mine(serve->playerIndex)) return;
-            m_State.ChangeState(State::FrontFormWait);
+            if (!OnServeMessage(data.id, data.As<ServeMessage>())) return;
             break;
         case TabsinMessageId::Shot: {
             const auto* shot = data.As<ShotMessage>();
             if (!shot || shot->orbitType == TabsinOrbitType::Toss || !IsPlayState()) return;
-            if (!mine(shot->playerIndex)) OnOpponentShot(*shot);
+            if (shot->playerIndex != playerIndex()) OnOpponentShot(*shot);
             break;
         }
-        case TabsinMessageId::AddPoint: {
+        case TabsinMessageId::AddPoint:
             if (state() == State::Damage) return;
-            const auto* point = data.As<AddPointMessage>();
-            if (!point) break;
-            const bool pimbo = characterId() == CharacterAlias::Id::Pimbo;
-            if (mine(point->playerIndex)) {
-                PlayVoiceAll(pimbo ? Voice::STORY05 : Voice::SUCCESS01);
-                m_State.ChangeState(State::Win);
-            } else {
-                PlayVoiceAll(pimbo ? Voice::STORY09 : Voice::MISS03);
-                m_State.ChangeState(State::Lose);
-            }
+            if (const auto* point = data.As<AddPointMessage>()) OnAddPoint(*point);
             break;
-        }
         case TabsinMessageId::Reset: Reset(); break;
         case TabsinMessageId::EnterSpecialMode:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && mine(sp->targetPlayerIndex)) {
-                m_StatusBit.Set(Status::Special);
-                m_SpecialManager.SetRate(1);
-                StopEffect(m_SPMaxEffect);
-                PlayEffect(m_SPEffect);
-                PlaySEAll(ToInt(Se::SE_TABSIN_SP));
-            }
-            break;
         case TabsinMessageId::ExitSpecialMode:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && mine(sp->targetPlayerIndex)) {
-                StopEmit(0.2f);
-                m_StatusBit.Reset(Status::Special);
-                StopEffect(m_SPEffect);
-                m_SpecialManager.SetRate(0);
-                OnSetStamina(1);
-                if (facialController()) facialController()->ChangeFacial(Facial::Fight, 0);
-            }
-            break;
         case TabsinMessageId::SpecialGaugeFull:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && mine(sp->targetPlayerIndex)) {
-                PlayEffect(m_SPMaxEffect);
-                PlaySEAll(ToInt(Se::SE_TABSIN_SP_MAX));
-            }
+        case TabsinMessageId::StartSpecialProduction:
+        case TabsinMessageId::EndSpecialProduction:
+            if (const auto* sp = data.As<SpecialMessage>(); sp && sp->targetPlayerIndex == playerIndex())
+                OnSpecialMessage(data.id);
             break;
         case TabsinMessageId::OnRecoveryStaminaAtAddPoint:
             OnIncrementStamina(m_CharacterParameter->incrementStaminaAfterAddPoint);
-            break;
-        case TabsinMessageId::StartSpecialProduction:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && mine(sp->targetPlayerIndex)) {
-                StartImmediateEmit();
-                OnSetStamina(1);
-                m_TempMotionHash = m_CurrentMotionHash;
-                m_TempMotionNormalizedTime = m_Animator.animator() ? m_Animator.GetCurrentNormalizedTime() : 0.0f;
-                m_TempMotionSpeed = m_CurrentMotionSpeed;
-                if (facialController()) facialController()->ChangeFacial(Facial::Anger, 0);
-                ChangeAnimation(SP_SHOT_COOL_LOOP, true);
-                if (neckController()) neckController()->ResetParameter();
-                PlayVoiceAll(Voice::SPACTION1);
-            }
-            break;
-        case TabsinMessageId::EndSpecialProduction:
-            if (const auto* sp = data.As<SpecialMessage>(); sp && mine(sp->targetPlayerIndex)) {
-                if (m_TempMotionHash != 0)
-                    ChangeAnimation(m_TempMotionHash, true, m_TempMotionSpeed, m_TempMotionNormalizedTime);
-                if (springBoneController()) springBoneController()->CalmDown();
-                // The glow lights the player for the special's close-up; in play the aura shows the special, and a
-                // figure still lit would wash out against the table.
-                StopEmit(SPECIAL_GLOW_FADE_SECONDS);
-            }
             break;
         case TabsinMessageId::StopAllPlayerEffects:
             for (const auto& effect : {m_HitBackEffect, m_SPEndEffect, m_SPMaxEffect, m_SweatEffect, m_SPEffect})
@@ -532,6 +464,90 @@ void TabsinPlayer::OnRecieveMessage(MessageData& data) {
         default: break;
     }
     m_Control->RecieveMessage(data);
+}
+
+void TabsinPlayer::OnGameEnd(const GameEndMessage& end) {
+    if (end.playerIndex == playerIndex()) {
+        m_StatusBit.Set(Status::ForceLaugh);
+        PlayVoice(Voice::RESULT01);
+        m_State.ChangeState(State::Win);
+    } else {
+        PlayVoice(Voice::RESULT03);
+        m_State.ChangeState(State::Lose);
+    }
+}
+
+bool TabsinPlayer::OnServeMessage(int id, const ServeMessage* serve) {
+    const bool mine = serve && serve->playerIndex == playerIndex();
+    if (id == TabsinMessageId::StartServe) {
+        if (!mine) return false;
+        m_State.ChangeState(State::ServeWait);
+    } else if (id == TabsinMessageId::StartServeToss) {
+        if (mine) m_State.ChangeState(State::ServeToss);
+    } else {
+        // The server's input: the other player, who receives, takes its stance.
+        if (!serve || mine) return false;
+        m_State.ChangeState(State::FrontFormWait);
+    }
+    return true;
+}
+
+void TabsinPlayer::OnAddPoint(const AddPointMessage& point) {
+    const bool pimbo = characterId() == CharacterAlias::Id::Pimbo;
+    if (point.playerIndex == playerIndex()) {
+        PlayVoiceAll(pimbo ? Voice::STORY05 : Voice::SUCCESS01);
+        m_State.ChangeState(State::Win);
+    } else {
+        PlayVoiceAll(pimbo ? Voice::STORY09 : Voice::MISS03);
+        m_State.ChangeState(State::Lose);
+    }
+}
+
+void TabsinPlayer::OnSpecialMessage(int id) {
+    switch (id) {
+        case TabsinMessageId::EnterSpecialMode:
+            m_StatusBit.Set(Status::Special);
+            m_SpecialManager.SetRate(1);
+            StopEffect(m_SPMaxEffect);
+            PlayEffect(m_SPEffect);
+            PlaySEAll(ToInt(Se::SE_TABSIN_SP));
+            break;
+        case TabsinMessageId::ExitSpecialMode:
+            StopEmit(0.2f);
+            m_StatusBit.Reset(Status::Special);
+            StopEffect(m_SPEffect);
+            m_SpecialManager.SetRate(0);
+            OnSetStamina(1);
+            if (facialController()) facialController()->ChangeFacial(Facial::Fight, 0);
+            break;
+        case TabsinMessageId::SpecialGaugeFull:
+            PlayEffect(m_SPMaxEffect);
+            PlaySEAll(ToInt(Se::SE_TABSIN_SP_MAX));
+            break;
+        case TabsinMessageId::StartSpecialProduction: StartSpecialProduction(); break;
+        case TabsinMessageId::EndSpecialProduction: EndSpecialProduction(); break;
+        default: break;
+    }
+}
+
+void TabsinPlayer::StartSpecialProduction() {
+    StartImmediateEmit();
+    OnSetStamina(1);
+    m_TempMotionHash = m_CurrentMotionHash;
+    m_TempMotionNormalizedTime = m_Animator.animator() ? m_Animator.GetCurrentNormalizedTime() : 0.0f;
+    m_TempMotionSpeed = m_CurrentMotionSpeed;
+    if (facialController()) facialController()->ChangeFacial(Facial::Anger, 0);
+    ChangeAnimation(SP_SHOT_COOL_LOOP, true);
+    if (neckController()) neckController()->ResetParameter();
+    PlayVoiceAll(Voice::SPACTION1);
+}
+
+void TabsinPlayer::EndSpecialProduction() {
+    if (m_TempMotionHash != 0) ChangeAnimation(m_TempMotionHash, true, m_TempMotionSpeed, m_TempMotionNormalizedTime);
+    if (springBoneController()) springBoneController()->CalmDown();
+    // The glow lights the player for the special's close-up; in play the aura shows the special, and a figure still
+    // lit would wash out against the table.
+    StopEmit(SPECIAL_GLOW_FADE_SECONDS);
 }
 
 void TabsinPlayer::StateWaitEnter() {

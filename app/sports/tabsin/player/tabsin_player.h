@@ -158,6 +158,15 @@ private:
     Task OnInitialize() override;
     void OnPlayerUpdate() override;
     void OnRecieveMessage(MessageData& data) override;
+    // What the messages of the match do to this player.
+    void OnGameEnd(const GameEndMessage& end);
+    /// False when the message is not this player's to pass on to its control.
+    bool OnServeMessage(int id, const ServeMessage* serve);
+    void OnAddPoint(const AddPointMessage& point);
+    /// A message about this player's special.
+    void OnSpecialMessage(int id);
+    void StartSpecialProduction();
+    void EndSpecialProduction();
     void RegisterStates();
     void InitializeAI();
     Ref<TabsinBall> ball() const;
