@@ -4,6 +4,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/story/master_data_logic.h"
 #include "engine/canvas/event_system.h"
+#include "engine/core/awaited.h"
 #include "framework/ui_system/back_key.h"
 #include "framework/ui_system/ui_root.h"
 #include "schema/master_data/story.pb.h"
@@ -61,12 +62,9 @@ Task TalkEventManager::Begin(int storyId, int bgmId, TalkEvent::OnFinish onFinis
 Task TalkEventManager::Initialize(int storyId) {
     Release();
     m_Logic = std::make_unique<TalkEvent::MasterDataLogic>(m_TalkEventSetting);
-    Trackable waiting;
-    std::optional<bool> succeeded;
-    m_Logic->Initialize(storyId, {m_Parameter.isAuto, m_Parameter.background},
-                        Bind(&waiting, [&succeeded](bool success) { succeeded = success; }));
-    co_await Until([&succeeded] { return succeeded.has_value(); });
-    if (!*succeeded) Abort();
+    Awaited<bool> succeeded;
+    m_Logic->Initialize(storyId, {m_Parameter.isAuto, m_Parameter.background}, succeeded.callback());
+    if (!co_await succeeded) Abort();
 }
 
 void TalkEventManager::Play(TalkEvent::OnFinish onFinish) {

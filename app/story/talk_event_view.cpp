@@ -7,6 +7,7 @@
 #include "app/ui/common/ui_element.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/core/awaited.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui_system/back_key.h"
 #include "framework/ui_system/graphics/touch_receiver.h"
@@ -157,10 +158,9 @@ Task TalkEventView::ShowDialog(Ref<BaseDialog> dialog, Callback<> onShowBegin, C
     onShowBegin();
     co_await Until([this] { return !m_IsAnimationScroll; });
 
-    Trackable routine;
-    bool isPlaying = true;
-    dialog->Show(Bind(&routine, [&isPlaying] { isPlaying = false; }));
-    co_await WaitClick(Bind(dialog, &BaseDialog::SkipShow), [this, &isPlaying] { return isPlaying && !isAuto(); });
+    Awaited<> shown;
+    dialog->Show(shown.callback());
+    co_await WaitClick(Bind(dialog, &BaseDialog::SkipShow), [this, &shown] { return !shown.arrived() && !isAuto(); });
 
     m_EnableScroll = true;
     co_await WaitClick({}, [this] { return !isAuto(); });

@@ -57,6 +57,20 @@ private:
 
 using ResourceHandlePtr = std::shared_ptr<ResourceHandle>;
 
+/// Whether a load has ended, for `Until`.
+struct IsLoadDone {
+    bool operator()() const { return handle->isDone(); }
+    ResourceHandlePtr handle;
+};
+
+/// `const auto data = co_await Finished<T>(handle)`: waits in a task for a load to end and gives what it delivered,
+/// empty when it failed. The load holds nothing of the task, which may stop while it goes on.
+template <class T = Asset>
+struct Finished : Until<IsLoadDone> {
+    explicit Finished(ResourceHandlePtr handle) : Until<IsLoadDone>(IsLoadDone{std::move(handle)}) {}
+    Loaded<T> await_resume() const { return condition.handle->asset<T>(); }
+};
+
 /// Steps a counter of handle ids, which starts again at 0 after the largest.
 inline int AdvanceHandleId(int& counter) {
     return counter = counter == std::numeric_limits<int>::max() ? 0 : counter + 1;

@@ -8,6 +8,7 @@
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_tips.h"
 #include "app/ui/option/ui_asset_download.h"
+#include "engine/core/awaited.h"
 #include "engine/platform/screen.h"
 #include "framework/sequence/sequence_manager.h"
 #include "framework/ui_system/ui_organizer.h"
@@ -156,18 +157,15 @@ Task AssetDownload::CheckAddressable() {
 }
 
 Task AssetDownload::DeleteDiffVersionSound() {
-    Trackable waiting;
-    bool isDone = false;
-    CRISoundManager::instance().DeleteDiffVersionSound(Bind(&waiting, [&] { isDone = true; }));
-    co_await Until([&] { return isDone; });
+    Awaited<> done;
+    CRISoundManager::instance().DeleteDiffVersionSound(done.callback());
+    co_await done;
 }
 
 Task AssetDownload::BindSound(SoundSetting pack, Callback<float> onProgress) {
-    Trackable waiting;
-    bool isDone = false;
-    CRISoundManager::instance().InstallSoundData(pack.name, {pack.autoLoadSetting},
-                                                 Bind(&waiting, [&] { isDone = true; }), onProgress);
-    co_await Until([&] { return isDone; });
+    Awaited<> done;
+    CRISoundManager::instance().InstallSoundData(pack.name, {pack.autoLoadSetting}, done.callback(), onProgress);
+    co_await done;
 }
 
 Task AssetDownload::DownloadData() {

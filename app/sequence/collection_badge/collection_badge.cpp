@@ -9,6 +9,7 @@
 #include "app/ui/collection_badge/ui_collection_badge.h"
 #include "app/ui/collection_badge/ui_collection_badge_window_new.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/awaited.h"
 #include "engine/scene/template.h"
 
 namespace App::Sequence {
@@ -51,9 +52,9 @@ Task CollectionBadge::ShowWindowNewItems() {
     for (const auto& data : m_ListViewItemData)
         if (data->isNew) badges.push_back({.id = data->profileIconId});
     if (badges.empty()) co_return;
-    bool closed = false;
-    UI::CollectionBadge::ShowNewBadges(std::move(badges), Bind(this, [&closed] { closed = true; }));
-    co_await Until([&closed] { return closed; });
+    Awaited<> closed;
+    UI::CollectionBadge::ShowNewBadges(std::move(badges), closed.callback());
+    co_await closed;
 }
 
 void CollectionBadge::OnClickIcon(const std::shared_ptr<UI::CollectionBadge::ListViewItemData>& data) {

@@ -6,6 +6,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/collection_interchange_mark/ui_collection_interchange_mark.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/awaited.h"
 #include "engine/scene/template.h"
 #include "framework/core/strings.h"
 #include "schema/master_data/account.pb.h"
@@ -65,10 +66,9 @@ Task CollectionInterchangeMark::ShowNewMarks() {
     std::vector<InteractionMarkInfo> fresh;
     std::ranges::copy_if(m_InteractionMarkInfos, std::back_inserter(fresh), &InteractionMarkInfo::isNew);
     if (fresh.empty()) co_return;
-    bool closed = false;
-    UI::CollectionInterchangeMark::UICollectionInterchangeMarkController::ShowNewItems(
-        fresh, Bind(this, [&closed] { closed = true; }));
-    co_await Until([&closed] { return closed; });
+    Awaited<> closed;
+    UI::CollectionInterchangeMark::UICollectionInterchangeMarkController::ShowNewItems(fresh, closed.callback());
+    co_await closed;
 }
 
 void CollectionInterchangeMark::OnClickIcon(std::shared_ptr<UI::CollectionInterchangeMark::ListViewItemData> data) {

@@ -20,6 +20,7 @@
 #include "app/ui/common/notification_window.h"
 #include "app/ui/common/ui_common_header.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/awaited.h"
 #include "engine/scene/template.h"
 #include "framework/core/strings.h"
 #include "schema/master_data/character.pb.h"
@@ -235,14 +236,12 @@ void CollectionSpAction::OnDestroy() {
 
 Task CollectionSpAction::CreateFirstNotificationWindow() {
     if (Save::GetEventGuideId(Guide::FirstSpAction0) != 0) co_return;
-    bool closed = false;
-    co_await NotificationWindow::Create({.titleMessage = GetText(TEXT_FIRST_TITLE),
-                                         .mainMessage = GetText(TEXT_FIRST_MESSAGE),
-                                         .onClosed = Bind(this, [&closed] {
-                                             Save::SetEventGuideId(Guide::FirstSpAction0, 1);
-                                             closed = true;
-                                         })});
-    co_await Until([&closed] { return closed; });
+    Awaited<> closed;
+    co_await NotificationWindow::Create(
+        {.titleMessage = GetText(TEXT_FIRST_TITLE),
+         .mainMessage = GetText(TEXT_FIRST_MESSAGE),
+         .onClosed = closed.callback([] { Save::SetEventGuideId(Guide::FirstSpAction0, 1); })});
+    co_await closed;
 }
 
 void CollectionSpAction::CreateFirstNotificationCharacterWindow(Callback<> onFinished) {

@@ -7,6 +7,7 @@
 #include "app/ui/collection_title/ui_collection_title.h"
 #include "app/ui/collection_title/ui_collection_title_window_new.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/awaited.h"
 #include "engine/scene/template.h"
 #include "schema/master_data/account.pb.h"
 
@@ -60,10 +61,9 @@ Task CollectionTitle::ShowWindowNewItems() {
             names.push_back(GetText(row->aliasnametextid()));
     }
     if (names.empty()) co_return;
-    bool closed = false;
-    UI::CollectionTitle::UICollectionTitleWindowNew::Show(
-        {.titles = std::move(names), .onClosed = Bind(this, [&closed] { closed = true; })});
-    co_await Until([&closed] { return closed; });
+    Awaited<> closed;
+    UI::CollectionTitle::UICollectionTitleWindowNew::Show({.titles = std::move(names), .onClosed = closed.callback()});
+    co_await closed;
 }
 
 void CollectionTitle::OnClickIcon(const std::shared_ptr<UI::CollectionTitle::ListViewItemData>& data) {

@@ -14,6 +14,7 @@
 #include "app/ui/friend_list/ui_friend_list.h"
 #include "app/ui/friend_list/ui_sns_friend.h"
 #include "engine/canvas/event_system.h"
+#include "engine/core/awaited.h"
 #include "engine/core/value.h"
 #include "engine/platform/platform.h"
 #include "framework/ui_system/ui_root.h"
@@ -205,14 +206,12 @@ void FriendList::SetUIData() {
 
 Task FriendList::CreateFirstNotificationWindow() {
     if (AppSaveDataUtility::GetEventGuideId(Guide::FirstFriendList) != 0) co_return;
-    bool closed = false;
-    co_await NotificationWindow::Create({.titleMessage = GetText(TEXT_FIRST_TITLE),
-                                         .mainMessage = GetText(TEXT_FIRST_MESSAGE),
-                                         .onClosed = Bind(this, [&closed] {
-                                             AppSaveDataUtility::SetEventGuideId(Guide::FirstFriendList, 1);
-                                             closed = true;
-                                         })});
-    co_await Until([&closed] { return closed; });
+    Awaited<> closed;
+    co_await NotificationWindow::Create(
+        {.titleMessage = GetText(TEXT_FIRST_TITLE),
+         .mainMessage = GetText(TEXT_FIRST_MESSAGE),
+         .onClosed = closed.callback([] { AppSaveDataUtility::SetEventGuideId(Guide::FirstFriendList, 1); })});
+    co_await closed;
 }
 
 void FriendList::ReLoadFriendAndApplyingList() {

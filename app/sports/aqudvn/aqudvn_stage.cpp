@@ -379,11 +379,8 @@ Task AqudvnStadiumRoot::LoadStageDataAsync(int stageId) {
     m_StageData = {};
     const std::string path = GetStageDataPath(stageId);
     if (!Fwk::ResourceOrganizer::AddressableResourceExists<AqudvnStageDataModel>(path)) co_return;
-    std::shared_ptr<AqudvnStageDataModel> loaded;
-    m_LoadRequest = Fwk::ResourceOrganizer::Load<AqudvnStageDataModel>(
-        path, Unowned([&loaded](std::shared_ptr<AqudvnStageDataModel> data) { loaded = std::move(data); }));
-    while (!m_LoadRequest->isDone()) co_await NextTick();
-    if (loaded) m_StageData = *loaded;
+    m_LoadRequest = Fwk::ResourceOrganizer::Load<AqudvnStageDataModel>(path);
+    if (const auto loaded = co_await Fwk::Finished<AqudvnStageDataModel>(m_LoadRequest)) m_StageData = *loaded;
 }
 
 AqudvnStadiumDataModel AqudvnStadiumRoot::GetStudiumData(int endIndex) const {

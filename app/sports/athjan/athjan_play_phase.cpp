@@ -95,17 +95,13 @@ Task AthjanPlayPhase::OnPhaseStart() {
     m_Work->positionParameter = CourseOf(SportsInformation::sportsSequence());
     if (!m_Work->positionParameter)
         m_Work->positionParameter = SportsInformation::sportsWorldRoot()->AddComponent<AthjanPositionParameter>();
-    Ref<GameObject> poolRoot;
-    m_PoolRootHandle = Fwk::GameObjectOrganizer::CreateGameObject("", SportsInformation::sportsWorldRoot(),
-                                                                  Unowned([&poolRoot](Fwk::GameObjectHandlePtr handle) {
-                                                                      poolRoot = handle->gameObject();
-                                                                      poolRoot->SetName("PoolRoot");
-                                                                  }),
-                                                                  Level::SEQUENCE);
+    // An empty object is made inside the call.
+    m_PoolRootHandle =
+        Fwk::GameObjectOrganizer::CreateGameObject("", SportsInformation::sportsWorldRoot(), {}, Level::SEQUENCE);
+    m_PoolRootHandle->gameObject()->SetName("PoolRoot");
     co_await m_Work->uiOrganizer.Initialize();
     co_await m_EffectCacheCreater.IsLoadComplete();
     co_await InitializeEffect();
-    co_await m_PoolRootHandle->CreateWait();
     m_Work->objectPool = std::make_unique<AthjanStageObjectPool>();
     m_Work->objectPool->Initialize(m_PoolRootHandle->gameObject());
     co_await m_Work->positionParameter->InitializePlay();
@@ -122,11 +118,8 @@ Task AthjanPlayPhase::OnPhaseStart() {
     co_await m_PlayerCreater.Initialize();
     const Ref<AthjanPlayer> user = m_Work->player.front();
     if (!user) throw DataError("the javelin has no thrower");
-    Ref<GameObject> eye;
-    const Fwk::GameObjectHandlePtr eyeHandle = Fwk::GameObjectOrganizer::CreateGameObject(
-        "", user->gameObject(), Unowned([&eye](Fwk::GameObjectHandlePtr handle) { eye = handle->gameObject(); }),
-        Level::SEQUENCE);
-    co_await eyeHandle->CreateWait();
+    const Ref<GameObject> eye =
+        Fwk::GameObjectOrganizer::CreateGameObject("", user->gameObject(), {}, Level::SEQUENCE)->gameObject();
     eye->SetName("eye");
     eye->transform()->SetLocalPosition(Vec3(0));
     m_Work->eye = eye;

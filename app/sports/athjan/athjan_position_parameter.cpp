@@ -312,11 +312,10 @@ Task AthjanPositionParameter::AddEditGameObject(Vec2 touchPosition, Vec3 worldOf
         if (pick && pick->collider && !IsIgnoreVolume(pick->collider->gameObject())) ground = pick->point;
     }
     m_IsPutEdit = true;
-    Ref<GameObject> created;
-    const Fwk::GameObjectHandlePtr handle = Organizer::CreateGameObject(
-        TemplatePath(editObjectType), m_PlacementRoot,
-        Bind(this, [&created](Fwk::GameObjectHandlePtr done) { created = done->gameObject(); }), Level::SEQUENCE);
-    co_await Until([&created] { return bool(created); });
+    const Fwk::GameObjectHandlePtr handle =
+        Organizer::CreateGameObject(TemplatePath(editObjectType), m_PlacementRoot, {}, Level::SEQUENCE);
+    co_await handle->CreateWait();
+    const Ref<GameObject> created = handle->gameObject();
     m_IsPutEdit = false;
 
     PlacementData record;
@@ -392,9 +391,8 @@ Task AthjanPositionParameter::LoadAll(std::string fileName, bool debugLog) {
     const std::string path = MakeEndPath(fileName);
     std::shared_ptr<AthjanEndDataModel> end;
     if (Assets::Exists(path)) {
-        m_EndHandle = Fwk::ResourceOrganizer::Load<AthjanEndDataModel>(
-            path, Bind(this, [&end](std::shared_ptr<AthjanEndDataModel> asset) { end = std::move(asset); }));
-        co_await Until([this] { return m_EndHandle->isDone(); });
+        m_EndHandle = Fwk::ResourceOrganizer::Load<AthjanEndDataModel>(path);
+        end = co_await Fwk::Finished<AthjanEndDataModel>(m_EndHandle);
     }
     if (!end) {
         Toast(NOT_LOADED);

@@ -13,6 +13,7 @@
 #include "app/sports/gymtrn/gymtrn_player.h"
 #include "app/sports/gymtrn/gymtrn_stadium_root.h"
 #include "app/sports/gymtrn/gymtrn_work.h"
+#include "engine/core/awaited.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Gymtrn {
@@ -93,10 +94,9 @@ void GymtrnPlayPhase::CreatePlanManager() {
 Task GymtrnPlayPhase::LoadStageData() {
     if (!GymtrnStadiumRoot::isExistInstance()) throw DataError("the trampoline's stadium has no GymtrnStadiumRoot");
     GymtrnStadiumRoot& stadium = GymtrnStadiumRoot::instance();
-    std::shared_ptr<GymtrnPlanLevelDataModel> data;
-    co_await stadium.LoadStageDataAsync(
-        SportsInformation::bootParameter().variationIndex,
-        Unowned([&data](std::shared_ptr<GymtrnPlanLevelDataModel> loaded) { data = std::move(loaded); }));
+    Awaited<std::shared_ptr<GymtrnPlanLevelDataModel>> plans;
+    co_await stadium.LoadStageDataAsync(SportsInformation::bootParameter().variationIndex, plans.callback());
+    std::shared_ptr<GymtrnPlanLevelDataModel> data = co_await plans;
     if (!data) throw DataError(stadium.problem());
     m_Work->planManager->SetStageData(std::move(data));
 }

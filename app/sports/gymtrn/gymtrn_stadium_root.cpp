@@ -46,9 +46,8 @@ Task GymtrnStadiumRoot::LoadStageDataAsync(int stageId, Callback<std::shared_ptr
         onFinish(nullptr);
         co_return;
     }
-    m_LoadRequest = Fwk::ResourceOrganizer::Load<GymtrnPlanLevelDataModel>(
-        path, Bind(this, [this](std::shared_ptr<GymtrnPlanLevelDataModel> data) { m_StageData = std::move(data); }));
-    while (!m_LoadRequest->isDone()) co_await NextTick();
+    m_LoadRequest = Fwk::ResourceOrganizer::Load<GymtrnPlanLevelDataModel>(path);
+    m_StageData = co_await Fwk::Finished<GymtrnPlanLevelDataModel>(m_LoadRequest);
     if (m_StageData) {
         if (const std::string problem = m_StageData->Problem(); !problem.empty()) {
             m_Problem = fmt::format("the plans of {} cannot be played: {}", path, problem);

@@ -12,6 +12,7 @@
 #include "app/sports/tabsin/tabsin_debug_menu.h"
 #include "app/sports/tabsin/tabsin_point_rule.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/awaited.h"
 #include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
@@ -258,10 +259,10 @@ Task TabsinPlayPhase::WaitSeconds(float duration) {
 Task TabsinPlayPhase::WaitAnnounce(Announce type) {
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) co_return;
-    auto done = std::make_shared<bool>(false);
-    layout->PlayAnnounce(type, Bind(this, [done] { *done = true; }));
+    Awaited<> done;
+    layout->PlayAnnounce(type, done.callback());
     float elapsed = 0;
-    while (!*done && elapsed < ANNOUNCE_LIMIT) {
+    while (!done.arrived() && elapsed < ANNOUNCE_LIMIT) {
         if (!Fwk::TimeManager::instance().IsPause()) elapsed += Fwk::TimeManager::unscaledDelta();
         co_await NextTick();
     }
@@ -270,7 +271,7 @@ Task TabsinPlayPhase::WaitAnnounce(Announce type) {
 Task TabsinPlayPhase::WaitScoreboard(bool matchPoint) {
     const auto layout = m_Work->uiOrganizer().layout();
     if (!layout) co_return;
-    auto done = std::make_shared<bool>(false);
+    Awaited<> done;
     const int scorer = m_LatestAddPointMessage.playerIndex;
     layout->PlayAnnounceScoreboard(m_MetaData.points[0], m_MetaData.points[1], matchPoint,
                                    Bind(this,
@@ -279,9 +280,9 @@ Task TabsinPlayPhase::WaitScoreboard(bool matchPoint) {
                                                 board->SetScore(scorer, m_MetaData.points.at(size_t(scorer)));
                                             PlaySe(Se::SE_TABSIN_SCORE);
                                         }),
-                                   Bind(this, [done] { *done = true; }));
+                                   done.callback());
     float elapsed = 0;
-    while (!*done && elapsed < ANNOUNCE_LIMIT) {
+    while (!done.arrived() && elapsed < ANNOUNCE_LIMIT) {
         if (!Fwk::TimeManager::instance().IsPause()) elapsed += Fwk::TimeManager::unscaledDelta();
         co_await NextTick();
     }

@@ -1,6 +1,7 @@
 #include "app/story/script/bind_targets.h"
 
 #include "app/story/talk_event_controller.h"
+#include "engine/core/awaited.h"
 
 namespace App::TalkEvent {
 
@@ -28,10 +29,9 @@ bool StoryBindTarget::Talk(const std::string& character, const std::string&, con
 }
 
 Task StoryBindTarget::AddDialogCoroutine(DialogDataPtr data) {
-    Trackable waiting;
-    bool isRead = false;
-    bindable().controller->AddDialog(data, Engine::Bind(&waiting, [&isRead] { isRead = true; }));
-    co_await Until([&isRead] { return isRead; });
+    Awaited<> read;
+    bindable().controller->AddDialog(data, read.callback());
+    co_await read;
 }
 
 }  // namespace App::TalkEvent

@@ -4,6 +4,7 @@
 #include "app/data/text.h"
 #include "app/general/native_ui.h"
 #include "app/ui/common/notification_window.h"
+#include "engine/core/awaited.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/strings.h"
 #include "framework/save_data/save_data_writer.h"
@@ -62,13 +63,12 @@ Task AppSaveDataWindow::Tell(int textId) {
 }
 
 Task AppSaveDataWindow::TellText(std::string text) {
-    const Trackable waiting;
-    bool closed = false;
+    Awaited<> closed;
     NotificationWindow::Show({.titleMessage = GetText(TEXT_SAVE_TITLE),
                               .mainMessage = std::move(text),
-                              .onClosed = Bind(&waiting, [&closed] { closed = true; }),
+                              .onClosed = closed.callback(),
                               .systemWindow = true});
-    co_await Until([&closed] { return closed; });
+    co_await closed;
 }
 
 Task AppSaveDataWindow::TellUnreadable() {

@@ -1,6 +1,7 @@
 #include "app/ui/common/notification_window.h"
 
 #include "app/ui/home/window/ui_window_home_popups.h"
+#include "engine/core/awaited.h"
 #include "framework/ui_system/ui_organizer.h"
 
 namespace App {
@@ -35,9 +36,9 @@ void NotificationWindow::Show(const Parameter& parameter) {
 }
 
 Task NotificationWindow::Create(Parameter parameter) {
-    const auto isCreated = std::make_shared<bool>(false);
-    Create(parameter, Unowned([isCreated] { *isCreated = true; }));
-    while (!*isCreated) co_await NextTick();
+    Awaited<> created;
+    Create(parameter, created.callback());
+    co_await created;
 }
 
 void NotificationWindow::Create(const Parameter& parameter, Callback<> onFinish) {
@@ -63,9 +64,9 @@ void ButtonExplainWindow::Show(const Parameter& parameter) {
 }
 
 Task ButtonExplainWindow::Create(Parameter parameter) {
-    const auto isCreated = std::make_shared<bool>(false);
-    Create(parameter, Unowned([isCreated] { *isCreated = true; }));
-    while (!*isCreated) co_await NextTick();
+    Awaited<> created;
+    Create(parameter, created.callback());
+    co_await created;
 }
 
 void ButtonExplainWindow::Create(const Parameter& parameter, Callback<> onFinish) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/awaited.h"
 #include "engine/core/promised.h"
 #include "engine/prelude.h"
 
@@ -43,12 +44,19 @@ struct Worker : Trackable {
         co_await RealSeconds(seconds);
         log.push_back("real");
     }
+    /// Hands out a callback that a later call answers, as a window or a load does.
+    Task Ask() {
+        Awaited<std::string> answer;
+        reply = answer.callback();
+        log.push_back(co_await answer);
+    }
     Task Fail() {
         co_await NextTick();
         Ref<Worker>()->Note();
     }
 
     Log& log;
+    Callback<std::string> reply;
 };
 
 class Idioms : public testing::Test {
@@ -125,6 +133,20 @@ TEST_F(Idioms, TaskDiesWithItsOwnerAndItsWaiterGoesOn) {
     worker.reset();
     Step(3);
     EXPECT_THAT(log, ElementsAre("inner0", "lent0", "after"));
+}
+
+TEST_F(Idioms, AnAwaitedAnswerReachesItsTaskAndNothingOnceTheTaskHasStopped) {
+    worker->StartTask(worker->Ask());
+    Step();
+    worker->reply("first");
+    Step();
+    EXPECT_THAT(log, ElementsAre("first"));
+    // The answer comes after the frame that waited for it is freed: the sanitizers' build sees any write to it.
+    worker->StartTask(worker->Ask()).Stop();
+    Step();
+    EXPECT_FALSE(worker->reply);
+    worker->reply("late");
+    EXPECT_THAT(log, ElementsAre("first"));
 }
 
 TEST_F(Idioms, OnlyRealSecondsPassAtTimeScaleZero) {

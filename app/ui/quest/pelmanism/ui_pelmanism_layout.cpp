@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/awaited.h"
 #include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
@@ -131,8 +132,8 @@ Task UIPelmanismLayoutView::DealCard(Ref<UICard> card) {
 
 Task UIPelmanismLayoutView::TurnAllCards(bool over, Callback<> onFinish) {
     EnableRaycastsCards(false);
-    auto finished = std::make_shared<bool>(false);
-    const Callback<> done = Unowned([finished] { *finished = true; });
+    Awaited<> turned;
+    const Callback<> done = turned.callback();
     for (const auto& [id, card] : m_FieldCardDictionary) {
         if (over) {
             card->TurnOver(done);
@@ -141,7 +142,7 @@ Task UIPelmanismLayoutView::TurnAllCards(bool over, Callback<> onFinish) {
         }
         co_await Seconds(0.01f);
     }
-    while (!*finished) co_await NextTick();
+    co_await turned;
     EnableRaycastsCards(true);
     onFinish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/common/ui_element.h"
+#include "engine/core/awaited.h"
 
 namespace Engine {
 class Button;
@@ -123,13 +124,13 @@ private:
 /// Creates a window that lasts the whole run and stores it, hidden, in `window`: a member of the task's owner.
 template <class Window>
 Task CreateHiddenGlobalWindow(Ref<Window>& window, Fwk::ResourceHandlePtr& handle, int layerNo) {
-    Trackable waiting;
-    const auto keep = Bind(&waiting, [&window](Ref<Window> created) {
-        window = created;
+    Awaited<Ref<Window>> created;
+    const auto keep = [&window](Ref<Window> made) {
+        window = made;
         window->SetActive(false);
-    });
-    handle = UIOrganizer::CreateUI<Window>(Window::PATH, keep, layerNo, UIOrganizer::Level::GLOBAL);
-    co_await Until([&window] { return bool(window); });
+    };
+    handle = UIOrganizer::CreateUI<Window>(Window::PATH, created.callback(keep), layerNo, UIOrganizer::Level::GLOBAL);
+    co_await created;
 }
 
 }  // namespace App::UI::Sports::Parts

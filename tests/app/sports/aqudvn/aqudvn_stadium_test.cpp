@@ -128,6 +128,15 @@ TEST_F(AqudvnStadiumTest, AMissingStageIsOneEmptyEnd) {
     EXPECT_TRUE(m_Stadium->activeItems().empty());
 }
 
+TEST_F(AqudvnStadiumTest, AStageLoadWhoseTaskStopsInFlightWritesNothingWhenItEnds) {
+    // As when the match starts again while the stage loads: the waiting task is freed before the load ends.
+    m_Stadium->StartTask(m_Stadium->LoadStageDataAsync(STAGE)).Stop();
+    Step(3);
+    EXPECT_EQ(m_Stadium->GetMaxEndCount(), 1);
+    Run(m_Stadium->LoadStageDataAsync(STAGE));
+    EXPECT_EQ(m_Stadium->GetMaxEndCount(), 3);
+}
+
 TEST_F(AqudvnStadiumTest, TheHiddenRingsFadeAStepEachFrame) {
     m_Stadium->SetupStadium(0);
     m_Stadium->SetHiddenRingAlpha(2.5f);
