@@ -4,12 +4,10 @@
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_work.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
-#include "app/quest/jump_hopper/stage_editor.h"
 #include "app/quest/jump_hopper/structure_enemies.h"
 #include "app/quest/jump_hopper/structure_rings.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/character/character_neck_controller.h"
-#include "app/sports/common/character/character_voice.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/core/time_manager.h"
@@ -160,33 +158,11 @@ void VerticalScrollingCharacterController::Setup() {
     m_AuraEffectHandle->transform()->SetLocalPosition({0, m_PlayerData->viewSetting().m_MultiJumpEffectHeight, 0});
 }
 
-void VerticalScrollingCharacterController::OnDestroy() {
-    if (m_StateManager) m_StateManager->Release();
-    m_Assets.Release();
-}
-
 // The controls the quest uses ---------------------------------------------------------------------------------------
-
-void VerticalScrollingCharacterController::SetActive(bool value) {
-    BasePlayerCharacterController::SetActive(value);
-    if (const Ref<PlayerCharacter> character = m_Assets.loaded().character) character->SetUpdateStart(value);
-}
 
 void VerticalScrollingCharacterController::Launch(float power) {
     AddForce({0, power}, ForceType::BaseSpeed);
     ChangeState(State::Launch);
-}
-
-void VerticalScrollingCharacterController::PlaySuccess() {
-    PlayVoice(VoiceAlias::Id::SUCCESS01);
-}
-
-void VerticalScrollingCharacterController::PlayFailed() {
-    PlayVoice(VoiceAlias::Id::MISS02);
-}
-
-void VerticalScrollingCharacterController::PlayVoice(VoiceAlias::Id id) const {
-    Sports::CharacterUtility::PlayCharacterVoice(id, m_CharacterId);
 }
 
 void VerticalScrollingCharacterController::ChangeState(State state) {
@@ -211,11 +187,6 @@ void VerticalScrollingCharacterController::ResetBody() {
 }
 
 // Each frame and each step ------------------------------------------------------------------------------------------
-
-bool VerticalScrollingCharacterController::enabledStep() const {
-    const bool paused = Fwk::TimeManager::isExistInstance() && Fwk::TimeManager::instance().IsPause();
-    return m_IsInitialized && active() && !paused && !Edit::StageEditor::isActive();
-}
 
 void VerticalScrollingCharacterController::UpdateTimers(float delta) {
     for (float* timer : {&m_DamageTime, &m_InvincibleTime, &m_DisableInputTime}) {

@@ -5,7 +5,6 @@
 // its steering, turrets are solid and flying toys knock it dizzy; the stage's walls push it back. Its kinematic body
 // moves in the fixed step; its body trigger queues contacts that each frame handles.
 
-#include "app/quest/common/state_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_character.h"
 #include "app/quest/jump_hopper/jump_hopper_flyer.h"
 
@@ -19,8 +18,8 @@ namespace Structure {
 class BaseStructure;
 }
 
-class VerticalScrollingCharacterController : public BasePlayerCharacterController {
-    REFLECT(VerticalScrollingCharacterController, BasePlayerCharacterController)
+class VerticalScrollingCharacterController : public LoadedCharacterController<VerticalScrollingCharacterController> {
+    REFLECT(VerticalScrollingCharacterController, LoadedCharacterController)
 
 public:
     enum class State { Ready = 0, Launch = 1, Rising = 2, RisingBumper = 3, Damage = 4 };
@@ -40,16 +39,12 @@ public:
     /// Takes the aura once.
     void Setup() override;
     void ResetCharacter() override { ChangeState(State::Ready); }
-    void SetActive(bool value) override;
     void Launch(float power) override;
-    void PlaySuccess() override;
-    void PlayFailed() override;
 
     void AddForce(Vec2 force, ForceType forceType) { m_Acc.Add(force, forceType); }
     void ChangeState(State state);
     State currentState() const { return State(m_StateManager ? m_StateManager->currentState() : 0); }
     BodyState bodyState() const { return m_BodyState; }
-    bool isInitialized() const { return m_IsInitialized; }
     bool isDamaging() const { return m_DamageTime > 0; }
     bool isInvincible() const { return m_InvincibleTime > 0; }
     bool enableInputControll() const { return m_PlayerController.enable() && m_DisableInputTime <= 0; }
@@ -67,9 +62,7 @@ private:
 
     void OnUpdate() override;
     void OnFixedUpdate() override;
-    void OnDestroy() override;
     void Initialize();
-    bool enabledStep() const;
     const VerticalScrollingPlayerData::MovementSetting& movement() const { return m_PlayerData->movementSetting(); }
     void UpdateTimers(float delta);
     void UpdateLean();
@@ -91,10 +84,7 @@ private:
     /// The scale of "Node Posture": the model's units to the world's, times the figure's own enlargement.
     float PostureScale() const { return Constants::TavrinToWorldScale * m_PlayerData->viewSetting().m_ModelScale; }
     void PlayTrail();
-    void PlayVoice(VoiceAlias::Id id) const;
 
-    bool m_IsInitialized = false;
-    CharacterAlias::Id m_CharacterId = CharacterAlias::Id::None;
     BodyState m_BodyState = BodyState::None;
     bool m_EnablePhysics = true;
     float m_DamageTime = 0, m_InvincibleTime = 0, m_DisableInputTime = 0;
@@ -103,14 +93,12 @@ private:
     FlyerAcc m_Acc;
     FlyerVelocity m_Vel;
     std::shared_ptr<const VerticalScrollingPlayerData> m_PlayerData;
-    CharacterAssets m_Assets;
     Ref<Rigidbody> m_Rigidbody;
     Ref<Quest::EffectHandle> m_AuraEffectHandle;
     std::vector<Ref<Collider>> m_BodyCollisionData;
     BaseController m_PlayerController;
     Ref<GameObject> m_NodeModel, m_NodePosture;
     SlideGesture2* m_SlideGesture = nullptr;
-    std::unique_ptr<Quest::StateManager<VerticalScrollingCharacterController>> m_StateManager;
     TaskHandle m_Shake;
     std::string m_PlayingAnimation;
     std::map<StructureType, CollisionDetectInfo> m_DetectCollisionDictionary;

@@ -2,10 +2,12 @@
 
 #include "app/general/character_constants.h"
 #include "app/general/performance/performance_settings_data.h"
+#include "app/quest/jump_hopper/stage_editor.h"
 #include "app/sports/common/character/character_facial_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/core/time_manager.h"
 #include "framework/effect/trail.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -132,6 +134,11 @@ Ref<Rigidbody> SetupBody(GameObject& object) {
     body->SetIsContinuous(true);
     body->SetConstraints({Freeze::PositionZ, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ});
     return body;
+}
+
+bool IsPlayerStepHeld() {
+    const bool paused = Fwk::TimeManager::isExistInstance() && Fwk::TimeManager::instance().IsPause();
+    return paused || Edit::StageEditor::isActive();
 }
 
 Ref<Collider> AddTriggerBox(Component& owner, const std::string& name, const Rect& rect) {

@@ -3,8 +3,10 @@
 // The climber's model: the component on the loaded character that sets up its face and finds its bone root, and the
 // loading that both player controllers share.
 
+#include "app/quest/common/state_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_player.h"
 #include "app/sports/common/character/character_base.h"
+#include "app/sports/common/character/character_voice.h"
 #include "framework/resource/resource_handle.h"
 
 namespace Engine {
@@ -63,6 +65,37 @@ private:
     int m_LoadCompleteCount = 0;
     std::shared_ptr<const DataModels::BasePlayerData> m_PlayerData;
     Callback<> m_OnFinish;
+};
+
+/// True while a pause or the stage editor holds the quest, when neither player controller steps.
+bool IsPlayerStepHeld();
+
+/// What both player controllers share: the character they load and set up, its states, its voice, and when they step.
+template <class Controller>
+class LoadedCharacterController : public BasePlayerCharacterController {
+public:
+    /// The character's own updates run only while the controller is active.
+    void SetActive(bool value) override {
+        BasePlayerCharacterController::SetActive(value);
+        if (const Ref<PlayerCharacter> character = m_Assets.loaded().character) character->SetUpdateStart(value);
+    }
+    void PlaySuccess() override { PlayVoice(VoiceAlias::Id::SUCCESS01); }
+    void PlayFailed() override { PlayVoice(VoiceAlias::Id::MISS02); }
+    bool isInitialized() const { return m_IsInitialized; }
+
+protected:
+    void OnDestroy() override {
+        if (m_StateManager) m_StateManager->Release();
+        m_Assets.Release();
+    }
+    /// Set up, active, and not held.
+    bool enabledStep() const { return m_IsInitialized && active() && !IsPlayerStepHeld(); }
+    void PlayVoice(VoiceAlias::Id id) const { Sports::CharacterUtility::PlayCharacterVoice(id, m_CharacterId); }
+
+    bool m_IsInitialized = false;
+    CharacterAlias::Id m_CharacterId = CharacterAlias::Id::None;
+    CharacterAssets m_Assets;
+    std::unique_ptr<Quest::StateManager<Controller>> m_StateManager;
 };
 
 /// Puts the kinematic body and a trigger box on the controller's object for the stage's structures to meet.

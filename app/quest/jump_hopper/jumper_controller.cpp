@@ -4,11 +4,9 @@
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_work.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
-#include "app/quest/jump_hopper/stage_editor.h"
 #include "app/quest/jump_hopper/structure_bumpers.h"
 #include "app/quest/jump_hopper/structure_foothold.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/character/character_voice.h"
 #include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -190,33 +188,11 @@ void JumpHopperCharacterController::Initialize() {
     m_IsInitialized = true;
 }
 
-void JumpHopperCharacterController::OnDestroy() {
-    if (m_StateManager) m_StateManager->Release();
-    m_Assets.Release();
-}
-
 // The controls the quest uses ---------------------------------------------------------------------------------------
-
-void JumpHopperCharacterController::SetActive(bool value) {
-    BasePlayerCharacterController::SetActive(value);
-    if (const Ref<PlayerCharacter> character = m_Assets.loaded().character) character->SetUpdateStart(value);
-}
 
 void JumpHopperCharacterController::Launch(float power) {
     AddImpulse({0, movement().m_JumpPower * power});
     ChangeState(State::Launch);
-}
-
-void JumpHopperCharacterController::PlaySuccess() {
-    PlayVoice(VoiceAlias::Id::SUCCESS01);
-}
-
-void JumpHopperCharacterController::PlayFailed() {
-    PlayVoice(VoiceAlias::Id::MISS02);
-}
-
-void JumpHopperCharacterController::PlayVoice(VoiceAlias::Id id) const {
-    Sports::CharacterUtility::PlayCharacterVoice(id, m_CharacterId);
 }
 
 void JumpHopperCharacterController::ChangeState(State state) {
@@ -241,11 +217,6 @@ void JumpHopperCharacterController::ResetBody() {
 }
 
 // Each frame and each step ------------------------------------------------------------------------------------------
-
-bool JumpHopperCharacterController::enabledStep() const {
-    const bool paused = Fwk::TimeManager::isExistInstance() && Fwk::TimeManager::instance().IsPause();
-    return m_IsInitialized && active() && !paused && !Edit::StageEditor::isActive();
-}
 
 void JumpHopperCharacterController::OnUpdate() {
     if (!enabledStep()) return;

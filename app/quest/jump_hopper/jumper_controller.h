@@ -5,7 +5,6 @@
 // slide steers it. Its kinematic body moves in the fixed step; its foot and body triggers queue contacts that each
 // frame handles.
 
-#include "app/quest/common/state_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_character.h"
 #include "app/quest/jump_hopper/jump_hopper_contacts.h"
 #include "app/quest/jump_hopper/jump_hopper_jumper.h"
@@ -16,8 +15,8 @@ namespace Structure {
 class BaseStructure;
 }
 
-class JumpHopperCharacterController : public BasePlayerCharacterController {
-    REFLECT(JumpHopperCharacterController, BasePlayerCharacterController)
+class JumpHopperCharacterController : public LoadedCharacterController<JumpHopperCharacterController> {
+    REFLECT(JumpHopperCharacterController, LoadedCharacterController)
 
 public:
     enum class State {
@@ -41,10 +40,7 @@ public:
 
     void Load(std::shared_ptr<const DataModels::BasePlayerData> playerData, Callback<> onFinish) override;
     void ResetCharacter() override { ChangeState(State::Ready); }
-    void SetActive(bool value) override;
     void Launch(float power) override;
-    void PlaySuccess() override;
-    void PlayFailed() override;
 
     void Move(float horizontalDirection) { m_Motion.Move(horizontalDirection, movement()); }
     void AddForce(Vec2 force) { m_Motion.AddForce(force); }
@@ -52,7 +48,6 @@ public:
     void ChangeState(State state);
     State currentState() const { return State(m_StateManager ? m_StateManager->currentState() : 0); }
     BodyState bodyState() const { return m_BodyState; }
-    bool isInitialized() const { return m_IsInitialized; }
     bool isDamaging() const { return m_EffectStatus.Has(EffectStatus::Flag::Damage); }
     bool isInvincible() const { return m_EffectStatus.Has(EffectStatus::Flag::Invincible); }
     Vec2 velocity() const { return m_Motion.m_Vel; }
@@ -73,9 +68,7 @@ private:
 
     void OnUpdate() override;
     void OnFixedUpdate() override;
-    void OnDestroy() override;
     void Initialize();
-    bool enabledStep() const;
     const JumpHopperPlayerData::MovementSetting& movement() const { return m_PlayerData->movementSetting(); }
 
     void HandleCollisions();
@@ -90,10 +83,7 @@ private:
     void PlayTrail();
     void StopTrail();
     void ResetBody();
-    void PlayVoice(VoiceAlias::Id id) const;
 
-    bool m_IsInitialized = false;
-    CharacterAlias::Id m_CharacterId = CharacterAlias::Id::None;
     BodyState m_BodyState = BodyState::None;
     bool m_EnableInputControll = true, m_EnablePhysics = true, m_EnableHorizontalResistance = true;
     EffectStatus m_EffectStatus;
@@ -101,12 +91,10 @@ private:
     JumperMotion m_Motion;
     SlideGesture* m_SlideGesture = nullptr;
     std::shared_ptr<const JumpHopperPlayerData> m_PlayerData;
-    CharacterAssets m_Assets;
     Ref<Rigidbody> m_Rigidbody;
     Ref<Collider> m_FootCollider, m_BodyCollider;
     BaseController m_PlayerController;
     Ref<GameObject> m_NodeModel;
-    std::unique_ptr<Quest::StateManager<JumpHopperCharacterController>> m_StateManager;
     std::map<StructureType, Handler> m_CollisionDetectInfoDictionary;
     std::vector<CollisionData> m_CollisionDateList;
 };
