@@ -85,4 +85,36 @@ private:
     static int64_t Bits(TKey key) { return static_cast<int64_t>(key); }
 };
 
+/// An `ObjectPool` that keeps every handle it lends, as a quest's resource manager does for the stage, so that all of
+/// them can be taken back at once when the stage closes.
+template <class TKey, std::derived_from<Component> TValue>
+class LendingPool : public ObjectPool<TKey, TValue> {
+public:
+    using HandlePtr = typename ObjectPool<TKey, TValue>::HandlePtr;
+
+    /// Null, and nothing kept, when the key has neither a free instance nor a template.
+    HandlePtr Lend(TKey key) {
+        HandlePtr handle = this->GetInstance(key);
+        if (handle) m_Lent.push_back(handle);
+        return handle;
+    }
+    /// Takes one handle back, and empties it.
+    void TakeBack(HandlePtr& handle) {
+        if (!handle) return;
+        std::erase(m_Lent, handle);
+        this->ReleaseInstance(handle);
+        handle.reset();
+    }
+    /// Takes back every handle still lent, and then destroys the objects of the free instances.
+    void TakeBackAll() {
+        for (const HandlePtr& handle : m_Lent) this->ReleaseInstance(handle);
+        m_Lent.clear();
+        this->DeleteInstances();
+    }
+    const std::vector<HandlePtr>& lent() const { return m_Lent; }
+
+private:
+    std::vector<HandlePtr> m_Lent;
+};
+
 }  // namespace App::Quest

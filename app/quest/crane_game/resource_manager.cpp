@@ -69,40 +69,18 @@ void ResourceManager::LoadShaderCache(Callback<> onLoaded) {
 }
 
 Ref<Layoutables::Prize> ResourceManager::GetPrize(PrizeId id) {
-    PrizePool::HandlePtr handle = m_PrizePool->GetInstance(id);
-    if (!handle) return {};
-    m_PrizeHandles.push_back(handle);
-    return handle->value();
+    const PrizePool::HandlePtr handle = m_PrizePool->Lend(id);
+    return handle ? handle->value() : nullptr;
 }
 
 Ref<Layoutables::Prop> ResourceManager::GetProp(PropId id) {
-    PropPool::HandlePtr handle = m_PropPool->GetInstance(id);
-    if (!handle) return {};
-    m_PropHandles.push_back(handle);
-    return handle->value();
-}
-
-void ResourceManager::ReleasePrize(PrizePool::HandlePtr& handle) {
-    if (!handle) return;
-    std::erase(m_PrizeHandles, handle);
-    m_PrizePool->ReleaseInstance(handle);
-    handle.reset();
-}
-
-void ResourceManager::ReleaseProp(PropPool::HandlePtr& handle) {
-    if (!handle) return;
-    std::erase(m_PropHandles, handle);
-    m_PropPool->ReleaseInstance(handle);
-    handle.reset();
+    const PropPool::HandlePtr handle = m_PropPool->Lend(id);
+    return handle ? handle->value() : nullptr;
 }
 
 void ResourceManager::TearDown(Callback<> finished) {
-    for (const PropPool::HandlePtr& handle : m_PropHandles) m_PropPool->ReleaseInstance(handle);
-    m_PropHandles.clear();
-    for (const PrizePool::HandlePtr& handle : m_PrizeHandles) m_PrizePool->ReleaseInstance(handle);
-    m_PrizeHandles.clear();
-    m_PropPool->DeleteInstances();
-    m_PrizePool->DeleteInstances();
+    m_PropPool->TakeBackAll();
+    m_PrizePool->TakeBackAll();
     UnloadAll(std::move(finished));
 }
 

@@ -17,8 +17,8 @@ class ResourceManager : public Quest::QuestResourceManager<ResourceManager> {
     REFLECT(ResourceManager, SingletonBehaviour)
 
 public:
-    using PrizePool = Quest::ObjectPool<PrizeId, Layoutables::Prize>;
-    using PropPool = Quest::ObjectPool<PropId, Layoutables::Prop>;
+    using PrizePool = Quest::LendingPool<PrizeId, Layoutables::Prize>;
+    using PropPool = Quest::LendingPool<PropId, Layoutables::Prop>;
 
     struct PhysicsDataFile {
         static std::string GetFilePath() { return ResourceFiles::PHYSICS_DATA; }
@@ -52,10 +52,10 @@ public:
     /// An instance of that id, recorded as handed out; none for an id whose template has not loaded.
     Ref<Layoutables::Prize> GetPrize(PrizeId id);
     Ref<Layoutables::Prop> GetProp(PropId id);
-    const std::vector<PrizePool::HandlePtr>& GetPrizeHandles() const { return m_PrizeHandles; }
-    const std::vector<PropPool::HandlePtr>& GetPropHandles() const { return m_PropHandles; }
-    void ReleasePrize(PrizePool::HandlePtr& handle);
-    void ReleaseProp(PropPool::HandlePtr& handle);
+    const std::vector<PrizePool::HandlePtr>& GetPrizeHandles() const { return m_PrizePool->lent(); }
+    const std::vector<PropPool::HandlePtr>& GetPropHandles() const { return m_PropPool->lent(); }
+    void ReleasePrize(PrizePool::HandlePtr& handle) { m_PrizePool->TakeBack(handle); }
+    void ReleaseProp(PropPool::HandlePtr& handle) { m_PropPool->TakeBack(handle); }
 
 private:
     template <class T>
@@ -65,8 +65,6 @@ private:
     void LoadTemplate(Id id, std::set<Id>& loaded, Pool& pool);
     void TearDown(Callback<> finished) override;
 
-    std::vector<PrizePool::HandlePtr> m_PrizeHandles;
-    std::vector<PropPool::HandlePtr> m_PropHandles;
     std::set<PrizeId> m_PrizeIds;
     std::set<PropId> m_PropIds;
     std::unique_ptr<PrizePool> m_PrizePool = std::make_unique<PrizePool>();

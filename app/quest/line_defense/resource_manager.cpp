@@ -132,30 +132,14 @@ void ResourceManager::LoadPlayerCharacter(const DataModels::PlayerData& playerDa
                   m_PlayerCharacterWorkDictionary, *m_PlayerCharacterPool);
 }
 
-ResourceManager::EnemyPool::HandlePtr ResourceManager::GetEnemyCharacter(EnemyCharacterId id) {
-    EnemyPool::HandlePtr handle = m_EnemyCharacterPool->GetInstance(id);
-    if (handle) m_EnemyCharacterHandles.push_back(handle);
-    return handle;
-}
-
-ResourceManager::PlayerPool::HandlePtr ResourceManager::GetPlayerCharacter(PlayerCharacterId id) {
-    PlayerPool::HandlePtr handle = m_PlayerCharacterPool->GetInstance(id);
-    if (handle) m_PlayerCharacterHandles.push_back(handle);
-    return handle;
-}
-
 bool ResourceManager::isLoadCompleted() const {
     return m_EnemyCharacterWorkDictionary.empty() && m_PlayerCharacterWorkDictionary.empty() &&
            QuestResourceManager::isLoadCompleted();
 }
 
 void ResourceManager::TearDown(Callback<> finished) {
-    for (const PlayerPool::HandlePtr& handle : m_PlayerCharacterHandles) m_PlayerCharacterPool->ReleaseInstance(handle);
-    m_PlayerCharacterHandles.clear();
-    for (const EnemyPool::HandlePtr& handle : m_EnemyCharacterHandles) m_EnemyCharacterPool->ReleaseInstance(handle);
-    m_EnemyCharacterHandles.clear();
-    m_PlayerCharacterPool->DeleteInstances();
-    m_EnemyCharacterPool->DeleteInstances();
+    m_PlayerCharacterPool->TakeBackAll();
+    m_EnemyCharacterPool->TakeBackAll();
     UnloadAll(std::move(finished));
 }
 

@@ -19,8 +19,8 @@ class ResourceManager : public Quest::QuestResourceManager<ResourceManager> {
     REFLECT(ResourceManager, SingletonBehaviour)
 
 public:
-    using EnemyPool = Quest::ObjectPool<EnemyCharacterId, EnemyCharacter>;
-    using PlayerPool = Quest::ObjectPool<PlayerCharacterId, PlayerCharacter>;
+    using EnemyPool = Quest::LendingPool<EnemyCharacterId, EnemyCharacter>;
+    using PlayerPool = Quest::LendingPool<PlayerCharacterId, PlayerCharacter>;
     using Layout = UI::QuestLineDefense::UIQuestLineDefenseLayoutController;
 
     struct VariationDataFile {
@@ -53,8 +53,8 @@ public:
     void LoadPlayerCharacter(const DataModels::PlayerData& playerData);
 
     /// Null for a kind that has neither a free instance nor a template. Every handle is kept for the teardown.
-    EnemyPool::HandlePtr GetEnemyCharacter(EnemyCharacterId id);
-    PlayerPool::HandlePtr GetPlayerCharacter(PlayerCharacterId id);
+    EnemyPool::HandlePtr GetEnemyCharacter(EnemyCharacterId id) { return m_EnemyCharacterPool->Lend(id); }
+    PlayerPool::HandlePtr GetPlayerCharacter(PlayerCharacterId id) { return m_PlayerCharacterPool->Lend(id); }
 
     /// No kind is half loaded, the scene is there and every other load is done.
     bool isLoadCompleted() const override;
@@ -75,8 +75,6 @@ private:
     void TearDown(Callback<> finished) override;
 
     Ref<Transform> m_CachedTransform;
-    std::vector<EnemyPool::HandlePtr> m_EnemyCharacterHandles;
-    std::vector<PlayerPool::HandlePtr> m_PlayerCharacterHandles;
     std::unique_ptr<EnemyPool> m_EnemyCharacterPool = std::make_unique<EnemyPool>();
     std::unique_ptr<PlayerPool> m_PlayerCharacterPool = std::make_unique<PlayerPool>();
     std::map<EnemyCharacterId, Work<EnemyCharacter>> m_EnemyCharacterWorkDictionary;

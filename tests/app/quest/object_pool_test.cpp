@@ -106,5 +106,29 @@ TEST_F(ObjectPoolTest, AHandleOutlivingItsPoolDoesNothing) {
     handle.reset();
 }
 
+TEST_F(ObjectPoolTest, ALendingPoolKeepsWhatItLendsUntilTakenBackAndTakesBackAllAtTheEnd) {
+    LendingPool<PrizeId, PoolPrize> pool;
+    pool.AddInstance(PrizeId::Bear, m_Template);
+
+    auto first = pool.Lend(PrizeId::Bear);
+    const auto second = pool.Lend(PrizeId::Bear);
+    EXPECT_FALSE(pool.Lend(PrizeId::Missing));
+    EXPECT_EQ(pool.lent().size(), 2u);
+    pool.TakeBack(first);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(pool.lent(), std::vector{second});
+    EXPECT_EQ(pool.FreeCount(PrizeId::Bear), 1);
+
+    // What is still lent comes back at the end, and every free instance goes.
+    const Ref<PoolPrize> out = second->value();
+    pool.TakeBackAll();
+    Step();
+    EXPECT_TRUE(pool.lent().empty());
+    EXPECT_FALSE(second->isValid());
+    EXPECT_FALSE(out);
+    EXPECT_TRUE(m_Template);
+    EXPECT_EQ(pool.FreeCount(PrizeId::Bear), 0);
+}
+
 }  // namespace
 }  // namespace App::Quest
