@@ -4,8 +4,6 @@
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/app_work.h"
-#include "app/sports/common/sports_information.h"
 #include "framework/core/time_manager.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/character.pb.h"
@@ -16,7 +14,6 @@ namespace {
 
 namespace Save = AppSaveDataUtility;
 namespace Stages = StageAndQuestDataUtility;
-using Sports::SportsInformation;
 using Kind = AliasOrganizer::ConditionsType;
 
 constexpr int PROGRESS_MAX = 10'000;
@@ -127,14 +124,6 @@ Task AliasOrganizer::NetworkAcquireAliases() {
     co_await NextTick();
 }
 
-bool AliasOrganizer::IsIgnoreMode() {
-    using Bit = Sports::SportsBootStatus::Bit;
-    if (!SportsInformation::isInstance()) return false;
-    return SportsInformation::IsBootStatus(Bit::DebugBoot) ||
-           (SportsInformation::IsBootStatus(Bit::ConsecutiveBattle) &&
-            !AppWork::instance().consecutiveBattleWork.IsLastBattle());
-}
-
 void AliasOrganizer::CheckResult() {
     if (IsIgnoreMode()) return;
     CheckStageClear();
@@ -192,12 +181,6 @@ void AliasOrganizer::CheckGetGoldMedalCount() const {
     }
     for (int sport = 1; sport < std::ssize(golds); ++sport)
         AddAlias(Kind{ToInt(Kind::SportsAth10n) + sport - 1}, golds[sport]);
-}
-
-void AliasOrganizer::CheckChallengeStageClear() {
-    if (SportsInformation::isInstance() && Stages::IsChallenge(SportsInformation::bootParameter().stageId)) {
-        CheckCountupCommon(Kind::ChallengeStageClear);
-    }
 }
 
 void AliasOrganizer::CheckSpAction() const {

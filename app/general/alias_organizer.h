@@ -72,7 +72,8 @@ public:
     Task CheckResultWithNetwork();
     /// Everything that a match can have changed.
     void CheckResult();
-    /// True during a debug match, and in a chain before its last battle.
+    /// True during a debug match, and in a chain before its last battle. Defined with the match's information, as
+    /// `CheckChallengeStageClear` is, a floor above.
     static bool IsIgnoreMode();
 
     void DebugCheckResult() { CheckResult(); }
