@@ -9,11 +9,6 @@ namespace {
 
 constexpr int NO_TEAM_COUNTRY = -1;
 
-void RequestReset(bool mainSequence, bool isOverwrite) {
-    Fwk::SequenceManager::instance().RequestChange(
-        "Reset", {{ResetBootParameter::KEY, ResetBootParameter{mainSequence}}}, true, isOverwrite);
-}
-
 void Request(const std::string& sequenceName) {
     Fwk::SequenceManager::instance().RequestChange(sequenceName);
 }
@@ -28,14 +23,6 @@ void RequestProfileOrAccount() {
 }
 
 }  // namespace
-
-void RequestChangeMainSequence(bool isOverwrite) {
-    RequestReset(true, isOverwrite);
-}
-
-void RequestChangeDebugTitle(bool isOverwrite) {
-    RequestReset(false, isOverwrite);
-}
 
 void RequestChangeResetToNext(bool isNextMainSequence) {
     if (!isNextMainSequence) {

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "app/general/sequence_restart.h"
 #include "framework/sequence/sequence_base.h"
 
 namespace App {
 
-struct ResetBootParameter {
-    static constexpr const char* KEY = "BootParameterReset";
-
-    /// False leads to the debug title.
-    bool mainSequence = false;
-};
-
+/// The start-up chain, beside the way back to its start in `app/general/sequence_restart.h`.
 namespace SequenceUtility {
-
-/// Starts again from "Reset", on the way to the title or to the debug title.
-void RequestChangeMainSequence(bool isOverwrite = false);
-void RequestChangeDebugTitle(bool isOverwrite = false);
-
-constexpr bool IsBootToDebugTitle() {
-    return false;
-}
 
 // The start-up chain. A screen reports that it is done, and what is saved so far decides the next.
 

@@ -1,7 +1,7 @@
 #include "app/story/talk_event_controller.h"
 
+#include "app/sound/character_voice.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/character/character_voice.h"
 #include "app/story/talk_event_model.h"
 #include "app/story/talk_event_view.h"
 #include "app/ui/common/ui_element.h"

@@ -1,8 +1,8 @@
 #include "app/story/talk_event_model.h"
 
+#include "app/sound/character_voice.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
-#include "app/sports/common/character/character_voice.h"
 #include "engine/render/texture.h"
 #include "framework/core/time_manager.h"
 #include "framework/resource/resource_organizer.h"

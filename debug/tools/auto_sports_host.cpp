@@ -4,9 +4,9 @@
 
 #include <fmt/chrono.h>
 
+#include "app/data/sports/sports_constants.h"
 #include "app/sequence/sequence_utility.h"
 #include "app/sports/common/sports_boot.h"
-#include "app/sports/common/sports_constants.h"
 #include "app/sports/global/auto_sports_log.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "debug/kit/debug_toast.h"

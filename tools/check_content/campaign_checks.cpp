@@ -1,9 +1,9 @@
 #include "app/data/campaign/home_utility.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/playable.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/general/playable.h"
-#include "app/sports/common/sports_constants.h"
 #include "schema/master_data/protoDefineFile.pb.h"
 #include "tools/check_content/check.h"
 

@@ -1,9 +1,9 @@
 #include <google/protobuf/reflection.h>
 
 #include "app/data/master_data_manager.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/text.h"
-#include "app/sports/common/sports_constants.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {

@@ -1,12 +1,12 @@
 #include <bit>
 
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/general/utility.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/ghost/letter_stream.h"
 #include "app/sports/common/phase/phase_control.h"
 #include "app/sports/common/phase/play_phase_base.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_information.h"
 #include "tools/playtest/script.h"

@@ -32,7 +32,7 @@ BEGIN {
     # others still reach up, and join `held` once they no longer do.
     count = split("data sound general network legal ranking ui sports quest story sequence", floors, " ")
     for (i = 1; i <= count; i++) floorHeight[floors[i]] = i
-    split("sound general network legal ranking story", heldFloors, " ")
+    split("sound general network legal ranking ui story", heldFloors, " ")
     for (i in heldFloors) held[heldFloors[i]] = 1
     libraries = "^(SDL|GLES|EGL/|bt[A-Z]|Bullet|LinearMath/|bullet/|AL/|ft2build|freetype/|hb[-.]|curl/|openssl/|nlohmann/)"
 }

@@ -2,7 +2,7 @@
 
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
-#include "app/sports/common/sports_constants.h"
+#include "app/data/sports/sports_constants.h"
 #include "framework/save_data/save_data_file.h"
 #include "framework/save_data/save_data_journal.h"
 #include "framework/save_data/save_data_writer.h"

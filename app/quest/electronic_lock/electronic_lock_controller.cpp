@@ -2,10 +2,10 @@
 
 #include "app/data/alias/bgm_alias.h"
 #include "app/quest/common/quest_debug_menu.h"
+#include "app/quest/electronic_lock/ui_electronic_lock_layout.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "app/sports/common/effect/effect_table.h"
-#include "app/ui/quest/electronic_lock/ui_electronic_lock_layout.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "engine/render/particle_system.h"
 #include "framework/resource/resource_organizer.h"

@@ -2,7 +2,7 @@
 
 // The level data of the electronic-lock quest, and the generators of a turn's sequence.
 
-#include "app/quest/common/quest_stage_data.h"
+#include "app/ui/quest/quest_stage_data.h"
 
 namespace App::Sequence::QuestElectronicLock {
 

@@ -1,6 +1,6 @@
 #include "app/quest/jump_hopper/jump_hopper_character.h"
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/general/performance/performance_settings_data.h"
 #include "app/quest/jump_hopper/stage_editor.h"
 #include "app/sports/common/character/character_facial_controller.h"

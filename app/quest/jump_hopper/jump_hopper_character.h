@@ -5,8 +5,8 @@
 
 #include "app/quest/common/state_manager.h"
 #include "app/quest/jump_hopper/jump_hopper_player.h"
+#include "app/sound/character_voice.h"
 #include "app/sports/common/character/character_base.h"
-#include "app/sports/common/character/character_voice.h"
 #include "framework/resource/resource_handle.h"
 
 namespace Engine {

@@ -12,8 +12,8 @@
 #include "app/quest/jump_hopper/jump_hopper_world.h"
 #include "app/quest/jump_hopper/resource_manager.h"
 #include "app/quest/jump_hopper/stage_editor.h"
+#include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "framework/core/time_manager.h"
 

@@ -6,9 +6,9 @@
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/line_defense/effect_cache.h"
 #include "app/quest/line_defense/line_defense_cameras.h"
+#include "app/quest/line_defense/ui_line_defense_layout.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
-#include "app/ui/quest/line_defense/ui_line_defense_layout.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "framework/core/time_manager.h"
 

@@ -3,7 +3,7 @@
 #include "app/data/alias/language_code_alias.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/quest/line_defense/line_defense_cameras.h"
-#include "app/ui/quest/line_defense/ui_line_defense_layout.h"
+#include "app/quest/line_defense/ui_line_defense_layout.h"
 
 namespace App::Sequence::QuestLineDefense {
 

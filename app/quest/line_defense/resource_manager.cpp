@@ -2,7 +2,7 @@
 
 #include "app/general/performance/performance_settings_data.h"
 #include "app/general/shader_cache.h"
-#include "app/ui/quest/line_defense/ui_line_defense_layout.h"
+#include "app/quest/line_defense/ui_line_defense_layout.h"
 #include "engine/animation/animator_controller.h"
 #include "framework/resource/resource_organizer.h"
 

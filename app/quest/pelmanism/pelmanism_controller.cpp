@@ -4,9 +4,9 @@
 #include "app/quest/common/effect_handle.h"
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/common/quest_debug_menu.h"
+#include "app/quest/pelmanism/ui_pelmanism_layout.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
-#include "app/ui/quest/pelmanism/ui_pelmanism_layout.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "framework/resource/resource_organizer.h"
 

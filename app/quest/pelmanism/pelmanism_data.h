@@ -2,7 +2,7 @@
 
 // The level data of the memory-card quest: one variation asset per campaign row, with a setting per level.
 
-#include "app/quest/common/quest_stage_data.h"
+#include "app/ui/quest/quest_stage_data.h"
 #include "engine/canvas/sprite.h"
 
 namespace App::Sequence::QuestPelmanism {

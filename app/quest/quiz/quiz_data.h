@@ -2,7 +2,7 @@
 
 // The level data of the quiz and the pictures of its questions.
 
-#include "app/quest/common/quest_stage_data.h"
+#include "app/ui/quest/quest_stage_data.h"
 
 namespace App::Sequence::QuestQuiz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/general/screen_base.h"
-#include "app/sequence/challenge_letter_box/challenge_letter_service.h"
+#include "app/network/challenge_letter_service.h"
 #include "framework/resource/resource_handle.h"
 
 namespace App::UI::ChallengeLetterBox {
@@ -28,13 +28,6 @@ struct ChallengeLetterBoxBootParameter {
 
     std::string letters;
     std::string details;
-};
-
-/// The letters and what is known of their senders.
-struct ChallengeLetterParameter {
-    std::vector<ChallengeLetter> challengeLetters;
-    /// The screen's own dictionary, shared.
-    std::shared_ptr<const std::map<std::string, SenderDetails>> accountDictionary;
 };
 
 /// The inbox of challenge letters: at most three, with the plays used and allowed. A letter's details can be read,

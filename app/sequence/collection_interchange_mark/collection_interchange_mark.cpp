@@ -20,20 +20,6 @@ constexpr int TEXT_GIFT_RECEIVED = 4440;
 
 }  // namespace
 
-namespace CollectionInterchangeMarkParts {
-
-BonusGiftInfo::BonusGiftInfo(int giftId, int remainingCount)
-    : alreadyReceivedAll(giftId == 0),
-      isReceivable(giftId != 0 && remainingCount < 1),
-      bonusGiftId(giftId),
-      remainingCountryCount(remainingCount) {
-    if (giftId == 0) return;
-    if (const auto* gift = MasterDataManager::instance().bonusGiftReward()[giftId])
-        targetCountryCount = gift->friendshipmarknum();
-}
-
-}  // namespace CollectionInterchangeMarkParts
-
 REGISTER(CollectionInterchangeMark);
 
 void CollectionInterchangeMark::Bootstrap(const Fwk::SequenceParameters&, bool) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/sequence/collection/collection_screen.h"
-#include "app/sequence/collection_interchange_mark/interchange_mark_info.h"
+#include "app/ui/collection_interchange_mark/interchange_mark_info.h"
 
 namespace App::UI::CollectionInterchangeMark {
 class UICollectionInterchangeMarkController;

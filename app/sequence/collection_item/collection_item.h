@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/general/screen_base.h"
+#include "app/ui/collection_item/item_info.h"
 
 namespace App::UI::CollectionItem {
 class UICollectionItemController;
@@ -14,15 +15,8 @@ class CollectionItem : public ScreenBase {
     REFLECT(CollectionItem, ScreenBase)
 
 public:
-    /// The kinds of `itemList` row.
-    enum class ItemType { Material = 1, Pass = 6 };
-
-    /// One listed entry.
-    struct ItemInfo {
-        int id = 0;
-        int priority = 0;
-        int count = 0;
-    };
+    using ItemType = UI::CollectionItem::ItemType;
+    using ItemInfo = UI::CollectionItem::ItemInfo;
 
     /// Every `itemList` row in priority order, table order among equals, with the count held: a material's from the
     /// save, 0 for anything else and for a kind that the save does not hold.

@@ -21,14 +21,6 @@ const AssetAddress UI_COLLECTION_TITLE_PATH =
 
 REGISTER(CollectionTitle);
 
-CollectionTitleData::TitleInfo::TitleInfo(int aliasId, bool isNew) : aliasId(aliasId), isNew(isNew) {
-    if (const auto* row = MasterDataManager::instance().alias()[aliasId]) {
-        conditionType = row->conditionstype();
-        progress = row->conditionsprogress();
-        groupId = row->aliasgroupid();
-    }
-}
-
 void CollectionTitle::Bootstrap(const Fwk::SequenceParameters& parameters, bool) {
     CollectionTitleBootParameter parameter;
     if (BootStrapUtl::TryGetParameter(CollectionTitleBootParameter::KEY, parameters, parameter)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sequence/collection/collection_screen.h"
+#include "app/ui/collection_title/title_info.h"
 
 namespace App::UI::CollectionTitle {
 class UICollectionTitleController;
@@ -8,23 +9,6 @@ struct ListViewItemData;
 }  // namespace App::UI::CollectionTitle
 
 namespace App::Sequence {
-namespace CollectionTitleData {
-
-/// A title the player owns.
-struct TitleInfo {
-    /// Copies the rest from the title's row.
-    TitleInfo(int aliasId, bool isNew);
-
-    int aliasId = 0;
-    int conditionType = 0;
-    /// The tier within its kind of condition.
-    int progress = 0;
-    int groupId = 0;
-    bool isNew = false;
-};
-
-}  // namespace CollectionTitleData
-
 /// The titles, from the hub (all of them) or from the profile (those owned). The one chosen shows in the header at
 /// once and is saved on leaving, only when it changed.
 class CollectionTitle : public CollectionScreen {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/general/screen_base.h"
-#include "app/sequence/friend_list/friend_list_data.h"
 #include "app/sequence/friend_list/sns_model.h"
 #include "app/sequence/screen_ui_list.h"
+#include "app/ui/friend_list/friend_list_data.h"
 #include "framework/resource/resource_handle.h"
 
 namespace App::UI::FriendList {

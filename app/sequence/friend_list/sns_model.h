@@ -1,13 +1,11 @@
 #pragma once
 
+#include "app/network/sns/connect_type.h"
 #include "app/network/sns/facebook_controller.h"
 #include "app/network/sns/twitter_controller.h"
 #include "app/sequence/friend_list/sns_account_service.h"
 
 namespace App::Sequence {
-
-/// The services whose accounts a game account can be linked to.
-enum class ConnectType { None = 0, Facebook = 1, Twitter = 2 };
 
 /// One friend on a service.
 struct SnsAccountInfo {

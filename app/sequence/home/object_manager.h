@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/home/home_work.h"
+#include "app/ui/home/home_work.h"
 #include "app/ui/home/ui_home_airship.h"
 #include "framework/core/game_object_organizer.h"
 

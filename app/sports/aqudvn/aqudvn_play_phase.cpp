@@ -1,5 +1,6 @@
 #include "app/sports/aqudvn/aqudvn_play_phase.h"
 
+#include "app/data/sports/challenge_letter_constants.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/aqudvn/aqudvn_camera.h"
@@ -8,7 +9,6 @@
 #include "app/sports/aqudvn/aqudvn_player.h"
 #include "app/sports/aqudvn/aqudvn_stage.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
-#include "app/sports/common/ghost/challenge_letter_constants.h"
 #include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/sports_utility.h"

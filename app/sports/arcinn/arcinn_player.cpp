@@ -1,7 +1,7 @@
 #include "app/sports/arcinn/arcinn_player.h"
 
 #include "app/data/alias/se_alias.h"
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/sports/arcinn/arcinn_arrow.h"
 #include "app/sports/arcinn/arcinn_target.h"
 #include "app/sports/arcinn/arcinn_work.h"

@@ -1,12 +1,12 @@
 #include "app/sports/athdin/athdin_hammer.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/sports_record.h"
 #include "app/sports/athdin/athdin_message.h"
 #include "app/sports/athdin/athdin_player.h"
 #include "app/sports/athdin/athdin_work.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/common/sports_information.h"
-#include "app/sports/common/sports_record.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

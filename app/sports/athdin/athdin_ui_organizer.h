@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/sports/athdin/athdin_layout.h"
 #include "app/sports/common/event_ui_organizer.h"
-#include "app/ui/sports/layout/athdin_layout.h"
 #include "app/ui/sports/parts/input_guide.h"
 
 namespace App::Sports::Athdin {

@@ -1,6 +1,7 @@
 #include "app/sports/athjan/athjan_play_phase.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/challenge_letter_constants.h"
 #include "app/data/sports_data_utility.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
@@ -16,7 +17,6 @@
 #include "app/sports/common/character/character_spring_bone_controller.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/effect/effect_parameter.h"
-#include "app/sports/common/ghost/challenge_letter_constants.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/ghost/ghost_view_controller.h"
 #include "app/sports/common/sports_information.h"

@@ -1,7 +1,7 @@
 // The thrower's effects, the predicted line and the steering guide, the sight, and the HUD parts of an attempt.
 
 #include "app/data/alias/se_alias.h"
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/sports/athjan/athjan_debug_menu.h"
 #include "app/sports/athjan/athjan_math.h"
 #include "app/sports/athjan/athjan_message.h"

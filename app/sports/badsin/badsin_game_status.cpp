@@ -1,6 +1,6 @@
 #include "app/sports/badsin/badsin_game_status.h"
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 
 namespace App::Sports::Badsin {
 

@@ -1,5 +1,6 @@
 #include "app/sports/badsin/badsin_play_phase.h"
 
+#include "app/data/sports/play_result_work.h"
 #include "app/general/app_result_view_camera.h"
 #include "app/general/camera/post_effect.h"
 #include "app/sound/aisac_controller.h"
@@ -14,7 +15,6 @@
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/effect/effect_parameter.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/shuttle/badsin_receive_sign.h"
 #include "app/sports/common/shuttle/badsin_trail_shaker.h"
 #include "app/sports/common/sports_utility.h"

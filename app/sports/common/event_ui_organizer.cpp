@@ -1,9 +1,9 @@
 #include "app/sports/common/event_ui_organizer.h"
 
+#include "app/data/sports/sports_constants.h"
+#include "app/sports/common/opening_info.h"
 #include "app/sports/common/sports_assets.h"
-#include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
-#include "app/ui/sports/opening_info.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"
 

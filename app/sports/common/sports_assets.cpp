@@ -1,7 +1,7 @@
 #include "app/sports/common/sports_assets.h"
 
+#include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
-#include "app/sports/common/sports_constants.h"
 #include "app/sports/common/stadium/stadium.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"

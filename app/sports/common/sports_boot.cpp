@@ -2,9 +2,9 @@
 
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/sports/sports_table_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sports/common/sports_utility.h"
 #include "app/sports/global/auto_sports_log.h"
 #include "debug/kit/auto_sports_organizer.h"
 #include "framework/sequence/sequence_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/data/sports/sports_constants.h"
 #include "app/sports/common/sports_boot_parameter.h"
-#include "app/sports/common/sports_constants.h"
 
 /// Starts matches. Each boot settles what is fixed for the match, and requests the screen "SportsSequence".
 namespace App::Sports::SportsBoot {

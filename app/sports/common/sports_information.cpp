@@ -1,8 +1,8 @@
 #include "app/sports/common/sports_information.h"
 
+#include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
 #include "app/general/app_manager.h"
-#include "app/sports/common/sports_constants.h"
 #include "app/ui/common/tutorial_organizer.h"
 #include "framework/core/time_manager.h"
 

@@ -1,6 +1,6 @@
 #include "app/sports/common/sports_race_organizer.h"
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/common/sports_information.h"
 #include "framework/core/time_manager.h"
 #include "framework/math/collision_utilities.h"

@@ -1,7 +1,7 @@
 #include "app/sports/common/sports_rank_organizer.h"
 
+#include "app/data/sports/play_result_work.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_information.h"
 
 namespace App::Sports {

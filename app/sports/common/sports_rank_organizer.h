@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 
 namespace App::Sports {
 

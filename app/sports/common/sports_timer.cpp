@@ -1,6 +1,6 @@
 #include "app/sports/common/sports_timer.h"
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sports {

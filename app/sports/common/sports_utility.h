@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/data/alias/character_alias.h"
-#include "app/data/alias/sports_alias.h"
+#include "framework/prelude.h"
 
+/// What the running match asks of the tables and of the settings. The answers that need no match, a match's music
+/// among them, are in `app/data/sports/sports_table_utility.h`.
 namespace App::Sports::SportsUtility {
 
 /// A tuning value at an AI level, from its values at levels 0 and 99. `curve` maps 0..1 to the share of the way.
@@ -14,16 +15,6 @@ bool IsComRateRandom(int aiLevel, float param0, float param99, const Curve& curv
 
 /// Offers a row of the tutorial table, which shows if it belongs to the stage.
 void SendTutorialEvent(int eventId);
-
-/// 0 for a character who is no boss, and for no sport.
-int GetBossBgmId(CharacterAlias::Id characterId);
-int GetRivalBgmId(SportsAlias::Id sportsId);
-/// A match's music: as it comes, and with the player's choice.
-int GetSportsDefaultBgmId(SportsAlias::Id sportsId, bool isBoss, bool isRival);
-int GetSportsSelectedBgmId(SportsAlias::Id sportsId, bool isBoss, bool isRival);
-
-/// A character's main special action in a sport, or with `sub` the second; 0 for none.
-int GetUnlockSpActionId(SportsAlias::Id sportsId, CharacterAlias::Id characterId, bool sub);
 
 /// Switch to the running sport's graphics preset, and back. A play phase also gets the sport's colour grading.
 void PerformanceSettingChangeStart(bool playPhase);

@@ -1,9 +1,9 @@
 #include "app/sports/fenein/fenein_play_phase.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/fenein/fenein_parameter.h"
 #include "app/sports/fenein/player/fenein_player.h"

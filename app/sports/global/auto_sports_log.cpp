@@ -2,8 +2,8 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/sports/sports_record.h"
 #include "app/general/user_settings.h"
-#include "app/sports/common/sports_record.h"
 #include "engine/platform/device.h"
 
 namespace App::Sports {

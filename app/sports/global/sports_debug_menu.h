@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 
 namespace App::Sports {
 

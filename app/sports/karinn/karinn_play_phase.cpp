@@ -1,11 +1,11 @@
 #include "app/sports/karinn/karinn_play_phase.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/effect/effect_cache_creater.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_utility.h"
 #include "app/sports/karinn/camera/karinn_camera.h"
 #include "app/sports/karinn/karinn_debug_menu.h"

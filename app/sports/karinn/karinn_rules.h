@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/karinn/karinn_parameter.h"
 
 /// The arithmetic of a karate bout that the work hub, the phase and the fighters share.

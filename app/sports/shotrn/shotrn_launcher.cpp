@@ -2,7 +2,7 @@
 
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/shotrn/shot_util.h"
-#include "app/ui/sports/layout/shotrn_world_parts.h"
+#include "app/sports/shotrn/shotrn_world_parts.h"
 
 namespace App::Sports::Shotrn {
 

@@ -2,10 +2,10 @@
 
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/common/sports_information.h"
+#include "app/sports/shotrn/shotrn_layout.h"
 #include "app/sports/shotrn/shotrn_ufo.h"
 #include "app/sports/shotrn/shotrn_work.h"
-#include "app/ui/sports/layout/shotrn_layout.h"
-#include "app/ui/sports/layout/shotrn_world_parts.h"
+#include "app/sports/shotrn/shotrn_world_parts.h"
 #include "engine/canvas/rect_transform.h"
 #include "framework/ui_system/ui_organizer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/sports/common/event_ui_organizer.h"
-#include "app/ui/sports/layout/shotrn_layout.h"
-#include "app/ui/sports/layout/shotrn_world_parts.h"
+#include "app/sports/shotrn/shotrn_layout.h"
+#include "app/sports/shotrn/shotrn_world_parts.h"
 #include "app/ui/sports/parts/input_guide.h"
 
 namespace App::Sports::Shotrn {

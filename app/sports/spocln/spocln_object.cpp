@@ -1,6 +1,6 @@
 #include "app/sports/spocln/spocln_object.h"
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"

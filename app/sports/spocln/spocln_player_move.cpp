@@ -1,6 +1,6 @@
 // How the climber hangs, settles, swings, aims, leaps, falls and fouls, and the point its cameras follow.
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/sports/spocln/spocln_arrow.h"
 #include "app/sports/spocln/spocln_camera.h"
 #include "app/sports/spocln/spocln_debug_menu.h"

@@ -1,7 +1,7 @@
 #include "app/sports/spocln/spocln_position_parameter.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/sports/common/sports_constants.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/spocln/spocln_work.h"
 #include "debug/kit/debug_toast.h"

@@ -1,10 +1,10 @@
 #include "app/sports/tabsin/tabsin_play_phase.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sound/aisac_controller.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/shuttle/badsin_trail_shaker.h"
 #include "app/sports/tabsin/camera/tabsin_camera.h"
 #include "app/sports/tabsin/player/tabsin_player.h"

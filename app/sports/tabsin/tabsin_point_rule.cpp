@@ -1,6 +1,6 @@
 #include "app/sports/tabsin/tabsin_point_rule.h"
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 
 namespace App::Sports::Tabsin {
 

@@ -1,7 +1,7 @@
 #include "app/story/comic/comic_controller.h"
 
+#include "app/sound/character_voice.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/character/character_voice.h"
 #include "engine/animation/animator.h"
 #include "engine/core/asset_requests.h"
 #include "framework/input/input_organizer.h"

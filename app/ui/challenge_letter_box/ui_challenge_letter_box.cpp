@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "app/data/master_data_manager.h"
+#include "app/data/sports/challenge_letter_constants.h"
+#include "app/data/sports/sports_record.h"
 #include "app/data/sports_data_utility.h"
-#include "app/sports/common/ghost/challenge_letter_constants.h"
-#include "app/sports/common/sports_record.h"
 #include "app/ui/common/icons/ui_common_icon_profile.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_common_widgets.h"

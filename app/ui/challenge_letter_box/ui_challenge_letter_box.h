@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/alias/character_alias.h"
-#include "app/sequence/challenge_letter_box/challenge_letter_box.h"
+#include "app/network/challenge_letter_service.h"
 #include "app/ui/common/ui_element.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"

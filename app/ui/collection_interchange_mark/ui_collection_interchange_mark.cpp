@@ -1,7 +1,7 @@
 #include "app/ui/collection_interchange_mark/ui_collection_interchange_mark.h"
 
 #include "app/data/master_data_manager.h"
-#include "app/sequence/collection_interchange_mark/interchange_mark_info.h"
+#include "app/ui/collection_interchange_mark/interchange_mark_info.h"
 #include "app/ui/common/icons/ui_common_icon_profile.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_common_scroll_view.h"

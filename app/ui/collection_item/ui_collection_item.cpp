@@ -10,8 +10,6 @@
 namespace App::UI::CollectionItem {
 namespace {
 
-using ItemType = Sequence::CollectionItem::ItemType;
-
 constexpr int TEXT_COUNT_SIGN = 1170;
 
 std::string NameOf(const masterData::itemListRecord& row) {
@@ -34,7 +32,7 @@ REGISTER_UI(UICollectionItemIcon);
 REGISTER_UI(UICollectionItemDetail);
 REGISTER_UI(UICollectionItem);
 
-ListViewItemData ListViewItemData::Of(const Sequence::CollectionItem::ItemInfo& info) {
+ListViewItemData ListViewItemData::Of(const ItemInfo& info) {
     ListViewItemData data{.id = info.id, .count = info.count};
     const auto* row = MasterDataManager::instance().itemList()[info.id];
     if (!row) return data;
@@ -111,7 +109,7 @@ void UICollectionItemController::OnCreate() {
     m_ScrollView->ReportRowTaps(Bind(this, &UICollectionItemController::OnTapRow));
 }
 
-void UICollectionItemController::Setup(const std::vector<Sequence::CollectionItem::ItemInfo>& infos) {
+void UICollectionItemController::Setup(const std::vector<ItemInfo>& infos) {
     m_ItemDataArray.clear();
     for (const auto& info : infos) m_ItemDataArray.push_back(ListViewItemData::Of(info));
     for (const auto& window : {m_ItemWindow, m_PPWindow}) window->SetActive(false);

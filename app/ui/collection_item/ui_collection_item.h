@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/collection_item/collection_item.h"
+#include "app/ui/collection_item/item_info.h"
 #include "app/ui/common/ui_element.h"
 
 namespace Engine {
@@ -24,7 +24,7 @@ struct ListViewItemData {
     std::string description;
     std::string availableStage;
 
-    static ListViewItemData Of(const Sequence::CollectionItem::ItemInfo& info);
+    static ListViewItemData Of(const ItemInfo& info);
 };
 
 /// The pictures of the entries, by `itemList` id.
@@ -102,7 +102,7 @@ public:
     Callback<const ListViewItemData&> onClickIcon;
     Callback<> onClickBack;
 
-    void Setup(const std::vector<Sequence::CollectionItem::ItemInfo>& infos);
+    void Setup(const std::vector<ItemInfo>& infos);
     /// A pass opens the pass window with the send action; anything else the item window without it.
     void OpenDetail(const ListViewItemData& data, Callback<> onSendToFriend, Callback<> onClosed);
 

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "app/data/master_data_manager.h"
-#include "app/sequence/collection_title/collection_title.h"
+#include "app/ui/collection_title/title_info.h"
 #include "app/ui/common/common_ui_organizer.h"
 #include "app/ui/common/ui_common_header.h"
 #include "app/ui/common/ui_common_scroll_view.h"

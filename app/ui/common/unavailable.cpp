@@ -1,7 +1,7 @@
 #include "app/ui/common/unavailable.h"
 
-#include "app/general/playable.h"
-#include "app/sports/common/sports_constants.h"
+#include "app/data/playable.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/ui/common/windows/ui_window_dialog.h"
 
 namespace App::Unavailable {

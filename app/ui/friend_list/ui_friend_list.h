@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/sequence/friend_list/friend_list_data.h"
 #include "app/ui/common/ui_element.h"
+#include "app/ui/friend_list/friend_list_data.h"
 #include "engine/core/asset_requests.h"
 #include "engine/scene/template.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sequence/friend_list/sns_model.h"
+#include "app/network/sns/connect_type.h"
 #include "app/ui/common/ui_element.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/sequence/home/home_work.h"
 #include "app/ui/common/ui_element.h"
+#include "app/ui/home/home_work.h"
 
 namespace App::UI::Home {
 

@@ -1,7 +1,7 @@
 #include "app/ui/home/ui_home_icons.h"
 
-#include "app/sequence/home/home_parameter.h"
-#include "app/sports/common/character/character_voice.h"
+#include "app/sound/character_voice.h"
+#include "app/ui/home/home_parameter.h"
 #include "app/ui/home/map_queries.h"
 
 namespace App::UI::Home {

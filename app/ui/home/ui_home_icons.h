@@ -3,8 +3,8 @@
 // The small things that stand on the map beside its symbols.
 
 #include "app/data/timer.h"
-#include "app/sequence/home/home_work.h"
 #include "app/ui/common/icons/ui_common_icons.h"
+#include "app/ui/home/home_work.h"
 
 namespace App::UI::Home {
 

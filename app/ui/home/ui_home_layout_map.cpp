@@ -2,7 +2,7 @@
 
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sequence/home/home_parameter.h"
+#include "app/ui/home/home_parameter.h"
 
 namespace App::UI::Home {
 

@@ -4,7 +4,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sequence/home/home_parameter.h"
+#include "app/ui/home/home_parameter.h"
 #include "app/ui/home/map_queries.h"
 #include "engine/canvas/canvas.h"
 #include "framework/core/strings.h"

@@ -1,8 +1,8 @@
 #include "app/ui/option/ui_game_settings.h"
 
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/sound/character_voice.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/character/character_voice.h"
 #include "app/ui/common/ui_common_widgets.h"
 
 namespace App::UI::Option {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/quest/common/quest_stage_data.h"
 #include "app/ui/common/ui_element.h"
+#include "app/ui/quest/quest_stage_data.h"
 #include "framework/resource/resource_handle.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/data/stage_work.h"
-#include "app/sequence/ranking_list/ranking_list_types.h"
 #include "app/ui/common/ui_element.h"
+#include "app/ui/ranking_list/ranking_list_types.h"
 
 namespace App::UI::RankingList {
 

@@ -3,7 +3,7 @@
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
-#include "app/sports/common/character/character_voice.h"
+#include "app/sound/character_voice.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "schema/master_data/character.pb.h"

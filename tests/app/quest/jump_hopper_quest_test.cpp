@@ -5,7 +5,7 @@
 #include "app/quest/jump_hopper/stage_editor.h"
 #include "app/quest/jump_hopper/structure_foothold.h"
 #include "app/quest/jump_hopper/structure_rings.h"
-#include "app/ui/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
+#include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace App::Sequence::QuestJumpHopper {

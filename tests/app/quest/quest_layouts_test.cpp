@@ -1,7 +1,7 @@
 // The shared quest widgets and the puzzle layouts as their templates make them.
 
-#include "app/ui/quest/electronic_lock/ui_electronic_lock_layout.h"
-#include "app/ui/quest/pelmanism/ui_pelmanism_layout.h"
+#include "app/quest/electronic_lock/ui_electronic_lock_layout.h"
+#include "app/quest/pelmanism/ui_pelmanism_layout.h"
 #include "app/ui/quest/ui_quest_widgets.h"
 #include "tests/app/ui/ui_fixture.h"
 

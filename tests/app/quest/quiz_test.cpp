@@ -1,5 +1,5 @@
 #include "app/quest/quiz/quiz_work.h"
-#include "app/ui/quest/quiz/ui_quest_quiz_layout.h"
+#include "app/quest/quiz/ui_quest_quiz_layout.h"
 #include "engine/core/codec.h"
 #include "tests/app/ui/ui_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "app/data/save_data/app_save_data.h"
-#include "app/sequence/challenge_letter_box/challenge_letter_service.h"
+#include "app/network/challenge_letter_service.h"
 #include "app/ui/challenge_letter_box/ui_challenge_letter_box.h"
 #include "tests/support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/sequence/friend_list/friend_list_data.h"
+#include "app/ui/friend_list/friend_list_data.h"
 #include "app/ui/friend_list/ui_friend_list.h"
 #include "tests/support/engine_fixture.h"
 

@@ -3,11 +3,11 @@
 #include "app/sports/athdin/athdin_calculation.h"
 #include "app/sports/athdin/athdin_ex_manager.h"
 #include "app/sports/athdin/athdin_ghost_manager.h"
+#include "app/sports/athdin/athdin_layout.h"
 #include "app/sports/athdin/athdin_parameter.h"
 #include "app/sports/athdin/athdin_play_phase.h"
 #include "app/sports/athdin/athdin_player.h"
 #include "app/sports/athdin/athdin_power_gauge_manager.h"
-#include "app/ui/sports/layout/athdin_layout.h"
 #include "tests/support/engine_fixture.h"
 
 namespace App::Sports::Athdin {

@@ -1,6 +1,6 @@
+#include "app/data/sports/sports_table_utility.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sports/common/sports_utility.h"
 #include "tests/app/sports/match_fixture.h"
 
 namespace App::Sports {

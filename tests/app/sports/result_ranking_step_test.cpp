@@ -1,7 +1,7 @@
 #include "app/data/campaign/home_constants.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
 #include "app/sports/common/phase/result_phase_ranking.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_information.h"
 #include "tests/app/sports/match_fixture.h"
 

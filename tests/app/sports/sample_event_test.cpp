@@ -2,6 +2,7 @@
 // later it comes the further the throw. Its content is made in the fixture.
 
 #include "app/data/character_data_utility.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/data/sports_data_utility.h"
 #include "app/sports/common/camera/camera_kinds.h"
 #include "app/sports/common/camera/camera_organizer.h"
@@ -9,7 +10,6 @@
 #include "app/sports/common/event_ui_organizer.h"
 #include "app/sports/common/phase/event_play_phase.h"
 #include "app/sports/common/phase/phase_control.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/player/player_base.h"
 #include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_parameter_base.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/athhun/athhun_hurdle_parameter.h"
 #include "app/sports/athhun/athhun_player.h"
 #include "app/sports/athhun/athhun_stadium_root.h"
 #include "app/sports/athhun/athhun_track_lane_controller.h"
-#include "app/sports/common/play_result_work.h"
 #include "app/sports/common/sports_boot.h"
 #include "app/sports/common/sports_information.h"
 #include "app/sports/common/track/track_motion.h"

@@ -1,5 +1,5 @@
+#include "app/data/sports/sports_record.h"
 #include "app/sports/common/phase/result_ranking_service.h"
-#include "app/sports/common/sports_record.h"
 #include "app/ui/sports/result/ui_sports_result_ranking.h"
 #include "app/ui/sports/result/ui_sports_result_sending_challenge_letter.h"
 #include "tests/app/ui/ui_fixture.h"

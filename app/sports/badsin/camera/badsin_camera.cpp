@@ -1,6 +1,6 @@
 #include "app/sports/badsin/camera/badsin_camera.h"
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/sports/badsin/badsin_debug_menu.h"
 #include "app/sports/badsin/badsin_work.h"
 #include "app/sports/badsin/player/badsin_player.h"

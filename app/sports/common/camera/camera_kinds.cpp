@@ -1,6 +1,6 @@
 #include "app/sports/common/camera/camera_kinds.h"
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
 #include "app/sports/global/sports_debug_menu.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/general/character_constants.h"
+#include "app/data/character_constants.h"
+#include "app/sound/character_voice.h"
 #include "app/sports/common/character/character_facial_controller.h"
 #include "app/sports/common/character/character_neck_controller.h"
-#include "app/sports/common/character/character_voice.h"
 
 namespace Engine {
 class SkinnedMeshRenderer;

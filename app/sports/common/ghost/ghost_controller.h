@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/ghost/challenge_letter_constants.h"
+#include "app/data/sports/challenge_letter_constants.h"
 #include "app/sports/common/ghost/letter_stream.h"
 
 namespace App::Sports {

@@ -1,6 +1,6 @@
 #include "app/sports/common/object/sports_object.h"
 
-#include "app/sports/common/sports_constants.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 
 namespace App::Sports {

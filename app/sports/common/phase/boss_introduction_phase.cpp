@@ -2,9 +2,9 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/general/app_fade.h"
+#include "app/sound/character_voice.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/camera/camera_animation_table.h"
-#include "app/sports/common/character/character_voice.h"
 #include "app/sports/common/object/sports_object.h"
 #include "app/sports/common/phase/phase_cameras.h"
 #include "app/sports/common/sports_sequence.h"

@@ -1,6 +1,6 @@
 #include "app/sports/common/phase/phase_control.h"
 
-#include "app/sports/common/sports_constants.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "debug/kit/auto_sports_organizer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/common/sports_boot_parameter.h"
 
 namespace App::Sports {

@@ -8,12 +8,12 @@
 
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/sports/challenge_letter_constants.h"
+#include "app/data/sports/sports_record.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
 #include "app/data/stage_work.h"
 #include "app/network/api_clients.h"
-#include "app/sports/common/ghost/challenge_letter_constants.h"
-#include "app/sports/common/sports_record.h"
 #include "schema/api/Api.pb.h"
 #include "schema/master_data/stage.pb.h"
 

@@ -1,8 +1,8 @@
 #include "app/sports/common/player/player_base.h"
 
+#include "app/data/sports/sports_table_utility.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/sports_information.h"
-#include "app/sports/common/sports_utility.h"
 #include "app/sports/global/sports_debug_menu.h"
 
 namespace App::Sports {

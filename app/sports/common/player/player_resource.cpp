@@ -1,10 +1,10 @@
 #include "app/sports/common/player/player_resource.h"
 
 #include "app/data/character_data_utility.h"
+#include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
 #include "app/general/performance/performance_settings_data.h"
 #include "app/sports/common/sports_assets.h"
-#include "app/sports/common/sports_constants.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/core/asset_requests.h"
 #include "framework/resource/resource_organizer.h"

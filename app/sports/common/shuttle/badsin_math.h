@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/sports_constants.h"
+#include "app/data/sports/sports_constants.h"
 #include "framework/prelude.h"
 
 namespace App::Sports {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/character/character_voice.h"
+#include "app/sound/character_voice.h"
 #include "app/ui/common/icons/icon_settings.h"
 #include "app/ui/common/ui_element.h"
 

@@ -1,6 +1,6 @@
 #include "app/ui/common/icons/ui_common_icon_ranking.h"
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_utilities.h"
 

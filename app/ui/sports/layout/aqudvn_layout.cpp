@@ -1,8 +1,8 @@
 #include "app/ui/sports/layout/aqudvn_layout.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/sports_record.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/sports_record.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"

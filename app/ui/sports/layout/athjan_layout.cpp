@@ -1,6 +1,6 @@
 #include "app/ui/sports/layout/athjan_layout.h"
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 #include "app/ui/common/ui_element.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"

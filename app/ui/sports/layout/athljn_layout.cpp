@@ -1,6 +1,6 @@
 #include "app/ui/sports/layout/athljn_layout.h"
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 #include "engine/canvas/label.h"
 #include "engine/core/promised.h"
 

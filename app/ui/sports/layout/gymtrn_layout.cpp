@@ -1,9 +1,9 @@
 #include "app/ui/sports/layout/gymtrn_layout.h"
 
 #include "app/data/alias/se_alias.h"
+#include "app/data/sports/sports_record.h"
 #include "app/data/text.h"
 #include "app/sound/cri_sound_manager.h"
-#include "app/sports/common/sports_record.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/toggle.h"

@@ -1,9 +1,9 @@
 #include "app/ui/sports/parts/pause_button.h"
 
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/sports/sports_record.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sports/common/sports_record.h"
 
 namespace App::UI::Sports::Parts {
 namespace {

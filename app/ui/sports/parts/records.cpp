@@ -1,6 +1,6 @@
 #include "app/ui/sports/parts/records.h"
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "framework/core/number_format.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/ui/common/icons/icon_settings.h"
 #include "app/ui/sports/result/reward_setting.h"
 #include "app/ui/sports/result/ui_sports_result_parts.h"

@@ -1,6 +1,6 @@
 #include "app/ui/sports/result/ui_sports_result_parts.h"
 
-#include "app/sports/common/sports_record.h"
+#include "app/data/sports/sports_record.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 
 namespace App::UI::Sports::Results {

@@ -2,9 +2,9 @@
 
 #include "app/data/character_data_utility.h"
 #include "app/data/master_data_manager.h"
+#include "app/data/sports/sports_record.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
-#include "app/sports/common/sports_record.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/common/ui_common_scroll_view.h"
 #include "app/ui/common/ui_utilities.h"

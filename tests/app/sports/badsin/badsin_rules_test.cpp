@@ -1,6 +1,7 @@
 // Badminton's rules and arithmetic: the score with deuce and its cap, the ranking score, the tuning's tables and
 // formulas, the flights and the court.
 
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/badsin/badsin_debug_menu.h"
 #include "app/sports/badsin/badsin_game_status.h"
 #include "app/sports/badsin/badsin_parameter.h"
@@ -8,7 +9,6 @@
 #include "app/sports/badsin/object/badsin_stadium_root.h"
 #include "app/sports/badsin/orbit/badsin_fomula.h"
 #include "app/sports/badsin/player/badsin_animation_preset.h"
-#include "app/sports/common/play_result_work.h"
 #include "tests/app/game_fixture.h"
 
 namespace App::Sports::Badsin {

@@ -1,7 +1,7 @@
 // Table tennis's rules and table: points with deuce, the serve's turn and the cap, the rank scores and the end
 // bonus, the result's ranks, and the halves and movement areas taken from the table's anchors.
 
-#include "app/sports/common/play_result_work.h"
+#include "app/data/sports/play_result_work.h"
 #include "app/sports/tabsin/tabsin_meta_data.h"
 #include "app/sports/tabsin/tabsin_point_rule.h"
 #include "tests/app/game_fixture.h"

@@ -1,0 +1,23 @@
+#include "app/general/sequence_restart.h"
+
+#include "framework/sequence/sequence_manager.h"
+
+namespace App::SequenceUtility {
+namespace {
+
+void RequestReset(bool mainSequence, bool isOverwrite) {
+    Fwk::SequenceManager::instance().RequestChange(
+        "Reset", {{ResetBootParameter::KEY, ResetBootParameter{mainSequence}}}, true, isOverwrite);
+}
+
+}  // namespace
+
+void RequestChangeMainSequence(bool isOverwrite) {
+    RequestReset(true, isOverwrite);
+}
+
+void RequestChangeDebugTitle(bool isOverwrite) {
+    RequestReset(false, isOverwrite);
+}
+
+}  // namespace App::SequenceUtility
