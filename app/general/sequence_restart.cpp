@@ -1,5 +1,6 @@
 #include "app/general/sequence_restart.h"
 
+#include "app/data/save_data/app_save_data_utility.h"
 #include "framework/sequence/sequence_manager.h"
 
 namespace App::SequenceUtility {
@@ -18,6 +19,11 @@ void RequestChangeMainSequence(bool isOverwrite) {
 
 void RequestChangeDebugTitle(bool isOverwrite) {
     RequestReset(false, isOverwrite);
+}
+
+void RequestChangeStartupSportsBootToNext() {
+    AppSaveDataUtility::SetStartupSequenceEnd(true);
+    Fwk::SequenceManager::instance().RequestChange("CheckVersion");
 }
 
 }  // namespace App::SequenceUtility

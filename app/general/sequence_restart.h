@@ -1,7 +1,7 @@
 #pragma once
 
-/// The way back to the start, which any screen may take. The start-up chain that follows is in
-/// `app/sequence/sequence_utility.h`.
+/// The way back to the start, which any screen may take, and the way on from the start-up's first match, which the
+/// match takes. The rest of the start-up chain is in `app/sequence/sequence_utility.h`.
 namespace App {
 
 struct ResetBootParameter {
@@ -20,6 +20,9 @@ void RequestChangeDebugTitle(bool isOverwrite = false);
 constexpr bool IsBootToDebugTitle() {
     return false;
 }
+
+/// After the first match: saves that the first run is over, and goes on to "CheckVersion".
+void RequestChangeStartupSportsBootToNext();
 
 }  // namespace SequenceUtility
 }  // namespace App

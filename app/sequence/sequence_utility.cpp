@@ -58,11 +58,6 @@ void RequestChangeStartupStoryToNext() {
     Request("StartupSportsBoot");
 }
 
-void RequestChangeStartupSportsBootToNext() {
-    AppSaveDataUtility::SetStartupSequenceEnd(true);
-    Request("CheckVersion");
-}
-
 void RequestChangeCheckVersionToNext() {
     Request("AssetDownload");
 }

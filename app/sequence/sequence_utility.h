@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/general/screen_parameter.h"
 #include "app/general/sequence_restart.h"
-#include "framework/sequence/sequence_base.h"
 
 namespace App {
 
-/// The start-up chain, beside the way back to its start in `app/general/sequence_restart.h`.
+/// The start-up chain, beside the way back to its start and the way on from its first match in
+/// `app/general/sequence_restart.h`.
 namespace SequenceUtility {
 
 // The start-up chain. A screen reports that it is done, and what is saved so far decides the next.
@@ -15,21 +16,8 @@ void RequestChangeTitleToNext();
 void RequestChangePrivacyPolicyToNext();
 void RequestChangeZorCountrySelectToNext();
 void RequestChangeStartupStoryToNext();
-/// Also saves that the first run is over.
-void RequestChangeStartupSportsBootToNext();
 void RequestChangeCheckVersionToNext();
 
 }  // namespace SequenceUtility
 
-namespace BootStrapUtl {
-
-/// Copies a screen's parameter into `value`. When it is absent or of another type, resets `value` and returns false.
-template <class T>
-bool TryGetParameter(const std::string& name, const Fwk::SequenceParameters& parameters, T& value) {
-    const T* found = parameters.Find<T>(name);
-    value = found ? *found : T{};
-    return found != nullptr;
-}
-
-}  // namespace BootStrapUtl
 }  // namespace App

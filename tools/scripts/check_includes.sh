@@ -28,12 +28,9 @@ BEGIN {
     for (i = 1; i <= count; i++) height[rooms[i]] = i
     height["schema"] = height["framework"]
     height["tools/cook"] = height["tools"]
-    # The floors of app/, lowest first: each may include those below it. A floor in `held` is kept to that; the
-    # others still reach up, and join `held` once they no longer do.
+    # The floors of app/, lowest first: each may include its own and those below it.
     count = split("data sound general network legal ranking ui sports quest story sequence", floors, " ")
     for (i = 1; i <= count; i++) floorHeight[floors[i]] = i
-    split("sound general network legal ranking ui story", heldFloors, " ")
-    for (i in heldFloors) held[heldFloors[i]] = 1
     libraries = "^(SDL|GLES|EGL/|bt[A-Z]|Bullet|LinearMath/|bullet/|AL/|ft2build|freetype/|hb[-.]|curl/|openssl/|nlohmann/)"
 }
 match($3, /[<"][^>"]+/) {
@@ -56,7 +53,7 @@ match($3, /[<"][^>"]+/) {
         reject("the cook may not include the game")
     } else if (target ~ /\/internal\// && $1 !~ /^engine\/(.*\.cpp|.*\/internal\/.*\.h)$/) {
         reject(target " is internal to the engine")
-    } else if (floor($1) in held && floor(target) != "" && floorHeight[floor(target)] > floorHeight[floor($1)]) {
+    } else if (floor($1) != "" && floor(target) != "" && floorHeight[floor(target)] > floorHeight[floor($1)]) {
         reject("app/" floor($1) " may not include app/" floor(target) ", a floor above it")
     } else if (module($1) != "" && module(target) != "" && module($1) != module(target)) {
         reject(module($1) " may not include " module(target) "; move what they share to common")

@@ -1,7 +1,7 @@
 #include "app/quest/common/quest_debug_menu.h"
 
 #include "app/general/app_fade.h"
-#include "app/sequence/asset_download/asset_download.h"
+#include "app/general/screen_parameter.h"
 #include "debug/kit/debug_menu.h"
 #include "debug/kit/debug_menu_items.h"
 #include "framework/sequence/sequence_manager.h"

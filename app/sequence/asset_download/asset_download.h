@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/general/screen_parameter.h"
 #include "framework/core/state_machine.h"
 #include "framework/resource/resource_handle.h"
 #include "framework/sequence/sequence_base.h"
@@ -9,16 +10,6 @@ namespace App {
 class UIAssetDownloadController;
 class UIConfirmAssetDownloadController;
 class UIWindowCompleteController;
-
-/// Where the asset-download screen leads, when not on along the start-up chain.
-struct AssetDownloadBootParameter {
-    static constexpr const char* KEY = "BootAssetDownload";
-
-    std::string nextSequenceName = {};
-    Fwk::SequenceParameters nextBootstrap = {};
-    /// Boots a match directly; used when no screen is named.
-    Callback<> bootInfo = {};
-};
 
 /// Fetches what content the device lacks, after asking. All content ships with the game, so the screen as shipped
 /// starts in `Finish` and passes straight on.

@@ -5,7 +5,7 @@
 #include "app/general/app_fade.h"
 #include "app/general/app_manager.h"
 #include "app/general/camera/post_effect.h"
-#include "app/sequence/sequence_utility.h"
+#include "app/general/sequence_restart.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/sports/common/character/npc_look_at.h"
 #include "app/sports/common/ghost/challenge_letter_data_organizer.h"
