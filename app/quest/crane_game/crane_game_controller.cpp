@@ -13,6 +13,7 @@
 #include "app/ui/quest/crane_game/ui_quest_crane_game_layout.h"
 #include "app/ui/quest/ui_quest_windows.h"
 #include "debug/kit/debug_menu.h"
+#include "engine/core/awaited.h"
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/resource/essential_load.h"
@@ -55,11 +56,15 @@ std::string CraneGameController::stateName() const {
 // Loading ----------------------------------------------------------------------------------------------------------
 
 void CraneGameController::OnLoad(Callback<> onFinish) {
-    m_OnLoaded = std::move(onFinish);
+    StartTask(Load(std::move(onFinish)));
+}
+
+Task CraneGameController::Load(Callback<> onFinish) {
     int variationNumber = variation();
     Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
     ResourceManager& loader = resources();
-    loader.LoadVariation(variationNumber, Bind(this, &CraneGameController::OnVariationLoaded));
+    Awaited<std::shared_ptr<DataModels::VariationData>> variationData;
+    loader.LoadVariation(variationNumber, variationData.callback());
     loader.LoadPhysics(Bind(
         this, [this](std::shared_ptr<DataModels::PhysicsData> data) { m_Work->SetupPhysicsData(std::move(data)); }));
     loader.LoadPrize(
@@ -67,45 +72,45 @@ void CraneGameController::OnLoad(Callback<> onFinish) {
     loader.LoadProduce(Bind(
         this, [this](std::shared_ptr<DataModels::ProduceData> data) { m_Work->SetupProduceData(std::move(data)); }));
     loader.LoadUI(Bind(this, [this](Ref<CraneGameWork::Layout> layout) { m_Work->SetupUI(std::move(layout)); }));
+    SetUpVariation(co_await variationData);
+    co_await LoadStage();
+    co_await LoadEffects();
+    if (m_Work->cameraOrganizer) co_await m_Work->cameraOrganizer->Initialize();
+    // The stage root loads the crane itself, outside the loads that the quest waits for.
+    if (!Stage::StageRoot::isExistInstance())
+        co_return Fwk::FailEssentialLoad(ResourceFiles::SCENE, "the stage has no StageRoot");
+    Awaited<> crane;
+    Stage::StageRoot::instance().WaitForCrane(crane.callback());
+    co_await crane;
+    onFinish();
 }
 
-void CraneGameController::OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data) {
+void CraneGameController::SetUpVariation(std::shared_ptr<DataModels::VariationData> data) {
     m_Work->SetupVariationData(std::move(data));
     const UserSettings& user = UserSettings::SharedInstance();
     PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
         PerformanceSettingsData::SettingType::QuestCraneGame01, user.graphicsQualityLevel(), user.frameRateType());
-    resources().LoadShaderCache(Bind(this, [this] {
-        resources().LoadScene(Bind(this, [this](Ref<Scene> scene) {
-            if (scene) Scenes::SetActive(scene);
-            OnSceneLoaded();
-        }));
-    }));
 }
 
-void CraneGameController::OnSceneLoaded() {
+Task CraneGameController::LoadStage() {
+    Awaited<> warmed;
+    resources().LoadShaderCache(warmed.callback());
+    co_await warmed;
+    // The scene is the active one before its objects start, so that what they make belongs to it.
+    Awaited<Ref<Scene>> scene;
+    resources().LoadScene(scene.callback([](Ref<Scene> loaded) {
+        if (loaded) Scenes::SetActive(loaded);
+    }));
+    co_await scene;
     for (const auto& prize : m_Work->prizeSettings()) resources().LoadPrize(prize.id());
     for (const auto& prop : m_Work->propSettings()) resources().LoadProp(prop.id());
-    resources().SetLoadCompleted(Bind(this, &CraneGameController::OnStageLoaded));
+    co_await Until([] { return resources().isLoadCompleted(); });
 }
 
-void CraneGameController::OnStageLoaded() {
-    EffectManager& effects = EffectManager::instance();
-    effects.SetLoadCompleted(Bind(this, &CraneGameController::OnEffectsLoaded));
-    effects.Initialize(EffectCache::InitializeParameters);
+Task CraneGameController::LoadEffects() {
+    EffectManager::instance().Initialize(EffectCache::InitializeParameters);
     PerformanceSettingsData::SharedInstance().PostApplySettingsForQuest();
-}
-
-void CraneGameController::OnEffectsLoaded() {
-    StartTask(InitializeCameras(std::exchange(m_OnLoaded, {})));
-}
-
-Task CraneGameController::InitializeCameras(Callback<> onFinish) {
-    if (m_Work->cameraOrganizer) co_await m_Work->cameraOrganizer->Initialize();
-    // The stage root loads the crane itself, outside the loads that the quest waits for.
-    if (Stage::StageRoot::isExistInstance())
-        Stage::StageRoot::instance().WaitForCrane(onFinish);
-    else
-        Fwk::FailEssentialLoad(ResourceFiles::SCENE, "the stage has no StageRoot");
+    co_await Until([] { return EffectManager::instance().isLoadCompleted(); });
 }
 
 // Initialisation --------------------------------------------------------------------------------------------------

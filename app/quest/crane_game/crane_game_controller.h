@@ -83,11 +83,13 @@ private:
     void OnRelease() override;
 
     void CreateReferee();
-    void OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data);
-    void OnSceneLoaded();
-    void OnStageLoaded();
-    void OnEffectsLoaded();
-    Task InitializeCameras(Callback<> onFinish);
+    /// The data, the HUD, the stage and the effects, one after the other, then the cameras and the crane.
+    Task Load(Callback<> onFinish);
+    /// Stores the level's layout and switches to the quest's performance preset.
+    void SetUpVariation(std::shared_ptr<DataModels::VariationData> data);
+    /// The shaders, then the scene, then the prizes and props that the level lays out.
+    Task LoadStage();
+    Task LoadEffects();
     void RegisterStates();
     void PlaceLayout();
     void ShakePrizes();
@@ -114,7 +116,6 @@ private:
     /// The bounce and sleep thresholds from before the quest's, put back at its release.
     Sports::SportsPhysicsSetup m_Physics;
     bool m_IsPreRelease = false;
-    Callback<> m_OnLoaded;
     Fwk::ResourceHandlePtr m_LayoutHandle;
     Ref<Quest::EffectHandle> m_EffectHandle;
     std::shared_ptr<Development::RendererDebugger> m_RendererDebugger;
