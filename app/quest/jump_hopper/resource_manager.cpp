@@ -63,7 +63,7 @@ public:
     void Load(int variation) {
         ShaderCache::SharedInstance().CacheAll(
             variation == 0 ? ShaderCache::Id::QuestJumpHopper01 : ShaderCache::Id::QuestJumpHopper02,
-            Unowned([this] { m_IsDone = true; }));
+            Bind(this, [this] { m_IsDone = true; }));
     }
     void Release(Callback<> onFinished) override {
         ShaderCache::SharedInstance().ReleaseAll();
@@ -80,7 +80,7 @@ class ResourceManager::SceneLoader : public ILoader {
 public:
     void Load(DataModels::StageId stageId) {
         m_ResourceHandle = Fwk::ResourceOrganizer::LoadScene("Scenes/" + std::string(EnumName(stageId)),
-                                                             Unowned([this](Ref<Scene> loaded) {
+                                                             Bind(this, [this](Ref<Scene> loaded) {
                                                                  scene = loaded;
                                                                  if (loaded) Scenes::SetActive(loaded);
                                                              }));
@@ -102,10 +102,12 @@ class ResourceManager::VariationDataLoader : public ILoader {
 public:
     void Load(int variation, Callback<> onLoaded) {
         m_ResourceHandle = Fwk::ResourceOrganizer::Load<DataModels::VariationData>(
-            VariationPath(variation), Unowned([this, onLoaded](std::shared_ptr<DataModels::VariationData> data) {
-                variationData = std::move(data);
-                onLoaded();
-            }),
+            VariationPath(variation),
+            Bind(this,
+                 [this, onLoaded](std::shared_ptr<DataModels::VariationData> data) {
+                     variationData = std::move(data);
+                     onLoaded();
+                 }),
             LEVEL);
     }
     void Release(Callback<> onFinished) override {
@@ -123,7 +125,7 @@ private:
 class ResourceManager::UILoader : public ILoader {
 public:
     void Load() {
-        m_ResourceHandle = View::Create(Unowned([this](Ref<View> view) {
+        m_ResourceHandle = View::Create(Bind(this, [this](Ref<View> view) {
             m_View = view;
             if (view) view->Setup();
             m_IsDone = true;
@@ -151,11 +153,12 @@ public:
         }
         if (!m_VoiceCueSheet.empty() && CRISoundManager::isExistInstance())
             CRISoundManager::instance().LoadCueSheet(m_VoiceCueSheet);
-        Utilities::LoadCharacterController(std::move(playerData), parent,
-                                           [this](Ref<BasePlayerCharacterController> loaded) {
-                                               playerCharacter = loaded;
-                                               m_IsDone = true;
-                                           });
+        Utilities::LoadCharacterController(
+            std::move(playerData), parent,
+            Callback<Ref<BasePlayerCharacterController>>(Bind(this, [this](Ref<BasePlayerCharacterController> loaded) {
+                playerCharacter = loaded;
+                m_IsDone = true;
+            })));
     }
     void Setup() override {
         if (playerCharacter) playerCharacter->Setup();
@@ -192,10 +195,12 @@ void ResourceManager::StageLoader::Load(std::shared_ptr<const DataModels::StageD
         return;
     }
     for (const DataModels::BaseStructureData* record : records) {
-        record->structureTemplate()->Load(parent, *record, [this](Ref<Structure::BaseStructure> structure) {
-            structurePool.Add<Structure::BaseStructure>(structure);
-            if (++m_Count == m_Expected) m_IsDone = true;
-        });
+        record->structureTemplate()->Load(
+            parent, *record,
+            Callback<Ref<Structure::BaseStructure>>(Bind(this, [this](Ref<Structure::BaseStructure> structure) {
+                structurePool.Add<Structure::BaseStructure>(structure);
+                if (++m_Count == m_Expected) m_IsDone = true;
+            })));
     }
 }
 
@@ -218,7 +223,7 @@ public:
             default: m_IsDone = true; return;
         }
         const bool warm = playerData->id() == PlayerCharacterId::Tavrin;
-        effects.SetLoadCompleted(Unowned([this, warm] {
+        effects.SetLoadCompleted(Bind(this, [this, warm] {
             if (warm) WarmPool();
             m_IsDone = true;
         }));

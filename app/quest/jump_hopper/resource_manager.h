@@ -54,7 +54,8 @@ public:
     using View = UI::QuestJumpHopper::UIQuestJumpHopperLayoutController;
 
     /// One step of the load; `Release` reports when it has let go.
-    class ILoader {
+    /// One part of the batch. Its loads call back into it only while it lives.
+    class ILoader : public Trackable {
     public:
         virtual ~ILoader() = default;
         virtual void Setup() {}

@@ -165,6 +165,16 @@ TEST_F(JumpHopperWorldTest, AStageWithNothingToBuildIsLoadedAtOnceAndRecordsWith
     EXPECT_TRUE(loader.structurePool.GetAllStructures().empty());
 }
 
+TEST_F(JumpHopperWorldTest, ABatchWhoseManagerIsGoneBeforeItsLoadsEndIsWrittenToByNone) {
+    // As when the quest is left while it loads: the level data arrives after the manager and its loaders are freed.
+    const Ref<GameObject> sequence = GameObject::Create("Sequence");
+    ResourceManager::Create(sequence->transform());
+    ResourceManager::instance().BatchLoad(1, 0, {});
+    DestroyImmediate(sequence);
+    Step(5);
+    EXPECT_FALSE(ResourceManager::isExistInstance());
+}
+
 TEST_F(JumpHopperWorldTest, TheEditorSnapsToItsGridAndSharesACellOutAlongTheRow) {
     const Ref<GameObject> sequence = GameObject::Create("Sequence");
     ResourceManager::Create(sequence->transform());
