@@ -31,21 +31,13 @@ public:
             finished();
     }
 
-    /// Runs once, in the first frame in which every tracked load and the scene are done.
-    void SetLoadCompleted(Callback<> callback) { m_LoadCompleted = std::move(callback); }
-    /// The scene is there and every tracked load is done.
+    /// The scene is there and every tracked load is done: what the quest's load task waits for.
     virtual bool isLoadCompleted() const {
         return m_SceneResourceHandle && m_SceneResourceHandle->isDone() &&
                std::ranges::all_of(m_ResourceHandles, [](const auto& handle) { return !handle || handle->isDone(); });
     }
 
 protected:
-    void OnUpdate() override {
-        if (!m_LoadCompleted || !isLoadCompleted()) return;
-        const Callback<> completed = std::exchange(m_LoadCompleted, {});
-        completed();
-    }
-
     virtual void TearDown(Callback<> finished) { UnloadAll(std::move(finished)); }
 
     /// Unloads the tracked loads and the scene. The manager goes once the scene has gone, and only then is
@@ -67,7 +59,6 @@ protected:
                                             }));
     }
 
-    Callback<> m_LoadCompleted;
     std::vector<Fwk::ResourceHandlePtr> m_ResourceHandles;
     Fwk::ResourceHandlePtr m_SceneResourceHandle;
 };

@@ -7,6 +7,7 @@
 #include "app/sound/se.h"
 #include "app/sports/common/effect/effect_table.h"
 #include "app/ui/quest/ui_quest_windows.h"
+#include "engine/core/awaited.h"
 #include "engine/render/particle_system.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -307,14 +308,20 @@ void ElectronicLockController::SetLine(ElectronicLockCharacterData::LineSetting:
 }
 
 void ElectronicLockController::OnLoad(Callback<> onFinish) {
-    CreateResources(std::move(onFinish));
+    StartTask(CreateResources(std::move(onFinish)));
 }
 
-void ElectronicLockController::CreateResources(Callback<> onFinish) {
-    m_LoadCompleted = std::move(onFinish);
+Task ElectronicLockController::CreateResources(Callback<> onFinish) {
     CreateVariationData();
     CreateUI();
     CreateEffect();
+    co_await Until([this] { return m_LoadCompleteCount >= int(m_ResourceHandles.size()); });
+    // The effect is drawn over the lock's layout.
+    if (m_SuccessEffect) m_SuccessEffect->transform()->SetParent(m_View->transform(), Keep::LocalPose);
+    Awaited<> preloaded;
+    m_View->Preload(&m_Work.variationData->stageData(), preloaded.callback());
+    co_await preloaded;
+    onFinish();
 }
 
 std::string ElectronicLockController::GetVariationDataPath(int variation) {
@@ -327,14 +334,14 @@ void ElectronicLockController::CreateVariationData() {
     m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<ElectronicLockVariationData>(
         GetVariationDataPath(number), Bind(this, [this](std::shared_ptr<ElectronicLockVariationData> data) {
             m_Work.Setup(data);
-            CheckLoadComplete();
+            ++m_LoadCompleteCount;
         })));
 }
 
 void ElectronicLockController::CreateUI() {
     m_ResourceHandles.push_back(Layout::Create(Bind(this, [this](Ref<Layout> view) {
         m_View = view;
-        CheckLoadComplete();
+        ++m_LoadCompleteCount;
     })));
 }
 
@@ -343,17 +350,8 @@ void ElectronicLockController::CreateEffect() {
         EffectTable::GetFilePath(EffectTable::ID::QUEST_CONGRATULATIONS), Bind(this, [this](Ref<GameObject> effect) {
             m_SuccessEffect = effect;
             effect->SetActive(false);
-            CheckLoadComplete();
+            ++m_LoadCompleteCount;
         })));
-}
-
-void ElectronicLockController::CheckLoadComplete() {
-    if (++m_LoadCompleteCount < int(m_ResourceHandles.size())) return;
-    // The effect is drawn over the lock's layout.
-    if (m_SuccessEffect) m_SuccessEffect->transform()->SetParent(m_View->transform(), Keep::LocalPose);
-    m_View->Preload(&m_Work.variationData->stageData(), Bind(this, [this] {
-        if (const Callback<> completed = std::exchange(m_LoadCompleted, {})) completed();
-    }));
 }
 
 void ElectronicLockController::OnInitialize() {

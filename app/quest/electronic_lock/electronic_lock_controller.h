@@ -70,22 +70,22 @@ private:
     std::vector<UI::Quest::ResultFigure> resultFigures() const override;
 
     void SetupState();
-    void CreateResources(Callback<> onFinish);
+    /// The level data, the layout and the effect together, then the layout's pictures.
+    Task CreateResources(Callback<> onFinish);
     static std::string GetVariationDataPath(int variation);
     void CreateVariationData();
     void CreateUI();
     void CreateEffect();
-    void CheckLoadComplete();
     void PlaySuccessEffect();
     void DestroyResources();
     void SetLine(ElectronicLockCharacterData::LineSetting::LineType type);
 
+    /// The loads of `m_ResourceHandles` that have arrived.
     int m_LoadCompleteCount = 0;
     ElectronicLockWork m_Work;
     std::vector<Fwk::ResourceHandlePtr> m_ResourceHandles;
     Ref<Layout> m_View;
     Ref<GameObject> m_SuccessEffect;
-    Callback<> m_LoadCompleted;
 };
 
 /// The electronic lock's screen.

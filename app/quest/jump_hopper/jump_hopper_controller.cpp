@@ -15,6 +15,7 @@
 #include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_windows.h"
+#include "engine/core/awaited.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sequence::QuestJumpHopper {
@@ -187,25 +188,21 @@ std::string JumpHopperController::stateName() const {
 }
 
 void JumpHopperController::OnLoad(Callback<> onFinish) {
+    if (m_Root) StartTask(Load(std::move(onFinish)));
+}
+
+Task JumpHopperController::Load(Callback<> onFinish) {
     int number = variation();
     Quest::QuestDebugMenu::SetVariation(number, questId());
-    ResourceManager::instance().BatchLoad(number, m_Work->level(), Bind(this, [this, onFinish] {
-                                              const ResourceManager& resources = ResourceManager::instance();
-                                              m_Work->Setup(resources.variationData(), resources.playCharacter(),
-                                                            resources.view());
-                                              const UserSettings& user = UserSettings::SharedInstance();
-                                              PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
-                                                  GetPerformanceSettingType(resources.variationData()->stageId()),
-                                                  user.graphicsQualityLevel(), user.frameRateType());
-                                              PostLoad(onFinish);
-                                          }));
-}
-
-void JumpHopperController::PostLoad(Callback<> onFinish) {
-    if (m_Root) m_Root->StartTask(WaitForCameras(std::move(onFinish)));
-}
-
-Task JumpHopperController::WaitForCameras(Callback<> onFinish) {
+    Awaited<> loaded;
+    ResourceManager::instance().BatchLoad(number, m_Work->level(), loaded.callback());
+    co_await loaded;
+    const ResourceManager& resources = ResourceManager::instance();
+    m_Work->Setup(resources.variationData(), resources.playCharacter(), resources.view());
+    const UserSettings& user = UserSettings::SharedInstance();
+    PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
+        GetPerformanceSettingType(resources.variationData()->stageId()), user.graphicsQualityLevel(),
+        user.frameRateType());
     if (Stage::StageRoot* root = stageRoot(); root && root->cameraOrganizer())
         co_await root->cameraOrganizer()->Initialize();
     onFinish();

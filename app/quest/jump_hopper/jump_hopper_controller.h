@@ -42,8 +42,8 @@ private:
     void OnRelease() override;
     void OnFinish(Fwk::SequenceParameters& /*resultDictionary*/) override {}
     std::vector<UI::Quest::ResultFigure> resultFigures() const override;
-    void PostLoad(Callback<> onFinish);
-    Task WaitForCameras(Callback<> onFinish);
+    /// The stage in one batch, then the quest's performance preset and the cameras.
+    Task Load(Callback<> onFinish);
 
     std::unique_ptr<JumpHopperWork> m_Work;
     Ref<Component> m_Root;

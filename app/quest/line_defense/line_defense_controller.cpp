@@ -10,6 +10,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/sound_voice.h"
 #include "app/ui/quest/ui_quest_windows.h"
+#include "engine/core/awaited.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sequence::QuestLineDefense {
@@ -166,16 +167,27 @@ Ref<PlayerCharacter> LineDefenseController::playerCharacter() const {
 }
 
 void LineDefenseController::OnLoad(Callback<> onFinish) {
-    m_OnLoadFinish = std::move(onFinish);
-    resources().LoadVariation(variation(), Bind(this, &LineDefenseController::OnVariationLoaded));
+    StartTask(Load(std::move(onFinish)));
+}
+
+Task LineDefenseController::Load(Callback<> onFinish) {
+    Awaited<std::shared_ptr<DataModels::VariationData>> variationData;
+    resources().LoadVariation(variation(), variationData.callback());
     resources().LoadAnimationCurve(ENEMY_DAMAGE_COLOR_RATIO,
                                    Bind(this, [this](std::shared_ptr<DataModels::AnimationCurveData> curve) {
                                        m_Work.SetupAnimationCurveDataOfEnemyDamageColorRatio(std::move(curve));
                                    }));
+    const std::shared_ptr<DataModels::VariationData> data = co_await variationData;
+    if (!data) co_return;
+    SetUpVariation(data);
+    resources().LoadUI(Bind(this, [this](Ref<Layout> layout) { m_Work.SetupUI(layout); }));
+    co_await LoadStage();
+    co_await LoadEffects();
+    if (const Ref<CameraWork::CameraOrganizer>& cameras = m_Work.cameraOrganizer()) co_await cameras->Initialize();
+    onFinish();
 }
 
-void LineDefenseController::OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data) {
-    if (!data) return;
+void LineDefenseController::SetUpVariation(const std::shared_ptr<DataModels::VariationData>& data) {
     m_Work.SetupVariationData(data);
     m_CueSheet = Sound::SoundVoice::GetSheetName(Utilities::GetCharacterId(m_Work.playerData().id()));
     if (!m_CueSheet.empty()) CRISoundManager::instance().LoadCueSheet(m_CueSheet);
@@ -183,34 +195,32 @@ void LineDefenseController::OnVariationLoaded(std::shared_ptr<DataModels::Variat
     PerformanceSettingsData::SharedInstance().ChangeSettingsForQuest(
         PerformanceSettingsData::SettingType(GetPerformanceSettingType(data->stageId())), user.graphicsQualityLevel(),
         user.frameRateType());
-    resources().LoadUI(Bind(this, [this](Ref<Layout> layout) { m_Work.SetupUI(layout); }));
-    resources().LoadShaderCache(variation(), Bind(this, [this] {
-                                    resources().LoadScene(m_Work.stageId(),
-                                                          Bind(this, &LineDefenseController::OnSceneLoaded));
-                                }));
 }
 
-void LineDefenseController::OnSceneLoaded(Ref<Scene> scene) {
-    if (scene) Scenes::SetActive(scene);
+Task LineDefenseController::LoadStage() {
+    Awaited<> warmed;
+    resources().LoadShaderCache(variation(), warmed.callback());
+    co_await warmed;
+    // The scene is the active one before its objects start, so that what they make belongs to it.
+    Awaited<Ref<Scene>> scene;
+    resources().LoadScene(m_Work.stageId(), scene.callback([](Ref<Scene> loaded) {
+        if (loaded) Scenes::SetActive(loaded);
+    }));
+    co_await scene;
     resources().LoadEnemyCharacter(m_Work.enemyData());
     resources().LoadPlayerCharacter(m_Work.playerData());
-    resources().SetLoadCompleted(Bind(this, &LineDefenseController::OnResourcesLoaded));
+    co_await Until([] { return resources().isLoadCompleted(); });
 }
 
-void LineDefenseController::OnResourcesLoaded() {
+Task LineDefenseController::LoadEffects() {
     Quest::EffectManager& effects = Quest::EffectManager::instance();
-    effects.SetLoadCompleted(Bind(this, [this] { m_Root->StartTask(WaitCameraAndFinish(m_OnLoadFinish)); }));
     if (m_Work.playerData().id() == PlayerCharacterId::Jexon) {
         effects.Initialize(EffectCache::InitializeParameters_Jexon);
     } else {
         effects.Initialize(EffectCache::InitializeParameters_Brugo);
     }
     PerformanceSettingsData::SharedInstance().PostApplySettingsForQuest();
-}
-
-Task LineDefenseController::WaitCameraAndFinish(Callback<> onFinish) {
-    if (const Ref<CameraWork::CameraOrganizer>& cameras = m_Work.cameraOrganizer()) co_await cameras->Initialize();
-    onFinish();
+    co_await Until([] { return Quest::EffectManager::instance().isLoadCompleted(); });
 }
 
 void LineDefenseController::OnInitialize() {

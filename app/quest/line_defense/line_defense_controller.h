@@ -49,10 +49,13 @@ private:
     std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void OnPreRelease() override;
 
-    void OnVariationLoaded(std::shared_ptr<DataModels::VariationData> data);
-    void OnSceneLoaded(Ref<Scene> scene);
-    void OnResourcesLoaded();
-    Task WaitCameraAndFinish(Callback<> onFinish);
+    /// The level data, then the HUD, the stage and the characters, then the effects and the cameras.
+    Task Load(Callback<> onFinish);
+    /// Stores the level data, loads the player's voices and switches to the stage's performance preset.
+    void SetUpVariation(const std::shared_ptr<DataModels::VariationData>& data);
+    /// The shaders, then the scene, then the enemies and the player.
+    Task LoadStage();
+    Task LoadEffects();
     void WarmEnemyPool();
     void StartPlatoon();
     void DisposePlatoon();
@@ -63,7 +66,6 @@ private:
     std::unique_ptr<MarchControllers::PlatoonController> m_PlatoonController;
     ResourceManagement::ResourceManager::PlayerPool::HandlePtr m_PlayerCharacterHandle;
     std::string m_CueSheet;
-    Callback<> m_OnLoadFinish;
 };
 
 /// The line defence's screen. It makes the collision, effect and resource managers under itself, and is finalised

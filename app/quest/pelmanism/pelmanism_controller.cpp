@@ -8,6 +8,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "app/ui/quest/ui_quest_windows.h"
+#include "engine/core/awaited.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestPelmanism {
@@ -167,7 +168,10 @@ std::string PelmanismController::stateName() const {
 }
 
 void PelmanismController::OnLoad(Callback<> onFinish) {
-    m_LoadCompleted = std::move(onFinish);
+    StartTask(Load(std::move(onFinish)));
+}
+
+Task PelmanismController::Load(Callback<> onFinish) {
     int variationNumber = variation();
     Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
     m_VariationDataHandle = Fwk::ResourceOrganizer::Load<PelmanismVariationData>(
@@ -175,23 +179,20 @@ void PelmanismController::OnLoad(Callback<> onFinish) {
         Bind(this, [this](std::shared_ptr<PelmanismVariationData> data) {
             m_VariationData = data;
             m_Work.Setup(data);
-            TryCompleteLoad();
         }));
     EffectManager::Create(m_Root->transform());
     const EffectManager::Parameter effects[] = {{EffectID::QUEST_CARD_MATCH, 2}, {EffectID::QUEST_CONGRATULATIONS, 1}};
     EffectManager::instance().Initialize(effects);
-    EffectManager::instance().SetLoadCompleted(Bind(this, [this] {
-        m_EffectsLoaded = true;
-        TryCompleteLoad();
-    }));
-    m_ViewHandle = Layout::Create(Bind(this, [this](Ref<Layout> view) {
-        m_View = view;
-        TryCompleteLoad();
-    }));
+    m_ViewHandle = Layout::Create(Bind(this, [this](Ref<Layout> view) { m_View = view; }));
+    co_await Until([this] { return m_VariationData && m_View && EffectManager::instance().isLoadCompleted(); });
+    PlaceEffects();
+    Awaited<> preloaded;
+    m_View->Preload(&m_VariationData->stageData(), preloaded.callback());
+    co_await preloaded;
+    onFinish();
 }
 
-void PelmanismController::TryCompleteLoad() {
-    if (!m_LoadCompleted || !m_EffectsLoaded || !m_View || !m_VariationData) return;
+void PelmanismController::PlaceEffects() {
     EffectManager& effects = EffectManager::instance();
     const Ref<Transform> overLayout = m_View->transform();
     for (Ref<Quest::EffectHandle>* effect : {&m_CardMatchEffect1Handle, &m_CardMatchEffect2Handle}) {
@@ -203,9 +204,6 @@ void PelmanismController::TryCompleteLoad() {
     m_CongratulationsEffectHandle->SetParent(overLayout);
     m_CongratulationsEffectHandle->ResetPositionAndRotation();
     m_CongratulationsEffectHandle->StopImmediate();
-    m_View->Preload(&m_VariationData->stageData(), Bind(this, [this] {
-        if (const Callback<> completed = std::exchange(m_LoadCompleted, {})) completed();
-    }));
 }
 
 void PelmanismController::OnInitialize() {

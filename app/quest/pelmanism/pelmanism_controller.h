@@ -45,18 +45,19 @@ private:
     void OnFinish(Fwk::SequenceParameters& resultDictionary) override;
     std::vector<UI::Quest::ResultFigure> resultFigures() const override;
     void OnTap(const CardInfo& cardInfo) { onTap(cardInfo); }
-    void TryCompleteLoad();
+    /// The level data, the effects and the layout together, then the layout's pictures.
+    Task Load(Callback<> onFinish);
+    /// Puts the card-match and congratulation effects over the layout, stopped.
+    void PlaceEffects();
     void PlayEnding(bool success);
 
     Ref<GameObject> m_Root;
     PelmanismWork m_Work;
     Fwk::ResourceHandlePtr m_VariationDataHandle;
     std::shared_ptr<PelmanismVariationData> m_VariationData;
-    bool m_EffectsLoaded = false;
     Ref<Quest::EffectHandle> m_CardMatchEffect1Handle, m_CardMatchEffect2Handle, m_CongratulationsEffectHandle;
     Fwk::ResourceHandlePtr m_ViewHandle;
     Ref<Layout> m_View;
-    Callback<> m_LoadCompleted;
 };
 
 /// The memory-card quest's screen.

@@ -8,6 +8,7 @@
 #include "app/sound/cri_sound_manager.h"
 #include "app/sound/se.h"
 #include "app/ui/quest/ui_quest_windows.h"
+#include "engine/core/awaited.h"
 #include "framework/core/time_manager.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -175,39 +176,30 @@ void QuizController::ShowRemainingLives() {
 }
 
 void QuizController::OnLoad(Callback<> onFinish) {
-    m_LoadCompleted = std::move(onFinish);
+    StartTask(Load(std::move(onFinish)));
+}
+
+Task QuizController::Load(Callback<> onFinish) {
     int number = variation();
     Quest::QuestDebugMenu::SetVariation(number, questId());
-    m_VariationDataHandle =
-        Fwk::ResourceOrganizer::Load<QuizVariationData>(fmt::format(QuizVariationData::PATH_FORMAT, number),
-                                                        Bind(this, [this](std::shared_ptr<QuizVariationData> data) {
-                                                            m_Work.Setup(data);
-                                                            TryCompleteLoad();
-                                                        }));
+    m_VariationDataHandle = Fwk::ResourceOrganizer::Load<QuizVariationData>(
+        fmt::format(QuizVariationData::PATH_FORMAT, number),
+        Bind(this, [this](std::shared_ptr<QuizVariationData> data) { m_Work.Setup(data); }));
     EffectManager::Create(m_Root->transform());
     const EffectManager::Parameter effects[] = {{EffectID::QUEST_CONGRATULATIONS, 1}};
     EffectManager::instance().Initialize(effects);
-    EffectManager::instance().SetLoadCompleted(Bind(this, [this] {
-        m_EffectsLoaded = true;
-        TryCompleteLoad();
-    }));
-    m_ViewHandle = Layout::Create(Bind(this, [this](Ref<Layout> view) {
-        m_View = view;
-        TryCompleteLoad();
-    }));
-}
-
-void QuizController::TryCompleteLoad() {
-    if (!m_LoadCompleted || !m_EffectsLoaded || !m_View || !m_Work.levelSetting) return;
+    m_ViewHandle = Layout::Create(Bind(this, [this](Ref<Layout> view) { m_View = view; }));
+    co_await Until([this] { return m_Work.levelSetting && m_View && EffectManager::instance().isLoadCompleted(); });
     m_CongratulationsEffectHandle = EffectManager::instance().GetEffect(EffectID::QUEST_CONGRATULATIONS);
     m_CongratulationsEffectHandle->SetParent(m_View->transform());
     m_CongratulationsEffectHandle->ResetPositionAndRotation();
     m_CongratulationsEffectHandle->StopImmediate();
     std::vector<QuestionInfo> questions;
     for (const QuizInfo& quiz : m_Work.quizInfos()) questions.push_back(quiz.questionInfo);
-    m_View->Preload(&m_Work.variationData->stageData(), questions, Bind(this, [this] {
-        if (const Callback<> completed = std::exchange(m_LoadCompleted, {})) completed();
-    }));
+    Awaited<> preloaded;
+    m_View->Preload(&m_Work.variationData->stageData(), questions, preloaded.callback());
+    co_await preloaded;
+    onFinish();
 }
 
 void QuizController::OnInitialize() {

@@ -47,18 +47,17 @@ private:
     void OnUpdate() override {}
     void OnFinish(Fwk::SequenceParameters&) override {}
     std::vector<UI::Quest::ResultFigure> resultFigures() const override;
-    void TryCompleteLoad();
+    /// The level data, the effect and the layout together, then the pictures of the questions.
+    Task Load(Callback<> onFinish);
     /// The lives left, or "---" for a quiz whose targets leave it endless or its misses free.
     void ShowRemainingLives();
 
     Ref<GameObject> m_Root;
     QuizWork m_Work;
     Fwk::ResourceHandlePtr m_VariationDataHandle;
-    bool m_EffectsLoaded = false;
     Ref<Quest::EffectHandle> m_CongratulationsEffectHandle;
     Fwk::ResourceHandlePtr m_ViewHandle;
     Ref<Layout> m_View;
-    Callback<> m_LoadCompleted;
 };
 
 /// The quiz's screen. A debug boot may hand it the quiz's switches.

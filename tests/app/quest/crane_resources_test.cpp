@@ -34,12 +34,8 @@ TEST_F(CraneResourcesTest, LoadsAreTrackedUntilAllAreDoneAndPrizesComeFromTheirP
     manager.LoadScene(Unowned([&](Ref<Scene>) { sceneLoaded = true; }));
     for (const PrizeId id : {PrizeId::Pellow, PrizeId::Glimbo, PrizeId::Pellow}) manager.LoadPrize(id);
     manager.LoadProp(PropId::TurnTable);
-    int completed = 0;
-    manager.SetLoadCompleted(Unowned([&] { ++completed; }));
     EXPECT_FALSE(manager.isLoadCompleted());
-    ASSERT_TRUE(StepUntil([&] { return completed > 0; }, 2));
-    Step(3);
-    EXPECT_EQ(completed, 1) << "once";
+    ASSERT_TRUE(StepUntil([&] { return manager.isLoadCompleted(); }, 2));
     EXPECT_TRUE(sceneLoaded);
     ASSERT_TRUE(physics);
     EXPECT_FLOAT_EQ(physics->bounceThreshold(), 0.5f);
