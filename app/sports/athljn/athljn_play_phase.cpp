@@ -130,7 +130,7 @@ Task AthljnPlayPhase::OnPhaseStart() {
         if (meta().nibbit) meta().nibbit->Initialize();
     }));
     ADD_STATES(m_State, (Preparation, Enter, Update), (WarmUp, Enter, Update, Exit), (WarmUp2RunUp, Enter, Update),
-               (RunUp, Enter, Update, Exit), (NearJump, Enter, Update), (Jump, Enter), (OverFoul, Enter),
+               (RunUp, Enter, Update), (NearJump, Enter, Update, Exit), (Jump, Enter), (OverFoul, Enter),
                (Landing, Enter), (Replay, Enter, Update, Exit), (SetResult, Enter, Exit), (Finish, Enter));
     m_State.ChangeState(State::Preparation);
     m_Work->debugView->onDebugUpdateEvent += Bind(this, &AthljnPlayPhase::DebugUpdate);
@@ -467,10 +467,6 @@ void AthljnPlayPhase::StateRunUpUpdate() {
         MessageSender::Broadcast(AthljnMessageId::UserTapTimingOnRunUp);
 }
 
-void AthljnPlayPhase::StateRunUpExit() {
-    m_Work->uiOrganizer.inputNavi()->Close();
-}
-
 void AthljnPlayPhase::StateNearJumpEnter() {
     MessageSender::Broadcast(AthljnJumpMessageData(AthljnMessageId::StartFinalRun, jump()));
     if (meta().currentComboCount >= 1) m_Work->uiOrganizer.layout()->combo()->Close();
@@ -498,6 +494,12 @@ void AthljnPlayPhase::StateNearJumpUpdate() {
         jump().isFoul = runway.IsOverJumpPosition(origin);
         m_State.ChangeState(State::Jump);
     }
+}
+
+// The guide that opened with the run-up stays through the final run, since its last tap is the take-off, and closes
+// with the take-off or the foul.
+void AthljnPlayPhase::StateNearJumpExit() {
+    m_Work->uiOrganizer.inputNavi()->Close();
 }
 
 void AthljnPlayPhase::StateJumpEnter() {
@@ -759,6 +761,7 @@ void AthljnPlayPhase::Reset() {
     m_Work->stageOrganizer->Reset();
     MessageSender::Broadcast(MessageId::ForceStopSlowMotion);
     m_Work->metaDataManager->ClearMark();
+    m_Work->uiOrganizer.inputNavi()->SetActive(false);
     m_State.ChangeState(AthljnDebugMenu::switches().throwWarmUp ? State::RunUp : State::WarmUp);
 }
 

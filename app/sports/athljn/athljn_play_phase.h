@@ -89,9 +89,9 @@ private:
     void StateWarmUp2RunUpUpdate();
     void StateRunUpEnter();
     void StateRunUpUpdate();
-    void StateRunUpExit();
     void StateNearJumpEnter();
     void StateNearJumpUpdate();
+    void StateNearJumpExit();
     void StateJumpEnter();
     void StateOverFoulEnter();
     void StateLandingEnter();
