@@ -4,6 +4,7 @@
 local flows = require "flows"
 local matches = require "matches"
 local event_checks = require "event_checks"
+local guides = require "guides"
 
 local START_RUN_UP, FINAL_RUN, REPLAY_JUMP, FLYING, LANDING = 4, 6, 9, 11, 13
 local LANDING_POSE = "tav_athtjn_chk_01_00"
@@ -19,16 +20,21 @@ flows.to_title()
 local result = flows.play_match { sport = "Athljn", variation = 1, skill = "idle" }
 assert(result[1].record == -1, "a forced foul records a foul")
 
--- A tap in the final run before the take-off window does nothing; one past the board's far edge is a foul.
+-- A tap in the final run before the take-off window does nothing; one past the board's far edge is a foul. The tap
+-- guide stays up all the way to the take-off, which its last tap is, and goes with it.
 matches.boot { sport = "Athljn", variation = 1 }
 until_state(FINAL_RUN)
 assert(jumper().m_BoardDistance > 0.33, "the final run begins before the window")
 tap(375, 400)
 step(3)
 assert(jumper().m_StateIndex == FINAL_RUN, "a tap before the window does nothing")
-wait_for(function() return jumper().m_BoardDistance < -0.03 end, 10, "the jumper to pass the board")
+wait_for(function()
+  assert(guides.shown().Touch, ("the tap guide is gone %.2f before the board's edge"):format(jumper().m_BoardDistance))
+  return jumper().m_BoardDistance < -0.03
+end, 10, "the jumper to pass the board")
 tap(375, 400)
 until_state(LANDING, 10)
+assert(not guides.shown().Touch, "the tap guide goes with the take-off")
 -- Its replay ends on the judge beside the board with his red flag, not on the runway he stands off.
 local function replaying() return node(inspect("UILayoutAthljnController").path .. "/Replay").active end
 local judge_seen
