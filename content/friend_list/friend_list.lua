@@ -141,7 +141,7 @@ local function choice(name, text, group)
 end
 
 local sort = ui.window { "UIWindowSortFriendList", title = T.SORT, color = "teal", width = 560, controller = {
-    m_SortTypeToggle = { "", "By/Registration", "By/Play" }, m_SortOrderToggle = { "", "Order/Oldest", "Order/Newest" },
+    m_SortTypeToggle = { false, "By/Registration", "By/Play" }, m_SortOrderToggle = { false, "Order/Oldest", "Order/Newest" },
     m_ToggleExceptApplying = "Apart", m_CloseButton = "Close" },
   ui.column { "By", gap = 4, components = { { type = "ToggleGroup" } },
     choice("Registration", T.BY_REGISTRATION, "By"), choice("Play", T.BY_PLAY, "By") },

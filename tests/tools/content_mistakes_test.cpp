@@ -9,6 +9,7 @@ namespace {
 
 namespace Files = Engine::Files;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 using Testing::ProgramResult;
 using Testing::RunProgram;
@@ -154,6 +155,37 @@ TEST_F(ContentMistakes, AStageHoldsTheCranesAndAVenueTheLocatorsThatThePlayTakes
               HasSubstr("stages.lua: Scenes/Stages/Court: Stage (BadsinStadiumRoot): its m_NetPost02 is unset"),
               HasSubstr("(BadsinStadiumRoot): its m_FloorCollision is unset")));
     EXPECT_EQ(std::ranges::count(result.output, '\n'), 4) << result.output;
+}
+
+TEST_F(ContentMistakes, ANameLeftEmptyWhereANodeAnAssetOrAHandlerIsNamedIsTold) {
+    Write(
+        "empty.lua",
+        "return {\n"
+        "  ['Prefabs/Empty'] = { type = 'Template', root = { name = 'Panel', children = {\n"
+        "    { name = 'Ok', components = { { type = 'Button', m_OnClick = '' } } },\n"
+        "    { name = 'Picture', components = { { type = 'RawImage', m_Texture = '' } } },\n"
+        "    { name = 'Court', components = { { type = 'BadsinStadiumRoot', m_Start = '' } } },\n"
+        "    { name = 'Sort', components = { { type = 'UIWindowSortFriendListController',\n"
+        "      m_SortTypeToggle = { false, '' }, m_CloseButton = 'Ok' } } },\n"
+        "    { name = 'Caption', components = { { type = 'Label', m_Text = '' } } } } } },\n"
+        "  ['Prefabs/EmptyShaders'] = { type = 'ShaderVariantCollectionList', m_ShaderVariantCollections = { '' } },\n"
+        "}\n");
+    const ProgramResult result = Check("Prefabs/Empty");
+    EXPECT_EQ(result.exitCode, 1);
+    constexpr char NAMES_NOTHING[] = "is \"\", which names nothing";
+    EXPECT_THAT(
+        result.output,
+        AllOf(HasSubstr(fmt::format("empty.lua: Prefabs/Empty: Panel/Ok (Button): its m_OnClick {}", NAMES_NOTHING)),
+              HasSubstr(fmt::format("Panel/Picture (RawImage): its m_Texture {}", NAMES_NOTHING)),
+              HasSubstr(fmt::format("Panel/Court (BadsinStadiumRoot): its m_Start {}", NAMES_NOTHING)),
+              HasSubstr(fmt::format("Panel/Sort (UIWindowSortFriendListController): its m_SortTypeToggle[] {}",
+                                    NAMES_NOTHING)),
+              HasSubstr(
+                  fmt::format("empty.lua: Prefabs/EmptyShaders: its m_ShaderVariantCollections[] {}", NAMES_NOTHING))));
+    // A text may be empty, and false stands for none.
+    EXPECT_THAT(result.output,
+                testing::Not(AnyOf(HasSubstr("m_Text "),
+                                   HasSubstr("Sort (UIWindowSortFriendListController): its m_CloseButton"))));
 }
 
 TEST(TheGame, SaysWhatIsWrongAndEndsWhenItsDataDoesNotLoad) {

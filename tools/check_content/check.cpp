@@ -7,6 +7,7 @@ using namespace Engine;
 
 struct Checks {
     std::vector<void (*)(GameObject&)> ofTemplates;
+    std::vector<void (*)(const Assets::Entry&, const Asset&)> ofAssets;
     std::vector<void (*)()> ofContent;
 };
 
@@ -26,6 +27,7 @@ void CheckTree(GameObject& root) {
 
 void CheckAsset(const Assets::Entry& entry) {
     const std::shared_ptr<Asset> asset = Assets::Require(entry.address);
+    for (const auto check : AllChecks().ofAssets) RunGuarded(nullptr, [&] { check(entry, *asset); });
     if (const auto* tree = dynamic_cast<const Template*>(asset.get())) tree->Inspect(CheckTree);
 }
 
@@ -33,6 +35,11 @@ void CheckAsset(const Assets::Entry& entry) {
 
 bool AddTemplateCheck(void (*check)(GameObject&)) {
     AllChecks().ofTemplates.push_back(check);
+    return true;
+}
+
+bool AddAssetCheck(void (*check)(const Assets::Entry&, const Asset&)) {
+    AllChecks().ofAssets.push_back(check);
     return true;
 }
 

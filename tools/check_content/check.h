@@ -16,6 +16,8 @@ namespace CheckContent {
 
 /// Sees the root of every template, with all fields filled and no hook run.
 bool AddTemplateCheck(void (*check)(Engine::GameObject& root));
+/// Sees every asset with its catalog entry, before its template's root if it is one.
+bool AddAssetCheck(void (*check)(const Engine::Assets::Entry& entry, const Engine::Asset& asset));
 /// Runs once, for what concerns the content as a whole.
 bool AddContentCheck(void (*check)());
 
