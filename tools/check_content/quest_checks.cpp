@@ -117,8 +117,8 @@ void CheckQuiz() {
     }
 }
 
-/// The climb's variations hold three levels, each with a stage and player data of a kind that chooses a controller:
-/// the jumper's or the flyer's.
+/// The climb's variations hold three levels, each with a stage whose structures all have a template of their kind, and
+/// player data of a kind that chooses a controller: the jumper's or the flyer's.
 void CheckJumpHopper() {
     for (const int number : VariationsOf(JUMP_HOPPER)) {
         const std::string address =
@@ -133,6 +133,11 @@ void CheckJumpHopper() {
         if (int(data->levelSettings().size()) != LEVELS) problem("there must be three levels");
         for (const auto& level : data->levelSettings()) {
             if (!level.stageData()) problem("each level needs a stage");
+            // A structure without a template of its kind is left out of the stage.
+            for (const auto* record : level.stageData() ? level.stageData()->GetAllStructureData()
+                                                        : std::vector<const Hopper::DataModels::BaseStructureData*>{}) {
+                if (!record || !record->structureTemplate()) problem("each structure needs a template of its kind");
+            }
             const auto* player = level.playerData();
             if (!dynamic_cast<const Hopper::JumpHopperPlayerData*>(player) &&
                 !dynamic_cast<const Hopper::VerticalScrollingPlayerData*>(player)) {

@@ -11,6 +11,8 @@
 #include "app/sound/sound_voice.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/promised.h"
+#include "framework/resource/essential_load.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestJumpHopper::ResourceManagement {
@@ -184,7 +186,7 @@ void ResourceManager::StageLoader::Load(std::shared_ptr<const DataModels::StageD
     std::vector<const DataModels::BaseStructureData*> records;
     if (loadedStageData) {
         for (const DataModels::BaseStructureData* record : loadedStageData->GetAllStructureData()) {
-            if (record && record->structureTemplate()) records.push_back(record);
+            if (Promised(record) && Promised(record->structureTemplate())) records.push_back(record);
         }
     }
     m_Expected = int(records.size());
@@ -286,12 +288,15 @@ void ResourceManager::OnCreateSingleton() {
 void ResourceManager::BatchLoad(int variation, int targetLevel, Callback<> onFinished) {
     m_TargetLevel = targetLevel;
     m_OnBatchLoadCompleted = std::move(onFinished);
+    // A load that fails calls nothing back, and the batch would never complete: the quest leaves instead.
+    const std::string path = VariationPath(variation);
+    if (!Fwk::ResourceOrganizer::AddressableResourceExists<DataModels::VariationData>(path))
+        return Fwk::FailEssentialLoad(path, "it is missing, or no VariationData");
     m_VariationDataLoader->Load(variation, Bind(this, [this, variation] { OnVariationLoaded(variation); }));
 }
 
 void ResourceManager::OnVariationLoaded(int variation) {
     m_VariationData = m_VariationDataLoader->variationData;
-    // Data of another kind at the address is a fault of its own; the batch then never completes.
     if (!m_VariationData) return;
     m_ShaderCacheLoader->Load(variation);
     StartTask(LoadStage());

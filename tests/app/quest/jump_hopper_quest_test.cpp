@@ -6,6 +6,7 @@
 #include "app/quest/jump_hopper/structure_foothold.h"
 #include "app/quest/jump_hopper/structure_rings.h"
 #include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
+#include "framework/resource/resource_organizer.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace App::Sequence::QuestJumpHopper {
@@ -137,7 +138,7 @@ TEST_F(JumpHopperWorldTest, TheColumnIsTheNarrowerOfViewAndWallsOnceTheWorkIsRea
     EXPECT_EQ(world.minStageWidth(), 0);
 }
 
-TEST_F(JumpHopperWorldTest, AStageWithNothingToBuildIsLoadedAtOnceAndRecordsWithoutTemplatesAreSkipped) {
+TEST_F(JumpHopperWorldTest, AStageWithNothingToBuildIsLoadedAtOnceAndRecordsWithoutTemplatesAreSkippedAndReported) {
     ResourceManager::StageLoader empty;
     empty.Load(std::make_shared<StageData>(), {});
     EXPECT_TRUE(empty.isDone()) << "rather than never";
@@ -157,6 +158,9 @@ TEST_F(JumpHopperWorldTest, AStageWithNothingToBuildIsLoadedAtOnceAndRecordsWith
     EXPECT_FALSE(loader.isDone());
     ASSERT_TRUE(StepUntil([&] { return loader.isDone(); }, 1));
     EXPECT_EQ(loader.structurePool.GetAllStructures().size(), 1u);
+    EXPECT_THAT(Faults::Take(),
+                testing::ElementsAre(testing::HasSubstr("an object that the content promised is missing")))
+        << "the bumper, which the stage lacks";
     EXPECT_EQ(loader.structurePool.GetStructures<Structure::BaseStructure>().size(), 1u);
     EXPECT_TRUE(loader.structurePool.GetStructures<Structure::Foothold>().empty()) << "filed under the kind named";
     bool released = false;
@@ -173,6 +177,26 @@ TEST_F(JumpHopperWorldTest, ABatchWhoseManagerIsGoneBeforeItsLoadsEndIsWrittenTo
     DestroyImmediate(sequence);
     Step(5);
     EXPECT_FALSE(ResourceManager::isExistInstance());
+}
+
+TEST_F(JumpHopperWorldTest, AVariationThatDoesNotLoadLeavesTheQuestRatherThanWaitForEver) {
+    // Variation 7 is missing; 8 is a text where the data should be.
+    Assets::Provide(ResourceManager::VariationPath(8), std::make_shared<TextAsset>());
+    for (const int variation : {7, 8}) {
+        const Ref<GameObject> sequence = GameObject::Create("Sequence");
+        ResourceManager::Create(sequence->transform());
+        std::vector<std::string> failed;
+        Fwk::ResourceOrganizer::onEssentialLoadFailed() +=
+            Bind(sequence.get(), [&failed](const std::string& address) { failed.push_back(address); });
+        bool loaded = false;
+        ResourceManager::instance().BatchLoad(variation, 0, Unowned([&] { loaded = true; }));
+        EXPECT_TRUE(StepUntil([&] { return !failed.empty(); }, 1)) << variation;
+        EXPECT_FALSE(loaded);
+        EXPECT_THAT(failed, testing::ElementsAre(ResourceManager::VariationPath(variation)))
+            << "which the screen leaves";
+        EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("it is missing, or no VariationData")));
+        DestroyImmediate(sequence);
+    }
 }
 
 TEST_F(JumpHopperWorldTest, TheEditorSnapsToItsGridAndSharesACellOutAlongTheRow) {
