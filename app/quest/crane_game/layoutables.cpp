@@ -3,6 +3,7 @@
 #include "app/data/alias/se_alias.h"
 #include "app/quest/crane_game/crane_game_work.h"
 #include "app/sound/cri_sound_manager.h"
+#include "engine/core/promised.h"
 #include "framework/core/time_manager.h"
 
 namespace App::Sequence::QuestCraneGame::Layoutables {
@@ -28,6 +29,7 @@ void KeepAsleep(const Ref<Rigidbody>& body, bool& request) {
 
 void Prize::OnCreate() {
     m_Rigidbody = GetComponent<Rigidbody>();
+    Promised(m_Rigidbody, this);
     if (const Ref<Animator> animator = GetComponentInChildren<Animator>(Inactive::Include))
         m_Animator = Fwk::AnimatorSimple(animator, false);
 }

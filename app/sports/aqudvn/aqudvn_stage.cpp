@@ -6,6 +6,7 @@
 #include "app/sports/common/effect/app_effect_organizer.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/core/asset_requests.h"
+#include "engine/core/promised.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/time_manager.h"
@@ -83,7 +84,7 @@ float AqudvnItem::radius() const {
 void AqudvnRing::Init() {
     AqudvnItem::Init();
     const Ref<Transform> hidden = transform()->Find("Hidden");
-    if (!hidden) return;
+    if (!Promised(hidden, this)) return;
     m_HiddenRing = hidden->gameObject();
     const Ref<Renderer> look = m_HiddenRing->GetComponentInChildren<Renderer>(Inactive::Include);
     if (!look || !look->sharedMaterial()) return;

@@ -6,6 +6,7 @@
 #include "app/sports/arcinn/arcinn_work.h"
 #include "app/sports/common/effect/effect_table.h"
 #include "app/sports/common/sports_information.h"
+#include "engine/core/promised.h"
 #include "engine/render/line_renderer.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui_system/ui_organizer.h"
@@ -69,6 +70,7 @@ void ArcinnArrow::Initialize(Ref<GameObject> origin, Ref<Transform> rightHand) {
     m_RightHand = rightHand;
     m_ArrowOrigin = origin;
     m_Rigidbody = origin->GetComponent<Rigidbody>();
+    Promised(m_Rigidbody, this);
     m_Collider = origin->GetComponent<Collider>();
     if (const auto capsule = origin->GetComponentInChildren<CapsuleCollider>(Inactive::Include)) {
         m_ArrowLength = capsule->height();

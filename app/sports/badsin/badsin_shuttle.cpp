@@ -7,6 +7,7 @@
 #include "app/sports/badsin/player/badsin_player.h"
 #include "app/sports/common/shuttle/badsin_receive_sign.h"
 #include "app/sports/common/shuttle/badsin_trail_shaker.h"
+#include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
@@ -34,7 +35,7 @@ void BadsinShuttle::OnCreate() {
     ClearComputeData();
     MessageSender::AddBroadCastList(gameObject());
     m_Rigid = GetComponent<Rigidbody>();
-    if (m_Rigid) {
+    if (Promised(m_Rigid, this)) {
         m_Rigid->SetIsKinematic(true);
         m_Rigid->SetUseGravity(false);
     }

@@ -14,6 +14,7 @@
 #include "app/sports/cycbmn/cycbmn_stadium_root.h"
 #include "app/sports/cycbmn/cycbmn_stage_object.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
+#include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/core/time_manager.h"
@@ -101,11 +102,12 @@ void CycbmnPlayer::AddStates() {
 
 void CycbmnPlayer::SetupPhysicsBody() {
     const Ref<Transform> capsule = transform()->Find("Capsule");
-    if (!capsule) return;
+    if (!Promised(capsule, this)) return;
     capsule->gameObject()->SetTag(std::string(PlayerBase::TAG));
     capsule->SetParent(transform()->parent(), Keep::WorldPose);
     transform()->SetParent(capsule, Keep::WorldPose);
-    if ((m_Capsule = capsule->GetComponent<CapsuleCollider>())) {
+    m_Capsule = capsule->GetComponent<CapsuleCollider>();
+    if (Promised(m_Capsule, this)) {
         m_Capsule->SetIsTrigger(false);
         // The wheels roll: the body slides on the course without friction, and the drive and the drag set its pace.
         static const auto rolling = [] {
@@ -117,7 +119,8 @@ void CycbmnPlayer::SetupPhysicsBody() {
         m_Capsule->SetMaterial(rolling);
     }
     capsule->gameObject()->SetLayer(Layers::Index("Player"));
-    if ((m_Rigid = capsule->GetComponent<Rigidbody>())) {
+    m_Rigid = capsule->GetComponent<Rigidbody>();
+    if (Promised(m_Rigid, this)) {
         m_Rigid->SetIsKinematic(false);
         m_Rigid->SetConstraints(FREEZE_ROTATION);
         m_Rigid->SetUseGravity(false);

@@ -6,6 +6,7 @@
 #include "app/sports/cycbmn/cycbmn_player.h"
 #include "app/sports/cycbmn/cycbmn_work.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/promised.h"
 #include "engine/render/camera.h"
 #include "framework/effect/game_object_geometry.h"
 
@@ -268,6 +269,7 @@ void CycbmnSignal::SetSignal(int index) {
 
 void CycbmnStartBoard::OnCreate() {
     anim = GetComponent<ClipPlayer>();
+    Promised(anim, this);
 }
 
 void CycbmnStartBoard::Play() {

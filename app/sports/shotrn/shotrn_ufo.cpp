@@ -29,7 +29,7 @@ constexpr float PATH_STEP = 0.0025f;
 
 void ShotrnUFOPathController::OnCreate() {
     m_Animator = GetComponent<Animator>();
-    if (m_Animator) m_Animator->SetEnabled(false);
+    if (Promised(m_Animator, this)) m_Animator->SetEnabled(false);
     m_PathAnimationTable = {{PathType::Path1, "Path1"}, {PathType::Path2, "Path2"}, {PathType::Path3, "Path3"}};
     for (const PathType path : {PathType::Path1, PathType::Path2, PathType::Path3}) m_UFOPathChoicer.Add(path, 33);
 }

@@ -10,7 +10,7 @@ class CraneResourcesTest : public Fwk::FrameworkTest {
 protected:
     CraneResourcesTest() {
         for (const PrizeId id : {PrizeId::Pellow, PrizeId::Glimbo})
-            ProvideTemplate(std::string(*CustomAttributeExtensions::GetFilePath(id)));
+            ProvideTemplate(std::string(*CustomAttributeExtensions::GetFilePath(id)), "Rigidbody");
         ProvideTemplate(std::string(*CustomAttributeExtensions::GetFilePath(PropId::TurnTable)), "Rigidbody");
         ProvideTemplate(ResourceFiles::SCENE);
         auto physics = std::make_shared<DataModels::PhysicsData>();

@@ -10,6 +10,7 @@
 #include "app/sports/common/player/player_resource.h"
 #include "app/sports/common/sports_information.h"
 #include "engine/animation/animator.h"
+#include "engine/core/promised.h"
 #include "framework/effect/trail.h"
 #include "framework/resource/resource_organizer.h"
 
@@ -118,7 +119,7 @@ void GiveItems(PlayerInfo& info, PlayerBase& player, int playerIndex) {
 
 void GiveTrail(GameObject& trail, PlayerBase& player, Character characterId) {
     const Ref<Transform> bone = player.transform()->FindDescendant("bone_root");
-    if (!bone) return;
+    if (!Promised(bone, &player)) return;
     trail.transform()->SetParent(bone, Keep::LocalPose);
     Vec3 position = trail.transform()->localPosition();
     position.y = Effect::EffectParameter::GetTrailHeight(characterId);

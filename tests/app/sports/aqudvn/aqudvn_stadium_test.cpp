@@ -19,20 +19,20 @@ class AqudvnPool : public Testing::EngineTest {};
 
 TEST_F(AqudvnPool, TakesInTheOrderKeptAndKeepsNothingWithoutAKey) {
     AqudvnItemPool& pool = *GameObject::Create("Pool")->AddComponent<AqudvnItemPool>();
-    const Ref<AqudvnItem> first = GameObject::Create("First")->AddComponent<AqudvnRing>();
-    const Ref<AqudvnItem> second = GameObject::Create("Second")->AddComponent<AqudvnRing>();
-    pool.Retain("Ring", first);
-    pool.Retain("Ring", second);
-    pool.Retain("", GameObject::Create("Lost")->AddComponent<AqudvnRing>());
+    const Ref<AqudvnItem> first = GameObject::Create("First")->AddComponent<AqudvnSpring>();
+    const Ref<AqudvnItem> second = GameObject::Create("Second")->AddComponent<AqudvnSpring>();
+    pool.Retain("Spring", first);
+    pool.Retain("Spring", second);
+    pool.Retain("", GameObject::Create("Lost")->AddComponent<AqudvnSpring>());
     EXPECT_EQ(pool.GetPoolCount(), 2);
     EXPECT_EQ(first->transform()->parent(), pool.transform());
-    EXPECT_FALSE(pool.TryGetValue("Spring"));
-    EXPECT_EQ(pool.TryGetValue("Ring"), first);
-    EXPECT_EQ(pool.TryGetValue("Ring"), second);
     EXPECT_FALSE(pool.TryGetValue("Ring"));
+    EXPECT_EQ(pool.TryGetValue("Spring"), first);
+    EXPECT_EQ(pool.TryGetValue("Spring"), second);
+    EXPECT_FALSE(pool.TryGetValue("Spring"));
     // Clearing destroys what the pool holds, not what was taken out and placed elsewhere.
     second->transform()->SetParent({});
-    pool.Retain("Ring", first);
+    pool.Retain("Spring", first);
     pool.Clear();
     Step();
     EXPECT_FALSE(first);
