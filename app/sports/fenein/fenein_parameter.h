@@ -349,11 +349,18 @@ public:
 
     /// A play camera that follows both fencers: it backs off as they part, between the two distances, and turns
     /// towards a side view as they close in from the nearer one.
-    struct FeneinCameraPlayParameter {
+    struct FeneinCameraPlayParameter : CameraLensRecord {
         REFLECT_RECORD(FIELDS(name, targetPositionInterpolationDelay, targetNearRotation, targetFarRotation,
-                              targetCloseTurnAngle, delayTargetRotation, frontDistance, nearBackDistance,
-                              farBackDistance, delayBackDistance, minBetweenDistance, maxBetweenDistance, zoomDistance,
-                              additionalZoomDistance, atOffset, positionOffset, positionAngle, fovy, nearClip, farClip))
+                              targetCloseTurnAngle, delayTargetRotation, nearBackDistance, farBackDistance,
+                              delayBackDistance, minBetweenDistance, maxBetweenDistance, additionalZoomDistance),
+                       BASE(CameraLensRecord))
+
+        FeneinCameraPlayParameter() {
+            frontDistance = 1;
+            positionOffset = {0, 0.1f, 0};
+            fovy = 50;
+            nearClip = 0.1f;
+        }
 
         std::string name;
         float targetPositionInterpolationDelay = 0.1f;
@@ -363,21 +370,13 @@ public:
         /// distance to touching, easing at both ends, so that the nearer fencer does not hide the other.
         float targetCloseTurnAngle = 0;
         float delayTargetRotation = 0.1f;
-        float frontDistance = 1;
         float nearBackDistance = 0.8f;
         float farBackDistance = 2;
         float delayBackDistance = 0.1f;
         float minBetweenDistance = 0.2f;
         float maxBetweenDistance = 0.6f;
-        float zoomDistance = 0;
         /// The near camera's zoom of a parry; the far camera has none.
         float additionalZoomDistance = -0.5f;
-        Vec3 atOffset{0};
-        Vec3 positionOffset{0, 0.1f, 0};
-        Vec3 positionAngle{0};
-        float fovy = 50;
-        float nearClip = 0.1f;
-        float farClip = 1000;
     };
 
     REFLECT(FeneinParameter, SportsParameterBase,

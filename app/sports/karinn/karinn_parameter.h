@@ -50,61 +50,44 @@ struct KarinnCameraFollowParameter : KarinnParameterNameBase, CameraPlacementRec
 };
 
 /// The bout's view, framing both fighters; the `deray` fields are blend factors a frame.
-struct KarinnCameraPlayParameter : KarinnParameterNameBase {
+struct KarinnCameraPlayParameter : KarinnParameterNameBase, CameraLensRecord {
     REFLECT_RECORD(BASE(KarinnParameterNameBase),
                    FIELDS(targetPositionInterpolationDeray, targetNearRotation, targetFarRotation, derayTargetRotation,
-                          frontDistance, nearBackDistance, farBackDistance, derayBackDistance, minBetweenDistance,
-                          maxBetweenDistance, zoomDistance, atOffset, positionOffset, positionAngle, fovy, nearClip,
-                          farClip, heldHeightRatio))
+                          nearBackDistance, farBackDistance, derayBackDistance, minBetweenDistance, maxBetweenDistance),
+                   BASE(CameraLensRecord), FIELDS(heldHeightRatio))
     void OnGUI() override {}
 
     float targetPositionInterpolationDeray = 0;
     Quat targetNearRotation{1, 0, 0, 0};
     Quat targetFarRotation{1, 0, 0, 0};
     float derayTargetRotation = 0;
-    float frontDistance = 0;
     /// At `minBetweenDistance` and at `maxBetweenDistance` between the fighters.
     float nearBackDistance = 0;
     float farBackDistance = 0;
     float derayBackDistance = 0;
     float minBetweenDistance = 0;
     float maxBetweenDistance = 0;
-    float zoomDistance = 0;
-    Vec3 atOffset{0};
-    Vec3 positionOffset{0};
-    Vec3 positionAngle{0};
-    float fovy = 60;
-    float nearClip = 0.3f;
-    float farClip = 1000;
     /// How much taller than the lead a fighter may stand and still be framed as the lead is; the view looks higher and
     /// wider for a taller one by as much as he is taller still. At least 1.
     float heldHeightRatio = 1;
 };
 
-struct KarinnCameraFinishParameter : KarinnParameterNameBase {
+struct KarinnCameraFinishParameter : KarinnParameterNameBase, CameraLensRecord {
     REFLECT_RECORD(BASE(KarinnParameterNameBase),
-                   FIELDS(targetPositionPlayerRatio, targetPositionInterpolationDeray, targetRotation, frontDistance,
-                          nearBackDistance, farBackDistance, derayBackDistance, minBetweenDistance, maxBetweenDistance,
-                          zoomDistance, atOffset, positionOffset, positionAngle, fovy, nearClip, farClip))
+                   FIELDS(targetPositionPlayerRatio, targetPositionInterpolationDeray, targetRotation, nearBackDistance,
+                          farBackDistance, derayBackDistance, minBetweenDistance, maxBetweenDistance),
+                   BASE(CameraLensRecord))
     void OnGUI() override {}
 
     /// 0 at player 0, 1 at player 1.
     float targetPositionPlayerRatio = 0;
     float targetPositionInterpolationDeray = 0;
     Quat targetRotation{1, 0, 0, 0};
-    float frontDistance = 0;
     float nearBackDistance = 0;
     float farBackDistance = 0;
     float derayBackDistance = 0;
     float minBetweenDistance = 0;
     float maxBetweenDistance = 0;
-    float zoomDistance = 0;
-    Vec3 atOffset{0};
-    Vec3 positionOffset{0};
-    Vec3 positionAngle{0};
-    float fovy = 60;
-    float nearClip = 0.3f;
-    float farClip = 1000;
 };
 
 struct KarinnCameraShakeParameter : KarinnParameterNameBase {

@@ -299,8 +299,13 @@ struct TabsinStageParameter : TabsinParameterBase {
 /// How one camera frames the user.
 struct TabsinCameraParameterBase : TabsinParameterBase, CameraPlacementRecord {
     REFLECT_RECORD(BASE(TabsinParameterBase), BASE(CameraPlacementRecord))
-    TabsinCameraParameterBase()
-        : CameraPlacementRecord{Euler(0, 180, 0), 1, 1, 0, Vec3(0), {0, 0.1f, 0}, Vec3(0), 50, 0.1f, 1000} {}
+    TabsinCameraParameterBase() {
+        targetRotation = Euler(0, 180, 0);
+        frontDistance = backDistance = 1;
+        positionOffset = {0, 0.1f, 0};
+        fovy = 50;
+        nearClip = 0.1f;
+    }
 };
 
 struct TabsinCameraPreparation1Parameter : TabsinCameraParameterBase {

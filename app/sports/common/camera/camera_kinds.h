@@ -94,10 +94,9 @@ protected:
     /// update.
     virtual bool updatesInPhysicsStep() const { return false; }
 
-    /// Takes the lens of an event's own record, whose fields are spelt in lower case: the front and zoom distances, the
-    /// offsets, the angle, the field of view and the clips. The target and the back distance stay with the caller.
-    template <class Record>
-    void ApplyLens(const Record& record) {
+    /// Takes the lens of an event's own record: the front and zoom distances, the offsets, the angle, the field of view
+    /// and the clips. The target and the back distance stay with the caller.
+    void ApplyLens(const CameraLensRecord& record) {
         m_BaseFrontDistance = record.frontDistance;
         m_BaseZoomDistance = record.zoomDistance;
         m_BaseAtOffset = record.atOffset;

@@ -24,16 +24,14 @@ struct CameraRecord {
     static CameraRecord Lerp(const CameraRecord& from, const CameraRecord& to, float rate);
 };
 
-/// A fixed shot placed in the frame of its target, turned by `targetRotation`, as the tuning files of fencing, karate
-/// and table tennis spell it; see `CameraFollowObject::ApplyLens`. An event whose file falls back on other values
-/// gives them in its record's constructor.
-struct CameraPlacementRecord {
-    REFLECT_RECORD(FIELDS(targetRotation, frontDistance, backDistance, zoomDistance, atOffset, positionOffset,
-                          positionAngle, fovy, nearClip, farClip))
+/// The lens of a shot round its target as the tuning files of fencing, karate and table tennis spell it: how far ahead
+/// of the target it looks and how far it zooms, the offsets, the angle, the field of view and the clips; see
+/// `CameraFollowObject::ApplyLens`. A shot whose file falls back on other values gives them in its constructor.
+struct CameraLensRecord {
+    REFLECT_RECORD(FIELDS(frontDistance, zoomDistance, atOffset, positionOffset, positionAngle, fovy, nearClip,
+                          farClip))
 
-    Quat targetRotation{1, 0, 0, 0};
     float frontDistance = 0;
-    float backDistance = 0;
     float zoomDistance = 0;
     Vec3 atOffset{0};
     Vec3 positionOffset{0};
@@ -42,6 +40,14 @@ struct CameraPlacementRecord {
     float fovy = 60;
     float nearClip = 0.3f;
     float farClip = 1000;
+};
+
+/// A fixed shot: the lens, placed in the frame of its target turned by `targetRotation`, `backDistance` behind it.
+struct CameraPlacementRecord : CameraLensRecord {
+    REFLECT_RECORD(FIELDS(targetRotation), BASE(CameraLensRecord), FIELDS(backDistance))
+
+    Quat targetRotation{1, 0, 0, 0};
+    float backDistance = 0;
 };
 
 }  // namespace App::Sports
