@@ -90,6 +90,18 @@ TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {
     EXPECT_EQ(Play("-- playtest: --empty\nassert(not node 'First')").exitCode, 0);
 }
 
+TEST_F(ProgramsTest, APlaytestInAWindowEndsOnSigterm) {
+    // The window library turns the signal into a request to quit, which the script does not see.
+    Files::Replace(In("script.lua"), R"(
+        os.execute("kill -TERM $PPID")
+        local start = os.time()
+        while os.time() - start < 10 do step() end)");
+    const ProgramResult result = RunProgram("playtest", {"--window", "--content", In("cooked"), In("script.lua")},
+                                            {"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("the game was asked to quit")) << result.output;
+}
+
 TEST_F(ProgramsTest, TheToolsRefuseWhatCannotMeanAnythingInOneLine) {
     const ProgramResult jobs = RunProgram("cook", {In("sources"), In("cooked"), "--cache", In("cache"), "-j", "0"});
     EXPECT_NE(jobs.exitCode, 0);

@@ -15,12 +15,14 @@ using namespace Engine;
 bool s_Drawing = false;
 
 /// While the application is in the background the time passes and no tick runs, as on a device. A game that has
-/// given up, as on damaged content, ends the script with its reason rather than stand still for it.
+/// given up, as on damaged content, ends the script with its reason rather than stand still for it; so does a window
+/// that was closed, or SIGTERM or SIGINT, which the window library turns into a request to quit.
 void Step(const Arguments& arguments) {
     const int64_t ticks = arguments[0].IsNull() ? 1 : arguments[0].AsInteger();
     for (int64_t i = 0; i < ticks && !Platform::isInBackground(); ++i) {
         s_Drawing && !Platform::isHeadless() ? Runtime::RunPacedTick() : Runtime::RunHeadlessTick(s_Drawing);
         if (!Platform::quitError().empty()) throw std::runtime_error("the game quit: " + Platform::quitError());
+        if (Platform::isQuitting()) throw std::runtime_error("the game was asked to quit");
     }
 }
 
