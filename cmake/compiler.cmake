@@ -19,6 +19,10 @@ if(KELVARO_SANITIZE)
     # The vector maths' inline functions are forced inline there: left as calls, they may run the unoptimised copies
     # that the linker keeps from the rest.
     set(KELVARO_HOT_CODE_OPTIONS -O1 -DGLM_FORCE_INLINE)
+elseif(KELVARO_THREAD_SANITIZE)
+    add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    set(KELVARO_HOT_CODE_OPTIONS -O2)
 else()
     add_compile_options(-O1)
     set(KELVARO_HOT_CODE_OPTIONS -O2)
