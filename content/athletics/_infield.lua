@@ -150,11 +150,11 @@ local function long_jump_ground()
   end
   return shapes.merge{
     runway(J.start, J.sand, J.z, J.width),
-    -- The board is sky blue in an ink frame, so that it stands out from the track, the white lines and the run's white
-    -- dust and streaks as the jumper nears it.
-    venue.patch{ size = { J.board_end - J.board + 0.008, J.width - 0.006 }, layer = 3, color = C.ink }
+    -- The board is plum in a white frame, so that it stands out from the track, its white lines and the run's dust and
+    -- streaks, white, sky blue, orange or coral, as the jumper nears it.
+    venue.patch{ size = { J.board_end - J.board + 0.008, J.width - 0.006 }, layer = 3, color = C.paper }
         :move((J.board + J.board_end) / 2, 0, J.z),
-    venue.patch{ size = { J.board_end - J.board, J.width - 0.014 }, layer = 4, color = C.sky }
+    venue.patch{ size = { J.board_end - J.board, J.width - 0.014 }, layer = 4, color = C.plum }
         :move((J.board + J.board_end) / 2, 0, J.z),
     venue.patch{ size = { 0.006, J.width - 0.01 }, layer = 4, color = C.turf }:move(J.board_end + 0.003, 0, J.z),
     venue.patch{ size = { length, width }, layer = 1, color = "#E3CFA6" }:move((J.sand + J.sand_end) / 2, 0, J.z),

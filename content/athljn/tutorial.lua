@@ -43,7 +43,7 @@ end
 local PICTURES = {
   athljn_claps = { figure(140, 0, CLAP, "Laugh"), rings(340, 110), finger(360, 200, 1) },
   athljn_run_up = { runway(), mark(220), figure(120, 0, RUN), svg.rect(212, GROUND - 10, 6, 30, 2, "ink"),
-    svg.rect(326, GROUND - 8, 48, 26, 0, "ink", svg.FLAT), svg.rect(330, GROUND - 6, 40, 22, 0, "sky", svg.FLAT),
+    svg.rect(326, GROUND - 8, 48, 26, 0, "paper", svg.FLAT), svg.rect(330, GROUND - 6, 40, 22, 0, "plum", svg.FLAT),
     svg.rect(370, GROUND - 6, 4, 22, 0, "turf", svg.FLAT),
     svg.rect(400, GROUND - 6, 96, 40, 0, "#E3CFA6", svg.FLAT), finger(228, 150, 1), finger(352, 150, 1) },
   athljn_combo = { runway(), mark(150), mark(330), figure(240, 0, RUN, "Laugh"),

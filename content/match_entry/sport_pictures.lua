@@ -168,7 +168,7 @@ local SCENES = {
   ath40n = function() return distance "400" end,
   athhun = function() return { ruled "track", hurdle(560, 450, 0.75), streaks(190, 330), hurdle(310, 520, 1), athlete { STRIDE, y = 478, scale = 1.75 } } end,
   athljn = function()
-    return { ruled "track", svg.polygon({ 330, 430, 660, 430, 660, 530, 290, 530 }, "cream"), svg.polygon({ 130, 430, 160, 430, 130, 530, 96, 530 }, "sky", THIN),
+    return { ruled "track", svg.polygon({ 330, 430, 660, 430, 660, 530, 290, 530 }, "cream"), svg.polygon({ 130, 430, 160, 430, 130, 530, 96, 530 }, "plum", THIN),
       svg.line("M130 450Q170 350 240 360", "paper", 7, { dash = "4 18" }), shadow(370), athlete { SOAR, x = 350, y = 465, rotate = -6, face = "Laugh" } }
   end,
   athjan = function() return { ruled "turf", shadow(290), athlete { SMASH, x = 280, item = { stick("M-40 16L95 -38", "paper", 3), stick("M84 -33.6L104 -41.6", "coral", 3) } } } end,
