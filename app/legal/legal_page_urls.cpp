@@ -1,6 +1,6 @@
-// Defined beside the consent that picks the pages, which sits a floor above the server's addresses.
+#include "app/legal/legal_page_urls.h"
+
 #include "app/legal/consent_control.h"
-#include "app/network/network_config.h"
 
 namespace App::Network::NetworkConfig {
 

@@ -19,10 +19,8 @@ std::string GetApiEndPoint();
 /// Whether an address lies on the selected API server or the download site, the only ones to be sent the secret.
 bool IsOwnHost(std::string_view url);
 
-// Pages, in the player's language where there is a choice. The legal pages are defined with the consent, a floor above.
-std::string URL_TermOfService();
-std::string URL_PrivacyPolicy();
-std::string URL_SpecifiedCommercialTransactionLaw();
+// Pages, in the player's language where there is a choice. The legal pages are declared with the consent that picks
+// them, in app/legal/legal_page_urls.h.
 std::string URL_Copyright();
 std::string URL_Credit();
 std::string URL_Official();

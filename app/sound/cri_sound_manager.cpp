@@ -245,7 +245,6 @@ AudioHandlePtr PlaySe(Data::RowId id, bool replayEvenIfSameSound) {
 
 }  // namespace App
 
-// Declared with the save data, which sits below the sound and so may not reach the manager itself.
 namespace App::AppSaveDataUtility {
 
 void SetupSoundVolume() {

@@ -152,3 +152,11 @@ using Sound::VolumeCategory;
 AudioHandlePtr PlaySe(Data::RowId id, bool replayEvenIfSameSound = true);
 
 }  // namespace App
+
+// The save data's utilities sit below the sound; this one of them reaches the manager, so it sits with it.
+namespace App::AppSaveDataUtility {
+
+/// Hands the three stored volumes to the sound manager.
+void SetupSoundVolume();
+
+}  // namespace App::AppSaveDataUtility

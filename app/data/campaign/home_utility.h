@@ -32,11 +32,6 @@ std::string GetSportsNameText(int stageAndQuestId, bool longName, bool excludeDa
 /// True while the slot has a TP lock that is still to be paid.
 bool IsUnlockedStage(int stageAndQuestId);
 
-/// Each plays one of a few of Tavrin's lines; the map screen defines them (home_voices.cpp).
-void PlayMoveStartVoice();
-void PlayMoveEndVoice();
-void PlaySpWindowVoice();
-
 }  // namespace App::Home::HomeUtility
 
 namespace App {

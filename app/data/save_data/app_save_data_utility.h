@@ -6,7 +6,8 @@
 #include "app/data/save_data/saved_fields.h"
 
 /// The player's progress. The plain getters and setters are listed in saved_fields.h. A writer saves its record at
-/// once, but for those under "unsaved", whose caller ends a batch of changes with `SaveHome`.
+/// once, but for those under "unsaved", whose caller ends a batch of changes with `SaveHome`. `SetupSoundVolume`, which
+/// hands the stored volumes to the sound manager, is declared with that manager.
 namespace App::AppSaveDataUtility {
 
 // Account and settings
@@ -21,8 +22,6 @@ int GetSelectedCharacterIndex(SportsAlias::Id sportsId);
 void SetSelectedCharacterIndex(SportsAlias::Id sportsId, int characterIndex);
 int GetSelectedBgmId(SportsAlias::Id sportsId);
 void SetSelectedBgmId(SportsAlias::Id sportsId, int bgmId);
-/// Hands the three stored volumes to the sound manager.
-void SetupSoundVolume();
 int GetSoundVersion();
 bool NeedToUpdateSoundVersion();
 void UpdateSoundVersion();

@@ -7,6 +7,7 @@
 #include "app/general/app_fade.h"
 #include "app/sequence/home/clear_event.h"
 #include "app/sequence/home/home_sequence.h"
+#include "app/sequence/home/home_voices.h"
 #include "app/sequence/home/map_effect.h"
 #include "app/sound/cri_sound_manager.h"
 

@@ -4,6 +4,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/general/alias_organizer.h"
 #include "app/sequence/home/home_sequence.h"
+#include "app/sequence/home/home_voices.h"
 #include "app/sound/cri_sound_manager.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/sp_action.pb.h"

@@ -1,7 +1,7 @@
-#include "app/data/campaign/home_utility.h"
+#include "app/sequence/home/home_voices.h"
+
 #include "app/sound/character_voice.h"
 
-// Declared with the campaign's rules; the map screen defines them, since the voices sit a floor above those rules.
 namespace App::Home::HomeUtility {
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/general/app_fade.h"
 #include "app/legal/consent_control.h"
-#include "app/network/network_config.h"
+#include "app/legal/legal_page_urls.h"
 #include "app/sequence/sequence_utility.h"
 
 namespace App::Sequence {

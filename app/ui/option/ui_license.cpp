@@ -1,5 +1,6 @@
 #include "app/ui/option/ui_license.h"
 
+#include "app/legal/legal_page_urls.h"
 #include "app/network/network_config.h"
 #include "app/ui/common/ui_common_widgets.h"
 #include "app/ui/common/windows/ui_window_web_view.h"
