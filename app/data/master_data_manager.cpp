@@ -38,6 +38,10 @@ Task MasterDataManager::LoadAll() {
     co_await LoadEach(&MasterDataManager::LoadPbfDictionary_Local);
 }
 
+Task MasterDataManager::LoadAllServer() {
+    co_await LoadEach(&MasterDataManager::LoadPbfDictionary_Server);
+}
+
 Task MasterDataManager::LoadEach(Task (MasterDataManager::*load)(std::string, Callback<std::string>)) {
     m_FileCount = 0;
     m_IsLoaded = false;
@@ -55,6 +59,14 @@ Task MasterDataManager::LoadPbfDictionary_Local(std::string filepath, Callback<s
     } else {
         co_await DataUtility::LoadFromStreamingAssets(ShippedPath(filepath), onLoaded);
     }
+    OnProgressDownload();
+}
+
+Task MasterDataManager::LoadPbfDictionary_Server(std::string filepath, Callback<std::string> onLoaded) {
+    co_await s_DownloadFile(filepath, Unowned([filepath, onLoaded](const std::string& bytes) {
+                                MasterDataFile::Save(ToLower(filepath), bytes);
+                                onLoaded(bytes);
+                            }));
     OnProgressDownload();
 }
 

@@ -24,6 +24,10 @@ public:
         std::unique_ptr<IMasterDataBase> table;
     };
 
+    /// Fetches a file of the server's set, hands `onBytes` its bytes if they come, and ends with the request. The
+    /// server's file clients set this (app/network/file_clients.cpp).
+    static inline Task (*s_DownloadFile)(std::string fileName, Callback<const std::string&> onBytes) = nullptr;
+
     MasterDataManager();
 
     const MasterPbf::Text& text() const { return table<MasterPbf::Text>(PbfType::Text); }

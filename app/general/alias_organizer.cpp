@@ -4,6 +4,7 @@
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/stage_and_quest_data_utility.h"
+#include "app/general/app_work.h"
 #include "framework/core/time_manager.h"
 #include "schema/master_data/account.pb.h"
 #include "schema/master_data/character.pb.h"
@@ -124,6 +125,13 @@ Task AliasOrganizer::NetworkAcquireAliases() {
     co_await NextTick();
 }
 
+bool AliasOrganizer::IsIgnoreMode() {
+    const std::optional<PlayingMatch> match = s_PlayingMatch();
+    if (!match) return false;
+    return match->isDebugBoot ||
+           (match->isConsecutiveBattle && !AppWork::instance().consecutiveBattleWork.IsLastBattle());
+}
+
 void AliasOrganizer::CheckResult() {
     if (IsIgnoreMode()) return;
     CheckStageClear();
@@ -181,6 +189,11 @@ void AliasOrganizer::CheckGetGoldMedalCount() const {
     }
     for (int sport = 1; sport < std::ssize(golds); ++sport)
         AddAlias(Kind{ToInt(Kind::SportsAth10n) + sport - 1}, golds[sport]);
+}
+
+void AliasOrganizer::CheckChallengeStageClear() {
+    const std::optional<PlayingMatch> match = s_PlayingMatch();
+    if (match && Stages::IsChallenge(match->stageId)) CheckCountupCommon(Kind::ChallengeStageClear);
 }
 
 void AliasOrganizer::CheckSpAction() const {

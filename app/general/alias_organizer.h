@@ -52,6 +52,16 @@ public:
         int isNew = 0;
     };
 
+    /// What the titles read of the match being played.
+    struct PlayingMatch {
+        bool isDebugBoot = false;
+        bool isConsecutiveBattle = false;
+        int stageId = 0;
+    };
+    /// Empty while no match is being played. The match's information sets this
+    /// (app/sports/common/sports_information.cpp).
+    static inline std::optional<PlayingMatch> (*s_PlayingMatch)() = nullptr;
+
     AliasOrganizer();
 
     bool Initialized() const { return m_Initialized; }
@@ -72,8 +82,7 @@ public:
     Task CheckResultWithNetwork();
     /// Everything that a match can have changed.
     void CheckResult();
-    /// True during a debug match, and in a chain before its last battle. Defined with the match's information, as
-    /// `CheckChallengeStageClear` is, a floor above.
+    /// True during a debug match, and in a chain before its last battle.
     static bool IsIgnoreMode();
 
     void DebugCheckResult() { CheckResult(); }

@@ -12,6 +12,16 @@ void FadeOutBgm(float seconds) {
 
 }  // namespace
 
+void AppFade::In(float fadeTime, Callback<> onFinish) {
+    s_ShowLoading(false);
+    Fwk::Fade::instance().In(fadeTime, std::move(onFinish));
+}
+
+void AppFade::Out(FadeType type, float fadeTime, Callback<> onFinish) {
+    s_ShowLoading(true);
+    NoLoadingOut(type, fadeTime, std::move(onFinish));
+}
+
 void AppFade::OutWithBgmFade(FadeType type, float fadeTime, Callback<> onFinish) {
     FadeOutBgm(fadeTime);
     Out(type, fadeTime, std::move(onFinish));

@@ -4,13 +4,15 @@
 
 namespace App {
 
-/// The game's screen fades, with the loading indicator and the music. Times are seconds. `In` and `Out`, which hide and
-/// show the indicator, are defined with it in `ui`.
+/// The game's screen fades, with the loading indicator and the music. Times are seconds.
 class AppFade {
 public:
     enum class FadeType { White, Black };
 
     static constexpr float DefaultFadeTime = 0.1f;
+
+    /// Shows the loading indicator, or hides it and the tips. The common UI, which draws them, sets this.
+    static inline Callback<bool> s_ShowLoading;
 
     /// Hides the loading indicator and the tips, and uncovers the screen.
     static void In(float fadeTime, Callback<> onFinish = {});

@@ -4,6 +4,7 @@
 #include "app/data/text.h"
 #include "engine/core/encoding.h"
 #include "engine/platform/files.h"
+#include "framework/network/connection_manager.h"
 
 namespace App::Sound {
 namespace {
@@ -55,6 +56,19 @@ void CRIFileManager::DownloadCpk(const std::string& fileName, Callback<> onFinis
     if (!file.IsExistFile()) return Download(file.uri, file.installPath, onFinish, onDownloadProgress);
     onDownloadProgress(1.0f);
     onFinish();
+}
+
+void CRIFileManager::Download(const std::string& url, const std::string& installPath, Callback<> onFinish,
+                              Callback<float> onDownloadProgress) {
+    using Fwk::Network::Connector;
+    // Some servers send their error page with a good status, so the file itself is examined too.
+    const auto onAnswer = [=](const Connector& connector) {
+        const bool isPack = connector.isSuccessStatus() && Audio::PackBinder().Bind(installPath);
+        isPack ? onFinish() : Discard({installPath});
+    };
+    Fwk::Network::ConnectionManager::instance().File(
+        url, s_RequestHeaders(url), installPath, Unowned(onAnswer), [](const Connector&) { ShowRetryWindow(); },
+        m_Timeout, onDownloadProgress);
 }
 
 void CRIFileManager::Bind(const std::vector<std::string>& fileNames, std::shared_ptr<Binder> binder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sound/binder.h"
+#include "engine/net/http.h"
 
 namespace App::Sound {
 
@@ -21,6 +22,9 @@ public:
 
     /// Shows a code and a message, with the button that leads back to the title screen. The error window sets this.
     static inline Callback<int, const std::string&> s_OpenErrorWindow;
+    /// The headers of a request to `url`, those that the server's other requests send. Those requests set this
+    /// (app/network/request_header.cpp).
+    static inline HttpHeaders (*s_RequestHeaders)(std::string_view url) = nullptr;
 
     static std::string installTargetDirectory();
     static std::string GetInstallFilePath(const std::string& fileName);
@@ -31,7 +35,6 @@ public:
     static void InstallCpk(const std::string& fileName, std::shared_ptr<Binder> binder, Callback<> onFinish,
                            Callback<float> onProgress = {});
     static void DownloadCpk(const std::string& fileName, Callback<> onFinish, Callback<float> onDownloadProgress);
-    /// Defined with the server's requests, a floor above the sound.
     static void Download(const std::string& url, const std::string& installPath, Callback<> onFinish,
                          Callback<float> onDownloadProgress);
     static void Bind(const std::vector<std::string>& fileNames, std::shared_ptr<Binder> binder, Callback<> onFinish);

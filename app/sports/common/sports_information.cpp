@@ -2,6 +2,7 @@
 
 #include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
+#include "app/general/alias_organizer.h"
 #include "app/general/app_manager.h"
 #include "app/ui/common/tutorial_organizer.h"
 #include "framework/core/time_manager.h"
@@ -10,6 +11,19 @@ namespace App::Sports {
 namespace {
 
 const ResetHook s_Reset(&SportsInformation::Release);
+
+std::optional<AliasOrganizer::PlayingMatch> MatchBeingPlayed() {
+    using Bit = SportsBootStatus::Bit;
+    if (!SportsInformation::isInstance()) return std::nullopt;
+    return AliasOrganizer::PlayingMatch{.isDebugBoot = SportsInformation::IsBootStatus(Bit::DebugBoot),
+                                        .isConsecutiveBattle = SportsInformation::IsBootStatus(Bit::ConsecutiveBattle),
+                                        .stageId = SportsInformation::bootParameter().stageId};
+}
+
+// The titles, a floor below, read the match being played through this.
+const struct Hook {
+    Hook() { AliasOrganizer::s_PlayingMatch = &MatchBeingPlayed; }
+} s_Hook;
 
 }  // namespace
 

@@ -33,6 +33,10 @@ void CommonUIOrganizer::OnCreateSingleton() {
     Fwk::CustomInputModule::s_OnBackKeyUnused = Bind(this, [] {
         if (MasterDataManager::instance().isLoaded()) Toast::instance().Pop(GetText(TEXT_NO_WAY_BACK));
     });
+    AppFade::s_ShowLoading = Bind(this, [this](bool shown) {
+        SetActiveLoading(shown);
+        if (!shown && m_TipsController) m_TipsController->SetActive(false);
+    });
 }
 
 void CommonUIOrganizer::OnStart() {
