@@ -36,7 +36,7 @@ public:
     Ref<GameObject> gameObject() const { return m_GameObject; }
     Ref<Scene> scene() const { return m_Scene; }
 
-    /// Adds to what runs when the load succeeds.
+    /// Adds to what runs when the load ends: when it delivered, and for an asset also when it failed.
     void AddCallBack(Callback<> callBack) { m_CallBack += std::move(callBack); }
 
 private:
@@ -47,7 +47,11 @@ private:
     int m_Id = std::numeric_limits<int>::min();
     bool m_IsDone = false;
     bool m_IsGameObject = false;
+    bool m_IsReleased = false;
     std::string m_FilePath;
+    /// Whether an asset is of the kind asked for, and that kind, for the fault that says it is not.
+    bool (*m_Fits)(Asset&) = nullptr;
+    const std::type_info* m_Type = &typeid(Asset);
     ResourceLevel m_ManagedLevel = ResourceLevel::NONE;
     std::shared_ptr<Asset> m_Asset;
     Ref<GameObject> m_GameObject;

@@ -8,17 +8,20 @@ REGISTER(ResourceLoader);
 
 void ResourceHandle::SetFinish() {
     for (const Callback<>& callBack : std::vector(m_CallBack.listeners())) {
-        // An earlier callback may have released the load.
-        if (m_Asset || m_GameObject) RunGuarded(m_GameObject.get(), callBack);
+        // An earlier callback may have released the load. An asset that failed is answered with null; a template
+        // that failed raises `onEssentialLoadFailed` instead.
+        if (m_IsGameObject ? bool(m_GameObject) : !m_IsReleased) RunGuarded(m_GameObject.get(), callBack);
     }
     m_CallBack.Clear();
     m_IsDone = true;
 }
 
-ResourceHandlePtr ResourceLoader::Load(const std::string& filepath, bool isGameObject, Ref<Transform> parent,
-                                       ResourceLevel managedLevel) {
+ResourceHandlePtr ResourceLoader::Load(const std::string& filepath, bool (*fits)(Asset&), const std::type_info& type,
+                                       Ref<Transform> parent, ResourceLevel managedLevel) {
     const ResourceHandlePtr handle = MakeHandle(filepath);
-    handle->m_IsGameObject = isGameObject;
+    handle->m_IsGameObject = !fits;
+    handle->m_Fits = fits;
+    handle->m_Type = &type;
     handle->m_ManagedLevel = managedLevel;
     m_RequestHandleList[handle->id()] = {handle, parent};
     return handle;
@@ -46,6 +49,7 @@ void ResourceLoader::UnloadScene(const ResourceHandlePtr& handle, Callback<> onF
 void ResourceLoader::Unload(const ResourceHandlePtr& handle) {
     const ResourceHandlePtr released = handle;
     LoadCancel(released);
+    released->m_IsReleased = true;
     std::erase(m_LoadedHandleList, released);
     released->m_Asset.reset();
     Destroy(std::exchange(released->m_GameObject, nullptr));
@@ -83,10 +87,12 @@ void ResourceLoader::Start(const Request& request) {
     Operation& operation = m_OperationList[handle->id()];
     operation.handle = handle;
     if (!handle->isGameObject()) {
-        Assets::LoadAsync(handle->filePath(), Bind(&operation, [handle](std::shared_ptr<Asset> asset) {
-                              handle->m_Asset = std::move(asset);
-                              handle->SetFinish();
-                          }));
+        // Read as `Assets::LoadAsync` does, and checked to be of the kind asked for: one that is missing, damaged or
+        // of another kind is reported, naming it and why, and answered with null.
+        Assets::Prefetch(handle->filePath(), Bind(&operation, [handle] {
+                             handle->m_Asset = Assets::LoadChecked(handle->filePath(), handle->m_Fits, *handle->m_Type);
+                             handle->SetFinish();
+                         }));
         return;
     }
     InstantiateAsync(handle->filePath(), request.parent,

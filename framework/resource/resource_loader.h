@@ -22,8 +22,9 @@ public:
         int megabytes = 32;
     };
 
-    ResourceHandlePtr Load(const std::string& filepath, bool isGameObject, Ref<Transform> parent,
-                           ResourceLevel managedLevel);
+    /// Instantiates a template when `fits` is null; otherwise loads an asset, which `fits` checks to be a `type`.
+    ResourceHandlePtr Load(const std::string& filepath, bool (*fits)(Asset&), const std::type_info& type,
+                           Ref<Transform> parent, ResourceLevel managedLevel);
     ResourceHandlePtr LoadScene(const std::string& filepath, Callback<Ref<Scene>> onFinish);
     void UnloadScene(const ResourceHandlePtr& handle, Callback<> onFinish);
     void Unload(const ResourceHandlePtr& handle);

@@ -36,9 +36,10 @@ void FailEssentialLoad(const std::string& address, std::string_view problem) {
     ResourceOrganizer::onEssentialLoadFailed()(address);
 }
 
-ResourceHandlePtr ResourceOrganizer::Request(const std::string& filepath, bool isGameObject, Ref<Transform> parent,
+ResourceHandlePtr ResourceOrganizer::Request(const std::string& filepath, bool (*fits)(Asset&),
+                                             const std::type_info& type, Ref<Transform> parent,
                                              MANAGED_LEVEL managedLevel) {
-    return ResourceLoader::instance().Load(filepath, isGameObject, parent, managedLevel);
+    return ResourceLoader::instance().Load(filepath, fits, type, parent, managedLevel);
 }
 
 }  // namespace Fwk

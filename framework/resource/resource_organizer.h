@@ -11,12 +11,18 @@ public:
     static constexpr MANAGED_LEVEL MANAGED_LEVEL_GLOBAL = MANAGED_LEVEL::GLOBAL;
     static constexpr MANAGED_LEVEL MANAGED_LEVEL_SEQUENCE = MANAGED_LEVEL::SEQUENCE;
 
-    /// `Load<GameObject>` instantiates a template, keeping its local pose under `parent`. `onFinish` is not called
-    /// when the load fails, which is a fault, or is released first; it gets null when the asset is not a `T`.
+    /// `Load<GameObject>` instantiates a template, keeping its local pose under `parent`. An asset that is missing,
+    /// damaged or not a `T` is a fault, reported once, and `onFinish` gets null, so that its caller leaves as it would
+    /// without it. A template that fails raises `onEssentialLoadFailed` instead, and `onFinish` is not called.
+    /// Nor is it when the load is released first.
     template <class T>
     static ResourceHandlePtr Load(const std::string& filepath, Ref<Transform> parent, Callback<Loaded<T>> onFinish,
                                   MANAGED_LEVEL managedLevel) {
-        ResourceHandlePtr handle = Request(filepath, std::is_same_v<T, GameObject>, parent, managedLevel);
+        using Fits = bool (*)(Asset&);
+        Fits fits = nullptr;
+        if constexpr (!std::is_same_v<T, GameObject>)
+            fits = [](Asset& asset) { return dynamic_cast<T*>(&asset) != nullptr; };
+        ResourceHandlePtr handle = Request(filepath, fits, typeid(T), parent, managedLevel);
         handle->AddCallBack(Unowned([loaded = handle.get(), onFinish] { onFinish(loaded->asset<T>()); }));
         return handle;
     }
@@ -47,8 +53,9 @@ public:
     static Event<const std::string&>& onEssentialLoadFailed();
 
 private:
-    static ResourceHandlePtr Request(const std::string& filepath, bool isGameObject, Ref<Transform> parent,
-                                     MANAGED_LEVEL managedLevel);
+    /// `fits` is null for a template, which is instantiated.
+    static ResourceHandlePtr Request(const std::string& filepath, bool (*fits)(Asset&), const std::type_info& type,
+                                     Ref<Transform> parent, MANAGED_LEVEL managedLevel);
 };
 
 namespace ResourceHandleExtention {

@@ -73,11 +73,32 @@ TEST_F(FrameworkTest, ALoadReleasedAtAnyTimeLeavesNothingBehind) {
     }
 }
 
-TEST_F(FrameworkTest, AFailedLoadIsReportedAndEndsWithoutItsCallback) {
-    const auto handle = ResourceOrganizer::Load<TextAsset>("Missing", [](auto) { ADD_FAILURE(); });
-    Step(2);
-    EXPECT_TRUE(handle->isDone());
-    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("Missing")));
+TEST_F(FrameworkTest, AnAssetThatIsMissingOrOfAnotherKindIsReportedOnceAndAnsweredWithNull) {
+    ProvideTemplate("Prop");
+    struct Case {
+        const char* address;
+        const char* fault;
+    };
+    for (const Case& each :
+         {Case{"Missing", "there is no asset \"Missing\""}, Case{"Prop", "\"Prop\" is a Template, not a"}}) {
+        struct Waiter : Trackable {
+            Task Wait(ResourceHandlePtr handle) {
+                awaited = co_await Finished<TextAsset>(handle);
+                done = true;
+            }
+            std::shared_ptr<TextAsset> awaited;
+            bool done = false;
+        } waiter;
+        std::vector<std::shared_ptr<TextAsset>> answers;
+        const auto handle = ResourceOrganizer::Load<TextAsset>(
+            each.address, Unowned([&](std::shared_ptr<TextAsset> text) { answers.push_back(text); }));
+        waiter.StartTask(waiter.Wait(handle));
+        Step(3);
+        EXPECT_TRUE(handle->isDone()) << each.address;
+        EXPECT_THAT(answers, testing::ElementsAre(nullptr)) << each.address;
+        EXPECT_TRUE(waiter.done && !waiter.awaited) << each.address;
+        EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr(each.fault)));
+    }
 }
 
 TEST_F(FrameworkTest, AWaitForAnObjectWithALimitEndsAndSaysWhatWasNotMade) {

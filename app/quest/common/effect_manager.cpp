@@ -34,7 +34,8 @@ void EffectManager::Load(Parameter parameter) {
 }
 
 void EffectManager::OnTemplateLoaded(Parameter parameter, const std::shared_ptr<Template>& prefab) {
-    if (!prefab) throw std::runtime_error(EffectTable::GetFilePath(parameter.id) + " is no template");
+    // The load has told why; the quest waits for every effect, and leaves instead.
+    if (!prefab) return Fwk::ResourceOrganizer::onEssentialLoadFailed()(EffectTable::GetFilePath(parameter.id));
     m_PrefabDictionary[parameter.id] = prefab;
     auto& pool = m_PoolDictionary[parameter.id];
     for (int i = 0; i < parameter.count; ++i) pool.push_back(Make(parameter.id));

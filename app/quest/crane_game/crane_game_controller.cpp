@@ -17,6 +17,7 @@
 #include "framework/core/time_manager.h"
 #include "framework/input/input_organizer.h"
 #include "framework/resource/essential_load.h"
+#include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestCraneGame {
 namespace {
@@ -72,7 +73,12 @@ Task CraneGameController::Load(Callback<> onFinish) {
     loader.LoadProduce(Bind(
         this, [this](std::shared_ptr<DataModels::ProduceData> data) { m_Work->SetupProduceData(std::move(data)); }));
     loader.LoadUI(Bind(this, [this](Ref<CraneGameWork::Layout> layout) { m_Work->SetupUI(std::move(layout)); }));
-    SetUpVariation(co_await variationData);
+    const std::shared_ptr<DataModels::VariationData> data = co_await variationData;
+    // The load has told why; the quest cannot start without its variation, and leaves.
+    if (!data)
+        co_return Fwk::ResourceOrganizer::onEssentialLoadFailed()(
+            ResourceManager::VariationDataFile::GetFilePath(variationNumber));
+    SetUpVariation(data);
     co_await LoadStage();
     co_await LoadEffects();
     if (m_Work->cameraOrganizer) co_await m_Work->cameraOrganizer->Initialize();

@@ -331,8 +331,11 @@ std::string ElectronicLockController::GetVariationDataPath(int variation) {
 void ElectronicLockController::CreateVariationData() {
     int number = variation();
     Quest::QuestDebugMenu::SetVariation(number, questId());
+    const std::string path = GetVariationDataPath(number);
     m_ResourceHandles.push_back(Fwk::ResourceOrganizer::Load<ElectronicLockVariationData>(
-        GetVariationDataPath(number), Bind(this, [this](std::shared_ptr<ElectronicLockVariationData> data) {
+        path, Bind(this, [this, path](std::shared_ptr<ElectronicLockVariationData> data) {
+            // The load has told why; the quest cannot start without its variation, and leaves.
+            if (!data) return Fwk::ResourceOrganizer::onEssentialLoadFailed()(path);
             m_Work.Setup(data);
             ++m_LoadCompleteCount;
         })));

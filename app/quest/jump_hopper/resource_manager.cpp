@@ -12,7 +12,6 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/asset_requests.h"
 #include "engine/core/promised.h"
-#include "framework/resource/essential_load.h"
 #include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestJumpHopper::ResourceManagement {
@@ -288,16 +287,13 @@ void ResourceManager::OnCreateSingleton() {
 void ResourceManager::BatchLoad(int variation, int targetLevel, Callback<> onFinished) {
     m_TargetLevel = targetLevel;
     m_OnBatchLoadCompleted = std::move(onFinished);
-    // A load that fails calls nothing back, and the batch would never complete: the quest leaves instead.
-    const std::string path = VariationPath(variation);
-    if (!Fwk::ResourceOrganizer::AddressableResourceExists<DataModels::VariationData>(path))
-        return Fwk::FailEssentialLoad(path, "it is missing, or no VariationData");
     m_VariationDataLoader->Load(variation, Bind(this, [this, variation] { OnVariationLoaded(variation); }));
 }
 
 void ResourceManager::OnVariationLoaded(int variation) {
     m_VariationData = m_VariationDataLoader->variationData;
-    if (!m_VariationData) return;
+    // The load has told why; the batch would never complete, so the quest leaves.
+    if (!m_VariationData) return Fwk::ResourceOrganizer::onEssentialLoadFailed()(VariationPath(variation));
     m_ShaderCacheLoader->Load(variation);
     StartTask(LoadStage());
 }

@@ -12,6 +12,7 @@
 #include "app/ui/quest/ui_quest_windows.h"
 #include "engine/core/awaited.h"
 #include "framework/core/time_manager.h"
+#include "framework/resource/resource_organizer.h"
 
 namespace App::Sequence::QuestLineDefense {
 
@@ -178,7 +179,10 @@ Task LineDefenseController::Load(Callback<> onFinish) {
                                        m_Work.SetupAnimationCurveDataOfEnemyDamageColorRatio(std::move(curve));
                                    }));
     const std::shared_ptr<DataModels::VariationData> data = co_await variationData;
-    if (!data) co_return;
+    // The load has told why; the quest cannot start without its variation, and leaves.
+    if (!data)
+        co_return Fwk::ResourceOrganizer::onEssentialLoadFailed()(
+            ResourceManager::VariationDataFile::GetFilePath(variation()));
     SetUpVariation(data);
     resources().LoadUI(Bind(this, [this](Ref<Layout> layout) { m_Work.SetupUI(layout); }));
     co_await LoadStage();

@@ -174,9 +174,11 @@ void PelmanismController::OnLoad(Callback<> onFinish) {
 Task PelmanismController::Load(Callback<> onFinish) {
     int variationNumber = variation();
     Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
+    const std::string path = fmt::format(PelmanismVariationData::PATH_FORMAT, variationNumber);
     m_VariationDataHandle = Fwk::ResourceOrganizer::Load<PelmanismVariationData>(
-        fmt::format(PelmanismVariationData::PATH_FORMAT, variationNumber),
-        Bind(this, [this](std::shared_ptr<PelmanismVariationData> data) {
+        path, Bind(this, [this, path](std::shared_ptr<PelmanismVariationData> data) {
+            // The load has told why; the quest cannot start without its variation, and leaves.
+            if (!data) return Fwk::ResourceOrganizer::onEssentialLoadFailed()(path);
             m_VariationData = data;
             m_Work.Setup(data);
         }));

@@ -182,9 +182,13 @@ void QuizController::OnLoad(Callback<> onFinish) {
 Task QuizController::Load(Callback<> onFinish) {
     int number = variation();
     Quest::QuestDebugMenu::SetVariation(number, questId());
+    const std::string path = fmt::format(QuizVariationData::PATH_FORMAT, number);
     m_VariationDataHandle = Fwk::ResourceOrganizer::Load<QuizVariationData>(
-        fmt::format(QuizVariationData::PATH_FORMAT, number),
-        Bind(this, [this](std::shared_ptr<QuizVariationData> data) { m_Work.Setup(data); }));
+        path, Bind(this, [this, path](std::shared_ptr<QuizVariationData> data) {
+            // The load has told why; the quest cannot start without its variation, and leaves.
+            if (!data) return Fwk::ResourceOrganizer::onEssentialLoadFailed()(path);
+            m_Work.Setup(data);
+        }));
     EffectManager::Create(m_Root->transform());
     const EffectManager::Parameter effects[] = {{EffectID::QUEST_CONGRATULATIONS, 1}};
     EffectManager::instance().Initialize(effects);

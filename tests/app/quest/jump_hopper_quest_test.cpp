@@ -182,7 +182,7 @@ TEST_F(JumpHopperWorldTest, ABatchWhoseManagerIsGoneBeforeItsLoadsEndIsWrittenTo
 TEST_F(JumpHopperWorldTest, AVariationThatDoesNotLoadLeavesTheQuestRatherThanWaitForEver) {
     // Variation 7 is missing; 8 is a text where the data should be.
     Assets::Provide(ResourceManager::VariationPath(8), std::make_shared<TextAsset>());
-    for (const int variation : {7, 8}) {
+    for (const auto& [variation, fault] : {std::pair(7, "there is no asset"), std::pair(8, "is a TextAsset, not a")}) {
         const Ref<GameObject> sequence = GameObject::Create("Sequence");
         ResourceManager::Create(sequence->transform());
         std::vector<std::string> failed;
@@ -194,7 +194,7 @@ TEST_F(JumpHopperWorldTest, AVariationThatDoesNotLoadLeavesTheQuestRatherThanWai
         EXPECT_FALSE(loaded);
         EXPECT_THAT(failed, testing::ElementsAre(ResourceManager::VariationPath(variation)))
             << "which the screen leaves";
-        EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("it is missing, or no VariationData")));
+        EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr(fault))) << "once, by the load";
         DestroyImmediate(sequence);
     }
 }
