@@ -185,8 +185,9 @@ void QuestControllerBase::Finish(EndReason reason) {
     m_OnFinished(m_ResultWork);
 }
 
-void QuestControllerBase::CheckTutorialEvent(int eventId, std::optional<float> delayToOpen) {
-    if (m_TutorialOrganizer) m_TutorialOrganizer->CheckEvent(eventId, delayToOpen);
+void QuestControllerBase::CheckTutorialEvent(int eventId, std::optional<float> delayToOpen,
+                                             TutorialTextParameters parameters) {
+    if (m_TutorialOrganizer) m_TutorialOrganizer->CheckEvent(eventId, delayToOpen, std::move(parameters));
 }
 
 bool QuestControllerBase::tutorialShowing() const {

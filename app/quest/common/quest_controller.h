@@ -98,8 +98,9 @@ public:
     void GoToResult(bool isSuccess);
     void AddEvent(EventPtr e) { m_EventManager.Add(std::move(e)); }
     void ClearEvents() { m_EventManager.ClearEvents(); }
-    /// In tutorial mode, shows that tutorial once; otherwise nothing.
-    void CheckTutorialEvent(int eventId, std::optional<float> delayToOpen = std::nullopt);
+    /// In tutorial mode, shows that tutorial once, its placeholders filled by `parameters`; otherwise nothing.
+    void CheckTutorialEvent(int eventId, std::optional<float> delayToOpen = std::nullopt,
+                            TutorialTextParameters parameters = {});
 
 protected:
     /// Loads all of the quest's own, and calls `onFinish` once when it is ready.

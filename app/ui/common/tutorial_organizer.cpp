@@ -2,6 +2,7 @@
 
 #include "app/data/master_data_manager.h"
 #include "app/ui/common/windows/ui_window_tutorial.h"
+#include "framework/core/strings.h"
 #include "schema/master_data/story.pb.h"
 
 namespace App {
@@ -12,9 +13,9 @@ TutorialOrganizer::TutorialOrganizer(ITutorialWork& tutorialWork) : m_TutorialWo
 
 TutorialOrganizer::~TutorialOrganizer() = default;
 
-void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen) {
+void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen, TutorialTextParameters parameters) {
     if (m_TutorialWork.CheckEventId(eventId) && m_CheckedIds.insert(eventId).second) {
-        m_Requests.push_back({eventId, delayToOpen});
+        m_Requests.push_back({eventId, delayToOpen, std::move(parameters)});
     }
 }
 
@@ -25,9 +26,9 @@ void TutorialOrganizer::Update() {
     if (m_TutorialWork.requestsClear()) {
         m_Requests.clear();
     } else if (!m_Requests.empty()) {
-        const Request request = m_Requests.front();
+        Request request = std::move(m_Requests.front());
         m_Requests.pop_front();
-        Show(request);
+        Show(std::move(request));
     }
 }
 
@@ -56,10 +57,14 @@ void TutorialOrganizer::Show(Request request) {
     TutorialWindow::Option option(record->headnametextid(), record->bodynametextid(),
                                   hasPicture ? m_TutorialWork.textureDirectory() + picture : "",
                                   m_TutorialWork.windowPosition());
+    for (const auto& [placeholder, value] : request.parameters) {
+        option.title = Fwk::ReplaceAll(std::move(option.title), placeholder, value);
+        option.message = Fwk::ReplaceAll(std::move(option.message), placeholder, value);
+    }
     option.delayToClose = request.delayToOpen;
-    option.onClosed = Bind(this, [this, request] {
+    option.onClosed = Bind(this, [this, eventId = request.eventId] {
         m_ShowingTutorialWindow = false;
-        m_TutorialWork.OnTutorialWindowClosed(request.eventId);
+        m_TutorialWork.OnTutorialWindowClosed(eventId);
     });
     m_TutorialWindow->Open(option);
 }

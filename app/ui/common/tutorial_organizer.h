@@ -26,6 +26,13 @@ public:
     virtual Vec3 windowPosition() const = 0;
 };
 
+/// A placeholder of a lesson's texts and what it reads in this match or quest, such as `{"<limit>", "40"}`.
+struct TutorialTextParameter {
+    std::string placeholder;
+    std::string value;
+};
+using TutorialTextParameters = std::vector<TutorialTextParameter>;
+
 /// Shows the explanations of a match or quest one after another, each at most once.
 class TutorialOrganizer : public Trackable {
 public:
@@ -34,8 +41,10 @@ public:
     ~TutorialOrganizer() override;
 
     void Initialize() { m_ShowingTutorialWindow = false; }
-    /// Offers a row of the tutorial table. `delayToOpen` is the seconds before its window can be closed.
-    void CheckEvent(int eventId, std::optional<float> delayToOpen = std::nullopt);
+    /// Offers a row of the tutorial table. `delayToOpen` is the seconds before its window can be closed; `parameters`
+    /// fill the placeholders of its title and message.
+    void CheckEvent(int eventId, std::optional<float> delayToOpen = std::nullopt,
+                    TutorialTextParameters parameters = {});
     /// To be called each frame.
     void Update();
     void Release();
@@ -46,6 +55,7 @@ private:
     struct Request {
         int eventId = 0;
         std::optional<float> delayToOpen;
+        TutorialTextParameters parameters;
     };
 
     void Show(Request request);

@@ -3,12 +3,14 @@
 #include "app/data/master_data_manager.h"
 #include "app/data/save_data/app_save_data.h"
 #include "app/data/save_data/app_save_data_utility.h"
+#include "app/data/text.h"
 #include "app/sequence/asset_download/asset_download.h"
 #include "app/ui/common/notification_window.h"
 #include "app/ui/common/tutorial_organizer.h"
 #include "app/ui/option/ui_asset_download.h"
 #include "app/ui/text/font_organizer.h"
 #include "engine/platform/input.h"
+#include "framework/core/strings.h"
 #include "framework/input/virtual_controller.h"
 #include "framework/sequence/sequence_manager.h"
 #include "schema/master_data/story.pb.h"
@@ -231,6 +233,25 @@ TEST_F(Lessons, ATapFromBeforeTheLessonDoesNotCloseIt) {
             EXPECT_EQ(work.closed, closed + 1);
         }
     }
+}
+
+// The figures that a match or quest hands a lesson fill the placeholders of its title and its message.
+TEST_F(Lessons, SayTheFiguresTheyAreGiven) {
+    constexpr int TEXT_TO_GO = 5550;
+    masterData::tutorial table;
+    masterData::tutorialRecord& record = *table.add_records();
+    record.set_id(FIRST);
+    record.set_headnametextid(TEXT_TO_GO);
+    record.set_bodynametextid(TEXT_TO_GO);
+    MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
+        table.SerializeAsString());
+    ASSERT_THAT(GetText(TEXT_TO_GO), testing::HasSubstr("<count>"));
+
+    tutorials->CheckEvent(FIRST, std::nullopt, {{"<count>", "300"}});
+    Run(30);
+    const std::string shown = Fwk::ReplaceAll(GetText(TEXT_TO_GO), "<count>", "300");
+    EXPECT_EQ(TextOf("Window/TitleBar/Title"), shown);
+    EXPECT_EQ(TextOf("TextOnly/Message"), shown);
 }
 
 TEST_F(ServiceWindows, TheDownloadScreenPassesStraightOn) {
