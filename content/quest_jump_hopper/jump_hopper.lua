@@ -25,25 +25,30 @@ local assets = {}
 assets["Prefabs/Sequence/QuestJumpHopper"] = { type = "Template",
   root = { name = "QuestJumpHopper", components = { { type = "QuestJumpHopper" } } } }
 
---- A marker on the race bar: a round face that slides along the track.
-local function racer(name, figure, color, y)
-  return ui.node { name, anchor = "left", size = { 520, 64 }, at = { 60, y },
+--- A marker on the race bar: a round face of `size` that slides along the track, `y` above its middle.
+local function racer(name, figure, color, size, y)
+  return ui.node { name, anchor = "left", size = { 520, size }, at = { 60, y },
     components = { { type = "Slider", m_HandleRect = "Area/Handle", m_MinValue = 0, m_MaxValue = 1, m_Value = 0,
       m_Interactable = false } },
     ui.node { "Area", fill = { 0, 0 },
-      ui.node { "Handle", size = { 64, 64 },
-        ui.image { sprite = "Sprites/UI/chip", sliced = true, color = color, size = { 60, 60 }, anchor = "center" },
-        ui.image { sprite = figure, size = { 48, 60 }, anchor = "center", at = { 0, 4 } } } } }
+      ui.node { "Handle", size = { size, size },
+        ui.image { sprite = "Sprites/UI/chip", sliced = true, color = color, size = { size - 4, size - 4 }, anchor = "center" },
+        ui.image { sprite = figure, size = { size * 0.75, size - 4 }, anchor = "center", at = { 0, size / 16 } } } } }
 end
 
 local race = ui.node { "Race", anchor = "top", size = { 620, 96 }, at = { 0, -150 },
   components = { { type = "UIQuestJumpHopperProgressBar", m_SliderPlayer = "Player", m_SliderOpponent = "Rival",
     m_RivalData = "ScriptableObjects/Sequence/QuestJumpHopper/RivalData/Dastro" } },
-  ui.card { "Track", color = "paper", layout = "free", anchor = "center", size = { 620, 44 },
-    ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "sand", anchor = "center", size = { 520, 16 } },
-    ui.icon { "Goal", sprite = "flag", size = 40, anchor = "right", at = { -10, 0 } } },
-  racer("Rival", "Cast/dastro/figure", "coral", 0),
-  racer("Player", "Cast/tavrin/figure", "saffron", 0),
+  -- Two lanes to the flag, Dastro's over the player's, so that the two stand apart also where they are level, as at
+  -- the start.
+  ui.card { "Track", color = "paper", layout = "free", anchor = "center", size = { 620, 94 }, at = { 0, 21 },
+    ui.image { "RivalLane", sprite = "Sprites/UI/chip", sliced = true, color = "sand", anchor = "center", size = { 520, 12 },
+      at = { 0, 27 } },
+    ui.image { "PlayerLane", sprite = "Sprites/UI/chip", sliced = true, color = "sand", anchor = "center", size = { 520, 16 },
+      at = { 0, -21 } },
+    ui.icon { "Goal", sprite = "flag", size = 48, anchor = "right", at = { -8, 0 } } },
+  racer("Rival", "Cast/dastro/figure", "coral", 48, 48),
+  racer("Player", "Cast/tavrin/figure", "saffron", 64, 0),
 }
 
 local layout = ui.element { "UIQuestJumpHopperLayout", controller = {},
@@ -51,11 +56,11 @@ local layout = ui.element { "UIQuestJumpHopperLayout", controller = {},
     m_ProgressBar = "Race", m_NodeAnnounces = "Announces",
     m_Announces = { "Announces/Start", "Announces/Remaining", "Announces/Little" },
     m_ExplainSetting = { m_Node = "Explain", m_TweenGroup = "Explain" } },
-  ui.card { "Height", color = "paper", layout = "free", anchor = "top_left", size = { 250, 104 }, at = { 20, -28 },
+  ui.card { "Height", color = "paper", layout = "free", anchor = "top_left", size = { 250, 104 }, at = { 20, -20 },
     ui.label { "Value", text = "0", style = "number", font_size = 60, anchor = "left", size = { 170, 84 }, at = { 14, 0 },
       align = "right" },
     ui.label { "Unit", text = "m", style = "heading", font_size = 40, anchor = "right", size = { 56, 60 }, at = { -10, -6 } } },
-  ui.card { "Timer", color = "paper", layout = "free", anchor = "top", size = { 200, 104 }, at = { 82, -28 },
+  ui.card { "Timer", color = "paper", layout = "free", anchor = "top", size = { 200, 104 }, at = { 82, -20 },
     components = { { type = "UIQuestTimer", m_TextTimer = "Seconds", m_ImageTimer = "Clock/Ring" } },
     ui.node { "Clock", size = 76, anchor = "left", at = { 14, 0 },
       ui.image { sprite = "Sprites/UI/chip", sliced = true, color = "ink", fill = true },

@@ -53,11 +53,18 @@ local function facts_of(module, sport_name)
   return own
 end
 
---- The lessons' table in the game's language, by id: `{ title, message, typeId }`; read once the master data is.
+--- A pattern that a text matches as a card shows it, its placeholders (`<limit>`) filled by the match or quest.
+local function shown_as(text)
+  return "^" .. text:gsub("[%^%$%(%)%%%.%[%]%*%+%-%?]", "%%%0"):gsub("<[%a_]+>", ".-") .. "$"
+end
+
+--- The lessons' table in the game's language, by id: `{ title, message, typeId }` as patterns of the texts that a card
+--- shows; read once the master data is.
 local LESSONS = {}
 local function read_lessons()
   for _, row in ipairs(master_rows "tutorial") do
-    LESSONS[row.id] = { title = text(row.headNameTextId), message = text(row.bodyNameTextId), typeId = row.typeId }
+    LESSONS[row.id] = { title = shown_as(text(row.headNameTextId)), message = shown_as(text(row.bodyNameTextId)),
+      typeId = row.typeId }
   end
 end
 
@@ -74,16 +81,16 @@ local function open_card(type_id)
   if not (title and message and close) then return nil end
   local best
   for id, row in pairs(LESSONS) do
-    if row.title == title and row.message == message and (not best or row.typeId == type_id) then best = id end
+    if title:find(row.title) and message:find(row.message) and (not best or row.typeId == type_id) then best = id end
   end
   return { id = best, title = title, message = message, close = close }
 end
 
 --- Why `what` is not on the screen now, or nil when it is: a path that ends a visible label or control, or names a
---- node that is active and drawn; or a function, which returns true, or false and why.
-local function missing(what)
+--- node that is active and drawn; or a function of the open card, which returns true, or false and why.
+local function missing(what, card)
   if type(what) == "function" then
-    local ok, why = what()
+    local ok, why = what(card)
     return not ok and (why or "a check of the facts fails") or nil
   end
   for _, entry in ipairs(ui()) do
@@ -151,7 +158,7 @@ local function play_first_stage(name)
     local known = facts and facts.cards and facts.cards[card.id]
     if facts and not known then fail("card %s \"%s\" is not among the facts", tostring(card.id), card.title) end
     for _, what in ipairs(known and known.shows or {}) do
-      local why = missing(what)
+      local why = missing(what, card)
       if why then fail("card %s names what is not on the screen: %s", tostring(card.id), why) end
     end
     if not began and #cards > CARDS_BEFORE_INPUT then

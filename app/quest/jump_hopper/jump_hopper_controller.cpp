@@ -211,8 +211,11 @@ Task JumpHopperController::Load(Callback<> onFinish) {
 
 void JumpHopperController::OnInitialize() {
     const DataModels::StageId stageId = m_Work->variationData().stageId();
+    // The lesson comes before the height and the timer show, so it tells the goal and the time itself.
     CheckTutorialEvent(
-        stageId == DataModels::StageId::QuestJumpHopper01 ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER, 0.0f);
+        stageId == DataModels::StageId::QuestJumpHopper01 ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER, 0.0f,
+        {{TEXT_GOAL_TAG, std::to_string(m_Work->goalMetres())},
+         {TEXT_LIMIT_TAG, std::to_string(m_Work->levelSetting().limitTime())}});
     m_Work->view()->SetActiveProgressBar(stageId == DataModels::StageId::QuestJumpHopper01);
     AddState(State::None);
     AddState<StateStart>(State::Start);
@@ -265,10 +268,9 @@ std::vector<UI::Quest::ResultFigure> JumpHopperController::resultFigures() const
     const JumpHopperWork& run = *m_Work;
     // The highest he stood, in metres as the HUD shows them; the climb ends at the goal, so a jump past it counts as
     // the goal.
-    const float scale = run.stageData().viewSetting().heightScale();
-    const int goal = int(std::lround(run.stageData().stageSetting().goalHeight() * scale));
+    const int goal = run.goalMetres();
     const float highest = std::max(m_HighestY, run.playerCharacter()->transform()->position().y);
-    const int height = int(std::lround(highest * scale));
+    const int height = int(std::lround(highest * run.stageData().viewSetting().heightScale()));
     std::vector<ResultFigure> figures{CountFigure(ResultText::METRES_CLIMBED, std::clamp(height, 0, goal), goal)};
     const DataModels::VariationData::LevelSetting& level = run.levelSetting();
     if (!level.noLimitTime()) {

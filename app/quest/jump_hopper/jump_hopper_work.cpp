@@ -1,5 +1,7 @@
 #include "app/quest/jump_hopper/jump_hopper_work.h"
 
+#include <cmath>
+
 namespace App::Sequence::QuestJumpHopper {
 
 JumpHopperWork::JumpHopperWork(int level) : m_Level(std::clamp(level, 0, DataModels::VariationData::LEVEL_COUNT - 1)) {
@@ -22,6 +24,10 @@ void JumpHopperWork::Release() {
 
 const DataModels::VariationData::LevelSetting& JumpHopperWork::levelSetting() const {
     return *m_VariationData->levelSetting(m_Level);
+}
+
+int JumpHopperWork::goalMetres() const {
+    return int(std::lround(stageData().stageSetting().goalHeight() * stageData().viewSetting().heightScale()));
 }
 
 }  // namespace App::Sequence::QuestJumpHopper

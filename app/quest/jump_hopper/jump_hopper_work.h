@@ -35,6 +35,8 @@ public:
     /// The variation's setting of this level; the loading has checked that there is one.
     const DataModels::VariationData::LevelSetting& levelSetting() const;
     const DataModels::StageData& stageData() const { return *levelSetting().stageData(); }
+    /// The goal in the metres that the HUD counts: the goal height at the view's scale, rounded.
+    int goalMetres() const;
     const Ref<BasePlayerCharacterController>& playerCharacter() const { return m_PlayerCharacter; }
     const Ref<UI::QuestJumpHopper::UIQuestJumpHopperLayoutController>& view() const { return m_View; }
 

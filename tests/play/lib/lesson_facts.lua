@@ -51,4 +51,41 @@ function lesson_facts.placed(path)
   end
 end
 
+--- The share of the box `a` that the box `b` covers; both are `{x, y, w, h}` about their centres, as `node` gives them.
+local function covered(a, b)
+  local function overlap(a_at, a_size, b_at, b_size)
+    return math.max(0, math.min(a_at + a_size / 2, b_at + b_size / 2) - math.max(a_at - a_size / 2, b_at - b_size / 2))
+  end
+  return overlap(a.x, a.w, b.x, b.w) * overlap(a.y, a.h, b.y, b.h) / (a.w * a.h)
+end
+
+--- A check that the UI node `path` is in sight as the card shows: at most a quarter of it lies under the card's window
+--- or under any of the nodes `over`, which are drawn over it, such as the other marker of a race bar.
+function lesson_facts.in_sight(path, over)
+  return function()
+    local found = node(path)
+    if not (found and found.active and found.w) then return false, path .. " is not shown" end
+    for _, cover in ipairs { "UIWindowTutorial/Window", table.unpack(over or {}) } do
+      local above = node(cover)
+      local share = above and above.active and above.w and covered(found, above) or 0
+      if share > 0.25 then return false, ("%.0f%% of %s lies under %s"):format(share * 100, path, cover) end
+    end
+    return true
+  end
+end
+
+--- A check that the card's message says each of `words`, numbers standing as whole numbers: for a card that tells the
+--- figures of the first match, such as its goal and its time.
+function lesson_facts.says(words)
+  return function(card)
+    for _, word in ipairs(words) do
+      local pattern = word:gsub("%p", "%%%0")
+      if word:match "^%d" then pattern = "%f[%d]" .. pattern end
+      if word:match "%d$" then pattern = pattern .. "%f[%D]" end
+      if not card.message:find(pattern) then return false, ("the card does not say %q"):format(word) end
+    end
+    return true
+  end
+end
+
 return lesson_facts
