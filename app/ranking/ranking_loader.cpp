@@ -42,14 +42,14 @@ int StagePoint(int stageType) {
 WorldRankingLoader::WorldRankingLoader()
     : PlayerRankingLoader({PLACEHOLDER_SCORE, PLACEHOLDER_RANK, PLACEHOLDER_PERCENT}) {}
 
-void WorldRankingLoader::Load(int stageId, int64_t targetData, const Callback<>& onFinish) {
+void WorldRankingLoader::Load(int stageId, int64_t targetData, Callback<> onFinish) {
     m_IsLoaded = false;
-    GetWorldRanking(stageId, targetData,
-                    Unowned([&](const Returns& returns) { LoadPlayers(GetAccountIds(returns), onFinish); }));
+    GetWorldRanking(stageId, targetData, Bind(this, [this, onFinish = std::move(onFinish)](const Returns& returns) {
+                        LoadPlayers(GetAccountIds(returns), onFinish);
+                    }));
 }
 
-void WorldRankingLoader::GetWorldRanking(int /*stageId*/, int64_t /*targetData*/,
-                                         const Callback<const Returns&>& onFinish) {
+void WorldRankingLoader::GetWorldRanking(int /*stageId*/, int64_t /*targetData*/, Callback<const Returns&> onFinish) {
     onFinish({});
 }
 
@@ -59,14 +59,14 @@ std::vector<std::string> WorldRankingLoader::GetAccountIds(const Returns& return
 
 FriendRankingLoader::FriendRankingLoader() : PlayerRankingLoader({PLACEHOLDER_SCORE, PLACEHOLDER_RANK}) {}
 
-void FriendRankingLoader::Load(int stageId, int64_t targetData, const Callback<>& onFinish) {
+void FriendRankingLoader::Load(int stageId, int64_t targetData, Callback<> onFinish) {
     m_IsLoaded = false;
-    GetFriendRanking(stageId, targetData,
-                     Unowned([&](const Returns& returns) { LoadPlayers(GetAccountIds(returns), onFinish); }));
+    GetFriendRanking(stageId, targetData, Bind(this, [this, onFinish = std::move(onFinish)](const Returns& returns) {
+                         LoadPlayers(GetAccountIds(returns), onFinish);
+                     }));
 }
 
-void FriendRankingLoader::GetFriendRanking(int /*stageId*/, int64_t /*targetData*/,
-                                           const Callback<const Returns&>& onFinish) {
+void FriendRankingLoader::GetFriendRanking(int /*stageId*/, int64_t /*targetData*/, Callback<const Returns&> onFinish) {
     onFinish({});
 }
 
@@ -74,8 +74,9 @@ std::vector<std::string> FriendRankingLoader::GetAccountIds(const Returns& retur
     return DistinctAccountIds(returns.friendranking());
 }
 
-void PlayerRankingLoader::LoadPlayers(std::vector<std::string> accounts, const Callback<>& onFinish) {
-    GetPlayerAccounts(std::move(accounts), Unowned([&](const Api::GetDetails::Response::Returns*) {
+void PlayerRankingLoader::LoadPlayers(std::vector<std::string> accounts, Callback<> onFinish) {
+    GetPlayerAccounts(std::move(accounts),
+                      Bind(this, [this, onFinish = std::move(onFinish)](const Api::GetDetails::Response::Returns*) {
                           SetupPlayerAccounts();
                           SetupRecords();
                           onFinish();
@@ -84,7 +85,7 @@ void PlayerRankingLoader::LoadPlayers(std::vector<std::string> accounts, const C
 }
 
 void PlayerRankingLoader::GetPlayerAccounts(std::vector<std::string> accounts,
-                                            const Callback<const Api::GetDetails::Response::Returns*>& onFinish) {
+                                            Callback<const Api::GetDetails::Response::Returns*> onFinish) {
     std::erase(accounts, userAccountId());
     const Api::GetDetails::Response::Returns details;
     onFinish(accounts.empty() ? nullptr : &details);
@@ -114,9 +115,10 @@ void PlayerRankingLoader::SetupRecords() {
     m_RankingData = std::make_shared<RankingData>(std::move(data));
 }
 
-void CountryRankingLoader::Load(int64_t targetData, const Callback<>& onFinish) {
+void CountryRankingLoader::Load(int64_t targetData, Callback<> onFinish) {
     m_IsLoaded = false;
-    GetFlagRanking(targetData, Unowned([&](const Api::GetFlagRanking::Response::Returns&) {
+    GetFlagRanking(targetData,
+                   Bind(this, [this, onFinish = std::move(onFinish)](const Api::GetFlagRanking::Response::Returns&) {
                        SetupRecords();
                        onFinish();
                        m_IsLoaded = true;
@@ -124,7 +126,7 @@ void CountryRankingLoader::Load(int64_t targetData, const Callback<>& onFinish) 
 }
 
 void CountryRankingLoader::GetFlagRanking(int64_t /*targetData*/,
-                                          const Callback<const Api::GetFlagRanking::Response::Returns&>& onFinish) {
+                                          Callback<const Api::GetFlagRanking::Response::Returns&> onFinish) {
     onFinish({});
 }
 

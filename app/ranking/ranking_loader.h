@@ -10,11 +10,13 @@ class GetRanking_Response_Returns;
 }  // namespace Api
 
 // The rankings of one week. The game has no server, so a loader answers its own requests with empty answers, fills
-// in placeholders and ends inside the call. `targetData` is a moment of the week, in Unix milliseconds.
+// in placeholders and ends inside the call. `targetData` is a moment of the week, in Unix milliseconds. A request
+// (`Get...`) may as well answer ticks later, as a server would: each answer holds what the rest of the load needs,
+// and none runs once its loader is gone.
 namespace App::Ranking {
 
 /// The ranking of players on one stage.
-class PlayerRankingLoader {
+class PlayerRankingLoader : public Trackable {
 public:
     struct AccountInfo {
         std::string accountId;
@@ -47,8 +49,8 @@ public:
 
     void Release();
     /// The details of the accounts other than the player's own; null when there are none.
-    static void GetPlayerAccounts(std::vector<std::string> accounts,
-                                  const Callback<const Api::GetDetails_Response_Returns*>& onFinish);
+    virtual void GetPlayerAccounts(std::vector<std::string> accounts,
+                                   Callback<const Api::GetDetails_Response_Returns*> onFinish);
     static std::string userAccountId();
 
     /// Turns true only after the `onFinish` of a load has returned.
@@ -60,7 +62,7 @@ protected:
     explicit PlayerRankingLoader(UserRecord placeholder) : m_Placeholder(placeholder) {}
 
     /// The rest of a load, once the ranking has named its accounts.
-    void LoadPlayers(std::vector<std::string> accounts, const Callback<>& onFinish);
+    void LoadPlayers(std::vector<std::string> accounts, Callback<> onFinish);
 
     bool m_IsLoaded = false;
 
@@ -80,8 +82,8 @@ public:
 
     WorldRankingLoader();
 
-    void Load(int stageId, int64_t targetData, const Callback<>& onFinish);
-    static void GetWorldRanking(int stageId, int64_t targetData, const Callback<const Returns&>& onFinish);
+    void Load(int stageId, int64_t targetData, Callback<> onFinish);
+    virtual void GetWorldRanking(int stageId, int64_t targetData, Callback<const Returns&> onFinish);
     /// Each ranked account once, in rank order.
     static std::vector<std::string> GetAccountIds(const Returns& returns);
 };
@@ -93,14 +95,14 @@ public:
 
     FriendRankingLoader();
 
-    void Load(int stageId, int64_t targetData, const Callback<>& onFinish);
-    static void GetFriendRanking(int stageId, int64_t targetData, const Callback<const Returns&>& onFinish);
+    void Load(int stageId, int64_t targetData, Callback<> onFinish);
+    virtual void GetFriendRanking(int stageId, int64_t targetData, Callback<const Returns&> onFinish);
     /// Each ranked account once, in rank order.
     static std::vector<std::string> GetAccountIds(const Returns& returns);
 };
 
 /// The ranking of the countries over all stages.
-class CountryRankingLoader {
+class CountryRankingLoader : public Trackable {
 public:
     struct Record {
         int ranking = 0;
@@ -114,10 +116,9 @@ public:
         std::vector<Record> records;
     };
 
-    void Load(int64_t targetData, const Callback<>& onFinish);
+    void Load(int64_t targetData, Callback<> onFinish);
     void Release() { m_IsLoaded = false; }
-    static void GetFlagRanking(int64_t targetData,
-                               const Callback<const Api::GetFlagRanking_Response_Returns&>& onFinish);
+    virtual void GetFlagRanking(int64_t targetData, Callback<const Api::GetFlagRanking_Response_Returns&> onFinish);
 
     bool isLoaded() const { return m_IsLoaded; }
     std::shared_ptr<const RankingData> rankingData() const { return m_RankingData; }
