@@ -4,6 +4,7 @@
 #include "app/general/performance/performance_settings_data.h"
 #include "app/general/user_settings.h"
 #include "app/quest/common/effect_manager.h"
+#include "app/quest/common/quest_debug_menu.h"
 #include "app/quest/line_defense/effect_cache.h"
 #include "app/quest/line_defense/line_defense_cameras.h"
 #include "app/quest/line_defense/ui_line_defense_layout.h"
@@ -172,8 +173,10 @@ void LineDefenseController::OnLoad(Callback<> onFinish) {
 }
 
 Task LineDefenseController::Load(Callback<> onFinish) {
+    int variationNumber = variation();
+    Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
     Awaited<std::shared_ptr<DataModels::VariationData>> variationData;
-    resources().LoadVariation(variation(), variationData.callback());
+    resources().LoadVariation(variationNumber, variationData.callback());
     resources().LoadAnimationCurve(ENEMY_DAMAGE_COLOR_RATIO,
                                    Bind(this, [this](std::shared_ptr<DataModels::AnimationCurveData> curve) {
                                        m_Work.SetupAnimationCurveDataOfEnemyDamageColorRatio(std::move(curve));
@@ -182,10 +185,10 @@ Task LineDefenseController::Load(Callback<> onFinish) {
     // The load has told why; the quest cannot start without its variation, and leaves.
     if (!data)
         co_return Fwk::ResourceOrganizer::onEssentialLoadFailed()(
-            ResourceManager::VariationDataFile::GetFilePath(variation()));
+            ResourceManager::VariationDataFile::GetFilePath(variationNumber));
     SetUpVariation(data);
     resources().LoadUI(Bind(this, [this](Ref<Layout> layout) { m_Work.SetupUI(layout); }));
-    co_await LoadStage();
+    co_await LoadStage(variationNumber);
     co_await LoadEffects();
     if (const Ref<CameraWork::CameraOrganizer>& cameras = m_Work.cameraOrganizer()) co_await cameras->Initialize();
     onFinish();
@@ -201,9 +204,9 @@ void LineDefenseController::SetUpVariation(const std::shared_ptr<DataModels::Var
         user.frameRateType());
 }
 
-Task LineDefenseController::LoadStage() {
+Task LineDefenseController::LoadStage(int variationNumber) {
     Awaited<> warmed;
-    resources().LoadShaderCache(variation(), warmed.callback());
+    resources().LoadShaderCache(variationNumber, warmed.callback());
     co_await warmed;
     // The scene is the active one before its objects start, so that what they make belongs to it.
     Awaited<Ref<Scene>> scene;

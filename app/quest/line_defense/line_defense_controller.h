@@ -54,7 +54,7 @@ private:
     /// Stores the level data, loads the player's voices and switches to the stage's performance preset.
     void SetUpVariation(const std::shared_ptr<DataModels::VariationData>& data);
     /// The shaders, then the scene, then the enemies and the player.
-    Task LoadStage();
+    Task LoadStage(int variationNumber);
     Task LoadEffects();
     void WarmEnemyPool();
     void StartPlatoon();
