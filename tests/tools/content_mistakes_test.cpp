@@ -157,6 +157,44 @@ TEST_F(ContentMistakes, AStageHoldsTheCranesAndAVenueTheLocatorsThatThePlayTakes
     EXPECT_EQ(std::ranges::count(result.output, '\n'), 4) << result.output;
 }
 
+TEST_F(ContentMistakes, TheCraneGamesDataHoldsEveryLevelPrizeAndThresholdThatItsPlayTakesOnTrust) {
+    Write(
+        "crane.lua",
+        "local NS, DATA = 'QuestCraneGame::DataModels::', 'ScriptableObjects/Sequence/QuestCraneGame/'\n"
+        "local function level(prize, rule)\n"
+        "  return { m_LayoutData = { type = NS .. 'LayoutData', m_PrizeSettings = { { m_Id = prize } } },\n"
+        "    m_RuleData = rule == nil and { type = NS .. 'RuleData', m_PlayableCount = 3, m_SuccessfulCount = 1 }\n"
+        "      or rule } end\n"
+        "return {\n"
+        "  [DATA .. 'PhysicsData/PhysicsData'] = { type = NS .. 'PhysicsData', m_BounceThreshold = -0.25 },\n"
+        "  [DATA .. 'PrizeData/PrizeData'] = { type = NS .. 'PrizeData',\n"
+        "    m_PrizeSettings = { { m_Mass = 1 }, { m_Mass = 1 }, { m_Mass = 0 }, { m_Mass = 1 }, { m_Mass = 1 } } },\n"
+        "  [DATA .. 'ProduceData/ProduceData'] = { type = NS .. 'ProduceData', m_TargetSettings = { {}, {}, {} } },\n"
+        "  [DATA .. 'VariationData/VariationData_01'] = { type = NS .. 'VariationData',\n"
+        "    m_LevelSettings = { level 'Pellow', level 'Pellow', level('Pellow', false) } },\n"
+        "  [DATA .. 'VariationData/VariationData_02'] = { type = NS .. 'VariationData',\n"
+        "    m_LevelSettings = { level 'Pellow', level 'Pellow' } },\n"
+        "  ['Prefabs/Characters/chr_pellow_prize'] = { type = 'Template', root = { name = 'Pellow' } },\n"
+        "}\n");
+    const ProgramResult result = Check("ScriptableObjects/Sequence/QuestCraneGame/");
+    EXPECT_EQ(result.exitCode, 1);
+    constexpr char DATA[] = "crane.lua: ScriptableObjects/Sequence/QuestCraneGame/";
+    EXPECT_THAT(
+        result.output,
+        AllOf(HasSubstr(fmt::format("{}PhysicsData/PhysicsData: its m_BounceThreshold is -0.25, where the simulation "
+                                    "needs a number of 0 or more",
+                                    DATA)),
+              HasSubstr(fmt::format("{}PrizeData/PrizeData: prize 2 (Squonk) has a mass of 0", DATA)),
+              HasSubstr(fmt::format("{}PrizeData/PrizeData: it has no setting for prize 5 (Glimbo (fake))", DATA)),
+              HasSubstr(
+                  fmt::format("{}ProduceData/ProduceData: it has no target setting for prize 3 (Squonk (fake))", DATA)),
+              HasSubstr(fmt::format("{}VariationData/VariationData_01: its level 2 (Normal) has no rule", DATA)),
+              HasSubstr(fmt::format("{}VariationData/VariationData_02: it has no level 2 (Normal): it holds 2 levels",
+                                    DATA))));
+    // A line for each, and one for each prize that the produce data lacks.
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 8) << result.output;
+}
+
 TEST_F(ContentMistakes, ANameLeftEmptyWhereANodeAnAssetOrAHandlerIsNamedIsTold) {
     Write(
         "empty.lua",

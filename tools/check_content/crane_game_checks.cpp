@@ -4,9 +4,11 @@
 #include "schema/master_data/quest.pb.h"
 #include "tools/check_content/check.h"
 
-// What the crane game takes on trust in its data: a level with no play or no prize to win is decided at once, a
-// template that does not exist never loads and so never lets the quest start, prize data shorter than the ids names
-// no prize, and a stage without a crane for each quality has nothing to play with.
+// What the crane game takes on trust in its data, which the quest would otherwise only meet in play: each level's
+// row, rule and layout, the prizes' and props' ids, each prize's setting and production pose, and the physics
+// thresholds, as the quest itself checks them before it plays (`Problem`); a level with no play or no prize to win,
+// which is decided at once; a template that does not exist, which never loads; and a stage without a crane for each
+// quality, which has nothing to play with.
 namespace CheckContent {
 namespace {
 
@@ -16,35 +18,57 @@ using namespace App::Sequence::QuestCraneGame::DataModels;
 
 constexpr int CRANE_GAME = 6;
 constexpr size_t LEVELS = 3;
-constexpr size_t PRIZE_KINDS = 6;
+constexpr PrizeId PRIZES[] = {PrizeId::Pellow,     PrizeId::Spudrelle, PrizeId::Squonk,
+                              PrizeId::SquonkFake, PrizeId::Glimbo,    PrizeId::GlimboFake};
 
 template <class T>
 std::shared_ptr<T> LoadAs(const std::string& address) {
     return Assets::Exists(address) ? std::dynamic_pointer_cast<T>(Assets::Load(address)) : nullptr;
 }
 
-void CheckTemplate(std::optional<std::string_view> path, int variation, int level) {
-    if (!path) return Complain(fmt::format("crane game, variation {}, level {}: an unknown id", variation, level));
-    if (!Assets::Exists(*path)) Complain(fmt::format("{}: a crane game layout places it, and it is missing", *path));
+void ComplainOf(const std::optional<std::string>& problem) {
+    if (problem) Complain(*problem);
 }
 
-void CheckLevel(const VariationData::LevelSetting& setting, int variation, int level) {
+void CheckTemplate(std::optional<std::string_view> path) {
+    if (path && !Assets::Exists(*path))
+        Complain(fmt::format("{}: a crane game layout places it, and it is missing", *path));
+}
+
+void CheckLevel(const VariationData& variation, Level level) {
+    if (const std::optional<std::string> problem = variation.Problem(level)) return Complain(*problem);
+    const VariationData::LevelSetting& setting = variation.levelSettings()[size_t(level)];
     const auto problem = [&](std::string_view what) {
-        Complain(fmt::format("crane game, variation {}, level {}: {}", variation, level, what));
+        Complain(fmt::format("its level {} ({}): {}", int(level), EnumName(level), what));
     };
-    if (!setting.m_RuleData || !setting.m_LayoutData) return problem("a level needs its rule and its layout");
     const RuleData& rule = setting.ruleData();
     if (rule.playableCount() < 1 || rule.successfulCount() < 1) problem("the rule needs plays and prizes to win");
     const auto& prizes = setting.layoutData().prizeSettings();
     const auto genuine = std::ranges::count_if(prizes, [](const auto& prize) { return IsGenuine(prize.id()); });
     if (genuine < rule.successfulCount())
         problem(fmt::format("{} genuine prizes cannot make {}", genuine, rule.successfulCount()));
-    for (const auto& prize : prizes)
-        CheckTemplate(CustomAttributeExtensions::GetFilePath(prize.id()), variation, level);
+    for (const auto& prize : prizes) CheckTemplate(CustomAttributeExtensions::GetFilePath(prize.id()));
     for (const auto& prop : setting.layoutData().propSettings())
-        CheckTemplate(CustomAttributeExtensions::GetFilePath(prop.id()), variation, level);
+        CheckTemplate(CustomAttributeExtensions::GetFilePath(prop.id()));
 }
 
+/// Any prize may be placed, so the prize and produce data name all six.
+void CheckData(const Assets::Entry&, const Asset& asset) {
+    if (const auto* variation = dynamic_cast<const VariationData*>(&asset)) {
+        if (variation->levelSettings().size() > LEVELS) Complain("there must be three levels");
+        for (const Level level : {Level::VeryEasy, Level::Easy, Level::Normal}) CheckLevel(*variation, level);
+    } else if (const auto* physics = dynamic_cast<const PhysicsData*>(&asset)) {
+        ComplainOf(physics->Problem());
+    } else if (const auto* prizes = dynamic_cast<const PrizeData*>(&asset)) {
+        for (const PrizeId id : PRIZES) ComplainOf(prizes->Problem(id));
+    } else if (const auto* produce = dynamic_cast<const ProduceData*>(&asset)) {
+        for (const PrizeId id : PRIZES) ComplainOf(produce->Problem(id));
+        if (produce->cameraSetting().farClipPlane() <= produce->cameraSetting().nearClipPlane())
+            Complain("the production camera needs planes that hold the prize");
+    }
+}
+
+/// The data that the quest loads by name is there.
 void CheckCraneGame() {
     if (const auto scene = LoadAs<Template>(ResourceFiles::SCENE)) {
         scene->Inspect(Unowned([](GameObject& stage) {
@@ -54,13 +78,10 @@ void CheckCraneGame() {
     } else {
         Complain(fmt::format("{}: the crane game's stage is missing", ResourceFiles::SCENE));
     }
-    const auto prizes = LoadAs<PrizeData>(ResourceFiles::PRIZE_DATA);
-    if (!prizes || prizes->prizeSettings().size() < PRIZE_KINDS)
-        Complain(fmt::format("{}: it must name all six prizes", ResourceFiles::PRIZE_DATA));
-    const auto produce = LoadAs<ProduceData>(ResourceFiles::PRODUCE_DATA);
-    if (!produce || produce->cameraSetting().farClipPlane() <= produce->cameraSetting().nearClipPlane())
-        Complain(
-            fmt::format("{}: the production camera needs planes that hold the prize", ResourceFiles::PRODUCE_DATA));
+    if (!LoadAs<PrizeData>(ResourceFiles::PRIZE_DATA))
+        Complain(fmt::format("{}: the crane game's prize data is missing", ResourceFiles::PRIZE_DATA));
+    if (!LoadAs<ProduceData>(ResourceFiles::PRODUCE_DATA))
+        Complain(fmt::format("{}: the crane game's produce data is missing", ResourceFiles::PRODUCE_DATA));
     if (!LoadAs<PhysicsData>(ResourceFiles::PHYSICS_DATA))
         Complain(fmt::format("{}: the crane game's physics data is missing", ResourceFiles::PHYSICS_DATA));
     std::set<int> variations{0};
@@ -68,14 +89,8 @@ void CheckCraneGame() {
         if (quest.type() == CRANE_GAME) variations.insert(quest.variation());
     for (const int number : variations) {
         const std::string address = ResourceFiles::VariationDataPath(number);
-        const auto data = LoadAs<VariationData>(address);
-        if (!data) {
+        if (!LoadAs<VariationData>(address))
             Complain(fmt::format("{}: a quest row names this variation, which is missing", address));
-            continue;
-        }
-        if (data->levelSettings().size() != LEVELS) Complain(fmt::format("{}: there must be three levels", address));
-        for (size_t level = 0; level < data->levelSettings().size(); ++level)
-            CheckLevel(data->levelSettings()[level], number, int(level));
     }
 }
 
@@ -98,6 +113,7 @@ void CheckCranes(GameObject& root) {
 }
 
 const bool ADDED = AddContentCheck(CheckCraneGame);
+const bool ADDED_DATA = AddAssetCheck(CheckData);
 const bool ADDED_CRANES = AddTemplateCheck(CheckCranes);
 
 }  // namespace

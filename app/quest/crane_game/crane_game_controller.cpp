@@ -65,21 +65,23 @@ Task CraneGameController::Load(Callback<> onFinish) {
     Quest::QuestDebugMenu::SetVariation(variationNumber, questId());
     ResourceManager& loader = resources();
     Awaited<std::shared_ptr<DataModels::VariationData>> variationData;
+    Awaited<std::shared_ptr<DataModels::PhysicsData>> physicsData;
+    Awaited<std::shared_ptr<DataModels::PrizeData>> prizeData;
+    Awaited<std::shared_ptr<DataModels::ProduceData>> produceData;
     loader.LoadVariation(variationNumber, variationData.callback());
-    loader.LoadPhysics(Bind(
-        this, [this](std::shared_ptr<DataModels::PhysicsData> data) { m_Work->SetupPhysicsData(std::move(data)); }));
-    loader.LoadPrize(
-        Bind(this, [this](std::shared_ptr<DataModels::PrizeData> data) { m_Work->SetupPrizeData(std::move(data)); }));
-    loader.LoadProduce(Bind(
-        this, [this](std::shared_ptr<DataModels::ProduceData> data) { m_Work->SetupProduceData(std::move(data)); }));
+    loader.LoadPhysics(physicsData.callback());
+    loader.LoadPrize(prizeData.callback());
+    loader.LoadProduce(produceData.callback());
     loader.LoadUI(Bind(this, [this](Ref<CraneGameWork::Layout> layout) { m_Work->SetupUI(std::move(layout)); }));
     const std::shared_ptr<DataModels::VariationData> data = co_await variationData;
-    // The load has told why; the quest cannot start without its variation, and leaves.
-    if (!data)
-        co_return Fwk::ResourceOrganizer::onEssentialLoadFailed()(
-            ResourceManager::VariationDataFile::GetFilePath(variationNumber));
+    // The quest cannot be played without all of its data, and leaves.
+    if (Leave(FindUnfitVariation(variationNumber, data.get()))) co_return;
     SetUpVariation(data);
     co_await LoadStage();
+    m_Work->SetupPhysicsData(co_await physicsData);
+    m_Work->SetupPrizeData(co_await prizeData);
+    m_Work->SetupProduceData(co_await produceData);
+    if (Leave(FindUnfitData())) co_return;
     co_await LoadEffects();
     if (m_Work->cameraOrganizer) co_await m_Work->cameraOrganizer->Initialize();
     // The stage root loads the crane itself, outside the loads that the quest waits for.
@@ -89,6 +91,43 @@ Task CraneGameController::Load(Callback<> onFinish) {
     Stage::StageRoot::instance().WaitForCrane(crane.callback());
     co_await crane;
     onFinish();
+}
+
+bool CraneGameController::Leave(const std::optional<UnfitData>& unfit) {
+    if (!unfit) return false;
+    if (unfit->problem) {
+        Fwk::FailEssentialLoad(unfit->address, *unfit->problem);
+    } else {
+        // The load that failed has told why.
+        Fwk::ResourceOrganizer::onEssentialLoadFailed()(unfit->address);
+    }
+    return true;
+}
+
+std::optional<CraneGameController::UnfitData> CraneGameController::FindUnfitVariation(
+    int variationNumber, const DataModels::VariationData* variationData) const {
+    const std::string path = ResourceManager::VariationDataFile::GetFilePath(variationNumber);
+    if (!variationData) return UnfitData{path};
+    if (auto problem = variationData->Problem(Level(m_Work->level()))) return UnfitData{path, std::move(problem)};
+    return std::nullopt;
+}
+
+std::optional<CraneGameController::UnfitData> CraneGameController::FindUnfitData() const {
+    const DataModels::PhysicsData* physics = m_Work->physicsData();
+    if (!physics) return UnfitData{ResourceManager::PhysicsDataFile::GetFilePath()};
+    if (auto problem = physics->Problem())
+        return UnfitData{ResourceManager::PhysicsDataFile::GetFilePath(), std::move(problem)};
+    const DataModels::PrizeData* prizes = m_Work->prizeData();
+    if (!prizes) return UnfitData{ResourceManager::PrizeDataFile::GetFilePath()};
+    const DataModels::ProduceData* produce = m_Work->produceData();
+    if (!produce) return UnfitData{ResourceManager::ProduceDataFile::GetFilePath()};
+    for (const auto& prize : m_Work->prizeSettings()) {
+        if (auto problem = prizes->Problem(prize.id()))
+            return UnfitData{ResourceManager::PrizeDataFile::GetFilePath(), std::move(problem)};
+        if (auto problem = produce->Problem(prize.id()))
+            return UnfitData{ResourceManager::ProduceDataFile::GetFilePath(), std::move(problem)};
+    }
+    return std::nullopt;
 }
 
 void CraneGameController::SetUpVariation(std::shared_ptr<DataModels::VariationData> data) {

@@ -83,8 +83,22 @@ private:
     void OnRelease() override;
 
     void CreateReferee();
+    /// What of the quest's data keeps the level from being played: an asset and why, or with no why one whose load
+    /// failed, which has told why.
+    struct UnfitData {
+        std::string address;
+        std::optional<std::string> problem;
+    };
+
     /// The data, the HUD, the stage and the effects, one after the other, then the cameras and the crane.
     Task Load(Callback<> onFinish);
+    /// What keeps the level from being played: the variation, once it has arrived, and then the physics, prize and
+    /// produce data for the prizes that the level places; none when all can serve it.
+    std::optional<UnfitData> FindUnfitVariation(int variationNumber,
+                                                const DataModels::VariationData* variationData) const;
+    std::optional<UnfitData> FindUnfitData() const;
+    /// Tells what is unfit, once, and fails the load so that the quest leaves for the title; false when nothing is.
+    static bool Leave(const std::optional<UnfitData>& unfit);
     /// Stores the level's layout and switches to the quest's performance preset.
     void SetUpVariation(std::shared_ptr<DataModels::VariationData> data);
     /// The shaders, then the scene, then the prizes and props that the level lays out.

@@ -2,6 +2,8 @@
 
 // The crane game's data: the machine, the camera, the physics thresholds, the prizes, the productions, and per
 // campaign row the layouts and rules of its three levels. Defaults are those of a fresh asset; the content sets them.
+// Each `Problem` tells what keeps the data from serving play, or none: the quest reports it and leaves, and the
+// content check holds the content to it.
 
 #include "framework/prelude.h"
 
@@ -136,6 +138,8 @@ class PhysicsData : public Asset {
 public:
     float bounceThreshold() const { return m_BounceThreshold; }
     float sleepThreshold() const { return m_SleepThreshold; }
+    /// Each threshold must be a number of 0 or more.
+    std::optional<std::string> Problem() const;
 
 private:
     float m_BounceThreshold = 0;
@@ -163,6 +167,8 @@ public:
     const std::vector<PrizeSetting>& prizeSettings() const { return m_PrizeSettings; }
     /// Empty settings for an id the asset does not list.
     const PrizeSetting& Find(PrizeId id) const;
+    /// A placed prize needs its setting, with a mass.
+    std::optional<std::string> Problem(PrizeId id) const;
 
 private:
     std::vector<PrizeSetting> m_PrizeSettings;
@@ -216,6 +222,8 @@ public:
     const WaitTimeSetting& waitTimeSetting() const { return m_WaitTimeSetting; }
     /// Default settings for an id the asset does not list.
     const TargetSetting& Find(PrizeId id) const;
+    /// A placed prize needs its pose for the production.
+    std::optional<std::string> Problem(PrizeId id) const;
 
 private:
     CameraSetting m_CameraSetting;
@@ -255,6 +263,8 @@ public:
     int informationTextId() const { return m_InformationTextId; }
     const std::vector<LevelSetting>& levelSettings() const { return m_LevelSettings; }
     std::vector<LevelSetting>& levelSettings() { return m_LevelSettings; }
+    /// A level needs its setting, with a rule and a layout whose every prize and prop is one of the game's.
+    std::optional<std::string> Problem(Level level) const;
 
 private:
     UICharacter m_UICharacter = UICharacter::Lisse;
