@@ -28,6 +28,9 @@ constexpr std::string_view BED_TAG = "Aqudvn_divingboard";
 constexpr std::string_view CROWD_CONTROL = "crowd_x";
 constexpr std::array READY_TUTORIALS{1130, 1132, 1133, 1134};
 constexpr int SECOND_JUMP_TUTORIAL = 1131;
+/// The routine's clock, taught as the first list opens: the clock and the list's bar are on the screen then, and the
+/// clock is about to run for the first time.
+constexpr int FIRST_LIST_TUTORIAL = 1135;
 
 void PlaySe(SeAlias::Id id) {
     CRISoundManager::instance().Play(id, true);
@@ -283,6 +286,7 @@ void GymtrnPlayPhase::StateInputWaitActionEnter() {
     m_Work->planManager->DecidePlanTable();
     m_Work->planManager->StartPlanCheckInput();
     m_PlayTimeManager.StartPlayTimer();
+    if (m_JumpCount == 1) SportsUtility::SendTutorialEvent(FIRST_LIST_TUTORIAL);
 }
 
 void GymtrnPlayPhase::StateInputWaitActionUpdate() {

@@ -1,8 +1,11 @@
 -- The trampoline's first stage: the gestures entered on the way down, a long tap among them when a plan of the first
--- level ends with one, then the landing's grades.
+-- level ends with one, the routine's clock, which runs only while a list is open, then the landing's grades.
+local facts = require "lesson_facts"
 
 --- `InputType` of the plan data: a tap held until it counts.
 local LONG_TAP = 5
+--- The routine's clock at the top; the list of gestures, and its own time in the top of its card, shown while it is open.
+local CLOCK, LIST, LIST_TIME = "UILayoutGymtrn/Top/Timer/Plate/Time", "UILayoutGymtrn/Input", "UILayoutGymtrn/InputTimer/Time"
 
 --- Needed while the performer waits for a gesture, one that `wanted(expected)` accepts.
 local function waiting(wanted)
@@ -17,9 +20,12 @@ return {
   gestures = {
     { name = "gesture", needed = waiting(function(expected) return expected >= 0 end) },
     { name = "long tap", optional = true, needed = waiting(function(expected) return expected == LONG_TAP end) },
+    -- How fast: the list's time shows as its first list opens, and from then on the routine's few seconds run.
+    { name = "beat the clock", needed = function() return facts.on_screen(LIST_TIME) end },
   },
   cards = {
     [1130] = { teaches = { "gesture", "long tap" } },
+    [1135] = { teaches = { "beat the clock" }, shows = { CLOCK, facts.placed(LIST) } },
     [1131] = { shows = { "UILayoutGymtrn/Evaluation/Content/Good/Label" } },
   },
 }
