@@ -48,7 +48,10 @@ return ui.templates("Prefabs/UI/Common", {
     page(), ui.divider {}, ui.toggle { "NoMoreDisplay", text = T.NOTICE_HIDE },
   },
 
+  -- A stroke over the lesson drags its root, which lets go of the press on Close: a walk or a flick meant for the play
+  -- behind it closes nothing, and only a tap does.
   ui.element { "UIWindowTutorial", motion = "fade", open = { ui.tween.pop { target = "Window" } },
+    components = { { type = "EventTrigger" } },
     controller = { m_TextTitle = "Title", m_WaitingCloseTween = "Next", m_RectTransformWindow = "Window",
       m_OpenAddtionalTweens = { { target = "Next" } },
       m_LayoutTextOnly = { m_NodeRoot = "TextOnly", m_TextMessage = "TextOnly/Message", m_WindowSizeFitter = "TextOnly" },

@@ -2,7 +2,8 @@
 -- each card is listed with its moment, and the play fails
 --   - on a pile-up: more than three cards before the first input, or, after it, a card opening less than a second of
 --     play after the last one closed;
---   - on a card that names what is not on the screen when it shows, or that a tap made as it opens does not close;
+--   - on a card that names what is not on the screen when it shows, or that a tap made as it opens does not close, or
+--     that closes with no tap under a stroke begun as it opens, as a walk or a flick in the play would be;
 --   - on a gesture that the match needs before any card has taught it.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
@@ -12,7 +13,7 @@
 -- `verbose` also prints the input guides as they first show, and what is on the screen behind each card: the facts'
 -- makings.
 local flows, matches, quests, results = require "flows", require "matches", require "quests", require "results"
-local driving, guides = require "driving", require "guides"
+local driving, guides, touches = require "driving", require "guides", require "touches"
 local part = require "parts"
 
 --- Cards that may show before the player's first input.
@@ -23,6 +24,9 @@ local TICK = 1 / 60
 --- Ticks of play in which a card may still come for what has just begun: a card asked for in the tick that its
 --- gesture becomes needed opens in a later one.
 local GRACE_TICKS = 6
+--- The stroke that every second card takes as it opens: ticks of travel, pixels a tick, then ticks held before it lifts,
+--- and the ticks after in which the card must stay up.
+local STROKE_TICKS, STROKE_STEP, STROKE_HELD, STROKE_WAIT = 15, 8, 30, 90
 local VERBOSE = false
 for _, argument in ipairs(arg) do VERBOSE = VERBOSE or argument == "verbose" end
 
@@ -68,14 +72,15 @@ local function read_lessons()
   end
 end
 
---- The card on the screen once it has opened: its row and the entries of its window; nil while none has.
+--- The card on the screen as soon as it shows, while it may still open: its row and the entries of its window; nil
+--- while none shows.
 local function open_card(type_id)
   local title, message, close
   for _, entry in ipairs(ui()) do
     if entry.path:find("UIWindowTutorial", 1, true) then
       if entry.path:find("TitleBar/Title$") then title = entry.text end
       if entry.path:find("/Message$") then message = entry.text end
-      if entry.clickable then close = entry end
+      if entry.path:find("/Close$") then close = entry end
     end
   end
   if not (title and message and close) then return nil end
@@ -179,15 +184,31 @@ local function play_first_stage(name)
       end
     end
     -- One tap as soon as the card shows, while it still opens, closes it once it may; a finger held in the play lifts
-    -- first, as a player's would to tap.
+    -- first, as a player's would to tap. Every second card first takes a stroke as it opens, as a player walking or
+    -- flicking in the play would make: however long it is held, it closes nothing, and the card waits for its tap.
     closing = true
     local lifted = next(held) ~= nil
     for finger in pairs(held) do release(finger) end
     if lifted then step() end
-    tap(card.close)
-    if not pcall(wait_for, function() return not state_of().tutorial end, 3) then
-      fail("card %s takes more than the one tap made while it opened", tostring(card.id))
-      driving.close_tutorial(function() return state_of().tutorial end)
+    if #cards % 2 == 0 then
+      for travel = 0, STROKE_TICKS do
+        touch(0, touches.X + travel * STROKE_STEP, touches.Y)
+        step()
+      end
+      for _ = 1, STROKE_HELD do step() end
+      release(0)
+      for _ = 1, STROKE_WAIT do step() end
+    end
+    if not (state_of().tutorial and open_card(type_id)) then
+      fail("card %s closes with no tap under a stroke begun as it opened", tostring(card.id))
+      wait_for(function() return not state_of().tutorial end, 3, "the play to resume")
+    else
+      tap(card.close)
+      if not pcall(wait_for, function() return not state_of().tutorial end, 3) then
+        fail("card %s takes more than the one tap made %s", tostring(card.id),
+          #cards % 2 == 0 and "after the stroke" or "while it opened")
+        driving.close_tutorial(function() return state_of().tutorial end)
+      end
     end
     closing = false
     closed_at = play_ticks

@@ -86,7 +86,8 @@ protected:
 
     Lessons() {
         masterData::tutorial table;
-        for (const int id : {FIRST, SECOND, 11, 12, 13, 14, 15, 16}) table.add_records()->set_id(id);
+        for (int id = 11; id <= 20; ++id) table.add_records()->set_id(id);
+        for (const int id : {FIRST, SECOND}) table.add_records()->set_id(id);
         MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
             table.SerializeAsString());
     }
@@ -210,6 +211,40 @@ TEST_F(Lessons, AFingerPutDownInThePlayIsNoTapOnTheLesson) {
         Tap({375, 300});
         Run(60);
         EXPECT_EQ(work.closed, closed + 1);
+    }
+}
+
+// A finger put down on a lesson, as it opens or once it has, in a new window or one that has shown a lesson, taps it
+// when it lifts, at once or once held; one that strokes as far as a swipe first was walking or flicking in the play,
+// and closes nothing, as it goes or as it lifts: the lesson stays up until it is tapped.
+TEST_F(Lessons, AFingerPutDownOnItTapsItUnlessItStrokes) {
+    struct Case {
+        int ticksBeforeDown;
+        float travel;
+        int ticksHeld;
+        bool taps;
+    };
+    int id = 11;
+    for (const bool reopened : {false, true}) {
+        if (!reopened) Renew();
+        for (const auto [ticksBeforeDown, travel, ticksHeld, taps] :
+             {Case{1, 0, 1, true}, {1, 20, 90, true}, {1, 70, 3, false}, {1, -70, 120, false}, {30, 70, 40, false}}) {
+            SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeDown << " " << travel << " " << ticksHeld);
+            const size_t closed = work.closed;
+            OpenLesson(id++);
+            Step(ticksBeforeDown);
+            InputFeed::Press(0, {375, 300});
+            Run(1);
+            InputFeed::Press(0, {375 + travel, 300});
+            Run(ticksHeld);
+            InputFeed::Release(0);
+            Run(120);
+            EXPECT_EQ(work.closed, closed + (taps ? 1 : 0));
+            if (taps) continue;
+            Tap({375, 300});
+            Run(90);
+            EXPECT_EQ(work.closed, closed + 1);
+        }
     }
 }
 

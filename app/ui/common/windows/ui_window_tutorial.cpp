@@ -89,13 +89,15 @@ void UIWindowTutorialController::Open(Callback<> opened) {
     SetInputEnabled(false);
     PlaySound(UISound::WindowOpen);
     m_Opening = true;
-    StartTask(KeepTapWhileOpening());
+    m_FingersDownWhileOpening = {};
+    m_Keeping.Stop();
+    m_Keeping = StartTask(KeepTapWhileOpening());
     UIBase::Open(Bind(this, [this, opened] {
         m_Opening = false;
         SetInputEnabled(true);
-        // A reopened window takes a click at once, but a tap kept from its opening waits out the second all the
-        // same: it may well be a second tap on the lesson before, and would close this one unseen.
-        if (!m_EnableClick || m_TapKept) StartTask(EnableClickLater());
+        // A reopened window takes a click at once, but a tap kept from its opening, or one that may yet be, waits out
+        // the second all the same: it may well be a second tap on the lesson before, and would close this one unseen.
+        if (!m_EnableClick || m_TapKept || isFollowingFingers()) StartTask(EnableClickLater());
         opened();
     }));
 }
@@ -111,21 +113,42 @@ void UIWindowTutorialController::Close(Callback<> closed) {
 }
 
 Task UIWindowTutorialController::EnableClickLater() {
+    m_WaitingForClick = true;
     co_await RealSeconds(m_WaitTimeForClick);
+    m_WaitingForClick = false;
     m_EnableClick = true;
     if (m_TapKept) Decide();
 }
 
 Task UIWindowTutorialController::KeepTapWhileOpening() {
+    // The touch area sees no press of a finger that went down while the window opened, and so no click as it lifts.
     co_await Until([this] {
-        if (std::ranges::max(Fingers(InputOrganizer::Type::TouchDown)) >= 0) m_TapKept = true;
-        return m_TapKept || !m_Opening;
+        if (!InputOrganizer::isExistInstance()) return true;
+        const InputOrganizer& input = InputOrganizer::instance();
+        for (int slot = 0; slot < InputOrganizer::fingerMax(); ++slot) {
+            std::optional<Vec2>& down = m_FingersDownWhileOpening.at(slot);
+            if (m_Opening && input.Is(InputOrganizer::Type::TouchDown, slot)) down = input.GetTouchPosition(slot);
+            if (!down) continue;
+            const bool lifted = input.Is(InputOrganizer::Type::TouchUp, slot);
+            const Vec2 at = lifted ? input.GetTouchUpPosition(slot) : input.GetTouchPosition(slot);
+            if (Distance(at, *down) >= input.parameter_SwipeDistance()) {
+                down.reset();
+            } else if (lifted) {
+                down.reset();
+                OnClickClose();
+            }
+        }
+        return m_Decided || (!m_Opening && !isFollowingFingers());
     });
+}
+
+bool UIWindowTutorialController::isFollowingFingers() const {
+    return std::ranges::any_of(m_FingersDownWhileOpening, [](const auto& down) { return down.has_value(); });
 }
 
 void UIWindowTutorialController::OnClickClose() {
     if (m_Decided) return;
-    if (m_Opening || !m_EnableClick) {
+    if (m_Opening || m_WaitingForClick || !m_EnableClick) {
         m_TapKept = true;
         return;
     }

@@ -10,7 +10,8 @@ UI_PLAIN_PARTS(UIWindowTutorial);
 
 /// A lesson that a tap anywhere dismisses. No UI takes input while it opens or closes, but a tap that comes while it
 /// opens, or before it may close, is kept and closes it as soon as it may: never within its first second, which a
-/// reopened window waits out only for a kept tap.
+/// reopened window waits out only for a kept tap. A finger put down while it opens is a tap once it lifts, and none
+/// if it strokes as far as a swipe first: that finger was walking or flicking in the play as the lesson came up.
 class UIWindowTutorialController : public UIController<UIWindowTutorialModel, UIWindowTutorialView> {
     REFLECT(UIWindowTutorialController, UIBase,
             FIELDS(m_WaitTimeForClick, m_TextTitle, m_WaitingCloseTween, m_RectTransformWindow, m_LayoutTextOnly,
@@ -52,8 +53,9 @@ private:
     void SetupLayout(const IContent& content);
     void Fill(LessonLayout& layout, bool shown, const std::string& message = {}, std::shared_ptr<Texture> texture = {});
     Task EnableClickLater();
-    /// Keeps a tap made while the touch area cannot take it, until the window has opened.
+    /// Follows the fingers put down while the touch area cannot take them, each until it lifts, and keeps a tap.
     Task KeepTapWhileOpening();
+    bool isFollowingFingers() const;
     void OnClickClose();
     void Decide();
 
@@ -61,6 +63,12 @@ private:
     bool m_EnableClick = false;
     bool m_Opening = false;
     bool m_TapKept = false;
+    /// The second before a kept tap may close the window is running.
+    bool m_WaitingForClick = false;
+    /// By slot, where each finger that went down while the window opened went down; none once it has lifted or
+    /// stroked away.
+    std::array<std::optional<Vec2>, Fwk::InputOrganizer::fingerMax()> m_FingersDownWhileOpening;
+    TaskHandle m_Keeping;
     float m_WaitTimeForClick = 1;
     Ref<Label> m_TextTitle;
     Ref<Fwk::TweenAnimation> m_WaitingCloseTween;
