@@ -1,4 +1,4 @@
--- Karate's first bout (4-2): walking in and striking, both taught as the bout begins, with the grey star of a special
+-- Karate's first bout (4-2): walking in and striking, both taught as the bout begins, with the star button of a special
 -- that the player has yet to master, and the guard a few seconds in; the goal of 100 points comes at 40. Throws,
 -- chains, charges, the parry and the special are the later bouts'.
 local facts = require "lesson_facts"
@@ -42,7 +42,7 @@ return {
       local p = under_way()
       return p and p.m_HurtBoxCharacterSpace <= KICK_REACH
     end },
-    -- What the star button on the pad is, greyed as it stands for a player without the special.
+    -- What the star button at the right of the pad is, not to be pressed by a player without the special.
     { name = "read the star", needed = function() return under_way() and facts.on_screen(STAR) end },
   },
   cards = {
