@@ -55,10 +55,15 @@ struct SlowMotionData : MessageData {
     float timeScale = 1.0f;
 };
 
+/// The nodes of the UI that a lesson speaks of, which its window is placed to leave in view.
+using LessonSubjects = std::vector<Ref<Transform>>;
+
 struct TutorialEventData : MessageData {
-    explicit TutorialEventData(int tutorialId) : MessageData(MessageId::TutorialEvent), eventId(tutorialId) {}
+    explicit TutorialEventData(int tutorialId, LessonSubjects lessonSubjects = {})
+        : MessageData(MessageId::TutorialEvent), eventId(tutorialId), subjects(std::move(lessonSubjects)) {}
 
     int eventId = 0;
+    LessonSubjects subjects;
 };
 
 struct ChangeRankData : MessageData {

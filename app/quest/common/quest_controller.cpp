@@ -186,8 +186,9 @@ void QuestControllerBase::Finish(EndReason reason) {
 }
 
 void QuestControllerBase::CheckTutorialEvent(int eventId, std::optional<float> delayToOpen,
-                                             TutorialTextParameters parameters) {
-    if (m_TutorialOrganizer) m_TutorialOrganizer->CheckEvent(eventId, delayToOpen, std::move(parameters));
+                                             TutorialTextParameters parameters, LessonSubjects subjects) {
+    if (m_TutorialOrganizer)
+        m_TutorialOrganizer->CheckEvent(eventId, delayToOpen, std::move(parameters), std::move(subjects));
 }
 
 bool QuestControllerBase::tutorialShowing() const {

@@ -98,9 +98,10 @@ public:
     void GoToResult(bool isSuccess);
     void AddEvent(EventPtr e) { m_EventManager.Add(std::move(e)); }
     void ClearEvents() { m_EventManager.ClearEvents(); }
-    /// In tutorial mode, shows that tutorial once, its placeholders filled by `parameters`; otherwise nothing.
+    /// In tutorial mode, shows that tutorial once, its placeholders filled by `parameters` and its window clear of
+    /// `subjects`, what it speaks of on the screen; otherwise nothing.
     void CheckTutorialEvent(int eventId, std::optional<float> delayToOpen = std::nullopt,
-                            TutorialTextParameters parameters = {});
+                            TutorialTextParameters parameters = {}, LessonSubjects subjects = {});
 
 protected:
     /// Loads all of the quest's own, and calls `onFinish` once when it is ready.

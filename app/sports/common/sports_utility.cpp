@@ -37,8 +37,8 @@ bool IsComRateRandom(int aiLevel, float param0, float param99, const Curve& curv
     return Draw(GetComParameter(aiLevel, param0, param99, curve));
 }
 
-void SendTutorialEvent(int eventId) {
-    MessageSender::Broadcast(TutorialEventData(eventId));
+void SendTutorialEvent(int eventId, LessonSubjects subjects) {
+    MessageSender::Broadcast(TutorialEventData(eventId, std::move(subjects)));
 }
 
 void PerformanceSettingChangeStart(bool playPhase) {

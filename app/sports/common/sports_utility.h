@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/general/message_sender.h"
 #include "framework/prelude.h"
 
 /// What the running match asks of the tables and of the settings. The answers that need no match, a match's music
@@ -13,8 +14,8 @@ float GetComParameter(int aiLevel, float param0, float param99, const Curve& cur
 bool IsComRateRandom(int aiLevel, float param0, float param99);
 bool IsComRateRandom(int aiLevel, float param0, float param99, const Curve& curve);
 
-/// Offers a row of the tutorial table, which shows if it belongs to the stage.
-void SendTutorialEvent(int eventId);
+/// Offers a row of the tutorial table, which shows if it belongs to the stage, its window clear of `subjects`.
+void SendTutorialEvent(int eventId, LessonSubjects subjects = {});
 
 /// Switch to the running sport's graphics preset, and back. A play phase also gets the sport's colour grading.
 void PerformanceSettingChangeStart(bool playPhase);

@@ -13,9 +13,10 @@ TutorialOrganizer::TutorialOrganizer(ITutorialWork& tutorialWork) : m_TutorialWo
 
 TutorialOrganizer::~TutorialOrganizer() = default;
 
-void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen, TutorialTextParameters parameters) {
+void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen, TutorialTextParameters parameters,
+                                   LessonSubjects subjects) {
     if (m_TutorialWork.CheckEventId(eventId) && m_CheckedIds.insert(eventId).second) {
-        m_Requests.push_back({eventId, delayToOpen, std::move(parameters)});
+        m_Requests.push_back({eventId, delayToOpen, std::move(parameters), std::move(subjects)});
     }
 }
 
@@ -62,6 +63,7 @@ void TutorialOrganizer::Show(Request request) {
         option.message = Fwk::ReplaceAll(std::move(option.message), placeholder, value);
     }
     option.delayToClose = request.delayToOpen;
+    option.subjects = request.subjects;
     option.onClosed = Bind(this, [this, eventId = request.eventId] {
         m_ShowingTutorialWindow = false;
         m_TutorialWork.OnTutorialWindowClosed(eventId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/general/message_sender.h"
 #include "framework/prelude.h"
 
 namespace App {
@@ -42,9 +43,10 @@ public:
 
     void Initialize() { m_ShowingTutorialWindow = false; }
     /// Offers a row of the tutorial table. `delayToOpen` is the seconds before its window can be closed; `parameters`
-    /// fill the placeholders of its title and message.
+    /// fill the placeholders of its title and message; the window stands clear of `subjects`, what the lesson speaks of
+    /// on the screen, as far as the screen allows.
     void CheckEvent(int eventId, std::optional<float> delayToOpen = std::nullopt,
-                    TutorialTextParameters parameters = {});
+                    TutorialTextParameters parameters = {}, LessonSubjects subjects = {});
     /// To be called each frame.
     void Update();
     void Release();
@@ -56,6 +58,7 @@ private:
         int eventId = 0;
         std::optional<float> delayToOpen;
         TutorialTextParameters parameters;
+        LessonSubjects subjects;
     };
 
     void Show(Request request);

@@ -10,6 +10,7 @@
 #include "app/ui/option/ui_asset_download.h"
 #include "app/ui/text/font_organizer.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "framework/core/strings.h"
 #include "framework/input/virtual_controller.h"
 #include "framework/sequence/sequence_manager.h"
@@ -287,6 +288,37 @@ TEST_F(Lessons, SayTheFiguresTheyAreGiven) {
     const std::string shown = Fwk::ReplaceAll(GetText(TEXT_TO_GO), "<count>", "300");
     EXPECT_EQ(TextOf("Window/TitleBar/Title"), shown);
     EXPECT_EQ(TextOf("TextOnly/Message"), shown);
+}
+
+// A lesson's window leaves in view what the lesson speaks of: it moves up or down off it, inside the screen, and keeps
+// the place it was set at when nothing that it names lies under it there.
+TEST_F(Lessons, StandClearOfWhatTheySpeakOf) {
+    const Ref<GameObject> hud = Build(R"({"components": [{"type": "RectTransform"}, {"type": "Canvas"}]})");
+    const Rect screen = Screen::safeArea();
+    int id = 11;
+    for (const float height : {-420.0f, -60.0f, 0.0f, 380.0f}) {
+        SCOPED_TRACE(height);
+        const Ref<GameObject> subject = Build(
+            R"({"components": [{"type": "RectTransform", "m_SizeDelta": [200, 120], "m_AnchoredPosition": [-150, 0]}]})",
+            hud->transform());
+        subject->GetComponent<RectTransform>()->SetAnchoredPosition({-150, height});
+        const Rect named = subject->GetComponent<RectTransform>()->screenRect();
+        const size_t closed = work.closed;
+        tutorials->CheckEvent(id++, std::nullopt, {}, {subject->transform()});
+        Run(60);
+        const Ref<GameObject> window = GameObject::Find("UIWindowTutorial/Window");
+        ASSERT_TRUE(window);
+        const auto* placed = window->GetComponent<RectTransform>().get();
+        const Rect shown = placed->screenRect();
+        const Rect under = Intersection(shown, named);
+        EXPECT_EQ(under.width * under.height, 0) << "the window lies over what it names";
+        EXPECT_EQ(Intersection(shown, screen).height, shown.height) << "the window leaves the screen";
+        if (height == 380) EXPECT_EQ(placed->anchoredPosition(), Vec2(0)) << "a window moved that hid nothing";
+        Tap({375, 300});
+        Run(90);
+        EXPECT_EQ(work.closed, closed + 1);
+        Destroy(subject);
+    }
 }
 
 TEST_F(ServiceWindows, TheDownloadScreenPassesStraightOn) {

@@ -210,7 +210,7 @@ void PlayPhaseBase::PhaseRecieveMessage(MessageData& data) {
     } else if (const auto* slow = data.As<SlowMotionData>()) {
         StartSlowMotion(slow->timer, slow->timeScale);
     } else if (const auto* tutorial = data.As<TutorialEventData>()) {
-        m_TutorialOrganizer->CheckEvent(tutorial->eventId);
+        m_TutorialOrganizer->CheckEvent(tutorial->eventId, std::nullopt, {}, tutorial->subjects);
     } else if (data.id == MessageId::ForceStopSlowMotion) {
         EndSlowMotion();
     } else if (data.id == MessageId::PauseMenuEnable || data.id == MessageId::PauseMenuDisable) {

@@ -3,6 +3,7 @@
 #include "app/ui/common/windows/ui_window_dialog.h"
 #include "engine/canvas/event_system.h"
 #include "engine/core/asset_requests.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/template.h"
 
 namespace App::UI::Common {
@@ -12,6 +13,8 @@ using Fwk::ResourceOrganizer;
 
 const AssetAddress WINDOW_PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/UIWindowTutorial");
 constexpr int TUTORIAL_LAYER = 200;
+/// Canvas units between a lesson's window and the edge of the screen, and the least between it and what it speaks of.
+constexpr float SCREEN_MARGIN = 16, SUBJECT_GAP = 12;
 
 void SetInputEnabled(bool enabled) {
     if (UIRoot::isExistInstance() && UIRoot::instance().eventSystem())
@@ -53,19 +56,83 @@ void UIWindowTutorialController::OnDestroy() {
 }
 
 void UIWindowTutorialController::Setup(const std::string& title, const IContent& content, Vec3 windowPosition,
-                                       std::optional<float> delayToClsoe) {
+                                       std::optional<float> delayToClsoe, const LessonSubjects& subjects) {
     m_TextTitle->SetText(title);
     m_RectTransformWindow->SetAnchoredPosition(Vec2(windowPosition));
     if (delayToClsoe) m_WaitingCloseTween->SetDelayTime(*delayToClsoe);
-    SetupLayout(content);
+    if (LessonLayout* shown = SetupLayout(content); shown && !subjects.empty()) PlaceClearOf(*shown, subjects);
 }
 
-void UIWindowTutorialController::SetupLayout(const IContent& content) {
+UIWindowTutorialController::LessonLayout* UIWindowTutorialController::SetupLayout(const IContent& content) {
     Fill(m_LayoutTextOnly, false);
     Fill(m_LayoutTextWithImage, false);
-    if (const auto* plain = std::get_if<ContentTextOnly>(&content)) Fill(m_LayoutTextOnly, true, plain->message);
-    if (const auto* pictured = std::get_if<ContentTextWithImage>(&content))
+    if (const auto* plain = std::get_if<ContentTextOnly>(&content)) {
+        Fill(m_LayoutTextOnly, true, plain->message);
+        return &m_LayoutTextOnly;
+    }
+    if (const auto* pictured = std::get_if<ContentTextWithImage>(&content)) {
         Fill(m_LayoutTextWithImage, true, pictured->message, pictured->texture);
+        return &m_LayoutTextWithImage;
+    }
+    return nullptr;
+}
+
+// The window keeps its place across the screen and moves only up or down: to the nearest height at which it lies over
+// none of the subjects, or, where the screen has no such height, over the least of them. Heights are tried where it
+// was set and just above and just below each subject, each brought inside the screen.
+void UIWindowTutorialController::PlaceClearOf(LessonLayout& layout, const LessonSubjects& subjects) {
+    const RectTransform* parent = RectTransform::Of(m_RectTransformWindow->parent().get());
+    if (!parent) return;
+    // A box of the screen in the space of the window's parent, as the window's own is.
+    const auto local = [parent](const Rect& shown) -> std::optional<Rect> {
+        const std::optional<Vec2> low = parent->ScreenToLocalPoint(shown.min());
+        const std::optional<Vec2> high = parent->ScreenToLocalPoint(shown.max());
+        if (!low || !high) return std::nullopt;
+        return Rect{low->x, low->y, high->x - low->x, high->y - low->y};
+    };
+    const std::optional<Rect> room = local(Screen::safeArea());
+    if (!room) return;
+    const Vec2 original = m_RectTransformWindow->anchoredPosition();
+    // The window's own height for this text, before its opening scales it.
+    layout.m_WindowSizeFitter->UpdateFitting();
+    const Vec2 size = m_RectTransformWindow->size();
+    const Rect within = parent->rect();
+    const Vec2 set = within.min() + within.size() * m_RectTransformWindow->anchorMin() +
+                     m_RectTransformWindow->anchoredPosition() + (Vec2(0.5f) - m_RectTransformWindow->pivot()) * size;
+
+    std::vector<Rect> boxes;
+    for (const Ref<Transform>& node : subjects) {
+        const RectTransform* subject = RectTransform::Of(node.get());
+        if (!subject || !subject->gameObject()->activeInHierarchy()) continue;
+        if (const std::optional<Rect> box = local(subject->screenRect())) boxes.push_back(*box);
+    }
+    if (boxes.empty()) return;
+
+    const auto covered = [&](float centreY) {
+        const Rect window{set.x - size.x / 2, centreY - size.y / 2, size.x, size.y};
+        float area = 0;
+        for (const Rect& box : boxes) {
+            const Rect under = Intersection(window, box);
+            area += under.width * under.height / std::max(box.width * box.height, 1.0f);
+        }
+        return area;
+    };
+    const auto onScreen = [&](float centreY) {
+        const float edge = std::clamp((room->height - size.y) / 2, 0.0f, SCREEN_MARGIN);
+        const float lowest = room->y + edge + size.y / 2, highest = room->y + room->height - edge - size.y / 2;
+        return lowest < highest ? std::clamp(centreY, lowest, highest) : room->center().y;
+    };
+    std::vector<float> heights{onScreen(set.y)};
+    for (const Rect& box : boxes) {
+        heights.push_back(onScreen(box.y + box.height + SUBJECT_GAP + size.y / 2));
+        heights.push_back(onScreen(box.y - SUBJECT_GAP - size.y / 2));
+    }
+    const float best = *std::ranges::min_element(heights, [&](float a, float b) {
+        const float coverA = covered(a), coverB = covered(b);
+        return coverA != coverB ? coverA < coverB : std::abs(a - set.y) < std::abs(b - set.y);
+    });
+    layout.m_WindowSizeFitter->UpdateWindowPosition(original + Vec2(0, best - set.y));
+    layout.m_WindowSizeFitter->UpdateFitting();
 }
 
 void UIWindowTutorialController::Fill(LessonLayout& layout, bool shown, const std::string& message,
@@ -208,7 +275,7 @@ Task TutorialWindow::LoadAndOpen(Option option) {
         content = UIWindowTutorialController::ContentTextWithImage{
             option.message, m_ImageResourceHandle ? m_ImageResourceHandle->asset<Texture>() : nullptr};
     }
-    m_Window->Setup(option.title, content, option.windowPosition, option.delayToClose);
+    m_Window->Setup(option.title, content, option.windowPosition, option.delayToClose, option.subjects);
     const Callback<> onClosed =
         Bind(this, [this, closed = option.onClosed] { m_Loading = StartTask(FinishClosing(closed)); });
     m_Window->onClickClose = Bind(this, [this, onClosed] { m_Window->Close(onClosed); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/general/message_sender.h"
 #include "app/ui/common/ui_element.h"
 #include "app/ui/common/window_size_fitter.h"
 #include "framework/input/input_organizer.h"
@@ -31,9 +32,10 @@ public:
     /// The caller closes the window.
     Callback<> onClickClose;
 
-    /// `delayToClsoe` holds the prompt back, and with it the end of the opening.
+    /// `delayToClsoe` holds the prompt back, and with it the end of the opening. The window stands at
+    /// `windowPosition`, or as near it as it can while it leaves `subjects` in view.
     void Setup(const std::string& title, const IContent& content, Vec3 windowPosition,
-               std::optional<float> delayToClsoe = {});
+               std::optional<float> delayToClsoe = {}, const LessonSubjects& subjects = {});
     void Open(Callback<> opened = {}) override;
     void Close(Callback<> closed = {}) override;
     Fwk::TweenGroup::CustomTweenProperties GetOpenCustomTweenProperties() override { return m_OpenAddtionalTweens; }
@@ -50,7 +52,9 @@ private:
 
     void OnDestroy() override;
 
-    void SetupLayout(const IContent& content);
+    /// Returns the layout shown, or null for none.
+    LessonLayout* SetupLayout(const IContent& content);
+    void PlaceClearOf(LessonLayout& layout, const LessonSubjects& subjects);
     void Fill(LessonLayout& layout, bool shown, const std::string& message = {}, std::shared_ptr<Texture> texture = {});
     Task EnableClickLater();
     /// Follows the fingers put down while the touch area cannot take them, each until it lifts, and keeps a tap.
@@ -90,6 +94,8 @@ public:
         std::string imageFileName;
         Vec3 windowPosition{0};
         std::optional<float> delayToClose;
+        /// What the lesson speaks of on the screen, which the window leaves in view.
+        LessonSubjects subjects;
     };
 
     ~TutorialWindow() override { Release(); }
