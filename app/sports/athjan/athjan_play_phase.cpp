@@ -478,14 +478,17 @@ void AthjanPlayPhase::ResetEnd() {
 
 void AthjanPlayPhase::StateReadyEnter() {
     const int end = m_Work->score().currentEnd();
+    const auto& layout = m_Work->uiOrganizer.layout;
     if (end > 1) {
-        SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAtSecond);
+        // Clear of the wind and of the best throw on the board, which it speaks of.
+        SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAtSecond,
+                                         {layout->recordNodes().front()->transform(), layout->windInfo()->transform()});
     } else {
         SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAtFirst);
         SportsUtility::SendTutorialEvent(AthjanConstants::TutorialSpAction);
-        SportsUtility::SendTutorialEvent(AthjanConstants::TutorialWind);
+        SportsUtility::SendTutorialEvent(AthjanConstants::TutorialWind, {layout->windInfo()->transform()});
     }
-    m_Work->uiOrganizer.layout->PlayAnnounceEndNum(end - 1, m_Work->score().endCount());
+    layout->PlayAnnounceEndNum(end - 1, m_Work->score().endCount());
     m_CheckTimer.SetStartTime(m_Parameter->sequence.EndShowTime);
 }
 

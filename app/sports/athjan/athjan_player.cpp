@@ -322,7 +322,12 @@ void AthjanPlayer::ShowAimSwitch() {
 }
 
 void AthjanPlayer::SendRunUpLessons() {
-    SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAim);
+    // The aim's lesson leaves the switch that it speaks of in view, and the distance to the line it says to let go
+    // before.
+    LessonSubjects subjects;
+    if (const auto& button = m_Work->uiOrganizer.longTouchInput) subjects.push_back(button->button());
+    if (const auto& layout = m_Work->uiOrganizer.layout) subjects.push_back(layout->endLineDistance()->transform());
+    SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAim, std::move(subjects));
     SportsUtility::SendTutorialEvent(AthjanConstants::TutorialAirDashRing);
 }
 

@@ -106,6 +106,8 @@ public:
     void SetUseSpecial(bool isSpecial) { m_Model->m_IsSpecial.Set(isSpecial); }
     bool isSpecial() const { return m_Model->m_IsSpecial(); }
     void ResetFlag();
+    /// Where the button shows on the lower screen that takes the finger: the node that its animation presses.
+    Ref<Transform> button() const { return m_TweenContoller ? m_TweenContoller->transform() : nullptr; }
 
 private:
     void OnUpdate() override;
