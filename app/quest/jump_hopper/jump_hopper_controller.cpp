@@ -211,12 +211,14 @@ Task JumpHopperController::Load(Callback<> onFinish) {
 
 void JumpHopperController::OnInitialize() {
     const DataModels::StageId stageId = m_Work->variationData().stageId();
-    // The lesson comes before the height and the timer show, so it tells the goal and the time itself.
-    CheckTutorialEvent(
-        stageId == DataModels::StageId::QuestJumpHopper01 ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER, 0.0f,
-        {{TEXT_GOAL_TAG, std::to_string(m_Work->goalMetres())},
-         {TEXT_LIMIT_TAG, std::to_string(m_Work->levelSetting().limitTime())}});
-    m_Work->view()->SetActiveProgressBar(stageId == DataModels::StageId::QuestJumpHopper01);
+    // The lesson comes before the height and the timer show, so it tells the goal and the time itself; the first
+    // stage's speaks of the race bar, which only that stage shows.
+    const bool first = stageId == DataModels::StageId::QuestJumpHopper01;
+    CheckTutorialEvent(first ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER, 0.0f,
+                       {{TEXT_GOAL_TAG, std::to_string(m_Work->goalMetres())},
+                        {TEXT_LIMIT_TAG, std::to_string(m_Work->levelSetting().limitTime())}},
+                       first ? m_Work->view()->progressBar() : LessonSubjects{});
+    m_Work->view()->SetActiveProgressBar(first);
     AddState(State::None);
     AddState<StateStart>(State::Start);
     AddState<StatePlay>(State::Play);

@@ -3,6 +3,7 @@
 // The climb's HUD: the height reached, the time left, the race bar against the rival's curve, the start banner, the
 // banners of the distance left and the explanation panel. It decides nothing; the quest's states drive it.
 
+#include "app/general/message_sender.h"
 #include "app/quest/jump_hopper/jump_hopper_data.h"
 #include "app/ui/quest/ui_quest_widgets.h"
 #include "framework/resource/resource_handle.h"
@@ -131,6 +132,11 @@ public:
     void SetProgressPlayer(float value01) { m_View->SetProgressPlayer(value01); }
     void SetProgressOpponent(float value01) { m_View->SetProgressOpponent(value01); }
     void SetActiveProgressBar(bool active) { m_View->SetActiveProgressBar(active); }
+    /// The race bar at the top, for a lesson that speaks of it.
+    LessonSubjects progressBar() const {
+        if (!m_View->progressBar()) return {};
+        return {m_View->progressBar()->transform()};
+    }
     void ShowExpalain() { m_View->ShowExplain(); }
     void ShowAnnounce(AnnouceType type, Callback<> onFinish = {});
     void ShowAnnounceRemainingDistance(float startHeight, float currentHeight, float goalHeight);

@@ -207,7 +207,7 @@ Task QuizController::Load(Callback<> onFinish) {
 }
 
 void QuizController::OnInitialize() {
-    CheckTutorialEvent(TUTORIAL_EVENT_ID);
+    CheckTutorialEvent(TUTORIAL_EVENT_ID, std::nullopt, {}, m_View->view().counters());
     m_View->Setup();
     m_View->SetEnableUI(false);
     m_View->SetActiveTimer(m_Work.levelSetting->limitTimeSec() >= 0);

@@ -255,6 +255,15 @@ void UIQuestQuizLayoutView::ResetTime() {
     if (Promised(m_SliderTime, this)) m_SliderTime->SetValue(1.0f);
 }
 
+LessonSubjects UIQuestQuizLayoutView::counters() const {
+    LessonSubjects counters;
+    if (m_NodeTimer) counters.push_back(m_NodeTimer->transform());
+    for (const Ref<Label>& text : {m_TextTargetCorrectCount, m_TextRemainingLives}) {
+        if (text) counters.push_back(text->transform());
+    }
+    return counters;
+}
+
 void UIQuestQuizLayoutView::SetActiveTimer(bool active) {
     if (Promised(m_NodeTimer, this)) m_NodeTimer->SetActive(active);
 }

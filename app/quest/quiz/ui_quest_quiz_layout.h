@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/general/message_sender.h"
 #include "app/quest/quiz/quiz_work.h"
 #include "app/ui/quest/ui_quest_background.h"
 #include "app/ui/quest/ui_quest_widgets.h"
@@ -170,6 +171,8 @@ public:
     void SetTime(float elapsedTime, float maxTime);
     void ResetTime();
     void SetActiveTimer(bool active);
+    /// The timer, the right answers to reach and the lives left: what the quiz's lesson speaks of.
+    LessonSubjects counters() const;
     void SetCharacterLine(int textId);
     void SetRemainingLives(int remainingQuestion, bool isInfinite);
     void PlayMissAnimation();

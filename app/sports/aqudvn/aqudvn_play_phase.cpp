@@ -414,7 +414,7 @@ void AqudvnPlayPhase::AfterGrade() {
     if (!layout || !layout->score() || !layout->spCombo() || !layout->inputCombo()) return;
     if (layout->spCombo()->gameObject()->activeSelf()) layout->spCombo()->Close();
     if (layout->inputCombo()->gameObject()->activeSelf()) layout->inputCombo()->Close();
-    SportsUtility::SendTutorialEvent(SCORE_TUTORIAL);
+    SportsUtility::SendTutorialEvent(SCORE_TUTORIAL, {layout->score()->transform()});
     ChangeCamera(Camera::LookBack, 1.5f, CameraOrganizerTween::Ease3);
     const AqudvnScore score = m_Work->GetScoreForCurrentEnd();
     layout->score()->SetScore(score.TotalScoreXXX_XX(), score.ObjectScoreXXX_XX(), score.RollingScoreXXX_XX(),

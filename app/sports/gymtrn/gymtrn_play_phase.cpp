@@ -197,7 +197,10 @@ void GymtrnPlayPhase::StateReadyExit() {
 }
 
 void GymtrnPlayPhase::StateStartEnter() {
-    if (m_JumpCount++ == 1) SportsUtility::SendTutorialEvent(SECOND_JUMP_TUTORIAL);
+    // Clear of the grade of the first routine, which it speaks of.
+    if (m_JumpCount++ == 1)
+        SportsUtility::SendTutorialEvent(SECOND_JUMP_TUTORIAL,
+                                         {m_Work->uiOrganizer().layout()->evaluation()->transform()});
     if (!m_IsStart) {
         m_Work->aisacController->ChangeValueQueue(0.4f, 0.5f);
         m_IsStart = true;

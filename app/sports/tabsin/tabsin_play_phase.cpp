@@ -325,7 +325,7 @@ Task TabsinPlayPhase::PreparationProduction() {
 }
 
 void TabsinPlayPhase::StateServeEnter() {
-    m_Work->OpenTutorial(1170);
+    m_Work->OpenTutorial(1170, m_Work->pad());
     m_Work->OpenTutorial(1174);
     Start(ServeProduction());
 }
@@ -407,11 +407,11 @@ void TabsinPlayPhase::OnAddPoint(const AddPointMessage& data) {
                                 SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
     // Spin and cut are ways to return, so they wait for the return's lesson, which comes with the rival's first shot.
     if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 1 && m_Work->IsOpenTutorial(1171)) {
-        m_Work->OpenTutorial(1172);
-        m_Work->OpenTutorial(1175);
+        m_Work->OpenTutorial(1172, m_Work->pad());
+        m_Work->OpenTutorial(1175, m_Work->pad());
     }
     if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 3) {
-        m_Work->OpenTutorial(1173);
+        m_Work->OpenTutorial(1173, m_Work->pad());
         m_Work->OpenTutorial(1177);
     }
     m_State.ChangeState(State::AddPoint);
@@ -500,7 +500,7 @@ void TabsinPlayPhase::OnRecieveMessage(MessageData& data) {
         case TabsinMessageId::Shot: {
             const auto* shot = data.As<ShotMessage>();
             if (!shot) return;
-            if (shot->playerIndex == 1) m_Work->OpenTutorial(1171);
+            if (shot->playerIndex == 1) m_Work->OpenTutorial(1171, m_Work->pad());
             if (shot->orbitType != TabsinOrbitType::Recieve) return;
             ++m_MetaData.reciveCount;
             float value = m_Work->crowdController->currentAisacValue();

@@ -269,11 +269,17 @@ bool TabsinWork::usableSpecial() const {
     return own && own->IsUnlockSpAction(SportsAlias::Id::Tabsin);
 }
 
-void TabsinWork::OpenTutorial(int id) {
+void TabsinWork::OpenTutorial(int id, LessonSubjects subjects) {
     const auto found = m_TutorialOpenTable.find(id);
     if (found == m_TutorialOpenTable.end() || found->second) return;
     found->second = true;
-    SportsUtility::SendTutorialEvent(id);
+    SportsUtility::SendTutorialEvent(id, std::move(subjects));
+}
+
+LessonSubjects TabsinWork::pad() const {
+    const auto layout = m_UIOrganizer->layout();
+    if (!layout || !layout->direction()) return {};
+    return {layout->direction()->transform()};
 }
 
 bool TabsinWork::IsOpenTutorial(int id) const {

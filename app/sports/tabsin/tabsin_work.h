@@ -130,7 +130,10 @@ public:
     Ref<TabsinPlayer> GetEnemy(int playerIndex) const { return playerIndex == 0 ? enemy() : user(); }
     /// The user's character has its table-tennis special.
     bool usableSpecial() const;
-    void OpenTutorial(int id);
+    /// Once; its window clear of `subjects`, what it speaks of on the screen.
+    void OpenTutorial(int id, LessonSubjects subjects = {});
+    /// The pad of the two buttons, for a lesson that speaks of it.
+    LessonSubjects pad() const;
     bool IsOpenTutorial(int id) const;
 
     Ref<TabsinCameraOrganizer> cameraOrganizer() const { return m_CameraOrganizer; }
