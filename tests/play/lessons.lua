@@ -2,8 +2,9 @@
 -- each card is listed with its moment, and the play fails
 --   - on a pile-up: more than three cards before the first input, or, after it, a card opening less than a second of
 --     play after the last one closed;
---   - on a card that names what is not on the screen when it shows, or that a tap made as it opens does not close, or
---     that closes with no tap under a stroke begun as it opens, as a walk or a flick in the play would be;
+--   - on a card that names what is not on the screen when it shows, or lies over it, or that a tap made as it opens
+--     does not close, or that closes with no tap under a stroke begun as it opens, as a walk or a flick in the play
+--     would be;
 --   - on a gesture that the match needs before any card has taught it.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
@@ -21,6 +22,8 @@ local CARDS_BEFORE_INPUT = 3
 --- Seconds of play that must lie between one card's close and the next card's opening, once the player has begun.
 local APART_SECONDS = 1
 local TICK = 1 / 60
+--- The share of what a card names that may lie under it: its edge, no more.
+local COVERED_SHARE = 0.1
 --- Ticks of play in which a card may still come for what has just begun: a card asked for in the tick that its
 --- gesture becomes needed opens in a later one.
 local GRACE_TICKS = 6
@@ -91,19 +94,37 @@ local function open_card(type_id)
   return { id = best, title = title, message = message, close = close }
 end
 
---- Why `what` is not on the screen now, or nil when it is: a path that ends a visible label or control, or names a
---- node that is active and drawn; or a function of the open card, which returns true, or false and why.
+--- The share of `box` that `over` lies over, both `{x, y, w, h}` with x and y their centres.
+local function share_under(box, over)
+  local w = math.min(box.x + box.w / 2, over.x + over.w / 2) - math.max(box.x - box.w / 2, over.x - over.w / 2)
+  local h = math.min(box.y + box.h / 2, over.y + over.h / 2) - math.max(box.y - box.h / 2, over.y - over.h / 2)
+  return (w > 0 and h > 0) and w * h / (box.w * box.h) or 0
+end
+
+--- The screen, as such a box.
+local SCREEN = { x = 375, y = 667, w = 750, h = 1334 }
+
+--- Where on the screen `what` of a card's facts stands, or nil when it is not on the screen: a path that ends a
+--- visible label or control, or names a node of the UI that is active and stands on the screen, or another node that
+--- is active and drawn.
+local function box_of(what)
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#what) == what and not entry.path:find("UIWindowTutorial", 1, true) then return entry end
+  end
+  local shown = node(what)
+  if not (shown and shown.active) then return nil end
+  if shown.w then return share_under(shown, SCREEN) > 0 and shown or nil end
+  return screen_box(what)
+end
+
+--- Why `what` is not on the screen now, or nil when it is: a path, as `box_of` finds it; or a function of the open
+--- card, which returns true, or false and why.
 local function missing(what, card)
   if type(what) == "function" then
     local ok, why = what(card)
     return not ok and (why or "a check of the facts fails") or nil
   end
-  for _, entry in ipairs(ui()) do
-    if entry.path:sub(-#what) == what and not entry.path:find("UIWindowTutorial", 1, true) then return nil end
-  end
-  local shown = node(what)
-  if shown and shown.active and screen_box(what) then return nil end
-  return what .. " is not on the screen"
+  return not box_of(what) and what .. " is not on the screen" or nil
 end
 
 --- Plays the first stage of one event or quest and returns the failures, each a line.
@@ -162,10 +183,19 @@ local function play_first_stage(name)
     print(("  card %s \"%s\" at %s%s"):format(tostring(card.id), card.title, moment(), began and "" or ", before the first input"))
     local known = facts and facts.cards and facts.cards[card.id]
     if facts and not known then fail("card %s \"%s\" is not among the facts", tostring(card.id), card.title) end
+    local named = {}
     for _, what in ipairs(known and known.shows or {}) do
       local why = missing(what, card)
       if why then fail("card %s names what is not on the screen: %s", tostring(card.id), why) end
+      if type(what) == "string" and not why then named[#named + 1] = { path = what, box = box_of(what), under = 0 } end
     end
+    -- How much of each thing that the card names lies under it, at the most, over the card's life: it pops open.
+    local function measure_cover()
+      local window = node "UIWindowTutorial/Window"
+      if not (window and window.w) then return end
+      for _, thing in ipairs(named) do thing.under = math.max(thing.under, share_under(thing.box, window)) end
+    end
+    measure_cover()
     if not began and #cards > CARDS_BEFORE_INPUT then
       fail("card %s is the %dth before the first input", tostring(card.id), #cards)
     elseif began and closed_at and (play_ticks - closed_at) * TICK < APART_SECONDS then
@@ -204,10 +234,18 @@ local function play_first_stage(name)
       wait_for(function() return not state_of().tutorial end, 3, "the play to resume")
     else
       tap(card.close)
-      if not pcall(wait_for, function() return not state_of().tutorial end, 3) then
+      if not pcall(wait_for, function()
+        measure_cover()
+        return not state_of().tutorial
+      end, 3) then
         fail("card %s takes more than the one tap made %s", tostring(card.id),
           #cards % 2 == 0 and "after the stroke" or "while it opened")
         driving.close_tutorial(function() return state_of().tutorial end)
+      end
+    end
+    for _, thing in ipairs(named) do
+      if thing.under > COVERED_SHARE then
+        fail("card %s lies over %d %% of %s, which it names", tostring(card.id), math.floor(thing.under * 100 + 0.5), thing.path)
       end
     end
     closing = false

@@ -3,10 +3,17 @@
 -- his quick start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it.
 local facts = require "lesson_facts"
 
---- The aim switch, at the lower left from the last stretch of the run-up.
-local SWITCH = "UISportsAthjanInputNaviLongTouch/Hold"
+--- The aim switch, which the lower screen takes, and its button at the lower left, from the last stretch of the run-up.
+local SWITCH, BUTTON = "UISportsAthjanInputNaviLongTouch/Hold", "UISportsAthjanInputNaviLongTouch/Press"
+--- The distance to the line, before which the aim's lesson says to let go.
+local TO_THE_LINE = "UILayoutAthjan/EndLineDistance/Record"
 --- Seconds that a player needs to see the switch before pressing it: a lesson that opens within them is in time.
 local REACTION = 0.2
+
+--- The number of the end, as it is announced.
+local function end_number()
+  return facts.on_screen "UILayoutAthjan/Announces/EndNum/Content/Label", "the end's number is not on the screen"
+end
 
 local shown_for = 0
 local function switch_shown()
@@ -27,9 +34,10 @@ return {
   cards = {
     [1070] = { teaches = { "hold", "release" } },
     [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
-    [1071] = { teaches = { "aim" }, shows = { SWITCH } },
+    [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE } },
     [1072] = { shows = { facts.state("AthjanJavelin", { IsThrow = true, IsLanded = false }) } },
     [1073] = { shows = { facts.state("AthjanJavelin", { IsLanded = true }) } },
-    [1078] = { shows = { "UILayoutAthjan/Announces/EndNum/Content/Label" } },
+    -- The next end's number shows in the lesson's picture too, and the lesson stands over it.
+    [1078] = { shows = { end_number, "UILayoutAthjan/Top/Row1/Distance/Chip/Label", "UILayoutAthjan/Top/Wind/Speed" } },
   },
 }

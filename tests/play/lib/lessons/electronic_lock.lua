@@ -7,6 +7,14 @@ local function keypad_open()
   return panels ~= nil and panels.m_BlocksRaycasts
 end
 
+--- The keypad's middle panel, on the screen.
+local function keypad_shown()
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("Device/Keypad/Panels/Panel4", 1, true) then return true end
+  end
+  return false, "the keypad is not on the screen"
+end
+
 --- The display's cross, a picture alone and so not among the labels and controls.
 local function cross_shown()
   local lock = inspect("UIQuestElectronicLockLayoutController")
@@ -29,7 +37,9 @@ return {
   skill = "idle",
   gestures = { { name = "touch panels", needed = keypad_open } },
   cards = {
-    [10510] = { teaches = { "touch panels" }, shows = { "Device/Keypad/Panels/Panel4" } },
+    -- The keypad stands in the middle of the screen and the lesson, which draws it, is too tall to stand clear of it
+    -- above or below: it is held to the keypad's being there, not to leaving it in view.
+    [10510] = { teaches = { "touch panels" }, shows = { keypad_shown } },
     [10511] = { shows = { cross_shown, due_panel_lit } },
   },
 }
