@@ -12,11 +12,12 @@ local PACE, CLOCK, TOP = 0.9, 1.12, 1.36
 local parameter = {
   sequence = with(tuning.sequence, {
     LastSpurtDistance = 340, TutorialLastSpurtDistance = 339, TimeScale = CLOCK, HitStopTimer = 0.07,
-    -- The jump guide comes about 0.6 s before a hurdle at a plain pace (the start, after a miss or a spring), when a
-    -- tap on seeing it is in time. Behind a clean landing, and so on the tight later courses, it comes a second or
-    -- more ahead and only names the next hurdle: the moment of the jump is the player's.
+    -- A jump clears its hurdle when it takes off 0.15 to 0.35 s before it, so the jump guide comes about 0.63 s
+    -- ahead at every pace, from a plain run to a landing dash: a tap as a player sees it, 0.3 to 0.45 s later, is in
+    -- time. On the bends the next lanes' hurdles stand nearer than the user's own; a guide further ahead named the
+    -- player's hurdle while another lane's passed by.
     HurdleTouchNaviSpeedNear = 0.95, HurdleTouchNaviDistanceNear = 6,
-    HurdleTouchNaviSpeedFar = 1.1, HurdleTouchNaviDistanceFar = 20,
+    HurdleTouchNaviSpeedFar = 1.5, HurdleTouchNaviDistanceFar = 9.5,
     HurdleJumpTutorialDistanceNear = 15, HurdleJumpTutorialDistanceFar = 15,
   }),
 

@@ -43,9 +43,10 @@ run_to(37.5)
 jump(0)
 assert(runner().state == "LandDash" and runner().m_JumpSuccessComboCount == 1, "a clean jump ends in a dash")
 assert(not node("HurdleMark01").active)
--- Behind a clean landing the guide names the next hurdle early and leaves the moment of the jump to the player.
+-- Behind a clean landing, running fast, the guide still comes when a tap as the player sees it is in time.
 wait_for(function() return flows.find_text "Tap!" end, 3, "the jump guide")
-assert((6.2 - runner().m_RunDistance) / runner().m_CurrentVelocity > 1, "the guide comes a second or more ahead")
+local lead = (6.2 - runner().m_RunDistance) / runner().m_CurrentVelocity
+assert(runner().m_CurrentVelocity > 1.1 and lead > 0.5 and lead < 0.8, ("the guide comes %.2f s ahead"):format(lead))
 wait_for_state "Crush"
 assert(runner().m_JumpSuccessComboCount == 0, "a hit ends the combo")
 assert(node("HurdleMark02").active, "and shows where to take off next")
