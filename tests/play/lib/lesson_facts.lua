@@ -88,4 +88,14 @@ function lesson_facts.says(words)
   end
 end
 
+--- A check that a card which says the line is near opens in the last `share` of the race: the runner of `class` has
+--- run at least the rest of `race` units.
+function lesson_facts.line_near(class, race, share)
+  return function(card)
+    local runner = inspect(class)
+    if not card.message:find("near", 1, true) or runner.m_RunDistance >= race * (1 - share) then return true end
+    return false, ("the card says the line is near with %.0f%% of the race to run"):format(100 - runner.m_RunDistance / race * 100)
+  end
+end
+
 return lesson_facts

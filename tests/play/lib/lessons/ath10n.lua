@@ -7,7 +7,7 @@ return {
   gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), facts.guide("tap fast", "RepeatedTap") },
   cards = {
     [1010] = { teaches = { "hold", "release" } },
-    [1011] = { teaches = { "tap fast" } },
+    [1011] = { teaches = { "tap fast" }, shows = { facts.line_near("Ath10nPlayer", 10, 0.25) } },
     [1012] = { shows = { facts.special(110) } },
     [1013] = { teaches = { "tap fast" } },
     [1014] = { teaches = { "tap fast" } },
