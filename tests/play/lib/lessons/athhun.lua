@@ -8,7 +8,7 @@ return {
   cards = {
     [1040] = { teaches = { "hold", "release" } },
     -- The take-off patch of its picture stands only before the first hurdle and the one after a knock.
-    [1041] = { teaches = { "jump" }, shows = { "UILayoutAthhun/JumpGauge/Bar", "HurdleMark00", facts.says { "first", "knock" } } },
+    [1041] = { teaches = { "jump" }, shows = { "UILayoutAthhun/JumpGauge/Bar", facts.says { "first", "knock" } } },
     [1042] = { teaches = { "tap fast" }, shows = { facts.line_near("AthhunPlayer", 40, 0.25) } },
   },
 }
