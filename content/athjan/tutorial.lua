@@ -1,5 +1,5 @@
--- The pictures of the javelin's lessons: the hold and the signal, the aim switch and its drag, the swipe that steers,
--- the mark and the sector, the special start, the rings, the Extra stage's sum, the wind and the next end.
+-- The pictures of the javelin's lessons: the hold and the signal, the aim switch and its short drag, the swipe that
+-- steers, the mark and the sector, the special start, the rings, the Extra stage's sum, the wind and the next end.
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
@@ -63,7 +63,7 @@ local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 local PICTURES = {
   athjan_start = { figure(110, READY), javelin(66, 184, 176, 170), svg.text(330, 90, 54, "GO!", "coral"),
     finger(330, 200, 2) },
-  athjan_aim = { figure(110, DRAWN), javelin(40, 196, 150, 180), svg.tube("M330 210l0 -70", "saffron", 9),
+  athjan_aim = { figure(110, DRAWN), javelin(40, 196, 150, 180), svg.tube("M330 210l0 -34", "saffron", 9),
     finger(330, 220, 1), svg.line("M250 226L250 280", "paper", 6) },
   athjan_steer = { ring(182, 92, "saffron"), flight "M40 200Q180 40 330 90", javelin(300, 96, 370, 82),
     svg.tube("M420 130l0 70", "saffron", 9), finger(420, 220, 2) },

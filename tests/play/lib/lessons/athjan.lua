@@ -1,6 +1,8 @@
 -- The javelin's first stage: the start's hold and the wind before the first end, the aim as its switch shows, the
 -- flight, rings included, as the javelin leaves the hand, the mark as it lands, and the next end. The expert plays it:
--- his quick start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it.
+-- his quick start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it. The
+-- aim's lesson says how far to drag: the stage's rings sit on the climb of a throw raised a little, and a throw raised
+-- far flies over them and lands short.
 local facts = require "lesson_facts"
 
 --- The aim switch, which the lower screen takes, and its button at the lower left, from the last stretch of the run-up.
@@ -34,7 +36,7 @@ return {
   cards = {
     [1070] = { teaches = { "hold", "release" } },
     [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
-    [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE } },
+    [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE, facts.says { "a little", "high and short" } } },
     [1072] = { shows = { facts.state("AthjanJavelin", { IsThrow = true, IsLanded = false }) } },
     [1073] = { shows = { facts.state("AthjanJavelin", { IsLanded = true }) } },
     -- The next end's number shows in the lesson's picture too, and the lesson stands over it.
