@@ -313,6 +313,8 @@ void AthjanPlayer::ContinueIntoRunLoop(float rate) {
 /// start would leave the player running into the line. The lesson holds the play while it shows.
 void AthjanPlayer::ShowAimSwitch() {
     m_StatusBit.Set(Status::ShowAimSwitch);
+    // Shown at once: the aim's lesson, which may open in this call, stands clear only of what is shown.
+    ApplyAimSwitch();
     if (m_Work->score().currentEnd() > 1) return;
     const float delay = m_Parameter->sequence.TutorialRunUpTime;
     if (delay > 0)
