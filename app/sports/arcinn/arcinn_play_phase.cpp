@@ -222,12 +222,13 @@ void ArcinnPlayPhase::TallyEnd() {
 void ArcinnPlayPhase::ShowScorePanel() {
     ArcinnPlayer& archer = m_Work->firstPlayer();
     m_Work->cameraOrganizer().Change(ArcinnCameraType::Hit, m_Parameter->cameraParam.hit.InterpolateTime);
-    SportsUtility::SendTutorialEvent(1091);
     const auto score = m_Work->uiOrganizer().layout->score();
     // A hit outside the rings scores -1, which shows as nothing scored.
     score->SetScore(archer.pointBase(), archer.pointDetail(), std::max(archer.pointEnd(), 0), m_Work->recordType);
     score->SetActive(true);
-    score->Open(Bind(this, [this] {
+    score->Open(Bind(this, [this, score] {
+        // The score's card comes once its rows stand open, and clear of them.
+        SportsUtility::SendTutorialEvent(1091, score->parts());
         m_State.ChangeState(State::InputWaitHit);
         MessageSender::Broadcast(ArcinnMessageId::InputWaitHit);
     }));

@@ -79,7 +79,10 @@ void ArcinnPlayPhase::StateEndCountUpdate() {
 }
 
 void ArcinnPlayPhase::StateWaitEnter() {
-    SportsUtility::SendTutorialEvent(1090);
+    // The draw's card stands clear of the circle that it says to hold.
+    LessonSubjects circle;
+    if (const auto& hold = m_Work->uiOrganizer().archeryInput) circle.push_back(hold->circle());
+    SportsUtility::SendTutorialEvent(1090, std::move(circle));
     SportsUtility::SendTutorialEvent(1092);
     if (m_Work->endCount == 1) SportsUtility::SendTutorialEvent(1095);
     if (m_Work->endCount == 2) SportsUtility::SendTutorialEvent(1093);
@@ -176,7 +179,6 @@ void ArcinnPlayPhase::StateFoulUpdate() {
 }
 
 void ArcinnPlayPhase::StateFoulCameraStopEnter() {
-    SportsUtility::SendTutorialEvent(1091);
     m_Work->cameraOrganizer().Pause(true);
     m_IsFinishUIAnimation = false;
     m_Work->uiOrganizer().layout->PlayAnnounce(Announce::Foul, Bind(this, [this] { m_IsFinishUIAnimation = true; }));

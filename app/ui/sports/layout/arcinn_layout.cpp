@@ -35,6 +35,14 @@ void UISportsArcinnScoreController::SetScore(int baseScore, int centerScore, int
     show(m_TextTotalScore, totalScore);
 }
 
+LessonSubjects UISportsArcinnScoreController::parts() const {
+    LessonSubjects rows;
+    for (const Ref<Label>& text : {m_TextBaseScore, m_TextCenterScore}) {
+        if (text && text->transform()->parent()) rows.push_back(text->transform()->parent());
+    }
+    return rows;
+}
+
 void UILayoutArcinnController::PlayAnnounceEndNum(int endCount, int endMax, Callback<> onFinish) {
     const auto& announce = m_Announces.at(ToInt(AnnounceType::EndNum));
     announce->SetText(fmt::format("{}/{}", endCount + 1, endMax));
@@ -91,6 +99,10 @@ void UISportsArcheryInputNaviLongTouchController::OnPointerUp() {
 void UISportsArcheryInputNaviLongTouchController::ResetFlag() {
     m_IsButtonDown = false;
     SetUseSpecial(false);
+}
+
+Ref<Transform> UISportsArcheryInputNaviLongTouchController::circle() const {
+    return m_TweenContoller ? m_TweenContoller->transform() : Ref<Transform>{};
 }
 
 void UISportsArcherySpecialView::OnSetup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/alias/record_type_alias.h"
+#include "app/general/message_sender.h"
 #include "app/ui/common/icons/ui_common_icons.h"
 #include "app/ui/sports/layout/sports_layout.h"
 #include "app/ui/sports/parts/gauges.h"
@@ -48,6 +49,8 @@ class UISportsArcinnScoreController : public UIController<UISportsArcinnScoreMod
 
 public:
     void SetScore(int baseScore, int centerScore, int totalScore, RecordTypeAlias::Id scoreFormat);
+    /// The rows of the ring and of the centre, which the score's lesson speaks of.
+    LessonSubjects parts() const;
 
 private:
     Ref<Label> m_TextBaseScore, m_TextCenterScore, m_TextTotalScore;
@@ -136,6 +139,8 @@ public:
     void ResetFlag();
     void SetUseSpecial(bool isSpecial) { m_Model->isSpecial.Set(isSpecial); }
     bool isButtonDown() const { return m_IsButtonDown; }
+    /// The circle to hold, which the draw's lesson speaks of.
+    Ref<Transform> circle() const;
 
 private:
     void OnUpdate() override;

@@ -1,5 +1,5 @@
--- The archery's first stage: the draw, the aim and the sway before the first arrow, the score as the first strike's
--- view opens, and the wind at the third end, the first with wind.
+-- The archery's first stage: the draw, the aim and the sway before the first arrow, the score once the first strike's
+-- score stands open, and the wind at the third end, the first with wind.
 local facts = require "lesson_facts"
 
 --- Seconds that a player needs to see the bow wait for the hold before touching: a lesson that opens within them is in
@@ -31,11 +31,12 @@ return {
   gestures = { { name = "hold", needed = waits_for_hold }, facts.guide("release", "Release"),
     facts.guide("next", "Next") },
   cards = {
-    [1090] = { teaches = { "hold" }, shows = { "UISportsArcheryInputNaviLongTouch/Caption" } },
+    [1090] = { teaches = { "hold" },
+      shows = { "UISportsArcheryInputNaviLongTouch/Press", "UISportsArcheryInputNaviLongTouch/Caption" } },
     [1092] = { teaches = { "release" } },
     [1094] = {},
-    -- It opens as the score begins to open, before its rows show.
-    [1091] = { teaches = { "next" } },
+    -- It opens once the score stands open, beside the rows that it tells of.
+    [1091] = { teaches = { "next" }, shows = { "Score/Content/Base", "Score/Content/Centre" } },
     [1093] = { shows = { "Wind/Speed", windy } },
   },
   moment = function()
