@@ -2,9 +2,9 @@
 -- each card is listed with its moment, and the play fails
 --   - on a pile-up: more than three cards before the first input, or, after it, a card opening less than a second of
 --     play after the last one closed;
---   - on a card that names what is not on the screen when it shows, or lies over it, or that a tap made as it opens
---     does not close, or that closes with no tap under a stroke begun as it opens, as a walk or a flick in the play
---     would be;
+--   - on a card that names what is not on the screen when it shows, or lies over it, or that one tap does not close,
+--     or that closes under a tap or a stroke begun as it shows, before anyone can have seen it, as a tap, a walk or a
+--     flick in the play would be;
 --   - on a gesture that the match needs before any card has taught it.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
@@ -30,6 +30,8 @@ local GRACE_TICKS = 6
 --- The stroke that every second card takes as it opens: ticks of travel, pixels a tick, then ticks held before it lifts,
 --- and the ticks after in which the card must stay up.
 local STROKE_TICKS, STROKE_STEP, STROKE_HELD, STROKE_WAIT = 15, 8, 30, 90
+--- The ticks that a tap made as a card shows, before anyone can have seen it, is watched for closing the card.
+local UNSEEN_WAIT = 70
 local VERBOSE = false
 for _, argument in ipairs(arg) do VERBOSE = VERBOSE or argument == "verbose" end
 
@@ -213,13 +215,14 @@ local function play_first_stage(name)
         end
       end
     end
-    -- One tap as soon as the card shows, while it still opens, closes it once it may; a finger held in the play lifts
-    -- first, as a player's would to tap. Every second card first takes a stroke as it opens, as a player walking or
-    -- flicking in the play would make: however long it is held, it closes nothing, and the card waits for its tap.
+    -- A card takes nothing made as it shows, before anyone can have seen it, as a player walking, flicking or tapping
+    -- in the play would: every second card takes a stroke, however long it is held, and the others a tap, and either
+    -- closes nothing. Then one tap closes it; a finger held in the play lifts first, as a player's would to tap.
     closing = true
     local lifted = next(held) ~= nil
     for finger in pairs(held) do release(finger) end
     if lifted then step() end
+    local unseen = "a stroke begun"
     if #cards % 2 == 0 then
       for travel = 0, STROKE_TICKS do
         touch(0, touches.X + travel * STROKE_STEP, touches.Y)
@@ -228,9 +231,16 @@ local function play_first_stage(name)
       for _ = 1, STROKE_HELD do step() end
       release(0)
       for _ = 1, STROKE_WAIT do step() end
+    else
+      unseen = "a tap made"
+      tap(card.close)
+      for _ = 1, UNSEEN_WAIT do
+        measure_cover()
+        step()
+      end
     end
     if not (state_of().tutorial and open_card(type_id)) then
-      fail("card %s closes with no tap under a stroke begun as it opened", tostring(card.id))
+      fail("card %s closes with no tap under %s as it showed", tostring(card.id), unseen)
       wait_for(function() return not state_of().tutorial end, 3, "the play to resume")
     else
       tap(card.close)
@@ -239,7 +249,7 @@ local function play_first_stage(name)
         return not state_of().tutorial
       end, 3) then
         fail("card %s takes more than the one tap made %s", tostring(card.id),
-          #cards % 2 == 0 and "after the stroke" or "while it opened")
+          #cards % 2 == 0 and "after the stroke" or "once it could be seen")
         driving.close_tutorial(function() return state_of().tutorial end)
       end
     end

@@ -133,19 +133,13 @@ TEST_F(Lessons, OpenInTurnAndOnlyOnce) {
     EXPECT_EQ(work.closed, 2u);
 }
 
-// One tap closes a lesson, whenever it comes after the window has begun to open: while it opens, while it waits before
-// it may close, or after. It stays up its second all the same, also in a window that has shown a lesson before, as
-// when a second tap on the lesson before comes as the next one opens.
+// One tap closes a new window's lesson, whenever it comes once the lesson can have been seen: while it waits before it
+// may close, or after. It stays up its second all the same.
 TEST_F(Lessons, KeepATapThatComesBeforeTheyMayClose) {
-    struct Case {
-        int ticksBeforeTap;
-        bool reopened;
-    };
     int id = 11;
-    for (const auto [ticksBeforeTap, reopened] :
-         {Case{0, false}, {10, false}, {40, false}, {90, false}, {0, true}, {5, true}}) {
-        SCOPED_TRACE(testing::Message() << ticksBeforeTap << " " << reopened);
-        if (!reopened) Renew();
+    for (const int ticksBeforeTap : {16, 40, 90}) {
+        SCOPED_TRACE(ticksBeforeTap);
+        Renew();
         const size_t closed = work.closed;
         OpenLesson(id++);
         Run(ticksBeforeTap);
@@ -215,6 +209,28 @@ TEST_F(Lessons, AFingerPutDownInThePlayIsNoTapOnTheLesson) {
     }
 }
 
+// A tap in the first quarter second of a lesson, before anyone can have seen it, was meant for the play, or was a
+// second tap on the lesson before: it closes nothing, in a new window or one that has shown a lesson, and the lesson
+// waits for its own tap.
+TEST_F(Lessons, ATapMadeBeforeTheyCanBeSeenClosesNothing) {
+    int id = 11;
+    for (const bool reopened : {false, true}) {
+        if (!reopened) Renew();
+        for (const int ticksBeforeTap : {0, 5, 12}) {
+            SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeTap);
+            const size_t closed = work.closed;
+            OpenLesson(id++);
+            Run(ticksBeforeTap);
+            Tap({375, 300});
+            Run(150);
+            EXPECT_EQ(work.closed, closed) << "an unseen lesson closed";
+            Tap({375, 300});
+            Run(60);
+            EXPECT_EQ(work.closed, closed + 1);
+        }
+    }
+}
+
 // A finger put down on a lesson, as it opens or once it has, in a new window or one that has shown a lesson, taps it
 // when it lifts, at once or once held; one that strokes as far as a swipe first was walking or flicking in the play,
 // and closes nothing, as it goes or as it lifts: the lesson stays up until it is tapped.
@@ -229,7 +245,7 @@ TEST_F(Lessons, AFingerPutDownOnItTapsItUnlessItStrokes) {
     for (const bool reopened : {false, true}) {
         if (!reopened) Renew();
         for (const auto [ticksBeforeDown, travel, ticksHeld, taps] :
-             {Case{1, 0, 1, true}, {1, 20, 90, true}, {1, 70, 3, false}, {1, -70, 120, false}, {30, 70, 40, false}}) {
+             {Case{16, 0, 1, true}, {16, 5, 90, true}, {16, 70, 3, false}, {16, -70, 120, false}, {1, 70, 40, false}}) {
             SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeDown << " " << travel << " " << ticksHeld);
             const size_t closed = work.closed;
             OpenLesson(id++);

@@ -15,6 +15,9 @@ const AssetAddress WINDOW_PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/U
 constexpr int TUTORIAL_LAYER = 200;
 /// Canvas units between a lesson's window and the edge of the screen, and the least between it and what it speaks of.
 constexpr float SCREEN_MARGIN = 16, SUBJECT_GAP = 12;
+/// Seconds after a lesson begins to show before a finger put down is taken for a tap on it: no one reads it, or even
+/// sees it, sooner, so a finger put down before then was meant for the play, or for the lesson before.
+constexpr float REACTION_SECONDS = 0.25f;
 
 void SetInputEnabled(bool enabled) {
     if (UIRoot::isExistInstance() && UIRoot::instance().eventSystem())
@@ -51,7 +54,7 @@ Rect CoverUv(const Texture& picture, Vec2 frame) {
 REGISTER_UI(UIWindowTutorial);
 
 void UIWindowTutorialController::OnDestroy() {
-    if (isPlaying()) SetInputEnabled(true);
+    if (isPlaying() || !m_Heeding) SetInputEnabled(true);
     UIController::OnDestroy();
 }
 
@@ -156,12 +159,15 @@ void UIWindowTutorialController::Open(Callback<> opened) {
     SetInputEnabled(false);
     PlaySound(UISound::WindowOpen);
     m_Opening = true;
+    m_Heeding = false;
     m_FingersDownWhileOpening = {};
     m_Keeping.Stop();
     m_Keeping = StartTask(KeepTapWhileOpening());
+    m_Unheeding.Stop();
+    m_Unheeding = StartTask(HeedFingersLater());
     UIBase::Open(Bind(this, [this, opened] {
         m_Opening = false;
-        SetInputEnabled(true);
+        if (m_Heeding) SetInputEnabled(true);
         // A reopened window takes a click at once, but a tap kept from its opening, or one that may yet be, waits out
         // the second all the same: it may well be a second tap on the lesson before, and would close this one unseen.
         if (!m_EnableClick || m_TapKept || isFollowingFingers()) StartTask(EnableClickLater());
@@ -187,6 +193,12 @@ Task UIWindowTutorialController::EnableClickLater() {
     if (m_TapKept) Decide();
 }
 
+Task UIWindowTutorialController::HeedFingersLater() {
+    co_await RealSeconds(REACTION_SECONDS);
+    m_Heeding = true;
+    if (!m_Opening) SetInputEnabled(true);
+}
+
 Task UIWindowTutorialController::KeepTapWhileOpening() {
     // The touch area sees no press of a finger that went down while the window opened, and so no click as it lifts.
     co_await Until([this] {
@@ -194,7 +206,8 @@ Task UIWindowTutorialController::KeepTapWhileOpening() {
         const InputOrganizer& input = InputOrganizer::instance();
         for (int slot = 0; slot < InputOrganizer::fingerMax(); ++slot) {
             std::optional<Vec2>& down = m_FingersDownWhileOpening.at(slot);
-            if (m_Opening && input.Is(InputOrganizer::Type::TouchDown, slot)) down = input.GetTouchPosition(slot);
+            if (m_Opening && m_Heeding && input.Is(InputOrganizer::Type::TouchDown, slot))
+                down = input.GetTouchPosition(slot);
             if (!down) continue;
             const bool lifted = input.Is(InputOrganizer::Type::TouchUp, slot);
             const Vec2 at = lifted ? input.GetTouchUpPosition(slot) : input.GetTouchPosition(slot);

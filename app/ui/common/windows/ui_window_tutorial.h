@@ -59,6 +59,8 @@ private:
     Task EnableClickLater();
     /// Follows the fingers put down while the touch area cannot take them, each until it lifts, and keeps a tap.
     Task KeepTapWhileOpening();
+    /// Takes fingers for the lesson once it has shown long enough to be seen.
+    Task HeedFingersLater();
     bool isFollowingFingers() const;
     void OnClickClose();
     void Decide();
@@ -67,12 +69,15 @@ private:
     bool m_EnableClick = false;
     bool m_Opening = false;
     bool m_TapKept = false;
+    /// A finger put down now is taken for the lesson: it has shown long enough to be seen, or is not showing. Until
+    /// then the UI takes no input.
+    bool m_Heeding = true;
     /// The second before a kept tap may close the window is running.
     bool m_WaitingForClick = false;
     /// By slot, where each finger that went down while the window opened went down; none once it has lifted or
     /// stroked away.
     std::array<std::optional<Vec2>, Fwk::InputOrganizer::fingerMax()> m_FingersDownWhileOpening;
-    TaskHandle m_Keeping;
+    TaskHandle m_Keeping, m_Unheeding;
     float m_WaitTimeForClick = 1;
     Ref<Label> m_TextTitle;
     Ref<Fwk::TweenAnimation> m_WaitingCloseTween;
