@@ -80,30 +80,6 @@ assets["Textures/QuestElectronicLock/bg_vault"] = vault("teal", "sky", "sea")
 assets["Textures/QuestElectronicLock/bg_clockroom"] = vault("slate", "#FFC2B8", "#43B5DD")
 assets["Textures/QuestElectronicLock/bg_tower"] = vault("plum", "#39406B", "navy")
 
---- The lessons' pictures: a keypad with a lit panel, an arrow to the finger that touches it; after a miss, the panel
---- touched in pale, the one that was due in green and the display's cross.
-local function lesson(miss)
-  local shapes = { svg.rect(2, 2, 492, 276, 18, "sand") }
-  local colors = miss and { [2] = "sky", [6] = "turf" } or { [4] = "saffron", [2] = "sky" }
-  for k = 0, 8 do
-    local x, y = 40 + (k % 3) * 74, 26 + (k // 3) * 76
-    shapes[#shapes + 1] = svg.rect(x, y, 64, 64, 12, colors[k] or "paper")
-    shapes[#shapes + 1] = svg.text(x + 32, y + 32, 30, tostring(k + 1), "ink")
-  end
-  if miss then
-    shapes[#shapes + 1] = svg.rect(300, 90, 150, 100, 14, "navy")
-    shapes[#shapes + 1] = svg.tube("M345 110L405 170M405 110L345 170", "coral", 12)
-    return svg.texture(496, 280, shapes)
-  end
-  shapes[#shapes + 1] = svg.tube("M290 140H360", "coral", 8)
-  shapes[#shapes + 1] = svg.polygon({ 360, 124, 384, 140, 360, 156 }, "coral")
-  shapes[#shapes + 1] = svg.group { x = 392, y = 90, scale = 1.5, icons.pictures.hand }
-  for i = 1, 3 do shapes[#shapes + 1] = svg.group { x = 250 + i * 52, y = 20, scale = 0.7, icons.pictures.lock } end
-  return svg.texture(496, 280, shapes)
-end
-assets["Textures/TutorialImages/quest_electronic_lock"] = lesson(false)
-assets["Textures/TutorialImages/quest_electronic_lock_miss"] = lesson(true)
-
 -- The layout -----------------------------------------------------------------------------------------------------------
 
 local function panel(k)

@@ -202,7 +202,9 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             } else {
                 // The miss's lesson opens once the cross and the panel that was due have lit, which it speaks of.
                 m_Owner.AddEvent(Evt::Time(MISS_LESSON_SECONDS));
-                m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this] { m_Owner.CheckTutorialEvent(TUTORIAL_MISS_ID); })));
+                m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this] {
+                    m_Owner.CheckTutorialEvent(TUTORIAL_MISS_ID, std::nullopt, {}, view().missLessonSubjects());
+                })));
                 m_Owner.AddEvent(Evt::Time(LOCK_RESULT_SECONDS - MISS_LESSON_SECONDS));
             }
             m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, correct] { correct ? Success() : Failure(); })));
@@ -249,6 +251,12 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             if (first) return view().OpenCoverFull(done);
             view().OpenCoverMainPanel(done);
         })));
+        // The keypad's lesson waits for the cover to open on the keypad that it speaks of, before the first code.
+        if (first) {
+            instance().AddEvent(Evt::Action(Owned([this] {
+                instance().CheckTutorialEvent(TUTORIAL_EVENT_ID, std::nullopt, {}, view().keypadLessonSubjects());
+            })));
+        }
         instance().AddEvent(Evt::Time(1.0f));
         instance().AddEvent(Evt::Action(Owned([this] { m_ExampleShower->Begin(m_PanelDataArray); })));
     }
@@ -358,7 +366,6 @@ void ElectronicLockController::CreateEffect() {
 }
 
 void ElectronicLockController::OnInitialize() {
-    CheckTutorialEvent(TUTORIAL_EVENT_ID);
     SetupState();
     m_View->SetCharacter(m_Work.variationData->characterData().characterId());
     ChangeState(State::Start);

@@ -44,6 +44,7 @@ private:
 class ElectronicLockController : public Quest::BaseQuestController<ElectronicLockController> {
 public:
     enum class State { None, Start, SelectLockType, PlayPanelLock, Finish };
+    /// The keypad and the order of its code, taught once the cover has opened on the first code's keypad.
     static constexpr int TUTORIAL_EVENT_ID = 10510;
     /// What a miss shows and what follows it, taught at the first miss.
     static constexpr int TUTORIAL_MISS_ID = 10511;

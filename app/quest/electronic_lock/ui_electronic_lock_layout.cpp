@@ -69,6 +69,22 @@ std::string UIQuestElectronicLockLayoutController::infoMessage() const {
     return std::string(setting.m_Text->text());
 }
 
+LessonSubjects UIQuestElectronicLockLayoutController::keypadLessonSubjects() const {
+    LessonSubjects subjects;
+    if (m_PanelSetting.m_RootNode) subjects.push_back(m_PanelSetting.m_RootNode->transform());
+    for (const Ref<UILockMarkController>& mark : m_LockSetting.m_LockMarks) subjects.push_back(mark->transform());
+    return subjects;
+}
+
+LessonSubjects UIQuestElectronicLockLayoutController::missLessonSubjects() const {
+    LessonSubjects subjects;
+    for (const Ref<GameObject>& node : {m_PanelSetting.m_RootNode, m_LockResultSetting.m_Node}) {
+        if (node) subjects.push_back(node->transform());
+    }
+    if (m_UIQuestHeartIcon) subjects.push_back(m_UIQuestHeartIcon->transform());
+    return subjects;
+}
+
 void UIQuestElectronicLockLayoutController::PlayMissAnimation() {
     if (Promised(m_UIQuestHeartIcon, this)) m_UIQuestHeartIcon->PlayDamageAnimation();
 }

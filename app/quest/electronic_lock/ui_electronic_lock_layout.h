@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/general/message_sender.h"
 #include "app/quest/electronic_lock/electronic_lock_data.h"
 #include "app/quest/electronic_lock/ui_lock_parts.h"
 #include "app/ui/quest/ui_quest_background.h"
@@ -81,6 +82,10 @@ public:
     Ref<UILockMarkController> lockMark(int index) const { return m_LockSetting.m_LockMarks.at(size_t(index)); }
     std::string infoMessage() const;
     std::string remainingLivesText() const;
+    /// What the keypad's lesson speaks of, which its window leaves in view: the keypad and the lock marks.
+    LessonSubjects keypadLessonSubjects() const;
+    /// What a miss's lesson speaks of: the keypad with the panel that was due, the display's cross and the lives.
+    LessonSubjects missLessonSubjects() const;
 
 private:
     struct LockSetting {

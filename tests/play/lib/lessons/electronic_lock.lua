@@ -1,5 +1,6 @@
--- The lock's first stage: the keypad's lesson before the first code, and the miss's when the first miss shows its
--- cross and the panel that was due.
+-- The lock's first stage: the keypad's lesson once the cover has opened on the first code's keypad, and the miss's
+-- when the first miss shows its cross and the panel that was due. Each stands under the keypad, clear of it and of
+-- the lock marks, the display and the lives above it, in every language (tests/CMakeLists.txt plays it in each).
 local function keypad_open()
   if not quest() or quest().state ~= "PlayPanelLock" then return false end
   local lock = inspect("UIQuestElectronicLockLayoutController")
@@ -7,10 +8,25 @@ local function keypad_open()
   return panels ~= nil and panels.m_BlocksRaycasts
 end
 
---- The keypad's middle panel, on the screen.
-local function keypad_shown()
+local KEYPAD = "Device/Keypad/Panels"
+
+--- The share of the box `a` that the box `b` lies over, both `{x, y, w, h}` about their centres.
+local function share_under(a, b)
+  local w = math.min(a.x + a.w / 2, b.x + b.w / 2) - math.max(a.x - a.w / 2, b.x - b.w / 2)
+  local h = math.min(a.y + a.h / 2, b.y + b.h / 2) - math.max(a.y - a.h / 2, b.y - b.h / 2)
+  return (w > 0 and h > 0) and w * h / (a.w * a.h) or 0
+end
+
+--- The keypad with its numbers, under neither cover: the one over the whole lock before the first code, nor the
+--- keypad's own between codes.
+local function keypad_in_view()
+  local keypad = node(KEYPAD)
+  for _, cover in ipairs { "Device/CoverClip/CoverFull", "Device/Keypad/Clip/CoverMain" } do
+    local over = node(cover)
+    if over and over.active and share_under(keypad, over) > 0.1 then return false, "the keypad is under " .. cover end
+  end
   for _, entry in ipairs(ui()) do
-    if entry.path:find("Device/Keypad/Panels/Panel4", 1, true) then return true end
+    if entry.path:find(KEYPAD .. "/Panel4/Number", 1, true) then return entry.text == "5", "the keypad has no numbers" end
   end
   return false, "the keypad is not on the screen"
 end
@@ -37,9 +53,8 @@ return {
   skill = "idle",
   gestures = { { name = "touch panels", needed = keypad_open } },
   cards = {
-    -- The keypad stands in the middle of the screen and the lesson, which draws it, is too tall to stand clear of it
-    -- above or below: it is held to the keypad's being there, not to leaving it in view.
-    [10510] = { teaches = { "touch panels" }, shows = { keypad_shown } },
-    [10511] = { shows = { cross_shown, due_panel_lit } },
+    [10510] = { teaches = { "touch panels" },
+      shows = { keypad_in_view, KEYPAD, "Device/Locks/Lock1", "Device/Locks/Lock2", "Device/Locks/Lock3" } },
+    [10511] = { shows = { keypad_in_view, cross_shown, due_panel_lit, KEYPAD, "Device/Result", "Hud/Lives" } },
   },
 }
