@@ -55,8 +55,15 @@ struct SlowMotionData : MessageData {
     float timeScale = 1.0f;
 };
 
-/// The nodes of the UI that a lesson speaks of, which its window is placed to leave in view.
-using LessonSubjects = std::vector<Ref<Transform>>;
+/// A straight stretch of the world between two points, such as a line painted on the field.
+struct WorldStretch {
+    Vec3 from{0}, to{0};
+};
+
+/// Something that a lesson speaks of, which its window is placed to leave in view: a node of the UI, or a stretch of
+/// the world as the main camera shows it when the window opens.
+using LessonSubject = std::variant<Ref<Transform>, WorldStretch>;
+using LessonSubjects = std::vector<LessonSubject>;
 
 struct TutorialEventData : MessageData {
     explicit TutorialEventData(int tutorialId, LessonSubjects lessonSubjects = {})

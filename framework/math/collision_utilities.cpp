@@ -106,5 +106,23 @@ float SqrDistancePointSegment(Vec3 p, Vec3 a, Vec3 b) {
     return LengthSquared(p - a) - along * along / sqrLength;
 }
 
+std::optional<std::pair<Vec2, Vec2>> SegmentInRect(Vec2 a, Vec2 b, const Rect& rect) {
+    // The segment is a + (b - a) t for t from 0 to 1; each side of the rectangle keeps a range of t.
+    float enter = 0, leave = 1;
+    const Vec2 along = b - a;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = rect.min()[axis] - a[axis], high = rect.max()[axis] - a[axis];
+        if (along[axis] == 0) {
+            if (low > 0 || high < 0) return std::nullopt;
+            continue;
+        }
+        const float first = low / along[axis], second = high / along[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    if (enter > leave) return std::nullopt;
+    return std::pair{a + along * enter, a + along * leave};
+}
+
 }  // namespace Intersection
 }  // namespace Fwk

@@ -28,5 +28,7 @@ namespace Fwk::Intersection {
 
 bool LineSegments(Vec2& intersection, Vec2 p0, Vec2 p1, Vec2 q0, Vec2 q1);
 float SqrDistancePointSegment(Vec3 p, Vec3 a, Vec3 b);
+/// The part of segment ab that lies inside `rect`, edges included, from the end nearer a; none when no part does.
+std::optional<std::pair<Vec2, Vec2>> SegmentInRect(Vec2 a, Vec2 b, const Rect& rect);
 
 }  // namespace Fwk::Intersection

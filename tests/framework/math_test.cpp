@@ -56,6 +56,16 @@ TEST(FrameworkMath, GroundPlaneGeometry) {
     EXPECT_FALSE(LineSegmentsIntersected(crossing, {0, 0}, {2, 2}, {0, 1}, {2, 3}));
     EXPECT_FALSE(LineIentersected({0, 0}, {0.9f, 0.9f}, {0, 2}, {2, 0}));
 
+    // The part of a segment inside a rectangle: cut at two sides, at one, whole, along an edge, and none.
+    const Rect box{0, 0, 4, 2};
+    using Part = std::optional<std::pair<Vec2, Vec2>>;
+    EXPECT_EQ(Intersection::SegmentInRect({-2, 1}, {6, 1}, box), Part({{0, 1}, {4, 1}}));
+    EXPECT_EQ(Intersection::SegmentInRect({2, 1}, {2, 5}, box), Part({{2, 1}, {2, 2}}));
+    EXPECT_EQ(Intersection::SegmentInRect({3, 1}, {1, 0.5f}, box), Part({{3, 1}, {1, 0.5f}}));
+    EXPECT_EQ(Intersection::SegmentInRect({-1, 0}, {1, 0}, box), Part({{0, 0}, {1, 0}}));
+    EXPECT_EQ(Intersection::SegmentInRect({-1, 3}, {1, 5}, box), std::nullopt);
+    EXPECT_EQ(Intersection::SegmentInRect({-1, 1}, {1, 5}, box), std::nullopt);
+
     Vec3 hit;
     EXPECT_TRUE(Core::Utilities::GetLineSegmentAndPlaneIntersection({4, 1, 0}, {0, -3, 0}, {0, 2, 0}, VEC3_ZERO, hit));
     EXPECT_EQ(hit, Vec3(3, 0, 0));

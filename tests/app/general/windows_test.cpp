@@ -11,6 +11,7 @@
 #include "app/ui/text/font_organizer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "framework/core/strings.h"
 #include "framework/input/virtual_controller.h"
 #include "framework/sequence/sequence_manager.h"
@@ -334,6 +335,40 @@ TEST_F(Lessons, StandClearOfWhatTheySpeakOf) {
         Run(90);
         EXPECT_EQ(work.closed, closed + 1);
         Destroy(subject);
+    }
+}
+
+// A stretch of the world is left in view as the main camera shows it: a line across the middle of the screen, and one
+// that runs from behind the camera up the screen, whose part in front of the camera is what shows.
+TEST_F(Lessons, StandClearOfStretchesOfTheWorld) {
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    camera->transform()->SetPosition(VEC3_ZERO);
+    camera->transform()->SetRotation(QUAT_IDENTITY);
+    const std::vector<std::vector<WorldStretch>> cases{{{{-3, 0, 10}, {3, 0, 10}}},
+                                                       {{{0, -1, -5}, {0, -1, 30}}, {{-3, 1.5f, 10}, {3, 1.5f, 10}}}};
+    int id = 11;
+    for (const std::vector<WorldStretch>& stretches : cases) {
+        SCOPED_TRACE(id);
+        const size_t closed = work.closed;
+        tutorials->CheckEvent(id++, std::nullopt, {}, {stretches.begin(), stretches.end()});
+        Run(60);
+        const Ref<GameObject> window = GameObject::Find("UIWindowTutorial/Window");
+        ASSERT_TRUE(window);
+        const Rect shown = window->GetComponent<RectTransform>()->screenRect();
+        for (const WorldStretch& stretch : stretches) {
+            int onScreen = 0;
+            for (float along = 0; along <= 1; along += 0.01f) {
+                const Vec3 point = camera->WorldToScreenPoint(Lerp(stretch.from, stretch.to, along));
+                if (point.z < camera->nearClip() || !camera->pixelRect().Contains(Vec2(point))) continue;
+                ++onScreen;
+                EXPECT_FALSE(shown.Contains(Vec2(point))) << "the window lies over the stretch at " << along;
+            }
+            EXPECT_GT(onScreen, 20);
+        }
+        Tap({375, 300});
+        Run(90);
+        EXPECT_EQ(work.closed, closed + 1);
     }
 }
 

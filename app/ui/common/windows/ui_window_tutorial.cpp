@@ -4,7 +4,9 @@
 #include "engine/canvas/event_system.h"
 #include "engine/core/asset_requests.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "framework/math/collision_utilities.h"
 
 namespace App::UI::Common {
 namespace {
@@ -15,6 +17,8 @@ const AssetAddress WINDOW_PATH = AssetAddress::Of<Template>("Prefabs/UI/Common/U
 constexpr int TUTORIAL_LAYER = 200;
 /// Canvas units between a lesson's window and the edge of the screen, and the least between it and what it speaks of.
 constexpr float SCREEN_MARGIN = 16, SUBJECT_GAP = 12;
+/// Shares of what a lesson speaks of that are too small to tell two places of its window apart.
+constexpr float SAME_COVER = 1e-4f;
 /// Seconds after a lesson begins to show before a finger put down is taken for a tap on it: no one reads it, or even
 /// sees it, sooner, so a finger put down before then was meant for the play, or for the lesson before.
 constexpr float REACTION_SECONDS = 0.25f;
@@ -80,21 +84,74 @@ UIWindowTutorialController::LessonLayout* UIWindowTutorialController::SetupLayou
     return nullptr;
 }
 
+namespace {
+
+/// What a lesson speaks of as the screen shows it, in the space of the window's parent: the box of a node, or a
+/// stretch of the world, which a window covers by the share of its length that lies under it.
+struct Shown {
+    Rect box;
+    std::optional<std::pair<Vec2, Vec2>> stretch;
+
+    /// The share of it that lies under `window`.
+    float Under(const Rect& window) const {
+        if (stretch) {
+            const float length = Distance(stretch->first, stretch->second);
+            if (length <= 0) return window.Contains(stretch->first) ? 1.0f : 0.0f;
+            const auto part = Fwk::Intersection::SegmentInRect(stretch->first, stretch->second, window);
+            return part ? Distance(part->first, part->second) / length : 0.0f;
+        }
+        const Rect under = Intersection(window, box);
+        return under.width * under.height / std::max(box.width * box.height, 1.0f);
+    }
+};
+
+/// Where `subject` is on the screen, in the space of `parent`; none when it is not on it.
+std::optional<Shown> ShownOf(const LessonSubject& subject, const RectTransform& parent) {
+    // A box of the screen in the space of the window's parent, as the window's own is.
+    const auto local = [&parent](const Rect& shown) -> std::optional<Rect> {
+        const std::optional<Vec2> low = parent.ScreenToLocalPoint(shown.min());
+        const std::optional<Vec2> high = parent.ScreenToLocalPoint(shown.max());
+        if (!low || !high) return std::nullopt;
+        return Rect{low->x, low->y, high->x - low->x, high->y - low->y};
+    };
+    if (const auto* node = std::get_if<Ref<Transform>>(&subject)) {
+        const RectTransform* shown = RectTransform::Of(node->get());
+        if (!shown || !shown->gameObject()->activeInHierarchy()) return std::nullopt;
+        const std::optional<Rect> box = local(shown->screenRect());
+        return box ? std::optional<Shown>({*box, std::nullopt}) : std::nullopt;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    // The stretch in front of the camera, then the part of it on the screen.
+    const WorldStretch& stretch = std::get<WorldStretch>(subject);
+    Vec3 from = stretch.from, to = stretch.to;
+    const float near = camera->nearClip(), fromDepth = camera->WorldToViewportPoint(from).z,
+                toDepth = camera->WorldToViewportPoint(to).z;
+    if (fromDepth < near && toDepth < near) return std::nullopt;
+    if (fromDepth < near) from = Lerp(from, to, (near - fromDepth) / (toDepth - fromDepth));
+    if (toDepth < near) to = Lerp(to, from, (near - toDepth) / (fromDepth - toDepth));
+    const auto onScreen = Fwk::Intersection::SegmentInRect(Vec2(camera->WorldToScreenPoint(from)),
+                                                           Vec2(camera->WorldToScreenPoint(to)), camera->pixelRect());
+    if (!onScreen) return std::nullopt;
+    const std::optional<Vec2> a = parent.ScreenToLocalPoint(onScreen->first);
+    const std::optional<Vec2> b = parent.ScreenToLocalPoint(onScreen->second);
+    if (!a || !b) return std::nullopt;
+    const Vec2 low = glm::min(*a, *b), high = glm::max(*a, *b);
+    return Shown{{low.x, low.y, high.x - low.x, high.y - low.y}, std::pair{*a, *b}};
+}
+
+}  // namespace
+
 // The window keeps its place across the screen and moves only up or down: to the nearest height at which it lies over
 // none of the subjects, or, where the screen has no such height, over the least of them. Heights are tried where it
 // was set and just above and just below each subject, each brought inside the screen.
 void UIWindowTutorialController::PlaceClearOf(LessonLayout& layout, const LessonSubjects& subjects) {
     const RectTransform* parent = RectTransform::Of(m_RectTransformWindow->parent().get());
     if (!parent) return;
-    // A box of the screen in the space of the window's parent, as the window's own is.
-    const auto local = [parent](const Rect& shown) -> std::optional<Rect> {
-        const std::optional<Vec2> low = parent->ScreenToLocalPoint(shown.min());
-        const std::optional<Vec2> high = parent->ScreenToLocalPoint(shown.max());
-        if (!low || !high) return std::nullopt;
-        return Rect{low->x, low->y, high->x - low->x, high->y - low->y};
-    };
-    const std::optional<Rect> room = local(Screen::safeArea());
-    if (!room) return;
+    const std::optional<Vec2> roomLow = parent->ScreenToLocalPoint(Screen::safeArea().min());
+    const std::optional<Vec2> roomHigh = parent->ScreenToLocalPoint(Screen::safeArea().max());
+    if (!roomLow || !roomHigh) return;
+    const Rect room{roomLow->x, roomLow->y, roomHigh->x - roomLow->x, roomHigh->y - roomLow->y};
     const Vec2 original = m_RectTransformWindow->anchoredPosition();
     // The window's own height for this text, before its opening scales it.
     layout.m_WindowSizeFitter->UpdateFitting();
@@ -103,36 +160,36 @@ void UIWindowTutorialController::PlaceClearOf(LessonLayout& layout, const Lesson
     const Vec2 set = within.min() + within.size() * m_RectTransformWindow->anchorMin() +
                      m_RectTransformWindow->anchoredPosition() + (Vec2(0.5f) - m_RectTransformWindow->pivot()) * size;
 
-    std::vector<Rect> boxes;
-    for (const Ref<Transform>& node : subjects) {
-        const RectTransform* subject = RectTransform::Of(node.get());
-        if (!subject || !subject->gameObject()->activeInHierarchy()) continue;
-        if (const std::optional<Rect> box = local(subject->screenRect())) boxes.push_back(*box);
+    std::vector<Shown> shown;
+    for (const LessonSubject& subject : subjects) {
+        if (std::optional<Shown> one = ShownOf(subject, *parent)) shown.push_back(*one);
     }
-    if (boxes.empty()) return;
+    if (shown.empty()) return;
 
+    // A window nearer a subject than the gap counts as lying over it.
     const auto covered = [&](float centreY) {
-        const Rect window{set.x - size.x / 2, centreY - size.y / 2, size.x, size.y};
-        float area = 0;
-        for (const Rect& box : boxes) {
-            const Rect under = Intersection(window, box);
-            area += under.width * under.height / std::max(box.width * box.height, 1.0f);
-        }
-        return area;
+        const Rect window{set.x - size.x / 2 - SUBJECT_GAP, centreY - size.y / 2 - SUBJECT_GAP,
+                          size.x + SUBJECT_GAP * 2, size.y + SUBJECT_GAP * 2};
+        float share = 0;
+        for (const Shown& one : shown) share += one.Under(window);
+        return share;
     };
     const auto onScreen = [&](float centreY) {
-        const float edge = std::clamp((room->height - size.y) / 2, 0.0f, SCREEN_MARGIN);
-        const float lowest = room->y + edge + size.y / 2, highest = room->y + room->height - edge - size.y / 2;
-        return lowest < highest ? std::clamp(centreY, lowest, highest) : room->center().y;
+        const float edge = std::clamp((room.height - size.y) / 2, 0.0f, SCREEN_MARGIN);
+        const float lowest = room.y + edge + size.y / 2, highest = room.y + room.height - edge - size.y / 2;
+        return lowest < highest ? std::clamp(centreY, lowest, highest) : room.center().y;
     };
+    // Just beyond the gap, so that a subject along the window's edge lies clear of it.
+    const float clear = SUBJECT_GAP + 1;
     std::vector<float> heights{onScreen(set.y)};
-    for (const Rect& box : boxes) {
-        heights.push_back(onScreen(box.y + box.height + SUBJECT_GAP + size.y / 2));
-        heights.push_back(onScreen(box.y - SUBJECT_GAP - size.y / 2));
+    for (const Shown& one : shown) {
+        heights.push_back(onScreen(one.box.y + one.box.height + clear + size.y / 2));
+        heights.push_back(onScreen(one.box.y - clear - size.y / 2));
     }
+    // Covers that differ by a rounding, as where the window just meets a subject at the gap, are the same.
     const float best = *std::ranges::min_element(heights, [&](float a, float b) {
         const float coverA = covered(a), coverB = covered(b);
-        return coverA != coverB ? coverA < coverB : std::abs(a - set.y) < std::abs(b - set.y);
+        return std::abs(coverA - coverB) > SAME_COVER ? coverA < coverB : std::abs(a - set.y) < std::abs(b - set.y);
     });
     layout.m_WindowSizeFitter->UpdateWindowPosition(original + Vec2(0, best - set.y));
     layout.m_WindowSizeFitter->UpdateFitting();
