@@ -2,9 +2,9 @@
 -- each card is listed with its moment, and the play fails
 --   - on a pile-up: more than three cards before the first input, or, after it, a card opening less than a second of
 --     play after the last one closed;
---   - on a card that names what is not on the screen when it shows, or lies over it, or that one tap does not close,
---     or that closes under a tap or a stroke begun as it shows, before anyone can have seen it, as a tap, a walk or a
---     flick in the play would be;
+--   - on a card that names what is not on the screen when it shows, a node or a stretch of the world, or lies over it,
+--     or that one tap does not close, or that closes under a tap or a stroke begun as it shows, before anyone can have
+--     seen it, as a tap, a walk or a flick in the play would be;
 --   - on a gesture that the match needs before any card has taught it.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
@@ -106,6 +106,50 @@ end
 --- The screen, as such a box.
 local SCREEN = { x = 375, y = 667, w = 750, h = 1334 }
 
+--- The part of the segment from `a` to `b`, screen points, that lies inside `box`, as its two ends; nil for none.
+local function segment_in(a, b, box)
+  local enter, leave = 0, 1
+  for _, axis in ipairs { { "x", "w" }, { "y", "h" } } do
+    local at, size = axis[1], axis[2]
+    local along = b[at] - a[at]
+    local low, high = box[at] - box[size] / 2 - a[at], box[at] + box[size] / 2 - a[at]
+    if along == 0 then
+      if low > 0 or high < 0 then return nil end
+    else
+      enter = math.max(enter, math.min(low / along, high / along))
+      leave = math.min(leave, math.max(low / along, high / along))
+    end
+  end
+  if enter > leave then return nil end
+  local function at(t) return { x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t } end
+  return { at(enter), at(leave) }
+end
+
+--- The share of the segment `line`, its two ends, that `over` lies over.
+local function line_under(line, over)
+  local length = math.sqrt((line[2].x - line[1].x) ^ 2 + (line[2].y - line[1].y) ^ 2)
+  local part = segment_in(line[1], line[2], over)
+  if not part or length == 0 then return 0 end
+  return math.sqrt((part[2].x - part[1].x) ^ 2 + (part[2].y - part[1].y) ^ 2) / length
+end
+
+--- The part on the screen of a stretch of the world that a card names, `{ name =, line = function() return from, to
+--- end }` with `{x, y, z}` points, as the main camera shows it: its two ends, or nil when none of it shows.
+local NEAR = 0.01
+local function line_of(what)
+  local from, to = what.line()
+  local a, b = screen_point(from), screen_point(to)
+  if not a or (a.depth < NEAR and b.depth < NEAR) then return nil end
+  -- What lies behind the camera is cut off, along the stretch in the world.
+  local function towards(p, q, pd, qd)
+    local t = (NEAR - pd) / (qd - pd)
+    return screen_point { x = p.x + (q.x - p.x) * t, y = p.y + (q.y - p.y) * t, z = p.z + (q.z - p.z) * t }
+  end
+  if a.depth < NEAR then a = towards(from, to, a.depth, b.depth) end
+  if b.depth < NEAR then b = towards(to, from, b.depth, a.depth) end
+  return segment_in(a, b, SCREEN)
+end
+
 --- Where on the screen `what` of a card's facts stands, or nil when it is not on the screen: a path that ends a
 --- visible label or control, or names a node of the UI that is active and stands on the screen, or another node that
 --- is active and drawn.
@@ -119,12 +163,14 @@ local function box_of(what)
   return screen_box(what)
 end
 
---- Why `what` is not on the screen now, or nil when it is: a path, as `box_of` finds it; or a function of the open
---- card, which returns true, or false and why.
+--- Why `what` is not on the screen now, or nil when it is: a path, as `box_of` finds it; a stretch of the world, as
+--- `line_of` finds it; or a function of the open card, which returns true, or false and why.
 local function missing(what, card)
   if type(what) == "function" then
     local ok, why = what(card)
     return not ok and (why or "a check of the facts fails") or nil
+  elseif type(what) == "table" then
+    return not line_of(what) and what.name .. " is not on the screen" or nil
   end
   return not box_of(what) and what .. " is not on the screen" or nil
 end
@@ -190,12 +236,15 @@ local function play_first_stage(name)
       local why = missing(what, card)
       if why then fail("card %s names what is not on the screen: %s", tostring(card.id), why) end
       if type(what) == "string" and not why then named[#named + 1] = { path = what, box = box_of(what), under = 0 } end
+      if type(what) == "table" and not why then named[#named + 1] = { path = what.name, line = line_of(what), under = 0 } end
     end
     -- How much of each thing that the card names lies under it, at the most, over the card's life: it pops open.
     local function measure_cover()
       local window = node "UIWindowTutorial/Window"
       if not (window and window.w) then return end
-      for _, thing in ipairs(named) do thing.under = math.max(thing.under, share_under(thing.box, window)) end
+      for _, thing in ipairs(named) do
+        thing.under = math.max(thing.under, thing.line and line_under(thing.line, window) or share_under(thing.box, window))
+      end
     end
     measure_cover()
     if not began and #cards > CARDS_BEFORE_INPUT then

@@ -159,6 +159,17 @@ Value ScreenBox(const Arguments& arguments) {
                   {"cut", cut}});
 }
 
+/// `screen_point(position)`: where a point of the world stands on the screen as the main camera sees it, `{x, y,
+/// depth}`, depth being its distance in front of the camera; nil with no camera.
+Value ScreenPoint(const Arguments& arguments) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    Vec3 position{0};
+    Overlay(position, arguments[0]);
+    const Vec3 point = camera->WorldToScreenPoint(position);
+    return Table({{"x", point.x}, {"y", point.y}, {"depth", point.z}});
+}
+
 /// The pixels of the screen between `low` and `high`, three bytes each, row by row from the bottom, as drawn now.
 std::string PixelsBetween(Vec2Int low, Vec2Int high) {
     const std::vector<uint8_t> picture = Rendering::CapturePixels();
@@ -207,6 +218,7 @@ Value ScreenPixels(const Arguments& arguments) {
 
 const bool DEFINED = Define({{"screenshot", Screenshot},
                              {"screen_box", ScreenBox},
+                             {"screen_point", ScreenPoint},
                              {"screen_pixels", ScreenPixels},
                              {"draw_frame", DrawFrame},
                              {"quality", Quality},
