@@ -1,4 +1,5 @@
--- The pictures of the hammer throw's lessons: the charge, the meter, the sector, the hammers and the push.
+-- The pictures of the hammer throw's lessons: the charge, the meter, the hammers and the push. The sector's lesson has
+-- none: it stands clear of the field's own lines, which it names.
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
@@ -59,8 +60,6 @@ local PICTURES = {
   athdin_charge = { figure(120, SPIN), hammer(200, 150), finger(360, 120, 3) },
   -- The last count over the thrower, as the slow turn comes, and the needle in the red zone.
   athdin_release = { figure(100, SPIN), svg.text(112, 64, 64, "1", "saffron", { width = 6 }), meter(300, 130, 25), finger(420, 200, 1) },
-  athdin_sector = { sector(), figure(90, LOOSED), flight "M120 120Q300 -20 470 120", hammer(470, 118),
-    svg.tube("M440 60l28 28m0 -28l-28 28", "coral", 7) },
   athdin_hammers = { sector("#5FC27B"), panels(), hammer(120, 120, "teal"), hammer(200, 150, "plum"),
     hammer(280, 110, "saffron") },
   athdin_push = { figure(80, LOOSED, "Laugh"), flight "M110 130Q260 0 400 90", svg.star(270, 62, 40, 24, 8, "cream"),

@@ -23,8 +23,10 @@ using EvaluationType = UI::Common::EvaluationType;
 using PlayerBit = AthdinPlayerStatus::Bit;
 
 constexpr const char* CROWD_CONTROL = "crowd_x";
-constexpr int TUTORIAL_TURN = 1080, TUTORIAL_SPIN = 1081, TUTORIAL_CHARGE = 1082, TUTORIAL_HAMMER = 1083,
+constexpr int TUTORIAL_TURN = 1080, TUTORIAL_SPIN = 1081, TUTORIAL_SECTOR = 1082, TUTORIAL_HAMMER = 1083,
               TUTORIAL_RISE = 1084;
+/// How far from the circle's middle the sector's lines run: from just outside its rim out past the farthest arc.
+constexpr float SECTOR_LINE_FROM = 0.13f, SECTOR_LINE_TO = 9.3f;
 constexpr int NORMAL_THROWS = 3;
 
 }  // namespace
@@ -249,13 +251,22 @@ void AthdinPlayPhase::StatePlayStartCameraExit() {
 
 void AthdinPlayPhase::StateTurnCountEnter() {
     SportsUtility::SendTutorialEvent(TUTORIAL_TURN);
-    SportsUtility::SendTutorialEvent(TUTORIAL_CHARGE);
+    // Clear of the lines it speaks of, which the start's camera shows across the middle of the screen.
+    SportsUtility::SendTutorialEvent(TUTORIAL_SECTOR, SectorLines());
     m_Work->aisacController->ChangeValueQueue(0.2f, 1);
     const auto turnCount = m_Work->uiOrganizer.layout->turnCount();
     turnCount->SetTurnCountText(fmt::format("{}/{}", m_Work->throwCount + 1, m_ThrowCountMax));
     turnCount->Open();
     m_TimerChangeState.SetStartTime(1);
     ChangeCamera(ToInt(CameraType::Start));
+}
+
+LessonSubjects AthdinPlayPhase::SectorLines() const {
+    const Vec3 circle = m_Work->lineRootObj->transform()->position();
+    LessonSubjects lines;
+    for (const Vec3& edge : {m_Work->calculation.limitL(), m_Work->calculation.limitR()})
+        lines.push_back(WorldStretch{circle + edge * SECTOR_LINE_FROM, circle + edge * SECTOR_LINE_TO});
+    return lines;
 }
 
 void AthdinPlayPhase::StateTurnCountUpdate() {

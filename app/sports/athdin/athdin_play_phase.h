@@ -85,6 +85,8 @@ private:
     void SetThrowGauge();
     void StopPowerGauge();
     bool IsOverRange() const;
+    /// The sector's two white lines on the field, for the lesson that names them.
+    LessonSubjects SectorLines() const;
 
     void StateReadyEnter();
     void StateReadyUpdate();
