@@ -151,7 +151,8 @@ std::vector<CanvasItem> Gather(Gathering gathering) {
         root.node = &canvas->rectTransform();
         root.matrix = canvas->canvasToScreenMatrix();
         root.root = canvas.get();
-        root.order.cameraDepth = canvas->camera() ? canvas->camera()->depth() : std::numeric_limits<float>::infinity();
+        root.order.cameraDepth = {canvas->camera() ? canvas->camera()->depth()
+                                                   : std::numeric_limits<float>::infinity()};
         groupsAbove.Apply(root);
         Collect(root, gathering);
     }

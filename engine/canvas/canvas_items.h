@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/ordered_float.h"
 
 namespace Engine {
 
 /// An active node under a canvas, with what it inherits from above. It is valid until the scene next changes.
 struct CanvasItem {
     struct Order {
-        float cameraDepth = 0;
+        OrderedFloat cameraDepth;
         int sortingOrder = 0;
         size_t sequence = 0;
 

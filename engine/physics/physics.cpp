@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/ordered_float.h"
 #include "engine/physics/internal/space.h"
 
 namespace Engine::Physics {
@@ -37,12 +38,16 @@ void Gather(Filter filter, Test test, Add add) {
     }
 }
 
+OrderedFloat DistanceOf(const RaycastHit& hit) {
+    return {hit.distance};
+}
+
 /// The impacts that `test` finds, nearest first, and those at the same distance in the colliders' order.
 template <class Test>
 std::vector<RaycastHit> GatherAll(Filter filter, Test test) {
     std::vector<RaycastHit> hits;
     Gather(filter, test, [&](const RaycastHit& hit) {
-        hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &RaycastHit::distance), hit);
+        hits.insert(std::ranges::upper_bound(hits, OrderedFloat{hit.distance}, {}, DistanceOf), hit);
     });
     return hits;
 }
@@ -54,7 +59,7 @@ size_t GatherNearest(Filter filter, Test test, std::span<RaycastHit> nearest) {
     size_t count = 0;
     Gather(filter, test, [&](const RaycastHit& hit) {
         const std::span<RaycastHit> kept = nearest.first(count);
-        const auto at = std::ranges::upper_bound(kept, hit.distance, {}, &RaycastHit::distance);
+        const auto at = std::ranges::upper_bound(kept, OrderedFloat{hit.distance}, {}, DistanceOf);
         const size_t index = static_cast<size_t>(at - kept.begin());
         if (index == nearest.size()) return;
         if (count < nearest.size()) ++count;

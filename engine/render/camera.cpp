@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/ordered_float.h"
 #include "engine/platform/screen.h"
 
 namespace Engine {
@@ -21,9 +23,9 @@ Ref<Camera> Camera::Main() {
 
 std::vector<Ref<Camera>> Camera::All() {
     std::vector<Ref<Camera>> cameras;
-    const auto depthOf = [](const Ref<Camera>& camera) { return camera->depth(); };
+    const auto depthOf = [](const Ref<Camera>& camera) { return OrderedFloat{camera->depth()}; };
     for (Camera* camera : s_Enabled)
-        cameras.insert(std::ranges::upper_bound(cameras, camera->depth(), {}, depthOf), camera);
+        cameras.insert(std::ranges::upper_bound(cameras, OrderedFloat{camera->depth()}, {}, depthOf), camera);
     return cameras;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/ordered_float.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
@@ -58,11 +59,13 @@ void DrawList::AddHosted(Renderer& renderer, const DrawPlacement& placement) {
 void DrawList::Sort() {
     // Going by the far side puts the ground and other backdrops after the things that stand in front of them.
     std::ranges::sort(m_Opaque, {}, [](const DrawItem& item) {
-        return std::tuple(item.material->queue, item.placement.depth + Length(item.bounds.extents), item.arrival);
+        return std::tuple(item.material->queue, OrderedFloat{item.placement.depth + Length(item.bounds.extents)},
+                          item.arrival);
     });
     std::ranges::sort(m_Blended, {}, [](const DrawItem& item) {
         const DrawPlacement& place = item.placement;
-        return std::tuple(place.sortingOrder, place.depthTest ? item.material->queue : 0, -place.depth, item.arrival);
+        return std::tuple(place.sortingOrder, place.depthTest ? item.material->queue : 0, OrderedFloat{-place.depth},
+                          item.arrival);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/sports/athljn/athljn_player.h"
 #include "app/sports/athljn/athljn_work.h"
 #include "app/sports/common/sports_information.h"
+#include "engine/core/ordered_float.h"
 #include "framework/effect/effect_component.h"
 
 namespace App::Sports::Athljn {
@@ -121,8 +122,7 @@ void AthljnRunUpTimingOrganizer::PlaceMarks() {
         object->transform()->SetPosition(position);
         m_TimingColliderList.push_back(mark);
     }
-    std::ranges::sort(m_TimingColliderList,
-                      [](const auto& a, const auto& b) { return a->normalizedPos() < b->normalizedPos(); });
+    std::ranges::sort(m_TimingColliderList, {}, [](const auto& mark) { return OrderedFloat{mark->normalizedPos()}; });
     m_TimingColliderQueue.assign(m_TimingColliderList.begin(), m_TimingColliderList.end());
 }
 

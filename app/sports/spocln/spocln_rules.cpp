@@ -1,5 +1,7 @@
 #include "app/sports/spocln/spocln_rules.h"
 
+#include "engine/core/ordered_float.h"
+
 namespace App::Sports::Spocln::SpoclnRules {
 namespace {
 
@@ -157,8 +159,7 @@ float ComRiseRatio(float seconds, int goalMilliseconds) {
 std::vector<float> SpreadBadges(const std::vector<float>& heights, float gap, float top) {
     std::vector<size_t> order(heights.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return heights[a] != heights[b] ? heights[a] < heights[b] : a < b; });
+    std::ranges::sort(order, {}, [&](size_t i) { return std::pair(OrderedFloat{heights[i]}, i); });
     // Runs of badges, lowest first, each as its first badge in `order`, its count and its lowest drawn height.
     struct Run {
         size_t first, count;

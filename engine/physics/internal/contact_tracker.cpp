@@ -1,5 +1,6 @@
 #include "engine/physics/internal/contact_tracker.h"
 
+#include "engine/core/ordered_float.h"
 #include "engine/physics/internal/space.h"
 #include "engine/physics/physics.h"
 
@@ -269,7 +270,8 @@ void ContactTracker::ReportChanges(const Pairs& before, const Pairs& now, Tell t
     std::vector<const Entry*> inOrderMet = std::move(m_InOrderMet);
     inOrderMet.clear();
     for (const Entry& entry : now) inOrderMet.push_back(&entry);
-    std::ranges::sort(inOrderMet, {}, [](const Entry* entry) { return std::pair(entry->second.met, entry->first); });
+    std::ranges::sort(inOrderMet, {},
+                      [](const Entry* entry) { return std::pair(OrderedFloat{entry->second.met}, entry->first); });
     for (const Entry* const entry : inOrderMet) {
         tellBoth(Find(before, entry->first) ? STAY : ENTER, entry->first, entry->second.collision);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ordered_float.h"
 #include "engine/prelude.h"
 
 namespace Engine {
@@ -54,6 +55,24 @@ TEST(Math, MatrixProductsAgreeWithGlmToTheBit) {
         const Mat4 a = i % 2 ? pose() : any(), b = i % 3 ? pose() : any();
         const Mat4 expected = a * b, product = Multiply(a, b);
         EXPECT_EQ(std::memcmp(&expected, &product, sizeof(Mat4)), 0) << i;
+    }
+}
+
+TEST(Math, OrderedFloatsAreAStrictWeakOrderWithNotANumberLast) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {-inf, -1, -0.0f, 0, 1e-45f, 1, inf, nan, -nan};
+    const auto less = [](float a, float b) { return OrderedFloat{a} < OrderedFloat{b}; };
+    const auto same = [&](float a, float b) { return !less(a, b) && !less(b, a); };
+    for (const float a : values) {
+        EXPECT_FALSE(less(a, a)) << a;
+        EXPECT_EQ(less(a, nan), !std::isnan(a)) << a;
+        for (const float b : values) {
+            if (!std::isnan(a) && !std::isnan(b)) EXPECT_EQ(less(a, b), a < b) << a << " " << b;
+            for (const float c : values) {
+                if (less(a, b) && less(b, c)) EXPECT_TRUE(less(a, c)) << a << " " << b << " " << c;
+                if (same(a, b) && same(b, c)) EXPECT_TRUE(same(a, c)) << a << " " << b << " " << c;
+            }
+        }
     }
 }
 

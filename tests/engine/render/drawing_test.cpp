@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -7,6 +8,35 @@
 
 namespace Engine {
 namespace {
+
+/// A depth that is not a number, as a transform gone wrong gives, leaves both lists in order for the rest: opaque
+/// near to far, blended far to near, with such items after them. More items than an insertion sort takes at once.
+TEST(DrawListOrder, DepthsThatAreNotNumbersComeLastAndLeaveTheRestInOrder) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<float> depths;
+    for (int i = 0; i < 60; ++i) depths.push_back(i % 4 == 1 ? nan : i % 13 == 0 ? inf : float(i * 37 % 23));
+    const std::shared_ptr<Mesh> mesh = Mesh::Quad({});
+    const Material solid(Shader::Unlit);
+    DrawList list;
+    list.Reset(nullptr);
+    for (const float depth : depths) {
+        list.Add(DrawItem{.mesh = mesh.get(), .material = &solid, .placement = {.depth = depth}});
+        list.Add(DrawItem{.material = &solid, .placement = {.depth = depth}});
+    }
+    list.Sort();
+
+    const auto expectInOrder = [&](std::span<const DrawItem> items, float sign) {
+        EXPECT_EQ(items.size(), depths.size());
+        const auto isNumber = [](const DrawItem& item) { return !std::isnan(item.placement.depth); };
+        EXPECT_TRUE(std::ranges::is_partitioned(items, isNumber));
+        std::vector<float> numbers;
+        for (const DrawItem& item : items | std::views::filter(isNumber))
+            numbers.push_back(sign * item.placement.depth);
+        EXPECT_TRUE(std::ranges::is_sorted(numbers));
+    };
+    expectInOrder(list.opaque(), 1);
+    expectInOrder(list.blended(), -1);
+}
 
 /// A camera at the origin that looks along +z at a blue background.
 class Drawing : public Testing::EngineTest {
