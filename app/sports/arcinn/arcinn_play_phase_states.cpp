@@ -85,7 +85,13 @@ void ArcinnPlayPhase::StateWaitEnter() {
     SportsUtility::SendTutorialEvent(1090, std::move(circle));
     SportsUtility::SendTutorialEvent(1092);
     if (m_Work->endCount == 1) SportsUtility::SendTutorialEvent(1095);
-    if (m_Work->endCount == 2) SportsUtility::SendTutorialEvent(1093);
+    // The wind's card stands clear of the wind box that it speaks of, however tall its language makes it.
+    if (m_Work->endCount == 2) {
+        LessonSubjects wind;
+        if (const auto& layout = m_Work->uiOrganizer().layout; layout && layout->windInfo())
+            wind.push_back(layout->windInfo()->transform());
+        SportsUtility::SendTutorialEvent(1093, std::move(wind));
+    }
     SportsUtility::SendTutorialEvent(1094);
 }
 
