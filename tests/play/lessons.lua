@@ -5,16 +5,18 @@
 --   - on a card that names what is not on the screen when it shows, a node or a stretch of the world, or lies over it,
 --     or that one tap does not close, or that closes under a tap or a stroke begun as it shows, before anyone can have
 --     seen it, as a tap, a walk or a flick in the play would be;
---   - on a gesture that the match needs before any card has taught it.
+--   - on a gesture that the match needs before any card has taught it;
+--   - on a text of a card that overflows its box, lacks a glyph or is squeezed small.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
 --
---   playtest tests/play/lessons.lua [part=athljn] [verbose]
+--   playtest [--locale de_DE] tests/play/lessons.lua [part=athljn] [verbose] [shots]
 --
 -- `verbose` also prints the input guides as they first show, and what is on the screen behind each card: the facts'
--- makings.
+-- makings; `shots` takes a picture of each card once it stands open, lesson_<part>_<language>_<id>.png. In a language
+-- other than English, what a card must say is held to its figures only.
 local flows, matches, quests, results = require "flows", require "matches", require "quests", require "results"
-local driving, guides, touches = require "driving", require "guides", require "touches"
+local driving, guides, screen_walk, touches = require "driving", require "guides", require "screen_walk", require "touches"
 local part = require "parts"
 
 --- Cards that may show before the player's first input.
@@ -32,8 +34,11 @@ local GRACE_TICKS = 6
 local STROKE_TICKS, STROKE_STEP, STROKE_HELD, STROKE_WAIT = 15, 8, 30, 90
 --- The ticks that a tap made as a card shows, before anyone can have seen it, is watched for closing the card.
 local UNSEEN_WAIT = 70
-local VERBOSE = false
-for _, argument in ipairs(arg) do VERBOSE = VERBOSE or argument == "verbose" end
+local VERBOSE, SHOTS = false, false
+for _, argument in ipairs(arg) do
+  VERBOSE = VERBOSE or argument == "verbose"
+  SHOTS = SHOTS or argument == "shots"
+end
 
 --- The quests by the names of their bots, with their types in the quest table.
 local QUEST_TYPES = { pelmanism = 1, quiz = 2, line_defense = 3, jump_hopper = 4, electronic_lock = 5, crane_game = 6 }
@@ -224,6 +229,25 @@ local function play_first_stage(name)
       own and ", " .. own or "")
   end
 
+  -- The card once it stands open, its pop over: every text of it fits its box, unsqueezed and with its glyphs, and
+  -- what it names is still as it should be, now that the window has its full size.
+  local function look_open(card)
+    local window = node "UIWindowTutorial/Window"
+    print(("    open, %s high"):format(window and window.h and ("%.0f"):format(window.h) or "?"))
+    if SHOTS then screenshot(("lesson_%s_%s_%s.png"):format(name, language(), tostring(card.id))) end
+    for _, entry in ipairs(ui()) do
+      local problem = entry.path:find("UIWindowTutorial", 1, true) and screen_walk.problem_of(entry)
+      if problem then
+        fail("card %s: %s %s: %q", tostring(card.id), (entry.path:gsub("^.*UIWindowTutorial/", "")), problem, entry.text)
+      end
+    end
+    local known = facts and facts.cards and facts.cards[card.id]
+    for _, what in ipairs(known and known.shows or {}) do
+      local why = type(what) == "function" and not card.missed[what] and missing(what, card)
+      if why then fail("card %s, once open, names what is not on the screen: %s", tostring(card.id), why) end
+    end
+  end
+
   local function take_card()
     local card = wait_for(function() return open_card(type_id) end, 30, "the card to open")
     local began = input_due ~= nil and play_ticks > input_due
@@ -232,8 +256,10 @@ local function play_first_stage(name)
     local known = facts and facts.cards and facts.cards[card.id]
     if facts and not known then fail("card %s \"%s\" is not among the facts", tostring(card.id), card.title) end
     local named = {}
+    card.missed = {}
     for _, what in ipairs(known and known.shows or {}) do
       local why = missing(what, card)
+      card.missed[what] = why ~= nil
       if why then fail("card %s names what is not on the screen: %s", tostring(card.id), why) end
       if type(what) == "string" and not why then named[#named + 1] = { path = what, box = box_of(what), under = 0 } end
       if type(what) == "table" and not why then named[#named + 1] = { path = what.name, line = line_of(what), under = 0 } end
@@ -288,7 +314,9 @@ local function play_first_stage(name)
         step()
       end
     end
-    if not (state_of().tutorial and open_card(type_id)) then
+    local standing = state_of().tutorial and open_card(type_id)
+    if standing then look_open(card) end
+    if not standing then
       fail("card %s closes with no tap under %s as it showed", tostring(card.id), unseen)
       wait_for(function() return not state_of().tutorial end, 3, "the play to resume")
     else

@@ -1,9 +1,11 @@
 #include <google/protobuf/reflection.h>
 
 #include "app/data/master_data_manager.h"
+#include "app/data/save_data/app_save_data_utility.h"
 #include "app/data/sports/sports_constants.h"
 #include "app/data/sports_data_utility.h"
 #include "app/data/text.h"
+#include "schema/master_data/locale.pb.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
@@ -109,7 +111,13 @@ Value Text(const Arguments& arguments) {
     return GetText(arguments[0].AsInt());
 }
 
-const bool DEFINED = Define({{"master_rows", MasterRows}, {"sport", Sport}, {"text", Text}});
+/// `language()`: the code of the language that the game speaks, as the table "languageCode" gives it ("en", "zh_TW").
+Value Language(const Arguments&) {
+    const auto* record = MasterDataManager::instance().languageCode()[AppSaveDataUtility::GetLanguageId()];
+    return record ? Value(record->code()) : Value();
+}
+
+const bool DEFINED = Define({{"master_rows", MasterRows}, {"sport", Sport}, {"text", Text}, {"language", Language}});
 
 }  // namespace
 }  // namespace Playtest

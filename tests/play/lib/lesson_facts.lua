@@ -75,21 +75,25 @@ function lesson_facts.in_sight(path, over)
 end
 
 --- A check that the card's message says each of `words`, numbers standing as whole numbers: for a card that tells the
---- figures of the first match, such as its goal and its time.
+--- figures of the first match, such as its goal and its time. Figures are held in every language; a word with a letter
+--- in it is English, and held only where the game speaks English.
 function lesson_facts.says(words)
   return function(card)
+    local english = language() == "en"
     for _, word in ipairs(words) do
       local pattern = word:gsub("%p", "%%%0")
       if word:match "^%d" then pattern = "%f[%d]" .. pattern end
       if word:match "%d$" then pattern = pattern .. "%f[%D]" end
-      if not card.message:find(pattern) then return false, ("the card does not say %q"):format(word) end
+      if (english or not word:find "%a") and not card.message:find(pattern) then
+        return false, ("the card does not say %q"):format(word)
+      end
     end
     return true
   end
 end
 
 --- A check that a card which says the line is near opens in the last `share` of the race: the runner of `class` has
---- run at least the rest of `race` units.
+--- run at least the rest of `race` units. It reads the English word, and holds nothing in other languages.
 function lesson_facts.line_near(class, race, share)
   return function(card)
     local runner = inspect(class)

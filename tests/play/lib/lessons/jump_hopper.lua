@@ -8,8 +8,9 @@ local function playing() return (quest() or {}).state == "Play" end
 
 local RACE = "UIQuestJumpHopperLayout/Race/"
 local RIVAL, PLAYER = RACE .. "Rival/Area/Handle", RACE .. "Player/Area/Handle"
---- Row 1 at level 0: a goal of 50 at the view's scale of 10, in the HUD's metres, and 40 seconds.
-local GOAL, LIMIT = "500 m", "40"
+--- Row 1 at level 0: a goal of 50 at the view's scale of 10, in the HUD's metres, and 40 seconds; as figures, which
+--- every language shows, with its own units.
+local GOAL, LIMIT = "500", "40"
 
 return {
   gestures = { { name = "steer", needed = playing } },
