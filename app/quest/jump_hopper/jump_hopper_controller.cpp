@@ -211,10 +211,13 @@ Task JumpHopperController::Load(Callback<> onFinish) {
 
 void JumpHopperController::OnInitialize() {
     const DataModels::StageId stageId = m_Work->variationData().stageId();
-    // The lesson comes before the height and the timer show, so it tells the goal and the time itself; the first
-    // stage's speaks of the race bar, which only that stage shows.
+    // The lesson comes before the height and the timer show, so it tells the goal and the time itself, or that there
+    // is no limit; the first stage's speaks of the race bar, which only that stage shows.
     const bool first = stageId == DataModels::StageId::QuestJumpHopper01;
-    CheckTutorialEvent(first ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER, 0.0f,
+    const bool limited = !m_Work->levelSetting().noLimitTime();
+    const int lesson = limited ? (first ? TUTORIAL_EVENT_STAGE_01 : TUTORIAL_EVENT_OTHER)
+                               : (first ? TUTORIAL_EVENT_STAGE_01_NO_LIMIT : TUTORIAL_EVENT_OTHER_NO_LIMIT);
+    CheckTutorialEvent(lesson, 0.0f,
                        {{TEXT_GOAL_TAG, std::to_string(m_Work->goalMetres())},
                         {TEXT_LIMIT_TAG, std::to_string(m_Work->levelSetting().limitTime())}},
                        first ? m_Work->view()->progressBar() : LessonSubjects{});

@@ -20,6 +20,9 @@ public:
     enum class State { None = 0, Start = 1, Play = 2, Finish = 3 };
     static constexpr int TUTORIAL_EVENT_STAGE_01 = 10410;
     static constexpr int TUTORIAL_EVENT_OTHER = 10411;
+    /// The same lessons for a level without a time limit, which say that the climb may take as long as it takes.
+    static constexpr int TUTORIAL_EVENT_STAGE_01_NO_LIMIT = 10412;
+    static constexpr int TUTORIAL_EVENT_OTHER_NO_LIMIT = 10413;
     /// The placeholders of the lessons: the goal in the HUD's metres and the level's time limit in seconds.
     static constexpr const char* TEXT_GOAL_TAG = "<goal>";
     static constexpr const char* TEXT_LIMIT_TAG = "<limit>";
