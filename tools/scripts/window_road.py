@@ -18,6 +18,7 @@ the pause window, its question, the result and the before-match screen), so it n
 It exits 1 if any game ended otherwise than by the SIGTERM that it sends at the end.
 """
 import argparse
+import json
 import os
 import random
 import shutil
@@ -479,6 +480,7 @@ def main():
     options.add_argument("--build", default="build/sanitize", help="the build folder whose kelvaro-dev plays")
     options.add_argument("--malloc-check", action="store_true", help="glibc's checking allocator, for a plain build")
     options.add_argument("--readouts", action="store_true", help="show the development menu's read-outs")
+    options.add_argument("--frame-rate", type=int, choices=(30, 60), default=60, help="the options' frame rate")
     options.add_argument("--out", required=True, help="a folder for the logs, saves and standard errors")
     args = options.parse_args()
 
@@ -495,6 +497,9 @@ def main():
     save.mkdir()
     subprocess.run([ROOT / "build/bin/playtest", "--development", "--user-dir", save,
                     ROOT / "tests/play/tools/save_before_stage.lua"], check=True, cwd=ROOT)
+    preferences = json.loads((save / "preferences.json").read_text())
+    preferences["_USER_SETTINGS_FRAME_RATE_TYPE_KEY_"] = 0 if args.frame_rate == 30 else 1
+    (save / "preferences.json").write_text(json.dumps(preferences, indent=2))
 
     # A SIGTERM or SIGINT to this script ends the game and Xvfb too.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
