@@ -507,7 +507,14 @@ def main():
     environment.update(MALLOC_CHECKS if args.malloc_check else SANITIZER_OPTIONS)
     until = time.time() + args.minutes * 60
     window = Window(display)
-    totals, deaths, games, game = {}, [], 0, None
+    totals, deaths, games, game, player, interrupted = {}, [], 0, None, None, False
+
+    def add_up():
+        for key, value in player.count.items():
+            totals[key] = totals.get(key, 0) + value
+        for phase, value in player.restarts_at.items():
+            totals[f"restarts at {phase}"] = totals.get(f"restarts at {phase}", 0) + value
+
     try:
         while time.time() < until - 60:
             games += 1
@@ -527,22 +534,25 @@ def main():
                     game.terminate()
                 code = game.wait()
                 player.say("ended", "by the time" if ended_by_us else "BY ITSELF", "with", code)
-            for key, value in player.count.items():
-                totals[key] = totals.get(key, 0) + value
-            for phase, value in player.restarts_at.items():
-                totals[f"restarts at {phase}"] = totals.get(f"restarts at {phase}", 0) + value
+            add_up()
+            player = None
             if not ended_by_us or code != 0:
                 deaths.append((games, code))
+    except (SystemExit, KeyboardInterrupt):
+        interrupted = True
+        if player:
+            add_up()
     finally:
         if game and game.poll() is None:
             os.kill(game.pid, signal.SIGCONT)
             game.terminate()
             game.wait()
         xvfb.terminate()
-    print(f"{games} games; " + ", ".join(f"{key} {value}" for key, value in totals.items()))
+    print(f"{games} games{', stopped' if interrupted else ''}; " +
+          ", ".join(f"{key} {value}" for key, value in totals.items()))
     for number, code in deaths:
         print(f"game {number} ended by itself with {code}: see {out}/game{number}.err", file=sys.stderr)
-    return 1 if deaths else 0
+    return 1 if deaths else 143 if interrupted else 0
 
 
 if __name__ == "__main__":
