@@ -6,7 +6,7 @@
 --     or that one tap does not close, or that closes under a tap or a stroke begun as it shows, before anyone can have
 --     seen it, as a tap, a walk or a flick in the play would be;
 --   - on a gesture that the match needs before any card has taught it;
---   - on a text of a card that overflows its box, lacks a glyph or is squeezed small.
+--   - on a text of a card that overflows its box, lacks a glyph or is squeezed small, or shows a placeholder unfilled.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
 --
@@ -240,6 +240,10 @@ local function play_first_stage(name)
       if problem then
         fail("card %s: %s %s: %q", tostring(card.id), (entry.path:gsub("^.*UIWindowTutorial/", "")), problem, entry.text)
       end
+    end
+    for _, text in ipairs { card.title, card.message } do
+      local placeholder = text:match "<[%a_]+>"
+      if placeholder then fail("card %s shows its placeholder %s unfilled", tostring(card.id), placeholder) end
     end
     local known = facts and facts.cards and facts.cards[card.id]
     for _, what in ipairs(known and known.shows or {}) do
