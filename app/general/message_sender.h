@@ -60,8 +60,8 @@ struct WorldStretch {
     Vec3 from{0}, to{0};
 };
 
-/// Something that a lesson speaks of, which its window is placed to leave in view: a node of the UI, or a stretch of
-/// the world as the main camera shows it when the window opens.
+/// Something that a lesson speaks of, which its window is placed to leave in view: a node of the UI, a thing of the
+/// world by what it draws, or a stretch of the world, as the main camera shows them when the window opens.
 using LessonSubject = std::variant<Ref<Transform>, WorldStretch>;
 using LessonSubjects = std::vector<LessonSubject>;
 

@@ -5,6 +5,7 @@
 #include "engine/core/asset_requests.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "framework/math/collision_utilities.h"
 
@@ -51,6 +52,31 @@ Rect CoverUv(const Texture& picture, Vec2 frame) {
     const Vec2 scale = frame / Vec2(picture.width(), picture.height());
     const Vec2 share = scale / std::max(scale.x, scale.y);
     return {(1 - share.x) / 2, (1 - share.y) / 2, share.x, share.y};
+}
+
+/// The part of the screen, in logical pixels, that a lesson's subject covers: a node of the UI by its box, anything
+/// else by the boxes of what it draws as the main camera shows them; nothing when none of it is drawn in front of it.
+std::optional<Rect> ScreenRectOf(const Transform& subject) {
+    if (const RectTransform* ui = RectTransform::Of(&subject)) return ui->screenRect();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    std::vector<Vec3> corners;
+    for (const Ref<Renderer>& renderer : subject.gameObject()->GetComponentsInChildren<Renderer>()) {
+        const std::optional<Bounds> bounds = renderer->enabled() ? renderer->GetBounds() : std::nullopt;
+        if (!bounds) continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            corners.push_back(bounds->center + bounds->extents * sign);
+        }
+    }
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : camera->WorldToScreenPoints(corners)) {
+        if (point.z <= 0) continue;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace
@@ -115,9 +141,9 @@ std::optional<Shown> ShownOf(const LessonSubject& subject, const RectTransform& 
         return Rect{low->x, low->y, high->x - low->x, high->y - low->y};
     };
     if (const auto* node = std::get_if<Ref<Transform>>(&subject)) {
-        const RectTransform* shown = RectTransform::Of(node->get());
-        if (!shown || !shown->gameObject()->activeInHierarchy()) return std::nullopt;
-        const std::optional<Rect> box = local(shown->screenRect());
+        if (!*node || !(*node)->gameObject()->activeInHierarchy()) return std::nullopt;
+        const std::optional<Rect> seen = ScreenRectOf(**node);
+        const std::optional<Rect> box = seen ? local(*seen) : std::nullopt;
         return box ? std::optional<Shown>({*box, std::nullopt}) : std::nullopt;
     }
     const Ref<Camera> camera = Camera::Main();
