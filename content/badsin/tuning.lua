@@ -78,13 +78,18 @@ local ROSTER = {
   { 65, 70, 95, 60, 75 },  -- Vorlune
   { 95, 90, 85, 80, 100 }, -- Ostrel
 }
+--- How far each of them reaches, by which their receive zones grow; Ostrel uses Tavrin's zones.
+local REACH = { 1, 1, 1, 1.1, 1.15, 1 }
+--- The height at which the receive sign closes on the falling shuttle and goes out, in tenths: there the shuttle has
+--- come down into reach, and the perfect zone begins a moment later.
+local function closing_height(reach) return 2 * reach end
 local characters, uniques = {}, {}
 for index, row in ipairs(ROSTER) do
   local power, speed, technique, reach, stamina = table.unpack(row)
   characters[index] = { Power = power, Speed = speed, Technique = technique, Jump = reach, Dash = stamina }
   uniques[index] = {
     ForwardAnimationSpeedPerMeter = 2.2, BackAnimationSpeedPerMeter = 2.4, SideAnimationSpeedPerMeter = 2.4,
-    FallPointScale = 1, TimingEffectMinHeight = 0.3, TimingEffectMinHeightForSmash = 2.8,
+    FallPointScale = 1, TimingEffectMinHeight = closing_height(REACH[index]), TimingEffectMinHeightForSmash = 2.8,
     ChargeEffectScale = 0.4, SweatEffectScale = 0.4, SweatEffectOffset = { 0, 0.16, 0 },
     SmashEffectScale = 1, ChargedSpEffectScale = 1,
     BoostDashAppendAddAmount = 0, BoostDashAppendSpendAmount = 0, BoostDashAuraEffectScale = 1,
@@ -132,9 +137,9 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     NearReceiveContinuousPressTime = 0.1, MiddleReceiveContinuousPressTime = 0.4, MoveSpeedScaleOnExhaust = 0.5,
     AddBoostDashGaugeAmount = 0.12, SpendBoostDashGaugeAmount = 0.35, TimeScaleOnBoostDash = 0.2,
     BoostDashBlurRatio = 0.6, BoostDashTargetSaturation = 0.5, BoostDashSaturationTime = 0.4,
-    ReceiveRangeSettingsForTav = ranges(1), ReceiveRangeSettingsForLisse = ranges(1),
-    ReceiveRangeSettingsForJex = ranges(1), ReceiveRangeSettingsForKrn = ranges(1.1),
-    ReceiveRangeSettingsForVor = ranges(1.15),
+    ReceiveRangeSettingsForTav = ranges(REACH[1]), ReceiveRangeSettingsForLisse = ranges(REACH[2]),
+    ReceiveRangeSettingsForJex = ranges(REACH[3]), ReceiveRangeSettingsForKrn = ranges(REACH[4]),
+    ReceiveRangeSettingsForVor = ranges(REACH[5]),
     ChargeTimerMax = 0.6, MoveStopDistance = 0.3, PromptDistance = 2.5, PromptEffectNpcScale = 0.5,
   },
   -- The computer reacts sooner, hits cleaner, smashes and dashes more and aims better with its level. The weakest
@@ -190,7 +195,7 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
     TimingEffectScaleBest = 1.2, TimingEffectScaleSmash = 1.4,
     -- The smash ring comes down from high over the court towards the camera, which already makes it grow; it
     -- grows little itself, so that it never covers the player whose racket meets it.
-    TimingScaleCurve = linear(1.5, 0.4), TimingScaleCurveSmash = linear(0.6, 0.45),
+    TimingScaleCurve = linear(0.25, 1.5), TimingScaleCurveSmash = linear(0.6, 0.45),
     LandedEffectScale = 1, VelocityScaleForVor = 1.3,
     ShadowBaseScale = 0.04, ShadowScaleAtReferenceHeight = 0.015, ShadowBaseAlpha = 0.8,
     ShadowAlphaAtReferenceHeight = 0.2, ShadowReferenceHeight = 6,
