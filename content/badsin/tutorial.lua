@@ -11,7 +11,6 @@ local WIDTH, HEIGHT = 496, 280
 local lead = make_figure(cast[1])
 
 local READY = { spine = { 10 }, head = { -12 }, armR = { 60, 20, 70, 10 }, armL = { 30, -30, 40, -10 }, legs = { 10, 8, 20, 10 } }
-local HIT = { spine = { -8, 20 }, head = { -20 }, armR = { 165, 20, 20, 0 }, armL = { 40, -40, 30, 0 } }
 local LEAP = { spine = { -16, -20 }, head = { -24 }, armR = { 170, 40, 130, -20 }, armL = { 120, -30, 20, 0 }, legs = { 10, 6, 60, 30 } }
 
 local function figure(x, y, pose, expression, scale)
@@ -49,8 +48,8 @@ local function court(shapes)
 end
 
 local PICTURES = {
-  badsin_return = { flight "M250 40Q320 60 300 150", shuttle(300, 150), svg.circle(300, 150, 30, "none", { stroke = "saffron" }),
-    figure(230, 150, HIT), finger(420, 230) },
+  badsin_serve = { figure(230, 150, READY), shuttle(206, 100, 0.8), finger(420, 230) },
+
   badsin_boost = { flight "M150 60Q120 120 110 170", shuttle(110, 170), svg.line("M330 230L170 200", "sky", 10),
     figure(290, 160, READY, "Laugh"), button(420, 220, "saffron", icons.pictures.bolt) },
   badsin_smash = { svg.ellipse(250, 240, 60, 16, "rose"), flight "M200 30Q300 10 260 90", shuttle(260, 90, 1.2),

@@ -589,6 +589,7 @@ void BadsinPlayPhase::StateStartEnter() {
     const int total = points[0] + points[1];
     if (total > 1) SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnTwoPoints);
     if (total > 3) SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnFourPoints);
+    if (m_Work->gameStatus().isTriggeredDuece()) SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnDeuce);
     if (!m_StatusBit.Test(Bit::FirstPlay)) return;
     if (m_Work->crowd) m_Work->crowd->AddChangeValueQueue(m_Parameter->crowd.startValue, m_Parameter->crowd.startTimer);
     BadsinUtility::Play(Se::SE_BADSIN_START);

@@ -7,6 +7,7 @@
 #include "app/sports/badsin/player/badsin_player.h"
 #include "app/sports/common/shuttle/badsin_receive_sign.h"
 #include "app/sports/common/shuttle/badsin_trail_shaker.h"
+#include "app/sports/common/sports_utility.h"
 #include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -22,6 +23,10 @@ REGISTER(BadsinShuttle);
 namespace {
 
 using Se = SeAlias::Id;
+
+/// How far the receive sign has closed, from the top of the flight (1) to the height at which it goes out (0), when
+/// the return's lesson is asked for.
+constexpr float ReceiveSignLessonRate = 0.6f;
 
 const BadsinParameter& Tuning(const Ref<BadsinWork>& work) {
     return *work->parameter;
@@ -127,6 +132,7 @@ bool BadsinShuttle::Impact(const ImpactSettings& settings) {
     m_ImpactOriginal = settings;
     m_IsTriggeredDisappear = false;
     m_IsJustOnLand = false;
+    m_ReceiveSignTaught = false;
     SetVisible(true);
     m_ElapsedTimeFromImpact = 0;
     if (m_Rigid) {
@@ -356,6 +362,14 @@ void BadsinShuttle::UpdateReceiveSign() {
     const float r = BadsinMath::Rate(y, lowest, top);
     const float size = (best ? visual.TimingScaleCurve : visual.TimingScaleCurveSmash).Evaluate(r);
     effectReceiveTiming->SetScale(Vec3(size * m_TimingEffectBaseScale));
+    // The return is taught with the sign in sight, once it has closed a little on the shuttle: in its first moment
+    // it has not yet drawn its ring.
+    if (best && !m_ReceiveSignTaught && r <= ReceiveSignLessonRate) {
+        m_ReceiveSignTaught = true;
+        const Ref<Fwk::EffectComponent>& ring = effectReceiveTiming->effect();
+        SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnReceiveSign,
+                                         {ring ? ring->transform() : transform()});
+    }
 }
 
 void BadsinShuttle::UpdateShadow() {

@@ -146,6 +146,8 @@ private:
     BadsinShuttleShadow m_Shadow;
     float m_TimingEffectBaseScale = 1;
     TimingEffectType m_LastPlayTimingEffect = TimingEffectType::First;
+    /// Whether this flight's receive sign has asked for the return's lesson.
+    bool m_ReceiveSignTaught = false;
 };
 
 }  // namespace App::Sports::Badsin
