@@ -4,8 +4,8 @@
 -- land outside the lines and give the user the point; every character's special smash flies, and one finger lifted
 -- from the SP button plays it; a shot's grade covers neither player's head nor the shuttle; a lob close under the
 -- camera fades rather than swelling; a rally's view shows both players large and the user off the buttons; the
--- chain's panel stays clear of the boss's crown; the winner cheers under the YOU WIN banner, not behind it; then each
--- kind of boss, a letter and restarts from the pause menu.
+-- chain's panel stays clear of the boss's crown; the winner cheers under the YOU WIN banner, not behind it; the deuce's
+-- card opens at 10-10; then each kind of boss, a letter and restarts from the pause menu.
 local covering = require "covering"
 local event_checks = require "event_checks"
 local flows, matches, results = require "flows", require "matches", require "results"
@@ -347,6 +347,64 @@ part("lob", function()
 end)
 
 -- The chain that ends at the lighthouse keeper's match: its panel stays clear of his lamp crown through his entrance.
+-- The deuce is taught when it first comes: on the first stage from the map on a new save, at the first rally of 10-10,
+-- the deuce's card opens with the scoreboard reading 10-10 in view above it. A hand that returns cleanly while it does
+-- not lead, and lets the shuttle drop while it does, brings the game there.
+part("deuce", function()
+  local SIDES = { "Scoreboard/Side1/Score/Label", "Scoreboard/Side2/Score/Label" }
+  local PERFECT_ZONE = 1
+  local function entry(suffix)
+    for _, shown in ipairs(ui()) do
+      if shown.path:sub(-#suffix) == suffix and not shown.path:find("UIWindowTutorial", 1, true) then return shown end
+    end
+  end
+  local function score(side) return tonumber((entry(SIDES[side]) or {}).text) or 0 end
+  local function card()
+    local title, message
+    for _, shown in ipairs(ui()) do
+      if shown.path:find("UIWindowTutorial", 1, true) then
+        if shown.path:find("TitleBar/Title$") then title = shown.text end
+        if shown.path:find("/Message$") then message = shown.text end
+      end
+    end
+    return title and message and { title = title, message = message }
+  end
+  results.enter(303)
+  results.start_match()
+  matches.wait_for_play()
+  local deuce
+  while not deuce do
+    assert(match() and match().playing, "the game ended with no deuce's card")
+    if match().tutorial then
+      local shown = wait_for(card, 10, "the card's texts")
+      if shown.title == text(941010) then
+        deuce = shown
+      else
+        assert(score(1) ~= 10 or score(2) ~= 10, "at 10-10 a card other than the deuce's opens: " .. shown.title)
+        matches.close_tutorial()
+      end
+    else
+      local p, s = user(), shuttle()
+      if p and p.m_CanServe then
+        wait(0.4)
+        if user() and user().m_CanServe then tap(X, Y) end
+      elseif p and s and p.m_IsReceiver and p.m_ReceiveZone == PERFECT_ZONE and score(1) <= score(2) then
+        tap(X, Y)
+        wait_for(function() return not (user() and user().m_IsReceiver) end, 3, "the return")
+      end
+      step()
+    end
+  end
+  assert(score(1) == 10 and score(2) == 10, ("the deuce's card opens at %d-%d"):format(score(1), score(2)))
+  assert(deuce.message == text(941011), "the deuce's card says: " .. deuce.message)
+  local window, board = node "UIWindowTutorial/Window", entry(SIDES[1])
+  assert(window.y + window.h / 2 < board.y - board.h / 2, "the deuce's card lies over the scoreboard")
+  print(("the deuce's card at %d-%d, its window up to %.0f, the scoreboard from %.0f"):format(score(1), score(2),
+    window.y + window.h / 2, board.y - board.h / 2))
+  matches.close_tutorial()
+  matches.retire()
+end)
+
 part("chain", function()
   local LAST_OF_CHAIN = 713
   results.enter(LAST_OF_CHAIN)
