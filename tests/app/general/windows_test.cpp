@@ -138,7 +138,7 @@ TEST_F(Lessons, OpenInTurnAndOnlyOnce) {
 // may close, or after. It stays up its second all the same.
 TEST_F(Lessons, KeepATapThatComesBeforeTheyMayClose) {
     int id = 11;
-    for (const int ticksBeforeTap : {16, 40, 90}) {
+    for (const int ticksBeforeTap : {30, 40, 90}) {
         SCOPED_TRACE(ticksBeforeTap);
         Renew();
         const size_t closed = work.closed;
@@ -210,14 +210,14 @@ TEST_F(Lessons, AFingerPutDownInThePlayIsNoTapOnTheLesson) {
     }
 }
 
-// A tap in the first quarter second of a lesson, before anyone can have seen it, was meant for the play, or was a
-// second tap on the lesson before: it closes nothing, in a new window or one that has shown a lesson, and the lesson
-// waits for its own tap.
+// A tap made before a lesson's window has popped into view and a quarter second more, sooner than anyone reacts to
+// it, was meant for the play, or was a second tap on the lesson before: it closes nothing, in a new window or one that
+// has shown a lesson, and the lesson waits for its own tap.
 TEST_F(Lessons, ATapMadeBeforeTheyCanBeSeenClosesNothing) {
     int id = 11;
     for (const bool reopened : {false, true}) {
         if (!reopened) Renew();
-        for (const int ticksBeforeTap : {0, 5, 12}) {
+        for (const int ticksBeforeTap : {0, 12, 24}) {
             SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeTap);
             const size_t closed = work.closed;
             OpenLesson(id++);
@@ -246,7 +246,7 @@ TEST_F(Lessons, AFingerPutDownOnItTapsItUnlessItStrokes) {
     for (const bool reopened : {false, true}) {
         if (!reopened) Renew();
         for (const auto [ticksBeforeDown, travel, ticksHeld, taps] :
-             {Case{16, 0, 1, true}, {16, 5, 90, true}, {16, 70, 3, false}, {16, -70, 120, false}, {1, 70, 40, false}}) {
+             {Case{30, 0, 1, true}, {30, 5, 90, true}, {30, 70, 3, false}, {30, -70, 120, false}, {1, 70, 40, false}}) {
             SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeDown << " " << travel << " " << ticksHeld);
             const size_t closed = work.closed;
             OpenLesson(id++);

@@ -20,8 +20,8 @@ constexpr int TUTORIAL_LAYER = 200;
 constexpr float SCREEN_MARGIN = 16, SUBJECT_GAP = 12;
 /// Shares of what a lesson speaks of that are too small to tell two places of its window apart.
 constexpr float SAME_COVER = 1e-4f;
-/// Seconds after a lesson begins to show before a finger put down is taken for a tap on it: no one reads it, or even
-/// sees it, sooner, so a finger put down before then was meant for the play, or for the lesson before.
+/// Seconds after a lesson's window has popped into view before a finger put down is taken for a tap on it: no one
+/// reacts to what they see sooner, so a finger put down before then was meant for the play, or for the lesson before.
 constexpr float REACTION_SECONDS = 0.25f;
 
 void SetInputEnabled(bool enabled) {
@@ -276,8 +276,18 @@ Task UIWindowTutorialController::EnableClickLater() {
     if (m_TapKept) Decide();
 }
 
+float UIWindowTutorialController::popSeconds() const {
+    float seconds = 0;
+    for (const Ref<Fwk::TweenAnimation>& tween :
+         gameObject()->GetComponentsInChildren<Fwk::TweenAnimation>(Inactive::Include)) {
+        if (tween->target() == m_RectTransformWindow->gameObject())
+            seconds = std::max(seconds, tween->delayTime() + tween->duration());
+    }
+    return seconds;
+}
+
 Task UIWindowTutorialController::HeedFingersLater() {
-    co_await RealSeconds(REACTION_SECONDS);
+    co_await RealSeconds(popSeconds() + REACTION_SECONDS);
     m_Heeding = true;
     if (!m_Opening) SetInputEnabled(true);
 }

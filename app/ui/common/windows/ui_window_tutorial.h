@@ -59,6 +59,8 @@ private:
     Task EnableClickLater();
     /// Follows the fingers put down while the touch area cannot take them, each until it lifts, and keeps a tap.
     Task KeepTapWhileOpening();
+    /// How long the window takes to pop into view as it opens, the prompt's delay aside.
+    float popSeconds() const;
     /// Takes fingers for the lesson once it has shown long enough to be seen.
     Task HeedFingersLater();
     bool isFollowingFingers() const;
