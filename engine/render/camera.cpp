@@ -121,9 +121,15 @@ Frustum::Frustum(const Mat4& viewProjection) {
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {
+    return TouchesSwept(bounds, Vec3(0));
+}
+
+bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep) const {
+    // The swept box lies outside a plane only when it does at both ends of the sweep.
     return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
         const Vec3 normal(plane);
-        return Dot(normal, bounds.center) + Dot(glm::abs(normal), bounds.extents) + plane.w >= 0;
+        const float reach = Dot(glm::abs(normal), bounds.extents) + std::max(Dot(normal, sweep), 0.0f);
+        return Dot(normal, bounds.center) + reach + plane.w >= 0;
     });
 }
 

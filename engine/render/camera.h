@@ -106,6 +106,8 @@ public:
     explicit Frustum(const Mat4& viewProjection);
 
     bool Touches(const Bounds& bounds) const;
+    /// Whether any of what the box passes through on its way by `sweep` may be seen.
+    bool TouchesSwept(const Bounds& bounds, Vec3 sweep) const;
 
 private:
     std::array<Vec4, 6> m_Planes;

@@ -113,7 +113,7 @@ private:
 
         m_CasterList.Reset(&camera);
         for (const auto& [renderer, bounds] : m_Casters) {
-            if (shadows.MayShade(bounds)) renderer->Submit(m_CasterList);
+            if (shadows.MayCast(bounds)) renderer->Submit(m_CasterList);
         }
         if (m_CasterList.opaque().empty()) return std::nullopt;
         m_Painter.DrawShadows(m_CasterList, shadows);

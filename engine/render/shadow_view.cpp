@@ -27,6 +27,15 @@ ShadowView::ShadowView(const Camera& camera, Vec3 sunDirection) {
                                        center.z - radius - quality.shadowNearPlaneOffset, center.z + radius * MARGIN) *
                        glm::mat4_cast(toSun);
     m_Frustum = Frustum(m_ViewProjection);
+    m_View = Frustum(camera.projectionMatrix() * camera.viewMatrix());
+    m_Sweep = Normalized(sunDirection) * (radius * (1 + MARGIN) + quality.shadowNearPlaneOffset);
+}
+
+bool ShadowView::MayCast(const Bounds& bounds) const {
+    // A shadow's edge is read a texel or two beside where it falls, softened and offset along the normal.
+    constexpr float BLUR_TEXELS = 4.0f;
+    const Bounds blurred{bounds.center, bounds.extents + m_TexelSize * BLUR_TEXELS};
+    return m_Frustum.Touches(bounds) && m_View.TouchesSwept(blurred, m_Sweep);
 }
 
 Mat4 ShadowView::worldToMap() const {

@@ -16,14 +16,20 @@ public:
     /// To the map's coordinates and depth, each from 0 to 1.
     Mat4 worldToMap() const;
 
-    /// Whether something in `bounds` can cast into the map or be shaded by it.
+    /// Whether something in `bounds` can be shaded by the map.
     bool MayShade(const Bounds& bounds) const { return m_Frustum.Touches(bounds); }
+    /// Whether something in `bounds` can cast a shadow that the camera sees: one that lies in the map, on the way
+    /// from the sun to anything in view.
+    bool MayCast(const Bounds& bounds) const;
 
 private:
     int m_MapSize = 0;
     float m_TexelSize = 0.0f;
     Mat4 m_ViewProjection{1};
     Frustum m_Frustum{Mat4(1)};
+    Frustum m_View{Mat4(1)};
+    /// From the sun through the whole depth of the map.
+    Vec3 m_Sweep{0};
 };
 
 }  // namespace Engine

@@ -124,6 +124,24 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunUnlessSwitchedOff) {
     EXPECT_TRUE(Shows({0, -0.1f, 1.5f}, COLOR_WHITE));
 }
 
+TEST_F(Drawing, OnlyWhatCastsAShadowIntoViewIsDrawnIntoTheShadowMap) {
+    Build(R"({"rotation": [45, 0, 0], "components": [{"type": "Light", "m_ShadeColor": [0.5, 0.5, 0.5]}]})");
+    Material card(Shader::Toon);
+    card.twoSided = true;
+    AddSquare({0, 0, 1.5f}, 2, COLOR_WHITE, Material(Shader::Toon));
+    // Cards just above and just below the view, a fifth of a unit before the wall: the sun, behind and above the
+    // camera, casts the first's shadow down onto the wall in view and the second's below it, out of view.
+    const float top = m_Camera->HalfSizeAt(1.3f).y;
+    AddSquare({0, top + 0.1f, 1.3f}, 0.04f, COLOR_RED, card);
+    Draw();
+    EXPECT_TRUE(Shows({0, top - 0.1f, 1.5f}, COLOR_GRAY));
+    const Rendering::Stats seen = Rendering::stats();
+    AddSquare({0, -top - 0.1f, 1.3f}, 0.04f, COLOR_RED, card);
+    Draw();
+    EXPECT_EQ(Rendering::stats().draws, seen.draws);
+    EXPECT_EQ(Rendering::stats().triangles, seen.triangles);
+}
+
 TEST_F(Drawing, HazeLaysAShareOfTheSkysHazeOverAMaterialWhateverItsDistance) {
     Build(R"({"components": [{"type": "Sky", "atmosphere": {"fogColor": [1, 1, 1], "fogStart": 50, "fogEnd": 60}}]})");
     Material hazed(Shader::Unlit);
