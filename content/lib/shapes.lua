@@ -606,15 +606,31 @@ function Shape:detail(simpler)
   return seen(self, "near") + seen(simpler or {}, "far")
 end
 
+--- The square of `cell` units that a part is put in: that of its first vertex. A part longer than a square is put
+--- apart, by its middle: among the small parts round its end it would stretch their box along its whole length, and
+--- they would keep their detail wherever the camera stood near it.
+local function square_of(part, cell)
+  local vertices = finished_vertices(part)
+  local low, high = { math.huge, math.huge }, { -math.huge, -math.huge }
+  for _, v in ipairs(vertices) do
+    low[1], low[2] = math.min(low[1], v[1]), math.min(low[2], v[3])
+    high[1], high[2] = math.max(high[1], v[1]), math.max(high[2], v[3])
+  end
+  if high[1] - low[1] <= cell and high[2] - low[2] <= cell then
+    return ("%.0f %.0f"):format(vertices[1][1] // cell, vertices[1][3] // cell)
+  end
+  return ("long %.0f %.0f"):format((low[1] + high[1]) / 2 // cell, (low[2] + high[2]) / 2 // cell)
+end
+
 --- A template node that draws a large shape in few draws: one mesh for each look in each square of `cell` units,
---- so that what is out of view costs nothing. `cell = false` does not cut it. `material` is for the parts without a look.
+--- so that what is out of view costs nothing and the detail of what is far is left out. `cell = false` does not cut
+--- it. `material` is for the parts without a look.
 function Shape:scenery(o)
   local groups, order, cell = {}, {}, o.cell or 4
   for _, part in ipairs(self) do
     local look = part.look or {}
     local material = look.material or o.material or "Materials/Scenery"
-    local first = finished_vertices{ vertices = { part.vertices[1] }, steps = part.steps }[1]
-    local square = o.cell == false and "" or ("%.0f %.0f"):format(first[1] // cell, first[3] // cell)
+    local square = o.cell == false and "" or square_of(part, cell)
     local key = ("%s %s %s"):format(material, look.shadow, square)
     if not groups[key] then
       groups[key] = { shape = shapes.merge{}, material = material, shadow = look.shadow }
