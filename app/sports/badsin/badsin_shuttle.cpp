@@ -26,7 +26,7 @@ using Se = SeAlias::Id;
 
 /// How far the receive sign has closed, from the top of the flight (1) to the height at which it goes out (0), when
 /// the return's lesson is asked for.
-constexpr float ReceiveSignLessonRate = 0.6f;
+constexpr float ReceiveSignLessonRate = 0.85f;
 
 const BadsinParameter& Tuning(const Ref<BadsinWork>& work) {
     return *work->parameter;
