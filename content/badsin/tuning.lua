@@ -80,9 +80,9 @@ local ROSTER = {
 }
 --- How far each of them reaches, by which their receive zones grow; Ostrel uses Tavrin's zones.
 local REACH = { 1, 1, 1, 1.1, 1.15, 1 }
---- The height at which the receive sign closes on the falling shuttle and goes out, in tenths: there the shuttle has
---- come down into reach, and the perfect zone begins a moment later.
-local function closing_height(reach) return 2 * reach end
+--- The height at which the receive sign closes on the falling shuttle and goes out, in tenths: the top of the plain
+--- zone, where the shuttle comes into reach; a tap that lifts 0.03-0.07 s later is perfect.
+local function closing_height(reach) return 2.35 * reach end
 local characters, uniques = {}, {}
 for index, row in ipairs(ROSTER) do
   local power, speed, technique, reach, stamina = table.unpack(row)
