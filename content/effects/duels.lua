@@ -25,10 +25,12 @@ return E.catalog {
   ef_item_badsin_hit00 = E.impact{ color = C.sky, scale = 0.45 },
   ef_item_badsin_hit01 = E.impact{ scale = 0.75, with = emit.sparkle() },
   -- The receive sign round a falling shuttle or ball, at its origin: a halo, and an inked ring that the code colours
-  -- by the timing (it is the second system) and sizes from a quarter to one and a half times this.
+  -- by the timing (it is the second system) and sizes from a quarter to one and a half times this. It is drawn over
+  -- what stands before it: a tossed ball rises and falls just behind the server's head as the serve's view shows it.
   ef_field_cmn_timingshot00 = E.template {
-    { "glow", rate = 12, life = 0.5, size = 0.075, color = C.paper, colors = FLASH },
-    { TIMING_RING, rate = 12, life = 0.4, size = 0.1, colors = { { 0, C.saffron }, { 0.5, C.paper }, { 1, C.saffron } } },
+    { "glow", rate = 12, life = 0.5, size = 0.075, color = C.paper, colors = FLASH, material = "Materials/ParticleOnTop" },
+    { TIMING_RING, rate = 12, life = 0.4, size = 0.1, colors = { { 0, C.saffron }, { 0.5, C.paper }, { 1, C.saffron } },
+      material = "Materials/ParticleOnTop" },
   },
   ef_field_cmn_fallpoint00 = E.marker{ color = C.coral, scale = 0.6 },
 

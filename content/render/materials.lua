@@ -18,6 +18,9 @@ local assets = {
   ["Materials/Translucent"] = materials.unlit{ blend = "Alpha", two_sided = true },
   ["Materials/Particle"] = materials.particle(),
   ["Materials/Glow"] = materials.particle{ blend = "Additive" },
+  -- A sign of the play that must stay in view over whatever stands before it, such as the timing ring round a ball
+  -- held beside a player's head.
+  ["Materials/ParticleOnTop"] = materials.particle{ on_top = true },
   -- A streak's band and its bright core: two lines along a ribbon's edges with the middle clear, so that a streak
   -- from an athlete's back passes beside his arms and legs, seen from behind, and over and under his middle from
   -- the side, and leaves him to be seen either way.
@@ -55,7 +58,7 @@ end
 -- A collection compiles what the quality in force needs, so the three levels share a list; so do the events, whose
 -- grounds are built from one kit.
 local LIST = "Shader/BundleShaderCacheList"
-assets["Shader/Common"] = shader_list({ "Toon", "Tin" }, { "Unlit", "Translucent" }, { "Particle", "Glow", "Streak", "StreakCore" })
+assets["Shader/Common"] = shader_list({ "Toon", "Tin" }, { "Unlit", "Translucent" }, { "Particle", "Glow", "ParticleOnTop", "Streak", "StreakCore" })
 assets["Shader/Venue"] = shader_list{ "Scenery", "Cloth", "Crowd", "Cloud", "Sea", "SceneryFading", "ClothFading",
   "ToonFading" }
 for _, level in ipairs{ "Low", "Mid", "High" } do

@@ -5,7 +5,7 @@
 --   - on a card that names what is not on the screen when it shows, a node or a stretch of the world, or lies over it,
 --     or that one tap does not close, or that closes under a tap or a stroke begun as it shows, before anyone can have
 --     seen it, as a tap, a walk or a flick in the play would be;
---   - on a gesture that the match needs before any card has taught it;
+--   - on a gesture that the match needs before any card, or an input guide on the control it needs, has taught it;
 --   - on a text of a card that overflows its box, lacks a glyph or is squeezed small, or shows a placeholder unfilled.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
@@ -352,6 +352,8 @@ local function play_first_stage(name)
     for _, gesture in ipairs(gestures) do
       if not gesture.at and gesture.needed() then
         gesture.at, gesture.due = moment(), play_ticks + GRACE_TICKS
+        -- An input guide that points at the very control to use teaches it as well as a card.
+        if gesture.guided and gesture.guided() then taught[gesture.name] = taught[gesture.name] or "its guide" end
         first_input, input_due = first_input or gesture.at, input_due or gesture.due
       end
       if gesture.due and play_ticks >= gesture.due then

@@ -269,8 +269,16 @@ void TabsinBall::UpdateTossSign() {
     const float ratio = m_CurrentOrbitFomula->GetLandingRatio();
     const TabsinOrbitParameterBase& toss = orbitParameter().GetBaseParameter(TabsinShotType::Toss);
     const TabsinStageParameter& stage = m_Work->parameter->stageParameter;
+    const EvaluationType evaluation = toss.GetReceiveSignEvaluation(ratio);
     m_ReceiveSign->SetScale(Vec3(1) * stage.CalcReceiveSignScale(toss.CalcRecieveSignRatio(ratio)));
-    m_ReceiveSign->OverrideColor(stage.GetColor(toss.GetReceiveSignEvaluation(ratio)));
+    m_ReceiveSign->OverrideColor(stage.GetColor(evaluation));
+    // The serve is taught with the ring in sight, as it first closes on the tossed ball and while all of its
+    // shrinking to gold is still to come: the match waits with the ball in the air.
+    if (evaluation != EvaluationType::Miss && m_ReceiveSign->effect()) {
+        LessonSubjects subjects = m_Work->pad();
+        subjects.push_back(m_ReceiveSign->effect()->transform());
+        m_Work->OpenTutorial(1170, std::move(subjects));
+    }
 }
 
 void TabsinBall::UpdateSmashSign() {
@@ -284,6 +292,13 @@ void TabsinBall::UpdateSmashSign() {
             m_ReceiveSign->SetScale(Vec3(1) * stage.receiveSignScaleOnSmash);
             m_ReceiveSign->OverrideColor(stage.receiveSignSmashColor);
             m_ReceiveSign->Play();
+            // The smash is taught the first time its red ring shows, once it is drawn, with the floating ball held
+            // where it is.
+            if (m_ReceiveSign->effect() && ++m_SmashSignFrames > SMASH_LESSON_FRAMES) {
+                LessonSubjects subjects = m_Work->pad();
+                subjects.push_back(m_ReceiveSign->effect()->transform());
+                m_Work->OpenTutorial(1173, std::move(subjects));
+            }
             return;
         }
     }

@@ -98,6 +98,9 @@ private:
     std::vector<float> m_LandingTimesOnTable;
     size_t m_LandingTimeIndex = 0;
     bool m_ViewReceiveSign = false;
+    /// Frames that the smash's ring has shown over the match, and how many it shows before its lesson opens.
+    int m_SmashSignFrames = 0;
+    static constexpr int SMASH_LESSON_FRAMES = 6;
     bool m_Updated = false;
     bool m_HitPlayer = false;
     /// The match's gravity and bounce threshold, given back on release.

@@ -325,9 +325,22 @@ Task TabsinPlayPhase::PreparationProduction() {
 }
 
 void TabsinPlayPhase::StateServeEnter() {
-    m_Work->OpenTutorial(1170, m_Work->pad());
-    m_Work->OpenTutorial(1174);
+    OpenDueTutorial();
     Start(ServeProduction());
+}
+
+void TabsinPlayPhase::OpenDueTutorial() {
+    // Between points nothing is in flight, so the lessons that the points bring wait for the next serve, one a serve.
+    // The serve's turns are taught as the serve first changes hands.
+    if (m_MetaData.currentServerPlayerIndex != 0 && !m_Work->IsOpenTutorial(1174)) {
+        m_Work->OpenTutorial(1174, m_Work->scoreboard());
+        return;
+    }
+    for (const int id : m_DueTutorials) {
+        if (m_Work->IsOpenTutorial(id)) continue;
+        m_Work->OpenTutorial(id, id == 1177 ? LessonSubjects{} : m_Work->pad());
+        return;
+    }
 }
 
 Task TabsinPlayPhase::ServeProduction() {
@@ -406,14 +419,15 @@ void TabsinPlayPhase::OnAddPoint(const AddPointMessage& data) {
     TabsinPointRule::AwardPoint(m_MetaData, data,
                                 SportsInformation::IsBootStatus(SportsBootStatus::Bit::ChallengeLetter));
     // Spin and cut are ways to return, so they wait for the return's lesson, which comes with the rival's first shot.
+    // The smash's comes with its red ring, in the rally.
+    const auto due = [this](int id) {
+        if (std::ranges::find(m_DueTutorials, id) == m_DueTutorials.end()) m_DueTutorials.push_back(id);
+    };
     if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 1 && m_Work->IsOpenTutorial(1171)) {
-        m_Work->OpenTutorial(1172, m_Work->pad());
-        m_Work->OpenTutorial(1175, m_Work->pad());
+        due(1172);
+        due(1175);
     }
-    if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 3) {
-        m_Work->OpenTutorial(1173, m_Work->pad());
-        m_Work->OpenTutorial(1177);
-    }
+    if (std::max(m_MetaData.points[0], m_MetaData.points[1]) > 3) due(1177);
     m_State.ChangeState(State::AddPoint);
 }
 
@@ -500,7 +514,11 @@ void TabsinPlayPhase::OnRecieveMessage(MessageData& data) {
         case TabsinMessageId::Shot: {
             const auto* shot = data.As<ShotMessage>();
             if (!shot) return;
-            if (shot->playerIndex == 1) m_Work->OpenTutorial(1171, m_Work->pad());
+            if (shot->playerIndex == 1) {
+                LessonSubjects subjects = m_Work->pad();
+                subjects.push_back(m_Work->ball->transform());
+                m_Work->OpenTutorial(1171, std::move(subjects));
+            }
             if (shot->orbitType != TabsinOrbitType::Recieve) return;
             ++m_MetaData.reciveCount;
             float value = m_Work->crowdController->currentAisacValue();

@@ -36,6 +36,8 @@ private:
     void StatePreparationEnter();
     void StatePreparationUpdate();
     void StateServeEnter();
+    /// Opens the first lesson that waits for a serve, if any.
+    void OpenDueTutorial();
     void StateServeUpdate();
     void StatePlayEnter();
     void StatePlayUpdate();
@@ -70,6 +72,8 @@ private:
     Flags<TabsinSequenceStatus> m_SequenceStatus;
     Ref<TabsinPlayer> m_LatestSpecialEnterPlayer;
     AddPointMessage m_LatestAddPointMessage;
+    /// The lessons that points have brought, in order, each opened at a later serve.
+    std::vector<int> m_DueTutorials;
     std::vector<TaskHandle> m_Productions;
     std::vector<Fwk::GameObjectHandlePtr> m_Handles;
     Ref<GameObject> m_Floor;

@@ -20,9 +20,9 @@ using ID = EffectTable::ID;
 
 namespace {
 
-/// The serve's touch guide stands on the floor to the server's right, above the right-hand pad button, this far up
-/// from its place at the bottom of the screen.
-constexpr Vec3 INPUT_NAVI_POSITION{150, 300, 0};
+/// The serve's touch guide stands on the right-hand pad button, which tosses the ball: this far right of its place at
+/// the bottom of the screen and up from it.
+constexpr Vec3 INPUT_NAVI_POSITION{210, 42, 0};
 
 }  // namespace
 
@@ -280,6 +280,12 @@ LessonSubjects TabsinWork::pad() const {
     const auto layout = m_UIOrganizer->layout();
     if (!layout || !layout->direction()) return {};
     return {layout->direction()->transform()};
+}
+
+LessonSubjects TabsinWork::scoreboard() const {
+    const auto layout = m_UIOrganizer->layout();
+    if (!layout || !layout->scoreboard()) return {};
+    return {layout->scoreboard()->transform()};
 }
 
 bool TabsinWork::IsOpenTutorial(int id) const {

@@ -134,6 +134,8 @@ public:
     void OpenTutorial(int id, LessonSubjects subjects = {});
     /// The pad of the two buttons, for a lesson that speaks of it.
     LessonSubjects pad() const;
+    /// The score at the top, for a lesson that speaks of it.
+    LessonSubjects scoreboard() const;
     bool IsOpenTutorial(int id) const;
 
     Ref<TabsinCameraOrganizer> cameraOrganizer() const { return m_CameraOrganizer; }

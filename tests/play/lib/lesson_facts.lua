@@ -7,6 +7,23 @@ function lesson_facts.guide(name, kind)
   return { name = name, needed = function() return guides.shown()[kind] ~= nil end }
 end
 
+--- A gesture that the play needs once the shared input guide of `kind` shows, and that the guide teaches when it
+--- points at the control whose path ends in `path`: its picture, the ripple where the finger goes, stands on it.
+function lesson_facts.guide_on(name, kind, path)
+  local gesture = lesson_facts.guide(name, kind)
+  gesture.guided = function()
+    local guide = guides.shown()[kind]
+    local control
+    for _, entry in ipairs(ui()) do
+      if entry.path:sub(-#path) == path then control = entry end
+    end
+    local ripple = guide and node(guide .. "/Content/Normal/Picture")
+    if not (ripple and ripple.w and control) then return false end
+    return math.abs(ripple.x - control.x) < control.w / 2 and math.abs(ripple.y - control.y) < control.h / 2
+  end
+  return gesture
+end
+
 --- Whether a label or control whose path ends in `path` is on the screen, outside the lesson's own window: for a
 --- thing of the HUD that must be taught once it shows.
 function lesson_facts.on_screen(path)

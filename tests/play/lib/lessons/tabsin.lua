@@ -1,11 +1,17 @@
--- Table tennis's first game (2-3): the serve's toss and strike, and the return as the ball rises after its bounce.
--- Spin, cut and the smash are ways to return that the game does not need; the cut, the stamina and the special are
--- taught by the later games.
+-- Table tennis's first game (2-3): the serve's toss, which its input guide shows on a pad button, and its strike, and
+-- the return as the ball rises after its bounce. Spin, cut and the smash are ways to return that the game does not
+-- need; the cut, the stamina and the special are taught by the later games.
 local facts = require "lesson_facts"
 
 local SERVE_TOSS, FRONT_FORM_WAIT, MOVE, TOSS_ORBIT = 3, 1, 10, 1
 --- The reach grade while no timing area holds the ball.
 local NO_AREA = 4
+--- Where the toss's first timing window opens, as a share of its flight (the tuning's toss orbit): its ring is small
+--- and white before it.
+local TOSS_GOOD_FROM = 0.3
+
+local BALL = "First/WorldRoot/SportsWorldRoot/o_tabsin_ball"
+local RING = BALL .. "/ef_field_cmn_timingshot00"
 
 local function user()
   for _, player in ipairs(inspect_all "TabsinPlayer" or {}) do
@@ -15,13 +21,25 @@ end
 
 local PAD = { "UILayoutTabsin/Direction/Left", "UILayoutTabsin/Direction/Right" }
 
+--- The pad and one thing of the world, for a card that speaks of both.
+local function pad_and(what) return { PAD[1], PAD[2], what } end
+
+--- A check that no rally is in flight: the ball is dead, or in a server's hand.
+local function between_points()
+  local ball = inspect "TabsinBall"
+  local rally = ball and ball.m_ModeNumber == 1 and ball.m_OrbitNumber ~= TOSS_ORBIT
+  return not rally, "a rally is in flight"
+end
+
 return {
   stage = 203,
   gestures = {
-    facts.guide("toss", "Touch"),
+    facts.guide_on("toss", "Touch", PAD[2]),
+    -- The strike counts once the falling ball's ring has grown and begun to close.
     { name = "strike the toss", needed = function()
-      local p = user()
-      return p and p.m_StateNumber == SERVE_TOSS
+      local p, ball = user(), inspect "TabsinBall"
+      return p and ball and p.m_StateNumber == SERVE_TOSS and ball.m_OrbitNumber == TOSS_ORBIT
+        and ball.m_LandingRatio > TOSS_GOOD_FROM
     end },
     -- A press counts once the rival's ball is in one of the timing areas ahead of the player.
     { name = "return", needed = function()
@@ -31,13 +49,13 @@ return {
     end },
   },
   cards = {
-    [1170] = { teaches = { "toss", "strike the toss" }, shows = PAD },
-    [1174] = { shows = { "UILayoutTabsin/Top/Scoreboard/Side1/Score/Label" } },
-    [1171] = { teaches = { "return" }, shows = PAD },
-    [1172] = { shows = PAD },
-    [1173] = { shows = PAD },
-    [1175] = { shows = PAD },
+    [1170] = { teaches = { "strike the toss" }, shows = pad_and(RING) },
+    [1174] = { shows = { "UILayoutTabsin/Top/Scoreboard/Side1/Score/Label", between_points } },
+    [1171] = { teaches = { "return" }, shows = pad_and(BALL .. "/Model") },
+    [1172] = { shows = { PAD[1], PAD[2], between_points } },
+    [1173] = { shows = pad_and(RING) },
+    [1175] = { shows = { PAD[1], PAD[2], between_points } },
     [1176] = { shows = { "Sp/Sp" } },
-    [1177] = {},
+    [1177] = { shows = { between_points } },
   },
 }
