@@ -22,7 +22,22 @@ end
 local PAD = { "UILayoutTabsin/Direction/Left", "UILayoutTabsin/Direction/Right" }
 
 --- The pad and one thing of the world, for a card that speaks of both.
-local function pad_and(what) return { PAD[1], PAD[2], what } end
+local function pad_and(what) --- A check that the ball stands where it stood as the card showed, now that it stands open: the play waits for the
+--- card with the ball in the air, and takes it up again from there.
+local at_show = {}
+local function ball_held(card)
+  local ball = inspect "TabsinBall"
+  if not ball then return false, "there is no ball" end
+  local was = at_show[card.id]
+  if not was then
+    at_show[card.id] = ball.position
+    return true
+  end
+  local moved = math.sqrt((ball.position.x - was.x) ^ 2 + (ball.position.y - was.y) ^ 2 + (ball.position.z - was.z) ^ 2)
+  return moved < 1e-4, ("the ball moved %.4f while the card opened"):format(moved)
+end
+
+return { PAD[1], PAD[2], what } end
 
 --- A check that no rally is in flight: the ball is dead, or in a server's hand.
 local function between_points()
@@ -49,11 +64,11 @@ return {
     end },
   },
   cards = {
-    [1170] = { teaches = { "strike the toss" }, shows = pad_and(RING) },
+    [1170] = { teaches = { "strike the toss" }, shows = { PAD[1], PAD[2], RING, ball_held } },
     [1174] = { shows = { "UILayoutTabsin/Top/Scoreboard/Side1/Score/Label", between_points } },
-    [1171] = { teaches = { "return" }, shows = pad_and(BALL .. "/Model") },
+    [1171] = { teaches = { "return" }, shows = { PAD[1], PAD[2], BALL .. "/Model", ball_held } },
     [1172] = { shows = { PAD[1], PAD[2], between_points } },
-    [1173] = { shows = pad_and(RING) },
+    [1173] = { shows = { PAD[1], PAD[2], RING, ball_held } },
     [1175] = { shows = { PAD[1], PAD[2], between_points } },
     [1176] = { shows = { "Sp/Sp" } },
     [1177] = { shows = { between_points } },
