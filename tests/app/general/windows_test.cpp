@@ -125,10 +125,10 @@ protected:
 TEST_F(Lessons, OpenInTurnAndOnlyOnce) {
     for (const int id : {FIRST, SECOND, FIRST}) tutorials->CheckEvent(id, 0.1f);
 
-    for (int taps = 0; taps < 200; ++taps) {
-        tutorials->Update();
+    for (int taps = 0; taps < 40; ++taps) {
         EXPECT_LE(work.opened.size(), work.closed + 1);
         Tap({375, 300});
+        Run(18);
     }
     EXPECT_THAT(work.opened, ElementsAre(FIRST, SECOND));
     EXPECT_EQ(work.closed, 2u);
@@ -229,6 +229,31 @@ TEST_F(Lessons, ATapMadeBeforeTheyCanBeSeenClosesNothing) {
             Run(60);
             EXPECT_EQ(work.closed, closed + 1);
         }
+    }
+}
+
+// A run of quick taps that the play asked for, a charge, goes on as a lesson shows, for as long as a player takes to
+// see it and stop: none of its taps closes the lesson, which waits for its own tap.
+TEST_F(Lessons, ARunOfQuickTapsKeptUpAsTheyShowClosesNothing) {
+    int id = 11;
+    for (const int ticksTapping : {18, 30, 42}) {
+        SCOPED_TRACE(ticksTapping);
+        const size_t closed = work.closed;
+        tutorials->CheckEvent(id++);
+        // Ten taps a second, from before the lesson is offered until it has shown for so many ticks.
+        for (int shown = 0; shown < ticksTapping;) {
+            InputFeed::Press(0, {375, 300});
+            Run(2);
+            InputFeed::Release(0);
+            Run(4);
+            const Ref<GameObject> window = GameObject::Find("UIWindowTutorial/Window");
+            if (shown > 0 || (window && window->activeInHierarchy())) shown += 6;
+        }
+        Run(150);
+        EXPECT_EQ(work.closed, closed) << "the play's taps closed the lesson";
+        Tap({375, 300});
+        Run(60);
+        EXPECT_EQ(work.closed, closed + 1);
     }
 }
 

@@ -20,8 +20,9 @@ constexpr int TUTORIAL_LAYER = 200;
 constexpr float SCREEN_MARGIN = 16, SUBJECT_GAP = 12;
 /// Shares of what a lesson speaks of that are too small to tell two places of its window apart.
 constexpr float SAME_COVER = 1e-4f;
-/// Seconds after a lesson's window has popped into view before a finger put down is taken for a tap on it: no one
-/// reacts to what they see sooner, so a finger put down before then was meant for the play, or for the lesson before.
+/// Seconds after a lesson's window has popped into view, and after any finger put down since, before a finger put
+/// down is taken for a tap on it: no one reacts to what they see sooner, nor stops a run of quick taps, so a finger put
+/// down before then was meant for the play, or for the lesson before.
 constexpr float REACTION_SECONDS = 0.25f;
 
 void SetInputEnabled(bool enabled) {
@@ -287,7 +288,15 @@ float UIWindowTutorialController::popSeconds() const {
 }
 
 Task UIWindowTutorialController::HeedFingersLater() {
-    co_await RealSeconds(popSeconds() + REACTION_SECONDS);
+    // Once no finger has gone down for that long either: a run of quick taps that the play asked for, as a charge
+    // does, goes on for a moment after the lesson shows, and each of its taps is the play's.
+    double quietSince = Time::preciseRealTime() + popSeconds();
+    co_await Until([&] {
+        const double now = Time::preciseRealTime();
+        if (std::ranges::any_of(Fingers(InputOrganizer::Type::TouchDown), [](int finger) { return finger >= 0; }))
+            quietSince = std::max(quietSince, now);
+        return now - quietSince >= REACTION_SECONDS;
+    });
     m_Heeding = true;
     if (!m_Opening) SetInputEnabled(true);
 }

@@ -12,7 +12,8 @@ UI_PLAIN_PARTS(UIWindowTutorial);
 /// A lesson that a tap anywhere dismisses. No UI takes input while it opens or closes, but a tap that comes while it
 /// opens, or before it may close, is kept and closes it as soon as it may: never within its first second, which a
 /// reopened window waits out only for a kept tap. A finger put down while it opens is a tap once it lifts, and none
-/// if it strokes as far as a swipe first: that finger was walking or flicking in the play as the lesson came up.
+/// if it strokes as far as a swipe first: that finger was walking or flicking in the play as the lesson came up. No
+/// finger is heeded before the lesson has shown for a moment, nor while a run of quick taps from the play goes on.
 class UIWindowTutorialController : public UIController<UIWindowTutorialModel, UIWindowTutorialView> {
     REFLECT(UIWindowTutorialController, UIBase,
             FIELDS(m_WaitTimeForClick, m_TextTitle, m_WaitingCloseTween, m_RectTransformWindow, m_LayoutTextOnly,
@@ -71,8 +72,8 @@ private:
     bool m_EnableClick = false;
     bool m_Opening = false;
     bool m_TapKept = false;
-    /// A finger put down now is taken for the lesson: it has shown long enough to be seen, or is not showing. Until
-    /// then the UI takes no input.
+    /// A finger put down now is taken for the lesson: it has shown long enough to be seen, and no finger has gone
+    /// down for a moment, or it is not showing. Until then the UI takes no input.
     bool m_Heeding = true;
     /// The second before a kept tap may close the window is running.
     bool m_WaitingForClick = false;
