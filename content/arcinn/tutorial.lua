@@ -24,14 +24,7 @@ end
 
 local finger = icons.finger
 
-local function flight(d, color) return svg.line(d, color or "ink", 4, { dash = "2 12" }) end
 local function aim(x, y, r) return { svg.circle(x, y, r, "none", { stroke = "saffron", width = 6 }), svg.circle(x, y, 6, "coral") } end
-
-local function windsock(x, y)
-  return { svg.tube(("M%d %dV%d"):format(x, GROUND, y), "paper", 4),
-    svg.polygon({ x, y - 10, x + 70, y - 4, x + 70, y + 4, x, y + 10 }, "coral"),
-    svg.polygon({ x + 24, y - 8, x + 46, y - 6, x + 46, y + 6, x + 24, y + 8 }, "paper") }
-end
 
 local function picture(shapes)
   return svg.texture(WIDTH, HEIGHT, { svg.clip("frame", svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "white")),
@@ -44,9 +37,6 @@ end
 local PICTURES = {
   arcinn_draw = { archer(60), target(400, 150, 46), finger(250, 200, 2) },
   arcinn_score = { target(248, 140, 92), svg.tube("M360 60L262 132", "brass", 6), svg.polygon({ 252, 126, 270, 128, 262, 140 }, "ink") },
-  arcinn_aim = { archer(40), flight "M150 112Q290 60 392 140", target(400, 150, 46), aim(396, 146, 22), finger(250, 210, 1) },
-  arcinn_wind = { windsock(120, 120), flight("M150 112Q290 60 392 140", "paper"), flight "M150 112Q300 70 420 176",
-    target(400, 150, 46), svg.tube("M240 58h70m-16 -12l16 12l-16 12", "coral", 7) },
   arcinn_sway = { target(250, 140, 80), svg.circle(250, 140, 60, "none", { stroke = "saffron", width = 5, dash = "8 8" }),
     aim(250, 140, 22), svg.tube("M170 60q-40 80 0 160M330 60q40 80 0 160", "paper", 5) },
   arcinn_special = { svg.star(120, 130, 92, 62, 12, "cream", { stroke = false, opacity = 0.85 }), archer(40),

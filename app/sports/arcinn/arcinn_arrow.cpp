@@ -305,6 +305,11 @@ void ArcinnArrow::DispAimUI() {
     aim->SetActive(true);
 }
 
+std::optional<WorldStretch> ArcinnArrow::flightLine() const {
+    if (m_Points.empty()) return std::nullopt;
+    return WorldStretch{m_Points.front(), m_IsAimHit ? m_AimUIPosition : m_Points.back()};
+}
+
 void ArcinnArrow::EffectTrailOn() {
     m_SpShotIndex = m_Work->firstPlayer().playerStatusBit().Test(Status::SpecialShot) ? 1 : 0;
     const Ref<LineRenderer>& line = m_SimulationLine[static_cast<size_t>(m_SpShotIndex)];

@@ -68,6 +68,9 @@ public:
     void EffectTrailMoveLine();
     void EffectTrailOff();
     void DispAimUI();
+    /// The dotted line of the shot being aimed, from the arrow to where it meets the target or ends; none before it
+    /// has been predicted.
+    std::optional<WorldStretch> flightLine() const;
     void SetCollisionHitFunc(Callback<const Collision&> func);
     void SetTrrigerHitBalloonFunc(Callback<Ref<Collider>> func);
     void SetBlurredParam(Vec3 blurred) { m_Blurred = blurred; }

@@ -124,6 +124,7 @@ void ArcinnPlayPhase::OnPhaseUpdate() {
     m_State.Update();
     m_CheckTimer.Update();
     m_CameraTimer.Update();
+    m_DrawnTimer.Update();
     m_StateName = EnumName(m_State.currentState());
     m_Work->phaseState = m_StateName;
 }

@@ -62,6 +62,9 @@ private:
     void TallyEnd();
     void SetCrowd(float target, float seconds);
     void ShowScorePanel();
+    /// What the aim's card speaks of: the circle where the arrow lands and the dotted line of its flight.
+    LessonSubjects AimSubjects() const;
+    void SendAimLessons();
 
     void StatePreStartEnter();
     void StatePreStartUpdate();
@@ -97,6 +100,9 @@ private:
     Fwk::StateMachine<State> m_State;
     Timer m_CheckTimer;
     Timer m_CameraTimer;
+    /// Runs out a while into a full draw.
+    Timer m_DrawnTimer;
+    bool m_AimLessonSent = false;
     EffectCacheCreater m_EffectCacheCreater;
     bool m_IsFinishLayoutUIAnimation = false;
     bool m_IsFinishUIAnimation = false;

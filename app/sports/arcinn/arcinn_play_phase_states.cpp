@@ -22,6 +22,11 @@ using Announce = UI::Sports::Layout::UILayoutArcinnController::AnnounceType;
 constexpr float PRE_START_SECONDS = 5;
 constexpr float END_COUNT_SECONDS = 1.5f;
 constexpr float CROWD_QUIET = 0.2f;
+/// Seconds of play at full draw before the sway's card may come: the aim's comes as the draw is full, and a card
+/// straight after another would be closed unread.
+constexpr float SWAY_LESSON_SECONDS = 1.2f;
+/// How wide the sway must swing, as a share of its widest, for the sway's card to show it.
+constexpr float SWAY_WIDE = 0.9f;
 
 }  // namespace
 
@@ -82,17 +87,32 @@ void ArcinnPlayPhase::StateWaitEnter() {
     // The draw's card stands clear of the circle that it says to hold.
     LessonSubjects circle;
     if (const auto& hold = m_Work->uiOrganizer().archeryInput) circle.push_back(hold->circle());
-    SportsUtility::SendTutorialEvent(1090, std::move(circle));
-    SportsUtility::SendTutorialEvent(1092);
+    SportsUtility::SendTutorialEvent(1090, circle);
     if (m_Work->endCount == 1) SportsUtility::SendTutorialEvent(1095);
-    // The wind's card stands clear of the wind box that it speaks of, however tall its language makes it.
+    // The wind's card stands clear of the wind box that it speaks of, and of the circle to hold next.
     if (m_Work->endCount == 2) {
-        LessonSubjects wind;
         if (const auto& layout = m_Work->uiOrganizer().layout; layout && layout->windInfo())
-            wind.push_back(layout->windInfo()->transform());
-        SportsUtility::SendTutorialEvent(1093, std::move(wind));
+            circle.push_back(layout->windInfo()->transform());
+        SportsUtility::SendTutorialEvent(1093, std::move(circle));
     }
-    SportsUtility::SendTutorialEvent(1094);
+}
+
+LessonSubjects ArcinnPlayPhase::AimSubjects() const {
+    LessonSubjects subjects;
+    if (const auto& aim = m_Work->uiOrganizer().archeryAim) subjects.push_back(aim->transform());
+    if (const auto line = m_Work->firstPlayer().flightLine()) subjects.push_back(*line);
+    return subjects;
+}
+
+void ArcinnPlayPhase::SendAimLessons() {
+    const auto& aim = m_Work->uiOrganizer().archeryAim;
+    if (!aim || !aim->gameObject()->activeInHierarchy()) return;
+    // The aim's card comes as soon as the dotted line and the circle that it speaks of show at full draw, before the
+    // guide that says to let go can be followed.
+    if (!std::exchange(m_AimLessonSent, true)) SportsUtility::SendTutorialEvent(1092, AimSubjects());
+    // The sway's card comes a while after, as the circle swings wide.
+    if (m_DrawnTimer.IsTimeOut() && m_Work->firstPlayer().swayShare() >= SWAY_WIDE)
+        SportsUtility::SendTutorialEvent(1094, {aim->transform()});
 }
 
 void ArcinnPlayPhase::StateStartEnter() {
@@ -105,10 +125,13 @@ void ArcinnPlayPhase::StateInputWaitShootEnter() {
     const float seconds = m_Parameter->cameraParam.input.InterpolateTime;
     m_Work->cameraOrganizer().Change(Camera::Input, seconds);
     m_CheckTimer.SetStartTime(seconds);
+    m_DrawnTimer.SetStartTime(SWAY_LESSON_SECONDS);
+    m_AimLessonSent = false;
 }
 
 void ArcinnPlayPhase::StateInputWaitShootUpdate() {
     if (m_CheckTimer.IsTimeOutMoment()) m_RecordManager.SetActive(false);
+    SendAimLessons();
 }
 
 void ArcinnPlayPhase::StateInputWaitShootExit() {

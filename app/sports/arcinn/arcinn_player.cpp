@@ -29,6 +29,14 @@ float ArcinnPlayer::SwayAt(float time, float timeMax, float rotMax) {
     return timeMax == 0 ? 0.0f : std::sin(time * PI / timeMax) * rotMax;
 }
 
+float ArcinnPlayer::swayShare() const {
+    return m_BlurredRotMax > 0 ? Length(Vec2(m_BlurredOffset)) / m_BlurredRotMax : 0.0f;
+}
+
+std::optional<WorldStretch> ArcinnPlayer::flightLine() const {
+    return m_ArrowScript ? m_ArrowScript->flightLine() : std::nullopt;
+}
+
 Task ArcinnPlayer::OnInitialize() {
     co_await PlayerBase::OnInitialize();
     m_Work = &ArcinnWork::instance();

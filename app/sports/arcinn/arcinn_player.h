@@ -90,6 +90,11 @@ private:
     InputWork m_InputWork;
     /// The finger that draws, whose release is read even when this control did not see it lifted.
     Fwk::HeldFinger m_Finger;
+    /// The lessons opened by the last frame in which that finger was seen held: a finger that went while one opened
+    /// lifted to tap it, and neither shoots nor cancels the draw.
+    int m_LessonsWhileHeld = 0;
+    /// Where the aim stood when the finger lifted to tap a lesson, which the next touch's drag adds to.
+    Vec2 m_DragFrom{0};
 };
 
 /// The archer: nocks, draws and aims while the long-touch guide is held, and lets go when the finger lifts.
@@ -145,6 +150,10 @@ public:
     State state() const { return m_State.currentState(); }
     /// The sway's offset in degrees: x the pitch, y the yaw.
     Vec3 blurredOffset() const { return m_BlurredOffset; }
+    /// How wide the sway stands now, from 0 at rest to 1 at the widest of its swing.
+    float swayShare() const;
+    /// The dotted line of the flight, drawn while the archer aims.
+    std::optional<WorldStretch> flightLine() const;
 
     /// The sway of one swing, in degrees, for `time` seconds of a swing `timeMax` long.
     static float SwayAt(float time, float timeMax, float rotMax);

@@ -1,5 +1,6 @@
 #include "app/sports/arcinn/arcinn_player.h"
 #include "app/sports/arcinn/arcinn_work.h"
+#include "app/sports/common/sports_information.h"
 #include "framework/input/input_organizer.h"
 
 namespace App::Sports::Arcinn {
@@ -51,7 +52,13 @@ void ArcinnPlayerControl::UpdateUser() {
     const Ref<UI::Sports::Layout::UISportsArcheryInputNaviLongTouchController> guide =
         ArcinnWork::instance().uiOrganizer().archeryInput;
     if (guide && guide->isButtonDown()) m_InputStatusBit.Set(Bit::Setup);
-    if (m_Finger.TakeRelease(input)) ReadRelease();
+    const int lessons = SportsInformation::lessonsOpened();
+    if (m_Finger.TakeRelease(input)) {
+        // A finger lifted to tap a lesson leaves the draw, and the aim, as they were: the next touch drags on from it.
+        const bool toLesson = lessons != m_LessonsWhileHeld;
+        if (!toLesson) ReadRelease();
+        m_DragFrom = toLesson ? m_InputPos : Vec2(0);
+    }
     if (input.IsPointerOverUIObject()) return;
     if (input.Is(Type::TouchDown, 0)) {
         m_InputStatusBit.Set(Bit::HitNext);
@@ -61,9 +68,10 @@ void ArcinnPlayerControl::UpdateUser() {
     if (input.Is(Type::Touch, 0)) {
         m_InputStatusBit.Set(Bit::Aim);
         m_Finger.Hold(input);
+        m_LessonsWhileHeld = lessons;
     }
     if (!m_InputStatusBit.Test(Bit::Aim)) return;
-    m_InputPos = DragInSteps(input.GetVectorFromTouchStartPosition(), input.GetPixelSize(0));
+    m_InputPos = m_DragFrom + DragInSteps(input.GetVectorFromTouchStartPosition(), input.GetPixelSize(0));
     if (Distance(m_InputPos, m_InputPosOld) >= 10.0f) m_InputWork.Initialize();
     m_InputWork.Add(m_InputPos);
     m_InputPosOld = m_InputPos;

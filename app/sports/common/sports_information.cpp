@@ -71,4 +71,8 @@ bool SportsInformation::showingTutorialWindow() {
     return tutorialOrganizer() && tutorialOrganizer()->showingTutorialWindow();
 }
 
+int SportsInformation::lessonsOpened() {
+    return tutorialOrganizer() ? tutorialOrganizer()->openedCount() : 0;
+}
+
 }  // namespace App::Sports

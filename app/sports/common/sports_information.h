@@ -108,6 +108,8 @@ public:
     static void Resume();
     static bool isPaused();
     static bool showingTutorialWindow();
+    /// How many lessons have opened in this match so far.
+    static int lessonsOpened();
 
 private:
     struct Instance {

@@ -51,6 +51,7 @@ void TutorialOrganizer::Show(Request request) {
     }
     // From now, and not once the window has opened: nothing else may take over the pause meanwhile.
     m_ShowingTutorialWindow = true;
+    ++m_OpenedCount;
     m_TutorialWork.OnTutorialWindowOpen(request.eventId);
 
     const std::string& picture = record->resourceid();

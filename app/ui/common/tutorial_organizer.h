@@ -52,6 +52,9 @@ public:
     void Release();
 
     bool showingTutorialWindow() const { return m_ShowingTutorialWindow; }
+    /// How many windows have opened so far: a control that sees it change while a finger was held knows that the
+    /// finger may have lifted to tap a lesson.
+    int openedCount() const { return m_OpenedCount; }
 
 private:
     struct Request {
@@ -68,6 +71,7 @@ private:
     std::set<int> m_CheckedIds;
     std::unique_ptr<UI::Common::TutorialWindow> m_TutorialWindow;
     bool m_ShowingTutorialWindow = false;
+    int m_OpenedCount = 0;
 };
 
 }  // namespace App

@@ -174,6 +174,11 @@ local function shoot(skill, numbers)
   if archer().m_StateName ~= "InputWaitShoot" then return touches.lift() end
   if skill == "idle" then
     step(math.ceil(touches.reaction(skill) * 60))
+    -- A lesson at full draw takes the finger to tap it, and the bow waits drawn for the next touch.
+    if archer().m_StateName == "InputWaitShoot" then
+      touches.press(from_x, from_y)
+      step()
+    end
     return touches.lift()
   end
   local wind_share = touches.between(numbers.wind)

@@ -1,0 +1,44 @@
+-- A lesson that opens at full draw, on the first stage from the map on a new save: the finger that drew lifts to tap
+-- it, and neither shoots nor drops the draw. Once it closes the bow stays drawn, and the next touch drags the aim on
+-- from where it stood; its release lets the arrow go.
+local flows, driving, results = require "flows", require "driving", require "results"
+
+local HOLD_X, HOLD_Y = 375, 250
+local DRAG = 40
+
+local function archer() return inspect("ArcinnPlayer") end
+local function lesson_open() return match().tutorial end
+
+flows.to_home()
+results.enter(210)
+flows.start_match()
+wait_for(lesson_open, 60, "the draw's lesson")
+driving.close_tutorial(lesson_open)
+wait_for(function() return archer().m_StateName == "InputWaitStart" end, 30, "the bow to wait for the hold")
+step(30)
+
+touch(0, HOLD_X, HOLD_Y)
+wait_for(lesson_open, 10, "the aim's lesson at full draw")
+assert(archer().m_StateName == "InputWaitShoot", "the aim's lesson opened before full draw, at " .. archer().m_StateName)
+-- Dragged a little before the lesson opened, in the tick of full draw.
+local aimed = archer().m_InputPosition
+release(0)
+step(30)
+driving.close_tutorial(lesson_open)
+step(60)
+assert(archer().m_StateName == "InputWaitShoot",
+  "the finger lifted to tap the lesson let the bow go, to " .. archer().m_StateName)
+
+touch(0, HOLD_X, HOLD_Y + 100)
+for travel = 1, DRAG do
+  touch(0, HOLD_X, HOLD_Y + 100 + travel)
+  step()
+end
+local now = archer().m_InputPosition
+assert(archer().m_StateName == "InputWaitShoot", "a new touch at full draw shot, to " .. archer().m_StateName)
+assert(math.abs(now.x - aimed.x) < 1 and math.abs(math.abs(now.y - aimed.y) - DRAG) < 2,
+  ("the aim did not drag on from %.1f, %.1f by %d: it stands at %.1f, %.1f"):format(aimed.x, aimed.y, DRAG, now.x, now.y))
+release(0)
+wait_for(function() return archer().m_StateName ~= "InputWaitShoot" end, 3, "the release to shoot")
+assert(archer().m_StateName == "Shoot" or archer().m_StateName == "Shooting", "the release went to " .. archer().m_StateName)
+for _, fault in ipairs(faults()) do error(fault) end
