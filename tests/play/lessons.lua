@@ -318,12 +318,11 @@ local function play_first_stage(name)
         step()
       end
     end
-    local standing = state_of().tutorial and open_card(type_id)
-    if standing then look_open(card) end
-    if not standing then
+    if not (state_of().tutorial and open_card(type_id)) then
       fail("card %s closes with no tap under %s as it showed", tostring(card.id), unseen)
       wait_for(function() return not state_of().tutorial end, 3, "the play to resume")
     else
+      look_open(card)
       tap(card.close)
       if not pcall(wait_for, function()
         measure_cover()
