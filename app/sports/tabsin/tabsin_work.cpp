@@ -22,7 +22,7 @@ namespace {
 
 /// The serve's touch guide stands on the right-hand pad button, which tosses the ball: this far right of its place at
 /// the bottom of the screen and up from it.
-constexpr Vec3 INPUT_NAVI_POSITION{210, 42, 0};
+constexpr Vec3 INPUT_NAVI_POSITION{180, 42, 0};
 
 }  // namespace
 

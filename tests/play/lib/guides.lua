@@ -34,7 +34,14 @@ local function overlap(a, b)
   return left < right2 and left2 < right and bottom < top2 and bottom2 < top
 end
 
---- Why the guide at `root` cannot be seen whole, or nil when it can: off an edge of the screen, or under a button.
+--- Whether the ripple of the guide at `root`, where the finger goes, stands on `entry`: the guide points at it.
+local function points_at(root, entry)
+  local ripple = node(root .. "/Content/Normal/Picture")
+  return ripple and ripple.w and math.abs(ripple.x - entry.x) < entry.w / 2 and math.abs(ripple.y - entry.y) < entry.h / 2
+end
+
+--- Why the guide at `root` cannot be seen whole, or nil when it can: off an edge of the screen, or under a button
+--- other than the one it points at.
 function guides.fault(root)
   local box = node(root)
   local left, bottom, right, top = edges(box)
@@ -42,7 +49,8 @@ function guides.fault(root)
     return ("lies off the screen: x %.0f to %.0f, y %.0f to %.0f"):format(left, right, bottom, top)
   end
   for _, entry in ipairs(ui()) do
-    if entry.clickable and entry.w * entry.h < BUTTON_AREA and not entry.path:find(root, 1, true) and overlap(box, entry) then
+    if entry.clickable and entry.w * entry.h < BUTTON_AREA and not entry.path:find(root, 1, true) and overlap(box, entry)
+      and not points_at(root, entry) then
       return "lies under the button " .. entry.path
     end
   end
