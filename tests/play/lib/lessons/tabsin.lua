@@ -1,6 +1,6 @@
--- Table tennis's first game (2-3): the serve's toss, which its input guide shows on a pad button, and its strike, and
--- the return as the ball rises after its bounce. Spin, cut and the smash are ways to return that the game does not
--- need; the cut, the stamina and the special are taught by the later games.
+-- Table tennis's first game (2-3): the serve's toss, which its input guide shows on a pad button, and its strike as
+-- the ring shows round the tossed ball, and the return as the ball bounces on the user's side. Spin, cut and the smash are ways
+-- to return that the game does not need; the cut, the stamina and the special are taught by the later games.
 local facts = require "lesson_facts"
 
 local SERVE_TOSS, FRONT_FORM_WAIT, MOVE, TOSS_ORBIT = 3, 1, 10, 1
@@ -21,8 +21,7 @@ end
 
 local PAD = { "UILayoutTabsin/Direction/Left", "UILayoutTabsin/Direction/Right" }
 
---- The pad and one thing of the world, for a card that speaks of both.
-local function pad_and(what) --- A check that the ball stands where it stood as the card showed, now that it stands open: the play waits for the
+--- A check that the ball stands where it stood as the card showed, now that it stands open: the play waits for the
 --- card with the ball in the air, and takes it up again from there.
 local at_show = {}
 local function ball_held(card)
@@ -37,8 +36,6 @@ local function ball_held(card)
   return moved < 1e-4, ("the ball moved %.4f while the card opened"):format(moved)
 end
 
-return { PAD[1], PAD[2], what } end
-
 --- A check that no rally is in flight: the ball is dead, or in a server's hand.
 local function between_points()
   local ball = inspect "TabsinBall"
@@ -50,7 +47,7 @@ return {
   stage = 203,
   gestures = {
     facts.guide_on("toss", "Touch", PAD[2]),
-    -- The strike counts once the falling ball's ring has grown and begun to close.
+    -- The strike counts once the ring has grown round the tossed ball; a press before is graded a miss.
     { name = "strike the toss", needed = function()
       local p, ball = user(), inspect "TabsinBall"
       return p and ball and p.m_StateNumber == SERVE_TOSS and ball.m_OrbitNumber == TOSS_ORBIT
