@@ -1,7 +1,7 @@
 -- The table-tennis players' motions. A player faces +z in its own frame and holds the bat in its right hand. Each
 -- stroke starts from its ready form (bat drawn back), meets the ball at its contact frame (power 2, spin 5, cut 3,
 -- smash 10, the serve 10, at 60 frames a second) with the hand where tabsin._strokes says, and follows through.
--- The toss lets the ball go at frame 28 and lasts 1.5 s, longer than the ball's fall to the bat.
+-- The toss lets the ball go at frame 28 and lasts 2 s, longer than the ball's fall to the bat.
 local clips = require "lib.clips"
 local controllers = require "lib.controllers"
 local poses = require "lib.poses"
@@ -77,7 +77,7 @@ local states = {
   tav_tabsin_khn_02_bac_loop = sway(FORM_BACK, 0.5, { move = { -2, -8, 0 } }),
   tav_tabsin_ser_00_00_loop = sway(SERVE_READY, 1.2, { spine = { 10, -12 } }),
   tav_tabsin_ser_00_01 = { clip = clips.motion { { 0, SERVE_READY }, { 22 * F, with(SERVE_READY, { handL = { -8, 80, 22 } }), "out" },
-      { 28 * F, TOSSED, "snap" }, { 50 * F, SERVE_BACK, "out" }, { 1.5, with(SERVE_BACK, { head = { -8 } }) } },
+      { 28 * F, TOSSED, "snap" }, { 50 * F, SERVE_BACK, "out" }, { 2, with(SERVE_BACK, { head = { -8 } }) } },
     next = "tav_tabsin_ser_00_02_loop" },
   tav_tabsin_ser_00_02_loop = sway(SERVE_BACK, 0.8, { head = { -12 } }),
   tav_tabsin_ser_00_03 = clips.motion { { 0, SERVE_BACK }, { strokes.FRAMES.serve * F, SERVE_HIT, "snap" },

@@ -145,7 +145,9 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     receiveSignMaxScale = 0.6, receiveSignPerfectColor = { 1, 0.69, 0.13, 1 }, receiveSignGreatColor = { 0.08, 0.72, 0.65, 1 },
     receiveSignGoodColor = { 0.49, 0.83, 0.97, 1 }, receiveSignMissColor = { 0.8, 0.84, 0.9, 1 }, baseFinalBonusTime = 1500 },
   orbitParameter = {
-    serveTossOrbitParameter = { height = 0.035, gravity = 0.9, minGoodThreshouldTimeRatio = 0.3,
+    -- The toss rises well over the server's head and is in the air a second: its ring shows 0.3 s after the ball
+    -- leaves the hand and is gold from 0.54 s to 0.7 s, so a player who presses as he sees it meets the gold.
+    serveTossOrbitParameter = { height = 0.08, gravity = 0.64, minGoodThreshouldTimeRatio = 0.3,
       maxGoodThreshouldTimeRatio = 0.42, minGreatThreshouldTimeRatio = 0.42, maxGreatThreshouldTimeRatio = 0.54,
       minPerfectThreshouldTimeRatio = 0.54, maxPerfectThreshouldTimeRatio = 0.7 },
     serveOrbitParameter = { gravity = 0.9, dropPoint1MinRate = 0.5, dropPoint1MaxRate = 0.85, dropPoint2Rate = 0.35,

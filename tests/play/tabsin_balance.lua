@@ -35,7 +35,7 @@ end
 
 flows.to_title()
 for round = 1, ROUNDS do
-  reseed(7919 * round + 17)
+  reseed(7919 * round + 29)
   for _, case in ipairs(LEVELS) do
     play({ sport = "Tabsin", com_level = case.level, skill = case.skill }, "level " .. case.level, case.wins)
   end

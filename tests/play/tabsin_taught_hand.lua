@@ -1,0 +1,117 @@
+-- The first table-tennis game (2-3) is won by a hand that does only what its cards say, and reacts to what they tell
+-- it to watch as a new player does, 0.25 to 0.4 s after it shows: it tosses, presses again as soon as the ring shows
+-- round the tossed ball, and presses (and lifts) as the rival's ball bounces on its side of the net. It never foresees.
+local matches = require "matches"
+
+local STAGE, SEEDS = 203, { 5, 6, 7 }
+local REACTION = { 0.25, 0.4 }
+--- How long the hand's press is held before it lifts, as a mouse click is.
+local HELD = 0.1
+local SERVE_WAIT, SERVE_TOSS, FRONT_FORM_WAIT, MOVE = 2, 3, 1, 10
+local TOSS_ORBIT, SIMULATE = 1, 1
+--- Where the toss's first timing window opens, as a share of its flight: the ring grows round the ball there.
+local RING_SHOWS = 0.3
+
+local function players() return matches.players "TabsinPlayer" end
+local function ball() return inspect "TabsinBall" end
+local function position(of) return node(of.path).position end
+
+local function pad()
+  local side = math.random() < 0.5 and "Direction/Left" or "Direction/Right"
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#side) == side and entry.clickable then return entry end
+  end
+end
+
+local function tick()
+  step()
+  if (match() or {}).tutorial then
+    release(0)
+    matches.close_tutorial()
+  end
+end
+
+local function react()
+  for _ = 1, math.ceil((REACTION[1] + math.random() * (REACTION[2] - REACTION[1])) * 60) do tick() end
+end
+
+local function press()
+  local at = pad()
+  if not at then return end
+  touch(0, at.x, at.y)
+  for _ = 1, math.ceil(HELD * 60) do tick() end
+  release(0)
+end
+
+--- Steps while `waiting()`, and reports whether `seen()` turned true first.
+local function watch_for(seen, waiting)
+  while waiting() do
+    if seen() then return true end
+    tick()
+  end
+  return false
+end
+
+local function serve()
+  react()
+  press()
+  local function tossing()
+    local user = players()
+    return user and user.m_StateNumber == SERVE_TOSS
+  end
+  if watch_for(function()
+    local b = ball()
+    return b and b.m_OrbitNumber == TOSS_ORBIT and b.m_LandingRatio > RING_SHOWS
+  end, tossing) then
+    react()
+    press()
+  end
+end
+
+--- The rival's ball, from its strike: the hand presses as it bounces on the hand's side of the net.
+local function receive()
+  local user, rival = players()
+  local net = (position(user).z + position(rival).z) / 2
+  local side = position(user).z > net and 1 or -1
+  local last_y, falling = nil, false
+  local function coming()
+    local b = ball()
+    return b and b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= TOSS_ORBIT and b.m_ModeNumber == SIMULATE
+  end
+  if watch_for(function()
+    local at = position(ball())
+    local bounced = (at.z - net) * side > 0 and falling and last_y and at.y > last_y
+    falling = last_y and at.y < last_y
+    last_y = at.y
+    return bounced
+  end, coming) then
+    react()
+    press()
+  end
+  while coming() do tick() end
+end
+
+require("flows").to_title()
+for _, seed in ipairs(SEEDS) do
+  reseed(seed)
+  local _, before = last_result()
+  matches.boot { stage = STAGE }
+  matches.wait_for_play()
+  while (match() or {}).playing do
+    local user, b = players(), ball()
+    if user and user.m_StateNumber == SERVE_WAIT then
+      serve()
+    elseif user and b and b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= TOSS_ORBIT and b.m_ModeNumber == SIMULATE
+      and (user.m_StateNumber == MOVE or user.m_StateNumber == FRONT_FORM_WAIT) then
+      receive()
+    else
+      tick()
+    end
+  end
+  wait_for(function() return select(2, last_result()) > before end, 30, "the result")
+  local result = last_result()
+  local outcome = ("seed %d: %d-%d"):format(seed, result[1].record, result[2].record)
+  print(outcome)
+  assert(result[1].rank == 0, "the taught hand lost 2-3, " .. outcome)
+end
+for _, fault in ipairs(faults()) do error(fault) end
