@@ -10,12 +10,15 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     -gline-tables-only -fdebug-compilation-dir=.)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# Line tables compressed: they are half of what the executables weigh on disk.
+add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:--compress-debug-sections=zlib)
 
-# The engine's loops are worth one more level of optimisation; game logic is not, and compiles faster without.
+# The engine's loops are worth one more level of optimisation than game logic.
 if(KELVARO_SANITIZE)
-    add_compile_options(-O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # At -O1 the checked build runs its playtests about twice as fast as unoptimised, and is linked without position
+    # independence, which spares every executable some 75 MB of relocations.
+    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -no-pie)
     # The vector maths' inline functions are forced inline there: left as calls, they may run the unoptimised copies
     # that the linker keeps from the rest.
     set(KELVARO_HOT_CODE_OPTIONS -O1 -DGLM_FORCE_INLINE)

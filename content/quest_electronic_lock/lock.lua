@@ -6,7 +6,7 @@ local svg = require "lib.svg"
 local ui = require "lib.ui"
 
 local tween = ui.tween
-local T = { TITLE = 920005, TUTORIAL_TITLE = 936301, TUTORIAL_BODY = 936302 }
+local T = { TITLE = 920005 }
 --- Four kinds of line, three each, for Tavrin from 936310 and for Corvy from 936330.
 local function lines(first)
   local function three(at) return { at, at + 1, at + 2 } end
