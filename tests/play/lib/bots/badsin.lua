@@ -2,7 +2,7 @@
 -- reach, after a human reaction, and now and then too late, when it has sunk into the mishit zone; it flicks now and
 -- then to aim, and smashes some chance balls. The expert waits for the perfect zone, aims away with flicks, smashes
 -- every chance ball, dashes when the shuttle would come down before it could run there, and charges its special shot
--- whenever the gauge is full.
+-- whenever the gauge is full, returning a chance ball then rather than smashing it, which would spend no special.
 local matches, touches = require "matches", require "touches"
 
 local X, Y = touches.X, touches.Y
@@ -51,11 +51,12 @@ local function shuttle()
 end
 
 --- Waits for the falling shuttle to sink into the height of a clean hit, and strikes it then, early or late by the
---- skill's error; a chance ball that can be smashed now is smashed at once. `release`, when given, strikes instead of
---- a tap: the lift of a held button is the stroke.
-local function receive(skill, play, release)
+--- skill's error; a chance ball that can be smashed now is smashed at once, unless `charged`: a jump smash is never
+--- the special one, so a player who holds the special returns the chance ball as it drops. `release`, when given,
+--- strikes instead of a tap: the lift of a held button is the stroke.
+local function receive(skill, play, release, charged)
   local smash = false
-  local wants_smash = math.random() < play.smash
+  local wants_smash = not charged and math.random() < play.smash
   local function gone()
     local p, s = me(), shuttle()
     if p and p.m_SmashChance and wants_smash then smash = true end
@@ -128,7 +129,7 @@ local function special(skill, play)
   local b = button "Sp/Sp"
   if not b then return receive(skill, play) end
   touches.press(b.x, b.y, 1)
-  receive(skill, play)
+  receive(skill, play, nil, true)
   touches.lift(1)
 end
 
