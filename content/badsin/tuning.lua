@@ -25,15 +25,17 @@ local function with(base, own)
   return base
 end
 
---- The receive zones of one character: the cylinder of a plain hit, a higher and nearer one for a perfect hit,
---- the low band of a mishit, a band above the reach, and the smash's disc above the jump's racket.
+--- The receive zones of one character: the cylinder of a plain hit, a band low within it for a perfect hit, the low
+--- band of a mishit, a band above the reach, and the smash's disc above the jump's racket. The plain hit reaches high,
+--- to 4.5 tenths, over the top of a drive, so that a tap a human reaction after the receive sign shows returns: a
+--- drive falls from its top to the floor in some 0.3-0.4 s, and a high serve takes up to 0.45 s from its top to there.
 local function ranges(reach)
   reach = reach or 1
   return {
-    { radius = 2.2 * reach, height = 2.1 * reach, offset = { 0, 0.25, 0 } },
+    { radius = 2.2 * reach, height = 4.25 * reach, offset = { 0, 0.25, 0 } },
     { radius = 2.0 * reach, height = 0.5 * reach, offset = { 0, 1.0, 0.1 } },
     { radius = 2.4 * reach, height = 0.25, offset = { 0, 0, 0 } },
-    { radius = 2.4 * reach, height = 1.0, offset = { 0, 2.35 * reach, 0 } },
+    { radius = 2.4 * reach, height = 2.0, offset = { 0, 4.5 * reach, 0 } },
     { radius = 9 * reach, height = 2, offset = { 0, 0.6, 0 } },
   }
 end
@@ -80,16 +82,16 @@ local ROSTER = {
 }
 --- How far each of them reaches, by which their receive zones grow; Ostrel uses Tavrin's zones.
 local REACH = { 1, 1, 1, 1.1, 1.15, 1 }
---- The height at which the receive sign closes on the falling shuttle and goes out, in tenths: the top of the plain
---- zone, where the shuttle comes into reach; a tap that lifts 0.03-0.07 s later is perfect.
-local function closing_height(reach) return 2.35 * reach end
+--- The height at which the receive sign, shown from the top of the flight, goes out, in tenths: the foot of the plain
+--- zone, the lowest at which the shuttle can still be returned cleanly, so that it shows for as long as a tap returns.
+local CLOSING_HEIGHT = 0.25
 local characters, uniques = {}, {}
 for index, row in ipairs(ROSTER) do
   local power, speed, technique, reach, stamina = table.unpack(row)
   characters[index] = { Power = power, Speed = speed, Technique = technique, Jump = reach, Dash = stamina }
   uniques[index] = {
     ForwardAnimationSpeedPerMeter = 2.2, BackAnimationSpeedPerMeter = 2.4, SideAnimationSpeedPerMeter = 2.4,
-    FallPointScale = 1, TimingEffectMinHeight = closing_height(REACH[index]), TimingEffectMinHeightForSmash = 2.8,
+    FallPointScale = 1, TimingEffectMinHeight = CLOSING_HEIGHT, TimingEffectMinHeightForSmash = 2.8,
     ChargeEffectScale = 0.4, SweatEffectScale = 0.4, SweatEffectOffset = { 0, 0.16, 0 },
     SmashEffectScale = 1, ChargedSpEffectScale = 1,
     BoostDashAppendAddAmount = 0, BoostDashAppendSpendAmount = 0, BoostDashAuraEffectScale = 1,

@@ -27,10 +27,12 @@ return E.catalog {
   -- The receive sign round a falling shuttle or ball, at its origin: a halo, and an inked ring that the code colours
   -- by the timing (it is the second system) and sizes from a quarter to one and a half times this. It is drawn over
   -- what stands before it: a tossed ball rises and falls just behind the server's head as the serve's view shows it.
+  -- Each starts with one at once, so that the sign shows in the moment it is played rather than a twelfth later.
   ef_field_cmn_timingshot00 = E.template {
-    { "glow", rate = 12, life = 0.5, size = 0.075, color = C.paper, colors = FLASH, material = "Materials/ParticleOnTop" },
-    { TIMING_RING, rate = 12, life = 0.4, size = 0.1, colors = { { 0, C.saffron }, { 0.5, C.paper }, { 1, C.saffron } },
+    { "glow", rate = 12, count = 1, life = 0.5, size = 0.075, color = C.paper, colors = FLASH,
       material = "Materials/ParticleOnTop" },
+    { TIMING_RING, rate = 12, count = 1, life = 0.4, size = 0.1,
+      colors = { { 0, C.saffron }, { 0.5, C.paper }, { 1, C.saffron } }, material = "Materials/ParticleOnTop" },
   },
   ef_field_cmn_fallpoint00 = E.marker{ color = C.coral, scale = 0.6 },
 

@@ -24,10 +24,6 @@ namespace {
 
 using Se = SeAlias::Id;
 
-/// How far the receive sign has closed, from the top of the flight (1) to the height at which it goes out (0), when
-/// the return's lesson is asked for.
-constexpr float ReceiveSignLessonRate = 0.85f;
-
 const BadsinParameter& Tuning(const Ref<BadsinWork>& work) {
     return *work->parameter;
 }
@@ -362,9 +358,8 @@ void BadsinShuttle::UpdateReceiveSign() {
     const float r = BadsinMath::Rate(y, lowest, top);
     const float size = (best ? visual.TimingScaleCurve : visual.TimingScaleCurveSmash).Evaluate(r);
     effectReceiveTiming->SetScale(Vec3(size * m_TimingEffectBaseScale));
-    // The return is taught with the sign in sight, once it has closed a little on the shuttle: in its first moment
-    // it has not yet drawn its ring.
-    if (best && !m_ReceiveSignTaught && r <= ReceiveSignLessonRate) {
+    // The return is taught as the first sign shows, before the falling shuttle comes into reach.
+    if (best && !m_ReceiveSignTaught) {
         m_ReceiveSignTaught = true;
         const Ref<Fwk::EffectComponent>& ring = effectReceiveTiming->effect();
         SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnReceiveSign,

@@ -1,6 +1,6 @@
--- Badminton's first game (3-3): the serve, a tap, before the first rally; the return, a tap as the ring closes on the
--- falling shuttle, with the first ring in sight. The boost dash and the jump smash are taught as the game goes on, the
--- deuce at its first rally, and the special smash only to a player who has its star button.
+-- Badminton's first game (3-3): the serve, a tap, before the first rally; the return, a tap as the ring closes in on
+-- the falling shuttle, with the first ring in sight. The boost dash and the jump smash are taught as the game goes on,
+-- the deuce at its first rally, and the special smash only to a player who has its star button.
 local facts = require "lesson_facts"
 
 local function user()
@@ -13,15 +13,15 @@ end
 local SIGN = "o_badsin_shuttlecock/ef_field_cmn_timingshot00"
 local RING = SIGN .. "/Emitters/mesh2"
 
---- Whether the ring shows round a shuttle that is still falling towards the height at which it closes.
-local function ring_closing()
+--- Whether the ring shows round a shuttle that is falling to the user.
+local function ring_shown()
   local sign, shuttle = node(SIGN), inspect "BadsinShuttle"
   if not (sign and sign.active and (sign.particles or 0) > 0) then return false, "the ring has not been drawn" end
   if shuttle.m_ElapsedTimeFromImpact < shuttle.m_CalculateResult.maxHeightTime then
     return false, "the shuttle is still rising"
   end
   local p = user()
-  if not (p and p.m_IsReceiver and p.m_ReceiveZone == -1) then return false, "the shuttle is already in reach" end
+  if not (p and p.m_IsReceiver) then return false, "the shuttle is not falling to the user" end
   return true
 end
 
@@ -49,7 +49,7 @@ return {
   },
   cards = {
     [1160] = { teaches = { "serve" } },
-    [1164] = { teaches = { "return" }, shows = { RING, ring_closing } },
+    [1164] = { teaches = { "return" }, shows = { RING, ring_shown } },
     [1161] = { shows = { "UILayoutBadsin/BoostDash/Sp" } },
     [1162] = {},
     [1163] = { shows = { "Sp/Sp" } },
