@@ -171,10 +171,11 @@ assets["Parameter/Badsin/BadsinParameter"] = { type = "Json", value = {
   -- lens, so that the rival across the net reads almost as large as the user and the far half's floor shows between
   -- the net and the boards. It backs away as the user goes deep or wide (past about 4.6 m from the net's middle, where
   -- the radius offset puts it for this lens), which keeps him above the buttons. It looks a little above the players,
-  -- which leaves room over the rival for a clear.
+  -- which leaves room over the rival for a clear. It comes no nearer than 0.9, where a user who has run in to the net
+  -- stands clear of the buttons (at 0.7 he stood on the bolt button).
   cameraPlay = camera { front = 0, back = 3.0, at = { 0, 0.16, -0.15 }, offset = { 0, 1.2, 0 }, angle = { 0, 0, 0 },
     fovy = 11.6, extra = {
-    SmoothTime = 0.15, RadiusOffset = -3.9, MaxDistance = 18, MinDistance = 7, InterpolateTime = 0.8,
+    SmoothTime = 0.15, RadiusOffset = -3.9, MaxDistance = 18, MinDistance = 9, InterpolateTime = 0.8,
     FollowRival = true, FollowShuttle = false, FollowShuttleThresholdRateX = 0.4, FollowShuttleThresholdRateY = 0.4,
     BlurOnDefault = false, BlurOnBest = false, BlurOnSmash = true, BlurOnSpSmash = true, BlurTime = 0.3,
     BlurRate = 0.5 } },

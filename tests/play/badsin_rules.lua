@@ -260,6 +260,9 @@ end)
 part("framing", function()
   local USER, RIVAL, STREAK_ACROSS, SHUTTLE_OUT = 220, 185, 110, 0.135
   local users, rivals, looks, streak_across, streak_looks, out = {}, {}, 0, 0, 0, 0
+  -- The shots after which the picture blurs, and for how long (cameraPlay.BlurTime); both gauges, a sample ago.
+  local SMASHES, BLUR_SECONDS = { [3] = true, [6] = true, [7] = true, [8] = true, [9] = true, [10] = true }, 0.3
+  local last_gauges
   local function buttons()
     local found = {}
     for _, entry in ipairs(ui()) do
@@ -281,8 +284,13 @@ part("framing", function()
     local ball = inspect "BadsinShuttle"
     local flying = ball and node(ball.path .. "/Model")
     if flying and flying.y > 1334 then out = out + 1 end
-    -- Two pictures of the whole screen a look are costly: the streak is measured on one look in eight.
-    local shuttle = looks % 80 == 0 and inspect "BadsinShuttle"
+    -- Two pictures of the whole screen a look are costly: the streak is measured on one look in eight, and not while
+    -- a boost dash or a smash blurs the picture, which then differs everywhere between the two.
+    local gauges = player.boostGaugeRate + rival.boostGaugeRate
+    local dashing = last_gauges and gauges < last_gauges
+    last_gauges = gauges
+    local shuttle = looks % 80 == 0 and not dashing and inspect "BadsinShuttle"
+    if shuttle and SMASHES[shuttle.m_OrbitType] and shuttle.m_ElapsedTimeFromImpact < BLUR_SECONDS then shuttle = nil end
     local streak = shuttle and streak_of(shuttle)
     local across = streak and covering.across(streak) or 0
     if across > 0 then streak_across, streak_looks = streak_across + across, streak_looks + 1 end
