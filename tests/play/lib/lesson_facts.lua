@@ -119,4 +119,16 @@ function lesson_facts.line_near(class, race, share)
   end
 end
 
+--- A check for a card that opens before something it speaks of is on the screen, at a moment that the event fixes:
+--- while `seen()` is false, its English title and message name it by `named` only with `said`, which tells that it
+--- is still to come ("comes into view"), or not at all. Other languages are held to nothing.
+function lesson_facts.to_come(seen, named, said)
+  return function(card)
+    if language() ~= "en" or seen() then return true end
+    local text = card.title .. " " .. card.message
+    if not text:find(named) or (said and text:find(said)) then return true end
+    return false, ("it names %q, which is not on the screen yet, as if it were"):format(named)
+  end
+end
+
 return lesson_facts

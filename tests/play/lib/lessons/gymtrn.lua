@@ -1,5 +1,6 @@
 -- The trampoline's first stage: the gestures entered on the way down, a long tap among them when a plan of the first
--- level ends with one, the routine's clock, which runs only while a list is open, then the landing's grades.
+-- level ends with one, told before START, while no list is up yet; the routine's clock, which runs only while a list
+-- is open, then the landing's grades.
 local facts = require "lesson_facts"
 
 --- `InputType` of the plan data: a tap held until it counts.
@@ -24,7 +25,8 @@ return {
     { name = "beat the clock", needed = function() return facts.on_screen(LIST_TIME) end },
   },
   cards = {
-    [1130] = { teaches = { "gesture", "long tap" } },
+    [1130] = { teaches = { "gesture", "long tap" },
+      shows = { facts.to_come(function() return (facts.placed(LIST)()) end, "gestures shown") } },
     [1135] = { teaches = { "beat the clock" }, shows = { CLOCK, facts.placed(LIST) } },
     [1131] = { shows = { "UILayoutGymtrn/Evaluation/Content/Good/Label" } },
   },

@@ -1,11 +1,23 @@
--- The climbing's first stage, a short wall of jugs: the pull, aimed at a hold, and the clock with the foul of leaving
--- the lane in the warm-up; on the start hold, the hearts that drain from GO while the climber hangs and that a foul costs.
+-- The climbing's first stage, a short wall of jugs: the pull, aimed at a hold, and the goal with the foul of leaving
+-- the lane in the warm-up, while neither the clock nor the switch at the top is on the screen; on the start hold, the
+-- clock and the hearts that drain from GO while the climber hangs and that a foul costs.
 local facts = require "lesson_facts"
 
 --- `SpoclnPlayer::Status::RaceStart`, a bit of `m_StatusBits`.
 local RACE_START = 2
 --- Values of `SpoclnPlayer::State`.
 local START_HOLD = 2
+--- The race's clock, shown from the start hold on, with the rest of the top of the HUD.
+local CLOCK = "Top/Timer/Time"
+
+--- Whether the goal's red switch, on the hold at the top of the wall, is drawn on the screen.
+local function switch_seen()
+  for _, hold in ipairs(inspect_all "SpoclnHold") do
+    local switch = hold.path .. "/goalswitch_center"
+    if node(switch) then return screen_box(switch) ~= nil end
+  end
+  error "the wall has no goal switch"
+end
 
 local function racing()
   local climber = inspect("SpoclnPlayer")
@@ -21,8 +33,9 @@ return {
   },
   cards = {
     [1150] = { teaches = { "pull" } },
-    [1155] = { teaches = { "lane" } },
+    [1155] = { teaches = { "lane" }, shows = { facts.to_come(function() return facts.on_screen(CLOCK) end, "clock"),
+      facts.to_come(switch_seen, "switch", "out of sight") } },
     [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
-      "Top/Timer/Time" } },
+      CLOCK } },
   },
 }
