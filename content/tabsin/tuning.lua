@@ -153,10 +153,12 @@ assets["Parameter/Tabsin/TabsinParameter"] = { type = "Json", value = {
     serveOrbitParameter = { gravity = 0.9, dropPoint1MinRate = 0.5, dropPoint1MaxRate = 0.85, dropPoint2Rate = 0.35,
       dropPointFluctuationRate = 0.05, distanceOnLanding = 0.22,
       orbit1Parameter = { VerticalAngle = 10 }, orbit2Parameter = { VerticalAngle = 28 }, orbit3Parameter = { VerticalAngle = 34 } },
+    -- Drives and spins kick up steeply from their bounce, so that the bat meets them late enough for a player who
+    -- presses as he sees the bounce, up to half a second after it.
     powerShotOrbitParameter = receive { across = { 0.5, 0.9 }, depth = 0.3, pace = { 0.75, 1.35 }, sp = { 1.1, 1.7 },
-      angles = { 14, 30 } },
+      angles = { 14, 40 } },
     spinShotOrbitParameter = ((function()
-      local s = receive { across = { 0.55, 0.95 }, depth = 0.35, pace = { 0.8, 1.4 }, sp = { 1.15, 1.75 }, angles = { 16, 32 },
+      local s = receive { across = { 0.55, 0.95 }, depth = 0.35, pace = { 0.8, 1.4 }, sp = { 1.15, 1.75 }, angles = { 16, 42 },
         curve = { 0.015, 0.03 }, trail = { time = 0.26 } }
       s.curve = 10
       return s

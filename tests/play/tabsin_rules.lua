@@ -208,9 +208,9 @@ part("point", function()
 end)
 
 -- A deuce can go on for long, and the game is still played out: on this seed the average player's game against the
--- fourth district's boss runs past ten minutes of play to 13-15.
+-- fourth district's boss runs past ten minutes of play to 17-15.
 part("deuce", function()
-  reseed(120)
+  reseed(152)
   local ticks = 0
   local result = flows.play_match { stage = 414, skill = "average", watch = function() ticks = ticks + 1 end }
   local user, rival = result[1].record, result[2].record
