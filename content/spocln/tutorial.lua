@@ -54,8 +54,8 @@ local PICTURES = {
     hold(380, 40, "saffron"), flight "M130 210L370 50", figure(210, 100, LEAP, "Laugh") },
   climb_circle = { svg.circle(200, 110, 46, "paper"), svg.line(svg.arc(200, 110, 62, 200, 330), "ink", 5), hold(200, 110, "teal", 14),
     figure(170, 140, HANG), finger(390, 190) },
-  climb_clock = { svg.rect(180, 30, 140, 60, 12, "coral"), svg.circle(250, 60, 18, "paper"), hold(250, 170, "saffron"),
-    figure(220, 160, LEAP, "Laugh"), svg.text(410, 230, 40, "00:09", "paper") },
+  climb_goal = { svg.rect(180, 30, 140, 60, 12, "coral"), svg.circle(250, 60, 18, "paper"), hold(250, 170, "saffron"),
+    figure(220, 160, LEAP, "Laugh") },
 }
 
 local assets = {}
