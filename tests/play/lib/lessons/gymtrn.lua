@@ -7,6 +7,8 @@ local facts = require "lesson_facts"
 local LONG_TAP = 5
 --- The routine's clock at the top; the list of gestures, and its own time in the top of its card, shown while it is open.
 local CLOCK, LIST, LIST_TIME = "UILayoutGymtrn/Top/Timer/Plate/Time", "UILayoutGymtrn/Input", "UILayoutGymtrn/InputTimer/Time"
+--- The banner that grades a landing: Perfect, Great, Good or Miss, one of its labels showing.
+local GRADE = "UILayoutGymtrn/Evaluation"
 
 --- Needed while the performer waits for a gesture, one that `wanted(expected)` accepts.
 local function waiting(wanted)
@@ -28,6 +30,7 @@ return {
     [1130] = { teaches = { "gesture", "long tap" },
       shows = { facts.to_come(function() return (facts.placed(LIST)()) end, "gestures shown") } },
     [1135] = { teaches = { "beat the clock" }, shows = { CLOCK, facts.placed(LIST) } },
-    [1131] = { shows = { "UILayoutGymtrn/Evaluation/Content/Good/Label" } },
+    -- The banner of the first landing's grade, whichever grade the first list earned, still up at the second take-off.
+    [1131] = { shows = { GRADE } },
   },
 }
