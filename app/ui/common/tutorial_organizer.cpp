@@ -3,6 +3,7 @@
 #include "app/data/master_data_manager.h"
 #include "app/ui/common/windows/ui_window_tutorial.h"
 #include "framework/core/strings.h"
+#include "framework/core/time_manager.h"
 #include "schema/master_data/story.pb.h"
 
 namespace App {
@@ -16,7 +17,8 @@ TutorialOrganizer::~TutorialOrganizer() = default;
 void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen, TutorialTextParameters parameters,
                                    LessonSubjects subjects) {
     if (m_TutorialWork.CheckEventId(eventId) && m_CheckedIds.insert(eventId).second) {
-        m_Requests.push_back({eventId, delayToOpen, std::move(parameters), std::move(subjects)});
+        const bool afterClose = !m_ShowingTutorialWindow && m_Requests.empty() && m_PlaySinceClosed < APART_SECONDS;
+        m_Requests.push_back({eventId, delayToOpen, std::move(parameters), std::move(subjects), afterClose});
     }
 }
 
@@ -24,9 +26,10 @@ void TutorialOrganizer::Update() {
     if (m_TutorialWork.isPaused() || m_ShowingTutorialWindow) {
         return;
     }
+    m_PlaySinceClosed += Fwk::TimeManager::unscaledDelta();
     if (m_TutorialWork.requestsClear()) {
         m_Requests.clear();
-    } else if (!m_Requests.empty()) {
+    } else if (!m_Requests.empty() && !(m_Requests.front().afterClose && m_PlaySinceClosed < APART_SECONDS)) {
         Request request = std::move(m_Requests.front());
         m_Requests.pop_front();
         Show(std::move(request));
@@ -67,6 +70,7 @@ void TutorialOrganizer::Show(Request request) {
     option.subjects = request.subjects;
     option.onClosed = Bind(this, [this, eventId = request.eventId] {
         m_ShowingTutorialWindow = false;
+        m_PlaySinceClosed = 0.0f;
         m_TutorialWork.OnTutorialWindowClosed(eventId);
     });
     m_TutorialWindow->Open(option);

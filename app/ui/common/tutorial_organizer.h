@@ -34,9 +34,13 @@ struct TutorialTextParameter {
 };
 using TutorialTextParameters = std::vector<TutorialTextParameter>;
 
-/// Shows the explanations of a match or quest one after another, each at most once.
+/// Shows the explanations of a match or quest one after another, each at most once. One that the play asks for less
+/// than `APART_SECONDS` of play after the last one closed waits until they have passed, so that a player who has just
+/// gone back to play is not stopped again at once; those asked for together, or while one shows, follow at once.
 class TutorialOrganizer : public Trackable {
 public:
+    static constexpr float APART_SECONDS = 1.0f;
+
     /// `tutorialWork` must outlive the organizer.
     explicit TutorialOrganizer(ITutorialWork& tutorialWork);
     ~TutorialOrganizer() override;
@@ -62,6 +66,8 @@ private:
         std::optional<float> delayToOpen;
         TutorialTextParameters parameters;
         LessonSubjects subjects;
+        /// Asked for by the play after a window had closed, with none waiting before it.
+        bool afterClose = false;
     };
 
     void Show(Request request);
@@ -72,6 +78,8 @@ private:
     std::unique_ptr<UI::Common::TutorialWindow> m_TutorialWindow;
     bool m_ShowingTutorialWindow = false;
     int m_OpenedCount = 0;
+    /// Unpaused seconds since the last window closed; none has yet.
+    float m_PlaySinceClosed = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace App

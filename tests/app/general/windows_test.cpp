@@ -88,7 +88,7 @@ protected:
 
     Lessons() {
         masterData::tutorial table;
-        for (int id = 11; id <= 20; ++id) table.add_records()->set_id(id);
+        for (int id = 11; id <= 30; ++id) table.add_records()->set_id(id);
         for (const int id : {FIRST, SECOND}) table.add_records()->set_id(id);
         MasterDataManager::instance().pbfList()[ToInt(MasterDataManager::PbfType::Tutorial)].table->Setup(
             table.SerializeAsString());
@@ -112,6 +112,25 @@ protected:
         }));
     }
 
+    /// Runs until the lesson that shows has closed, and returns the ticks that took.
+    int RunUntilClosed() {
+        const size_t closed = work.closed;
+        int ticks = 0;
+        for (; work.closed == closed && ticks < 600; ++ticks) Run(1);
+        return ticks;
+    }
+
+    /// Runs until the next lesson begins to open, and returns the ticks that took.
+    int RunUntilOpened() {
+        const size_t opened = work.opened.size();
+        int ticks = 0;
+        for (; work.opened.size() == opened && ticks < 600; ++ticks) Run(1);
+        return ticks;
+    }
+
+    /// Plays on for the second that a lesson asked for soon after another closed waits, so that the next opens at once.
+    void PlayApart() { Run(61); }
+
     /// A new organizer, whose window has not yet opened.
     void Renew() {
         tutorials->Release();
@@ -132,6 +151,34 @@ TEST_F(Lessons, OpenInTurnAndOnlyOnce) {
     }
     EXPECT_THAT(work.opened, ElementsAre(FIRST, SECOND));
     EXPECT_EQ(work.closed, 2u);
+}
+
+// A lesson that the play asks for less than a second of play after the last one closed waits for the rest of that
+// second, and one asked for later opens at once; one asked for while another shows follows it at once, as lessons asked
+// for together do.
+TEST_F(Lessons, OpenASecondOfPlayApart) {
+    int id = 11;
+    for (const auto [askedAfter, opensAfter] : {std::pair{0, 60}, {30, 60}, {59, 60}, {90, 90}}) {
+        SCOPED_TRACE(askedAfter);
+        OpenLesson(id++);
+        Run(70);
+        Tap({375, 300});
+        RunUntilClosed();
+        Run(askedAfter);
+        tutorials->CheckEvent(id++);
+        const int opened = askedAfter + RunUntilOpened();
+        EXPECT_GE(opened, opensAfter);
+        EXPECT_LE(opened, opensAfter + 2);
+        Run(70);
+        tutorials->CheckEvent(id++);
+        Tap({375, 300});
+        RunUntilClosed();
+        EXPECT_LE(RunUntilOpened(), 2) << "a lesson asked for while another showed waited";
+        Run(70);
+        Tap({375, 300});
+        RunUntilClosed();
+        PlayApart();
+    }
 }
 
 // One tap closes a new window's lesson, whenever it comes once the lesson can have been seen: while it waits before it
@@ -172,6 +219,7 @@ TEST_F(Lessons, ResumeOnlyOnceTheFingersOfTheLessonHaveLifted) {
     Run(2);
     EXPECT_EQ(work.closed, 1u);
 
+    PlayApart();
     InputFeed::Press(5, {100, 100});
     Step();
     OpenLesson(SECOND);
@@ -195,6 +243,7 @@ TEST_F(Lessons, AFingerPutDownInThePlayIsNoTapOnTheLesson) {
     for (const int ticksHeldBefore : {0, 1, 3}) {
         SCOPED_TRACE(ticksHeldBefore);
         const size_t closed = work.closed;
+        PlayApart();
         InputFeed::Press(0, {100, 100});
         Step(1 + ticksHeldBefore);
         OpenLesson(id++);
@@ -239,6 +288,7 @@ TEST_F(Lessons, ARunOfQuickTapsKeptUpAsTheyShowClosesNothing) {
     for (const int ticksTapping : {18, 30, 42}) {
         SCOPED_TRACE(ticksTapping);
         const size_t closed = work.closed;
+        PlayApart();
         tutorials->CheckEvent(id++);
         // Ten taps a second, from before the lesson is offered until it has shown for so many ticks.
         for (int shown = 0; shown < ticksTapping;) {
@@ -300,6 +350,7 @@ TEST_F(Lessons, ATapFromBeforeTheLessonDoesNotCloseIt) {
             SCOPED_TRACE(testing::Message() << reopened << " " << ticksBeforeOffer);
             if (!reopened) Renew();
             const size_t closed = work.closed;
+            PlayApart();
             InputFeed::Press(0, {375, 300});
             InputFeed::Release(0);
             Step(ticksBeforeOffer);
