@@ -27,7 +27,6 @@ end
 
 --- The deuce's card opens at the first rally of 10-10.
 local function at_deuce()
-  local status = inspect "BadsinGameStatus"
   local board = {}
   for _, entry in ipairs(ui()) do
     if entry.path:find("Scoreboard", 1, true) and entry.text and entry.text:match("^%d+$") then board[#board + 1] = entry.text end
