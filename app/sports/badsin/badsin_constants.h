@@ -86,7 +86,7 @@ struct BadsinConstants {
     static constexpr int TutorialOnTwoPoints = 1161;
     static constexpr int TutorialOnFourPoints = 1162;
     static constexpr int TutorialOnFirstSp = 1163;
-    /// The return's lesson, once the user's first receive sign has closed some way on the falling shuttle.
+    /// The return's lesson, as the user's first receive sign, of either kind, shows in view.
     static constexpr int TutorialOnReceiveSign = 1164;
     /// The deuce's lesson, at the first rally of a deuce.
     static constexpr int TutorialOnDeuce = 1165;

@@ -11,7 +11,10 @@
 #include "engine/core/promised.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "framework/camera/main_camera.h"
+#include "framework/camera/world_root.h"
 #include "framework/core/time_manager.h"
 #include "framework/effect/effect_component.h"
 #include "framework/effect/trail.h"
@@ -358,13 +361,20 @@ void BadsinShuttle::UpdateReceiveSign() {
     const float r = BadsinMath::Rate(y, lowest, top);
     const float size = (best ? visual.TimingScaleCurve : visual.TimingScaleCurveSmash).Evaluate(r);
     effectReceiveTiming->SetScale(Vec3(size * m_TimingEffectBaseScale));
-    // The return is taught as the first sign shows, before the falling shuttle comes into reach.
-    if (best && !m_ReceiveSignTaught) {
-        m_ReceiveSignTaught = true;
-        const Ref<Fwk::EffectComponent>& ring = effectReceiveTiming->effect();
-        SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnReceiveSign,
-                                         {ring ? ring->transform() : transform()});
-    }
+    // The return is taught as the first sign of either kind shows with the shuttle in view, before the shuttle falls
+    // into reach: the first shot to the user may be a chance ball, whose sign is the smash one, and the top of a high
+    // shot may lie above the view.
+    if (m_ReceiveSignTaught || !IsInView()) return;
+    m_ReceiveSignTaught = true;
+    const Ref<Fwk::EffectComponent>& ring = effectReceiveTiming->effect();
+    SportsUtility::SendTutorialEvent(BadsinConstants::TutorialOnReceiveSign, {ring ? ring->transform() : transform()});
+}
+
+bool BadsinShuttle::IsInView() const {
+    const Ref<Fwk::MainCamera> main = Fwk::WorldRoot::instance().mainCamera();
+    if (!main || !main->camera()) return false;
+    const Vec3 viewport = main->camera()->WorldToViewportPoint(transform()->position());
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
 void BadsinShuttle::UpdateShadow() {

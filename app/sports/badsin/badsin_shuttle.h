@@ -105,6 +105,8 @@ private:
     void CheckShotCrowd(int rallyCount, bool isSmash);
     void UpdatePose();
     void UpdateReceiveSign();
+    /// Whether the main camera shows the shuttle.
+    bool IsInView() const;
     void UpdateShadow();
     void MightPlayHit(bool isBest);
     void MightPlayTrail(BadsinOrbitType orbitType, bool isFlick, bool isBest);

@@ -1,6 +1,7 @@
--- Badminton's first game (3-3): the serve, a tap, before the first rally; the return, a tap as the ring closes in on
--- the falling shuttle, with the first ring in sight. The boost dash and the jump smash are taught as the game goes on,
--- the deuce at its first rally, and the special smash only to a player who has its star button.
+-- Badminton's first game (3-3): the serve, a tap, before the first rally; the return, a tap as the falling shuttle
+-- drops to the player, with the first ring in sight: the orange ring of a plain shot, or the red one of a weak return,
+-- as the first shot to the user may be. The boost dash and the jump smash are taught as the game goes on, the
+-- deuce at its first rally, and the special smash only to a player who has its star button.
 local facts = require "lesson_facts"
 
 local function user()
@@ -13,6 +14,13 @@ end
 local SIGN = "o_badsin_shuttlecock/ef_field_cmn_timingshot00"
 local RING = SIGN .. "/Emitters/mesh2"
 
+--- Whether the camera shows the shuttle.
+local function shuttle_in_view()
+  local shuttle = inspect "BadsinShuttle"
+  local at = shuttle and screen_point(node(shuttle.path).position)
+  return at and at.depth > 0 and at.x >= 0 and at.x <= 750 and at.y >= 0 and at.y <= 1334
+end
+
 --- Whether the ring shows round a shuttle that is falling to the user.
 local function ring_shown()
   local sign, shuttle = node(SIGN), inspect "BadsinShuttle"
@@ -22,7 +30,16 @@ local function ring_shown()
   end
   local p = user()
   if not (p and p.m_IsReceiver) then return false, "the shuttle is not falling to the user" end
+  if not shuttle_in_view() then return false, "the shuttle is out of view" end
   return true
+end
+
+--- Which ring a moment has, if any: the red one of a weak return, a chance ball, or the orange one of a plain shot.
+local MISS_SHOT = 5
+local function ring_kind()
+  local sign, shuttle = node(SIGN), inspect "BadsinShuttle"
+  if not (sign and sign.active and (sign.particles or 0) > 0 and shuttle) then return nil end
+  return shuttle.m_OrbitType == MISS_SHOT and "the red ring" or "the orange ring"
 end
 
 --- The deuce's card opens at the first rally of 10-10.
@@ -39,11 +56,14 @@ end
 
 return {
   stage = 303,
+  moment = ring_kind,
   gestures = {
     facts.guide("serve", "Touch"),
+    -- As soon as a shuttle flying to the user, a weak return among them, is in one of the player's zones where the
+    -- player can see it: the first may be a chance ball under its red ring, or a high shot above the view.
     { name = "return", needed = function()
       local p = user()
-      return p and p.m_IsReceiver and p.m_ReceiveZone ~= -1
+      return p and p.m_IsReceiver and p.m_ReceiveZone ~= -1 and shuttle_in_view()
     end },
   },
   cards = {
