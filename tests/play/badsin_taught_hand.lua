@@ -1,0 +1,87 @@
+-- The first badminton game (3-3) is won by a hand that does only what its cards say, and reacts to what they tell it
+-- to watch as a new player does, 0.25 to 0.4 s after it shows: it taps to serve, and taps once the ring shows round a
+-- shuttle falling to it. It never foresees. For each flight it prints the seconds of fall that were left when the ring
+-- first showed.
+--   playtest tests/play/badsin_taught_hand.lua [seeds=5,6,7] [reaction=0.25,0.4]
+local matches = require "matches"
+
+local STAGE, SEEDS, REACTION = 303, { 5, 6, 7 }, { 0.25, 0.4 }
+for _, argument in ipairs(arg) do
+  local key, value = argument:match "^(%a+)=(.*)$"
+  local list = {}
+  for number in (value or ""):gmatch "[%d.]+" do list[#list + 1] = tonumber(number) end
+  if key == "seeds" then SEEDS = list elseif key == "reaction" then REACTION = list end
+end
+--- How long the hand's press is held before it lifts, as a mouse click is; where it taps, clear of the buttons.
+local HELD = 0.1
+local X, Y = 375, 700
+local SIGN = "o_badsin_shuttlecock/ef_field_cmn_timingshot00"
+
+local function user()
+  for _, player in ipairs(inspect_all "BadsinPlayer" or {}) do
+    if player.m_PlayerIndex == 0 then return player end
+  end
+end
+local function shuttle() return inspect "BadsinShuttle" end
+
+local function tick()
+  step()
+  if (match() or {}).tutorial then
+    release(0)
+    matches.close_tutorial()
+  end
+end
+
+local function react()
+  for _ = 1, math.ceil((REACTION[1] + math.random() * (REACTION[2] - REACTION[1])) * 60) do tick() end
+end
+
+local function press()
+  touch(0, X, Y)
+  for _ = 1, math.ceil(HELD * 60) do tick() end
+  release(0)
+end
+
+--- Whether the ring shows round a shuttle that falls to the user.
+local function ring_shown()
+  local sign, s, p = node(SIGN), shuttle(), user()
+  return sign and sign.active and (sign.particles or 0) > 0 and s and p and p.m_IsReceiver
+    and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime
+end
+
+require("flows").to_title()
+local wins = 0
+for _, seed in ipairs(SEEDS) do
+  reseed(seed)
+  local _, before = last_result()
+  matches.boot { stage = STAGE }
+  matches.wait_for_play()
+  local flights = {}
+  while (match() or {}).playing do
+    local p, s = user(), shuttle()
+    local shown = ring_shown()
+    if p and p.m_CanServe then
+      react()
+      press()
+      while user() and user().m_CanServe and (match() or {}).playing do tick() end
+    elseif shown then
+      local left = s.m_CalculateResult.landingTime - s.m_ElapsedTimeFromImpact
+      local rally = s.m_RallyCount
+      react()
+      press()
+      while shuttle() and shuttle().m_RallyCount == rally and (match() or {}).playing do
+        tick()
+      end
+      flights[#flights + 1] = ("%.2f"):format(left)
+    else
+      tick()
+    end
+  end
+  wait_for(function() return select(2, last_result()) > before end, 30, "the result")
+  local result = last_result()
+  print(("seed %d: %d-%d  seconds of fall left as each ring showed: %s"):format(seed, result[1].record,
+    result[2].record, table.concat(flights, " ")))
+  if result[1].rank == 0 then wins = wins + 1 end
+end
+assert(wins == #SEEDS, ("the taught hand won %d of %d first games"):format(wins, #SEEDS))
+for _, fault in ipairs(faults()) do error(fault) end
