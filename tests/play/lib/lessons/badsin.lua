@@ -42,6 +42,12 @@ local function ring_kind()
   return shuttle.m_OrbitType == MISS_SHOT and "the red ring" or "the orange ring"
 end
 
+--- Whether a weak return, a chance ball, is flying to the user: its fall-point mark may turn pink.
+local function chance_ball()
+  local p, shuttle = user(), inspect "BadsinShuttle"
+  return p and p.m_IsReceiver and shuttle and shuttle.m_OrbitType == MISS_SHOT
+end
+
 --- The deuce's card opens at the first rally of 10-10.
 local function at_deuce()
   local board = {}
@@ -70,7 +76,9 @@ return {
     [1160] = { teaches = { "serve" } },
     [1164] = { teaches = { "return" }, shows = { RING, ring_shown } },
     [1161] = { shows = { "UILayoutBadsin/BoostDash/Sp" } },
-    [1162] = {},
+    -- The jump smash's card opens at four points, as a rally begins, before any weak return is in the air: its
+    -- picture draws one, and its words tell it as still to come.
+    [1162] = { shows = { facts.to_come(chance_ball, "mark", "When a weak return") } },
     [1163] = { shows = { "Sp/Sp" } },
     [1165] = { shows = { at_deuce } },
   },
