@@ -109,6 +109,16 @@ function lesson_facts.says(words)
   end
 end
 
+--- A check that the card's message holds the game's text `id` as it stands in the game's language: for a card that
+--- names a banner or a button by its words, such as the GO! of a start, which must be the words the screen shows.
+function lesson_facts.names(id)
+  return function(card)
+    local words = text(id)
+    if card.message:find(words, 1, true) then return true end
+    return false, ("the card does not name %q as the screen shows it"):format(words)
+  end
+end
+
 --- A check that a card which says the line is near opens in the last `share` of the race: the runner of `class` has
 --- run at least the rest of `race` units. It reads the English word, and holds nothing in other languages.
 function lesson_facts.line_near(class, race, share)

@@ -1,14 +1,17 @@
--- The javelin's first stage: the start's hold and the wind before the first end, the aim as its switch shows, the
--- flight, rings included, as the javelin leaves the hand, the mark as it lands, and the next end. The expert plays it:
--- his quick start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it. The
--- aim's lesson says how far to drag: the stage's rings sit on the climb of a throw raised a little, and a throw raised
--- far flies over them and lands short.
+-- The javelin's first stage: the start's hold, which ends at the GO! banner (a player without sound has only that),
+-- and the wind before the first end, the aim as its switch shows, the flight, rings included, as the javelin leaves
+-- the hand, the mark as it lands, and the next end, which starts with the hold again. The expert plays it: his quick
+-- start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it. The aim's lesson
+-- says how far to drag: the stage's rings sit on the climb of a throw raised a little, and a throw raised far flies
+-- over them and lands short.
 local facts = require "lesson_facts"
 
 --- The aim switch, which the lower screen takes, and its button at the lower left, from the last stretch of the run-up.
 local SWITCH, BUTTON = "UISportsAthjanInputNaviLongTouch/Hold", "UISportsAthjanInputNaviLongTouch/Press"
 --- The distance to the line, before which the aim's lesson says to let go.
 local TO_THE_LINE = "UILayoutAthjan/EndLineDistance/Record"
+--- The start's signal, the GO! banner's text, by which the cards of the start name it in every language.
+local GO = 913001
 --- Seconds that a player needs to see the switch before pressing it: a lesson that opens within them is in time.
 local REACTION = 0.2
 
@@ -34,12 +37,14 @@ return {
   skill = "expert",
   gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), { name = "aim", needed = switch_shown } },
   cards = {
-    [1070] = { teaches = { "hold", "release" } },
+    [1070] = { teaches = { "hold", "release" }, shows = { facts.names(GO) } },
     [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
     [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE, facts.says { "a little", "high and short" } } },
     [1072] = { shows = { facts.state("AthjanJavelin", { IsThrow = true, IsLanded = false }) } },
     [1073] = { shows = { facts.state("AthjanJavelin", { IsLanded = true }) } },
-    -- The next end's number shows in the lesson's picture too, and the lesson stands over it.
-    [1078] = { shows = { end_number, "UILayoutAthjan/Top/Row1/Distance/Chip/Label", "UILayoutAthjan/Top/Wind/Speed" } },
+    -- The next end's number shows in the lesson's picture too, and the lesson stands over it. Each end starts with
+    -- the hold again: a start not held is a miss.
+    [1078] = { teaches = { "hold", "release" }, shows = { end_number, "UILayoutAthjan/Top/Row1/Distance/Chip/Label",
+      "UILayoutAthjan/Top/Wind/Speed", facts.says { "hold again" }, facts.names(GO) } },
   },
 }
