@@ -9,6 +9,8 @@ local RACE_START = 2
 local START_HOLD = 2
 --- The race's clock, shown from the start hold on, with the rest of the top of the HUD.
 local CLOCK = "Top/Timer/Time"
+--- The text of the banner that starts the race, which the start hold's card tells the climber to wait for.
+local START_BANNER = 913002
 
 --- Whether the goal's red switch, on the hold at the top of the wall, is drawn on the screen.
 local function switch_seen()
@@ -36,6 +38,6 @@ return {
     [1155] = { teaches = { "lane" }, shows = { facts.to_come(function() return facts.on_screen(CLOCK) end, "clock"),
       facts.to_come(switch_seen, "switch", "out of sight") } },
     [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
-      CLOCK } },
+      CLOCK, facts.names(START_BANNER) } },
   },
 }
