@@ -58,18 +58,10 @@ local function picture(shapes)
     svg.rect(2, 2, WIDTH - 4, HEIGHT - 4, 18, "none") }, 1.5)
 end
 
---- The start's banner as it crosses the screen, its ribbon and burst centred on (x, y): with no word on it, since each
---- language has its own, which the lesson names.
-local function banner(x, y)
-  return { svg.rays(x, y, 120, 9, "paper", 0.35), svg.rect(x - 140, y - 32, 420, 64, 0, "plum", svg.FLAT),
-    svg.rect(x - 140, y - 38, 420, 6, 0, "saffron", svg.FLAT), svg.rect(x - 140, y + 32, 420, 6, 0, "saffron", svg.FLAT),
-    svg.text(x, y, 64, "!", "saffron", { width = 7 }) }
-end
-
 local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 
 local PICTURES = {
-  athjan_start = { figure(110, READY), javelin(66, 184, 176, 170), banner(340, 88),
+  athjan_start = { figure(110, READY), javelin(66, 184, 176, 170), svg.banner(340, 88),
     finger(330, 200, 2) },
   athjan_aim = { figure(110, DRAWN), javelin(40, 196, 150, 180), svg.tube("M330 210l0 -34", "saffron", 9),
     finger(330, 220, 1), svg.line("M250 226L250 280", "paper", 6) },
