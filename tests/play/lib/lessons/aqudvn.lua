@@ -1,4 +1,5 @@
--- High diving's first stage: the pull and release from the board and the flick down before the water, then the
+-- High diving's first stage: the pull and release from the board and the flick down on the way down, past the last ring,
+-- which enters straight from anywhere in the flight, while the water shows only a quarter of a second before it; then the
 -- rings and spins in the air, and the score with the tap that goes on to the next dive.
 local facts = require "lesson_facts"
 
