@@ -1,7 +1,7 @@
 -- The first badminton game (3-3) is won by a hand that does only what its cards say, and reacts to what they tell it
--- to watch as a new player does, 0.25 to 0.4 s after it shows: it taps to serve, and taps once the ring shows round a
--- shuttle falling to it. It never foresees. For each flight it prints the seconds of fall that were left when the ring
--- first showed.
+-- to watch as a new player does, 0.25 to 0.4 s after it shows: it taps to serve, and taps once a ring, orange or red,
+-- shows round a shuttle falling to it in view. It never foresees. For each flight it prints the seconds of fall that
+-- were left when the ring was first seen.
 --   playtest tests/play/badsin_taught_hand.lua [seeds=5,6,7] [reaction=0.25,0.4]
 local matches = require "matches"
 
@@ -42,11 +42,17 @@ local function press()
   release(0)
 end
 
---- Whether the ring shows round a shuttle that falls to the user.
+--- Whether the camera shows the shuttle: a ring round one above the picture is not seen.
+local function in_view(s)
+  local at = screen_point(node(s.path).position)
+  return at and at.depth > 0 and at.x >= 0 and at.x <= 750 and at.y >= 0 and at.y <= 1334
+end
+
+--- Whether the ring shows round a shuttle in view that falls to the user.
 local function ring_shown()
   local sign, s, p = node(SIGN), shuttle(), user()
   return sign and sign.active and (sign.particles or 0) > 0 and s and p and p.m_IsReceiver
-    and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime
+    and s.m_ElapsedTimeFromImpact >= s.m_CalculateResult.maxHeightTime and in_view(s)
 end
 
 require("flows").to_title()
