@@ -3,17 +3,16 @@
 -- shows round a shuttle falling to it in view. It never foresees. For each flight it prints the seconds of fall that
 -- were left when the ring was first seen.
 --   playtest tests/play/badsin_taught_hand.lua [seeds=5,6,7] [reaction=0.25,0.4]
-local matches = require "matches"
+local matches, hand = require "matches", require "taught_hand"
 
-local STAGE, SEEDS, REACTION = 303, { 5, 6, 7 }, { 0.25, 0.4 }
+local STAGE, SEEDS = 303, { 5, 6, 7 }
 for _, argument in ipairs(arg) do
   local key, value = argument:match "^(%a+)=(.*)$"
   local list = {}
   for number in (value or ""):gmatch "[%d.]+" do list[#list + 1] = tonumber(number) end
-  if key == "seeds" then SEEDS = list elseif key == "reaction" then REACTION = list end
+  if key == "seeds" then SEEDS = list elseif key == "reaction" then hand.reaction = list end
 end
---- How long the hand's press is held before it lifts, as a mouse click is; where it taps, clear of the buttons.
-local HELD = 0.1
+--- Where the hand taps, clear of the buttons.
 local X, Y = 375, 700
 local SIGN = "o_badsin_shuttlecock/ef_field_cmn_timingshot00"
 
@@ -24,23 +23,8 @@ local function user()
 end
 local function shuttle() return inspect "BadsinShuttle" end
 
-local function tick()
-  step()
-  if (match() or {}).tutorial then
-    release(0)
-    matches.close_tutorial()
-  end
-end
-
-local function react()
-  for _ = 1, math.ceil((REACTION[1] + math.random() * (REACTION[2] - REACTION[1])) * 60) do tick() end
-end
-
-local function press()
-  touch(0, X, Y)
-  for _ = 1, math.ceil(HELD * 60) do tick() end
-  release(0)
-end
+local tick, react = hand.tick, hand.react
+local function press() hand.press(X, Y) end
 
 --- Whether the camera shows the shuttle: a ring round one above the picture is not seen.
 local function in_view(s)

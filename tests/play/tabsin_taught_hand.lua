@@ -1,12 +1,9 @@
 -- The first table-tennis game (2-3) is won by a hand that does only what its cards say, and reacts to what they tell
 -- it to watch as a new player does, 0.25 to 0.4 s after it shows: it tosses, presses again as soon as the ring shows
 -- round the tossed ball, and presses (and lifts) as the rival's ball bounces on its side of the net. It never foresees.
-local matches = require "matches"
+local matches, hand = require "matches", require "taught_hand"
 
 local STAGE, SEEDS = 203, { 5, 6, 7 }
-local REACTION = { 0.25, 0.4 }
---- How long the hand's press is held before it lifts, as a mouse click is.
-local HELD = 0.1
 local SERVE_WAIT, SERVE_TOSS, FRONT_FORM_WAIT, MOVE = 2, 3, 1, 10
 local TOSS_ORBIT, SIMULATE = 1, 1
 --- Where the toss's first timing window opens, as a share of its flight: the ring grows round the ball there.
@@ -23,24 +20,12 @@ local function pad()
   end
 end
 
-local function tick()
-  step()
-  if (match() or {}).tutorial then
-    release(0)
-    matches.close_tutorial()
-  end
-end
+local tick, react = hand.tick, hand.react
 
-local function react()
-  for _ = 1, math.ceil((REACTION[1] + math.random() * (REACTION[2] - REACTION[1])) * 60) do tick() end
-end
-
+--- Presses a button of the pad, either side.
 local function press()
   local at = pad()
-  if not at then return end
-  touch(0, at.x, at.y)
-  for _ = 1, math.ceil(HELD * 60) do tick() end
-  release(0)
+  if at then hand.press(at.x, at.y) end
 end
 
 --- Steps while `waiting()`, and reports whether `seen()` turned true first.
