@@ -3,7 +3,7 @@
 -- shows round a shuttle falling to it in view. It never foresees. For each flight it prints the seconds of fall that
 -- were left when the ring was first seen.
 --   playtest tests/play/badsin_taught_hand.lua [seeds=5,6,7] [reaction=0.25,0.4]
-local matches, hand = require "matches", require "taught_hand"
+local hand = require "taught_hand"
 
 local STAGE, SEEDS = 303, { 5, 6, 7 }
 for _, argument in ipairs(arg) do
@@ -40,38 +40,28 @@ local function ring_shown()
 end
 
 require("flows").to_title()
-local wins = 0
-for _, seed in ipairs(SEEDS) do
-  reseed(seed)
-  local _, before = last_result()
-  matches.boot { stage = STAGE }
-  matches.wait_for_play()
-  local flights = {}
-  while (match() or {}).playing do
-    local p, s = user(), shuttle()
-    local shown = ring_shown()
-    if p and p.m_CanServe then
-      react()
-      press()
-      while user() and user().m_CanServe and (match() or {}).playing do tick() end
-    elseif shown then
-      local left = s.m_CalculateResult.landingTime - s.m_ElapsedTimeFromImpact
-      local rally = s.m_RallyCount
-      react()
-      press()
-      while shuttle() and shuttle().m_RallyCount == rally and (match() or {}).playing do
-        tick()
-      end
-      flights[#flights + 1] = ("%.2f"):format(left)
-    else
-      tick()
-    end
+local flights, wins = {}, 0
+hand.games(STAGE, SEEDS, function()
+  local p, s = user(), shuttle()
+  if p and p.m_CanServe then
+    react()
+    press()
+    while user() and user().m_CanServe and (match() or {}).playing do tick() end
+  elseif ring_shown() then
+    local left = s.m_CalculateResult.landingTime - s.m_ElapsedTimeFromImpact
+    local rally = s.m_RallyCount
+    react()
+    press()
+    while shuttle() and shuttle().m_RallyCount == rally and (match() or {}).playing do tick() end
+    flights[#flights + 1] = ("%.2f"):format(left)
+  else
+    tick()
   end
-  wait_for(function() return select(2, last_result()) > before end, 30, "the result")
-  local result = last_result()
-  print(("seed %d: %d-%d  seconds of fall left as each ring showed: %s"):format(seed, result[1].record,
-    result[2].record, table.concat(flights, " ")))
-  if result[1].rank == 0 then wins = wins + 1 end
-end
+end, function(game)
+  print(("seed %d: %s  seconds of fall left as each ring showed: %s"):format(game.seed, game.score,
+    table.concat(flights, " ")))
+  flights = {}
+  if game.won then wins = wins + 1 end
+end)
 assert(wins == #SEEDS, ("the taught hand won %d of %d first games"):format(wins, #SEEDS))
 for _, fault in ipairs(faults()) do error(fault) end

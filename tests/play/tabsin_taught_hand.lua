@@ -77,26 +77,18 @@ local function receive()
 end
 
 require("flows").to_title()
-for _, seed in ipairs(SEEDS) do
-  reseed(seed)
-  local _, before = last_result()
-  matches.boot { stage = STAGE }
-  matches.wait_for_play()
-  while (match() or {}).playing do
-    local user, b = players(), ball()
-    if user and user.m_StateNumber == SERVE_WAIT then
-      serve()
-    elseif user and b and b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= TOSS_ORBIT and b.m_ModeNumber == SIMULATE
-      and (user.m_StateNumber == MOVE or user.m_StateNumber == FRONT_FORM_WAIT) then
-      receive()
-    else
-      tick()
-    end
+for _, game in ipairs(hand.games(STAGE, SEEDS, function()
+  local user, b = players(), ball()
+  if user and user.m_StateNumber == SERVE_WAIT then
+    serve()
+  elseif user and b and b.m_ShooterIndex == 1 and b.m_OrbitNumber ~= TOSS_ORBIT and b.m_ModeNumber == SIMULATE
+    and (user.m_StateNumber == MOVE or user.m_StateNumber == FRONT_FORM_WAIT) then
+    receive()
+  else
+    tick()
   end
-  wait_for(function() return select(2, last_result()) > before end, 30, "the result")
-  local result = last_result()
-  local outcome = ("seed %d: %d-%d"):format(seed, result[1].record, result[2].record)
-  print(outcome)
-  assert(result[1].rank == 0, "the taught hand lost 2-3, " .. outcome)
+end)) do
+  print(("seed %d: %s"):format(game.seed, game.score))
+  assert(game.won, ("the taught hand lost 2-3, seed %d: %s"):format(game.seed, game.score))
 end
 for _, fault in ipairs(faults()) do error(fault) end

@@ -31,4 +31,24 @@ function taught_hand.press(x, y)
   release(0)
 end
 
+--- Plays `stage` once on each of `seeds` from its start to its result, calling `turn()` in every moment of play, which
+--- steps at least a tick, and `after(game)` once each result stands; returns the results, each
+--- `{ seed =, won =, score = "11-5" }`.
+function taught_hand.games(stage, seeds, turn, after)
+  local games = {}
+  for _, seed in ipairs(seeds) do
+    reseed(seed)
+    local _, before = last_result()
+    matches.boot { stage = stage }
+    matches.wait_for_play()
+    while (match() or {}).playing do turn() end
+    wait_for(function() return select(2, last_result()) > before end, 30, "the result")
+    local result = last_result()
+    games[#games + 1] = { seed = seed, won = result[1].rank == 0,
+      score = ("%d-%d"):format(result[1].record, result[2].record) }
+    if after then after(games[#games]) end
+  end
+  return games
+end
+
 return taught_hand
