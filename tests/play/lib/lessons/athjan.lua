@@ -3,13 +3,14 @@
 -- the hand, the mark as it lands, and the next end, which starts with the hold again. The expert plays it: his quick
 -- start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it. The aim's lesson
 -- says how far to drag: the stage's rings sit on the climb of a throw raised a little, and a throw raised far flies
--- over them and lands short.
+-- over them and lands short. It says when to let go: as the distance to the line, by its label's own words, turns
+-- yellow, a moment that a player reacting after it still lets go of with room for the stroke.
 local facts = require "lesson_facts"
 
 --- The aim switch, which the lower screen takes, and its button at the lower left, from the last stretch of the run-up.
 local SWITCH, BUTTON = "UISportsAthjanInputNaviLongTouch/Hold", "UISportsAthjanInputNaviLongTouch/Press"
---- The distance to the line, before which the aim's lesson says to let go.
-local TO_THE_LINE = "UILayoutAthjan/EndLineDistance/Record"
+--- The distance to the line, whose turning yellow the aim's lesson names as the moment to let go, and its label.
+local TO_THE_LINE, TO_THE_LINE_LABEL = "UILayoutAthjan/EndLineDistance/Record", 958002
 --- The start's signal, the GO! banner's text, by which the cards of the start name it in every language.
 local GO = 913001
 --- Seconds that a player needs to see the switch before pressing it: a lesson that opens within them is in time.
@@ -39,7 +40,8 @@ return {
   cards = {
     [1070] = { teaches = { "hold", "release" }, shows = { facts.names(GO) } },
     [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
-    [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE, facts.says { "a little", "high and short" } } },
+    [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE, facts.names(TO_THE_LINE_LABEL),
+      facts.says { "a little", "high and short", "yellow" } } },
     [1072] = { shows = { facts.state("AthjanJavelin", { IsThrow = true, IsLanded = false }) } },
     [1073] = { shows = { facts.state("AthjanJavelin", { IsLanded = true }) } },
     -- The next end's number shows in the lesson's picture too, and the lesson stands over it. Each end starts with
