@@ -59,7 +59,7 @@ local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 local PICTURES = {
   athdin_charge = { figure(120, SPIN), hammer(200, 150), finger(360, 120, 3) },
   -- The last count over the thrower, as the slow turn comes, and the needle in the red zone.
-  athdin_release = { figure(100, SPIN), svg.text(112, 64, 64, "1", "saffron", { width = 6 }), meter(300, 130, 25), finger(420, 200, 1) },
+  athdin_release = { figure(100, SPIN), svg.text(112, 64, 64, "1", "saffron", { width = 6 }), meter(300, 130, 90), finger(420, 200, 1) },
   athdin_hammers = { sector("#5FC27B"), panels(), hammer(120, 120, "teal"), hammer(200, 150, "plum"),
     hammer(280, 110, "saffron") },
   athdin_push = { figure(80, LOOSED, "Laugh"), flight "M110 130Q260 0 400 90", svg.star(270, 62, 40, 24, 8, "cream"),
