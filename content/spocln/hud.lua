@@ -63,8 +63,10 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     hud.point_list { "RecordPoints", anchor = "right", at = { -12, 120 }, active = false },
     ui.nested { "Climber", template = "UICommonIconChr", size = 88, anchor = "bottom_left", at = { 20, 28 }, active = false },
     hud.special_button { "Special", class = "UISportsSpoclnCharacterController", anchor = "bottom_right", at = { -40, 60 }, active = false },
-    -- Beside the climber on the open wall, clear of the start block and its lettering.
-    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { 200, -40 } },
+    -- On the first hold of the lowest wall, up and to the left of the climber on the start hold, and pulling back from
+    -- it: a pull that way aims the arrow at that hold, which a leap reaches well inside the lane. Beside the climber at
+    -- the right it stood over the volumes by the lane's edge, where no hold is, past the edge of the aim.
+    hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { -94, 152 }, pull = { 40, -90 } },
     controllers(),
   }, {
     ui.image { "Board", sprite = "card_paper", sliced = true, anchor = "top", at = { 0, 24 }, size = { 800, 150 } },

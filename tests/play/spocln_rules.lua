@@ -81,6 +81,22 @@ step(3)
 assert(climber().m_CurrentState == HOLD_BOTH, "a tap without a pull does not leap")
 wait_for(function() return flows.find_text "Pull!" end, 3, "the first-pull marker")
 assert(not flows.find_text "Tap!", "the first-pull marker asks for a pull, not a tap")
+-- The marker stands on a hold that the first leap reaches inside its aim. Beside the climber at the right it stood
+-- over the volumes by the lane's edge, where no hold is: a leap aimed there stopped at the edge of the aim, caught
+-- nothing and fell, a foul.
+do
+  local ring, held = node "UILayoutSpocln/PullHere/Content/Target/Ring", climber()
+  local nearest, under
+  for _, hold in ipairs(held.m_WallHolds) do
+    local x, y = touches.on_screen { WALL_X, hold.x, hold.y }
+    local off = math.sqrt((x - ring.x) ^ 2 + (y - ring.y) ^ 2)
+    if not nearest or off < nearest then nearest, under = off, hold end
+  end
+  local dy, dz = under.x - held.m_HoldPointY, under.y - held.m_HoldPointZ
+  assert(nearest < 30, ("the first-pull marker stands %.0f pixels from the nearest hold"):format(nearest))
+  assert(dy > 0.05 and math.sqrt(dy * dy + dz * dz) <= held.m_Reach and math.abs(math.deg(math.atan(dz, dy))) < held.m_Cone,
+    "the hold under the first-pull marker lies within the first leap's reach and aim")
+end
 
 -- The arrow follows the finger on the screen, though the race view looks across the wall at a slant: a pull is read
 -- on the wall through the camera, where read flat it turned the arrow some five degrees off the finger's line.
