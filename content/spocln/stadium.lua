@@ -70,9 +70,10 @@ local function panel(width, color, roll)
   return shapes.merge(parts)
 end
 
---- The painted lines that end the lane, inside the rails; the volumes stand between them and the holds, which lie no
---- further than 0.3 from the lane's middle.
-local LANE_LINE = 0.428
+--- The painted lines that end the lane, inside the rails, broad enough to be seen from the race views as a climber
+--- nears them (the warm-up's lesson names them); the volumes stand between them and the holds, which lie no further
+--- than 0.3 from the lane's middle.
+local LANE_LINE, LANE_LINE_WIDTH = 0.43, 0.03
 local VOLUME_COLORS = { C.paper, C.saffron, C.coral, C.teal, C.plum }
 local function volumes(top, roll)
   local parts = {}
@@ -122,7 +123,7 @@ local function wall(height)
   -- where the lane ends.
   parts[#parts + 1] = volumes(top, roll)
   for _, side in ipairs{ -1, 1 } do
-    parts[#parts + 1] = shapes.quad{ size = { 0.012, top - 0.02 } }:move(side * LANE_LINE, top / 2, -0.0018):color(C.coral):unshaded()
+    parts[#parts + 1] = shapes.quad{ size = { LANE_LINE_WIDTH, top - 0.02 } }:move(side * LANE_LINE, top / 2, -0.0018):color(C.coral):unshaded()
   end
   -- The strip above the last whole row, below the goal.
   local rest = top - rows * PANEL

@@ -54,7 +54,8 @@ local PICTURES = {
     hold(380, 40, "saffron"), flight "M130 210L370 50", figure(210, 100, LEAP, "Laugh") },
   climb_circle = { svg.circle(200, 110, 46, "paper"), svg.line(svg.arc(200, 110, 62, 200, 330), "ink", 5), hold(200, 110, "teal", 14),
     figure(170, 140, HANG), finger(390, 190) },
-  climb_goal = { svg.rect(180, 30, 140, 60, 12, "coral"), svg.circle(250, 60, 18, "paper"), hold(250, 170, "saffron"),
+  climb_goal = { svg.rect(24, 0, 18, 254, 0, "saffron", svg.FLAT), svg.rect(46, 0, 8, 254, 0, "coral", svg.FLAT),
+    svg.rect(454, 0, 18, 254, 0, "saffron", svg.FLAT), svg.rect(442, 0, 8, 254, 0, "coral", svg.FLAT), svg.rect(180, 30, 140, 60, 12, "coral"), svg.circle(250, 60, 18, "paper"), hold(250, 170, "saffron"),
     figure(220, 160, LEAP, "Laugh") },
 }
 
