@@ -109,6 +109,32 @@ end
 assets["Textures/TutorialImages/quest_jump_hopper"] = lesson(icons.pictures.spring or icons.pictures.cog)
 assets["Textures/TutorialImages/quest_jump_hopper_fly"] = lesson(icons.pictures.cog)
 
+--- A cloud of the lessons' pictures, its top at `y`.
+local function lesson_cloud(x, y, w)
+  return { svg.ellipse(x, y + 12, w, 16, "paper"), svg.circle(x - w / 3, y + 2, w / 3.4, "paper", svg.FLAT),
+    svg.circle(x + w / 4, y - 2, w / 2.9, "paper", svg.FLAT) }
+end
+
+--- The spring among the clouds: a brass coil between two coral plates, its foot at (`x`, `y`).
+local function lesson_spring(x, y)
+  return svg.group { x = x, y = y, {
+    svg.tube("M-22 -10H22L-22 -22 22 -34 -22 -46 22 -58H-22", "brass", 7),
+    svg.rect(-30, -10, 60, 10, 4, "coral"), svg.rect(-28, -68, 56, 10, 4, "coral"),
+  } }
+end
+
+--- The spring's lesson: a bounce off a cloud rises a little, a spring beside it throws the climber far higher.
+local function spring_lesson()
+  local parts = { svg.rect(2, 2, 492, 276, 18, "sky"), lesson_cloud(150, 230, 80), lesson_cloud(400, 150, 50) }
+  parts[#parts + 1] = svg.tube("M120 214Q120 150 150 150Q180 150 180 200", "coral", 5)
+  parts[#parts + 1] = svg.polygon({ 170, 196, 180, 216, 190, 196 }, "coral")
+  parts[#parts + 1] = lesson_spring(300, 250)
+  parts[#parts + 1] = svg.tube("M300 172V50", "coral", 8)
+  parts[#parts + 1] = svg.polygon({ 282, 54, 300, 22, 318, 54 }, "coral")
+  return svg.texture(496, 280, parts)
+end
+assets["Textures/TutorialImages/quest_jump_hopper_spring"] = spring_lesson()
+
 -- The jumper's motions -------------------------------------------------------------------------------------------------
 
 local JUMPER = controllers.character {

@@ -7,8 +7,10 @@
 local flows = require "flows"
 local quests = require "quests"
 
+--- Presses a button by its path, once any lesson that the climb has brought up meanwhile is tapped away.
 local function press(name)
   local entry = wait_for(function()
+    if quest() and quest().tutorial then quests.close_tutorial() end
     for _, each in ipairs(ui()) do if each.clickable and each.path:sub(-#name) == name then return each end end
   end, 30, name)
   tap(entry)

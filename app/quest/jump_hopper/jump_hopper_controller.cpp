@@ -10,8 +10,11 @@
 #include "app/quest/common/effect_manager.h"
 #include "app/quest/common/quest_debug_menu.h"
 #include "app/quest/jump_hopper/jump_hopper_world.h"
+#include "app/quest/jump_hopper/jumper_controller.h"
 #include "app/quest/jump_hopper/resource_manager.h"
 #include "app/quest/jump_hopper/stage_editor.h"
+#include "app/quest/jump_hopper/structure_base.h"
+#include "app/quest/jump_hopper/structure_bumpers.h"
 #include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_windows.h"
@@ -24,6 +27,8 @@ namespace {
 using CameraWork::CameraType;
 using ResourceManagement::ResourceManager;
 using Tween = Sports::CameraOrganizerBase::TweenType;
+/// How far above a spring's foot its top stands, as a share of the way to the point it throws from.
+constexpr float SPRING_HEAD_SHARE = 1.25f;
 
 Stage::StageRoot* stageRoot() {
     return Stage::StageRoot::isExistInstance() ? &Stage::StageRoot::instance() : nullptr;
@@ -73,6 +78,9 @@ class JumpHopperController::StateStart : public BaseState {
         instance().AddEvent(Evt::Action(Bind(&instance(), [this] {
             player().Launch(stage().stageSetting().launchPower());
             m_EnableUpdatePlayerInfo = true;
+            // The jumper is launched as his spinning top, which is what the player steers from now on.
+            if (dynamic_cast<const JumpHopperCharacterController*>(&player()))
+                instance().CheckTutorialEvent(TUTORIAL_EVENT_TOP, std::nullopt, {}, {player().transform()});
         })));
         instance().AddEvent(Evt::Time(camera.startCameraData2().duration()));
         instance().AddEvent(Evt::Action(Bind(&instance(), [interpolate = camera.startCameraData2().interpolateTime()] {
@@ -103,6 +111,7 @@ class JumpHopperController::StatePlay : public BaseState {
         FollowCamera();
         UpdateTime();
         UpdatePlayerInfo();
+        MeetSpring();
         Check();
     }
 
@@ -143,7 +152,25 @@ class JumpHopperController::StatePlay : public BaseState {
         instance().ChangeState(State::Finish);
     }
 
+    /// The first spring to show below the HUD brings its lesson, while the player can still steer to it.
+    void MeetSpring() {
+        if (m_MetSpring || !instance().tutorialMode() || !ResourceManager::isExistInstance()) return;
+        for (const Ref<Structure::BaseStructure>& structure :
+             ResourceManager::instance().structurePool().GetStructures<Structure::BaseStructure>()) {
+            if (!structure || structure->structureType() != StructureType::Bumper) continue;
+            // From its foot to a little above the point it throws from, where its top plate stands.
+            const Vec3 foot = structure->transform()->position();
+            const Ref<Structure::Bumper> spring = structure.As<Structure::Bumper>();
+            const Vec3 head = spring ? foot + (spring->GetJumpPoint() - foot) * SPRING_HEAD_SHARE : foot;
+            if (!view().ShowsBelowHud(foot) || !view().ShowsBelowHud(head)) continue;
+            m_MetSpring = true;
+            instance().CheckTutorialEvent(TUTORIAL_EVENT_SPRING, std::nullopt, {}, {structure->transform()});
+            return;
+        }
+    }
+
     float m_StartHeight = 0;
+    bool m_MetSpring = false;
 };
 
 class JumpHopperController::StateFinish : public BaseState {

@@ -23,6 +23,10 @@ public:
     /// The same lessons for a level without a time limit, which say that the climb may take as long as it takes.
     static constexpr int TUTORIAL_EVENT_STAGE_01_NO_LIMIT = 10412;
     static constexpr int TUTORIAL_EVENT_OTHER_NO_LIMIT = 10413;
+    /// The climber's own spinning top, as the launch first shows it, and how the slide steers it.
+    static constexpr int TUTORIAL_EVENT_TOP = 10414;
+    /// What a spring does, as the first one shows below the HUD.
+    static constexpr int TUTORIAL_EVENT_SPRING = 10415;
     /// The placeholders of the lessons: the goal in the HUD's metres and the level's time limit in seconds.
     static constexpr const char* TEXT_GOAL_TAG = "<goal>";
     static constexpr const char* TEXT_LIMIT_TAG = "<limit>";

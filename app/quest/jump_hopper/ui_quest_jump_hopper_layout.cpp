@@ -1,11 +1,14 @@
 #include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 
+#include <algorithm>
+
 #include "app/data/alias/se_alias.h"
 #include "app/data/text.h"
 #include "app/sound/cri_sound_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
 #include "engine/core/promised.h"
+#include "engine/render/camera.h"
 #include "framework/core/strings.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/tween/tween_group.h"
@@ -147,6 +150,24 @@ Vec2 UIQuestJumpHopperLayoutController::ScreenPointToLocal(Vec2 screenPoint) con
     const Ref<RectTransform> rect = gameObject()->transform().As<RectTransform>();
     if (!rect) return {0, 0};
     return rect->ScreenToLocalPoint(screenPoint).value_or(Vec2{0, 0});
+}
+
+bool UIQuestJumpHopperLayoutController::ShowsBelowHud(Vec3 point) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 seen = camera->WorldToScreenPoint(point);
+    const Rect view = camera->pixelRect();
+    if (seen.z <= 0 || !view.Contains(Vec2(seen))) return false;
+    // The lowest edge of the height, the timer and the race bar, whichever show.
+    float below = view.max().y;
+    const Ref<UIQuestJumpHopperProgressBar>& bar = m_View->progressBar();
+    for (const Ref<GameObject>& node :
+         {m_View->nodeHeight(), m_View->nodeTimer(), bar ? bar->gameObject() : Ref<GameObject>()}) {
+        const RectTransform* rect =
+            node && node->activeInHierarchy() ? RectTransform::Of(node->transform().get()) : nullptr;
+        if (rect) below = std::min(below, rect->screenRect().y);
+    }
+    return seen.y < below;
 }
 
 }  // namespace App::UI::QuestJumpHopper

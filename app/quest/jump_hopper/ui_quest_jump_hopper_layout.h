@@ -98,6 +98,7 @@ public:
     const Ref<Label>& textHeight() const { return m_TextHeight; }
     const Ref<UIQuestJumpHopperProgressBar>& progressBar() const { return m_ProgressBar; }
     const Ref<GameObject>& nodeTimer() const { return m_NodeTimer; }
+    const Ref<GameObject>& nodeHeight() const { return m_NodeHeight; }
 
 private:
     Ref<Label> m_TextHeight;
@@ -142,6 +143,9 @@ public:
     void ShowAnnounceRemainingDistance(float startHeight, float currentHeight, float goalHeight);
     /// A screen point in the layout's own rectangle; (0, 0) when it cannot be converted.
     Vec2 ScreenPointToLocal(Vec2 screenPoint) const;
+    /// Whether a point of the world shows in the main camera's view below the cards at the top of the HUD, where the
+    /// player can see it.
+    bool ShowsBelowHud(Vec3 point) const;
 };
 
 }  // namespace App::UI::QuestJumpHopper

@@ -2,15 +2,59 @@
 -- where Dastro's marker stands in a lane of its own above the player's, so that both are in sight at the start, and
 -- the card clear of the bar. The card says the climb's goal and its time, which no part of the HUD shows yet: the
 -- height and the timer show only from the launch and the first jump. From the play on, the jumper bounces by itself
--- and the slide that steers it is what the climb needs.
+-- and the slide that steers it is what the climb needs. The launch turns him into his spinning top, whose card opens
+-- over it; the first spring's opens as it first shows below the HUD, clear of it.
 local lesson_facts = require "lesson_facts"
 local function playing() return (quest() or {}).state == "Play" end
 
 local RACE = "UIQuestJumpHopperLayout/Race/"
 local RIVAL, PLAYER = RACE .. "Rival/Area/Handle", RACE .. "Player/Area/Handle"
+local TOP = "PlayerCharacter/Node Model/chr_tavrin_l_spform"
 --- Row 1 at level 0: a goal of 50 at the view's scale of 10, in the HUD's metres, and 40 seconds; as figures, which
 --- every language shows, with its own units.
 local GOAL, LIMIT = "500", "40"
+--- The share of a thing that the card names that may lie under it.
+local COVERED = 0.1
+
+--- The share of the box `a` that the box `b` covers, both `{x, y, w, h}` about their centres.
+local function covered(a, b)
+  local function overlap(a_at, a_size, b_at, b_size)
+    return math.max(0, math.min(a_at + a_size / 2, b_at + b_size / 2) - math.max(a_at - a_size / 2, b_at - b_size / 2))
+  end
+  return overlap(a.x, a.w, b.x, b.w) * overlap(a.y, a.h, b.y, b.h) / (a.w * a.h)
+end
+
+--- The springs' half width and height in the world, as the climb draws them.
+local SPRING_HALF, SPRING_HEIGHT = 0.55, 1
+
+--- Where a spring stands on the screen, `{x, y, w, h}` about its centre, y up as `node` and `screen_point` give it;
+--- nil when any of it lies off the screen. The springs are siblings of one name, so each is found by its own position
+--- rather than by its path.
+local function spring_box(bumper)
+  local at = bumper.position
+  local foot = screen_point { x = at.x - SPRING_HALF, y = at.y, z = at.z }
+  local head = screen_point { x = at.x + SPRING_HALF, y = at.y + SPRING_HEIGHT, z = at.z }
+  if not (foot and head and foot.depth > 0 and head.depth > 0) then return nil end
+  local left, right, top, bottom = math.min(foot.x, head.x), math.max(foot.x, head.x), math.min(foot.y, head.y),
+      math.max(foot.y, head.y)
+  if left < 0 or right > 750 or top < 0 or bottom > 1334 then return nil end
+  return { x = (left + right) / 2, y = (top + bottom) / 2, w = right - left, h = bottom - top }
+end
+
+--- A spring in sight: one standing wholly below the race bar, of which at most a tenth lies under the card.
+local function spring_in_sight()
+  local window, bar = node "UIWindowTutorial/Window", node(RACE .. "Track")
+  local seen
+  for _, bumper in ipairs(inspect_all "Bumper") do
+    local box = spring_box(bumper)
+    if box and box.y + box.h / 2 < bar.y - bar.h / 2 then
+      local under = window and window.active and window.w and covered(box, window) or 0
+      if under <= COVERED then return true end
+      seen = ("%.0f%% of the spring lies under the card"):format(under * 100)
+    end
+  end
+  return false, seen or "no spring shows below the race bar"
+end
 
 return {
   gestures = { { name = "steer", needed = playing } },
@@ -19,5 +63,7 @@ return {
       shows = { lesson_facts.in_sight(RIVAL, { PLAYER }), lesson_facts.in_sight(PLAYER), lesson_facts.in_sight(RACE .. "Track/Goal"),
         lesson_facts.says { GOAL, LIMIT } } },
     [10411] = { teaches = { "steer" } },
+    [10414] = { teaches = { "steer" }, shows = { TOP } },
+    [10415] = { shows = { spring_in_sight } },
   },
 }
