@@ -71,7 +71,19 @@ end
 assets["Textures/QuestPelmanism/bg_toyshop"] = room("sand", "wood", "sky", false)
 assets["Textures/QuestPelmanism/bg_lampworks"] = room("navy", "slate", "#39406B", true)
 
---- The lesson's picture: a row of cards, two of them a pair turned up, and a finger on a third.
+--- The levels of each variation, 0 to 2, each { cards, lives }; a higher level is easier. Set by the bot: an average
+--- player keeps about a third of the preview and wins 01 at level 0 nearly always; only an expert's memory copes with
+--- the two lives of 02 at level 0, and its easiest level lets an average player through.
+local LEVELS = {
+  ["00"] = { { 8, 5 }, { 8, 8 }, { 8, -1 } },
+  ["01"] = { { 12, 6 }, { 10, 7 }, { 8, 8 } },
+  ["02"] = { { 16, 2 }, { 12, 4 }, { 10, 8 } },
+}
+--- The lives of the first stage's first level (variation 1 in the quest table), as many as the lesson's hearts.
+local FIRST_LIVES = LEVELS["01"][1][2]
+
+--- The lesson's picture: a row of cards, two of them a pair turned up, a finger on a third, and a heart for each life
+--- that the first stage gives.
 local function lesson()
   local shapes = { svg.rect(2, 2, 492, 276, 18, "sand") }
   local faces = { false, "bell", false, "bell", false }
@@ -87,7 +99,9 @@ local function lesson()
   end
   shapes[#shapes + 1] = svg.tube("M136 190Q220 236 316 190", "saffron", 6)
   shapes[#shapes + 1] = svg.group { x = 380, y = 150, scale = 1.6, icons.pictures.hand or icons.pictures.cog }
-  for i = 1, 5 do shapes[#shapes + 1] = svg.group { x = 20 + i * 40, y = 222, scale = 0.55, icons.pictures.heart or icons.pictures.cog } end
+  for i = 1, FIRST_LIVES do
+    shapes[#shapes + 1] = svg.group { x = 20 + i * 40, y = 222, scale = 0.55, icons.pictures.heart or icons.pictures.cog }
+  end
   return svg.texture(496, 280, shapes)
 end
 assets["Textures/TutorialImages/quest_pelmanism"] = lesson()
@@ -220,7 +234,6 @@ assets[DATA .. "StageData/Toyshop"] = { type = "PelmanismStageData",
 assets[DATA .. "StageData/Lampworks"] = { type = "PelmanismStageData",
   m_BGSetting = { m_Scale = 1, m_Position = { 0, 0 }, m_ResourceName = "Textures/QuestPelmanism/bg_lampworks" } }
 
---- Levels 0 to 2, each { cards, lives }; a higher level is easier.
 local function variation(host, stage, levels)
   local settings = {}
   for i, level in ipairs(levels) do settings[i] = { m_CardCount = level[1], m_MaxLife = level[2] } end
@@ -228,10 +241,8 @@ local function variation(host, stage, levels)
     m_CardData = DATA .. "CardData/Toys", m_StageData = DATA .. "StageData/" .. stage, m_LevelSettings = settings }
 end
 local VARIATIONS = DATA .. "VariationData/VariationData_"
-assets[VARIATIONS .. "00"] = variation("Oddrin", "Toyshop", { { 8, 5 }, { 8, 8 }, { 8, -1 } })
--- Set by the bot: an average player keeps about a third of the preview and wins the first row at level 0 nearly always;
--- on the second only an expert's memory copes with two lives, and its easiest level lets an average player through.
-assets[VARIATIONS .. "01"] = variation("Oddrin", "Toyshop", { { 12, 6 }, { 10, 7 }, { 8, 8 } })
-assets[VARIATIONS .. "02"] = variation("Wendle", "Lampworks", { { 16, 2 }, { 12, 4 }, { 10, 8 } })
+assets[VARIATIONS .. "00"] = variation("Oddrin", "Toyshop", LEVELS["00"])
+assets[VARIATIONS .. "01"] = variation("Oddrin", "Toyshop", LEVELS["01"])
+assets[VARIATIONS .. "02"] = variation("Wendle", "Lampworks", LEVELS["02"])
 
 return assets
