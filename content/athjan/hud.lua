@@ -33,10 +33,13 @@ local end_line = ui.element { "EndLineDistance", class = "UISportsAthjanDistance
   ui.label { "Record", text = "---", style = "title", font_size = 48, color = "paper", anchor = "bottom", at = { 0, 4 }, width = 320 } }
 
 local ITEMS = { "Ready", "Go", "Foul", "Finish", "EndNum" }
+--- The number of the end, as its lessons count the throws.
+local END_NUMBER = "UISportsAnnounceEndNumAthjan"
 
 -- The board's four rows and the wind below them drop in from far enough above to stay out of sight in the opening.
 -- The announcements stand lower than their templates put them, so that FINISH! leaves the last distance readable.
 local layout = hud.layout({ "UILayoutAthjan", items = ITEMS, drop = 300, announce_at = { 0, -200 },
+  announce_templates = { EndNum = END_NUMBER },
   controller = { m_Distance = row_distances, m_RecordNodes = row_names, m_Icon = row_faces, m_Evaluation = "Evaluation",
     m_RecordCount = "RecordCount", m_RecordDecided = "RecordDecided", m_EndLineDistance = "EndLineDistance",
     m_WindInfo = "Top/Wind", m_RingCount = "RingCount", m_AirDashCount = "AirDashCount" },
@@ -74,5 +77,7 @@ local long_touch = ui.element { "UISportsAthjanInputNaviLongTouch", anchor = "bo
     hold_look("Normal", "saffron", true), hold_look("Special", "coral", false) } }
 
 local assets = ui.templates("Prefabs/UI/Sports/Layout", { layout })
-for address, asset in pairs(ui.templates("Prefabs/UI/Sports/Parts", { aim, long_touch })) do assets[address] = asset end
+for address, asset in pairs(ui.templates("Prefabs/UI/Sports/Parts", { aim, long_touch, hud.end_number(T.END, END_NUMBER) })) do
+  assets[address] = asset
+end
 return assets

@@ -12,6 +12,8 @@ local PARTS = "Prefabs/UI/Sports/Parts/"
 local OPENING_SECONDS = 2
 --- How far below its place a layout's foot waits during the opening, in canvas units: more than the tallest foot.
 local FOOT_DROP = 260
+--- Where an announcement stands, above the screen's middle.
+hud.ANNOUNCE_AT = { 0, 250 }
 
 --- An element of `class`: the caller's placement laid over the part's own options. A part makes its own children,
 --- so a child given to it is an error rather than dropped: what a part may show besides is one of its options.
@@ -324,20 +326,42 @@ end
 
 -- Whole layouts ----------------------------------------------------------------------------------------------------
 
+--- An announcement of a kind, such as "Ready": its lettering on a ribbon across the screen, which keeps it legible
+--- over a crowd. `props` are those of a banner, and may name it otherwise than after its kind.
+function hud.banner(kind, props)
+  local made = ui.banner(ui.with({ name = "UISportsAnnounce" .. kind, class = "UISportsAnnounce" .. kind, at = hud.ANNOUNCE_AT,
+    controller = {}, hold = 0.6 }, props))
+  local function edge(side) return ui.image { "Edge", color = props.color or "saffron", anchor = side, height = 6 } end
+  local content = made.children[1].children
+  table.insert(content, props.burst and 2 or 1,
+    ui.image { "Ribbon", color = "plum", size = { 760, (props.font_size or 84) + 48 }, edge "top", edge "bottom" })
+  return made
+end
+
+--- The number of the try, such as 2/3, under `caption`, the text id of the word that an event counts its tries by;
+--- named `name` when an event has its own.
+function hud.end_number(caption, name)
+  return hud.banner("EndNum", { name = name, text = "", at = { 0, 150 }, view = { m_EndText = "Label" },
+    ui.label { "Caption", text = caption, style = "hud", at = { 0, 92 } } })
+end
+
 --- The announcement of a kind, such as "Ready", as a hidden child of that name, at the place its template gives it
---- or at `at`.
-function hud.announce(kind, at) return ui.nested { kind, template = PARTS .. "UISportsAnnounce" .. kind, at = at, active = false } end
+--- or at `at`; `template` names another template of the kind than its own.
+function hud.announce(kind, at, template)
+  return ui.nested { kind, template = PARTS .. (template or "UISportsAnnounce" .. kind), at = at, active = false }
+end
 
 --- The root of a layout whose controller derives from UISportsLayout. `items` are the kinds of its announcements, in
 --- the order of its enumeration, and `components` any it carries. `top` children drop in at the end of the opening,
 --- which the opening panels last for, from `drop` units above their places (enough to hide a bar one row high), and
 --- `foot` children rise in from below the screen at the same moment. `announce_at` moves the announcements from the
---- height at which their templates put them, and `announce_places` puts single kinds elsewhere. The opening panels fill the screen, or the placement `opening`: a
+--- height at which their templates put them, and `announce_places` puts single kinds elsewhere; `announce_templates`
+--- gives a kind a template of the event's own. The opening panels fill the screen, or the placement `opening`: a
 --- letter's cards keep to its foot and a chain's panel hangs from its top.
 function hud.layout(props, top, foot)
   local announces, drop = {}, props.drop or 180
-  local places = props.announce_places or {}
-  for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind, places[kind]) end
+  local places, templates = props.announce_places or {}, props.announce_templates or {}
+  for index, kind in ipairs(props.items) do announces[index] = hud.announce(kind, places[kind], templates[kind]) end
   local open = { tween.move { target = "Top", from = { 0, drop }, delay = OPENING_SECONDS, time = 0.3, ease = "snap" } }
   local close = { tween.move { target = "Top", to = { 0, drop }, ease = "in" } }
   if foot then

@@ -3,17 +3,8 @@ local T = require "sports_hud._texts"
 local hud = require "lib.hud"
 local ui = require "lib.ui"
 
-local HEIGHT = { 0, 250 }
-
---- The lettering lies on a ribbon across the screen, which keeps it legible over a crowd.
-local function banner(kind, props)
-  local made = ui.banner(ui.with({ name = "UISportsAnnounce" .. kind, at = HEIGHT, controller = {}, hold = 0.6 }, props))
-  local function edge(side) return ui.image { "Edge", color = props.color or "saffron", anchor = side, height = 6 } end
-  local content = made.children[1].children
-  table.insert(content, props.burst and 2 or 1,
-    ui.image { "Ribbon", color = "plum", size = { 760, (props.font_size or 84) + 48 }, edge "top", edge "bottom" })
-  return made
-end
+local HEIGHT = hud.ANNOUNCE_AT
+local banner = hud.banner
 
 local function rays(color) return ui.theme.rgb(color, 0.6) end
 
@@ -58,8 +49,7 @@ return ui.templates("Prefabs/UI/Sports/Parts", {
     hold = 1 }),
   banner("Score", { text = "", controller = { m_Text = "Label" }, hold = 0.8 }),
   banner("ServiceOver", { text = T.SERVICE_OVER, color = "paper", font_size = 60, view = { m_TextSetting = "Label" }, hold = 0.5 }),
-  banner("EndNum", { text = "", at = { 0, 150 }, view = { m_EndText = "Label" },
-    ui.label { "Caption", text = T.ATTEMPT, style = "hud", at = { 0, 92 } } }),
+  hud.end_number(T.ATTEMPT),
 
   ui.banner { "UISportsAnnounceScoreboard", at = HEIGHT, size = { 400, 150 }, controller = {},
     open = { ui.tween.scale { target = "Plate", time = 0.5 } },

@@ -119,6 +119,26 @@ function lesson_facts.names(id)
   end
 end
 
+--- Capital letters of the Latin, Latin-1 and Cyrillic alphabets, each 32 code points before its small letter.
+local CAPITALS = { { 0x41, 0x5A }, { 0xC0, 0xDE }, { 0x410, 0x42F } }
+
+--- A check that the card's title or message holds the game's text `id` as a word of its own sentences, its first
+--- letter small or not: for a card that names a caption by its word, such as the word over a count.
+function lesson_facts.names_word(id)
+  return function(card)
+    local word = text(id)
+    local first, rest = utf8.codepoint(word), word:sub(utf8.offset(word, 2))
+    local small = word
+    for _, range in ipairs(CAPITALS) do
+      if first >= range[1] and first <= range[2] and first ~= 0xD7 then small = utf8.char(first + 32) .. rest end
+    end
+    for _, said in ipairs { card.title, card.message } do
+      if said:find(word, 1, true) or said:find(small, 1, true) then return true end
+    end
+    return false, ("the card does not name %q as the screen shows it"):format(word)
+  end
+end
+
 --- A check that a card which says the line is near opens in the last `share` of the race: the runner of `class` has
 --- run at least the rest of `race` units. It reads the English word, and holds nothing in other languages.
 function lesson_facts.line_near(class, race, share)

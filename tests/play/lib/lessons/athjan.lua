@@ -1,6 +1,7 @@
 -- The javelin's first stage: the start's hold, which ends at the GO! banner (a player without sound has only that),
 -- and the wind before the first end, the aim as its switch shows, the flight, rings included, as the javelin leaves
--- the hand, the mark as it lands, and the next end, which starts with the hold again. The expert plays it: his quick
+-- the hand, the mark as it lands, and the next end, which starts with the hold again and counts the throws by the
+-- word over the end's number. The expert plays it: his quick
 -- start, graded Perfect, brings the aim switch soonest, and the aim's lesson must not come after it. The aim's lesson
 -- says how far to drag: the stage's rings sit on the climb of a throw raised a little, and a throw raised far flies
 -- over them and lands short. It says when to let go: as the distance to the line, by its label's own words, turns
@@ -13,6 +14,8 @@ local SWITCH, BUTTON = "UISportsAthjanInputNaviLongTouch/Hold", "UISportsAthjanI
 local TO_THE_LINE, TO_THE_LINE_LABEL = "UILayoutAthjan/EndLineDistance/Record", 958002
 --- The start's signal, the GO! banner's text, by which the cards of the start name it in every language.
 local GO = 913001
+--- The word over the end's number, by which the next end's card counts the throws.
+local END = 958003
 --- Seconds that a player needs to see the switch before pressing it: a lesson that opens within them is in time.
 local REACTION = 0.2
 
@@ -47,6 +50,6 @@ return {
     -- The next end's number shows in the lesson's picture too, and the lesson stands over it. Each end starts with
     -- the hold again: a start not held is a miss.
     [1078] = { teaches = { "hold", "release" }, shows = { end_number, "UILayoutAthjan/Top/Row1/Distance/Chip/Label",
-      "UILayoutAthjan/Top/Wind/Speed", facts.says { "hold again" }, facts.names(GO) } },
+      "UILayoutAthjan/Top/Wind/Speed", facts.says { "hold again" }, facts.names(GO), facts.names_word(END) } },
   },
 }
