@@ -1,7 +1,11 @@
 -- The hammer throw's first stage: the charge and the sector before the first throw, and the release as the main
--- turns begin, before the meter, the count and the slow turn that it tells of.
+-- turns begin, before the meter, the count and the slow turn that it tells of. The sector's card names the FOUL! of a
+-- hammer outside it, and the release's the FAILED of a needle let by, as the banners say them.
 local facts = require "lesson_facts"
 
+--- The banners of a throw that counts nothing, by whose words the cards name them: FOUL! for a hammer that lands
+--- outside the sector or meets the cage, FAILED for a needle that passes the meter's zones untapped.
+local FOUL, FAILED = 913004, 913005
 --- Values of `AthdinPlayer::State`.
 local SPIN_MAIN = 3
 --- The sector opens 34.92 degrees about the line root's forward. Its edges are painted from the circle's rim, 1.07 m
@@ -27,7 +31,8 @@ return {
   cards = {
     [1080] = { teaches = { "tap fast" } },
     -- Its window stands clear of the two lines that it names, which the start's camera shows across the middle.
-    [1082] = { shows = { sector_line(-1), sector_line(1) } },
-    [1081] = { teaches = { "tap" }, shows = { facts.state("AthdinPlayer", { m_CurrentState = SPIN_MAIN }) } },
+    [1082] = { shows = { sector_line(-1), sector_line(1), facts.names(FOUL) } },
+    [1081] = { teaches = { "tap" },
+      shows = { facts.state("AthdinPlayer", { m_CurrentState = SPIN_MAIN }), facts.names(FAILED) } },
   },
 }
