@@ -1,5 +1,5 @@
 -- The climbing's first stage, a short wall of jugs: the pull, aimed at a hold, and the goal with the foul of leaving
--- the lane in the warm-up, while neither the clock nor the switch at the top is on the screen; on the start hold, the
+-- the lane, which ends at the red lines by the wall's yellow edges, in the warm-up, while neither the clock nor the switch at the top is on the screen; on the start hold, the
 -- clock and the hearts that drain from GO while the climber hangs and that a foul costs.
 local facts = require "lesson_facts"
 
@@ -21,6 +21,20 @@ local function switch_seen()
   error "the wall has no goal switch"
 end
 
+--- The face of the painted wall, the lane's middle and where its red lines stand either side of it.
+local FACE_X, LANE_Z, LANE_LINE = 4.527, 1.55, 0.43
+
+--- Whether one of the lane's red lines, which the goal's card names as where the lane ends, is drawn on the screen.
+local function lane_line_seen()
+  for _, side in ipairs { -1, 1 } do
+    for y = 0.1, 2.5, 0.1 do
+      local p = screen_point { x = FACE_X, y = y, z = LANE_Z + side * LANE_LINE }
+      if p.depth > 0 and p.x >= 0 and p.x <= 750 and p.y >= 0 and p.y <= 1334 then return true end
+    end
+  end
+  return false, "neither of the lane's red lines is on the screen"
+end
+
 local function racing()
   local climber = inspect("SpoclnPlayer")
   return climber ~= nil and math.floor(climber.m_StatusBits / 2 ^ RACE_START) % 2 == 1
@@ -36,7 +50,7 @@ return {
   cards = {
     [1150] = { teaches = { "pull" } },
     [1155] = { teaches = { "lane" }, shows = { facts.to_come(function() return facts.on_screen(CLOCK) end, "clock"),
-      facts.to_come(switch_seen, "switch", "out of sight") } },
+      facts.to_come(switch_seen, "switch", "out of sight"), lane_line_seen } },
     [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
       CLOCK, facts.names(START_BANNER) } },
   },
