@@ -39,8 +39,10 @@ end
 
 local row_nodes, row_names, row_faces, row_points = rows()
 local ITEMS = { "Start", "Foul", "TimeUp", "Finish", "EndNum" }
+--- The number of the end, under the word by which its lessons count the arrows.
+local END_NUMBER = "UISportsAnnounceEndNumArcinn"
 local announces = {}
-for index, kind in ipairs(ITEMS) do announces[index] = hud.announce(kind) end
+for index, kind in ipairs(ITEMS) do announces[index] = hud.announce(kind, nil, kind == "EndNum" and END_NUMBER or nil) end
 
 local layout = ui.element { "UILayoutArcinn", pauses = true,
   controller = { m_NodeAnnounces = "Announces", m_Announces = ITEMS, m_OpeningInfoNode = "OpeningInfo", m_NodePoints = row_names,
@@ -92,5 +94,7 @@ local special = ui.element { "UISportsArcherySpecial", size = { 180, 180 }, moti
   ui.label { "Caption", text = T.SPECIAL, style = "hud", font_size = 26, outline = 5, anchor = "bottom", at = { 0, -8 }, width = 220 } }
 
 local assets = ui.templates("Prefabs/UI/Sports/Layout", { layout })
-for address, asset in pairs(ui.templates("Prefabs/UI/Sports/Parts", { aim, long_touch, special })) do assets[address] = asset end
+for address, asset in pairs(ui.templates("Prefabs/UI/Sports/Parts", { aim, long_touch, special, hud.end_number(T.END, END_NUMBER) })) do
+  assets[address] = asset
+end
 return assets

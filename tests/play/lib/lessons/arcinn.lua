@@ -1,7 +1,11 @@
 -- The archery's first stage: the draw as the first end waits for it, the aim at the first full draw, with the dotted
 -- line and the circle where the arrow lands, the sway once the circle swings wide, the score once the first strike's
--- score stands open, and the wind at the third end's full draw.
+-- score stands open, and the wind at the third end's full draw. The score's lesson counts the arrows by the word over
+-- the end's number.
 local facts = require "lesson_facts"
+
+--- The word over the end's number, by which the score's card speaks of the next end.
+local END = 939008
 
 --- Seconds that a player needs to see the bow wait for the hold before touching: a lesson that opens within them is in
 --- time.
@@ -51,7 +55,7 @@ return {
     [1092] = { teaches = { "release" }, shows = { AIM, LINE } },
     [1094] = { shows = { AIM, swaying } },
     -- It opens once the score stands open, beside the rows that it tells of.
-    [1091] = { teaches = { "next" }, shows = { "Score/Content/Base", "Score/Content/Centre" } },
+    [1091] = { teaches = { "next" }, shows = { "Score/Content/Base", "Score/Content/Centre", facts.names_word(END) } },
     -- It opens as the third end waits for the draw, clear of the wind box and of the circle to hold.
     [1093] = { shows = { "Wind/Speed", windy, "UISportsArcheryInputNaviLongTouch/Press" } },
   },
