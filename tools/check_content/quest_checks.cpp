@@ -1,10 +1,15 @@
 #include "app/data/master_data_manager.h"
+#include "app/data/stage_and_quest_data_utility.h"
 #include "app/quest/electronic_lock/electronic_lock_data.h"
 #include "app/quest/jump_hopper/jump_hopper_flyer.h"
 #include "app/quest/jump_hopper/jump_hopper_jumper.h"
 #include "app/quest/pelmanism/pelmanism_data.h"
 #include "app/quest/quiz/quiz_data.h"
+#include "app/sequence/home/story_manager.h"
+#include "schema/master_data/character.pb.h"
 #include "schema/master_data/quest.pb.h"
+#include "schema/master_data/stage.pb.h"
+#include "schema/master_data/story.pb.h"
 #include "tools/check_content/check.h"
 
 // What the puzzle quests take on trust in their level data.
@@ -16,12 +21,16 @@ namespace Pelmanism = Sequence::QuestPelmanism;
 namespace Lock = Sequence::QuestElectronicLock;
 namespace Quiz = Sequence::QuestQuiz;
 namespace Hopper = Sequence::QuestJumpHopper;
+namespace Stages = StageAndQuestDataUtility;
+using StoryType = Home::StoryManager::StoryType;
 
 constexpr int PELMANISM = 1;
 constexpr int QUIZ = 2;
 constexpr int JUMP_HOPPER = 4;
 constexpr int ELECTRONIC_LOCK = 5;
 constexpr int LEVELS = 3;
+constexpr int CONDITIONS_PER_SLOT = 6;
+constexpr int ANSWERS = 4;
 
 /// The variations that the campaign's rows of a kind name, and the debug boot's 0.
 std::set<int> VariationsOf(int type) {
@@ -117,6 +126,97 @@ void CheckQuiz() {
     }
 }
 
+/// The slots that must be cleared before `slot` opens: its conditions, theirs, and so on back to the start.
+std::set<int> SlotsBefore(int slot) {
+    std::set<int> cleared;
+    std::vector<int> open{slot};
+    while (!open.empty()) {
+        const int next = open.back();
+        open.pop_back();
+        for (int index = 0; index < CONDITIONS_PER_SLOT; ++index) {
+            const int condition = Stages::GetConditionStageAndQuestId(next, index);
+            if (condition != 0 && cleared.insert(condition).second) open.push_back(condition);
+        }
+    }
+    return cleared;
+}
+
+/// The cast whom every player has seen speak when `slot` begins: in the opening stories, in the stories of the slots
+/// cleared on the way to it, and in those shown before it.
+std::set<int> PeopleMetBy(int slot) {
+    const std::set<int> cleared = SlotsBefore(slot);
+    std::set<int> stories;
+    for (const auto& story : MasterDataManager::instance().story().records()) {
+        const auto type = StoryType(story.triggertype());
+        const bool seen = type == StoryType::None || cleared.contains(story.stageid()) ||
+                          (story.stageid() == slot && type != StoryType::StageAndQuestAfter);
+        if (seen) stories.insert(story.id());
+    }
+    std::set<int> people;
+    for (const auto& line : MasterDataManager::instance().storyScript().records()) {
+        if (stories.contains(line.storyid()) && line.characterid() != 0) people.insert(line.characterid());
+    }
+    return people;
+}
+
+/// The rows that a level may ask: those of the groups it names, or the whole table where it names it (group 0, no
+/// groups or no weight), or where a group holds fewer rows than the level asks in all, since a group that runs short
+/// is made up from the whole table.
+std::vector<const masterData::quizRecord*> RowsAskedAt(const Quiz::QuizVariationData::LevelSetting& level) {
+    const auto& table = MasterDataManager::instance().quiz();
+    std::set<int> groups;
+    int weight = 0;
+    for (const auto& entry : level.quizVariations()) {
+        groups.insert(entry.variation());
+        weight += entry.ratio();
+    }
+    const auto rowsOf = [&](int group) {
+        return std::ranges::count_if(table.records(), [&](const auto& row) { return row.variation() == group; });
+    };
+    const int asked = level.infiniteQuiz() ? int(std::ranges::distance(table.records())) : level.quizCount();
+    const bool whole = groups.empty() || weight == 0 || groups.contains(0) ||
+                       std::ranges::any_of(groups, [&](int group) { return rowsOf(group) < asked; });
+    std::vector<const masterData::quizRecord*> rows;
+    for (const auto& row : table.records()) {
+        if (whole || groups.contains(row.variation())) rows.push_back(&row);
+    }
+    return rows;
+}
+
+/// A new player comes to the first quiz knowing only the people whom the story has shown by then: every answer that
+/// its levels show and that names one of the cast names someone met on the way to it.
+void CheckFirstQuizNamesPeopleMet() {
+    const auto& quests = MasterDataManager::instance().quest();
+    const auto* slot = MasterDataManager::instance().stageAndQuest().FindFirst([&](const auto& row) {
+        const auto* quest = quests[row.id()];
+        return quest && quest->type() == QUIZ;
+    });
+    if (!slot) return;
+    const auto data = LoadVariation<Quiz::QuizVariationData>(Quiz::QuizVariationData::PATH_FORMAT,
+                                                             quests.GetRecord(slot->id()).variation());
+    if (!data) return;
+    std::map<int, const masterData::characterRecord*> castByName;
+    for (const auto& member : MasterDataManager::instance().character().records()) {
+        castByName[member.nametextid()] = &member;
+    }
+    const std::set<int> met = PeopleMetBy(slot->id());
+    for (size_t level = 0; level < data->levelSettings().size(); ++level) {
+        const auto& setting = data->levelSettings().at(level);
+        for (const auto* row : RowsAskedAt(setting)) {
+            const int answers[] = {row->answertextid1(), row->answertextid2(), row->answertextid3(),
+                                   row->answertextid4()};
+            for (int index = 0; index < std::clamp(setting.choiceCount(), 0, ANSWERS); ++index) {
+                const auto named = castByName.find(answers[index]);
+                if (named == castByName.end() || met.contains(named->second->id())) continue;
+                Complain(
+                    fmt::format("content/tables/quiz.csv: row {}, asked at level {} of the first quiz (slot {}), "
+                                "names {}, whom the story has not shown by then",
+                                row->id(), level, slot->id(), named->second->idalias()));
+            }
+        }
+    }
+}
+
 /// The climb's variations hold three levels, each with a stage whose structures all have a template of their kind, and
 /// player data of a kind that chooses a controller: the jumper's or the flyer's.
 void CheckJumpHopper() {
@@ -148,7 +248,8 @@ void CheckJumpHopper() {
 }
 
 const bool ADDED = AddContentCheck(CheckPelmanism) && AddContentCheck(CheckQuiz) &&
-                   AddContentCheck(CheckElectronicLock) && AddContentCheck(CheckJumpHopper);
+                   AddContentCheck(CheckFirstQuizNamesPeopleMet) && AddContentCheck(CheckElectronicLock) &&
+                   AddContentCheck(CheckJumpHopper);
 
 }  // namespace
 }  // namespace CheckContent
