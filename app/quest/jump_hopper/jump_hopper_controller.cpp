@@ -15,6 +15,7 @@
 #include "app/quest/jump_hopper/stage_editor.h"
 #include "app/quest/jump_hopper/structure_base.h"
 #include "app/quest/jump_hopper/structure_bumpers.h"
+#include "app/quest/jump_hopper/structure_foothold.h"
 #include "app/quest/jump_hopper/ui_quest_jump_hopper_layout.h"
 #include "app/sound/cri_sound_manager.h"
 #include "app/ui/quest/ui_quest_windows.h"
@@ -112,6 +113,7 @@ class JumpHopperController::StatePlay : public BaseState {
         UpdateTime();
         UpdatePlayerInfo();
         MeetSpring();
+        MeetToy();
         Check();
     }
 
@@ -169,8 +171,27 @@ class JumpHopperController::StatePlay : public BaseState {
         }
     }
 
+    /// The first walking tin toy to show wholly below the HUD brings its lesson, clear of the toy and of the climber,
+    /// while he can still keep off it.
+    void MeetToy() {
+        if (m_MetToy || !instance().tutorialMode() || !ResourceManager::isExistInstance()) return;
+        for (const Ref<Structure::BaseStructure>& structure :
+             ResourceManager::instance().structurePool().GetStructures<Structure::BaseStructure>()) {
+            if (!structure || structure->structureType() != StructureType::Foothold) continue;
+            const Ref<Structure::Foothold> cloud = structure.As<Structure::Foothold>();
+            const Ref<Structure::Enemy> toy = cloud ? cloud->enemy() : Ref<Structure::Enemy>();
+            if (!toy || toy->isDead() || !toy->structureModel()) continue;
+            if (!view().ShowsWhollyBelowHud(*toy->structureModel())) continue;
+            m_MetToy = true;
+            instance().CheckTutorialEvent(TUTORIAL_EVENT_TOY, std::nullopt, {},
+                                          {toy->structureModel()->transform(), player().transform()});
+            return;
+        }
+    }
+
     float m_StartHeight = 0;
     bool m_MetSpring = false;
+    bool m_MetToy = false;
 };
 
 class JumpHopperController::StateFinish : public BaseState {

@@ -27,6 +27,8 @@ public:
     static constexpr int TUTORIAL_EVENT_TOP = 10414;
     /// What a spring does, as the first one shows below the HUD.
     static constexpr int TUTORIAL_EVENT_SPRING = 10415;
+    /// What a walking tin toy does, as the first one shows wholly below the HUD.
+    static constexpr int TUTORIAL_EVENT_TOY = 10416;
     /// The placeholders of the lessons: the goal in the HUD's metres and the level's time limit in seconds.
     static constexpr const char* TEXT_GOAL_TAG = "<goal>";
     static constexpr const char* TEXT_LIMIT_TAG = "<limit>";

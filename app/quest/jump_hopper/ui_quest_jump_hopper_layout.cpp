@@ -9,6 +9,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/core/promised.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "framework/core/strings.h"
 #include "framework/resource/resource_organizer.h"
 #include "framework/ui_system/tween/tween_group.h"
@@ -168,6 +169,20 @@ bool UIQuestJumpHopperLayoutController::ShowsBelowHud(Vec3 point) const {
         if (rect) below = std::min(below, rect->screenRect().y);
     }
     return seen.y < below;
+}
+
+bool UIQuestJumpHopperLayoutController::ShowsWhollyBelowHud(const GameObject& thing) const {
+    bool drawn = false;
+    for (const Ref<Renderer>& renderer : thing.GetComponentsInChildren<Renderer>()) {
+        const std::optional<Bounds> bounds = renderer->enabled() ? renderer->GetBounds() : std::nullopt;
+        if (!bounds) continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            if (!ShowsBelowHud(bounds->center + bounds->extents * sign)) return false;
+        }
+        drawn = true;
+    }
+    return drawn;
 }
 
 }  // namespace App::UI::QuestJumpHopper

@@ -146,6 +146,8 @@ public:
     /// Whether a point of the world shows in the main camera's view below the cards at the top of the HUD, where the
     /// player can see it.
     bool ShowsBelowHud(Vec3 point) const;
+    /// Whether all that `thing` draws shows so, by the corners of its renderers' bounds; false when it draws nothing.
+    bool ShowsWhollyBelowHud(const GameObject& thing) const;
 };
 
 }  // namespace App::UI::QuestJumpHopper

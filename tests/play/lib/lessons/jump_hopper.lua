@@ -3,13 +3,16 @@
 -- the card clear of the bar. The card says the climb's goal and its time, which no part of the HUD shows yet: the
 -- height and the timer show only from the launch and the first jump. From the play on, the jumper bounces by itself
 -- and the slide that steers it is what the climb needs. The launch turns him into his spinning top, whose card opens
--- over it; the first spring's opens as it first shows below the HUD, clear of it.
+-- over it; the first spring's opens as it first shows below the HUD, clear of it, and so does the first walking tin
+-- toy's, clear of the toy and of him.
 local lesson_facts = require "lesson_facts"
 local function playing() return (quest() or {}).state == "Play" end
 
 local RACE = "UIQuestJumpHopperLayout/Race/"
 local RIVAL, PLAYER = RACE .. "Rival/Area/Handle", RACE .. "Player/Area/Handle"
 local TOP = "PlayerCharacter/Node Model/chr_tavrin_l_spform"
+--- The climber in either of his forms.
+local TAVRIN = "PlayerCharacter"
 --- Row 1 at level 0: a goal of 50 at the view's scale of 10, in the HUD's metres, and 40 seconds; as figures, which
 --- every language shows, with its own units.
 local GOAL, LIMIT = "500", "40"
@@ -56,6 +59,22 @@ local function spring_in_sight()
   return false, seen or "no spring shows below the race bar"
 end
 
+--- A tin toy in sight: all that it draws on the screen below the race bar, of which at most a tenth lies under the
+--- card. The toys walk on clouds of one name, so each is found by its own path.
+local function toy_in_sight()
+  local window, bar = node "UIWindowTutorial/Window", node(RACE .. "Track")
+  local seen
+  for _, toy in ipairs(inspect_all "Enemy") do
+    local box = screen_box(toy.path)
+    if box and not box.cut and box.y + box.h / 2 < bar.y - bar.h / 2 then
+      local under = window and window.active and window.w and covered(box, window) or 0
+      if under <= COVERED then return true end
+      seen = ("%.0f%% of the tin toy lies under the card"):format(under * 100)
+    end
+  end
+  return false, seen or "no tin toy shows wholly below the race bar"
+end
+
 return {
   gestures = { { name = "steer", needed = playing } },
   cards = {
@@ -65,5 +84,6 @@ return {
     [10411] = { teaches = { "steer" } },
     [10414] = { teaches = { "steer" }, shows = { TOP } },
     [10415] = { shows = { spring_in_sight } },
+    [10416] = { shows = { toy_in_sight, TAVRIN } },
   },
 }
