@@ -12,8 +12,9 @@ local facts = require "lesson_facts"
 local SWITCH, BUTTON = "UISportsAthjanInputNaviLongTouch/Hold", "UISportsAthjanInputNaviLongTouch/Press"
 --- The distance to the line, whose turning yellow the aim's lesson names as the moment to let go, and its label.
 local TO_THE_LINE, TO_THE_LINE_LABEL = "UILayoutAthjan/EndLineDistance/Record", 958002
---- The start's signal, the GO! banner's text, by which the cards of the start name it in every language.
-local GO = 913001
+--- The start's signal, the GO! banner's text, by which the cards of the start name it in every language, and the
+--- hold guide's words, which turn from "Hold…" to "Let go!" under the finger at the same moment.
+local GO, HOLD, LET_GO = 913001, 913031, 913032
 --- The word over the end's number, by which the next end's card counts the throws.
 local END = 958003
 --- Seconds that a player needs to see the switch before pressing it: a lesson that opens within them is in time.
@@ -41,7 +42,7 @@ return {
   skill = "expert",
   gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), { name = "aim", needed = switch_shown } },
   cards = {
-    [1070] = { teaches = { "hold", "release" }, shows = { facts.names(GO) } },
+    [1070] = { teaches = { "hold", "release" }, shows = { facts.names(GO), facts.names(HOLD), facts.names(LET_GO) } },
     [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
     [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE, facts.names(TO_THE_LINE_LABEL),
       facts.says { "a little", "high and short", "yellow" } } },
