@@ -261,18 +261,22 @@ end
 --- The marker over the spot that an event wants touched: a ring that keeps drawing in, a hand and a caption, which
 --- play while it is open. `class` is the diver's marker unless it is given the climber's; `caption` is the caption's
 --- text id, the shared "Tap!" unless it is given. `pull` = { x, y } makes it a drag instead: the hand draws a knob
---- from the ring that far and lets it go, over "Pull…" unless a caption is given.
+--- from the ring that far and lets it go, over "Pull…" unless a caption is given. The drag is drawn straight down
+--- its target, which is turned to the pull, so that code may turn it to another (`StandOver`).
 function hud.input_navi_target(props)
   local pull = props.pull
-  local gesture
+  local gesture, turn
   if pull then
-    local drag = looping { from = { 0, 0 }, to = pull, time = 1.1, ease = "smooth" }
+    local length = math.sqrt(pull[1] ^ 2 + pull[2] ^ 2)
+    local drag = looping { from = { 0, 0 }, to = { 0, -length }, time = 1.1, ease = "smooth" }
+    -- Degrees anticlockwise from straight down; the hand leans as it did over an upright drag.
+    turn = math.deg(math.atan(pull[1], -pull[2]))
     gesture = {
       ui.image { "Ring", sprite = "ring", color = "saffron", size = 110, alpha = 1 },
       ui.image { "Spot", sprite = "ring_thin", color = "paper", size = 70 },
-      ui.icon { "Arrow", sprite = pull[2] < 0 and "arrow_down" or "arrow_up", size = 56, at = { pull[1] < 0 and 70 or -70, pull[2] / 2 } },
+      ui.icon { "Arrow", sprite = "arrow_down", size = 56, at = { pull[1] < 0 and 70 or -70, -length / 2 } },
       ui.image { "Dot", sprite = "circle", color = "saffron", size = 44, tweens = { tween.move(drag) } },
-      ui.icon { "Hand", sprite = "hand", size = 96, pivot = { 0.44, 0.92 }, rotation = 18, tweens = { tween.move(ui.with(drag, {})) } },
+      ui.icon { "Hand", sprite = "hand", size = 96, pivot = { 0.44, 0.92 }, rotation = 18 - turn, tweens = { tween.move(ui.with(drag, {})) } },
     }
   else
     gesture = {
@@ -288,7 +292,7 @@ function hud.input_navi_target(props)
   local height = pull and 230 + math.max(0, -pull[2] - 40) or 230
   return part(props.class or "UISportsAqudvnInputNaviTarget", without(props, "class", "caption", "pull"), { size = { 200, height }, motion = "pop", active = false,
     controller = { m_TweenGroupInput = "Target", m_TweenGroupText = "Caption" },
-    ui.node { "Target", size = 150, at = { 0, height / 2 - 79 }, tweens = { tween.group {} }, table.unpack(gesture) },
+    ui.node { "Target", size = 150, at = { 0, height / 2 - 79 }, rotation = turn, tweens = { tween.group {} }, table.unpack(gesture) },
     ui.label { "Caption", text = caption, style = "hud", font_size = 40, outline = 6, anchor = "bottom", width = 200,
       tweens = { tween.scale(looping { from = 1, to = 1.1, time = 0.4, yoyo = true }), tween.group {} } } })
 end
