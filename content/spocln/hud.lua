@@ -63,9 +63,9 @@ return ui.templates("Prefabs/UI/Sports/Layout", {
     hud.point_list { "RecordPoints", anchor = "right", at = { -12, 120 }, active = false },
     ui.nested { "Climber", template = "UICommonIconChr", size = 88, anchor = "bottom_left", at = { 20, 28 }, active = false },
     hud.special_button { "Special", class = "UISportsSpoclnCharacterController", anchor = "bottom_right", at = { -40, 60 }, active = false },
-    -- On the first hold of the lowest wall, up and to the left of the climber on the start hold, and pulling back from
-    -- it: a pull that way aims the arrow at that hold, which a leap reaches well inside the lane. Beside the climber at
-    -- the right it stood over the volumes by the lane's edge, where no hold is, past the edge of the aim.
+    -- The race stands it on the wall's first hold that a leap from the start hold reaches inside the aim, wherever that
+    -- lies on the wall in play, and turns its pull back from the hold towards the climber's hands: a pull that way aims
+    -- the arrow at that hold. Placed here, it is over wall 0's first hold, up and to the left of the start hold.
     hud.input_navi_target { "PullHere", class = "UISportsSpoclnInputNaviTarget", caption = PULL, at = { -94, 152 }, pull = { 40, -90 } },
     controllers(),
   }, {

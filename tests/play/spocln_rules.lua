@@ -81,22 +81,6 @@ step(3)
 assert(climber().m_CurrentState == HOLD_BOTH, "a tap without a pull does not leap")
 wait_for(function() return flows.find_text "Pull!" end, 3, "the first-pull marker")
 assert(not flows.find_text "Tap!", "the first-pull marker asks for a pull, not a tap")
--- The marker stands on a hold that the first leap reaches inside its aim. Beside the climber at the right it stood
--- over the volumes by the lane's edge, where no hold is: a leap aimed there stopped at the edge of the aim, caught
--- nothing and fell, a foul.
-do
-  local ring, held = node "UILayoutSpocln/PullHere/Content/Target/Ring", climber()
-  local nearest, under
-  for _, hold in ipairs(held.m_WallHolds) do
-    local x, y = touches.on_screen { WALL_X, hold.x, hold.y }
-    local off = math.sqrt((x - ring.x) ^ 2 + (y - ring.y) ^ 2)
-    if not nearest or off < nearest then nearest, under = off, hold end
-  end
-  local dy, dz = under.x - held.m_HoldPointY, under.y - held.m_HoldPointZ
-  assert(nearest < 30, ("the first-pull marker stands %.0f pixels from the nearest hold"):format(nearest))
-  assert(dy > 0.05 and math.sqrt(dy * dy + dz * dz) <= held.m_Reach and math.abs(math.deg(math.atan(dz, dy))) < held.m_Cone,
-    "the hold under the first-pull marker lies within the first leap's reach and aim")
-end
 
 -- The arrow follows the finger on the screen, though the race view looks across the wall at a slant: a pull is read
 -- on the wall through the camera, where read flat it turned the arrow some five degrees off the finger's line.
@@ -171,6 +155,63 @@ end
 wait_for_state(RESTART_HOLD, 10)
 wait_for_state(HOLD_BOTH, 10)
 assert(climber().m_Stamina <= stamina - 100 + 1, "a foul costs a heart")
+
+-- On every wall the first pull's marker stands on a hold that a leap from the start hold reaches inside its aim, as
+-- the race camera shows it, and draws its pull back from there: a pull along the drawn one aims at that hold, and the
+-- leap catches it. Fixed at one place of the screen, over wall 0's first hold up and to the left of the start hold,
+-- it stood over open wall on walls 1, 3 and 5, whose first holds lie to the right, and some 60 pixels off the hold on
+-- walls 2 and 4; its drawn pull leapt at the edge of the aim on every wall, and fouled.
+local MARKER = "UILayoutSpocln/PullHere/Content/Target/"
+--- Each wall by its stage; walls 1 and 4 have none, and are booted as they stand.
+local WALLS = { { stage = 306 }, { variation = 1 }, { stage = 502 }, { stage = 511 }, { variation = 4 }, { stage = 613 } }
+for wall, boot in ipairs(WALLS) do
+  local name = ("wall %d"):format(wall - 1)
+  matches.boot(boot.stage and boot or { sport = "Spocln", variation = boot.variation })
+  matches.wait_for_play()
+  wait(0.2)
+  tap(X, Y)
+  wait_for(function()
+    if match().tutorial then matches.close_tutorial() end
+    return flows.find_text "Pull!" and not match().tutorial
+  end, 30, name .. "'s first-pull marker")
+  step(2)
+  local ring, held = node(MARKER .. "Ring"), climber()
+  local nearest, under
+  for _, hold in ipairs(held.m_WallHolds) do
+    local x, y = touches.on_screen { WALL_X, hold.x, hold.y }
+    local off = math.sqrt((x - ring.x) ^ 2 + (y - ring.y) ^ 2)
+    if not nearest or off < nearest then nearest, under = off, hold end
+  end
+  local dy, dz = under.x - held.m_HoldPointY, under.y - held.m_HoldPointZ
+  print(("%s: the first-pull marker stands %.1f pixels from the hold at (%.2f, %.2f) from the start hold"):format(name, nearest, dz, dy))
+  assert(nearest < 12, ("on %s the first-pull marker stands %.0f pixels from the nearest hold"):format(name, nearest))
+  assert(dy > 0.05 and math.sqrt(dy * dy + dz * dz) <= held.m_Reach and math.abs(math.deg(math.atan(dz, dy))) < held.m_Cone,
+    ("on %s the hold under the first-pull marker lies within the first leap's reach and aim"):format(name))
+  -- The drawn pull: the farthest that the knob goes from the ring in a loop of its drag.
+  local far, length = nil, 0
+  for _ = 1, 80 do
+    step()
+    local dot = node(MARKER .. "Dot")
+    local d = math.sqrt((dot.x - ring.x) ^ 2 + (dot.y - ring.y) ^ 2)
+    if d > length then far, length = dot, d end
+  end
+  touch(0, ring.x, ring.y)
+  step(2)
+  touch(0, far.x, far.y)
+  step(3)
+  local aim, leap = math.deg(math.atan(dy, dz)), climber().m_HoldAngle
+  print(("%s: a pull of %.0f pixels as the marker draws it leaps at %.1f degrees, the hold lies at %.1f"):format(name, length, leap, aim))
+  assert(math.abs(leap - aim) < 1, ("on %s the marker's pull leaps at %.1f degrees, its hold lies at %.1f"):format(name, leap, aim))
+  release(0)
+  wait_for(function()
+    local s = climber().m_CurrentState
+    assert(s ~= FOUL, ("on %s the leap that the marker shows fouls"):format(name))
+    return s == HOLD_BOTH and climber().m_HoldPointY > held.m_HoldPointY
+  end, 5, name .. "'s first catch")
+  local caught = climber()
+  assert(math.abs(caught.m_HoldPointY - under.x) < 0.01 and math.abs(caught.m_HoldPointZ - under.y) < 0.01,
+    ("on %s the leap that the marker shows catches the hold under it"):format(name))
+end
 
 local function play(options)
   local result = flows.play_match(options)

@@ -282,6 +282,10 @@ void SpoclnPlayPhase::OnRecieveMessage(MessageData& data) {
         case SpoclnMessageId::StopNavi: m_Work->uiOrganizer().inputNavi()->SetActive(false); break;
         case SpoclnMessageId::PlayStartTargetNavi: {
             const auto target = m_Work->uiOrganizer().layout()->inputNaviTarget();
+            const Ref<SpoclnPlayer> user = m_Work->player.empty() ? Ref<SpoclnPlayer>() : m_Work->player.front();
+            if (const auto guide = user ? user->FirstPullGuide() : std::nullopt) {
+                target->StandOver(guide->hold, guide->foot);
+            }
             target->SetActive(true);
             target->Open();
             break;

@@ -122,6 +122,15 @@ public:
     void ResetActionVoice() { m_ActionVoiceCounter = 0; }
     /// Draws the capsule for this frame while the debug page asks.
     void DebugColliderDisp() const;
+    /// A pull that leaps to a hold, as the first pull's guide shows it: from the hold back towards the arrow's foot,
+    /// both in the plane that the pull is read on.
+    struct PullGuide {
+        Vec3 hold{0};
+        Vec3 foot{0};
+    };
+    /// The guide to the lowest hold above the one held that a plain leap reaches inside the aim; none while nothing
+    /// is held or no hold is in reach.
+    std::optional<PullGuide> FirstPullGuide() const;
 
 private:
     Task OnInitialize() override;

@@ -9,6 +9,7 @@
 #include "app/sports/spocln/spocln_debug_menu.h"
 #include "app/sports/spocln/spocln_object.h"
 #include "app/sports/spocln/spocln_player.h"
+#include "app/sports/spocln/spocln_position_parameter.h"
 #include "app/sports/spocln/spocln_work.h"
 #include "engine/core/promised.h"
 #include "engine/physics/physics.h"
@@ -201,6 +202,26 @@ void SpoclnPlayer::UpdateStartTargetNavi() {
     if (!m_StartTargetNaviTimer.IsTimeOutMoment() || m_StatusBit.Test(Status::FirstPull)) return;
     m_StatusBit.Set(Status::StartTargetNavi);
     TellPhase(SpoclnMessageId::PlayStartTargetNavi);
+}
+
+std::optional<SpoclnPlayer::PullGuide> SpoclnPlayer::FirstPullGuide() const {
+    if (!m_HoldInfo.script || !m_Work->positionParameter) return std::nullopt;
+    const float planeX = m_Parameter->player.ArrowPositionX;
+    const int objectLayer = Layers::Index("Object");
+    std::vector<Vec3> points;
+    for (const Ref<SpoclnObjectBase>& object : m_Work->positionParameter->objectList) {
+        const Ref<SpoclnHold> hold = object.As<SpoclnHold>();
+        if (!hold || hold == m_HoldInfo.script || !hold->gameObject()->activeInHierarchy() ||
+            hold->gameObject()->layer() != objectLayer) {
+            continue;
+        }
+        const Vec3 point = hold->holdPosition();
+        points.emplace_back(planeX, point.y, point.z);
+    }
+    const Vec3 foot{planeX, m_HoldInfo.position.y, m_HoldInfo.position.z};
+    const std::optional<size_t> first = SpoclnRules::LowestInAim(foot, points, m_Reach, m_Cone);
+    if (!first) return std::nullopt;
+    return PullGuide{points[*first], foot};
 }
 
 void SpoclnPlayer::StopStartTargetNavi() {

@@ -38,6 +38,17 @@ std::optional<Vec3> OnPlaneX(const Ray& ray, float planeX) {
     return ray.GetPoint(distance);
 }
 
+std::optional<size_t> LowestInAim(Vec3 from, const std::vector<Vec3>& holds, float reach, float cone) {
+    std::optional<size_t> lowest;
+    for (size_t i = 0; i < holds.size(); ++i) {
+        const float rise = holds[i].y - from.y, across = holds[i].z - from.z;
+        if (rise <= 0 || rise * rise + across * across > reach * reach) continue;
+        if (glm::degrees(std::atan2(std::abs(across), rise)) > cone) continue;
+        if (!lowest || holds[i].y < holds[*lowest].y) lowest = i;
+    }
+    return lowest;
+}
+
 float CalcDistance(float speed, float time, float acceleration) {
     return speed * time + 0.5f * acceleration * time * time;
 }

@@ -18,6 +18,9 @@ float AimAngle(Vec2 pull, float cone);
 Vec2 WallPull(Vec3 from, Vec3 to);
 /// Where `ray` meets the plane x = `planeX`; none when it runs along the plane or points away from it.
 std::optional<Vec3> OnPlaneX(const Ray& ray, float planeX);
+/// Of `holds`, the lowest that a leap from `from` reaches inside its aim: above it, no further than `reach`, and no
+/// more than `cone` degrees off straight up. None when no hold is.
+std::optional<size_t> LowestInAim(Vec3 from, const std::vector<Vec3>& holds, float reach, float cone);
 
 /// A jump: it leaves at `velocity`, speeds up by `acceleration` for `pushTime`, slows by `resistance` to its top,
 /// and falls back by `gravity`.

@@ -59,6 +59,16 @@ TEST(SpoclnRules, APullOnTheWallAimsAsItsLineThere) {
     EXPECT_FALSE(Rules::OnPlaneX(Ray{{2, 1, 1}, {-1, 0, 0}}, 4));
 }
 
+TEST(SpoclnRules, TheFirstPullPointsAtTheLowestHoldThatALeapReachesInsideItsAim) {
+    // From a hold at height 1, with a reach of 0.5 and a cone of 40 degrees: a hold below, one beyond the reach, one
+    // 50 degrees off straight up, and two in aim, of which the lower lies across to the right.
+    const Vec3 from{4.5f, 1, 1.5f};
+    const std::vector<Vec3> holds{
+        {4.5f, 0.8f, 1.5f}, {4.5f, 1.6f, 1.5f}, {4.5f, 1.2f, 1.74f}, {4.5f, 1.4f, 1.55f}, {4.5f, 1.3f, 1.38f}};
+    EXPECT_EQ(Rules::LowestInAim(from, holds, 0.5f, 40), 4u);
+    EXPECT_EQ(Rules::LowestInAim(from, {holds.begin(), holds.begin() + 3}, 0.5f, 40), std::nullopt);
+}
+
 TEST(SpoclnRules, TheReachIsWhereTheFlightStops) {
     const Rules::Jump jump{.velocity = 1.5f, .acceleration = 2, .pushTime = 0.1f, .resistance = 3, .gravity = 3};
     Rules::FlightPhase phase = Rules::FlightPhase::Push;
