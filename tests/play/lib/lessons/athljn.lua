@@ -1,8 +1,11 @@
 -- The long jump's first stage: the claps as the crowd warms up; the taps on the run-up's marks and the take-off on one
 -- card as the run-up begins, which is before the board comes into view, so the card tells it as still to come; the
--- combo as the jump is taken, where it boosts it.
+-- combo as the jump is taken, where it boosts it. The run-up's card names a take-off past the board by the FOUL!
+-- banner's words.
 local facts = require "lesson_facts"
 
+--- The banner of a take-off past the board, by whose words the run-up's card names it.
+local FOUL = 913004
 --- `AthljnPlayer`'s state of the last strides to the board.
 local FINAL_RUN = 6
 
@@ -29,7 +32,8 @@ return {
   },
   cards = {
     [1060] = { teaches = { "clap" } },
-    [1061] = { teaches = { "mark tap", "take off" }, shows = { facts.to_come(board_seen, "board", "comes into view") } },
+    [1061] = { teaches = { "mark tap", "take off" },
+      shows = { facts.to_come(board_seen, "board", "comes into view"), facts.names(FOUL) } },
     [1063] = {},
   },
   moment = function() return "jumper state " .. tostring((inspect "AthljnPlayer" or {}).m_StateIndex) end,

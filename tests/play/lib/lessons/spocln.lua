@@ -1,6 +1,7 @@
 -- The climbing's first stage, a short wall of jugs: the pull, aimed at a hold, and the goal with the foul of leaving
 -- the lane, which ends at the red lines by the wall's yellow edges, in the warm-up, while neither the clock nor the switch at the top is on the screen; on the start hold, the
--- clock and the hearts that drain from GO while the climber hangs and that a foul costs.
+-- clock and the hearts that drain from GO while the climber hangs and that a foul costs. Both cards that speak of the
+-- foul name it by the FOUL! banner's words.
 local facts = require "lesson_facts"
 
 --- `SpoclnPlayer::Status::RaceStart`, a bit of `m_StatusBits`.
@@ -11,6 +12,8 @@ local START_HOLD = 2
 local CLOCK = "Top/Timer/Time"
 --- The text of the banner that starts the race, which the start hold's card tells the climber to wait for.
 local START_BANNER = 913002
+--- The banner of a climber who leaves the lane or falls, by whose words the goal's and the start hold's cards name it.
+local FOUL = 913004
 
 --- Whether the goal's red switch, on the hold at the top of the wall, is drawn on the screen.
 local function switch_seen()
@@ -50,8 +53,8 @@ return {
   cards = {
     [1150] = { teaches = { "pull" } },
     [1155] = { teaches = { "lane" }, shows = { facts.to_come(function() return facts.on_screen(CLOCK) end, "clock"),
-      facts.to_come(switch_seen, "switch", "out of sight"), lane_line_seen } },
+      facts.to_come(switch_seen, "switch", "out of sight"), lane_line_seen, facts.names(FOUL) } },
     [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
-      CLOCK, facts.names(START_BANNER) } },
+      CLOCK, facts.names(START_BANNER), facts.names(FOUL) } },
   },
 }
