@@ -32,7 +32,7 @@ void SwitchPage::Toggle(const std::string& label, bool initialValue, Callback<bo
 }
 
 void SwitchPage::StoredToggle(const std::string& label, bool& value, std::string key) {
-    value = Preferences::GetInt(key) == 1;
+    value = Preferences::GetInt(key, value ? 1 : 0) == 1;
     m_Stored.push_back({std::move(key), &value});
     Toggle(label, value);
 }

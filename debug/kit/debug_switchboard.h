@@ -33,7 +33,8 @@ public:
     void Toggle(const std::string& label, bool& value, bool initialCall = false);
     /// A switch that acts instead of setting a field, such as one that shows a window.
     void Toggle(const std::string& label, bool initialValue, Callback<bool> onChange, bool initialCall = false);
-    /// A toggle that starts from the preference `key` (1 is on) and is stored by `SaveButton`.
+    /// A toggle that starts from the preference `key` (1 is on), or from the field's value while none is stored, and is
+    /// stored by `SaveButton`.
     void StoredToggle(const std::string& label, bool& value, std::string key);
     void Slider(const std::string& label, float& value, float minValue, float maxValue, bool initialCall = false);
     /// Whole numbers, truncated toward zero.

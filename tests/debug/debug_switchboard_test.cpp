@@ -17,6 +17,8 @@ struct WallSwitches {
     int takeLineMode = 2;
     int playCameraType = 3;
     bool goodJump = false;
+    /// On in a release, as the javelin's vertical steering is.
+    bool verticalReverse = true;
     int rings = 0;
     static inline int sceneInvisibleLv = 0;
 
@@ -32,6 +34,7 @@ struct WallSwitches {
                     Bind(&page.owner(), [this](float count) { rings = static_cast<int>(count); }));
         page.SetPage("Wall2");
         page.StoredToggle("オート良い感じジャンプ", goodJump, "goodJump");
+        page.StoredToggle("槍操作Y方向リバース", verticalReverse, "verticalReverse");
         page.SaveButton("デバッグフラグ保存");
         page.Slider("シーン非表示Lv", sceneInvisibleLv, 0, 3);
         page.AlsoRemove("WallTuning");
@@ -126,8 +129,17 @@ TEST_F(DebugSwitchboardTest, WithoutTheMenuAnAddedPageHasItsInitialValues) {
     EXPECT_TRUE(s_Wall.isPresent());
     EXPECT_FLOAT_EQ(s_Wall.values().holdAdjustAngle, 25);
     EXPECT_EQ(s_Wall.values().takeLineMode, 2);
+    // A stored toggle that nothing was stored for keeps its field's value, on as well as off.
+    EXPECT_TRUE(s_Wall.values().verticalReverse);
+    EXPECT_FALSE(s_Wall.values().goodJump);
     s_Wall.Remove();
     EXPECT_EQ(s_Wall.values().takeLineMode, 0);
+
+    Preferences::SetInt("verticalReverse", 0);
+    s_Wall.Add();
+    EXPECT_FALSE(s_Wall.values().verticalReverse);
+    s_Wall.Remove();
+    EXPECT_TRUE(s_Wall.values().verticalReverse);
 }
 
 }  // namespace
