@@ -69,7 +69,7 @@ function lesson_facts.placed(path)
 end
 
 --- The share of the box `a` that the box `b` covers; both are `{x, y, w, h}` about their centres, as `node` gives them.
-local function covered(a, b)
+function lesson_facts.covered(a, b)
   local function overlap(a_at, a_size, b_at, b_size)
     return math.max(0, math.min(a_at + a_size / 2, b_at + b_size / 2) - math.max(a_at - a_size / 2, b_at - b_size / 2))
   end
@@ -84,7 +84,7 @@ function lesson_facts.in_sight(path, over)
     if not (found and found.active and found.w) then return false, path .. " is not shown" end
     for _, cover in ipairs { "UIWindowTutorial/Window", table.unpack(over or {}) } do
       local above = node(cover)
-      local share = above and above.active and above.w and covered(found, above) or 0
+      local share = above and above.active and above.w and lesson_facts.covered(found, above) or 0
       if share > 0.25 then return false, ("%.0f%% of %s lies under %s"):format(share * 100, path, cover) end
     end
     return true

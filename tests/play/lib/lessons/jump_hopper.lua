@@ -19,20 +19,11 @@ local GOAL, LIMIT = "500", "40"
 --- The share of a thing that the card names that may lie under it.
 local COVERED = 0.1
 
---- The share of the box `a` that the box `b` covers, both `{x, y, w, h}` about their centres.
-local function covered(a, b)
-  local function overlap(a_at, a_size, b_at, b_size)
-    return math.max(0, math.min(a_at + a_size / 2, b_at + b_size / 2) - math.max(a_at - a_size / 2, b_at - b_size / 2))
-  end
-  return overlap(a.x, a.w, b.x, b.w) * overlap(a.y, a.h, b.y, b.h) / (a.w * a.h)
-end
-
 --- The springs' half width and height in the world, as the climb draws them.
 local SPRING_HALF, SPRING_HEIGHT = 0.55, 1
 
 --- Where a spring stands on the screen, `{x, y, w, h}` about its centre, y up as `node` and `screen_point` give it;
---- nil when any of it lies off the screen. The springs are siblings of one name, so each is found by its own position
---- rather than by its path.
+--- nil when any of it lies off the screen.
 local function spring_box(bumper)
   local at = bumper.position
   local foot = screen_point { x = at.x - SPRING_HALF, y = at.y, z = at.z }
@@ -44,36 +35,32 @@ local function spring_box(bumper)
   return { x = (left + right) / 2, y = (top + bottom) / 2, w = right - left, h = bottom - top }
 end
 
---- A spring in sight: one standing wholly below the race bar, of which at most a tenth lies under the card.
-local function spring_in_sight()
-  local window, bar = node "UIWindowTutorial/Window", node(RACE .. "Track")
-  local seen
-  for _, bumper in ipairs(inspect_all "Bumper") do
-    local box = spring_box(bumper)
-    if box and box.y + box.h / 2 < bar.y - bar.h / 2 then
-      local under = window and window.active and window.w and covered(box, window) or 0
-      if under <= COVERED then return true end
-      seen = ("%.0f%% of the spring lies under the card"):format(under * 100)
+--- A check that one of `things` is in sight: the box that `box_of` gives it on the screen stands wholly below the race
+--- bar, and at most a tenth of it lies under the card.
+local function one_in_sight(things, box_of, what)
+  return function()
+    local window, bar = node "UIWindowTutorial/Window", node(RACE .. "Track")
+    local seen
+    for _, thing in ipairs(inspect_all(things)) do
+      local box = box_of(thing)
+      if box and box.y + box.h / 2 < bar.y - bar.h / 2 then
+        local under = window and window.active and window.w and lesson_facts.covered(box, window) or 0
+        if under <= COVERED then return true end
+        seen = ("%.0f%% of the %s lies under the card"):format(under * 100, what)
+      end
     end
+    return false, seen or ("no %s shows wholly below the race bar"):format(what)
   end
-  return false, seen or "no spring shows below the race bar"
 end
 
---- A tin toy in sight: all that it draws on the screen below the race bar, of which at most a tenth lies under the
---- card. The toys walk on clouds of one name, so each is found by its own path.
-local function toy_in_sight()
-  local window, bar = node "UIWindowTutorial/Window", node(RACE .. "Track")
-  local seen
-  for _, toy in ipairs(inspect_all "Enemy") do
-    local box = screen_box(toy.path)
-    if box and not box.cut and box.y + box.h / 2 < bar.y - bar.h / 2 then
-      local under = window and window.active and window.w and covered(box, window) or 0
-      if under <= COVERED then return true end
-      seen = ("%.0f%% of the tin toy lies under the card"):format(under * 100)
-    end
-  end
-  return false, seen or "no tin toy shows wholly below the race bar"
-end
+--- A spring in sight. The springs are siblings of one name, so each is found by its own position rather than by its
+--- path.
+local spring_in_sight = one_in_sight("Bumper", spring_box, "spring")
+--- A tin toy in sight, all that it draws. The toys walk on clouds of one name, so each is found by its own path.
+local toy_in_sight = one_in_sight("Enemy", function(toy)
+  local box = screen_box(toy.path)
+  return box and not box.cut and box or nil
+end, "tin toy")
 
 return {
   gestures = { { name = "steer", needed = playing } },
