@@ -119,6 +119,20 @@ function lesson_facts.names(id)
   end
 end
 
+--- A check that an English card names the button whose path ends in `path` by the arrow that its picture shows, "right
+--- arrow" for a button drawn with the right-pointing arrow: for a button whose only words say how to press it, such as
+--- "Hold", so that the card names what the player sees. Other languages are held to nothing.
+function lesson_facts.names_arrow(path)
+  return function(card)
+    local button = node(path)
+    local icon = button and inspect("Image", button.path .. "/Icon")
+    local way = icon and tostring(icon.m_Sprite):match "arrow_(%a+)$"
+    if not way then return false, path .. " shows no arrow" end
+    if language() ~= "en" or card.message:find(way .. " arrow", 1, true) then return true end
+    return false, ("the card does not name the %s arrow that %s shows"):format(way, path)
+  end
+end
+
 --- Capital letters of the Latin, Latin-1 and Cyrillic alphabets, each 32 code points before its small letter.
 local CAPITALS = { { 0x41, 0x5A }, { 0xC0, 0xDE }, { 0x410, 0x42F } }
 
