@@ -1,4 +1,4 @@
--- The pictures of the high dive's lessons: the lead on the springboard over the harbour pool, with the drag, the
+-- The pictures of the high dive's lessons: the lead on the springboard over the harbour pool, with the pull, the
 -- rings, the plunge and the score drawn round it.
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
@@ -40,8 +40,10 @@ local function picture(shapes)
 end
 
 local PICTURES = {
-  aqudvn_pull = { board(), figure(262, 146, READY), path "M262 110Q200 20 120 120", svg.tube("M300 200l80 50", "coral", 8),
-    finger(390, 250) },
+  -- The finger goes down anywhere and pulls down and to the left; the dive flies up and out the other way.
+  aqudvn_pull = { board(), figure(262, 146, READY), path "M262 110Q200 20 120 120",
+    svg.circle(190, 130, 14, "none", { stroke = "paper", width = 5 }), svg.tube("M190 130l-36 78", "coral", 8),
+    finger(164, 208) },
   aqudvn_rings = { board(), path "M262 110Q190 10 110 220", ring(220, 58), ring(170, 62), ring(136, 110, "coral"),
     figure(190, 80, TUCK, { rotate = 40 }) },
   aqudvn_score = { svg.rect(120, 40, 256, 150, 14, "paper"), svg.text(248, 96, 34, "12.34", "ink"),
