@@ -30,6 +30,10 @@ function driving.run(bot, skill, state, limit_seconds, what, ended)
   for finger = 0, 1 do release(finger) end
 end
 
+--- How many lessons `close_tutorial` has tapped away. A card takes the screen from under a finger that is down, so a
+--- bot that holds one puts it down again once this has counted up.
+driving.lessons_closed = 0
+
 --- Taps the tutorial window away and waits until `is_open()` says it has gone.
 function driving.close_tutorial(is_open)
   wait_for(function()
@@ -38,6 +42,7 @@ function driving.close_tutorial(is_open)
     end
     return not is_open()
   end, 30, "the tutorial to close")
+  driving.lessons_closed = driving.lessons_closed + 1
 end
 
 return driving

@@ -3,6 +3,8 @@
 -- up; "average" looks again only now and then, picks the nearest cloud above, aims roughly and lands on tin toys it
 -- did not watch; "expert" looks every tick, picks the highest cloud a bounce reaches, keeps off tin toys and takes
 -- the springs.
+local driving = require "driving"
+
 local SKILLS = {
   average = { look = { 0.35, 0.7 }, aim = 0.9, gain = 0.9, highest = false, avoid = false, springs = false },
   expert = { look = { 0, 0 }, aim = 0, gain = 1.4, highest = true, avoid = true, springs = true },
@@ -100,8 +102,16 @@ return function(skill)
   step()
   local clouds, springs = stage()
   local last, floor, target, aim, look = nil, 0, nil, 0, 0
-  local mistake, rising = 0, false
+  local mistake, rising, lessons = 0, false, driving.lessons_closed
   while quest() and not quest().result do
+    -- A lesson that opened in the climb took the screen from under the finger: down again at the middle.
+    if driving.lessons_closed ~= lessons then
+      lessons = driving.lessons_closed
+      release(0)
+      step()
+      touch(0, CENTER[1], CENTER[2])
+      step()
+    end
     local at = player()
     if at then
       local x, y = xy(at)
