@@ -50,9 +50,11 @@ end
 local function drag(d) return svg.line(d, "paper", 5, { dash = "4 12" }) end
 local function flight(d, color) return svg.line(d, color or "ink", 4, { dash = "2 12" }) end
 local function trap() return svg.rect(200, 222, 96, 26, 6, "coral") end
+--- The launch arrow as play draws it: a dotted tail from the trap, and the head the way the clay will fly.
 local function arrow(x, y, degrees)
-  return svg.group{ rotate = degrees, about = { x, y }, svg.tube(("M%d %dV%d"):format(x, y, y - 50), "saffron", 8),
-    svg.polygon({ x - 16, y - 46, x + 16, y - 46, x, y - 70 }, "saffron") }
+  local dots = {}
+  for i = 1, 3 do dots[i] = svg.circle(x, y - 6 - 17 * (i - 1), 7, "saffron") end
+  return svg.group{ rotate = degrees, about = { x, y }, dots, svg.polygon({ x - 16, y - 46, x + 16, y - 46, x, y - 70 }, "saffron") }
 end
 
 local function picture(shapes)
