@@ -115,12 +115,12 @@ local function path(kind, speed)
 end
 
 local STAGES = {
-  -- The first: one clay at a time. The first ones rise slowly and low, through the sight at rest and on to the roofs
-  -- round the clock tower, with the arrow shown long and a breath between them, so that a new hand who only lifts a
-  -- finger while a clay is in the sight breaks some; every third clay comes a little quicker, to about the pace of the
-  -- robots' stage by the end.
-  [1] = { rule = "Single", seconds = 60, notice = 1.1, interval = 2.4, quicken = 0.1, levels = { 3, 0.06 },
-    speed = { min = 0.55, max = 0.62 }, elevation = { min = 24, max = 30 }, across = { min = -6, max = 6 },
+  -- The first: one clay at a time, slow and low, rising through the sight at rest into the town below the clock tower
+  -- and staying in it some 0.6 s, a human's reaction and more, with the arrow shown long and a breath between them, so
+  -- that a new hand who only lifts a finger while a clay is in the sight breaks it; every third clay comes a little
+  -- quicker.
+  [1] = { rule = "Single", seconds = 60, notice = 1.1, interval = 2.4, quicken = 0.1, levels = { 3, 0.03 },
+    speed = { min = 0.42, max = 0.46 }, elevation = { min = 12, max = 18 }, across = { min = -6, max = 6 },
     distance = { min = 3.0, max = 3.6 }, curve = { min = -0.04, max = 0.04 } },
   -- Pairs of stray tin toys, flapping across on their rotors.
   [2] = { rule = "Double", robots = true, seconds = 60, notice = 0.9, interval = 1.6, levels = { 6, 0.04 },
