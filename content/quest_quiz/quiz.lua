@@ -186,8 +186,9 @@ for _, stage in ipairs { "quay", "dusk" } do
 end
 
 --- Levels 0 to 2, each { seconds, right answers to win, misses to lose, answers shown, { { group, weight } } }.
---- The groups are the rows' `variation`: 1 the town's people, 2 flags, 3 who is this, 4 the people whom the story has
---- shown on the way to the first quiz, each asked by what the story said of them there.
+--- The groups are the rows' `variation`: 1 the town's people, 2 flags, 3 who is this, among the people whom the story
+--- has shown on the way to the second quiz, 4 and 5 the people whom the story has shown on the way to the first and the
+--- second quiz, each asked by what the story said of them there.
 local function variation(stage, levels)
   local settings = {}
   for i, level in ipairs(levels) do
@@ -205,6 +206,9 @@ assets[VARIATIONS .. "00"] = variation("quay", { { 10, 3, 3, 4, ALL }, { 10, 5, 
 -- The first quiz, at 2-4, and its easier retries ask only of the people met by then.
 local MET = { { 4, 1 }, { 2, 1 } }
 assets[VARIATIONS .. "01"] = variation("quay", { { 10, 4, 5, 3, MET }, { 12, 4, 6, 3, MET }, { 15, 3, 6, 2, MET } })
-assets[VARIATIONS .. "02"] = variation("dusk", { { 8, 10, 1, 4, ALL }, { 10, 6, 3, 4, ALL }, { 12, 5, 4, 2, ALL } })
+-- The second, at 4-12, asks what the story has told by then, and who is this among the people it has shown.
+local MET_BY_DUSK = { { 5, 1 }, { 2, 1 }, { 3, 1 } }
+assets[VARIATIONS .. "02"] = variation("dusk",
+  { { 8, 10, 1, 4, MET_BY_DUSK }, { 10, 6, 3, 4, MET_BY_DUSK }, { 12, 5, 4, 2, MET_BY_DUSK } })
 
 return assets
