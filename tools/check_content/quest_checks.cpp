@@ -183,35 +183,34 @@ std::vector<const masterData::quizRecord*> RowsAskedAt(const Quiz::QuizVariation
     return rows;
 }
 
-/// A new player comes to the first quiz knowing only the people whom the story has shown by then: every answer that
-/// its levels show and that names one of the cast names someone met on the way to it.
-void CheckFirstQuizNamesPeopleMet() {
+/// A new player comes to each quiz knowing only the people whom the story has shown by then: every answer that the
+/// levels of each quiz slot of the campaign show and that names one of the cast names someone met on the way to it.
+void CheckQuizzesNamePeopleMet() {
     const auto& quests = MasterDataManager::instance().quest();
-    const auto* slot = MasterDataManager::instance().stageAndQuest().FindFirst([&](const auto& row) {
-        const auto* quest = quests[row.id()];
-        return quest && quest->type() == QUIZ;
-    });
-    if (!slot) return;
-    const auto data = LoadVariation<Quiz::QuizVariationData>(Quiz::QuizVariationData::PATH_FORMAT,
-                                                             quests.GetRecord(slot->id()).variation());
-    if (!data) return;
     std::map<int, const masterData::characterRecord*> castByName;
     for (const auto& member : MasterDataManager::instance().character().records()) {
         castByName[member.nametextid()] = &member;
     }
-    const std::set<int> met = PeopleMetBy(slot->id());
-    for (size_t level = 0; level < data->levelSettings().size(); ++level) {
-        const auto& setting = data->levelSettings().at(level);
-        for (const auto* row : RowsAskedAt(setting)) {
-            const int answers[] = {row->answertextid1(), row->answertextid2(), row->answertextid3(),
-                                   row->answertextid4()};
-            for (int index = 0; index < std::clamp(setting.choiceCount(), 0, ANSWERS); ++index) {
-                const auto named = castByName.find(answers[index]);
-                if (named == castByName.end() || met.contains(named->second->id())) continue;
-                Complain(
-                    fmt::format("content/tables/quiz.csv: row {}, asked at level {} of the first quiz (slot {}), "
-                                "names {}, whom the story has not shown by then",
-                                row->id(), level, slot->id(), named->second->idalias()));
+    for (const auto& slot : MasterDataManager::instance().stageAndQuest().records()) {
+        const auto* quest = quests[slot.id()];
+        if (!quest || quest->type() != QUIZ) continue;
+        const auto data =
+            LoadVariation<Quiz::QuizVariationData>(Quiz::QuizVariationData::PATH_FORMAT, quest->variation());
+        if (!data) continue;
+        const std::set<int> met = PeopleMetBy(slot.id());
+        for (size_t level = 0; level < data->levelSettings().size(); ++level) {
+            const auto& setting = data->levelSettings().at(level);
+            for (const auto* row : RowsAskedAt(setting)) {
+                const int answers[] = {row->answertextid1(), row->answertextid2(), row->answertextid3(),
+                                       row->answertextid4()};
+                for (int index = 0; index < std::clamp(setting.choiceCount(), 0, ANSWERS); ++index) {
+                    const auto named = castByName.find(answers[index]);
+                    if (named == castByName.end() || met.contains(named->second->id())) continue;
+                    Complain(
+                        fmt::format("content/tables/quiz.csv: row {}, asked at level {} of the quiz at slot {}, "
+                                    "names {}, whom the story has not shown by then",
+                                    row->id(), level, slot.id(), named->second->idalias()));
+                }
             }
         }
     }
@@ -248,7 +247,7 @@ void CheckJumpHopper() {
 }
 
 const bool ADDED = AddContentCheck(CheckPelmanism) && AddContentCheck(CheckQuiz) &&
-                   AddContentCheck(CheckFirstQuizNamesPeopleMet) && AddContentCheck(CheckElectronicLock) &&
+                   AddContentCheck(CheckQuizzesNamePeopleMet) && AddContentCheck(CheckElectronicLock) &&
                    AddContentCheck(CheckJumpHopper);
 
 }  // namespace
