@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
+#include "schema/master_data/quest.pb.h"
 #include "tests/support/content_copy.h"
 #include "tests/support/program.h"
 
@@ -224,6 +225,32 @@ TEST_F(ContentMistakes, ANameLeftEmptyWhereANodeAnAssetOrAHandlerIsNamedIsTold) 
     EXPECT_THAT(result.output,
                 testing::Not(AnyOf(HasSubstr("m_Text "),
                                    HasSubstr("Sort (UIWindowSortFriendListController): its m_CloseButton"))));
+}
+
+TEST(TheQuizzes, AskOfNoOneWhomTheStoryHasNotShownOnTheWayToEach) {
+    const Files::TempFolder folder;
+    const Files::Path content = folder.path() / "content";
+    Testing::LinkContent(content);
+    masterData::quiz table;
+    ASSERT_TRUE(table.ParseFromString(Files::Read(content / "MasterData/quiz.pbf").bytes));
+    // A wrong answer of a question of the quiz at 4-12, shown at every level, names Pimbo, who speaks only later; the
+    // first quiz asks nothing of that group.
+    constexpr int LATER_QUESTION = 5001, PIMBO = 903111;
+    auto& rows = *table.mutable_records();
+    const auto question = std::ranges::find(rows, LATER_QUESTION, &masterData::quizRecord::id);
+    ASSERT_NE(question, rows.end());
+    question->set_answertextid2(PIMBO);
+    Testing::ReplaceCookedFile(content, "MasterData/quiz.pbf", table.SerializeAsString(), true);
+
+    const ProgramResult result = RunProgram("check_content", {"--content", content});
+    EXPECT_EQ(result.exitCode, 1);
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_THAT(result.output, HasSubstr(fmt::format(
+                                       "content/tables/quiz.csv: row 5001, asked at level {} of the quiz at slot 412, "
+                                       "names Pimbo, whom the story has not shown by then",
+                                       level)));
+    }
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 3) << result.output;
 }
 
 TEST(TheGame, SaysWhatIsWrongAndEndsWhenItsDataDoesNotLoad) {
