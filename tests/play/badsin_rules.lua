@@ -356,8 +356,10 @@ end)
 
 -- The chain that ends at the lighthouse keeper's match: its panel stays clear of his lamp crown through his entrance.
 -- The deuce is taught when it first comes: on the first stage from the map on a new save, at the first rally of 10-10,
--- the deuce's card opens with the scoreboard reading 10-10 in view above it. A hand that returns cleanly while it does
--- not lead, and lets the shuttle drop while it does, brings the game there.
+-- the deuce's card opens with the scoreboard reading 10-10 in view above it. A hand that returns cleanly while it
+-- trails, and lets the shuttle drop while it does not, brings the game there: it draws level only from behind, so a serve
+-- that the computer misses leads it to 11 only after two such misses in a row. A shot flying out it returns, since
+-- dropping that would win the point.
 part("deuce", function()
   local SIDES = { "Scoreboard/Side1/Score/Label", "Scoreboard/Side2/Score/Label" }
   local PERFECT_ZONE = 1
@@ -367,6 +369,10 @@ part("deuce", function()
     end
   end
   local function score(side) return tonumber((entry(SIDES[side]) or {}).text) or 0 end
+  local function lands_out(s)
+    local a, b, at = node("PointArea01").position, node("PointArea02").position, s.m_CalculateResult.landingPosition
+    return at.x < math.min(a.x, b.x) or at.x > math.max(a.x, b.x) or at.z < math.min(a.z, b.z) or at.z > math.max(a.z, b.z)
+  end
   local function card()
     local title, message
     for _, shown in ipairs(ui()) do
@@ -396,7 +402,7 @@ part("deuce", function()
       if p and p.m_CanServe then
         wait(0.4)
         if user() and user().m_CanServe then tap(X, Y) end
-      elseif p and s and p.m_IsReceiver and p.m_ReceiveZone == PERFECT_ZONE and score(1) <= score(2) then
+      elseif p and s and p.m_IsReceiver and p.m_ReceiveZone == PERFECT_ZONE and (score(1) < score(2) or lands_out(s)) then
         tap(X, Y)
         wait_for(function() return not (user() and user().m_IsReceiver) end, 3, "the return")
       end
