@@ -63,6 +63,8 @@ put tools/playtest/playtest.cpp '#include <nlohmann/json.hpp>' '#include "app/se
 
 # A case's files, each planting one mistake, and the line that the check is to print for it.
 floor="lies on no floor of app/; move it onto one"
+there="is declared on app/data; define it there, or hand it a hook"
+header="is declared in a .cpp that does not define it; declare it in a header of the floor that does"
 case $case in
     "") ;;
     # The includes.
@@ -91,6 +93,44 @@ case $case in
     inl | hpp)
         put "app/data/planted.$case" '#include "app/sequence/home/home_sequence.h"'
         expected="app/data/planted.$case:1: app/data may not include app/sequence, a floor above it"
+        ;;
+    # The definitions.
+    global_namespace)
+        put app/data/planted.h '#pragma once' 'int PlantedCount();'
+        put app/sports/common/planted.cpp '#include "app/data/planted.h"' 'int PlantedCount() { return 1; }'
+        expected="app/sports/common/planted.cpp:2: PlantedCount $there"
+        ;;
+    declared_in_cpp)
+        put app/data/planted.cpp 'namespace App {' 'int PlantedCount() { return 1; }' '}'
+        put app/sports/common/planted.cpp 'namespace App {' 'int PlantedCount();' \
+            'int PlantedTwice() { return PlantedCount() * 2; }' '}'
+        expected="app/sports/common/planted.cpp:2: App::PlantedCount $header"
+        ;;
+    class_declared_in_cpp)
+        put app/data/planted.cpp 'namespace App {' 'struct Planted {' '    static int Count();' '};' \
+            'int Planted::Count() { return 1; }' '}'
+        put app/sports/common/planted.cpp 'namespace App {' 'struct Planted {' '    static int Count();' '};' \
+            'int PlantedTwice() { return Planted::Count() * 2; }' '}'
+        expected="app/sports/common/planted.cpp:3: App::Planted::Count $header"
+        ;;
+    defined_in_higher_h | defined_in_higher_inl)
+        put app/data/planted.h '#pragma once' 'namespace App {' 'struct Planted {' '    int Count() const;' '};' '}'
+        put "app/sequence/home/planted.${case##*_}" '#pragma once' '#include "app/data/planted.h"' \
+            'inline int App::Planted::Count() const { return 1; }'
+        expected="app/sequence/home/planted.${case##*_}:3: App::Planted::Count $there"
+        ;;
+    redeclared_on_higher_floor)
+        put app/data/planted.h '#pragma once' 'namespace App {' 'int PlantedCount();' '}'
+        put app/sequence/home/planted.h '#pragma once' '#include "app/data/planted.h"' 'namespace App {' \
+            'int PlantedCount();' '}'
+        put app/sequence/home/planted.cpp '#include "app/sequence/home/planted.h"' \
+            'int App::PlantedCount() { return 1; }'
+        expected="app/sequence/home/planted.cpp:2: App::PlantedCount $there"
+        ;;
+    defaulted_on_another_floor)
+        put app/data/planted.h '#pragma once' 'namespace App {' 'struct Planted {' '    ~Planted();' '};' '}'
+        put app/sports/common/planted.cpp '#include "app/data/planted.h"' 'App::Planted::~Planted() = default;'
+        expected="app/sports/common/planted.cpp:2: App::Planted::~Planted $there"
         ;;
     *) echo "$0: no case $case" >&2 && exit 2 ;;
 esac
