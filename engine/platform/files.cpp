@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +18,13 @@ constexpr char TEMPORARY_EXTENSION[] = ".kelvaro-partial";
 constexpr char EARLIER_TEMPORARY_EXTENSION[] = ".tmp";
 /// The file that shows that the user folder can be written, a moment before it is removed.
 constexpr char PROBE_NAME[] = ".writable";
+/// The file whose lock holds the user folder for one game at a time. It stays, empty: removing it would let a start
+/// that had just opened it hold a file that the next start no longer finds.
+constexpr char LOCK_NAME[] = ".kelvaro-lock";
 
+/// The lock file of the user folder, open and locked; -1 while none is held. It is never closed at exit, so that the
+/// folder stays held until the last write of the process, and the system frees the lock however the process ends.
+int s_HeldLock = -1;
 Path s_UserFolder;
 std::function<bool(Step, const Path&)> s_ShouldFail;
 
@@ -93,6 +100,68 @@ void ClearPlace(const Path& path) {
     }
 }
 
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Whether the lock file of `folder` is the one that this process holds, by whatever path the folder is named.
+bool IsHeld(const Path& folder) {
+    struct stat held{}, named{};
+    return s_HeldLock >= 0 && fstat(s_HeldLock, &held) == 0 && lstat((folder / LOCK_NAME).c_str(), &named) == 0 &&
+           IsSameFile(held, named);
+}
+
+/// Opens the lock file, made if need be. A link at its name is removed, not followed, so that nothing outside the
+/// folder is made or held; a pipe there does not hold the open up.
+int OpenLockFile(const Path& lock) {
+    constexpr int FLAGS = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int file = open(lock.c_str(), FLAGS, 0600);
+        if (file >= 0 || errno != ELOOP) return file;
+        struct stat status{};
+        if (lstat(lock.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) unlink(lock.c_str());
+    }
+    errno = ELOOP;
+    return -1;
+}
+
+/// Locks `folder` for this process, before anything in it is read or written: the open lock file, or -1 when the disk
+/// is too full to make it, where nothing can be saved either. Throws when another process holds the folder.
+int Hold(const Path& folder, const Path& named) {
+    const int file = OpenLockFile(folder / LOCK_NAME);
+    if (file < 0) {
+        if (errno == ENOSPC || errno == EDQUOT) return -1;
+        throw std::system_error(errno, std::generic_category(), "cannot write to the user folder " + named.string());
+    }
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    const int reason = errno;
+    close(file);
+    if (reason != EWOULDBLOCK) {
+        throw std::system_error(reason, std::generic_category(), "cannot lock the user folder " + named.string());
+    }
+    std::error_code ignored;
+    const Path canonical = std::filesystem::weakly_canonical(folder, ignored);
+    throw std::runtime_error(fmt::format("the game is already playing on the user folder {}",
+                                         (canonical.empty() ? folder : canonical).string()));
+}
+
+/// Throws unless files can be written in the folder; a full disk passes.
+void Probe(const Path& probe, const Path& named) {
+    // The probe is written as in the new folder, so that no fallback folder is made for it and left behind.
+    const Path previous = std::exchange(s_UserFolder, probe.parent_path());
+    RemoveStaleTemporaries(probe);
+    try {
+        Replace(probe, "yes");
+        Remove(probe);
+    } catch (const std::system_error& error) {
+        const bool isFull = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
+        if (!isFull) {
+            s_UserFolder = previous;
+            throw std::system_error(error.code(), "cannot write to the user folder " + named.string());
+        }
+    }
+}
+
 }  // namespace
 
 Path DefaultUserFolder() {
@@ -105,19 +174,19 @@ Path DefaultUserFolder() {
 
 void SetUserFolder(const Path& folder) {
     const Path probe = std::filesystem::absolute(folder) / PROBE_NAME;
-    // The probe is written as in the new folder, so that no fallback folder is made for it and left behind.
-    const Path previous = std::exchange(s_UserFolder, probe.parent_path());
-    RemoveStaleTemporaries(probe);
+    std::error_code made;
+    std::filesystem::create_directories(probe.parent_path(), made);
+    if (made) throw std::system_error(made, "cannot write to the user folder " + folder.string());
+    if (IsHeld(probe.parent_path())) return Probe(probe, folder);
+    const int lock = Hold(probe.parent_path(), folder);
     try {
-        Replace(probe, "yes");
-        Remove(probe);
-    } catch (const std::system_error& error) {
-        const bool isFull = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
-        if (!isFull) {
-            s_UserFolder = previous;
-            throw std::system_error(error.code(), "cannot write to the user folder " + folder.string());
-        }
+        Probe(probe, folder);
+    } catch (...) {
+        if (lock >= 0) close(lock);
+        throw;
     }
+    if (s_HeldLock >= 0) close(s_HeldLock);
+    s_HeldLock = lock;
 }
 
 const Path& userFolder() {

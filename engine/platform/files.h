@@ -13,9 +13,11 @@ using Path = std::filesystem::path;
 
 /// `$XDG_DATA_HOME/kelvaro`.
 Path DefaultUserFolder();
-/// Makes the folder if need be, and throws unless files can be written there. A full disk passes: what it holds can
-/// still be read, and room may be made later. The folder may be one of the player's own: nothing in it is touched but
-/// the files that the game writes.
+/// Makes the folder if need be, holds it for this process, and throws unless files can be written there. A full disk
+/// passes: what it holds can still be read, and room may be made later. The folder may be one of the player's own:
+/// nothing in it is touched but the files that the game writes.
+/// One process at a time holds a folder, by whatever path it is named, from this call until it ends or sets another:
+/// where another holds it, this throws having read and written nothing in it.
 void SetUserFolder(const Path& folder);
 /// Where saves and preferences live. A temporary folder until one is set, so that no test touches a real save.
 const Path& userFolder();

@@ -116,7 +116,10 @@ protected:
         Files::Replace(m_Script, SCRIPT);
         Start("progress");
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_User)) {
-            if (entry.is_regular_file()) m_Files.emplace(Files::Read(entry).bytes, entry.path());
+            // The lock that holds the folder while a game plays is no progress of the player's.
+            if (entry.is_regular_file() && entry.path().filename() != ".kelvaro-lock") {
+                m_Files.emplace(Files::Read(entry).bytes, entry.path());
+            }
         }
         for (const auto& [bytes, path] : m_Files) {
             m_Sound[path] = m_Folder.path() / fmt::format("sound{}", m_Sound.size());

@@ -93,6 +93,15 @@ TEST(Files, AReplacementSetsAsideAFolderInTheFilesPlaceAndAFileInItsFoldersPlace
     EXPECT_EQ(Files::Read(folder.path() / "saves.damaged").bytes, "a file where a folder belongs");
 }
 
+TEST(Files, TheUserFolderIsHeldByAFileOfItsOwnAndNeverThroughALinkAtItsName) {
+    const Files::TempFolder folder, outside;
+    const Files::Path lock = folder.path() / ".kelvaro-lock";
+    std::filesystem::create_symlink(outside.path() / "held", lock);
+    Files::SetUserFolder(folder.path());
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+}
+
 TEST(Preferences, KeepWhatWasSavedAndSurviveADamagedFile) {
     const Files::TempFolder folder;
     Files::SetUserFolder(folder.path());
