@@ -27,6 +27,7 @@ constexpr char LOCK_NAME[] = ".kelvaro-lock";
 int s_HeldLock = -1;
 Path s_UserFolder;
 std::function<bool(Step, const Path&)> s_ShouldFail;
+int s_InjectedError = EIO;
 
 class Descriptor {
 public:
@@ -66,20 +67,36 @@ private:
 
 bool MayGoAhead(Step step, const Path& path) {
     if (!s_ShouldFail || !s_ShouldFail(step, path)) return true;
-    errno = EIO;
+    errno = s_InjectedError;
     return false;
 }
 
+/// Frees the temporary's name of whatever stands there: a file or a link goes, and a folder is set aside. What is
+/// removed is the name, never what a link points to.
+bool FreeName(const Path& temporary) {
+    struct stat status{};
+    if (lstat(temporary.c_str(), &status) != 0) return errno == ENOENT;
+    if (S_ISDIR(status.st_mode)) {
+        SetAside(temporary);
+        return true;
+    }
+    return unlink(temporary.c_str()) == 0 || errno == ENOENT;
+}
+
+/// Makes the temporary afresh, so that its bytes land in a new file of the folder and nowhere else: the open neither
+/// follows a link nor takes a file that stands at the name.
 bool WriteSynced(const Path& temporary, const Path& path, std::string_view bytes) {
-    if (!MayGoAhead(Step::Create, path)) return false;
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!MayGoAhead(Step::Create, path) || !FreeName(temporary)) return false;
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     return file.isOpen() && MayGoAhead(Step::Write, path) && file.WriteAll(bytes) && MayGoAhead(Step::Sync, path) &&
            file.Sync() && file.Close();
 }
 
-void RemoveIfFile(const Path& path) {
+/// Removes a file, or a link too when `orLink`; a link's removal leaves what it points to alone.
+void RemoveIfFile(const Path& path, bool orLink) {
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    if (std::filesystem::is_regular_file(status) || (orLink && std::filesystem::is_symlink(status))) {
         std::filesystem::remove(path, ignored);
     }
 }
@@ -232,8 +249,9 @@ Path TemporaryOf(const Path& path) {
 }
 
 void RemoveStaleTemporaries(const Path& path) {
-    RemoveIfFile(TemporaryOf(path));
-    RemoveIfFile(path.string() + EARLIER_TEMPORARY_EXTENSION);
+    RemoveIfFile(TemporaryOf(path), true);
+    // Any program may name a file so, and a link there is never opened.
+    RemoveIfFile(path.string() + EARLIER_TEMPORARY_EXTENSION, false);
 }
 
 void Remove(const Path& path) {
@@ -248,8 +266,9 @@ void SetAside(const Path& path) {
     std::filesystem::rename(path, aside);
 }
 
-void InjectFailure(std::function<bool(Step, const Path&)> shouldFail) {
+void InjectFailure(std::function<bool(Step, const Path&)> shouldFail, int error) {
     s_ShouldFail = std::move(shouldFail);
+    s_InjectedError = error;
 }
 
 TempFolder::TempFolder() {

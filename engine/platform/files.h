@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,15 +43,17 @@ struct Unreadable {
     std::error_code error;
 };
 
-/// Writes `TemporaryOf(path)`, syncs it and renames it over `path`, whose folder is made if need be.
-/// Whatever fails, and whenever the power goes, the file is either the old one or the new one.
+/// Writes `TemporaryOf(path)`, syncs it and renames it over `path`, whose folder is made if need be. The temporary is
+/// made afresh: whatever stands at its name is removed first (a folder is set aside), and a link there is never
+/// written through. Whatever fails, and whenever the power goes, the file is either the old one or the new one.
 void Replace(const Path& path, std::string_view bytes);
 /// Where `Replace` writes the new bytes of `path` before they take its place: beside it, under a name that no other
 /// program gives a file.
 Path TemporaryOf(const Path& path);
 /// Removes what a kill during `Replace(path)` left beside the file, by the name that this build or an earlier one gave
-/// it; a link there is not the game's and stays. For the owner of a file, before it first reads it, while nothing
-/// else writes it.
+/// it: at this build's name a link goes too, and what it points to is left alone; at an earlier build's name, which
+/// any program may give a file, a link stays. For the owner of a file, before it first reads it, while nothing else
+/// writes it.
 void RemoveStaleTemporaries(const Path& path);
 /// A file that is not there is no error.
 void Remove(const Path& path);
@@ -59,8 +62,9 @@ void Remove(const Path& path);
 void SetAside(const Path& path);
 
 enum class Step { Read, Create, Write, Sync, Rename };
-/// For tests: a step fails, as on a bad disk, whenever `shouldFail` says so. An empty function ends that.
-void InjectFailure(std::function<bool(Step, const Path&)> shouldFail);
+/// For tests: a step fails with `error`, as on a bad disk (or with ENOSPC a full one), whenever `shouldFail` says so.
+/// An empty function ends that.
+void InjectFailure(std::function<bool(Step, const Path&)> shouldFail, int error = EIO);
 
 /// A new empty folder that is removed with this object.
 class TempFolder {

@@ -18,6 +18,7 @@ using testing::Not;
 /// Prints what the game tells the player on starting, and then the progress that it has.
 constexpr char SCRIPT[] = R"lua(
 local flows = require "flows"
+if arg[1] == "full" then disk_full() end
 wait_for(function()
   for _, entry in ipairs(ui()) do
     if entry.clickable and entry.path:find "/Ok$" then
@@ -284,9 +285,27 @@ TEST_F(BadDisk, WithNoSoundCopyTheGameSaysSoOnceAndStartsAfresh) {
 
 TEST_F(BadDisk, AFullDiskIsAnnouncedAndCostsNothingThatWasSaved) {
     DamageOneCopyOfEach();
-    std::filesystem::create_symlink("/dev/full", Files::TemporaryOf(m_User / ".writable"));
-    for (const auto& [bytes, path] : m_Files) std::filesystem::create_symlink("/dev/full", Files::TemporaryOf(path));
-    EXPECT_THAT(Start(), AllOf(HasSubstr("Is the disk full?"), HasSubstr(PROGRESS)));
+    EXPECT_THAT(Start("full"), AllOf(HasSubstr("Is the disk full?"), HasSubstr(PROGRESS)));
+    EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr("Is the disk full?"))));
+}
+
+TEST_F(BadDisk, ALinkAtTheNameOfATemporaryIsNeverWrittenThrough) {
+    // From the temporary of each of the game's files a link points to a file of the player's outside the user folder.
+    // Each file is written afresh, so that every one of them makes its temporary.
+    std::map<Files::Path, Files::Path> precious;
+    for (const auto& [bytes, path] : m_Files) {
+        precious[path] = m_Folder.path() / fmt::format("precious{}", precious.size());
+        Files::Replace(precious[path], "the player's");
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(precious[path], Files::TemporaryOf(path));
+    }
+    EXPECT_THAT(Start("progress"), HasSubstr(PROGRESS));
+    for (const auto& [path, outside] : precious) {
+        EXPECT_TRUE(Files::Read(outside).bytes == "the player's") << path;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << path;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Files::TemporaryOf(path)))) << path;
+    }
+    EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr(RESTORED)), Not(HasSubstr(SETTINGS_LOST))));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "framework/save_data/save_data_writer.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
@@ -25,7 +26,16 @@ Value UserFiles(const Arguments& arguments) {
     return files;
 }
 
-const bool DEFINED = Define({{"user_files", UserFiles}});
+/// `disk_full(full)`: from now on every file that the game writes fails as on a full disk, until `disk_full(false)`.
+/// What the save writer was given before is written first.
+void DiskFull(const Arguments& arguments) {
+    namespace Files = Engine::Files;
+    Fwk::SaveDataWriter::instance().Drain();
+    if (!arguments[0].IsNull() && !arguments[0].AsBool()) return Files::InjectFailure({});
+    Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; }, ENOSPC);
+}
+
+const bool DEFINED = Define({{"user_files", UserFiles}, {"disk_full", DiskFull}});
 
 }  // namespace
 }  // namespace Playtest

@@ -48,15 +48,48 @@ TEST(Files, AFileLosesWhatAKilledReplaceLeftBesideItAndNothingElse) {
                                   folder.path() / "notes.tmp"};
     for (const Files::Path& path : stale) Files::Replace(path, "half");
     for (const Files::Path& path : others) Files::Replace(path, "the player's");
-    std::filesystem::create_symlink("/dev/null", Files::TemporaryOf(folder.path() / "saves/Linked"));
+    // A link goes from the game's own name, and what it points to stays; at the name of earlier builds it stays.
+    const Files::Path linked = folder.path() / "saves/Linked";
+    Files::Replace(folder.path() / "precious", "the player's");
+    std::filesystem::create_symlink(folder.path() / "precious", Files::TemporaryOf(linked));
+    std::filesystem::create_symlink(folder.path() / "precious", linked.string() + ".tmp");
     Files::SetUserFolder(folder.path());
     for (const Files::Path& path : others) EXPECT_EQ(Files::Read(path).bytes, "the player's") << path;
     Files::RemoveStaleTemporaries(file);
-    Files::RemoveStaleTemporaries(folder.path() / "saves/Linked");
+    Files::RemoveStaleTemporaries(linked);
     EXPECT_EQ(Files::Read(file).bytes, "sound");
     for (const Files::Path& path : stale) EXPECT_EQ(Files::Read(path).status, Files::ReadResult::Status::Missing);
     for (const Files::Path& path : others) EXPECT_EQ(Files::Read(path).bytes, "the player's") << path;
-    EXPECT_TRUE(std::filesystem::is_symlink(Files::TemporaryOf(folder.path() / "saves/Linked")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Files::TemporaryOf(linked))));
+    EXPECT_TRUE(std::filesystem::is_symlink(linked.string() + ".tmp"));
+    EXPECT_EQ(Files::Read(folder.path() / "precious").bytes, "the player's");
+}
+
+TEST(Files, AReplacementMakesItsTemporaryAfreshAndWritesNothingThroughALink) {
+    const Files::TempFolder folder;
+    const Files::Path outside = folder.path() / "precious";
+    const Files::Path nowhere = folder.path() / "nowhere";
+    const Files::Path file = folder.path() / "user/saves/record";
+    Files::SetUserFolder(folder.path() / "user");
+    const std::pair<const char*, std::function<void(const Files::Path&)>> standing[] = {
+        {"a link to a file outside", [&](const Files::Path& at) { std::filesystem::create_symlink(outside, at); }},
+        {"a link to nothing", [&](const Files::Path& at) { std::filesystem::create_symlink(nowhere, at); }},
+        {"a longer file", [](const Files::Path& at) { Files::Replace(at, "a longer file left by a kill"); }},
+        {"a folder", [](const Files::Path& at) { Files::Replace(at / "inside", "kept"); }},
+    };
+    for (const auto& [what, plant] : standing) {
+        SCOPED_TRACE(what);
+        Files::Replace(outside, "the player's");
+        Files::Replace(file, "old");
+        plant(Files::TemporaryOf(file));
+        Files::Replace(file, "new");
+        EXPECT_EQ(Files::Read(file).bytes, "new");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(Files::Read(outside).bytes, "the player's");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere)));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Files::TemporaryOf(file))));
+    }
+    EXPECT_EQ(Files::Read(Files::TemporaryOf(file).string() + ".damaged/inside").bytes, "kept");
 }
 
 // Run in a forked process, before the other tests (as death tests are), so that no user folder has been set and no
