@@ -26,14 +26,16 @@ struct Launch {
 void DescribeOptions(CLI::App& commandLine, Launch& launch, Platform::Flavor flavor) {
     // The options screen shows the full version; both name the build alike.
     commandLine.set_version_flag("--version", fmt::format("{} {} ({})", TITLE, AppInfo::version, AppInfo::fullVersion));
+    // A validator's description would follow the type's name in the help, as in "N:N".
     commandLine.add_option("--user-dir", launch.runtime.userFolder, "Where saves are kept ($XDG_DATA_HOME/kelvaro)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(CommandLine::CheckFolder, ""));
     commandLine
         .add_option("--content", launch.runtime.contentFolder, "The cooked content (beside the program's folder)")
         ->type_name("DIR");
-    commandLine.add_option("--seed", launch.runtime.seed, "Makes chance repeat from run to run")
+    commandLine.add_option("--seed", launch.runtime.seed, "A whole number that makes chance repeat from run to run")
         ->type_name("N")
-        ->check(CLI::Validator([](const std::string& text) { return CommandLine::CheckWholeNumber(text); }, "N"));
+        ->check(CLI::Validator([](const std::string& text) { return CommandLine::CheckWholeNumber(text); }, ""));
     commandLine.add_flag("--fullscreen", launch.fullscreen, "Fills the screen");
     if (flavor == Platform::Flavor::Development) {
         commandLine.add_flag("--release-plus", launch.releasePlus, "Offers only the reduced debug menu");

@@ -20,4 +20,8 @@ std::string CheckWholeNumber(const std::string& text, uint64_t lowest, uint64_t 
     return {};
 }
 
+std::string CheckFolder(const std::string& text) {
+    return text.empty() ? "an empty name is no folder; leave the option out for the default one" : "";
+}
+
 }  // namespace Engine::CommandLine

@@ -70,6 +70,33 @@ TEST_F(ProgramsTest, TheGameAnswersBadInputWithOneLineThatNamesIt) {
     ExpectOneLineFailure(start("cooked", "user"), In("cooked/catalog.cbor"));
 }
 
+TEST_F(ProgramsTest, AnEmptyUserFolderIsRefusedAndNothingIsWritten) {
+    // Where the default user folder and a temporary one would be; with no display, the game would go no further.
+    const std::vector<std::string> homes = {In("home"), In("data"), In("temporaries")};
+    for (const std::string& folder : homes) std::filesystem::create_directories(folder);
+    const std::vector<std::string> environment = {
+        "-uDISPLAY",        "-uWAYLAND_DISPLAY",         "-uSDL_VIDEODRIVER",
+        "HOME=" + homes[0], "XDG_DATA_HOME=" + homes[1], "TMPDIR=" + homes[2]};
+    Files::Replace(In("script.lua"), "step(1)");
+    const std::pair<const char*, std::vector<std::string>> starts[] = {
+        {"kelvaro", {"--content", In("cooked"), "--user-dir", ""}},
+        {"playtest", {"--content", In("cooked"), "--user-dir", "", In("script.lua")}},
+    };
+    for (const auto& [program, arguments] : starts) {
+        ExpectOneLineFailure(RunProgram(program, arguments, environment), "--user-dir: an empty name is no folder");
+    }
+    for (const std::string& folder : homes) EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
+}
+
+TEST_F(ProgramsTest, TheHelpShowsWhatEachOptionTakes) {
+    for (const char* program : {"kelvaro", "playtest"}) {
+        const ProgramResult help = RunProgram(program, {"--help"});
+        EXPECT_EQ(help.exitCode, 0) << help.output;
+        EXPECT_THAT(help.output, testing::ContainsRegex("--seed N +A whole number")) << program;
+        EXPECT_THAT(help.output, testing::Not(testing::ContainsRegex("[A-Z]:[A-Za-z]"))) << help.output;
+    }
+}
+
 TEST_F(ProgramsTest, APlaytestFailsOnAnErrorOrAnUntakenFaultAndSaysWhen) {
     const std::string fault = "instantiate { components = { { type = 'Nonesuch' } } }\n";
     const std::pair<std::string, std::string> failures[] = {

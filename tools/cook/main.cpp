@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("-j,--jobs", options.jobs, "How many things to cook at once")
         ->envname("KELVARO_JOBS")
         ->check(CLI::Validator(
-            [](const std::string& text) { return Engine::CommandLine::CheckWholeNumber(text, 1, MOST_JOBS); }, "N"));
+            [](const std::string& text) { return Engine::CommandLine::CheckWholeNumber(text, 1, MOST_JOBS); }, ""));
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

@@ -55,15 +55,18 @@ std::string CheckLocale(const std::string& text) {
 }
 
 void DescribeOptions(CLI::App& commandLine, Launch& launch) {
+    // A validator's description would follow the type's name in the help, as in "N:N".
     commandLine.add_option("--user-dir", launch.runtime.userFolder, "Where saves are kept (a new temporary folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(CommandLine::CheckFolder, ""));
     commandLine.add_option("--content", launch.runtime.contentFolder, "The cooked content")->type_name("DIR");
-    commandLine.add_option("--seed", launch.runtime.seed, "Seeds the game and math.random (1)")
+    commandLine.add_option("--seed", launch.runtime.seed, "A whole number that seeds the game and math.random (1)")
         ->type_name("N")
-        ->check(CLI::Validator([](const std::string& text) { return CommandLine::CheckWholeNumber(text); }, "N"));
-    commandLine.add_option("--locale", launch.device.locale, "The device's locale (en_US)")
+        ->check(CLI::Validator([](const std::string& text) { return CommandLine::CheckWholeNumber(text); }, ""));
+    commandLine
+        .add_option("--locale", launch.device.locale, "The device's locale: a language, perhaps with a country (en_US)")
         ->type_name("ll_CC")
-        ->check(CLI::Validator(CheckLocale, "ll_CC"));
+        ->check(CLI::Validator(CheckLocale, ""));
     commandLine.add_flag("--development", launch.development, "Runs as kelvaro-dev does");
     commandLine.add_flag("--release-plus", launch.releasePlus, "Runs as kelvaro-dev --release-plus does");
     commandLine.add_flag("--empty", launch.empty, "Starts with an empty world in place of the first scene");
