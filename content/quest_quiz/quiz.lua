@@ -157,7 +157,8 @@ local layout = ui.element { "UIQuestQuizLayout", controller = { m_QuestionWindow
       components = { { type = "UIQuestHeartIcon", m_TransformLife = "Heart/Beat",
         m_AnimationCurveLifePositionY = { { 0, 0 }, { 0.12, 18 }, { 0.3, 0 }, { 0.4, 6 }, { 0.5, 0 } },
         m_AnimationCurveLifeScale = { { 0, 1 }, { 0.12, 1.35 }, { 0.3, 0.9 }, { 0.5, 1 } } } },
-      ui.node { "Heart", size = 56, anchor = "left", at = { 16, 0 },
+      -- The heart's centre is its pivot, where the beat stands at rest and bounces from.
+      ui.node { "Heart", size = 56, anchor = "left", pivot = { 0.5, 0.5 }, at = { 44, 0 },
         ui.node { "Beat", size = 56, anchor = "center", ui.image { sprite = "Sprites/UI/heart", fill = true } } },
       ui.label { "Count", text = "", style = "number", font_size = 40, anchor = "right", size = { 80, 60 }, at = { -12, 0 } } } },
   host,
