@@ -22,8 +22,6 @@ namespace Evt = Quest::Evt;
 constexpr float LOCK_RESULT_SECONDS = 2.0f;
 /// How long a miss's verdict shows before its lesson opens over it.
 constexpr float MISS_LESSON_SECONDS = 0.4f;
-/// How long the counter shows the last life lost before the result opens.
-constexpr float LAST_LIFE_SECONDS = 0.8f;
 
 }  // namespace
 
@@ -140,11 +138,12 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
         std::vector<PanelData> m_PanelDataArray;
     };
 
-    /// Judges the player's touches against a turn's panels, one step for each touch that goes down.
+    /// Judges the player's touches against a turn's panels, one step for each touch that goes down. `onMiss` comes as
+    /// a miss's verdict shows, `onSuccess` and `onFailure` once a verdict has shown its time.
     class PanelLockPlayer {
     public:
-        PanelLockPlayer(ElectronicLockController& owner, Callback<> success, Callback<> failure)
-            : onSuccess(std::move(success)), onFailure(std::move(failure)), m_Owner(owner) {}
+        PanelLockPlayer(ElectronicLockController& owner, Callback<> success, Callback<> failure, Callback<> miss)
+            : onSuccess(std::move(success)), onFailure(std::move(failure)), onMiss(std::move(miss)), m_Owner(owner) {}
 
         void Begin(std::vector<PanelData> panels) {
             m_PanelDataArray = std::move(panels);
@@ -155,7 +154,7 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             view().onTouchPanel = Bind(&m_Owner, [this](int position) { OnTouchPanel(position); });
         }
 
-        Callback<> onSuccess, onFailure;
+        Callback<> onSuccess, onFailure, onMiss;
 
     private:
         Layout& view() const { return *m_Owner.m_View; }
@@ -196,6 +195,7 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
             m_Owner.AddEvent(Evt::Action(Bind(&m_Owner, [this, correct] {
                 PlaySe(correct ? SeAlias::Id::SE_QUEST_ELOCK_SUCCESS : SeAlias::Id::SE_QUEST_ELOCK_MISS);
                 view().ShowLockResult(correct);
+                if (!correct) onMiss();
             })));
             if (correct) {
                 m_Owner.AddEvent(Evt::Time(LOCK_RESULT_SECONDS));
@@ -236,8 +236,9 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
         view().Setup(LockType::Panel);
         ElectronicLockController& quest = instance();
         m_ExampleShower = std::make_unique<ExampleShower>(quest, Owned([this] { OnFinishShowingExample(); }));
-        m_PanelLockPlayer = std::make_unique<PanelLockPlayer>(quest, Owned([this] { OnSuccessToPlay(); }),
-                                                              Owned([this] { OnFaildToPlay(); }));
+        m_PanelLockPlayer =
+            std::make_unique<PanelLockPlayer>(quest, Owned([this] { OnSuccessToPlay(); }),
+                                              Owned([this] { OnFaildToPlay(); }), Owned([this] { TakeLife(); }));
         Begin();
     }
 
@@ -274,15 +275,15 @@ class ElectronicLockController::StatePlayPanelLock : public BaseState {
         instance().ChangeState(work().IsUnlockedAll() ? State::Finish : State::SelectLockType);
     }
 
-    void OnFaildToPlay() {
+    /// A miss costs its life as its cross shows: the counter and the heart show it through the verdict, under the
+    /// miss's lesson and, at the last life, until the result covers them.
+    void TakeLife() {
         ++work().missCount;
         view().SetRemainingLives(work().remainingLives(), work().levelSetting().countToFaild() < 0);
         view().PlayMissAnimation();
-        if (!work().IsFaildAll()) return instance().ChangeState(State::SelectLockType);
-        // The last life: the counter and the heart show it before the result covers them.
-        instance().AddEvent(Evt::Time(LAST_LIFE_SECONDS));
-        instance().AddEvent(Evt::Action(Owned([this] { instance().ChangeState(State::Finish); })));
     }
+
+    void OnFaildToPlay() { instance().ChangeState(work().IsFaildAll() ? State::Finish : State::SelectLockType); }
 
     std::vector<PanelData> m_PanelDataArray;
     std::unique_ptr<ExampleShower> m_ExampleShower;

@@ -1,6 +1,7 @@
 -- The lock's first stage: the keypad's lesson once the cover has opened on the first code's keypad, and the miss's
--- when the first miss shows its cross and the panel that was due. Each stands under the keypad, clear of it and of
--- the lock marks, the display and the lives above it, in every language (tests/CMakeLists.txt plays it in each).
+-- when the first miss shows its cross, the panel that was due and the life that it cost. Each stands under the
+-- keypad, clear of it and of the lock marks, the display and the lives above it, in every language
+-- (tests/CMakeLists.txt plays it in each).
 local function keypad_open()
   if not quest() or quest().state ~= "PlayPanelLock" then return false end
   local lock = inspect("UIQuestElectronicLockLayoutController")
@@ -47,6 +48,31 @@ local function due_panel_lit()
   return false, "no panel shows the green of the one that was due"
 end
 
+local LIVES = "Hud/Lives/Count"
+
+--- The number that the lives counter shows, or nil.
+local function lives_shown()
+  for _, entry in ipairs(ui()) do
+    if entry.path:sub(-#LIVES) == LIVES then return tonumber(entry.text) end
+  end
+  return nil
+end
+
+--- The lives counter before any miss, read as the keypad's lesson shows.
+local lives_at_start
+local function lives_before_a_miss()
+  lives_at_start = lives_at_start or lives_shown()
+  return lives_at_start ~= nil, "the lives counter shows no number"
+end
+
+--- The counter down by the one life that the first miss cost, which the miss's lesson says.
+local function life_taken()
+  local shown = lives_shown()
+  if not lives_at_start then return false, "the lives before the first miss were not seen" end
+  return shown == lives_at_start - 1,
+    ("the lives counter shows %s at the first miss, of %d lives"):format(tostring(shown), lives_at_start)
+end
+
 return {
   stage = 308,
   -- The idle player misses every code, so that the miss's lesson opens and is held to what it names.
@@ -54,7 +80,8 @@ return {
   gestures = { { name = "touch panels", needed = keypad_open } },
   cards = {
     [10510] = { teaches = { "touch panels" },
-      shows = { keypad_in_view, KEYPAD, "Device/Locks/Lock1", "Device/Locks/Lock2", "Device/Locks/Lock3" } },
-    [10511] = { shows = { keypad_in_view, cross_shown, due_panel_lit, KEYPAD, "Device/Result", "Hud/Lives" } },
+      shows = { keypad_in_view, lives_before_a_miss, KEYPAD, "Device/Locks/Lock1", "Device/Locks/Lock2",
+      "Device/Locks/Lock3" } },
+    [10511] = { shows = { keypad_in_view, cross_shown, due_panel_lit, life_taken, KEYPAD, "Device/Result", "Hud/Lives" } },
   },
 }
