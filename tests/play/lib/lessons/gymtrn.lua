@@ -1,6 +1,6 @@
 -- The trampoline's first stage: the gestures entered on the way down, a long tap among them when a plan of the first
 -- level ends with one, told before START, while no list is up yet; the routine's clock, which runs only while a list
--- is open, then the landing's grades.
+-- is open, then the landing's grades, each by the word that its banner shows.
 local facts = require "lesson_facts"
 
 --- `InputType` of the plan data: a tap held until it counts.
@@ -9,6 +9,8 @@ local LONG_TAP = 5
 local CLOCK, LIST, LIST_TIME = "UILayoutGymtrn/Top/Timer/Plate/Time", "UILayoutGymtrn/Input", "UILayoutGymtrn/InputTimer/Time"
 --- The banner that grades a landing: Perfect, Great, Good or Miss, one of its labels showing.
 local GRADE = "UILayoutGymtrn/Evaluation"
+--- The banner's words of the four grades.
+local PERFECT, GREAT, GOOD, MISS = 901030, 901031, 901032, 901033
 
 --- Needed while the performer waits for a gesture, one that `wanted(expected)` accepts.
 local function waiting(wanted)
@@ -30,7 +32,8 @@ return {
     [1130] = { teaches = { "gesture", "long tap" },
       shows = { facts.to_come(function() return (facts.placed(LIST)()) end, "gestures shown") } },
     [1135] = { teaches = { "beat the clock" }, shows = { CLOCK, facts.placed(LIST) } },
-    -- The banner of the first landing's grade, whichever grade the first list earned, still up at the second take-off.
-    [1131] = { shows = { GRADE } },
+    -- The banner of the first landing's grade, whichever grade the first list earned, still up at the second take-off;
+    -- the card tells each grade by the banner's own word.
+    [1131] = { shows = { GRADE, facts.names(PERFECT), facts.names(GREAT), facts.names(GOOD), facts.names(MISS) } },
   },
 }
