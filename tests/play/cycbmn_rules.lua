@@ -1,7 +1,7 @@
 -- The BMX race a rule at a time: a touch skips the intro, the lamps ask for a hold until the finger is down, a
 -- let-go before the lamps is a false start that shortens the countdown, and a rider who never steers still reaches
--- the goal, last, with the course behind the result; then Extra, each kind of boss, a letter from the inbox against
--- the shipped ghost, and restarts.
+-- the goal, last, with the course behind the result; "Let go!" shows only while a finger holds the start; then Extra,
+-- each kind of boss, a letter from the inbox against the shipped ghost, and restarts.
 local flows, guides, matches, results = require "flows", require "guides", require "matches", require "results"
 
 local X, Y = 375, 330
@@ -50,6 +50,50 @@ assert(result[1].record > 0, "and still has a time")
 results.wait_for_buttons()
 assert(#inspect_all "CycbmnJumpRamp" > 0 and #inspect_all "CycbmnMud" > 0, "the course stands behind the result")
 assert(#inspect_all "CycbmnTrundlor" + #inspect_all "CycbmnFlitvane" == 0, "no robot stands behind the result")
+
+-- "Let go!" speaks only to a finger that holds the start. With none down at GO the hold guide stays, and a finger put
+-- down then brings "Let go!"; a finger held through GO sees it from GO. Either way it goes as the finger lifts.
+--- The hold guide's and the let-go guide's texts, read as the game has them once its texts are loaded.
+local HOLD, LET_GO = 913031, 913032
+local function says(id) return flows.find_text(text(id)) ~= nil end
+--- Steps `ticks` ticks, failing in any in which "Let go!" shows where it should not, or is gone where it should show.
+local function let_go_for(ticks, shown, what)
+  for tick = 1, ticks do
+    assert(says(LET_GO) == shown, ("%s, %d ticks on: \"Let go!\" %s"):format(what, tick, shown and "is gone" or "shows"))
+    step()
+  end
+end
+local function to_the_lamps()
+  matches.boot { sport = "Cycbmn", variation = 3 }
+  matches.wait_for_play()
+  wait_for_state(READY, 10)
+  wait(0.3)
+  tap(X, Y)
+  wait_for_state(START_INPUT, 10)
+  wait(0.3)
+end
+local function to_go() wait_for(function() return rider().m_StatusBits & RACE_START_BIT ~= 0 end, 10, "GO") end
+local function let_go_and_see_it_go(what)
+  release(0)
+  wait_for(function() return not says(LET_GO) end, 0.5, what .. ": \"Let go!\" to go with the finger")
+  let_go_for(60, false, what .. ", lifted")
+end
+for _, held_through_go in ipairs { false, true } do
+  to_the_lamps()
+  if held_through_go then touch(0, X, Y) end
+  to_go()
+  step(2)
+  local what = held_through_go and "a finger held through GO" or "no finger at GO"
+  if not held_through_go then
+    let_go_for(60, false, what)
+    assert(rider().m_CurrentState == START_INPUT and says(HOLD), "no finger at GO: the hold guide is gone")
+    touch(0, X, Y)
+    what = "a finger put down after GO"
+  end
+  wait_for(function() return says(LET_GO) end, 0.2, what .. ": \"Let go!\"")
+  let_go_for(20, true, what)
+  let_go_and_see_it_go(what)
+end
 
 local function play(options)
   local played = flows.play_match(options)

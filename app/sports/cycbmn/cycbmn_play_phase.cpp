@@ -392,8 +392,10 @@ void CycbmnPlayPhase::StatePlayEnter() {
     m_CheckTimer.SetStartTime(m_Parameter->tutorial.DelayTimeFromStart);
     m_Work->raceOrganizer().Start();
     MessageSender::Broadcast(MessageId::Start);
+    // "Let go!" only to a finger that holds the charge: a rider who waits with none keeps the hold guide, and the
+    // rider asks for the let-go guide once the finger goes down.
     const Ref<CycbmnPlayer> user = m_Work->player.empty() ? nullptr : m_Work->player.front();
-    if (!user || !user->playerStatusBit().Test(CycbmnPlayerBit::StartMiss))
+    if (user && user->playerStatusBit().Test(CycbmnPlayerBit::StartCharge))
         MessageSender::Broadcast(CycbmnMessageId::ShowReleaseNavi);
     const auto layout = m_Work->uiOrganizer().layout();
     layout->PlayAnnounce(Announce::Go, Bind(this, [this] {

@@ -123,8 +123,11 @@ void CycbmnPlayer::StateStartInputUpdate() {
         StartEmit(EMIT_TIME);
         m_SeChargeHandle = PlaySE(Se::SE_CYCBMN_STARTCHARGE);
         m_StatusBit.Set(Bit::StartCharge);
-        // The hold guide has done its work once the finger is down; the let-go guide comes with the green lamp.
-        if (IsUser()) MessageSender::Broadcast(CycbmnMessageId::HideNavi);
+        // The hold guide has done its work once the finger is down; the let-go guide comes with the green lamp, or
+        // at once when the race has already started.
+        if (IsUser())
+            MessageSender::Broadcast(m_StatusBit.Test(Bit::RaceStart) ? CycbmnMessageId::ShowReleaseNavi
+                                                                      : CycbmnMessageId::HideNavi);
     }
     const bool released = m_StatusBit.Test(Bit::StartCharge) && input.Test(CycbmnInputBit::StartUp);
     if (!m_StatusBit.Test(Bit::RaceStart)) {
