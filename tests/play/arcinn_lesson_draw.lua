@@ -1,6 +1,6 @@
 -- A lesson that opens at full draw, on the first stage from the map on a new save: the finger that drew lifts to tap
--- it, and neither shoots nor drops the draw. Once it closes the bow stays drawn, and the next touch drags the aim on
--- from where it stood; its release lets the arrow go.
+-- it, and neither shoots nor drops the draw. Once it closes the bow stays drawn under the hold guide, not "Let go!",
+-- and the next touch drags the aim on from where it stood, under "Let go!"; its release lets the arrow go.
 local flows, driving, results = require "flows", require "driving", require "results"
 
 local HOLD_X, HOLD_Y = 375, 250
@@ -8,6 +8,11 @@ local DRAG = 40
 
 local function archer() return inspect("ArcinnPlayer") end
 local function lesson_open() return match().tutorial end
+--- The hold guide's and the let-go guide's texts, read as the game has them once its texts are loaded.
+local HOLD, LET_GO = 913031, 913032
+local function says(id) return flows.find_text(text(id)) ~= nil end
+--- Ticks in which a guide that the play has just asked for is still changing: the one before fades out, the new one in.
+local CHANGING = 2
 
 flows.to_home()
 results.enter(210)
@@ -25,7 +30,20 @@ local aimed = archer().m_InputPosition
 release(0)
 step(30)
 driving.close_tutorial(lesson_open)
-step(60)
+-- The drawn bow asks for a finger while none is down, between the cards that full draw may bring.
+step(CHANGING)
+local played = 0
+while played < 60 do
+  if lesson_open() then
+    driving.close_tutorial(lesson_open)
+    step(CHANGING)
+  else
+    played = played + 1
+    assert(not says(LET_GO), ("%d ticks after the lesson closed \"Let go!\" stands with no finger down"):format(played))
+    assert(says(HOLD), ("%d ticks after the lesson closed the drawn bow does not ask for a hold"):format(played))
+    step()
+  end
+end
 assert(archer().m_StateName == "InputWaitShoot",
   "the finger lifted to tap the lesson let the bow go, to " .. archer().m_StateName)
 
@@ -33,6 +51,7 @@ touch(0, HOLD_X, HOLD_Y + 100)
 for travel = 1, DRAG do
   touch(0, HOLD_X, HOLD_Y + 100 + travel)
   step()
+  assert(travel <= CHANGING or says(LET_GO), ("%d ticks into the new touch at full draw, no \"Let go!\""):format(travel))
 end
 local now = archer().m_InputPosition
 assert(archer().m_StateName == "InputWaitShoot", "a new touch at full draw shot, to " .. archer().m_StateName)
@@ -41,4 +60,5 @@ assert(math.abs(now.x - aimed.x) < 1 and math.abs(math.abs(now.y - aimed.y) - DR
 release(0)
 wait_for(function() return archer().m_StateName ~= "InputWaitShoot" end, 3, "the release to shoot")
 assert(archer().m_StateName == "Shoot" or archer().m_StateName == "Shooting", "the release went to " .. archer().m_StateName)
+assert(not says(LET_GO) and not says(HOLD), "a guide stands on over the arrow's flight")
 for _, fault in ipairs(faults()) do error(fault) end

@@ -73,6 +73,8 @@ public:
     ArcinnInputStatus& inputStatusBit() { return m_InputStatusBit; }
     Vec2 InputPos() const { return m_InputPos; }
     Vec2 InputAveragePos() const { return m_InputWork.GetAveragePos(); }
+    /// Whether a finger is down whose lifting this control will read as a release.
+    bool IsFingerHeld() const { return m_Finger.IsHeld(); }
     /// The drag counted in the steps of the device that makes it, where they are coarser than the screen's pixels: a
     /// mouse in a small window moves the aim by as much for each of its steps as a finger does for each pixel of a
     /// phone, rather than by the share of the screen, which its few pixels would make jumpy.
@@ -172,6 +174,9 @@ private:
     void UpdateInput();
     void ShootArrow();
     void CancelInput();
+    /// At full draw, "Let go!" while the finger that shoots is down, else the hold guide: a finger lifted to tap a
+    /// lesson leaves the bow drawn for the next touch.
+    void ShowShootGuide();
     void ResetBowJoint();
     void StopPullSound();
 

@@ -100,11 +100,7 @@ void ArcinnPlayer::StateArrowPullExit() {
 
 void ArcinnPlayer::StateInputWaitShootEnter() {
     m_StatusBit.Set(Status::InputWaitShoot);
-    const bool special = m_StatusBit.Test(Status::SpecialShot);
-    if (const auto navi = m_Work->uiOrganizer().inputNavi) {
-        navi->SetActive(true);
-        navi->Play(Navi::Release, special);
-    }
+    ShowShootGuide();
     MessageSender::Broadcast(ArcinnMessageId::InputWaitShoot);
     m_AnimatorSimple.ChangeState(Name::ARROW_PULL_LOOP);
     m_ArrowScript->EffectTrailOn();
@@ -118,10 +114,17 @@ void ArcinnPlayer::StateInputWaitShootEnter() {
 void ArcinnPlayer::StateInputWaitShootUpdate() {
     if (m_BowJoint && m_RightHand) m_BowJoint->transform()->SetPosition(m_RightHand->transform()->position());
     UpdateInput();
-    if (!m_Control->inputStatusBit().Test(Input::Shoot)) return;
+    if (!m_Control->inputStatusBit().Test(Input::Shoot)) return ShowShootGuide();
     const Vec2 average = m_Control->InputAveragePos();
     UpdateInputCalc(static_cast<int>(average.x), static_cast<int>(average.y));
     m_State.ChangeState(State::Shoot);
+}
+
+void ArcinnPlayer::ShowShootGuide() {
+    const auto navi = m_Work->uiOrganizer().inputNavi;
+    if (!navi) return;
+    navi->SetActive(true);
+    navi->Play(m_Control->IsFingerHeld() ? Navi::Release : Navi::LongTouch, m_StatusBit.Test(Status::SpecialShot));
 }
 
 void ArcinnPlayer::StateInputWaitShootExit() {
