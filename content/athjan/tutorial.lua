@@ -3,6 +3,7 @@
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
+local lesson_words = require "lib.lesson_words"
 local make_figure = require "cast._figure"
 local poses = require "lib.poses"
 local svg = require "lib.svg"
@@ -61,7 +62,7 @@ end
 local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 
 local PICTURES = {
-  athjan_start = { figure(110, READY), javelin(66, 184, 176, 170), svg.banner(340, 88),
+  athjan_start = { figure(110, READY), javelin(66, 184, 176, 170), lesson_words.banner "athjan_start",
     finger(330, 200, 2) },
   athjan_aim = { figure(110, DRAWN), javelin(40, 196, 150, 180), svg.tube("M330 210l0 -34", "saffron", 9),
     finger(330, 220, 1), svg.line("M250 226L250 280", "paper", 6) },

@@ -1,8 +1,9 @@
 -- Windows that show rules, pages and lessons, and the age pad.
 local T = require "common_ui._texts"
+local lesson_words = require "lib.lesson_words"
 local ui = require "lib.ui"
 
-local PICTURE_HEIGHT = 280
+local PICTURE_HEIGHT = lesson_words.HEIGHT
 local WAITING_LAYER = 14
 
 local function page() return ui.node { "Page", components = { { type = "WebViewObject" } } } end
@@ -17,6 +18,20 @@ local function lesson(name, above, picture)
     ui.label { "Message", font_size = 28, fill = { 32, below - 2, 32, above - 2 } },
   }
 end
+
+--- The words lettered over the lessons' pictures, each shown over its own picture only, and the controller's list of
+--- them.
+local function picture_words()
+  local labels, list = {}, {}
+  for name, banner in pairs(lesson_words.BANNERS) do
+    local box = lesson_words.box(banner)
+    labels[#labels + 1] = ui.label { name, text = banner.text, style = "banner", font_size = 46, active = false,
+      anchor = { box.x / lesson_words.WIDTH, 1 - box.y / lesson_words.HEIGHT }, pivot = { 0.5, 0.5 }, width = box.w }
+    list[#list + 1] = { m_Picture = "Textures/TutorialImages/" .. name, m_NodeWords = "Picture/" .. name }
+  end
+  return labels, list
+end
+local PICTURE_WORDS, PICTURE_WORDS_LIST = picture_words()
 
 local function digit(number)
   return ui.tile { "Key" .. number, height = 88, onClick = ui.call("OnClickButton", number),
@@ -56,13 +71,14 @@ return ui.templates("Prefabs/UI/Common", {
       m_OpenAddtionalTweens = { { target = "Next" } },
       m_LayoutTextOnly = { m_NodeRoot = "TextOnly", m_TextMessage = "TextOnly/Message", m_WindowSizeFitter = "TextOnly" },
       m_LayoutTextWithImage = { m_NodeRoot = "WithImage", m_TextMessage = "WithImage/Message", m_ImageTutorial = "Picture",
-        m_WindowSizeFitter = "WithImage" } },
+        m_WindowSizeFitter = "WithImage" }, m_PictureWords = PICTURE_WORDS_LIST },
     ui.image { "Dim", color = ui.theme.rgb("ink", 0.35), fill = true },
     ui.panel { "Window", layout = "free", size = { 560, 300 },
       ui.image { "TitleBar", sprite = "cap_saffron", sliced = true, anchor = "top", height = 76,
         ui.label { "Title", style = "heading", fill = { 24, 6 } } },
       lesson("TextOnly", 100),
-      lesson("WithImage", PICTURE_HEIGHT + 116, ui.texture { "Picture", anchor = "top", at = { 0, -98 }, size = { 496, PICTURE_HEIGHT } }),
+      lesson("WithImage", PICTURE_HEIGHT + 116, ui.texture { "Picture", anchor = "top", at = { 0, -98 },
+        size = { lesson_words.WIDTH, lesson_words.HEIGHT }, PICTURE_WORDS }),
       ui.row { "Next", anchor = "bottom", at = { 0, 20 }, height = 40, gap = 6, tweens = { ui.tween.fade { layer = WAITING_LAYER } },
         ui.icon { sprite = "hand", size = 36, tweens = { ui.tween.pulse {} } },
         ui.label { text = T.TAP_TO_CONTINUE, style = "caption", width = "fit" },

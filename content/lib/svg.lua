@@ -144,13 +144,13 @@ function svg.gradient(id, colors, direction)
 end
 
 --- A start banner as it crosses the screen, its burst centred on (x, y) and its ribbon running from a third of
---- `width` (420) left of it: with no word on it, since each language has its own, which a lesson names.
+--- `width` (420) left of it: with no word on it, since each language has its own, which the lesson's window letters
+--- over it (lib/lesson_words.lua).
 function svg.banner(x, y, width)
   width = width or 420
   local left = x - width / 3
   return { svg.rays(x, y, 120, 9, "paper", 0.35), svg.rect(left, y - 32, width, 64, 0, "plum", svg.FLAT),
-    svg.rect(left, y - 38, width, 6, 0, "saffron", svg.FLAT), svg.rect(left, y + 32, width, 6, 0, "saffron", svg.FLAT),
-    svg.text(x, y, 64, "!", "saffron", { width = 7 }) }
+    svg.rect(left, y - 38, width, 6, 0, "saffron", svg.FLAT), svg.rect(left, y + 32, width, 6, 0, "saffron", svg.FLAT) }
 end
 
 --- A string of pennants hanging from (0, y) to (width, y).

@@ -2,6 +2,7 @@
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
+local lesson_words = require "lib.lesson_words"
 local make_figure = require "cast._figure"
 local poses = require "lib.poses"
 local svg = require "lib.svg"
@@ -45,7 +46,7 @@ local PICTURES = {
     svg.line("M170 90L270 60", "saffron", 8), figure(120, 120, HANG), finger(390, 200, "M360 170l40 40") },
   climb_start = { svg.rect(140, 206, 110, 48, 8, "saffron"), svg.text(195, 230, 22, "START", "ink"),
     figure(150, 150, HANG, "Normal"), hold(182, 60, "saffron", 13),
-    svg.banner(390, 116, 330), svg.group{ x = 334, y = 176, scale = 1.1, icons.pictures.heart },
+    lesson_words.banner "climb_start", svg.group{ x = 334, y = 176, scale = 1.1, icons.pictures.heart },
     svg.group{ x = 372, y = 176, scale = 1.1, icons.pictures.heart }, svg.group{ x = 410, y = 176, scale = 1.1, icons.pictures.heart } },
   climb_stamina = { hold(160, 96, "mint", 20), svg.path("M160 90l-9 -8a5 5 0 0 1 9 -5a5 5 0 0 1 9 5z", "coral"),
     figure(130, 124, HANG, "Tired"), svg.group{ x = 290, y = 60, scale = 2.5, icons.pictures.heart },

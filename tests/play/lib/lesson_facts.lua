@@ -119,6 +119,20 @@ function lesson_facts.names(id)
   end
 end
 
+--- A check that the card's picture shows the game's text `id` as it stands in the game's language: for a picture that
+--- draws a banner of the play, such as the GO! of a start, whose word the window letters over it.
+function lesson_facts.pictures(id)
+  return function()
+    local words = text(id)
+    for _, entry in ipairs(ui()) do
+      if entry.path:find("UIWindowTutorial/", 1, true) and entry.path:find("/Picture/", 1, true) and entry.text == words then
+        return true
+      end
+    end
+    return false, ("the card's picture does not show %q as the screen shows it"):format(words)
+  end
+end
+
 --- A check that an English card names the button whose path ends in `path` by the arrow that its picture shows, "right
 --- arrow" for a button drawn with the right-pointing arrow: for a button whose only words say how to press it, such as
 --- "Hold", so that the card names what the player sees. Other languages are held to nothing.

@@ -100,11 +100,13 @@ void UIWindowTutorialController::Setup(const std::string& title, const IContent&
 UIWindowTutorialController::LessonLayout* UIWindowTutorialController::SetupLayout(const IContent& content) {
     Fill(m_LayoutTextOnly, false);
     Fill(m_LayoutTextWithImage, false);
+    const auto* pictured = std::get_if<ContentTextWithImage>(&content);
+    ShowPictureWords(pictured && pictured->texture ? pictured->picture : std::string());
     if (const auto* plain = std::get_if<ContentTextOnly>(&content)) {
         Fill(m_LayoutTextOnly, true, plain->message);
         return &m_LayoutTextOnly;
     }
-    if (const auto* pictured = std::get_if<ContentTextWithImage>(&content)) {
+    if (pictured) {
         Fill(m_LayoutTextWithImage, true, pictured->message, pictured->texture);
         return &m_LayoutTextWithImage;
     }
@@ -233,6 +235,12 @@ void UIWindowTutorialController::Fill(LessonLayout& layout, bool shown, const st
     }
     layout.m_WindowSizeFitter->UpdateWindowPosition(m_RectTransformWindow->anchoredPosition());
     layout.m_NodeRoot->SetActive(shown);
+}
+
+void UIWindowTutorialController::ShowPictureWords(const std::string& picture) {
+    for (const PictureWords& words : m_PictureWords) {
+        if (words.m_NodeWords) words.m_NodeWords->SetActive(!picture.empty() && words.m_Picture == picture);
+    }
 }
 
 void UIWindowTutorialController::Open(Callback<> opened) {
@@ -388,7 +396,8 @@ Task TutorialWindow::LoadAndOpen(Option option) {
     UIWindowTutorialController::IContent content = UIWindowTutorialController::ContentTextOnly{option.message};
     if (!option.imageFileName.empty()) {
         content = UIWindowTutorialController::ContentTextWithImage{
-            option.message, m_ImageResourceHandle ? m_ImageResourceHandle->asset<Texture>() : nullptr};
+            option.message, m_ImageResourceHandle ? m_ImageResourceHandle->asset<Texture>() : nullptr,
+            option.imageFileName};
     }
     m_Window->Setup(option.title, content, option.windowPosition, option.delayToClose, option.subjects);
     const Callback<> onClosed =

@@ -17,7 +17,7 @@ UI_PLAIN_PARTS(UIWindowTutorial);
 class UIWindowTutorialController : public UIController<UIWindowTutorialModel, UIWindowTutorialView> {
     REFLECT(UIWindowTutorialController, UIBase,
             FIELDS(m_WaitTimeForClick, m_TextTitle, m_WaitingCloseTween, m_RectTransformWindow, m_LayoutTextOnly,
-                   m_LayoutTextWithImage, m_OpenAddtionalTweens, m_CloseAddtionalTweens),
+                   m_LayoutTextWithImage, m_PictureWords, m_OpenAddtionalTweens, m_CloseAddtionalTweens),
             METHODS(OnClickClose))
 
 public:
@@ -27,6 +27,8 @@ public:
     struct ContentTextWithImage {
         std::string message;
         std::shared_ptr<Texture> texture;
+        /// The address that the picture was loaded from, by which its words are found.
+        std::string picture;
     };
     using IContent = std::variant<std::monostate, ContentTextOnly, ContentTextWithImage>;
 
@@ -51,12 +53,23 @@ private:
         Ref<WindowSizeFitter> m_WindowSizeFitter;
     };
 
+    /// Words that a picture shows, such as the word of a start banner that it draws, lettered over it in the
+    /// player's language as the play letters its own, where a picture would speak one language only.
+    struct PictureWords {
+        REFLECT_RECORD(FIELDS(m_Picture, m_NodeWords))
+        /// The address of the picture.
+        std::string m_Picture;
+        Ref<GameObject> m_NodeWords;
+    };
+
     void OnDestroy() override;
 
     /// Returns the layout shown, or null for none.
     LessonLayout* SetupLayout(const IContent& content);
     void PlaceClearOf(LessonLayout& layout, const LessonSubjects& subjects);
     void Fill(LessonLayout& layout, bool shown, const std::string& message = {}, std::shared_ptr<Texture> texture = {});
+    /// Shows the words of the picture from `picture`, and hides those of every other; none for no picture.
+    void ShowPictureWords(const std::string& picture);
     Task EnableClickLater();
     /// Follows the fingers put down while the touch area cannot take them, each until it lifts, and keeps a tap.
     Task KeepTapWhileOpening();
@@ -86,6 +99,7 @@ private:
     Ref<Fwk::TweenAnimation> m_WaitingCloseTween;
     Ref<RectTransform> m_RectTransformWindow;
     LessonLayout m_LayoutTextOnly, m_LayoutTextWithImage;
+    std::vector<PictureWords> m_PictureWords;
     Fwk::TweenGroup::CustomTweenProperties m_OpenAddtionalTweens, m_CloseAddtionalTweens;
 };
 

@@ -13,8 +13,8 @@ local facts = require "lesson_facts"
 local SWITCH, BUTTON = "UISportsAthjanInputNaviLongTouch/Hold", "UISportsAthjanInputNaviLongTouch/Press"
 --- The distance to the line, whose turning yellow the aim's lesson names as the moment to let go, and its label.
 local TO_THE_LINE, TO_THE_LINE_LABEL = "UILayoutAthjan/EndLineDistance/Record", 958002
---- The start's signal, the GO! banner's text, by which the cards of the start name it in every language, and the
---- hold guide's words, which turn from "Hold…" to "Let go!" under the finger at the same moment.
+--- The start's signal, the GO! banner's text, by which the cards of the start name it and the start's picture shows it
+--- in every language, and the hold guide's words, which turn from "Hold…" to "Let go!" under the finger at that moment.
 local GO, HOLD, LET_GO = 913001, 913031, 913032
 --- The banner of a throw over the line or outside the white lines, by whose words the aim's and the mark's cards name it.
 local FOUL = 913004
@@ -45,7 +45,8 @@ return {
   skill = "expert",
   gestures = { facts.guide("hold", "LongTouch"), facts.guide("release", "Release"), { name = "aim", needed = switch_shown } },
   cards = {
-    [1070] = { teaches = { "hold", "release" }, shows = { facts.names(GO), facts.names(HOLD), facts.names(LET_GO) } },
+    [1070] = { teaches = { "hold", "release" }, shows = { facts.names(GO), facts.pictures(GO), facts.names(HOLD),
+      facts.names(LET_GO) } },
     [1077] = { shows = { "UILayoutAthjan/Top/Wind/Speed" } },
     [1071] = { teaches = { "aim" }, shows = { BUTTON, TO_THE_LINE, facts.names(TO_THE_LINE_LABEL),
       facts.says { "a little", "high and short", "yellow" }, facts.names(FOUL) } },

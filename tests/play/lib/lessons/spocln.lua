@@ -10,7 +10,8 @@ local RACE_START = 2
 local START_HOLD = 2
 --- The race's clock, shown from the start hold on, with the rest of the top of the HUD.
 local CLOCK = "Top/Timer/Time"
---- The text of the banner that starts the race, which the start hold's card tells the climber to wait for.
+--- The text of the banner that starts the race, which the start hold's card tells the climber to wait for and its
+--- picture shows.
 local START_BANNER = 913002
 --- The banner of a climber who leaves the lane or falls, by whose words the goal's and the start hold's cards name it.
 local FOUL = 913004
@@ -55,6 +56,6 @@ return {
     [1155] = { teaches = { "lane" }, shows = { facts.to_come(function() return facts.on_screen(CLOCK) end, "clock"),
       facts.to_come(switch_seen, "switch", "out of sight"), lane_line_seen, facts.names(FOUL) } },
     [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
-      CLOCK, facts.names(START_BANNER), facts.names(FOUL) } },
+      CLOCK, facts.names(START_BANNER), facts.pictures(START_BANNER), facts.names(FOUL) } },
   },
 }
