@@ -31,6 +31,10 @@ function abilities.character(jump, grip, stamina, reach, speed)
   }
 end
 
+--- The hearts that the HUD holds, and those that it shows for a climber: one for each full 100 of stamina.
+abilities.HEARTS, abilities.HEART_POINTS = 7, 100
+function abilities.hearts(c) return math.min(abilities.HEARTS, c.AbilityStamina // abilities.HEART_POINTS) end
+
 --- The six slots of climbing, in the order of its character list.
 function abilities.slots()
   local slots = {}

@@ -2,10 +2,11 @@
 -- keeps hidden, and the hearts of stamina with the special gauge on a card at the foot of the screen, on the right.
 -- That corner is the one place that the wall never needs: the height marks climb past on the left, the goal banner
 -- rides above the climber and comes down the screen from its top, and what lies below the climber has been climbed.
+local abilities = require "spocln._abilities"
 local hud = require "lib.hud"
 local ui = require "lib.ui"
 
-local HEARTS = 7
+local HEARTS = abilities.HEARTS
 --- The marker's caption: the first leap is a pull, not a tap.
 local PULL = 937512
 

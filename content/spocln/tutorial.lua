@@ -1,4 +1,5 @@
 -- The pictures of the climbing lessons: a climber on a blue wall of holds.
+local abilities = require "spocln._abilities"
 local cast = require "lib.cast"
 local drawing = require "cast._drawing"
 local icons = require "lib.icons"
@@ -26,6 +27,20 @@ local function finger(x, y, arrow)
   return { arrow and svg.tube(arrow, "saffron", 7) or "", svg.group{ x = x - 34, y = y - 10, scale = 1.2, icons.pictures.hand } }
 end
 
+--- The HUD's card of hearts, its lower right corner at (right, bottom): as many hearts in a row as the HUD shows for
+--- the lead, whom the pictures show, at the start.
+local function heart_card(right, bottom)
+  local count, pitch, pad, scale = abilities.hearts(abilities.slots()[1]), 36, 10, 34 / 64
+  local w, h = count * pitch + 2 * pad, pitch + 2 * pad - 6
+  local x, y = right - w, bottom - h
+  local shapes = { svg.rect(x, y + 5, w, h, 12, "ink", svg.FLAT), svg.rect(x, y, w, h, 12, "paper") }
+  for index = 1, count do
+    local cx, cy = x + pad + (index - 0.5) * pitch, y + h / 2
+    shapes[#shapes + 1] = svg.group{ x = cx - 32 * scale, y = cy - 32.5 * scale, scale = scale, icons.pictures.heart }
+  end
+  return shapes
+end
+
 local function flight(d) return svg.line(d, "ink", 4, { dash = "2 12" }) end
 
 local function wall(shapes)
@@ -45,9 +60,7 @@ local PICTURES = {
   climb_pull = { hold(150, 90, "saffron"), hold(290, 60, "saffron"), flight "M150 100Q220 40 290 70",
     svg.line("M170 90L270 60", "saffron", 8), figure(120, 120, HANG), finger(390, 200, "M360 170l40 40") },
   climb_start = { svg.rect(140, 206, 110, 48, 8, "saffron"), svg.text(195, 230, 22, "START", "ink"),
-    figure(150, 150, HANG, "Normal"), hold(182, 60, "saffron", 13),
-    lesson_words.banner "climb_start", svg.group{ x = 334, y = 176, scale = 1.1, icons.pictures.heart },
-    svg.group{ x = 372, y = 176, scale = 1.1, icons.pictures.heart }, svg.group{ x = 410, y = 176, scale = 1.1, icons.pictures.heart } },
+    figure(150, 150, HANG, "Normal"), hold(182, 60, "saffron", 13), lesson_words.banner "climb_start", heart_card(482, 240) },
   climb_stamina = { hold(160, 96, "mint", 20), svg.path("M160 90l-9 -8a5 5 0 0 1 9 -5a5 5 0 0 1 9 5z", "coral"),
     figure(130, 124, HANG, "Tired"), svg.group{ x = 290, y = 60, scale = 2.5, icons.pictures.heart },
     svg.group{ x = 350, y = 60, scale = 2.5, icons.pictures.heart } },

@@ -1,7 +1,8 @@
 -- The climbing's first stage, a short wall of jugs: the pull, aimed at a hold, and the goal with the foul of leaving
--- the lane, which ends at the red lines by the wall's yellow edges, in the warm-up, while neither the clock nor the switch at the top is on the screen; on the start hold, the
--- clock and the hearts that drain from GO while the climber hangs and that a foul costs. Both cards that speak of the
--- foul name it by the FOUL! banner's words.
+-- the lane, which ends at the red lines by the wall's yellow edges, in the warm-up, while neither the clock nor the
+-- switch at the top is on the screen; on the start hold, which the climber takes by itself, the clock and the hearts
+-- that drain from START! while the climber hangs and that a foul costs, with nothing to press before it; its picture
+-- shows START! as the banner does. Both cards that speak of the foul name it by the FOUL! banner's words.
 local facts = require "lesson_facts"
 
 --- `SpoclnPlayer::Status::RaceStart`, a bit of `m_StatusBits`.
@@ -10,8 +11,8 @@ local RACE_START = 2
 local START_HOLD = 2
 --- The race's clock, shown from the start hold on, with the rest of the top of the HUD.
 local CLOCK = "Top/Timer/Time"
---- The text of the banner that starts the race, which the start hold's card tells the climber to wait for and its
---- picture shows.
+--- The text of the banner that starts the race, which the start hold's card tells the climber to wait for, with nothing
+--- to press before it, and its picture shows.
 local START_BANNER = 913002
 --- The banner of a climber who leaves the lane or falls, by whose words the goal's and the start hold's cards name it.
 local FOUL = 913004
@@ -56,6 +57,6 @@ return {
     [1155] = { teaches = { "lane" }, shows = { facts.to_come(function() return facts.on_screen(CLOCK) end, "clock"),
       facts.to_come(switch_seen, "switch", "out of sight"), lane_line_seen, facts.names(FOUL) } },
     [1151] = { teaches = { "hearts" }, shows = { facts.state("SpoclnPlayer", { m_CurrentState = START_HOLD }), facts.placed "Foot/Status/Hearts",
-      CLOCK, facts.names(START_BANNER), facts.pictures(START_BANNER), facts.names(FOUL) } },
+      CLOCK, facts.names(START_BANNER), facts.pictures(START_BANNER), facts.says { "nothing to press" }, facts.names(FOUL) } },
   },
 }
