@@ -1,6 +1,7 @@
 -- A lesson that opens at full draw, on the first stage from the map on a new save: the finger that drew lifts to tap
--- it, and neither shoots nor drops the draw. Once it closes the bow stays drawn under the hold guide, not "Let go!",
--- and the next touch drags the aim on from where it stood, under "Let go!"; its release lets the arrow go.
+-- it, and neither shoots nor drops the draw. No guide shows under the lesson; once it closes the bow stays drawn under
+-- the hold guide from the first tick of play, never "Let go!", and the next touch drags the aim on from where it stood,
+-- under "Let go!"; its release lets the arrow go.
 local flows, driving, results = require "flows", require "driving", require "results"
 
 local HOLD_X, HOLD_Y = 375, 250
@@ -28,15 +29,27 @@ assert(archer().m_StateName == "InputWaitShoot", "the aim's lesson opened before
 -- Dragged a little before the lesson opened, in the tick of full draw.
 local aimed = archer().m_InputPosition
 release(0)
-step(30)
-driving.close_tutorial(lesson_open)
--- The drawn bow asks for a finger while none is down, between the cards that full draw may bring.
-step(CHANGING)
+-- Under a lesson the guides stand hidden: the finger has lifted, and the play behind the lesson stands still.
+local function under_lesson()
+  for tick = 1, 30 do
+    assert(not says(LET_GO) and not says(HOLD), ("%d ticks into a lesson at full draw, a guide shows under it"):format(tick))
+    step()
+  end
+end
+--- Closes the lesson and steps past the tick in which it closed, which the play, standing still, has not run.
+local function close_lesson()
+  driving.close_tutorial(lesson_open)
+  assert(not says(LET_GO), "\"Let go!\" shows as the lesson closes, with no finger down")
+  step()
+end
+under_lesson()
+close_lesson()
+-- From the first tick of play the drawn bow asks for a finger, whole, between the cards that full draw may bring.
 local played = 0
 while played < 60 do
   if lesson_open() then
-    driving.close_tutorial(lesson_open)
-    step(CHANGING)
+    under_lesson()
+    close_lesson()
   else
     played = played + 1
     assert(not says(LET_GO), ("%d ticks after the lesson closed \"Let go!\" stands with no finger down"):format(played))

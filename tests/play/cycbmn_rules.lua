@@ -1,8 +1,10 @@
 -- The BMX race a rule at a time: a touch skips the intro, the lamps ask for a hold until the finger is down, a
 -- let-go before the lamps is a false start that shortens the countdown, and a rider who never steers still reaches
--- the goal, last, with the course behind the result; "Let go!" shows only while a finger holds the start; then Extra,
--- each kind of boss, a letter from the inbox against the shipped ghost, and restarts.
+-- the goal, last, with the course behind the result; "Let go!" shows only while a finger holds the start, and never
+-- under the first stage's steering card or after it; then Extra, each kind of boss, a letter from the inbox against the
+-- shipped ghost, and restarts.
 local flows, guides, matches, results = require "flows", require "guides", require "matches", require "results"
+local driving = require "driving"
 
 local X, Y = 375, 330
 local READY, START_INPUT, START_MISS, START_DASH = 2, 3, 5, 4
@@ -94,6 +96,27 @@ for _, held_through_go in ipairs { false, true } do
   let_go_for(20, true, what)
   let_go_and_see_it_go(what)
 end
+
+-- The first stage's lessons: a finger held through GO into the steering card lifts to tap it. The guides stand
+-- hidden under the card, and as the race goes on the rider sets off with no guide, never under "Let go!".
+local function lesson_open() return match().tutorial end
+results.enter(206)
+flows.start_match()
+wait_for_state(START_INPUT, 30)
+for _ = 1, 90 do
+  if lesson_open() then driving.close_tutorial(lesson_open) else step() end
+end
+touch(0, X, Y)
+to_go()
+wait_for(lesson_open, 3, "the steering card, with the finger held through GO")
+release(0)
+for tick = 1, 30 do
+  assert(not says(LET_GO) and not says(HOLD), ("%d ticks into the steering card, a guide shows under it"):format(tick))
+  step()
+end
+driving.close_tutorial(lesson_open)
+let_go_for(60, false, "the steering card closed")
+assert(rider().m_CurrentState ~= START_INPUT, "the finger lifted under the card left the rider at the start")
 
 local function play(options)
   local played = flows.play_match(options)

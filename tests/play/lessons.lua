@@ -6,7 +6,9 @@
 --     or that one tap does not close, or that closes under a tap or a stroke begun as it shows, before anyone can have
 --     seen it, as a tap, a walk or a flick in the play would be;
 --   - on a gesture that the match needs before any card, or an input guide on the control it needs, has taught it;
---   - on a text of a card that overflows its box, lacks a glyph or is squeezed small, or shows a placeholder unfilled.
+--   - on a text of a card that overflows its box, lacks a glyph or is squeezed small, or shows a placeholder unfilled;
+--   - on an input guide that shows under a card, where the play stands still and a finger lifts to tap it, or "Let go!"
+--     in the ticks after a card has closed, before a finger has gone down again.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
 --
@@ -34,6 +36,8 @@ local GRACE_TICKS = 6
 local STROKE_TICKS, STROKE_STEP, STROKE_HELD, STROKE_WAIT = 15, 8, 30, 90
 --- The ticks that a tap made as a card shows, before anyone can have seen it, is watched for closing the card.
 local UNSEEN_WAIT = 70
+--- The ticks after a card has closed in which "Let go!" may not show until a finger goes down.
+local LET_GO_WATCH = 60
 local VERBOSE, SHOTS = false, false
 for _, argument in ipairs(arg) do
   VERBOSE = VERBOSE or argument == "verbose"
@@ -99,6 +103,13 @@ local function open_card(type_id)
     if title:find(row.title) and message:find(row.message) and (not best or row.typeId == type_id) then best = id end
   end
   return { id = best, title = title, message = message, close = close }
+end
+
+--- The path of an input guide that shows on the screen, its caption or picture, or nil.
+local function guide_shown()
+  for _, entry in ipairs(ui()) do
+    if entry.path:find("UISportsInputNavi", 1, true) then return entry.path end
+  end
 end
 
 --- The share of `box` that `over` lies over, both `{x, y, w, h}` with x and y their centres.
@@ -221,6 +232,9 @@ local function play_first_stage(name)
   local gestures, taught, first_input, input_due, touched = (facts or {}).gestures or {}, {}, nil, nil, nil
   for _, known in ipairs((facts or {}).known or {}) do taught[known] = "an earlier stage" end
   local cards, play_ticks, closed_at, closing, guides_seen, held = {}, 0, nil, false, {}, {}
+  -- The card that closed last, while no finger has gone down since and for `LET_GO_WATCH` ticks.
+  local let_go_after, let_go_ticks = nil, 0
+  local LET_GO = text(913032)
   local function moment()
     local state = state_of() or {}
     local phase = event and state.phase or state.state
@@ -268,8 +282,14 @@ local function play_first_stage(name)
       if type(what) == "string" and not why then named[#named + 1] = { path = what, box = box_of(what), under = 0 } end
       if type(what) == "table" and not why then named[#named + 1] = { path = what.name, line = line_of(what), under = 0 } end
     end
+    -- No guide shows under the card at any moment of its life.
+    local guide_under
+    local function look_for_guide()
+      guide_under = guide_under or guide_shown()
+    end
     -- How much of each thing that the card names lies under it, at the most, over the card's life: it pops open.
     local function measure_cover()
+      look_for_guide()
       local window = node "UIWindowTutorial/Window"
       if not (window and window.w) then return end
       for _, thing in ipairs(named) do
@@ -305,6 +325,7 @@ local function play_first_stage(name)
     if #cards % 2 == 0 then
       for travel = 0, STROKE_TICKS do
         touch(0, touches.X + travel * STROKE_STEP, touches.Y)
+        look_for_guide()
         step()
       end
       for _ = 1, STROKE_HELD do step() end
@@ -333,6 +354,7 @@ local function play_first_stage(name)
         driving.close_tutorial(function() return state_of().tutorial end)
       end
     end
+    if guide_under then fail("card %s shows over the input guide %s", tostring(card.id), guide_under) end
     for _, thing in ipairs(named) do
       if thing.under > COVERED_SHARE then
         fail("card %s lies over %d %% of %s, which it names", tostring(card.id), math.floor(thing.under * 100 + 0.5), thing.path)
@@ -340,6 +362,7 @@ local function play_first_stage(name)
     end
     closing = false
     closed_at = play_ticks
+    let_go_after, let_go_ticks = card.id, 0
   end
 
   -- Each tick of the bot's: cards are read and closed, and every gesture the play needs is held to its lessons.
@@ -347,6 +370,13 @@ local function play_first_stage(name)
     local state = state_of()
     if not state then return true end
     if state.tutorial then take_card() end
+    -- "Let go!" speaks to a finger that is down: every finger lifted for the card, and none has gone down since.
+    if let_go_after and flows.find_text(LET_GO) then
+      fail("\"Let go!\" shows %d ticks after card %s closed, with no finger down", let_go_ticks, tostring(let_go_after))
+      let_go_after = nil
+    end
+    let_go_ticks = let_go_ticks + 1
+    if let_go_ticks > LET_GO_WATCH then let_go_after = nil end
     if state.playing and not state.paused then play_ticks = play_ticks + 1 end
     for _, gesture in ipairs(gestures) do
       if not gesture.at and gesture.needed() then
@@ -377,6 +407,7 @@ local function play_first_stage(name)
   touch = function(finger, ...)
     touched = touched or not closing
     held[finger] = not closing or nil
+    if not closing then let_go_after = nil end
     return plain_touch(finger, ...)
   end
   release = function(finger)

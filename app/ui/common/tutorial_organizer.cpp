@@ -12,7 +12,9 @@ using UI::Common::TutorialWindow;
 
 TutorialOrganizer::TutorialOrganizer(ITutorialWork& tutorialWork) : m_TutorialWork(tutorialWork) {}
 
-TutorialOrganizer::~TutorialOrganizer() = default;
+TutorialOrganizer::~TutorialOrganizer() {
+    SetShowing(false);
+}
 
 void TutorialOrganizer::CheckEvent(int eventId, std::optional<float> delayToOpen, TutorialTextParameters parameters,
                                    LessonSubjects subjects) {
@@ -40,7 +42,11 @@ void TutorialOrganizer::Release() {
     if (m_TutorialWindow) {
         m_TutorialWindow->Release();
     }
-    m_ShowingTutorialWindow = false;
+    SetShowing(false);
+}
+
+void TutorialOrganizer::SetShowing(bool showing) {
+    if (std::exchange(m_ShowingTutorialWindow, showing) != showing) s_ShowingCount += showing ? 1 : -1;
 }
 
 void TutorialOrganizer::Show(Request request) {
@@ -53,7 +59,7 @@ void TutorialOrganizer::Show(Request request) {
         m_TutorialWindow = std::make_unique<TutorialWindow>();
     }
     // From now, and not once the window has opened: nothing else may take over the pause meanwhile.
-    m_ShowingTutorialWindow = true;
+    SetShowing(true);
     ++m_OpenedCount;
     m_TutorialWork.OnTutorialWindowOpen(request.eventId);
 
@@ -69,7 +75,7 @@ void TutorialOrganizer::Show(Request request) {
     option.delayToClose = request.delayToOpen;
     option.subjects = request.subjects;
     option.onClosed = Bind(this, [this, eventId = request.eventId] {
-        m_ShowingTutorialWindow = false;
+        SetShowing(false);
         m_PlaySinceClosed = 0.0f;
         m_TutorialWork.OnTutorialWindowClosed(eventId);
     });

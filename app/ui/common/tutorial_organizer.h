@@ -45,7 +45,7 @@ public:
     explicit TutorialOrganizer(ITutorialWork& tutorialWork);
     ~TutorialOrganizer() override;
 
-    void Initialize() { m_ShowingTutorialWindow = false; }
+    void Initialize() { SetShowing(false); }
     /// Offers a row of the tutorial table. `delayToOpen` is the seconds before its window can be closed; `parameters`
     /// fill the placeholders of its title and message; the window stands clear of `subjects`, what the lesson speaks of
     /// on the screen, as far as the screen allows.
@@ -56,6 +56,8 @@ public:
     void Release();
 
     bool showingTutorialWindow() const { return m_ShowingTutorialWindow; }
+    /// Whether any organizer shows a lesson now, from the moment it stops the play for one until that has closed.
+    static bool isAnyShowing() { return s_ShowingCount > 0; }
     /// How many windows have opened so far: a control that sees it change while a finger was held knows that the
     /// finger may have lifted to tap a lesson.
     int openedCount() const { return m_OpenedCount; }
@@ -71,6 +73,10 @@ private:
     };
 
     void Show(Request request);
+    void SetShowing(bool showing);
+
+    /// The organizers that show a lesson now.
+    static inline int s_ShowingCount = 0;
 
     ITutorialWork& m_TutorialWork;
     std::deque<Request> m_Requests;

@@ -1,5 +1,8 @@
 #include "app/ui/sports/parts/input_guide.h"
 
+#include "app/ui/common/tutorial_organizer.h"
+#include "framework/core/time_manager.h"
+
 namespace App::UI::Sports::Parts {
 
 REGISTER(UISportsInputNaviBase);
@@ -43,6 +46,32 @@ void UISportsInputController::Play(InputNaviType type, bool isSpecial) {
 bool UISportsInputController::IsPlaying(InputNaviType type) const {
     const Ref<UISportsInputNaviBase> guide = Find(type);
     return guide && guide->enabled() && guide->gameObject()->activeInHierarchy();
+}
+
+void UISportsInputController::OnLateUpdate() {
+    const bool lesson = TutorialOrganizer::isAnyShowing();
+    const bool still = lesson || Fwk::TimeManager::instance().IsPause();
+    if (lesson) {
+        ShowThroughLesson(false);
+    } else if (m_UnderLesson && !still && !m_StoodStill) {
+        // The tick in which a lesson closes began with the play standing still: what the guide showed then is what
+        // the play asked for before it, which a finger lifted to tap the lesson may have made untrue.
+        ShowThroughLesson(true);
+    }
+    m_StoodStill = still;
+}
+
+void UISportsInputController::ShowThroughLesson(bool shown) {
+    if (m_UnderLesson == !shown) return;
+    m_UnderLesson = !shown;
+    gameObject()->GetOrAddComponent<CanvasGroup>()->SetAlpha(shown ? 1 : 0);
+    if (!shown) return;
+    // What the play asked for under the lesson, or in the tick since, stands as it would have once its tweens had run:
+    // a guide closed is gone, and one opened shows whole.
+    if (isPlaying()) Skip();
+    for (const Ref<UISportsInputNaviBase>& guide : m_Navigations) {
+        if (guide && guide->isActive() && guide->isPlaying()) guide->Skip();
+    }
 }
 
 Ref<UISportsInputNaviBase> UISportsInputController::Find(InputNaviType type) const {

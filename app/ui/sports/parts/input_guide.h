@@ -85,7 +85,9 @@ UI_PLAIN_GUIDE(UISportsInputNaviSelect);
 
 UI_PLAIN_PARTS(UISportsInput);
 
-/// Holds a guide for each gesture, and shows one at a time until it is hidden or closed.
+/// Holds a guide for each gesture, and shows one at a time until it is hidden or closed. A lesson hides it while it
+/// shows, since the play stands still behind it and a finger lifts to tap it: once the play has run a tick after it,
+/// the guide shows again whole, as the play asks for it then, with no opening or closing left over from before.
 class UISportsInputController : public UIController<UISportsInputModel, UISportsInputView> {
     REFLECT(UISportsInputController, UIBase, FIELDS(m_Navigations))
 
@@ -95,9 +97,16 @@ public:
     bool IsPlaying(InputNaviType type) const;
 
 private:
+    /// After the play of the tick has asked for its guide.
+    void OnLateUpdate() override;
     Ref<UISportsInputNaviBase> Find(InputNaviType type) const;
+    void ShowThroughLesson(bool shown);
 
     std::array<Ref<UISportsInputNaviBase>, ToInt(InputNaviType::Max)> m_Navigations;
+    /// Hidden under a lesson, and until the play has run a whole tick after it.
+    bool m_UnderLesson = false;
+    /// The play stood still, under a lesson or a pause, in the last tick that this part saw.
+    bool m_StoodStill = false;
 };
 
 }  // namespace App::UI::Sports::Parts
