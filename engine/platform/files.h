@@ -18,8 +18,21 @@ Path DefaultUserFolder();
 /// passes: what it holds can still be read, and room may be made later. The folder may be one of the player's own:
 /// nothing in it is touched but the files that the game writes.
 /// One process at a time holds a folder, by whatever path it is named, from this call until it ends or sets another:
-/// where another holds it, this throws having read and written nothing in it.
+/// where another holds it, this throws `HeldElsewhere` having read and written nothing in it, nor made a folder.
+/// Where the disk has no room for the lock or cannot lock at all, the game plays on the folder unheld, and holds it
+/// as soon as it can: every write in the folder first makes sure that this process holds it.
 void SetUserFolder(const Path& folder);
+
+/// Another game holds the user folder: thrown by a start there, and by every write in it once another game has taken
+/// the folder from under this one, which then writes nothing more there. Its text is the whole message.
+class HeldElsewhere : public std::system_error {
+public:
+    explicit HeldElsewhere(const Path& folder);
+    const char* what() const noexcept override { return m_Message.c_str(); }
+
+private:
+    std::string m_Message;
+};
 /// Where saves and preferences live. A temporary folder until one is set, so that no test touches a real save.
 const Path& userFolder();
 
@@ -43,9 +56,11 @@ struct Unreadable {
     std::error_code error;
 };
 
-/// Writes `TemporaryOf(path)`, syncs it and renames it over `path`, whose folder is made if need be. The temporary is
-/// made afresh: whatever stands at its name is removed first (a folder is set aside), and a link there is never
-/// written through. Whatever fails, and whenever the power goes, the file is either the old one or the new one.
+/// Writes `TemporaryOf(path)`, syncs it and renames it over `path`, whose folder is made if need be. Like every change
+/// in the user folder, it throws `HeldElsewhere` where this process no longer holds the folder and cannot take it back.
+/// The temporary is made afresh: whatever stands at its name is removed first (a folder is set aside), and a link there
+/// is never written through. Whatever fails, and whenever the power goes, the file is either the old one or the new
+/// one.
 void Replace(const Path& path, std::string_view bytes);
 /// Where `Replace` writes the new bytes of `path` before they take its place: beside it, under a name that no other
 /// program gives a file.
@@ -61,7 +76,8 @@ void Remove(const Path& path);
 /// the place; nothing when nothing stands there.
 void SetAside(const Path& path);
 
-enum class Step { Read, Create, Write, Sync, Rename };
+/// `Lock` is the lock of the user folder, whose file `Create` makes.
+enum class Step { Read, Create, Write, Sync, Rename, Lock };
 /// For tests: a step fails with `error`, as on a bad disk (or with ENOSPC a full one), whenever `shouldFail` says so.
 /// An empty function ends that.
 void InjectFailure(std::function<bool(Step, const Path&)> shouldFail, int error = EIO);

@@ -10,6 +10,8 @@ enum class SaveFailure {
     DiskFull,
     /// The save folder or a file in it may not be written, or lies on a read-only file system.
     NotAllowed,
+    /// Another game has taken the save folder, and nothing more is saved there in this run.
+    AnotherGame,
     Other,
 };
 

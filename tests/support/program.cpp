@@ -74,6 +74,11 @@ bool RunningProgram::WaitToSay(const std::string& text) {
     return true;
 }
 
+ProgramResult RunningProgram::Finish() {
+    Reap(true);
+    return {*m_ExitCode, output()};
+}
+
 ProgramResult RunningProgram::End(int signal) {
     if (!m_ExitCode) kill(m_Child, signal);
     Reap(true);

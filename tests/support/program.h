@@ -34,6 +34,8 @@ public:
     bool WaitToSay(const std::string& text);
     /// Sends it the signal, and waits for its end.
     ProgramResult End(int signal);
+    /// Waits for it to end by itself.
+    ProgramResult Finish();
 
 private:
     /// Reaps the program if it has ended, or waits for it to; whether it has ended.

@@ -128,8 +128,10 @@ protected:
         }
     }
 
-    std::string Start(const std::string& argument = "look") const {
-        const auto result = Testing::RunProgram("playtest", {"--user-dir", m_User, m_Script, argument});
+    std::string Start(const std::string& argument = "look", const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(), {"--user-dir", m_User, m_Script, argument});
+        const auto result = Testing::RunProgram("playtest", arguments);
         EXPECT_EQ(result.exitCode, 0) << result.output;
         return result.output;
     }
@@ -284,9 +286,18 @@ TEST_F(BadDisk, WithNoSoundCopyTheGameSaysSoOnceAndStartsAfresh) {
 }
 
 TEST_F(BadDisk, AFullDiskIsAnnouncedAndCostsNothingThatWasSaved) {
-    DamageOneCopyOfEach();
-    EXPECT_THAT(Start("full"), AllOf(HasSubstr("Is the disk full?"), HasSubstr(PROGRESS)));
-    EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr("Is the disk full?"))));
+    // Full once the game has started, or from the start, with no room for the bytes of the probe or no room for a file
+    // at all, not even the lock's.
+    const std::pair<const char*, std::vector<std::string>> fulls[] = {
+        {"once started", {}}, {"no bytes from the start", {"--disk", "full"}}, {"no files", {"--disk", "no-inodes"}}};
+    for (const auto& [what, options] : fulls) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(m_User / ".kelvaro-lock");
+        DamageOneCopyOfEach();
+        EXPECT_THAT(Start(options.empty() ? "full" : "look", options),
+                    AllOf(HasSubstr("Is the disk full?"), HasSubstr(PROGRESS)));
+        EXPECT_THAT(Start(), AllOf(HasSubstr(PROGRESS), Not(HasSubstr("Is the disk full?"))));
+    }
 }
 
 TEST_F(BadDisk, ALinkAtTheNameOfATemporaryIsNeverWrittenThrough) {

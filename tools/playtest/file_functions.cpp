@@ -1,8 +1,24 @@
+#include "tools/playtest/file_functions.h"
+
 #include "engine/platform/files.h"
 #include "framework/save_data/save_data_writer.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
+
+const std::vector<std::string> DISK_TROUBLES = {"full", "no-inodes", "no-locks"};
+
+void SetDiskTrouble(const std::string& trouble) {
+    namespace Files = Engine::Files;
+    if (trouble.empty()) return Files::InjectFailure({});
+    const auto [failing, error] = trouble == "full"        ? std::pair(Files::Step::Write, ENOSPC)
+                                  : trouble == "no-inodes" ? std::pair(Files::Step::Create, ENOSPC)
+                                  : trouble == "no-locks"
+                                      ? std::pair(Files::Step::Lock, ENOLCK)
+                                      : throw std::invalid_argument("no such disk trouble " + trouble);
+    Files::InjectFailure([failing](Files::Step step, const Files::Path&) { return step == failing; }, error);
+}
+
 namespace {
 
 /// `user_files(folder)`: the files directly in a folder below the user folder, as `{name, text}` sorted by name;
@@ -26,16 +42,19 @@ Value UserFiles(const Arguments& arguments) {
     return files;
 }
 
-/// `disk_full(full)`: from now on every file that the game writes fails as on a full disk, until `disk_full(false)`.
-/// What the save writer was given before is written first.
+/// `disk_full(full)`: from now on every file that the game writes fails as on a full disk, until `disk_full(false)`,
+/// which also ends the trouble that `--disk` gave the disk. What the save writer was given before is written first.
 void DiskFull(const Arguments& arguments) {
-    namespace Files = Engine::Files;
     Fwk::SaveDataWriter::instance().Drain();
-    if (!arguments[0].IsNull() && !arguments[0].AsBool()) return Files::InjectFailure({});
-    Files::InjectFailure([](Files::Step step, const Files::Path&) { return step == Files::Step::Write; }, ENOSPC);
+    SetDiskTrouble(!arguments[0].IsNull() && !arguments[0].AsBool() ? "" : "full");
 }
 
-const bool DEFINED = Define({{"user_files", UserFiles}, {"disk_full", DiskFull}});
+/// `wait_for_saves()`: waits until the save writer has written what it was given, and the game has heard how it went.
+void WaitForSaves(const Arguments&) {
+    Fwk::SaveDataWriter::instance().Drain();
+}
+
+const bool DEFINED = Define({{"user_files", UserFiles}, {"disk_full", DiskFull}, {"wait_for_saves", WaitForSaves}});
 
 }  // namespace
 }  // namespace Playtest

@@ -12,6 +12,7 @@
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "framework/save_data/save_data_writer.h"
+#include "tools/playtest/file_functions.h"
 #include "tools/playtest/script.h"
 
 namespace Playtest {
@@ -26,6 +27,7 @@ struct Launch {
     bool releasePlus = false;
     bool empty = false;
     bool window = false;
+    std::string diskTrouble;
     std::string script;
     std::vector<std::string> arguments;
 };
@@ -71,6 +73,11 @@ void DescribeOptions(CLI::App& commandLine, Launch& launch) {
     commandLine.add_flag("--release-plus", launch.releasePlus, "Runs as kelvaro-dev --release-plus does");
     commandLine.add_flag("--empty", launch.empty, "Starts with an empty world in place of the first scene");
     commandLine.add_flag("--window", launch.window, "Opens a window, in which drawing(true) plays at the real pace");
+    commandLine
+        .add_option("--disk", launch.diskTrouble,
+                    "Gives the disk a trouble from the start, until disk_full(false): full, no-inodes or no-locks")
+        ->type_name("TROUBLE")
+        ->check(CLI::IsMember(DISK_TROUBLES).description(""));
 }
 
 /// The options on a line "-- playtest: ..." of the script, which is how a test case asks for any.
@@ -164,6 +171,7 @@ int Judge(Script& script, int status) {
 int Play(Launch launch) {
     std::optional<Files::TempFolder> temporary;
     if (launch.runtime.userFolder.empty()) launch.runtime.userFolder = temporary.emplace().path();
+    SetDiskTrouble(launch.diskTrouble);
     Runtime::Start(launch.runtime);
     if (launch.window) Platform::OpenWindow("playtest", false);
     Device::SetFacts(launch.window ? Device::Probe() : launch.device);

@@ -181,7 +181,8 @@ void AppSaveData::Recover() {
 
 void AppSaveData::OnSaveFailed(Fwk::SaveFailure failure) {
     // Deferred, because the first saves happen while the first scene is still being made.
-    if (!std::exchange(m_HasSaveFailed, true)) Tick::Defer(Unowned([failure] { onSaveFailed()(failure); }));
+    bool& hasTold = failure == Fwk::SaveFailure::AnotherGame ? m_HasToldAnotherGame : m_HasSaveFailed;
+    if (!std::exchange(hasTold, true)) Tick::Defer(Unowned([failure] { onSaveFailed()(failure); }));
 }
 
 Task AppSaveData::LoadAll() {

@@ -118,7 +118,9 @@ private:
     bool m_HasUnitFailed = false;
     bool m_IsLoadCrash = false;
     bool m_IsLoadLost = false;
+    /// A failure is told once a run; that another game has taken the folder is told too, even after another failure.
     bool m_HasSaveFailed = false;
+    bool m_HasToldAnotherGame = false;
 };
 
 }  // namespace App

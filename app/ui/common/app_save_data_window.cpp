@@ -23,6 +23,7 @@ constexpr int TEXT_SAVE_UNREADABLE = 940006;
 constexpr int TEXT_NOT_ALLOWED_TO_READ = 940007;
 constexpr int TEXT_DISK_FAILED_TO_READ = 940008;
 constexpr int TEXT_SETTINGS_UNREADABLE = 940009;
+constexpr int TEXT_SAVE_BY_ANOTHER_GAME = 940015;
 constexpr std::string_view FILES_TAG = "<files>";
 
 /// The text with a line for each file, and why it could not be read as far as the player can do something about it.
@@ -53,6 +54,7 @@ int AppSaveDataWindow::TextOf(Fwk::SaveFailure failure) {
     switch (failure) {
         case Fwk::SaveFailure::DiskFull: return TEXT_SAVE_FAILED;
         case Fwk::SaveFailure::NotAllowed: return TEXT_SAVE_NOT_ALLOWED;
+        case Fwk::SaveFailure::AnotherGame: return TEXT_SAVE_BY_ANOTHER_GAME;
         case Fwk::SaveFailure::Other: return TEXT_SAVE_FAILED_OTHERWISE;
     }
     return TEXT_SAVE_FAILED_OTHERWISE;

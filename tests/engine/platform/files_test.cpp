@@ -1,8 +1,15 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/platform/preferences.h"
 
@@ -126,13 +133,159 @@ TEST(Files, AReplacementSetsAsideAFolderInTheFilesPlaceAndAFileInItsFoldersPlace
     EXPECT_EQ(Files::Read(folder.path() / "saves.damaged").bytes, "a file where a folder belongs");
 }
 
-TEST(Files, TheUserFolderIsHeldByAFileOfItsOwnAndNeverThroughALinkAtItsName) {
-    const Files::TempFolder folder, outside;
-    const Files::Path lock = folder.path() / ".kelvaro-lock";
-    std::filesystem::create_symlink(outside.path() / "held", lock);
-    Files::SetUserFolder(folder.path());
-    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+/// Whether some process holds the folder by the lock file at its name, as a second game would find it.
+bool IsHeldAtItsName(const Files::Path& folder) {
+    const int file = open((folder / ".kelvaro-lock").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool isHeld = flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(file);
+    return isHeld;
+}
+
+/// What else may come to stand at the name of the lock file.
+void PlantSocket(const Files::Path& at) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    at.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << at;
+    close(socket);
+}
+
+const std::pair<const char*, void (*)(const Files::Path&)> STANDING_AT_THE_LOCK[] = {
+    {"a link",
+     [](const Files::Path& at) { std::filesystem::create_symlink(at.parent_path() / "../outside/held", at); }},
+    {"a folder", [](const Files::Path& at) { Files::Replace(at / "inside", "kept"); }},
+    {"a pipe", [](const Files::Path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    {"a socket", PlantSocket},
+};
+
+TEST(Files, TheUserFolderIsHeldByAFileOfItsOwnWhateverStandsAtItsName) {
+    for (const auto& [what, plant] : STANDING_AT_THE_LOCK) {
+        SCOPED_TRACE(what);
+        const Files::TempFolder folder;
+        const Files::Path user = folder.path() / "user", lock = user / ".kelvaro-lock";
+        std::filesystem::create_directories(folder.path() / "outside");
+        std::filesystem::create_directories(user);
+        plant(lock);
+        Files::SetUserFolder(user);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "outside"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+        EXPECT_TRUE(IsHeldAtItsName(user));
+        // Nothing of the player's is lost: what is no link is kept beside.
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(lock.string() + ".damaged")),
+                  std::string_view(what) != "a link");
+    }
+}
+
+TEST(Files, AWriteTakesTheFolderBackWhereItsLockFileWentOrWasReplaced) {
+    const std::pair<const char*, void (*)(const Files::Path&)> mishaps[] = {
+        {"removed", [](const Files::Path& user) { std::filesystem::remove(user / ".kelvaro-lock"); }},
+        {"renamed aside",
+         [](const Files::Path& user) { std::filesystem::rename(user / ".kelvaro-lock", user / "aside"); }},
+        {"another file in its place", [](const Files::Path& user) { Files::Replace(user / ".kelvaro-lock", ""); }},
+        {"the folder moved away and made again",
+         [](const Files::Path& user) {
+             std::filesystem::rename(user, user.string() + "-moved");
+             std::filesystem::create_directory(user);
+         }},
+    };
+    for (const auto& [what, befall] : mishaps) {
+        SCOPED_TRACE(what);
+        const Files::TempFolder folder;
+        const Files::Path user = folder.path() / "user";
+        Files::SetUserFolder(user);
+        befall(user);
+        ASSERT_FALSE(IsHeldAtItsName(user));
+        Files::Replace(user / "saves/record", "saved");
+        EXPECT_TRUE(IsHeldAtItsName(user));
+        EXPECT_EQ(Files::Read(user / "saves/record").bytes, "saved");
+    }
+    for (const auto& [what, plant] : STANDING_AT_THE_LOCK) {
+        SCOPED_TRACE(what);
+        const Files::TempFolder folder;
+        const Files::Path user = folder.path() / "user";
+        std::filesystem::create_directories(folder.path() / "outside");
+        Files::SetUserFolder(user);
+        std::filesystem::remove(user / ".kelvaro-lock");
+        plant(user / ".kelvaro-lock");
+        Files::Remove(user / "nothing");
+        EXPECT_TRUE(IsHeldAtItsName(user));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "outside"));
+    }
+}
+
+TEST(Files, AFolderThatAnotherGameTookIsNeverChangedAgain) {
+    const Files::TempFolder folder;
+    const Files::Path user = folder.path() / "user", record = user / "saves/record";
+    Files::SetUserFolder(user);
+    Files::Replace(record, "mine");
+    // Another game starts on the folder once its lock file is gone, and is halfway through a write.
+    std::filesystem::remove(user / ".kelvaro-lock");
+    const int other = open((user / ".kelvaro-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    std::ofstream(Files::TemporaryOf(record)) << "the other's, half written";
+    const auto before = Files::Read(record).bytes;
+    const std::string refusal =
+        "the game is already playing on the user folder " + std::filesystem::canonical(user).string();
+    for (const bool hasTheOtherEnded : {false, true}) {
+        SCOPED_TRACE(hasTheOtherEnded ? "after the other game" : "while the other game plays");
+        if (hasTheOtherEnded) close(other);
+        try {
+            Files::Replace(record, "mine again");
+            ADD_FAILURE() << "written";
+        } catch (const Files::HeldElsewhere& error) {
+            EXPECT_EQ(error.what(), refusal);
+        }
+        EXPECT_THROW(Files::Remove(record), Files::HeldElsewhere);
+        EXPECT_THROW(Files::SetAside(record), Files::HeldElsewhere);
+        Files::RemoveStaleTemporaries(record);
+        EXPECT_EQ(Files::Read(record).bytes, before);
+        EXPECT_EQ(Files::Read(Files::TemporaryOf(record)).bytes, "the other's, half written");
+    }
+    Files::Replace(folder.path() / "outside", "a file elsewhere is no change to the folder");
+}
+
+TEST(Files, ADiskWithoutRoomOrLocksIsPlayedUnheldAndHeldAsSoonAsItCan) {
+    const std::tuple<const char*, Step, int> troubles[] = {
+        {"no room for a file", Step::Create, ENOSPC},  {"over the quota", Step::Create, EDQUOT},
+        {"no lock service", Step::Lock, ENOLCK},       {"locks not supported", Step::Lock, EOPNOTSUPP},
+        {"locks not implemented", Step::Lock, ENOSYS},
+    };
+    for (const auto& [what, failing, error] : troubles) {
+        SCOPED_TRACE(what);
+        const Files::TempFolder folder;
+        Files::InjectFailure([failing](Step step, const Files::Path&) { return step == failing; }, error);
+        testing::internal::CaptureStderr();
+        Files::SetUserFolder(folder.path());
+        const bool isFull = failing == Step::Create;
+        if (!isFull) Files::Replace(folder.path() / "record", "saved unheld");
+        Files::InjectFailure({});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(IsHeldAtItsName(folder.path()));
+        if (isFull) {
+            EXPECT_EQ(said, "");
+        } else {
+            // Said once a run, at the start, and not at each write.
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_NE(said.find(folder.path().string() + " cannot be held"), std::string::npos) << said;
+            EXPECT_EQ(Files::Read(folder.path() / "record").bytes, "saved unheld");
+        }
+        Files::Replace(folder.path() / "record", "saved held");
+        EXPECT_TRUE(IsHeldAtItsName(folder.path()));
+    }
+}
+
+TEST(Files, WhatKeepsTheLockFromBeingMadeIsToldByItsName) {
+    const Files::TempFolder folder;
+    Files::InjectFailure([](Step step, const Files::Path&) { return step == Step::Create; }, EACCES);
+    try {
+        Files::SetUserFolder(folder.path());
+        ADD_FAILURE() << "held";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::permission_denied);
+        EXPECT_NE(std::string_view(error.what()).find(".kelvaro-lock"), std::string::npos) << error.what();
+    }
+    Files::InjectFailure({});
 }
 
 TEST(Preferences, KeepWhatWasSavedAndSurviveADamagedFile) {
