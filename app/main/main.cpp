@@ -75,7 +75,7 @@ int Main(int argc, char** argv, Platform::Flavor flavor) {
     try {
         Launch launch;
         DescribeOptions(commandLine, launch, flavor);
-        commandLine.parse(argc, argv);
+        CommandLine::Parse(commandLine, argc, argv);
         Play(launch, flavor);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {

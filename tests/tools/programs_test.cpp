@@ -70,22 +70,63 @@ TEST_F(ProgramsTest, TheGameAnswersBadInputWithOneLineThatNamesIt) {
     ExpectOneLineFailure(start("cooked", "user"), In("cooked/catalog.cbor"));
 }
 
-TEST_F(ProgramsTest, AnEmptyUserFolderIsRefusedAndNothingIsWritten) {
-    // Where the default user folder and a temporary one would be; with no display, the game would go no further.
-    const std::vector<std::string> homes = {In("home"), In("data"), In("temporaries")};
-    for (const std::string& folder : homes) std::filesystem::create_directories(folder);
+TEST_F(ProgramsTest, AnEmptyValueIsRefusedAndNothingIsWritten) {
+    // Where the default user folder and a temporary one would be, and where the programs start, in which a folder
+    // named after an argument would be made; with no display, the game would go no further.
+    const std::vector<std::string> folders = {In("home"), In("data"), In("temporaries"), In("here")};
+    for (const std::string& folder : folders) std::filesystem::create_directories(folder);
     const std::vector<std::string> environment = {
-        "-uDISPLAY",        "-uWAYLAND_DISPLAY",         "-uSDL_VIDEODRIVER",
-        "HOME=" + homes[0], "XDG_DATA_HOME=" + homes[1], "TMPDIR=" + homes[2]};
+        "-uDISPLAY",          "-uWAYLAND_DISPLAY",           "-uSDL_VIDEODRIVER",   "--chdir=" + folders[3],
+        "HOME=" + folders[0], "XDG_DATA_HOME=" + folders[1], "TMPDIR=" + folders[2]};
     Files::Replace(In("script.lua"), "step(1)");
-    const std::pair<const char*, std::vector<std::string>> starts[] = {
-        {"kelvaro", {"--content", In("cooked"), "--user-dir", ""}},
-        {"playtest", {"--content", In("cooked"), "--user-dir", "", In("script.lua")}},
+    // A script's options are read as the command line's are.
+    Files::Replace(In("bare.lua"), "-- playtest: --user-dir= --empty\nstep(1)");
+    Files::Replace(In("quoted.lua"), "-- playtest: --user-dir '' --empty\nstep(1)");
+    const std::string content = In("cooked");
+    const std::string noFolder = "--user-dir: an empty name is no folder";
+    const std::tuple<const char*, std::vector<std::string>, std::string> refusals[] = {
+        {"kelvaro", {"--content", content, "--user-dir", ""}, noFolder},
+        {"kelvaro", {"--content", content, "--user-dir=", "--fullscreen"}, noFolder},
+        {"kelvaro", {"--content", content, "--user-dir="}, noFolder},
+        {"kelvaro", {"--content", content, "--seed=", "--fullscreen"}, "--seed: \"\" is not a whole number"},
+        {"kelvaro", {"--content", content, "--fullscreen="}, "--fullscreen: takes no empty value"},
+        {"kelvaro-dev", {"--content", content, "--user-dir=", "--release-plus"}, noFolder},
+        {"kelvaro-dev", {"--content", content, "--user-dir="}, noFolder},
+        {"playtest", {"--content", content, "--user-dir", "", In("script.lua")}, noFolder},
+        {"playtest", {"--content", content, "--user-dir=", "--empty", In("script.lua")}, noFolder},
+        {"playtest", {"--content", content, "--user-dir="}, noFolder},
+        {"playtest", {"--content", content, "--empty=", In("script.lua")}, "--empty: takes no empty value"},
+        {"playtest", {"--content", content, In("bare.lua")}, noFolder},
+        {"playtest", {"--content", content, In("quoted.lua")}, noFolder},
     };
-    for (const auto& [program, arguments] : starts) {
-        ExpectOneLineFailure(RunProgram(program, arguments, environment), "--user-dir: an empty name is no folder");
+    for (const auto& [program, arguments, refusal] : refusals) {
+        SCOPED_TRACE(fmt::format("{} {}", program, fmt::join(arguments, " ")));
+        ExpectOneLineFailure(RunProgram(program, arguments, environment), refusal);
     }
-    for (const std::string& folder : homes) EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
+    // The tools answer "--NAME=" as they answer "--NAME ''".
+    const std::pair<const char*, std::vector<std::string>> tools[] = {
+        {"cook", {"--jobs=", In("sources"), In("cooked")}},
+        {"cook", {In("sources"), In("cooked"), "--jobs="}},
+        {"check_content", {"--content=", "Nowhere/"}},
+        {"check_content", {"--content="}},
+    };
+    for (const auto& [program, arguments] : tools) {
+        std::vector<std::string> apart;
+        for (const std::string& argument : arguments) {
+            if (argument.ends_with('=')) {
+                apart.insert(apart.end(), {argument.substr(0, argument.size() - 1), ""});
+            } else {
+                apart.push_back(argument);
+            }
+        }
+        SCOPED_TRACE(fmt::format("{} {}", program, fmt::join(arguments, " ")));
+        const ProgramResult result = RunProgram(program, arguments, environment);
+        const ProgramResult empty = RunProgram(program, apart, environment);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_EQ(result.exitCode, empty.exitCode);
+        EXPECT_EQ(result.output, empty.output);
+    }
+    for (const std::string& folder : folders) EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
 }
 
 TEST_F(ProgramsTest, TheHelpShowsWhatEachOptionTakes) {

@@ -3,6 +3,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/fault_printing.h"
 #include "engine/platform/files.h"
+#include "engine/runtime/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "tools/check_content/check.h"
 
@@ -15,7 +16,11 @@ int main(int argc, char** argv) {
                          "check_content");
     commandLine.add_option("--content", options.contentFolder, "The cooked content")->type_name("DIR");
     commandLine.add_option("PREFIX", prefix, "Checks only the addresses or source files that start so");
-    CLI11_PARSE(commandLine, argc, argv);
+    try {
+        CommandLine::Parse(commandLine, argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    }
 
     try {
         Runtime::Start(options);

@@ -24,7 +24,11 @@ int main(int argc, char** argv) {
         ->envname("KELVARO_JOBS")
         ->check(CLI::Validator(
             [](const std::string& text) { return Engine::CommandLine::CheckWholeNumber(text, 1, MOST_JOBS); }, ""));
-    CLI11_PARSE(commandLine, argc, argv);
+    try {
+        Engine::CommandLine::Parse(commandLine, argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    }
 
     try {
         const Cook::Report report = Cook::CookAll(options);

@@ -203,12 +203,12 @@ int Main(int argc, char** argv) {
         commandLine.add_option("SCRIPT", launch.script, "The Lua script")->required();
         commandLine.add_option("ARG", launch.arguments, "Given to the script as arg[1] and on");
         commandLine.positionals_at_end();
-        commandLine.parse(argc, argv);
+        CommandLine::Parse(commandLine, argc, argv);
         // What the command line says holds over what the script says.
         CLI::App scriptOptions;
         DescribeOptions(scriptOptions, launch);
-        scriptOptions.parse(OptionsOfScript(launch.script));
-        commandLine.parse(argc, argv);
+        CommandLine::Parse(scriptOptions, OptionsOfScript(launch.script));
+        CommandLine::Parse(commandLine, argc, argv);
         return Play(launch);
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
