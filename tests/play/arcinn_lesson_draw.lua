@@ -2,16 +2,14 @@
 -- it, and neither shoots nor drops the draw. No guide shows under the lesson; once it closes the bow stays drawn under
 -- the hold guide from the first tick of play, never "Let go!", and the next touch drags the aim on from where it stood,
 -- under "Let go!"; its release lets the arrow go.
-local flows, driving, results = require "flows", require "driving", require "results"
+local flows, driving, guides, results = require "flows", require "driving", require "guides", require "results"
 
 local HOLD_X, HOLD_Y = 375, 250
 local DRAG = 40
 
 local function archer() return inspect("ArcinnPlayer") end
 local function lesson_open() return match().tutorial end
---- The hold guide's and the let-go guide's texts, read as the game has them once its texts are loaded.
-local HOLD, LET_GO = 913031, 913032
-local function says(id) return flows.find_text(text(id)) ~= nil end
+local HOLD, LET_GO, says = guides.HOLD, guides.LET_GO, guides.says
 --- Ticks in which a guide that the play has just asked for is still changing: the one before fades out, the new one in.
 local CHANGING = 2
 

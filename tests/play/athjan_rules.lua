@@ -1,11 +1,13 @@
 -- The javelin's other roads: a challenge letter and its marker, FINISH! clear of the last distance, an Extra letter's
--- sum, each kind of boss, a start let go before the signal, the aim switch's time before the line, throws steered out
--- of the sector, the board hidden in the opening and a run into the line, a variation that cannot be played, and
--- restarts from the pause menu.
+-- sum, each kind of boss, a start let go before the signal, "Let go!" only while a finger holds the start, the aim
+-- switch's time before the line, throws steered out of the sector, the board hidden in the opening and a run into the
+-- line, a variation that cannot be played, and restarts from the pause menu.
 local covering = require "covering"
 local event_checks = require "event_checks"
 local flows = require "flows"
+local guides = require "guides"
 local matches = require "matches"
+local results = require "results"
 local touches = require "touches"
 
 --- Values of `AthjanPlayer::State`.
@@ -114,6 +116,40 @@ until_(function() return thrower().m_StateIndex == RUN_UP end, "the run-up")
 assert(thrower().runUpEvaluation == 3, "an early release is a miss, not " .. tostring(thrower().runUpEvaluation))
 local heard = table.concat(sounds(), " ")
 assert(heard:find("SE_ATHJAN_TRACKRACE_START", 1, true), "the run-up waits for the signal")
+
+-- "Let go!" speaks only to a finger that holds the start. On the first stage from the map, with its lessons tapped
+-- away and nothing touched, the hold guide stays on through GO, and a finger put down then brings "Let go!" at once; a
+-- finger held through GO sees it from GO. Either way it goes as the finger lifts.
+local HOLD, LET_GO, says, let_go_for = guides.HOLD, guides.LET_GO, guides.says, guides.let_go_for
+for _, held_through_go in ipairs { false, true } do
+  if held_through_go then
+    matches.boot { sport = "Athjan", variation = 0 }
+    matches.wait_for_play()
+  else
+    results.enter(205)
+    flows.start_match()
+  end
+  until_(function() return thrower() and thrower().m_StateIndex == START_INPUT end, "the start")
+  if held_through_go then touches.press(375, 260) end
+  sounds()
+  until_(function()
+    for _, cue in ipairs(sounds()) do if cue == "SE_ATHJAN_TRACKRACE_START" then return true end end
+  end, "the signal")
+  step(2)
+  local what = held_through_go and "a finger held through GO" or "no finger at GO"
+  if not held_through_go then
+    let_go_for(60, false, what)
+    assert(thrower().m_StateIndex == START_INPUT and says(HOLD), "no finger at GO: the hold guide is gone")
+    touches.press(375, 260)
+    what = "a finger put down after GO"
+  end
+  wait_for(function() return says(LET_GO) end, 0.2, what .. ": \"Let go!\"")
+  let_go_for(20, true, what)
+  touches.lift()
+  wait_for(function() return not says(LET_GO) end, 0.5, what .. ": \"Let go!\" to go with the finger")
+  assert(thrower().m_StateIndex == RUN_UP, what .. ": the lift left the thrower at " .. thrower().m_StateIndex)
+  let_go_for(30, false, what .. ", lifted")
+end
 
 -- The aim switch shows well before the line even after the fastest start, a special dash, so that a new player has
 -- time to see it, press it, drag and let go with room for the stroke: the ticks from its showing to the line, were it

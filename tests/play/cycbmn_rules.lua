@@ -55,16 +55,7 @@ assert(#inspect_all "CycbmnTrundlor" + #inspect_all "CycbmnFlitvane" == 0, "no r
 
 -- "Let go!" speaks only to a finger that holds the start. With none down at GO the hold guide stays, and a finger put
 -- down then brings "Let go!"; a finger held through GO sees it from GO. Either way it goes as the finger lifts.
---- The hold guide's and the let-go guide's texts, read as the game has them once its texts are loaded.
-local HOLD, LET_GO = 913031, 913032
-local function says(id) return flows.find_text(text(id)) ~= nil end
---- Steps `ticks` ticks, failing in any in which "Let go!" shows where it should not, or is gone where it should show.
-local function let_go_for(ticks, shown, what)
-  for tick = 1, ticks do
-    assert(says(LET_GO) == shown, ("%s, %d ticks on: \"Let go!\" %s"):format(what, tick, shown and "is gone" or "shows"))
-    step()
-  end
-end
+local HOLD, LET_GO, says, let_go_for = guides.HOLD, guides.LET_GO, guides.says, guides.let_go_for
 local function to_the_lamps()
   matches.boot { sport = "Cycbmn", variation = 3 }
   matches.wait_for_play()

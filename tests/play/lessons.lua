@@ -7,8 +7,9 @@
 --     seen it, as a tap, a walk or a flick in the play would be;
 --   - on a gesture that the match needs before any card, or an input guide on the control it needs, has taught it;
 --   - on a text of a card that overflows its box, lacks a glyph or is squeezed small, or shows a placeholder unfilled;
---   - on an input guide that shows under a card, where the play stands still and a finger lifts to tap it, or "Let go!"
---     in the ticks after a card has closed, before a finger has gone down again.
+--   - on an input guide that shows under a card, where the play stands still and a finger lifts to tap it;
+--   - on "Let go!" at any moment of the play while no finger is down, once the guide has had the ticks to close that
+--     follow a lift.
 -- What an event's first stage needs, and what each of its cards names, is the event's own file,
 -- lib/lessons/<module>.lua (docs/testing.md); an event without one is only listed, and held to nothing.
 --
@@ -36,8 +37,9 @@ local GRACE_TICKS = 6
 local STROKE_TICKS, STROKE_STEP, STROKE_HELD, STROKE_WAIT = 15, 8, 30, 90
 --- The ticks that a tap made as a card shows, before anyone can have seen it, is watched for closing the card.
 local UNSEEN_WAIT = 70
---- The ticks after a card has closed in which "Let go!" may not show until a finger goes down.
-local LET_GO_WATCH = 60
+--- The ticks after the last finger lifts in which "Let go!" may still show: the play reads the lift in the next tick,
+--- and the guide then fades out over the 0.12 s that every closing part takes.
+local LIFT_TICKS = 10
 local VERBOSE, SHOTS = false, false
 for _, argument in ipairs(arg) do
   VERBOSE = VERBOSE or argument == "verbose"
@@ -232,9 +234,10 @@ local function play_first_stage(name)
   local gestures, taught, first_input, input_due, touched = (facts or {}).gestures or {}, {}, nil, nil, nil
   for _, known in ipairs((facts or {}).known or {}) do taught[known] = "an earlier stage" end
   local cards, play_ticks, closed_at, closing, guides_seen, held = {}, 0, nil, false, {}, {}
-  -- The card that closed last, while no finger has gone down since and for `LET_GO_WATCH` ticks.
-  local let_go_after, let_go_ticks = nil, 0
-  local LET_GO = text(913032)
+  -- "Let go!" speaks to a finger that is down: the tick in which the last finger lifted, and whether the "Let go!"
+  -- that shows now has already failed.
+  local lifted_at, let_go_failed = stats().tick, false
+  local LET_GO = text(guides.LET_GO)
   local function moment()
     local state = state_of() or {}
     local phase = event and state.phase or state.state
@@ -362,7 +365,6 @@ local function play_first_stage(name)
     end
     closing = false
     closed_at = play_ticks
-    let_go_after, let_go_ticks = card.id, 0
   end
 
   -- Each tick of the bot's: cards are read and closed, and every gesture the play needs is held to its lessons.
@@ -370,13 +372,14 @@ local function play_first_stage(name)
     local state = state_of()
     if not state then return true end
     if state.tutorial then take_card() end
-    -- "Let go!" speaks to a finger that is down: every finger lifted for the card, and none has gone down since.
-    if let_go_after and flows.find_text(LET_GO) then
-      fail("\"Let go!\" shows %d ticks after card %s closed, with no finger down", let_go_ticks, tostring(let_go_after))
-      let_go_after = nil
+    -- "Let go!" with no finger down fails at any moment, and after a card too, since every finger lifts for it.
+    local let_go = flows.find_text(LET_GO) ~= nil
+    local unheld = not next(held) and stats().tick - lifted_at
+    if let_go and unheld and unheld > LIFT_TICKS and not let_go_failed then
+      fail("\"Let go!\" shows at %s with no finger down, %d ticks after the last one lifted", moment(), unheld)
+      let_go_failed = true
     end
-    let_go_ticks = let_go_ticks + 1
-    if let_go_ticks > LET_GO_WATCH then let_go_after = nil end
+    let_go_failed = let_go and let_go_failed
     if state.playing and not state.paused then play_ticks = play_ticks + 1 end
     for _, gesture in ipairs(gestures) do
       if not gesture.at and gesture.needed() then
@@ -407,10 +410,10 @@ local function play_first_stage(name)
   touch = function(finger, ...)
     touched = touched or not closing
     held[finger] = not closing or nil
-    if not closing then let_go_after = nil end
     return plain_touch(finger, ...)
   end
   release = function(finger)
+    if held[finger] then lifted_at = stats().tick end
     held[finger] = nil
     return plain_release(finger)
   end

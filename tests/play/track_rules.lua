@@ -1,5 +1,5 @@
 -- Starts, jumps, hits and springs, a touch at a time.
-local flows, matches, track = require "flows", require "matches", require "bots.track"
+local flows, guides, matches, track = require "flows", require "guides", require "matches", require "bots.track"
 
 local function runner() return track.runner() end
 local function height() return node(runner().path).position.y end
@@ -34,6 +34,30 @@ track.hold(0.1)
 assert(runner().state == "StartMiss", "letting go before the signal is a false start")
 wait_for(function() return runner().started end, 0.7, "the signal, which a false start brings forward")
 wait_for_state("Move", 1)
+
+-- "Let go!" speaks only to a finger that holds the start. With none down at the signal the hold guide stays, and a
+-- finger put down then brings "Let go!" at once; a finger held through the signal sees it from the signal. Either way
+-- it goes as the finger lifts and the runner leaves the blocks.
+local HOLD, LET_GO, says, let_go_for = guides.HOLD, guides.LET_GO, guides.says, guides.let_go_for
+for _, held_through_go in ipairs { false, true } do
+  begin { sport = "Ath10n" }
+  if held_through_go then touch(0, track.X, track.Y) end
+  wait_for(function() return runner().started end, 5, "the signal")
+  step(2)
+  local what = held_through_go and "a finger held through the signal" or "no finger at the signal"
+  if not held_through_go then
+    let_go_for(20, false, what)
+    assert(runner().state == "StartInput" and says(HOLD), "no finger at the signal: the hold guide is gone")
+    touch(0, track.X, track.Y)
+    what = "a finger put down after the signal"
+  end
+  wait_for(function() return says(LET_GO) end, 0.2, what .. ": \"Let go!\"")
+  let_go_for(5, true, what)
+  release(0)
+  wait_for(function() return not says(LET_GO) end, 0.5, what .. ": \"Let go!\" to go with the finger")
+  assert(runner().state ~= "StartInput", what .. ": the lift left the runner in the blocks")
+  let_go_for(30, false, what .. ", lifted")
+end
 
 begin{ sport = "Athhun", variation = 2 }
 wait_for_state "Move"

@@ -525,9 +525,14 @@ void AthjanPlayPhase::StatePlayEnter() {
         m_Work->crowd->AddChangeValueQueue(m_Parameter->sound.GoCheerAisacValueEnd,
                                            m_Parameter->sound.GoCheerAisacTransitionTime);
     }
+    // "Let go!" only to a finger that holds the start: a thrower who waits with none keeps the hold guide, and the
+    // thrower asks for the let-go guide once the finger goes down.
     const Ref<AthjanPlayer> user = m_Work->player.front();
-    const bool missed = user && user->runUpEvaluation == EvaluationType::Miss;
-    MessageSender::Broadcast(missed ? AthjanMessageId::HideNavi : AthjanMessageId::ShowReleaseNavi);
+    if (user && user->runUpEvaluation == EvaluationType::Miss) {
+        MessageSender::Broadcast(AthjanMessageId::HideNavi);
+    } else if (user && user->playerStatusBit().Test(AthjanPlayerStatus::Bit::ChargeStart)) {
+        MessageSender::Broadcast(AthjanMessageId::ShowReleaseNavi);
+    }
 }
 
 void AthjanPlayPhase::StatePreFinishEnter() {

@@ -185,6 +185,10 @@ void AthjanPlayer::StateStartInputUpdate() {
         PlayEffect(m_EffectCharge, m_Parameter->effect.ChargeScaleBase);
         PlayLoop(m_ChargeHandle, SeAlias::Id::SE_ATHJAN_STARTCHARGE);
         m_StatusBit.Set(Status::ChargeStart);
+        // The hold guide stands under the finger until GO, which turns it to "Let go!"; a finger put down after GO
+        // turns it at once.
+        if (IsUser() && m_StatusBit.Test(Status::RunUpStart))
+            MessageSender::Broadcast(AthjanMessageId::ShowReleaseNavi);
     }
     const bool released = m_StatusBit.Test(Status::ChargeStart) && input.Test(InputBit::StartUp);
     if (!m_StatusBit.Test(Status::RunUpStart)) {

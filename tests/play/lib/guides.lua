@@ -2,6 +2,22 @@
 -- the screen and clear of the buttons that a touch would reach.
 local guides = {}
 
+--- The texts of the hold guide ("Hold…") and of the let-go guide ("Let go!"), by their ids.
+guides.HOLD, guides.LET_GO = 913031, 913032
+
+--- Whether a label on the screen reads the text `id` as the game has it in its language, once its texts are loaded.
+function guides.says(id) return require("flows").find_text(text(id)) ~= nil end
+
+--- Steps `ticks` ticks, failing in any in which "Let go!" shows where it should not (`shown` false), or is gone where it
+--- should show; `what` names the moment.
+function guides.let_go_for(ticks, shown, what)
+  for tick = 1, ticks do
+    assert(guides.says(guides.LET_GO) == shown,
+      ("%s, %d ticks on: \"Let go!\" %s"):format(what, tick, shown and "is gone" or "shows"))
+    step()
+  end
+end
+
 local WIDTH, HEIGHT = 750, 1334
 --- Anything larger is a touch area over the play, not a button.
 local BUTTON_AREA = WIDTH * HEIGHT / 4

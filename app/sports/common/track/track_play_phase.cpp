@@ -60,7 +60,7 @@ void TrackPlayPhase::BeginRace() {
     m_Work->crowd->Setup(m_Work->event().sounds.cheer, "crowd_x");
     SetupSwipeParameter();
     ADD_STATES(m_State, (Warmup, Enter, Update), (Warmup2, Enter, Update), (Start, Enter, Update),
-               (StartInput, Enter, Update, Exit), (Race, Enter, Update, Exit), (Goal, Enter, Update), (Finish, Enter));
+               (StartInput, Enter, Update), (Race, Enter, Update, Exit), (Goal, Enter, Update), (Finish, Enter));
     m_State.ChangeState(State::Warmup);
     m_Work->uiOrganizer().recordTimer()->SetTime(0, SportsInformation::recordFormat());
     if (IsCheckGoalObject()) SportsObjectOrganizer::SetActiveAll(SportsObjectType::PlayDemo);
@@ -212,10 +212,6 @@ void TrackPlayPhase::AnnounceReady() {
     if (!SportsInformation::bootParameter().isChangeBgm) PlayBootBgm();
     m_Work->crowd->ChangeValue(tuning.crowd.TargetWarmup);
     m_Work->crowd->AddChangeValueQueue(tuning.crowd.TargetReady, tuning.crowd.TimerReady);
-}
-
-void TrackPlayPhase::StateStartInputExit() {
-    MessageSender::Broadcast(m_Work->event().messages.stopNavi);
 }
 
 void TrackPlayPhase::StateRaceEnter() {

@@ -66,7 +66,6 @@ private:
     void StateStartUpdate();
     void StateStartInputEnter() { m_IsReadyShown = false; }
     void StateStartInputUpdate();
-    void StateStartInputExit();
     void StateRaceEnter();
     void StateRaceUpdate();
     void StateRaceExit() { m_StatusBit.Reset(Status::GoalRequest); }

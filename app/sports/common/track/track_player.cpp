@@ -91,7 +91,10 @@ void TrackPlayer::OnRecieveMessage(MessageData& data) {
     if (data.id == MessageId::PreStart) {
         m_StatusBit.Set(Status::ReadyRequest);
     } else if (data.id == MessageId::Start) {
-        if (!m_StatusBit.Test(Status::StartMiss)) TellPhase(messages.playReleaseNavi);
+        // "Let go!" only to a finger that holds the start: a runner who waits with none keeps the hold guide, and asks
+        // for the let-go guide once the finger goes down. The runner's start hides either as it leaves the blocks, and
+        // a false start has hidden the hold guide already.
+        if (m_StatusBit.Test(Status::StartCharge)) TellPhase(messages.playReleaseNavi);
         GhostPlayAndRecordStart();
         m_StatusBit.Set(Status::RaceStart);
     } else if (data.id == MessageId::Finish && m_Work->debugMenu().forceRaceLoop()) {

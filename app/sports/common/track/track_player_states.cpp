@@ -49,7 +49,12 @@ void TrackPlayer::StateReadyEnter() {
 }
 
 void TrackPlayer::StateStartInputUpdate() {
-    if (IsInput(TrackInput::StartDown) && !m_StatusBit.Test(Status::StartCharge)) BeginCharge();
+    if (IsInput(TrackInput::StartDown) && !m_StatusBit.Test(Status::StartCharge)) {
+        BeginCharge();
+        // The hold guide stands under the finger until the signal turns it to "Let go!"; a finger put down after the
+        // signal turns it at once.
+        if (m_StatusBit.Test(Status::RaceStart)) TellPhase(m_Work->event().messages.playReleaseNavi);
+    }
     const bool isReleased = m_StatusBit.Test(Status::StartCharge) && IsInput(TrackInput::StartUp);
     if (isReleased) JudgeCharge();
 
