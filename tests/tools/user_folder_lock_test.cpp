@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/types.h>
 
 #include <csignal>
 #include <map>
 
 #include "engine/platform/files.h"
+#include "tests/support/lock_mishaps.h"
 #include "tests/support/program.h"
 
 namespace {
@@ -196,32 +196,7 @@ TEST_F(UserFolderLock, OfTwoGamesStartedWithNoRoomForTheLockTheFirstToSaveHoldsT
 }
 
 TEST_F(UserFolderLock, AGameWhoseLockFileWentOrWasReplacedSavesNothingOverTheGameThatTookTheFolder) {
-    const std::pair<const char*, void (*)(const Files::Path&)> mishaps[] = {
-        {"removed", [](const Files::Path& user) { std::filesystem::remove(user / ".kelvaro-lock"); }},
-        {"renamed aside",
-         [](const Files::Path& user) { std::filesystem::rename(user / ".kelvaro-lock", user / "lock-aside"); }},
-        {"another file in its place",
-         [](const Files::Path& user) {
-             std::filesystem::remove(user / ".kelvaro-lock");
-             Files::Replace(user / ".kelvaro-lock", "");
-         }},
-        {"a link in its place",
-         [](const Files::Path& user) {
-             std::filesystem::rename(user / ".kelvaro-lock", user.parent_path() / "outside");
-             std::filesystem::create_symlink(user.parent_path() / "outside", user / ".kelvaro-lock");
-         }},
-        {"a pipe in its place",
-         [](const Files::Path& user) {
-             std::filesystem::remove(user / ".kelvaro-lock");
-             ASSERT_EQ(mkfifo((user / ".kelvaro-lock").c_str(), 0600), 0);
-         }},
-        {"the folder moved away and made again",
-         [](const Files::Path& user) {
-             std::filesystem::rename(user, user.string() + "-moved");
-             std::filesystem::create_directory(user);
-         }},
-    };
-    for (const auto& [what, befall] : mishaps) {
+    for (const auto& [what, befall] : Testing::LOCK_MISHAPS) {
         SCOPED_TRACE(what);
         const Files::Path user = m_Folder.path() / what / "user";
         Game first = Play(user, "111");

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "engine/platform/preferences.h"
+#include "tests/support/lock_mishaps.h"
 
 namespace Engine {
 namespace {
@@ -178,18 +179,7 @@ TEST(Files, TheUserFolderIsHeldByAFileOfItsOwnWhateverStandsAtItsName) {
 }
 
 TEST(Files, AWriteTakesTheFolderBackWhereItsLockFileWentOrWasReplaced) {
-    const std::pair<const char*, void (*)(const Files::Path&)> mishaps[] = {
-        {"removed", [](const Files::Path& user) { std::filesystem::remove(user / ".kelvaro-lock"); }},
-        {"renamed aside",
-         [](const Files::Path& user) { std::filesystem::rename(user / ".kelvaro-lock", user / "aside"); }},
-        {"another file in its place", [](const Files::Path& user) { Files::Replace(user / ".kelvaro-lock", ""); }},
-        {"the folder moved away and made again",
-         [](const Files::Path& user) {
-             std::filesystem::rename(user, user.string() + "-moved");
-             std::filesystem::create_directory(user);
-         }},
-    };
-    for (const auto& [what, befall] : mishaps) {
+    for (const auto& [what, befall] : Testing::LOCK_MISHAPS) {
         SCOPED_TRACE(what);
         const Files::TempFolder folder;
         const Files::Path user = folder.path() / "user";
