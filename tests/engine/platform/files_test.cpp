@@ -237,9 +237,11 @@ TEST(Files, AFolderThatAnotherGameTookIsNeverChangedAgain) {
 
 TEST(Files, ADiskWithoutRoomOrLocksIsPlayedUnheldAndHeldAsSoonAsItCan) {
     const std::tuple<const char*, Step, int> troubles[] = {
-        {"no room for a file", Step::Create, ENOSPC},  {"over the quota", Step::Create, EDQUOT},
-        {"no lock service", Step::Lock, ENOLCK},       {"locks not supported", Step::Lock, EOPNOTSUPP},
-        {"locks not implemented", Step::Lock, ENOSYS},
+        {"no room for a file", Step::Create, ENOSPC},
+        {"over the quota", Step::Create, EDQUOT},
+        {"no lock service", Step::Lock, ENOLCK},
+        {"a file system that refuses flock", Step::Lock, EOPNOTSUPP},
+        {"a file system without flock", Step::Lock, ENOSYS},
     };
     for (const auto& [what, failing, error] : troubles) {
         SCOPED_TRACE(what);
